@@ -5041,1233 +5041,1233 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <name>RamCleanerTab</name>
     <message>
         <source>Automatic cleanup turned on!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Limpieza automática activada!</translation>
     </message>
     <message>
         <source>Your device will now be cleaned automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu dispositivo se limpiará automáticamente a partir de ahora.</translation>
     </message>
     <message>
         <source>Automatic cleanup turned off!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Limpieza automática desactivada!</translation>
     </message>
     <message>
         <source>Automatic cleanups will no longer run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya no se realizarán limpiezas automáticas.</translation>
     </message>
     <message>
         <source>Routine updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Rutina actualizada!</translation>
     </message>
     <message>
         <source>The automatic cleanup settings have been updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han actualizado los ajustes de limpieza automática.</translation>
     </message>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Lista de permitidas actualizada!</translation>
     </message>
     <message>
         <source>%1 was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha quitado %1.</translation>
     </message>
     <message>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta función está bloqueada en tu sistema</translation>
     </message>
     <message>
         <source>Velquor couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor no ha podido acceder a los recursos del sistema necesarios para ejecutarla.</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres saber qué puede estar causándolo? &lt;a href=&apos;#&apos;&gt;Ver posibles soluciones&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Routine</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutina</translation>
     </message>
     <message>
         <source>Automate cleanups</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatizar limpiezas</translation>
     </message>
     <message>
         <source>Automatically runs RAM cleanup based on the selected trigger and frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta la limpieza de RAM automáticamente según el activador y la frecuencia seleccionados.</translation>
     </message>
     <message>
         <source>Run when:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar cuando:</translation>
     </message>
     <message>
         <source>a game connection starts</source>
-        <translation type="unfinished"></translation>
+        <translation>se inicie una conexión de juego</translation>
     </message>
     <message>
         <source>status changes to &quot;Needs cleaning&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el estado cambie a &quot;Necesita limpieza&quot;</translation>
     </message>
     <message>
         <source>Once per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez por hora</translation>
     </message>
     <message>
         <source>Once every 6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 6 horas</translation>
     </message>
     <message>
         <source>Once every 12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 12 horas</translation>
     </message>
     <message>
         <source>Once every 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 24 horas</translation>
     </message>
     <message>
         <source>The cleanup process is quick, but &lt;b&gt;your system may briefly slow down&lt;/b&gt; while it runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La limpieza es rápida, pero &lt;b&gt;tu sistema puede ralentizarse brevemente&lt;/b&gt; mientras se ejecuta.</translation>
     </message>
     <message>
         <source>Allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de permitidas</translation>
     </message>
     <message>
         <source>Don&apos;t clean these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>No limpiar estas apps</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir app</translation>
     </message>
     <message>
         <source>No exceptions added</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay excepciones añadidas</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja intactas tus apps esenciales</translation>
     </message>
     <message>
         <source>Prefer not to clean a specific app? &lt;a href=&apos;#&apos;&gt;Add app&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Prefieres no limpiar una app concreta? &lt;a href=&apos;#&apos;&gt;Añadir app&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
 </context>
 <context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiador de RAM</translation>
     </message>
     <message>
         <source>Boost system performance by clearing unnecessary memory.&lt;br&gt;Useful after extended use or when multiple apps are running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejora el rendimiento del sistema liberando memoria innecesaria.&lt;br&gt;Útil tras un uso prolongado o con varias apps abiertas.</translation>
     </message>
     <message>
         <source>Needs cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita limpieza</translation>
     </message>
     <message>
         <source>Last cleanup on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última limpieza: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>En uso</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>%1 GB total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB en total</translation>
     </message>
 </context>
 <context>
     <name>RealTimeMonitoringTab</name>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta de enlace</translation>
     </message>
     <message>
         <source>Amazon AWS</source>
-        <translation type="unfinished"></translation>
+        <translation>Amazon AWS</translation>
     </message>
     <message>
         <source>Monitor your internet service</source>
-        <translation type="unfinished"></translation>
+        <translation>Supervisa tu servicio de internet</translation>
     </message>
     <message>
         <source>IP address </source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección IP </translation>
     </message>
     <message>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver registros</translation>
     </message>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>Latency chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de latencia</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Latencia (ms)</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdida de paquetes</translation>
     </message>
     <message>
         <source>Click to turn on Real-time Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para activar la Monitorización en tiempo real</translation>
     </message>
     <message>
         <source>See your connection quality live and detect issues instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta la calidad de tu conexión en directo y detecta problemas al instante.</translation>
     </message>
 </context>
 <context>
     <name>RecaptchaFlow</name>
     <message>
         <source>Unable to start local server</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el servidor local</translation>
     </message>
 </context>
 <context>
     <name>RecaptchaModalWebView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando...</translation>
     </message>
     <message>
         <source>Please wait a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera un momento.</translation>
     </message>
     <message>
         <source>The page could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la página.</translation>
     </message>
     <message>
         <source>Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba tu conexión a internet e inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>RegionSelection</name>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>África</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Asia</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Norteamérica</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudamérica</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceanía</translation>
     </message>
     <message>
         <source>When to use it?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuándo usarlo?</translation>
     </message>
     <message>
         <source>Automatic server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección automática de servidor</translation>
     </message>
     <message>
         <source>Velquor dynamically selects the most efficient routes for your connection, optimizing it based on the game region, either globally or continentally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor selecciona dinámicamente las rutas más eficientes para tu conexión y la optimiza según la región del juego, a nivel global o por continente.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability without needing to know the game server location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para reducir la latencia y mejorar la estabilidad sin necesidad de saber dónde está el servidor del juego.</translation>
     </message>
     <message>
         <source>Manual server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección manual de servidor</translation>
     </message>
     <message>
         <source>You select the Velquor server closest to the game server to optimize your connection and potentially reduce latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tú eliges el servidor de Velquor más cercano al servidor del juego para optimizar tu conexión y, posiblemente, reducir la latencia.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability, or to force a specific region by selecting a nearby server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para reducir la latencia y mejorar la estabilidad, o para forzar una región concreta eligiendo un servidor cercano.</translation>
     </message>
     <message>
         <source>Community server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de servidor de la comunidad</translation>
     </message>
     <message>
         <source>Velquor dynamically selects the most efficient routes for your connection, optimizing it based on the Community server region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor selecciona dinámicamente las rutas más eficientes para tu conexión y la optimiza según la región del servidor de la comunidad.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability when connecting to a Community server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para reducir la latencia y mejorar la estabilidad al conectarte a un servidor de la comunidad.</translation>
     </message>
     <message>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la región en la que vas a jugar y encontraremos nuestro servidor más cercano.</translation>
     </message>
     <message>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona uno de nuestros servidores cercano al servidor en el que vas a jugar.</translation>
     </message>
     <message>
         <source>Select one of those listed community servers that you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el servidor de la comunidad de la lista al que quieres conectarte.</translation>
     </message>
     <message>
         <source>Select a route for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una ruta para %1</translation>
     </message>
     <message>
         <source>This %1 does not have automatic choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elección automática no disponible en esta categoría: %1.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Velquor server closest to the game server, otherwise the service may lose efficiency.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Atención.&lt;/b&gt; Para garantizar la estabilidad y reducir la latencia en la selección manual, debes elegir el servidor de Velquor más cercano al servidor del juego; de lo contrario, el servicio puede perder eficacia.</translation>
     </message>
     <message>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuál es la diferencia?</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunidad</translation>
     </message>
     <message>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>Más información </translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas frecuentes</translation>
     </message>
 </context>
 <context>
     <name>RequestGamePopup</name>
     <message>
         <source>Request a new game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar un nuevo juego/app</translation>
     </message>
     <message>
         <source>Official</source>
-        <translation type="unfinished"></translation>
+        <translation>Oficial</translation>
     </message>
     <message>
         <source>Private server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor privado</translation>
     </message>
     <message>
         <source>Insert info</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir información</translation>
     </message>
     <message>
         <source>Official name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre oficial *</translation>
     </message>
     <message>
         <source>Please enter a valid official name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un nombre oficial válido</translation>
     </message>
     <message>
         <source>Private server name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del servidor privado *</translation>
     </message>
     <message>
         <source>Please enter a valid server name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un nombre de servidor válido</translation>
     </message>
     <message>
         <source>Private server website *</source>
-        <translation type="unfinished"></translation>
+        <translation>Web del servidor privado *</translation>
     </message>
     <message>
         <source>Official website *</source>
-        <translation type="unfinished"></translation>
+        <translation>Web oficial *</translation>
     </message>
     <message>
         <source>Please enter the complete URL, including http:// or https://</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la URL completa, incluido http:// o https://</translation>
     </message>
     <message>
         <source>Regional block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo regional</translation>
     </message>
     <message>
         <source> Can’t access the game because of your location? That’s a regional block.&lt;br&gt;Check this if access is restricted by region.&lt;br&gt;You can add more info below (e.g. Japan only)</source>
-        <translation type="unfinished"></translation>
+        <translation> ¿No puedes acceder al juego por tu ubicación? Eso es un bloqueo regional.&lt;br&gt;Marca esta opción si el acceso está restringido por región.&lt;br&gt;Puedes añadir más información abajo (p. ej., solo Japón)</translation>
     </message>
     <message>
         <source>Enter additional info (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce información adicional (opcional)</translation>
     </message>
     <message>
         <source>Pick a running process (.exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un proceso en ejecución (.exe)</translation>
     </message>
     <message>
         <source>Help us identify the game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayúdanos a identificar el juego/app</translation>
     </message>
     <message>
         <source>Keep the game/app open so that it appears in the selection list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén abierto el juego/app para que aparezca en la lista.</translation>
     </message>
     <message>
         <source>I don&apos;t have it installed on my device</source>
-        <translation type="unfinished"></translation>
+        <translation>No lo tengo instalado en mi dispositivo</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Processing request</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando solicitud</translation>
     </message>
     <message>
         <source>Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar</translation>
     </message>
     <message>
         <source>Pick a running process to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un proceso en ejecución para continuar.</translation>
     </message>
     <message>
         <source>Fill in all required fields to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellena todos los campos obligatorios para continuar</translation>
     </message>
 </context>
 <context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos usados:</translation>
     </message>
     <message>
         <source>Average Ping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping medio:</translation>
     </message>
     <message>
         <source>Jitter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter:</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>Último resultado</translation>
     </message>
     <message>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado del historial</translation>
     </message>
     <message>
         <source>Internet Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz de internet</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor de internet</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección IP</translation>
     </message>
     <message>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del usuario</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga</translation>
     </message>
     <message>
         <source>The speed at which you receive data from the internet, like when downloading files or streaming videos. The higher the speed, the faster you can access online content.</source>
-        <translation type="unfinished"></translation>
+        <translation>La velocidad a la que recibes datos de internet, por ejemplo al descargar archivos o ver vídeos en streaming. Cuanto mayor sea, más rápido accederás al contenido online.</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida</translation>
     </message>
     <message>
         <source>The speed at which you send data to the internet, such as uploading files or streaming live videos. A higher upload speed means faster uploads.</source>
-        <translation type="unfinished"></translation>
+        <translation>La velocidad a la que envías datos a internet, por ejemplo al subir archivos o emitir vídeo en directo. Cuanto mayor sea la velocidad de subida, más rápidas serán las subidas.</translation>
     </message>
     <message>
         <source>Web browsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegación web</translation>
     </message>
     <message>
         <source>Audio calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas de audio</translation>
     </message>
     <message>
         <source>4k video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming de vídeo en 4K</translation>
     </message>
     <message>
         <source>Video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoconferencia</translation>
     </message>
     <message>
         <source>Low latency gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Juegos de baja latencia</translation>
     </message>
     <message>
         <source>Metrics:</source>
-        <translation type="unfinished"></translation>
+        <translation>Métricas:</translation>
     </message>
     <message>
         <source>Download: &gt; 2 Mb/s | Upload: &gt; 100 Kb/s | Latency: &amp;lt; 500 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga: &gt; 2 Mb/s | Subida: &gt; 100 Kb/s | Latencia: &amp;lt; 500 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 100 Kb/s | Upload: &gt; 100 Kb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga: &gt; 100 Kb/s | Subida: &gt; 100 Kb/s | Latencia (percentil 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>4K video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming de vídeo en 4K</translation>
     </message>
     <message>
         <source>Download: &gt; 25 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga: &gt; 25 Mb/s | Latencia (percentil 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 5 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga: &gt; 10 Mb/s | Subida: &gt; 5 Mb/s | Latencia (percentil 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 3 Mb/s | Latency (95th percentile): &amp;lt; 40 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga: &gt; 10 Mb/s | Subida: &gt; 3 Mb/s | Latencia (percentil 95): &amp;lt; 40 ms</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad</translation>
     </message>
     <message>
         <source>Shows how your connection performs across various activities even during heavy network usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra cómo rinde tu conexión en distintas actividades, incluso con un uso intenso de la red.</translation>
     </message>
     <message>
         <source>Under ideal conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>En condiciones ideales</translation>
     </message>
     <message>
         <source>Under load conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Con carga</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Latencia</translation>
     </message>
     <message>
         <source>Shows how long it takes for data to travel between your device and the server. The lower the latency, the faster your connection responds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra cuánto tardan los datos en viajar entre tu dispositivo y el servidor. Cuanto menor sea la latencia, más rápido responde tu conexión.</translation>
     </message>
     <message>
         <source>No load</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin carga</translation>
     </message>
     <message>
         <source>Under load (Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>Con carga (descarga)</translation>
     </message>
     <message>
         <source>Under load (Upload)</source>
-        <translation type="unfinished"></translation>
+        <translation>Con carga (subida)</translation>
     </message>
     <message>
         <source>Bufferbloat</source>
-        <translation type="unfinished"></translation>
+        <translation>Bufferbloat</translation>
     </message>
     <message>
         <source>Shows how your connection handles heavy traffic. Lower latency increases indicate better stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra cómo gestiona tu conexión el tráfico intenso. Cuanto menos aumente la latencia, mayor estabilidad.</translation>
     </message>
     <message>
         <source>A+</source>
-        <translation type="unfinished"></translation>
+        <translation>A+</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 5 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento de latencia &amp;lt; 5 ms</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 30 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento de latencia &amp;lt; 30 ms</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 60 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento de latencia &amp;lt; 60 ms</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 200 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento de latencia &amp;lt; 200 ms</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento de latencia &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Latency increase &gt;= 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento de latencia &gt;= 400 ms</translation>
     </message>
 </context>
 <context>
     <name>RouteDetails</name>
     <message>
         <source>Velquor server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de Velquor</translation>
     </message>
     <message>
         <source>Network Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz de red</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviados</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibidos</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping medio</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping más bajo</translation>
     </message>
     <message>
         <source>Higher ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping más alto</translation>
     </message>
     <message>
         <source>Last ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Último ping</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdida de paquetes</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>RoutesDetailsModel</name>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdida</translation>
     </message>
     <message>
         <source>Established</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecida</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
 </context>
 <context>
     <name>RttChart</name>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdida</translation>
     </message>
 </context>
 <context>
     <name>ScannerController</name>
     <message>
         <source>No target is set for the %1 test</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún destino definido para el test %1</translation>
     </message>
     <message>
         <source>The %1 test could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el test %1</translation>
     </message>
 </context>
 <context>
     <name>ScannerFinishModal</name>
     <message>
         <source>Share on social media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compártelo en redes sociales.</translation>
     </message>
     <message>
         <source>SHOW IT OFF!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡PRESÚMELO!</translation>
     </message>
     <message>
         <source>Great stats?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Buenas estadísticas?</translation>
     </message>
     <message>
         <source>Flex it!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Presume de ellas!</translation>
     </message>
     <message>
         <source>Connection issues?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Problemas de conexión?</translation>
     </message>
     <message>
         <source>Let your friends know!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Avisa a tus amigos!</translation>
     </message>
     <message>
         <source>Unstable gameplay?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Partidas inestables?</translation>
     </message>
     <message>
         <source>Optimize with Velquor!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Optimiza con Velquor!</translation>
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar resultado</translation>
     </message>
 </context>
 <context>
     <name>ScannerHistoryPopup</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>Past scanner results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados anteriores del escáner</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo</translation>
     </message>
 </context>
 <context>
     <name>ScannerRunningModal</name>
     <message>
         <source>Verifying DNS Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando la resolución DNS</translation>
     </message>
     <message>
         <source>Checking DNS server response time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando el tiempo de respuesta del servidor DNS...</translation>
     </message>
     <message>
         <source>Measuring average DNS resolution speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo la velocidad media de resolución DNS...</translation>
     </message>
     <message>
         <source>Assessing server location...</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluando la ubicación del servidor...</translation>
     </message>
     <message>
         <source>Checking Protocol Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la latencia de los protocolos</translation>
     </message>
     <message>
         <source>Measuring jitter to assess data transmission...</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo el jitter para evaluar la transmisión de datos...</translation>
     </message>
     <message>
         <source>Checking average latency for each protocol...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la latencia media de cada protocolo...</translation>
     </message>
     <message>
         <source>Tracking packet transmission rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrando las tasas de transmisión de paquetes...</translation>
     </message>
     <message>
         <source>Measuring packet loss to detect connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo la pérdida de paquetes para analizar la conexión...</translation>
     </message>
     <message>
         <source>Measuring Connection Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo el rendimiento de la conexión</translation>
     </message>
     <message>
         <source>Measuring bufferbloat ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo el bufferbloat...</translation>
     </message>
     <message>
         <source>Checking latency under no load, download, and upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la latencia sin carga, en descarga y en subida...</translation>
     </message>
     <message>
         <source>Analyzing performance for browsing, calls, and gaming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando el rendimiento para navegación, llamadas y juegos...</translation>
     </message>
     <message>
         <source>Measuring download speed for data transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo la velocidad de descarga para la transferencia de datos...</translation>
     </message>
     <message>
         <source>Verifying upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando la velocidad de subida...</translation>
     </message>
     <message>
         <source>Analyzing Data Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando el enrutamiento de datos</translation>
     </message>
     <message>
         <source>Measuring each route&apos;s latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo la latencia de cada ruta...</translation>
     </message>
     <message>
         <source>Tracking packet loss at each hop...</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrando la pérdida de paquetes en cada salto...</translation>
     </message>
     <message>
         <source>Monitoring sent and received data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Supervisando los datos enviados y recibidos...</translation>
     </message>
     <message>
         <source>Evaluating response times...</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluando los tiempos de respuesta...</translation>
     </message>
     <message>
         <source>Identifying routes with high latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificando rutas con latencia alta...</translation>
     </message>
     <message>
         <source>Scanner completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Escáner completado</translation>
     </message>
     <message>
         <source>Check out your results now</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta ya tus resultados</translation>
     </message>
     <message>
         <source>Fetching configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo la configuración...</translation>
     </message>
     <message>
         <source>Fetching servers list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo la lista de servidores...</translation>
     </message>
     <message>
         <source>Selecting best server based on ping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionando el mejor servidor según el ping...</translation>
     </message>
     <message>
         <source>Starting bufferbloat test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el test de bufferbloat...</translation>
     </message>
     <message>
         <source>Starting download test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el test de descarga...</translation>
     </message>
     <message>
         <source>Testing download speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando la velocidad de descarga...</translation>
     </message>
     <message>
         <source>Starting upload test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el test de subida...</translation>
     </message>
     <message>
         <source>Testing upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando la velocidad de subida...</translation>
     </message>
     <message>
         <source>Scanner failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error del escáner!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver resultados</translation>
     </message>
 </context>
 <context>
     <name>ScannerTab</name>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar</translation>
     </message>
     <message>
         <source>The scanner result could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el resultado del escáner.</translation>
     </message>
     <message>
         <source>Export completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Exportación completada!</translation>
     </message>
     <message>
         <source>Scanner result saved as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado del escáner guardado como PNG.</translation>
     </message>
     <message>
         <source>Connection diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico de la conexión</translation>
     </message>
     <message>
         <source>Scan your network to identify potential issues and analyze performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanea tu red para detectar posibles problemas y analizar el rendimiento.</translation>
     </message>
     <message>
         <source>Export Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar resultado</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver historial</translation>
     </message>
     <message>
         <source>Run scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar escáner</translation>
     </message>
     <message>
         <source>No scanner run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha ejecutado el escáner</translation>
     </message>
     <message>
         <source>Run scanner to analyze your connection without Velquor. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta el escáner para analizar tu conexión sin Velquor. Los datos aparecerán aquí.</translation>
     </message>
     <message>
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Listo para empezar? &lt;a href=&quot;#&quot;&gt;Ejecutar escáner&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Connection scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo de la conexión</translation>
     </message>
     <message>
         <source>A speed test is required to diagnose your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita un test de velocidad para diagnosticar tu red.</translation>
     </message>
     <message>
         <source>Network analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizador de red</translation>
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>Último resultado</translation>
     </message>
     <message>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado del historial</translation>
     </message>
     <message>
         <source>Internet Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz de internet</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor de internet</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección IP</translation>
     </message>
     <message>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del usuario</translation>
     </message>
 </context>
 <context>
     <name>Scripts</name>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished"></translation>
+        <translation>PB</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegador</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Launcher</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulador</translation>
     </message>
     <message>
         <source>interface_order_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.º</translation>
     </message>
 </context>
 <context>
     <name>ServersDropdown</name>
     <message>
         <source>CUSTOM REGIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>REGIONES PERSONALIZADAS</translation>
     </message>
     <message>
         <source>REGIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>REGIONES</translation>
     </message>
     <message>
         <source>SERVERS</source>
-        <translation type="unfinished"></translation>
+        <translation>SERVIDORES</translation>
     </message>
     <message>
         <source>Update ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar ping</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Search for a server</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca un servidor</translation>
     </message>
     <message>
         <source>Search for a custom region</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca una región personalizada</translation>
     </message>
     <message>
         <source>Search for a region</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca una región</translation>
     </message>
     <message>
         <source>RESULTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RESULTADOS</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin resultados</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hemos encontrado &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not what you hoped for? &lt;a href=&quot;#&quot;&gt; Help Center &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>¿No es lo que esperabas? &lt;a href=&quot;#&quot;&gt; Centro de ayuda &lt;/a&gt;</translation>
     </message>
     <message>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Recomendado)</translation>
     </message>
 </context>
 <context>
     <name>SettingsPopup</name>
     <message>
         <source>Auto detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección automática</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Please enter a valid interval in milliseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un intervalo válido en milisegundos.</translation>
     </message>
     <message>
         <source>Interval should be at least %1ms</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo debe ser de al menos %1ms</translation>
     </message>
     <message>
         <source>Interval should be lower than %1ms</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo debe ser inferior a %1ms</translation>
     </message>
     <message>
         <source>Please enter a valid ping size in bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un tamaño de ping válido en bytes.</translation>
     </message>
     <message>
         <source>Ping size should be at least %1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño del ping debe ser de al menos %1 B</translation>
     </message>
     <message>
         <source>Ping size should be lower than %1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño del ping debe ser inferior a %1 B</translation>
     </message>
     <message>
         <source>Please enter a port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un número de puerto.</translation>
     </message>
     <message>
         <source>Port must be a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto debe ser un número entre %1 y %2.</translation>
     </message>
     <message>
         <source>%1

@@ -5041,1233 +5041,1233 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <name>RamCleanerTab</name>
     <message>
         <source>Automatic cleanup turned on!</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza automática ativada!</translation>
     </message>
     <message>
         <source>Your device will now be cleaned automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu dispositivo agora será limpo automaticamente.</translation>
     </message>
     <message>
         <source>Automatic cleanup turned off!</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza automática desativada!</translation>
     </message>
     <message>
         <source>Automatic cleanups will no longer run.</source>
-        <translation type="unfinished"></translation>
+        <translation>As limpezas automáticas não serão mais executadas.</translation>
     </message>
     <message>
         <source>Routine updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotina atualizada!</translation>
     </message>
     <message>
         <source>The automatic cleanup settings have been updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>As configurações de limpeza automática foram atualizadas.</translation>
     </message>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de permissões atualizada!</translation>
     </message>
     <message>
         <source>%1 was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi removido.</translation>
     </message>
     <message>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Este recurso está bloqueado no seu sistema</translation>
     </message>
     <message>
         <source>Velquor couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Velquor não conseguiu acessar os recursos do sistema necessários para executá-lo.</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer saber o que pode estar causando isso? &lt;a href=&apos;#&apos;&gt;Veja possíveis soluções&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Routine</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotina</translation>
     </message>
     <message>
         <source>Automate cleanups</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatizar limpezas</translation>
     </message>
     <message>
         <source>Automatically runs RAM cleanup based on the selected trigger and frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Executa a limpeza de RAM automaticamente com base no gatilho e na frequência selecionados.</translation>
     </message>
     <message>
         <source>Run when:</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar quando:</translation>
     </message>
     <message>
         <source>a game connection starts</source>
-        <translation type="unfinished"></translation>
+        <translation>uma conexão de jogo iniciar</translation>
     </message>
     <message>
         <source>status changes to &quot;Needs cleaning&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>o status mudar para &quot;Precisa de limpeza&quot;</translation>
     </message>
     <message>
         <source>Once per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma vez por hora</translation>
     </message>
     <message>
         <source>Once every 6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada 6 horas</translation>
     </message>
     <message>
         <source>Once every 12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada 12 horas</translation>
     </message>
     <message>
         <source>Once every 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada 24 horas</translation>
     </message>
     <message>
         <source>The cleanup process is quick, but &lt;b&gt;your system may briefly slow down&lt;/b&gt; while it runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>A limpeza é rápida, mas &lt;b&gt;seu sistema pode ficar lento por alguns instantes&lt;/b&gt; enquanto ela é executada.</translation>
     </message>
     <message>
         <source>Allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de permissões</translation>
     </message>
     <message>
         <source>Don&apos;t clean these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Não limpar estes apps</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar app</translation>
     </message>
     <message>
         <source>No exceptions added</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma exceção adicionada</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha seus apps essenciais intocados</translation>
     </message>
     <message>
         <source>Prefer not to clean a specific app? &lt;a href=&apos;#&apos;&gt;Add app&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefere não limpar um app específico? &lt;a href=&apos;#&apos;&gt;Adicionar app&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativo</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
 </context>
 <context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpador de RAM</translation>
     </message>
     <message>
         <source>Boost system performance by clearing unnecessary memory.&lt;br&gt;Useful after extended use or when multiple apps are running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhore o desempenho do sistema liberando memória desnecessária.&lt;br&gt;Útil após uso prolongado ou com vários apps abertos.</translation>
     </message>
     <message>
         <source>Needs cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisa de limpeza</translation>
     </message>
     <message>
         <source>Last cleanup on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última limpeza em %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Em uso</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre</translation>
     </message>
     <message>
         <source>%1 GB total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB no total</translation>
     </message>
 </context>
 <context>
     <name>RealTimeMonitoringTab</name>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway</translation>
     </message>
     <message>
         <source>Amazon AWS</source>
-        <translation type="unfinished"></translation>
+        <translation>Amazon AWS</translation>
     </message>
     <message>
         <source>Monitor your internet service</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitore seu serviço de internet</translation>
     </message>
     <message>
         <source>IP address </source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP </translation>
     </message>
     <message>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver logs</translation>
     </message>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>Latency chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de latência</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Méd.</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Latência (ms)</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidade</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perda de pacotes</translation>
     </message>
     <message>
         <source>Click to turn on Real-time Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para ativar o Monitoramento em tempo real</translation>
     </message>
     <message>
         <source>See your connection quality live and detect issues instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja a qualidade da sua conexão ao vivo e detecte problemas na hora.</translation>
     </message>
 </context>
 <context>
     <name>RecaptchaFlow</name>
     <message>
         <source>Unable to start local server</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o servidor local</translation>
     </message>
 </context>
 <context>
     <name>RecaptchaModalWebView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando...</translation>
     </message>
     <message>
         <source>Please wait a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde um momento.</translation>
     </message>
     <message>
         <source>The page could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar a página.</translation>
     </message>
     <message>
         <source>Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique sua conexão com a internet e tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>RegionSelection</name>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>África</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>América do Norte</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>América do Sul</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceania</translation>
     </message>
     <message>
         <source>When to use it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando usar?</translation>
     </message>
     <message>
         <source>Automatic server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção automática de servidor</translation>
     </message>
     <message>
         <source>Velquor dynamically selects the most efficient routes for your connection, optimizing it based on the game region, either globally or continentally.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Velquor seleciona dinamicamente as rotas mais eficientes para sua conexão, otimizando-a com base na região do jogo, de forma global ou por continente.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability without needing to know the game server location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para reduzir a latência e melhorar a estabilidade sem precisar saber onde fica o servidor do jogo.</translation>
     </message>
     <message>
         <source>Manual server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção manual de servidor</translation>
     </message>
     <message>
         <source>You select the Velquor server closest to the game server to optimize your connection and potentially reduce latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você seleciona o servidor Velquor mais próximo do servidor do jogo para otimizar sua conexão e possivelmente reduzir a latência.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability, or to force a specific region by selecting a nearby server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para reduzir a latência e melhorar a estabilidade, ou para forçar uma região específica selecionando um servidor próximo.</translation>
     </message>
     <message>
         <source>Community server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de servidor da comunidade</translation>
     </message>
     <message>
         <source>Velquor dynamically selects the most efficient routes for your connection, optimizing it based on the Community server region.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Velquor seleciona dinamicamente as rotas mais eficientes para sua conexão, otimizando-a com base na região do servidor da comunidade.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability when connecting to a Community server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para reduzir a latência e melhorar a estabilidade ao se conectar a um servidor da comunidade.</translation>
     </message>
     <message>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a região onde você vai jogar e encontraremos nosso servidor mais próximo.</translation>
     </message>
     <message>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um dos nossos servidores próximo ao servidor em que você vai jogar.</translation>
     </message>
     <message>
         <source>Select one of those listed community servers that you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um dos servidores da comunidade listados ao qual deseja se conectar.</translation>
     </message>
     <message>
         <source>Select a route for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma rota para %1</translation>
     </message>
     <message>
         <source>This %1 does not have automatic choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha automática indisponível nesta categoria: %1.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Velquor server closest to the game server, otherwise the service may lose efficiency.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Atenção.&lt;/b&gt; Para garantir estabilidade e reduzir a latência na seleção manual, escolha o servidor Velquor mais próximo do servidor do jogo; caso contrário, o serviço pode perder eficiência.</translation>
     </message>
     <message>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual é a diferença?</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunidade</translation>
     </message>
     <message>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>Saiba mais </translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>FAQ</translation>
     </message>
 </context>
 <context>
     <name>RequestGamePopup</name>
     <message>
         <source>Request a new game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar um novo jogo/app</translation>
     </message>
     <message>
         <source>Official</source>
-        <translation type="unfinished"></translation>
+        <translation>Oficial</translation>
     </message>
     <message>
         <source>Private server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor privado</translation>
     </message>
     <message>
         <source>Insert info</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir informações</translation>
     </message>
     <message>
         <source>Official name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome oficial *</translation>
     </message>
     <message>
         <source>Please enter a valid official name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um nome oficial válido</translation>
     </message>
     <message>
         <source>Private server name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do servidor privado *</translation>
     </message>
     <message>
         <source>Please enter a valid server name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um nome de servidor válido</translation>
     </message>
     <message>
         <source>Private server website *</source>
-        <translation type="unfinished"></translation>
+        <translation>Site do servidor privado *</translation>
     </message>
     <message>
         <source>Official website *</source>
-        <translation type="unfinished"></translation>
+        <translation>Site oficial *</translation>
     </message>
     <message>
         <source>Please enter the complete URL, including http:// or https://</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a URL completa, incluindo http:// ou https://</translation>
     </message>
     <message>
         <source>Regional block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio regional</translation>
     </message>
     <message>
         <source> Can’t access the game because of your location? That’s a regional block.&lt;br&gt;Check this if access is restricted by region.&lt;br&gt;You can add more info below (e.g. Japan only)</source>
-        <translation type="unfinished"></translation>
+        <translation> Não consegue acessar o jogo por causa da sua localização? Isso é um bloqueio regional.&lt;br&gt;Marque esta opção se o acesso for restrito por região.&lt;br&gt;Você pode adicionar mais informações abaixo (ex.: apenas Japão)</translation>
     </message>
     <message>
         <source>Enter additional info (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite informações adicionais (opcional)</translation>
     </message>
     <message>
         <source>Pick a running process (.exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um processo em execução (.exe)</translation>
     </message>
     <message>
         <source>Help us identify the game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajude-nos a identificar o jogo/app</translation>
     </message>
     <message>
         <source>Keep the game/app open so that it appears in the selection list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha o jogo/app aberto para que ele apareça na lista de seleção.</translation>
     </message>
     <message>
         <source>I don&apos;t have it installed on my device</source>
-        <translation type="unfinished"></translation>
+        <translation>Não tenho instalado no meu dispositivo</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Processing request</source>
-        <translation type="unfinished"></translation>
+        <translation>Processando solicitação</translation>
     </message>
     <message>
         <source>Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar</translation>
     </message>
     <message>
         <source>Pick a running process to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um processo em execução para continuar.</translation>
     </message>
     <message>
         <source>Fill in all required fields to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencha todos os campos obrigatórios para continuar</translation>
     </message>
 </context>
 <context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados usados:</translation>
     </message>
     <message>
         <source>Average Ping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping médio:</translation>
     </message>
     <message>
         <source>Jitter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter:</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Desempenho</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>Último resultado</translation>
     </message>
     <message>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado do histórico</translation>
     </message>
     <message>
         <source>Internet Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface de internet</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Provedor de internet</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP</translation>
     </message>
     <message>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>Localização do usuário</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>The speed at which you receive data from the internet, like when downloading files or streaming videos. The higher the speed, the faster you can access online content.</source>
-        <translation type="unfinished"></translation>
+        <translation>A velocidade com que você recebe dados da internet, como ao baixar arquivos ou assistir a vídeos. Quanto maior a velocidade, mais rápido você acessa o conteúdo online.</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>The speed at which you send data to the internet, such as uploading files or streaming live videos. A higher upload speed means faster uploads.</source>
-        <translation type="unfinished"></translation>
+        <translation>A velocidade com que você envia dados para a internet, como ao enviar arquivos ou fazer lives. Uma velocidade de upload maior significa envios mais rápidos.</translation>
     </message>
     <message>
         <source>Web browsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegação na web</translation>
     </message>
     <message>
         <source>Audio calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamadas de áudio</translation>
     </message>
     <message>
         <source>4k video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming de vídeo em 4K</translation>
     </message>
     <message>
         <source>Video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoconferência</translation>
     </message>
     <message>
         <source>Low latency gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos de baixa latência</translation>
     </message>
     <message>
         <source>Metrics:</source>
-        <translation type="unfinished"></translation>
+        <translation>Métricas:</translation>
     </message>
     <message>
         <source>Download: &gt; 2 Mb/s | Upload: &gt; 100 Kb/s | Latency: &amp;lt; 500 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Download: &gt; 2 Mb/s | Upload: &gt; 100 Kb/s | Latência: &amp;lt; 500 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 100 Kb/s | Upload: &gt; 100 Kb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Download: &gt; 100 Kb/s | Upload: &gt; 100 Kb/s | Latência (percentil 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>4K video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming de vídeo em 4K</translation>
     </message>
     <message>
         <source>Download: &gt; 25 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Download: &gt; 25 Mb/s | Latência (percentil 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 5 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Download: &gt; 10 Mb/s | Upload: &gt; 5 Mb/s | Latência (percentil 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 3 Mb/s | Latency (95th percentile): &amp;lt; 40 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Download: &gt; 10 Mb/s | Upload: &gt; 3 Mb/s | Latência (percentil 95): &amp;lt; 40 ms</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividade</translation>
     </message>
     <message>
         <source>Shows how your connection performs across various activities even during heavy network usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra como sua conexão se comporta em várias atividades, mesmo com uso intenso da rede.</translation>
     </message>
     <message>
         <source>Under ideal conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Em condições ideais</translation>
     </message>
     <message>
         <source>Under load conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sob carga</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Latência</translation>
     </message>
     <message>
         <source>Shows how long it takes for data to travel between your device and the server. The lower the latency, the faster your connection responds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra quanto tempo os dados levam para ir do seu dispositivo ao servidor. Quanto menor a latência, mais rápido sua conexão responde.</translation>
     </message>
     <message>
         <source>No load</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem carga</translation>
     </message>
     <message>
         <source>Under load (Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sob carga (download)</translation>
     </message>
     <message>
         <source>Under load (Upload)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sob carga (upload)</translation>
     </message>
     <message>
         <source>Bufferbloat</source>
-        <translation type="unfinished"></translation>
+        <translation>Bufferbloat</translation>
     </message>
     <message>
         <source>Shows how your connection handles heavy traffic. Lower latency increases indicate better stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra como sua conexão lida com tráfego intenso. Aumentos menores de latência indicam mais estabilidade.</translation>
     </message>
     <message>
         <source>A+</source>
-        <translation type="unfinished"></translation>
+        <translation>A+</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 5 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento de latência &amp;lt; 5 ms</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 30 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento de latência &amp;lt; 30 ms</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 60 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento de latência &amp;lt; 60 ms</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 200 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento de latência &amp;lt; 200 ms</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento de latência &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Latency increase &gt;= 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento de latência &gt;= 400 ms</translation>
     </message>
 </context>
 <context>
     <name>RouteDetails</name>
     <message>
         <source>Velquor server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor Velquor</translation>
     </message>
     <message>
         <source>Network Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface de rede</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviados</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebidos</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping médio</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping mais baixo</translation>
     </message>
     <message>
         <source>Higher ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping mais alto</translation>
     </message>
     <message>
         <source>Last ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Último ping</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perda de pacotes</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>RoutesDetailsModel</name>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdida</translation>
     </message>
     <message>
         <source>Established</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabelecida</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
 </context>
 <context>
     <name>RttChart</name>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perda</translation>
     </message>
 </context>
 <context>
     <name>ScannerController</name>
     <message>
         <source>No target is set for the %1 test</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum alvo definido para o teste %1</translation>
     </message>
     <message>
         <source>The %1 test could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o teste %1</translation>
     </message>
 </context>
 <context>
     <name>ScannerFinishModal</name>
     <message>
         <source>Share on social media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhe nas redes sociais.</translation>
     </message>
     <message>
         <source>SHOW IT OFF!</source>
-        <translation type="unfinished"></translation>
+        <translation>MANDA VER!</translation>
     </message>
     <message>
         <source>Great stats?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ótimos resultados?</translation>
     </message>
     <message>
         <source>Flex it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostre para todo mundo!</translation>
     </message>
     <message>
         <source>Connection issues?</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas de conexão?</translation>
     </message>
     <message>
         <source>Let your friends know!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avise seus amigos!</translation>
     </message>
     <message>
         <source>Unstable gameplay?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo instável?</translation>
     </message>
     <message>
         <source>Optimize with Velquor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimize com o Velquor!</translation>
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar resultado</translation>
     </message>
 </context>
 <context>
     <name>ScannerHistoryPopup</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>Past scanner results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados anteriores do scanner</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo</translation>
     </message>
 </context>
 <context>
     <name>ScannerRunningModal</name>
     <message>
         <source>Verifying DNS Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando a resolução de DNS</translation>
     </message>
     <message>
         <source>Checking DNS server response time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando o tempo de resposta do servidor DNS...</translation>
     </message>
     <message>
         <source>Measuring average DNS resolution speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo a velocidade média de resolução de DNS...</translation>
     </message>
     <message>
         <source>Assessing server location...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaliando a localização do servidor...</translation>
     </message>
     <message>
         <source>Checking Protocol Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando a latência dos protocolos</translation>
     </message>
     <message>
         <source>Measuring jitter to assess data transmission...</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo o jitter para avaliar a transmissão de dados...</translation>
     </message>
     <message>
         <source>Checking average latency for each protocol...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando a latência média de cada protocolo...</translation>
     </message>
     <message>
         <source>Tracking packet transmission rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acompanhando as taxas de transmissão de pacotes...</translation>
     </message>
     <message>
         <source>Measuring packet loss to detect connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo a perda de pacotes para analisar a conexão...</translation>
     </message>
     <message>
         <source>Measuring Connection Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo o desempenho da conexão</translation>
     </message>
     <message>
         <source>Measuring bufferbloat ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo o bufferbloat...</translation>
     </message>
     <message>
         <source>Checking latency under no load, download, and upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando a latência sem carga, no download e no upload...</translation>
     </message>
     <message>
         <source>Analyzing performance for browsing, calls, and gaming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando o desempenho para navegação, chamadas e jogos...</translation>
     </message>
     <message>
         <source>Measuring download speed for data transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo a velocidade de download para transferência de dados...</translation>
     </message>
     <message>
         <source>Verifying upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando a velocidade de upload...</translation>
     </message>
     <message>
         <source>Analyzing Data Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando o roteamento de dados</translation>
     </message>
     <message>
         <source>Measuring each route&apos;s latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo a latência de cada rota...</translation>
     </message>
     <message>
         <source>Tracking packet loss at each hop...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acompanhando a perda de pacotes em cada salto...</translation>
     </message>
     <message>
         <source>Monitoring sent and received data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorando os dados enviados e recebidos...</translation>
     </message>
     <message>
         <source>Evaluating response times...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaliando os tempos de resposta...</translation>
     </message>
     <message>
         <source>Identifying routes with high latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificando rotas com alta latência...</translation>
     </message>
     <message>
         <source>Scanner completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner concluído</translation>
     </message>
     <message>
         <source>Check out your results now</source>
-        <translation type="unfinished"></translation>
+        <translation>Confira seus resultados agora</translation>
     </message>
     <message>
         <source>Fetching configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando a configuração...</translation>
     </message>
     <message>
         <source>Fetching servers list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando a lista de servidores...</translation>
     </message>
     <message>
         <source>Selecting best server based on ping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionando o melhor servidor com base no ping...</translation>
     </message>
     <message>
         <source>Starting bufferbloat test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando o teste de bufferbloat...</translation>
     </message>
     <message>
         <source>Starting download test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando o teste de download...</translation>
     </message>
     <message>
         <source>Testing download speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Testando a velocidade de download...</translation>
     </message>
     <message>
         <source>Starting upload test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando o teste de upload...</translation>
     </message>
     <message>
         <source>Testing upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Testando a velocidade de upload...</translation>
     </message>
     <message>
         <source>Scanner failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no scanner!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver resultados</translation>
     </message>
 </context>
 <context>
     <name>ScannerTab</name>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na exportação</translation>
     </message>
     <message>
         <source>The scanner result could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o resultado do scanner.</translation>
     </message>
     <message>
         <source>Export completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportação concluída!</translation>
     </message>
     <message>
         <source>Scanner result saved as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado do scanner salvo como PNG.</translation>
     </message>
     <message>
         <source>Connection diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico da conexão</translation>
     </message>
     <message>
         <source>Scan your network to identify potential issues and analyze performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneie sua rede para identificar possíveis problemas e analisar o desempenho.</translation>
     </message>
     <message>
         <source>Export Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar resultado</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver histórico</translation>
     </message>
     <message>
         <source>Run scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar scanner</translation>
     </message>
     <message>
         <source>No scanner run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum scanner executado ainda</translation>
     </message>
     <message>
         <source>Run scanner to analyze your connection without Velquor. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Execute o scanner para analisar sua conexão sem o Velquor. Os dados aparecerão aqui.</translation>
     </message>
     <message>
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto para começar? &lt;a href=&quot;#&quot;&gt;Executar scanner&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Connection scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneamento da conexão</translation>
     </message>
     <message>
         <source>A speed test is required to diagnose your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>É necessário um teste de velocidade para diagnosticar sua rede.</translation>
     </message>
     <message>
         <source>Network analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisador de rede</translation>
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>Último resultado</translation>
     </message>
     <message>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado do histórico</translation>
     </message>
     <message>
         <source>Internet Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface de internet</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Provedor de internet</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP</translation>
     </message>
     <message>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>Localização do usuário</translation>
     </message>
 </context>
 <context>
     <name>Scripts</name>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished"></translation>
+        <translation>PB</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegador</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Launcher</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulador</translation>
     </message>
     <message>
         <source>interface_order_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1º</translation>
     </message>
 </context>
 <context>
     <name>ServersDropdown</name>
     <message>
         <source>CUSTOM REGIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>REGIÕES PERSONALIZADAS</translation>
     </message>
     <message>
         <source>REGIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>REGIÕES</translation>
     </message>
     <message>
         <source>SERVERS</source>
-        <translation type="unfinished"></translation>
+        <translation>SERVIDORES</translation>
     </message>
     <message>
         <source>Update ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar ping</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Search for a server</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquise um servidor</translation>
     </message>
     <message>
         <source>Search for a custom region</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquise uma região personalizada</translation>
     </message>
     <message>
         <source>Search for a region</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquise uma região</translation>
     </message>
     <message>
         <source>RESULTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RESULTADOS</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum resultado</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não encontramos &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not what you hoped for? &lt;a href=&quot;#&quot;&gt; Help Center &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Não era o que esperava? &lt;a href=&quot;#&quot;&gt; Central de ajuda &lt;/a&gt;</translation>
     </message>
     <message>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Recomendado)</translation>
     </message>
 </context>
 <context>
     <name>SettingsPopup</name>
     <message>
         <source>Auto detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecção automática</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Please enter a valid interval in milliseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um intervalo válido em milissegundos.</translation>
     </message>
     <message>
         <source>Interval should be at least %1ms</source>
-        <translation type="unfinished"></translation>
+        <translation>O intervalo deve ser de pelo menos %1ms</translation>
     </message>
     <message>
         <source>Interval should be lower than %1ms</source>
-        <translation type="unfinished"></translation>
+        <translation>O intervalo deve ser menor que %1ms</translation>
     </message>
     <message>
         <source>Please enter a valid ping size in bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um tamanho de ping válido em bytes.</translation>
     </message>
     <message>
         <source>Ping size should be at least %1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho do ping deve ser de pelo menos %1 B</translation>
     </message>
     <message>
         <source>Ping size should be lower than %1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho do ping deve ser menor que %1 B</translation>
     </message>
     <message>
         <source>Please enter a port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um número de porta.</translation>
     </message>
     <message>
         <source>Port must be a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta deve ser um número entre %1 e %2.</translation>
     </message>
     <message>
         <source>%1

@@ -5041,1233 +5041,1233 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <name>RamCleanerTab</name>
     <message>
         <source>Automatic cleanup turned on!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bật dọn dẹp tự động!</translation>
     </message>
     <message>
         <source>Your device will now be cleaned automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết bị của bạn giờ sẽ được dọn dẹp tự động.</translation>
     </message>
     <message>
         <source>Automatic cleanup turned off!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tắt dọn dẹp tự động!</translation>
     </message>
     <message>
         <source>Automatic cleanups will no longer run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dọn dẹp tự động sẽ không chạy nữa.</translation>
     </message>
     <message>
         <source>Routine updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cập nhật lịch trình!</translation>
     </message>
     <message>
         <source>The automatic cleanup settings have been updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cập nhật cài đặt dọn dẹp tự động.</translation>
     </message>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cập nhật danh sách cho phép!</translation>
     </message>
     <message>
         <source>%1 was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xóa %1.</translation>
     </message>
     <message>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng này bị chặn trên hệ thống của bạn</translation>
     </message>
     <message>
         <source>Velquor couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor không thể truy cập tài nguyên hệ thống cần thiết để chạy tính năng này.</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Muốn biết nguyên nhân có thể là gì? &lt;a href=&apos;#&apos;&gt;Xem giải pháp khả thi&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Routine</source>
-        <translation type="unfinished"></translation>
+        <translation>Lịch trình</translation>
     </message>
     <message>
         <source>Automate cleanups</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động dọn dẹp</translation>
     </message>
     <message>
         <source>Automatically runs RAM cleanup based on the selected trigger and frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động dọn dẹp RAM dựa trên điều kiện kích hoạt và tần suất đã chọn.</translation>
     </message>
     <message>
         <source>Run when:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chạy khi:</translation>
     </message>
     <message>
         <source>a game connection starts</source>
-        <translation type="unfinished"></translation>
+        <translation>kết nối game bắt đầu</translation>
     </message>
     <message>
         <source>status changes to &quot;Needs cleaning&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>trạng thái chuyển sang &quot;Cần dọn dẹp&quot;</translation>
     </message>
     <message>
         <source>Once per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Mỗi giờ một lần</translation>
     </message>
     <message>
         <source>Once every 6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mỗi 6 giờ một lần</translation>
     </message>
     <message>
         <source>Once every 12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mỗi 12 giờ một lần</translation>
     </message>
     <message>
         <source>Once every 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mỗi 24 giờ một lần</translation>
     </message>
     <message>
         <source>The cleanup process is quick, but &lt;b&gt;your system may briefly slow down&lt;/b&gt; while it runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá trình dọn dẹp diễn ra nhanh, nhưng &lt;b&gt;hệ thống có thể chậm đi đôi chút&lt;/b&gt; trong lúc chạy.</translation>
     </message>
     <message>
         <source>Allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách cho phép</translation>
     </message>
     <message>
         <source>Don&apos;t clean these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Không dọn dẹp các ứng dụng này</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm ứng dụng</translation>
     </message>
     <message>
         <source>No exceptions added</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa có ngoại lệ nào</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ nguyên các ứng dụng thiết yếu của bạn</translation>
     </message>
     <message>
         <source>Prefer not to clean a specific app? &lt;a href=&apos;#&apos;&gt;Add app&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Không muốn dọn dẹp một ứng dụng cụ thể? &lt;a href=&apos;#&apos;&gt;Thêm ứng dụng&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí</translation>
     </message>
 </context>
 <context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Dọn dẹp RAM</translation>
     </message>
     <message>
         <source>Boost system performance by clearing unnecessary memory.&lt;br&gt;Useful after extended use or when multiple apps are running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tăng hiệu năng hệ thống bằng cách giải phóng bộ nhớ không cần thiết.&lt;br&gt;Hữu ích sau thời gian dài sử dụng hoặc khi chạy nhiều ứng dụng.</translation>
     </message>
     <message>
         <source>Needs cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần dọn dẹp</translation>
     </message>
     <message>
         <source>Last cleanup on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lần dọn gần nhất: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Dọn dẹp</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dùng</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Trống</translation>
     </message>
     <message>
         <source>%1 GB total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng %1 GB</translation>
     </message>
 </context>
 <context>
     <name>RealTimeMonitoringTab</name>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng mặc định</translation>
     </message>
     <message>
         <source>Amazon AWS</source>
-        <translation type="unfinished"></translation>
+        <translation>Amazon AWS</translation>
     </message>
     <message>
         <source>Monitor your internet service</source>
-        <translation type="unfinished"></translation>
+        <translation>Giám sát dịch vụ internet của bạn</translation>
     </message>
     <message>
         <source>IP address </source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ IP </translation>
     </message>
     <message>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem nhật ký</translation>
     </message>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>Latency chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Biểu đồ độ trễ</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thấp nhất</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cao nhất</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ (ms)</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian hoạt động</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Mất gói</translation>
     </message>
     <message>
         <source>Click to turn on Real-time Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấn để bật Giám sát thời gian thực</translation>
     </message>
     <message>
         <source>See your connection quality live and detect issues instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem chất lượng kết nối trực tiếp và phát hiện sự cố tức thì.</translation>
     </message>
 </context>
 <context>
     <name>RecaptchaFlow</name>
     <message>
         <source>Unable to start local server</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khởi động máy chủ cục bộ</translation>
     </message>
 </context>
 <context>
     <name>RecaptchaModalWebView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải...</translation>
     </message>
     <message>
         <source>Please wait a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng chờ trong giây lát.</translation>
     </message>
     <message>
         <source>The page could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải trang.</translation>
     </message>
     <message>
         <source>Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng kiểm tra kết nối internet và thử lại.</translation>
     </message>
 </context>
 <context>
     <name>RegionSelection</name>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Thế giới</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Phi</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắc Mỹ</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>Nam Mỹ</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Âu</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Đại Dương</translation>
     </message>
     <message>
         <source>When to use it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi nào nên dùng?</translation>
     </message>
     <message>
         <source>Automatic server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động chọn máy chủ</translation>
     </message>
     <message>
         <source>Velquor dynamically selects the most efficient routes for your connection, optimizing it based on the game region, either globally or continentally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor tự động chọn các tuyến hiệu quả nhất cho kết nối của bạn, tối ưu dựa trên khu vực của game, trên toàn cầu hoặc theo châu lục.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability without needing to know the game server location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giúp giảm độ trễ và tăng độ ổn định mà không cần biết vị trí máy chủ game.</translation>
     </message>
     <message>
         <source>Manual server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn máy chủ thủ công</translation>
     </message>
     <message>
         <source>You select the Velquor server closest to the game server to optimize your connection and potentially reduce latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn tự chọn máy chủ Velquor gần máy chủ game nhất để tối ưu kết nối và có thể giảm độ trễ.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability, or to force a specific region by selecting a nearby server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giúp giảm độ trễ và tăng độ ổn định, hoặc để ép dùng một khu vực cụ thể bằng cách chọn máy chủ gần đó.</translation>
     </message>
     <message>
         <source>Community server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn máy chủ cộng đồng</translation>
     </message>
     <message>
         <source>Velquor dynamically selects the most efficient routes for your connection, optimizing it based on the Community server region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor tự động chọn các tuyến hiệu quả nhất cho kết nối của bạn, tối ưu dựa trên khu vực của máy chủ cộng đồng.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability when connecting to a Community server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giúp giảm độ trễ và tăng độ ổn định khi kết nối tới máy chủ cộng đồng.</translation>
     </message>
     <message>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn khu vực bạn sẽ chơi, chúng tôi sẽ tìm máy chủ gần nhất.</translation>
     </message>
     <message>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn một máy chủ của chúng tôi gần với máy chủ bạn sẽ chơi.</translation>
     </message>
     <message>
         <source>Select one of those listed community servers that you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn một trong các máy chủ cộng đồng được liệt kê mà bạn muốn kết nối.</translation>
     </message>
     <message>
         <source>Select a route for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tuyến cho %1</translation>
     </message>
     <message>
         <source>This %1 does not have automatic choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 này không hỗ trợ chọn tự động.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Velquor server closest to the game server, otherwise the service may lose efficiency.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Lưu ý.&lt;/b&gt; Để đảm bảo ổn định và giảm độ trễ khi chọn thủ công, bạn phải chọn máy chủ Velquor gần máy chủ game nhất, nếu không dịch vụ có thể kém hiệu quả.</translation>
     </message>
     <message>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>Khác nhau thế nào?</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Thủ công</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Cộng đồng</translation>
     </message>
     <message>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm hiểu thêm </translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu hỏi thường gặp</translation>
     </message>
 </context>
 <context>
     <name>RequestGamePopup</name>
     <message>
         <source>Request a new game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>Yêu cầu game/ứng dụng mới</translation>
     </message>
     <message>
         <source>Official</source>
-        <translation type="unfinished"></translation>
+        <translation>Chính thức</translation>
     </message>
     <message>
         <source>Private server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ riêng</translation>
     </message>
     <message>
         <source>Insert info</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập thông tin</translation>
     </message>
     <message>
         <source>Official name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên chính thức *</translation>
     </message>
     <message>
         <source>Please enter a valid official name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập tên chính thức hợp lệ</translation>
     </message>
     <message>
         <source>Private server name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên máy chủ riêng *</translation>
     </message>
     <message>
         <source>Please enter a valid server name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập tên máy chủ hợp lệ</translation>
     </message>
     <message>
         <source>Private server website *</source>
-        <translation type="unfinished"></translation>
+        <translation>Trang web máy chủ riêng *</translation>
     </message>
     <message>
         <source>Official website *</source>
-        <translation type="unfinished"></translation>
+        <translation>Trang web chính thức *</translation>
     </message>
     <message>
         <source>Please enter the complete URL, including http:// or https://</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập URL đầy đủ, bao gồm http:// hoặc https://</translation>
     </message>
     <message>
         <source>Regional block</source>
-        <translation type="unfinished"></translation>
+        <translation>Chặn theo khu vực</translation>
     </message>
     <message>
         <source> Can’t access the game because of your location? That’s a regional block.&lt;br&gt;Check this if access is restricted by region.&lt;br&gt;You can add more info below (e.g. Japan only)</source>
-        <translation type="unfinished"></translation>
+        <translation> Không thể vào game vì vị trí của bạn? Đó là chặn theo khu vực.&lt;br&gt;Đánh dấu mục này nếu quyền truy cập bị giới hạn theo khu vực.&lt;br&gt;Bạn có thể thêm thông tin bên dưới (ví dụ: chỉ Nhật Bản)</translation>
     </message>
     <message>
         <source>Enter additional info (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập thông tin bổ sung (không bắt buộc)</translation>
     </message>
     <message>
         <source>Pick a running process (.exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn một tiến trình đang chạy (.exe)</translation>
     </message>
     <message>
         <source>Help us identify the game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>Giúp chúng tôi nhận diện game/ứng dụng</translation>
     </message>
     <message>
         <source>Keep the game/app open so that it appears in the selection list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy giữ game/ứng dụng đang mở để nó xuất hiện trong danh sách chọn.</translation>
     </message>
     <message>
         <source>I don&apos;t have it installed on my device</source>
-        <translation type="unfinished"></translation>
+        <translation>Tôi chưa cài đặt trên thiết bị</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm kiếm</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Processing request</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xử lý yêu cầu</translation>
     </message>
     <message>
         <source>Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi yêu cầu</translation>
     </message>
     <message>
         <source>Pick a running process to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn một tiến trình đang chạy để tiếp tục.</translation>
     </message>
     <message>
         <source>Fill in all required fields to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Điền tất cả các trường bắt buộc để tiếp tục</translation>
     </message>
 </context>
 <context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu đã dùng:</translation>
     </message>
     <message>
         <source>Average Ping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping trung bình:</translation>
     </message>
     <message>
         <source>Jitter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter:</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu năng</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả gần nhất</translation>
     </message>
     <message>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả từ lịch sử</translation>
     </message>
     <message>
         <source>Internet Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện internet</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhà cung cấp internet</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ IP</translation>
     </message>
     <message>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí người dùng</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống</translation>
     </message>
     <message>
         <source>The speed at which you receive data from the internet, like when downloading files or streaming videos. The higher the speed, the faster you can access online content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ bạn nhận dữ liệu từ internet, như khi tải tệp hoặc xem video trực tuyến. Tốc độ càng cao, bạn truy cập nội dung trực tuyến càng nhanh.</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải lên</translation>
     </message>
     <message>
         <source>The speed at which you send data to the internet, such as uploading files or streaming live videos. A higher upload speed means faster uploads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ bạn gửi dữ liệu lên internet, như khi tải tệp lên hoặc phát video trực tiếp. Tốc độ tải lên càng cao, việc tải lên càng nhanh.</translation>
     </message>
     <message>
         <source>Web browsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Duyệt web</translation>
     </message>
     <message>
         <source>Audio calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Gọi thoại</translation>
     </message>
     <message>
         <source>4k video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem video 4K</translation>
     </message>
     <message>
         <source>Video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Họp video</translation>
     </message>
     <message>
         <source>Low latency gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Chơi game độ trễ thấp</translation>
     </message>
     <message>
         <source>Metrics:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số:</translation>
     </message>
     <message>
         <source>Download: &gt; 2 Mb/s | Upload: &gt; 100 Kb/s | Latency: &amp;lt; 500 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống: &gt; 2 Mb/s | Tải lên: &gt; 100 Kb/s | Độ trễ: &amp;lt; 500 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 100 Kb/s | Upload: &gt; 100 Kb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống: &gt; 100 Kb/s | Tải lên: &gt; 100 Kb/s | Độ trễ (phân vị 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>4K video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem video 4K</translation>
     </message>
     <message>
         <source>Download: &gt; 25 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống: &gt; 25 Mb/s | Độ trễ (phân vị 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 5 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống: &gt; 10 Mb/s | Tải lên: &gt; 5 Mb/s | Độ trễ (phân vị 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 3 Mb/s | Latency (95th percentile): &amp;lt; 40 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống: &gt; 10 Mb/s | Tải lên: &gt; 3 Mb/s | Độ trễ (phân vị 95): &amp;lt; 40 ms</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoạt động</translation>
     </message>
     <message>
         <source>Shows how your connection performs across various activities even during heavy network usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho thấy kết nối của bạn hoạt động thế nào trong nhiều tác vụ, kể cả khi mạng đang tải nặng.</translation>
     </message>
     <message>
         <source>Under ideal conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong điều kiện lý tưởng</translation>
     </message>
     <message>
         <source>Under load conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi có tải</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ</translation>
     </message>
     <message>
         <source>Shows how long it takes for data to travel between your device and the server. The lower the latency, the faster your connection responds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho biết thời gian dữ liệu di chuyển giữa thiết bị của bạn và máy chủ. Độ trễ càng thấp, kết nối phản hồi càng nhanh.</translation>
     </message>
     <message>
         <source>No load</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tải</translation>
     </message>
     <message>
         <source>Under load (Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi có tải (tải xuống)</translation>
     </message>
     <message>
         <source>Under load (Upload)</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi có tải (tải lên)</translation>
     </message>
     <message>
         <source>Bufferbloat</source>
-        <translation type="unfinished"></translation>
+        <translation>Bufferbloat</translation>
     </message>
     <message>
         <source>Shows how your connection handles heavy traffic. Lower latency increases indicate better stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho thấy kết nối xử lý lưu lượng lớn thế nào. Độ trễ tăng càng ít thì càng ổn định.</translation>
     </message>
     <message>
         <source>A+</source>
-        <translation type="unfinished"></translation>
+        <translation>A+</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 5 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ tăng &amp;lt; 5 ms</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 30 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ tăng &amp;lt; 30 ms</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 60 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ tăng &amp;lt; 60 ms</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 200 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ tăng &amp;lt; 200 ms</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ tăng &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Latency increase &gt;= 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ tăng &gt;= 400 ms</translation>
     </message>
 </context>
 <context>
     <name>RouteDetails</name>
     <message>
         <source>Velquor server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ Velquor</translation>
     </message>
     <message>
         <source>Network Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện mạng</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời lượng</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gửi</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã nhận</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping trung bình</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping thấp nhất</translation>
     </message>
     <message>
         <source>Higher ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping cao nhất</translation>
     </message>
     <message>
         <source>Last ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping gần nhất</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Mất gói</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>RoutesDetailsModel</name>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã mất</translation>
     </message>
     <message>
         <source>Established</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã thiết lập</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả</translation>
     </message>
 </context>
 <context>
     <name>RttChart</name>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Mất gói</translation>
     </message>
 </context>
 <context>
     <name>ScannerController</name>
     <message>
         <source>No target is set for the %1 test</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đặt mục tiêu cho kiểm tra %1</translation>
     </message>
     <message>
         <source>The %1 test could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể bắt đầu kiểm tra %1</translation>
     </message>
 </context>
 <context>
     <name>ScannerFinishModal</name>
     <message>
         <source>Share on social media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chia sẻ lên mạng xã hội.</translation>
     </message>
     <message>
         <source>SHOW IT OFF!</source>
-        <translation type="unfinished"></translation>
+        <translation>KHOE NGAY!</translation>
     </message>
     <message>
         <source>Great stats?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số đẹp?</translation>
     </message>
     <message>
         <source>Flex it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoe liền!</translation>
     </message>
     <message>
         <source>Connection issues?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối có vấn đề?</translation>
     </message>
     <message>
         <source>Let your friends know!</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cho bạn bè biết!</translation>
     </message>
     <message>
         <source>Unstable gameplay?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chơi game không ổn định?</translation>
     </message>
     <message>
         <source>Optimize with Velquor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối ưu với Velquor!</translation>
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất kết quả</translation>
     </message>
 </context>
 <context>
     <name>ScannerHistoryPopup</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Lịch sử</translation>
     </message>
     <message>
         <source>Past scanner results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả quét trước đây</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao thức</translation>
     </message>
 </context>
 <context>
     <name>ScannerRunningModal</name>
     <message>
         <source>Verifying DNS Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xác minh phân giải DNS</translation>
     </message>
     <message>
         <source>Checking DNS server response time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra thời gian phản hồi của máy chủ DNS...</translation>
     </message>
     <message>
         <source>Measuring average DNS resolution speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đo tốc độ phân giải DNS trung bình...</translation>
     </message>
     <message>
         <source>Assessing server location...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đánh giá vị trí máy chủ...</translation>
     </message>
     <message>
         <source>Checking Protocol Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra độ trễ giao thức</translation>
     </message>
     <message>
         <source>Measuring jitter to assess data transmission...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đo jitter để đánh giá truyền dữ liệu...</translation>
     </message>
     <message>
         <source>Checking average latency for each protocol...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra độ trễ trung bình của từng giao thức...</translation>
     </message>
     <message>
         <source>Tracking packet transmission rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang theo dõi tốc độ truyền gói tin...</translation>
     </message>
     <message>
         <source>Measuring packet loss to detect connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đo mất gói để đánh giá kết nối...</translation>
     </message>
     <message>
         <source>Measuring Connection Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đo hiệu năng kết nối</translation>
     </message>
     <message>
         <source>Measuring bufferbloat ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đo bufferbloat...</translation>
     </message>
     <message>
         <source>Checking latency under no load, download, and upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra độ trễ khi không tải, khi tải xuống và tải lên...</translation>
     </message>
     <message>
         <source>Analyzing performance for browsing, calls, and gaming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang phân tích hiệu năng khi duyệt web, gọi điện và chơi game...</translation>
     </message>
     <message>
         <source>Measuring download speed for data transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đo tốc độ tải xuống dữ liệu...</translation>
     </message>
     <message>
         <source>Verifying upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xác minh tốc độ tải lên...</translation>
     </message>
     <message>
         <source>Analyzing Data Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang phân tích định tuyến dữ liệu</translation>
     </message>
     <message>
         <source>Measuring each route&apos;s latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đo độ trễ của từng tuyến...</translation>
     </message>
     <message>
         <source>Tracking packet loss at each hop...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang theo dõi mất gói tại từng chặng...</translation>
     </message>
     <message>
         <source>Monitoring sent and received data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang giám sát dữ liệu gửi và nhận...</translation>
     </message>
     <message>
         <source>Evaluating response times...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đánh giá thời gian phản hồi...</translation>
     </message>
     <message>
         <source>Identifying routes with high latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xác định các tuyến có độ trễ cao...</translation>
     </message>
     <message>
         <source>Scanner completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã quét xong</translation>
     </message>
     <message>
         <source>Check out your results now</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem kết quả của bạn ngay</translation>
     </message>
     <message>
         <source>Fetching configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải cấu hình...</translation>
     </message>
     <message>
         <source>Fetching servers list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải danh sách máy chủ...</translation>
     </message>
     <message>
         <source>Selecting best server based on ping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chọn máy chủ tốt nhất dựa trên ping...</translation>
     </message>
     <message>
         <source>Starting bufferbloat test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang bắt đầu kiểm tra bufferbloat...</translation>
     </message>
     <message>
         <source>Starting download test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang bắt đầu kiểm tra tải xuống...</translation>
     </message>
     <message>
         <source>Testing download speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra tốc độ tải xuống...</translation>
     </message>
     <message>
         <source>Starting upload test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang bắt đầu kiểm tra tải lên...</translation>
     </message>
     <message>
         <source>Testing upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra tốc độ tải lên...</translation>
     </message>
     <message>
         <source>Scanner failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quét thất bại!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem kết quả</translation>
     </message>
 </context>
 <context>
     <name>ScannerTab</name>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất thất bại</translation>
     </message>
     <message>
         <source>The scanner result could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu kết quả quét.</translation>
     </message>
     <message>
         <source>Export completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xuất xong!</translation>
     </message>
     <message>
         <source>Scanner result saved as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu kết quả quét dưới dạng PNG.</translation>
     </message>
     <message>
         <source>Connection diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Chẩn đoán kết nối</translation>
     </message>
     <message>
         <source>Scan your network to identify potential issues and analyze performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quét mạng để phát hiện sự cố tiềm ẩn và phân tích hiệu năng.</translation>
     </message>
     <message>
         <source>Export Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất kết quả</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem lịch sử</translation>
     </message>
     <message>
         <source>Run scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Chạy quét</translation>
     </message>
     <message>
         <source>No scanner run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa chạy quét lần nào</translation>
     </message>
     <message>
         <source>Run scanner to analyze your connection without Velquor. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chạy quét để phân tích kết nối khi không dùng Velquor. Dữ liệu sẽ hiển thị tại đây.</translation>
     </message>
     <message>
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng bắt đầu? &lt;a href=&quot;#&quot;&gt;Chạy quét&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Connection scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Quét kết nối</translation>
     </message>
     <message>
         <source>A speed test is required to diagnose your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần kiểm tra tốc độ để chẩn đoán mạng của bạn.</translation>
     </message>
     <message>
         <source>Network analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích mạng</translation>
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả gần nhất</translation>
     </message>
     <message>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả từ lịch sử</translation>
     </message>
     <message>
         <source>Internet Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện internet</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhà cung cấp internet</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ IP</translation>
     </message>
     <message>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí người dùng</translation>
     </message>
 </context>
 <context>
     <name>Scripts</name>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished"></translation>
+        <translation>PB</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Game</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình duyệt</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoại</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình khởi chạy</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát trực tuyến</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình giả lập</translation>
     </message>
     <message>
         <source>interface_order_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
     <name>ServersDropdown</name>
     <message>
         <source>CUSTOM REGIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>KHU VỰC TÙY CHỈNH</translation>
     </message>
     <message>
         <source>REGIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>KHU VỰC</translation>
     </message>
     <message>
         <source>SERVERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MÁY CHỦ</translation>
     </message>
     <message>
         <source>Update ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật ping</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Search for a server</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm máy chủ</translation>
     </message>
     <message>
         <source>Search for a custom region</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm khu vực tùy chỉnh</translation>
     </message>
     <message>
         <source>Search for a region</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm khu vực</translation>
     </message>
     <message>
         <source>RESULTS</source>
-        <translation type="unfinished"></translation>
+        <translation>KẾT QUẢ</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có kết quả</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not what you hoped for? &lt;a href=&quot;#&quot;&gt; Help Center &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Không như mong đợi? &lt;a href=&quot;#&quot;&gt; Trung tâm trợ giúp &lt;/a&gt;</translation>
     </message>
     <message>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Đề xuất)</translation>
     </message>
 </context>
 <context>
     <name>SettingsPopup</name>
     <message>
         <source>Auto detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động phát hiện</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chỉnh</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa tất cả</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Xong</translation>
     </message>
     <message>
         <source>Please enter a valid interval in milliseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập khoảng thời gian hợp lệ tính bằng mili giây.</translation>
     </message>
     <message>
         <source>Interval should be at least %1ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng thời gian phải tối thiểu %1ms</translation>
     </message>
     <message>
         <source>Interval should be lower than %1ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng thời gian phải nhỏ hơn %1ms</translation>
     </message>
     <message>
         <source>Please enter a valid ping size in bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập kích thước ping hợp lệ tính bằng byte.</translation>
     </message>
     <message>
         <source>Ping size should be at least %1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước ping phải tối thiểu %1 B</translation>
     </message>
     <message>
         <source>Ping size should be lower than %1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước ping phải nhỏ hơn %1 B</translation>
     </message>
     <message>
         <source>Please enter a port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập số cổng.</translation>
     </message>
     <message>
         <source>Port must be a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng phải là số từ %1 đến %2.</translation>
     </message>
     <message>
         <source>%1
