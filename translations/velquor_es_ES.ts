@@ -28,11 +28,11 @@
     <name>AddAppDrawer</name>
     <message>
         <source>Allow list updated!</source>
-        <translation>¡Lista de permitidas actualizada!</translation>
+        <translation>¡Lista de apps permitidas actualizada!</translation>
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation>%1 %2 en la lista de permitidas.</translation>
+        <translation>%1 %2 en la lista de apps permitidas.</translation>
     </message>
     <message>
         <source>App</source>
@@ -44,15 +44,15 @@
     </message>
     <message>
         <source>Already in the allow list</source>
-        <translation>Ya está en la lista de permitidas</translation>
+        <translation>Ya está en la lista de apps permitidas</translation>
     </message>
     <message>
         <source>This app is already in the allow list.</source>
-        <translation>Esta app ya está en la lista de permitidas.</translation>
+        <translation>Esta app ya está en la lista de apps permitidas.</translation>
     </message>
     <message>
         <source>These apps are already in the allow list.</source>
-        <translation>Estas apps ya están en la lista de permitidas.</translation>
+        <translation>Estas apps ya están en la lista de apps permitidas.</translation>
     </message>
     <message>
         <source>Add app</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Add to allow list</source>
-        <translation>Añadir a la lista de permitidas</translation>
+        <translation>Añadir a la lista de apps permitidas</translation>
     </message>
 </context>
 <context>
@@ -2766,7 +2766,7 @@ Instala NDIS solo si tienes problemas con WFP.</translation>
     </message>
     <message>
         <source>Commom questions</source>
-        <translation>Preguntas habituales</translation>
+        <translation>Resuelve tus dudas</translation>
     </message>
     <message>
         <source>Chat</source>
@@ -4042,11 +4042,11 @@ Elige tu juego y nosotros nos encargamos del resto.</translation>
     </message>
     <message>
         <source>Find out more </source>
-        <translation>Más información </translation>
+        <translation>Más información en las </translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation>Preguntas frecuentes</translation>
+        <translation>preguntas frecuentes</translation>
     </message>
 </context>
 <context>
@@ -5065,7 +5065,7 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     </message>
     <message>
         <source>Allow list updated!</source>
-        <translation>¡Lista de permitidas actualizada!</translation>
+        <translation>¡Lista de apps permitidas actualizada!</translation>
     </message>
     <message>
         <source>%1 was removed.</source>
@@ -5129,7 +5129,7 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     </message>
     <message>
         <source>Allow list</source>
-        <translation>Lista de permitidas</translation>
+        <translation>Lista de apps permitidas</translation>
     </message>
     <message>
         <source>Don&apos;t clean these apps</source>
@@ -5424,11 +5424,11 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     </message>
     <message>
         <source>Find out more </source>
-        <translation>Más información </translation>
+        <translation>Más información en las </translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation>Preguntas frecuentes</translation>
+        <translation>preguntas frecuentes</translation>
     </message>
 </context>
 <context>

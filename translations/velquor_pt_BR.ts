@@ -2766,7 +2766,7 @@ Instale o NDIS apenas se estiver com problemas com o WFP.</translation>
     </message>
     <message>
         <source>Commom questions</source>
-        <translation>Perguntas frequentes</translation>
+        <translation>Dúvidas comuns</translation>
     </message>
     <message>
         <source>Chat</source>
@@ -4042,7 +4042,7 @@ Escolha seu jogo e nós cuidamos do resto.</translation>
     </message>
     <message>
         <source>Find out more </source>
-        <translation>Saiba mais </translation>
+        <translation>Saiba mais no </translation>
     </message>
     <message>
         <source>FAQ</source>
@@ -5424,7 +5424,7 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     </message>
     <message>
         <source>Find out more </source>
-        <translation>Saiba mais </translation>
+        <translation>Saiba mais no </translation>
     </message>
     <message>
         <source>FAQ</source>

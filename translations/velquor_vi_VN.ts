@@ -2766,7 +2766,7 @@ Chỉ cài NDIS nếu bạn gặp sự cố với WFP.</translation>
     </message>
     <message>
         <source>Commom questions</source>
-        <translation>Các câu hỏi phổ biến</translation>
+        <translation>Giải đáp thắc mắc</translation>
     </message>
     <message>
         <source>Chat</source>
@@ -4042,7 +4042,7 @@ Chọn game, phần còn lại để chúng tôi lo.</translation>
     </message>
     <message>
         <source>Find out more </source>
-        <translation>Tìm hiểu thêm </translation>
+        <translation>Tìm hiểu thêm tại </translation>
     </message>
     <message>
         <source>FAQ</source>
@@ -5424,7 +5424,7 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     </message>
     <message>
         <source>Find out more </source>
-        <translation>Tìm hiểu thêm </translation>
+        <translation>Tìm hiểu thêm tại </translation>
     </message>
     <message>
         <source>FAQ</source>
