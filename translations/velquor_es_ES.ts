@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation>%1 %2 en la lista de apps permitidas.</translation>
+        <translation>Has añadido %1 %2 a la lista.</translation>
     </message>
     <message>
         <source>App</source>

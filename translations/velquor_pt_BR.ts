@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation>%1 %2 na lista de permissões.</translation>
+        <translation>Você adicionou %1 %2 à lista de permissões.</translation>
     </message>
     <message>
         <source>App</source>
