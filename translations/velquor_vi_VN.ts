@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>Asia Pacific E 1</source>
-        <translation>Châu Á - TBD Đông 1</translation>
+        <translation>Châu Á-Thái Bình Dương Đông 1</translation>
     </message>
     <message>
         <source>Hong Kong / ap-east-1</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>Asia Pacific E 2</source>
-        <translation>Châu Á - TBD Đông 2</translation>
+        <translation>Châu Á-Thái Bình Dương Đông 2</translation>
     </message>
     <message>
         <source>Taipei / ap-east-2</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>Asia Pacific NE 1</source>
-        <translation>Châu Á - TBD Đông Bắc 1</translation>
+        <translation>Châu Á-Thái Bình Dương Đông Bắc 1</translation>
     </message>
     <message>
         <source>Tokyo / ap-northeast-1</source>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>Asia Pacific NE 2</source>
-        <translation>Châu Á - TBD Đông Bắc 2</translation>
+        <translation>Châu Á-Thái Bình Dương Đông Bắc 2</translation>
     </message>
     <message>
         <source>Seoul / ap-northeast-2</source>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>Asia Pacific NE 3</source>
-        <translation>Châu Á - TBD Đông Bắc 3</translation>
+        <translation>Châu Á-Thái Bình Dương Đông Bắc 3</translation>
     </message>
     <message>
         <source>Osaka / ap-northeast-3</source>
@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>Asia Pacific S 1</source>
-        <translation>Châu Á - TBD Nam 1</translation>
+        <translation>Châu Á-Thái Bình Dương Nam 1</translation>
     </message>
     <message>
         <source>Mumbai / ap-south-1</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>Asia Pacific S 2</source>
-        <translation>Châu Á - TBD Nam 2</translation>
+        <translation>Châu Á-Thái Bình Dương Nam 2</translation>
     </message>
     <message>
         <source>Hyderabad / ap-south-2</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>Asia Pacific SE 1</source>
-        <translation>Châu Á - TBD Đông Nam 1</translation>
+        <translation>Châu Á-Thái Bình Dương Đông Nam 1</translation>
     </message>
     <message>
         <source>Singapore / ap-southeast-1</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Asia Pacific SE 2</source>
-        <translation>Châu Á - TBD Đông Nam 2</translation>
+        <translation>Châu Á-Thái Bình Dương Đông Nam 2</translation>
     </message>
     <message>
         <source>Sydney / ap-southeast-2</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>Asia Pacific SE 3</source>
-        <translation>Châu Á - TBD Đông Nam 3</translation>
+        <translation>Châu Á-Thái Bình Dương Đông Nam 3</translation>
     </message>
     <message>
         <source>Jakarta / ap-southeast-3</source>
@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>Asia Pacific SE 4</source>
-        <translation>Châu Á - TBD Đông Nam 4</translation>
+        <translation>Châu Á-Thái Bình Dương Đông Nam 4</translation>
     </message>
     <message>
         <source>Melbourne / ap-southeast-4</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>Asia Pacific SE 5</source>
-        <translation>Châu Á - TBD Đông Nam 5</translation>
+        <translation>Châu Á-Thái Bình Dương Đông Nam 5</translation>
     </message>
     <message>
         <source>Malaysia / ap-southeast-5</source>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>Asia Pacific SE 6</source>
-        <translation>Châu Á - TBD Đông Nam 6</translation>
+        <translation>Châu Á-Thái Bình Dương Đông Nam 6</translation>
     </message>
     <message>
         <source>New Zealand / ap-southeast-6</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Asia Pacific SE 7</source>
-        <translation>Châu Á - TBD Đông Nam 7</translation>
+        <translation>Châu Á-Thái Bình Dương Đông Nam 7</translation>
     </message>
     <message>
         <source>Thailand / ap-southeast-7</source>
@@ -1281,19 +1281,19 @@
     <name>CustomComboboxPingChart</name>
     <message>
         <source>1 min</source>
-        <translation>1 min</translation>
+        <translation>1 phút</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation>5 min</translation>
+        <translation>5 phút</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation>15 min</translation>
+        <translation>15 phút</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation>30 min</translation>
+        <translation>30 phút</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1508,7 @@
     </message>
     <message>
         <source>Host %1 lookup failed: %2</source>
-        <translation>Tra cứu máy chủ %1 thất bại: %2</translation>
+        <translation>Tra cứu host %1 thất bại: %2</translation>
     </message>
 </context>
 <context>
@@ -4007,15 +4007,15 @@ Chọn game, phần còn lại để chúng tôi lo.</translation>
     </message>
     <message>
         <source>Discord : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://discord.gg/velquor&quot;&gt;https://discord.gg/velquor&lt;/a&gt;</source>
-        <translation>Discord : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://discord.gg/velquor&quot;&gt;https://discord.gg/velquor&lt;/a&gt;</translation>
+        <translation>Discord: &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://discord.gg/velquor&quot;&gt;https://discord.gg/velquor&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Site : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://www.velquor.com&quot;&gt;https://www.velquor.com&lt;/a&gt;</source>
-        <translation>Trang web : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://www.velquor.com&quot;&gt;https://www.velquor.com&lt;/a&gt;</translation>
+        <translation>Trang web: &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://www.velquor.com&quot;&gt;https://www.velquor.com&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Email : support@velquor.com</source>
-        <translation>Email : support@velquor.com</translation>
+        <translation>Email: support@velquor.com</translation>
     </message>
     <message>
         <source>Ok, close</source>
@@ -5231,19 +5231,19 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     </message>
     <message>
         <source>1 min</source>
-        <translation>1 min</translation>
+        <translation>1 phút</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation>5 min</translation>
+        <translation>5 phút</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation>15 min</translation>
+        <translation>15 phút</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation>30 min</translation>
+        <translation>30 phút</translation>
     </message>
     <message>
         <source>Latency chart</source>
