@@ -141,7 +141,7 @@ bool local_or_special(const Address& address) {
   return local;
 }
 
-int reply_socket(const Endpoint& bind, std::uint32_t mark, int& error) {
+int reply_socket(const Endpoint& bind, const Endpoint& peer, std::uint32_t mark, int& error) {
   if (local_or_special(bind.address) || bind.port == 0) {
     error = EADDRNOTAVAIL;
     return -1;
@@ -159,7 +159,27 @@ int reply_socket(const Endpoint& bind, std::uint32_t mark, int& error) {
   sockaddr_storage storage;
   const socklen_t length = to_sockaddr(bind, storage);
   if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0) return fail(fd, error);
+  sockaddr_storage to;
+  const socklen_t to_length = to_sockaddr(peer, to);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&to), to_length) != 0) return fail(fd, error);
   return fd;
+}
+
+void retire_transparent_socket(int fd) {
+  const int off = 0;
+  int domain = 0;
+  socklen_t length = sizeof(domain);
+  ::getsockopt(fd, SOL_SOCKET, SO_DOMAIN, &domain, &length);
+  if (domain == AF_INET6) ::setsockopt(fd, SOL_IPV6, IPV6_TRANSPARENT, &off, sizeof(off));
+  ::setsockopt(fd, SOL_IP, IP_TRANSPARENT, &off, sizeof(off));
+  int type = 0;
+  length = sizeof(type);
+  ::getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &length);
+  if (type == SOCK_DGRAM) {
+    sockaddr none{};
+    none.sa_family = AF_UNSPEC;
+    ::connect(fd, &none, sizeof(none));
+  }
 }
 
 }  // namespace velquor_helper
