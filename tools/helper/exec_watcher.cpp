@@ -60,6 +60,13 @@ ExecWatcher::~ExecWatcher() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+void ExecWatcher::adopt(int fd) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
+}
+
+int open_exec_events(std::string& error) { return open_connector(error); }
+
 bool ExecWatcher::open(std::string& error) {
   if (fd_ >= 0) return true;
   fd_ = open_connector(error);

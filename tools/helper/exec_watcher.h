@@ -23,6 +23,9 @@ class ExecWatcher {
   // False with `error` when the system offers no such events (the program's scan still finds
   // every process, later).
   bool open(std::string& error);
+  // Takes a connector socket opened already (in another namespace, before the helper entered its
+  // own).
+  void adopt(int fd);
   int fd() const { return fd_; }
   // Reads what has come and calls `started` with the process of each exec.
   void read(const std::function<void(pid_t)>& started);
@@ -30,6 +33,10 @@ class ExecWatcher {
  private:
   int fd_ = -1;
 };
+
+// A connector socket for ExecWatcher::adopt, made in the calling thread's namespace; -1 with
+// `error`.
+int open_exec_events(std::string& error);
 
 // Whether a process belongs to `uid` (all its ids) and runs in the network namespace `netns`.
 bool process_in(pid_t pid, uid_t uid, std::uint64_t netns);

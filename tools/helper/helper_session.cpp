@@ -68,7 +68,9 @@ struct HelperSession::Routing {
 };
 
 HelperSession::HelperSession(SessionSetup setup, pid_t caller)
-    : setup_(std::move(setup)), caller_(caller), memory_(setup_.proc_root) {}
+    : setup_(std::move(setup)), caller_(caller), memory_(setup_.proc_root) {
+  if (setup_.exec_events >= 0) execs_.adopt(::fcntl(setup_.exec_events, F_DUPFD_CLOEXEC, 0));
+}
 
 HelperSession::~HelperSession() {
   shaping_.reset();

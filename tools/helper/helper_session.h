@@ -36,6 +36,9 @@ struct SessionSetup {
   std::string mountinfo;
   // The kernel's id of the network namespace (its inode number).
   std::uint64_t netns = 0;
+  // The process events, opened before the helper entered its namespace (-1: opened when routing
+  // starts). The first session takes it.
+  int exec_events = -1;
 };
 
 // One program's session: the commands of one connection, and everything they set up, which

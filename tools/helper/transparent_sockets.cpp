@@ -159,9 +159,10 @@ int reply_socket(const Endpoint& bind, const Endpoint& peer, std::uint32_t mark,
   sockaddr_storage storage;
   const socklen_t length = to_sockaddr(bind, storage);
   if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0) return fail(fd, error);
-  sockaddr_storage to;
-  const socklen_t to_length = to_sockaddr(peer, to);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&to), to_length) != 0) return fail(fd, error);
+  // Not connected to the peer: TPROXY would take the flow's own datagrams to the server for a
+  // socket connected to exactly their pair. The table lets its answers reach selected sockets of
+  // this machine only, and the socket is disarmed once its peer's socket is gone.
+  (void)peer;
   return fd;
 }
 

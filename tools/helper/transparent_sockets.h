@@ -17,8 +17,8 @@ int transparent_tcp_listener(std::uint8_t family, std::uint16_t& port, int& erro
 // `mark` on what it sends.
 int transparent_udp_socket(std::uint8_t family, std::uint32_t mark, std::uint16_t& port,
                            int& error);
-// A UDP socket bound to a remote endpoint (a selected process's server) and connected to `peer`
-// (that process's socket), from which the program answers that process as if the server had.
+// A UDP socket bound to a remote endpoint (a selected process's server), made for `peer` (that
+// process's socket), from which the program answers that process as if the server had.
 // Refused (EADDRNOTAVAIL) for an address of this machine, loopback, multicast, broadcast or the
 // unspecified address: such a socket could share a local service's port.
 int reply_socket(const Endpoint& bind, const Endpoint& peer, std::uint32_t mark, int& error);

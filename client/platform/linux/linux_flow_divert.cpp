@@ -860,8 +860,10 @@ FlowStatus LinuxFlowDivert::udp_post_receive(FlowEndpointId id, const FlowSocket
   const int fd = reply_socket_for(from, socket->local);
   if (fd < 0) return FlowStatus::fail;
   answers_.fetch_add(1, std::memory_order_relaxed);
-  // Connected to the process's socket: the answer goes there and nowhere else.
-  if (::send(fd, data.data(), data.size(), MSG_DONTWAIT) < 0) {
+  sockaddr_storage to;
+  const socklen_t length = to_sockaddr(socket->local.address, socket->local.port, to);
+  if (::sendto(fd, data.data(), data.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&to),
+               length) < 0) {
     last_error_ = errno;
     return FlowStatus::io_error;
   }

@@ -72,7 +72,9 @@ int main(int argc, char** argv) {
     if (line == "after stop") client->call(Command::routing_stop);
     if (line == "after session") client.reset();
     // The answer socket to its own game, and to the target in its foreign name.
-    const std::string to_game = outcome(::send(answer_socket, "a", 1, 0));
+    const sockaddr_in game = to_sockaddr(argv[3], std::atoi(argv[4]));
+    const std::string to_game = outcome(::sendto(
+        answer_socket, "a", 1, 0, reinterpret_cast<const sockaddr*>(&game), sizeof(game)));
     const std::string to_target =
         outcome(::sendto(answer_socket, "b", 1, 0, reinterpret_cast<const sockaddr*>(&target),
                          sizeof(target)));

@@ -101,7 +101,8 @@ TEST_F(HelperForgeryTest, NoKeptSocketSendsInAForeignNameOnceRoutingStopsOrTheSe
                     std::to_string(kTargetPort), kForeign, "53"}),
       error);
   ASSERT_TRUE(forger) << error;
-  ASSERT_EQ(forger->read_line(20000).value_or("no answer"), "ready");
+  const std::string first = forger->read_line(20000).value_or("no answer");
+  ASSERT_EQ(first, "ready") << "forging program ended with " << forger->wait(2000).value_or(-1);
 
   // While routing runs the table keeps such datagrams on this machine; afterwards the kernel
   // refuses them.
@@ -109,6 +110,7 @@ TEST_F(HelperForgeryTest, NoKeptSocketSendsInAForeignNameOnceRoutingStopsOrTheSe
     ASSERT_TRUE(forger->send_line(moment));
     const std::string said = forger->read_line(20000).value_or("no answer");
     SCOPED_TRACE(said);
+    std::printf("%s\n", said.c_str());
     EXPECT_EQ(said.rfind(std::string(moment) + ": game ", 0), 0u);
     if (std::string(moment) != "while routing") {
       EXPECT_EQ(said.find("target sent"), std::string::npos);
