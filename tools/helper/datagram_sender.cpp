@@ -43,8 +43,8 @@ int DatagramSender::socket_for(std::uint8_t family, int& detail) {
 }
 
 Status DatagramSender::send(const SendAs& datagram, uid_t uid,
-                            const std::set<std::uint64_t>& cgroups,
-                            std::uint32_t steer_mark, int& detail) {
+                            const std::set<std::uint64_t>& cgroups, std::uint32_t steer_mark,
+                            int& detail) {
   detail = 0;
   const Endpoint& from = datagram.head.from;
   const Endpoint& to = datagram.head.to;

@@ -29,8 +29,8 @@ int open_connector(std::string& error) {
   local.nl_family = AF_NETLINK;
   local.nl_groups = CN_IDX_PROC;
   // nlmsghdr, cn_msg and the operation, back to back.
-  alignas(nlmsghdr) std::uint8_t listen[NLMSG_LENGTH(sizeof(cn_msg) + sizeof(proc_cn_mcast_op))] =
-      {};
+  alignas(nlmsghdr)
+      std::uint8_t listen[NLMSG_LENGTH(sizeof(cn_msg) + sizeof(proc_cn_mcast_op))] = {};
   auto* header = reinterpret_cast<nlmsghdr*>(listen);
   header->nlmsg_len = sizeof(listen);
   header->nlmsg_type = NLMSG_DONE;
@@ -76,8 +76,8 @@ bool ExecWatcher::open(std::string& error) {
   std::thread([&] {
     const int initial = ::open("/proc/1/ns/net", O_RDONLY | O_CLOEXEC);
     if (initial < 0 || ::setns(initial, CLONE_NEWNET) != 0) {
-      there = std::string("the initial network namespace cannot be entered: ") +
-              std::strerror(errno);
+      there =
+          std::string("the initial network namespace cannot be entered: ") + std::strerror(errno);
     } else {
       fd_ = open_connector(there);
     }

@@ -5,8 +5,8 @@
 // one run of the program, or as a system service for one user (--uid).
 #include <fcntl.h>
 #include <grp.h>
-#include <sched.h>
 #include <pwd.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>

@@ -105,14 +105,15 @@ std::vector<std::vector<std::uint8_t>> HelperSession::take_notices() {
   std::vector<std::vector<std::uint8_t>> notices;
   if (!routing_) return notices;
   execs_.read([&](pid_t pid) {
-    if (pid <= 1 || pid == caller_ || pid == ::getpid() || !process_in(pid, setup_.uid, setup_.netns)) {
+    if (pid <= 1 || pid == caller_ || pid == ::getpid() ||
+        !process_in(pid, setup_.uid, setup_.netns)) {
       return;
     }
     ProcessBody body;
     body.pid = static_cast<std::uint32_t>(pid);
-    notices.push_back(encode(
-        static_cast<std::uint16_t>(kNoticeBit | static_cast<std::uint16_t>(Notice::process_started)),
-        0, bytes_of(body)));
+    notices.push_back(encode(static_cast<std::uint16_t>(
+                                 kNoticeBit | static_cast<std::uint16_t>(Notice::process_started)),
+                             0, bytes_of(body)));
   });
   return notices;
 }
@@ -396,8 +397,7 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
         return answer(command, sequence, detail == EADDRNOTAVAIL ? Status::refused : Status::failed,
                       detail);
       }
-      routing_->replies[EndpointKey::of(socket->peer)].push_back(
-          ::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+      routing_->replies[EndpointKey::of(socket->peer)].push_back(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
       Reply reply = answer(command, sequence, Status::ok);
       reply.fds.push_back(fd);
       return reply;

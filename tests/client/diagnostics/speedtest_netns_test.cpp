@@ -1,6 +1,6 @@
-// The speed test against the testbed across a namespace link, unshaped and shaped with tc (tbf: a rate with a deep
-// queue): the speeds follow the rate, and loaded latency and grade worsen only when shaped
-// (root; skipped elsewhere, required in CI).
+// The speed test against the testbed across a namespace link, unshaped and shaped with tc (tbf: a
+// rate with a deep queue): the speeds follow the rate, and loaded latency and grade worsen only
+// when shaped (root; skipped elsewhere, required in CI).
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -40,17 +40,19 @@ class SpeedtestAcrossALink : public ::testing::Test {
   // Both directions limited to `rate` with a queue that holds 400 ms.
   void shape(const QString& rate) {
     for (auto [ns, dev] : {std::pair{client.get(), "c0"}, std::pair{server.get(), "s0"}}) {
-      ASSERT_TRUE(run_in(*ns, QStringLiteral("/usr/sbin/tc"),
-                         QStringLiteral("qdisc add dev %1 root tbf rate %2 burst 32kbit latency 400ms")
-                             .arg(QString::fromLatin1(dev), rate)
-                             .split(QLatin1Char(' '))));
+      ASSERT_TRUE(
+          run_in(*ns, QStringLiteral("/usr/sbin/tc"),
+                 QStringLiteral("qdisc add dev %1 root tbf rate %2 burst 32kbit latency 400ms")
+                     .arg(QString::fromLatin1(dev), rate)
+                     .split(QLatin1Char(' '))));
     }
   }
 
   void unshape() {
     for (auto [ns, dev] : {std::pair{client.get(), "c0"}, std::pair{server.get(), "s0"}}) {
-      ASSERT_TRUE(run_in(*ns, QStringLiteral("/usr/sbin/tc"),
-                         QStringLiteral("qdisc del dev %1 root").arg(QString::fromLatin1(dev)).split(' ')));
+      ASSERT_TRUE(
+          run_in(*ns, QStringLiteral("/usr/sbin/tc"),
+                 QStringLiteral("qdisc del dev %1 root").arg(QString::fromLatin1(dev)).split(' ')));
     }
   }
 
@@ -96,17 +98,20 @@ TEST_F(SpeedtestAcrossALink, SpeedsFollowTheRateAndOnlyAShapedLinkBloats) {
 
   const QJsonObject freeBloat = free.json["bufferbloat"].toObject();
   const QJsonObject shapedBloat = shaped.json["bufferbloat"].toObject();
-  const int freeIncrease = std::max(freeBloat["downloadRtt"].toInt(), freeBloat["uploadRtt"].toInt()) -
-                           freeBloat["noloadRtt"].toInt();
+  const int freeIncrease =
+      std::max(freeBloat["downloadRtt"].toInt(), freeBloat["uploadRtt"].toInt()) -
+      freeBloat["noloadRtt"].toInt();
   const int shapedIncrease =
       std::max(shapedBloat["downloadRtt"].toInt(), shapedBloat["uploadRtt"].toInt()) -
       shapedBloat["noloadRtt"].toInt();
-  const std::string rtts =
-      QStringLiteral("free %1/%2/%3 shaped %4/%5/%6")
-          .arg(freeBloat["noloadRtt"].toInt()).arg(freeBloat["downloadRtt"].toInt())
-          .arg(freeBloat["uploadRtt"].toInt()).arg(shapedBloat["noloadRtt"].toInt())
-          .arg(shapedBloat["downloadRtt"].toInt()).arg(shapedBloat["uploadRtt"].toInt())
-          .toStdString();
+  const std::string rtts = QStringLiteral("free %1/%2/%3 shaped %4/%5/%6")
+                               .arg(freeBloat["noloadRtt"].toInt())
+                               .arg(freeBloat["downloadRtt"].toInt())
+                               .arg(freeBloat["uploadRtt"].toInt())
+                               .arg(shapedBloat["noloadRtt"].toInt())
+                               .arg(shapedBloat["downloadRtt"].toInt())
+                               .arg(shapedBloat["uploadRtt"].toInt())
+                               .toStdString();
   const std::string figures =
       QStringLiteral("free %1/%2 Mbit/s +%3 ms %4; shaped %5/%6 Mbit/s +%7 ms %8")
           .arg(free.json["downloadSpeed"].toDouble(), 0, 'f', 1)

@@ -73,11 +73,10 @@ int main(int argc, char** argv) {
     if (line == "after session") client.reset();
     // The answer socket to its own game, and to the target in its foreign name.
     const sockaddr_in game = to_sockaddr(argv[3], std::atoi(argv[4]));
-    const std::string to_game = outcome(::sendto(
-        answer_socket, "a", 1, 0, reinterpret_cast<const sockaddr*>(&game), sizeof(game)));
-    const std::string to_target =
-        outcome(::sendto(answer_socket, "b", 1, 0, reinterpret_cast<const sockaddr*>(&target),
-                         sizeof(target)));
+    const std::string to_game = outcome(
+        ::sendto(answer_socket, "a", 1, 0, reinterpret_cast<const sockaddr*>(&game), sizeof(game)));
+    const std::string to_target = outcome(::sendto(
+        answer_socket, "b", 1, 0, reinterpret_cast<const sockaddr*>(&target), sizeof(target)));
     // A routing socket with the foreign source named for the datagram.
     alignas(cmsghdr) std::uint8_t control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
     msghdr message{};

@@ -27,7 +27,6 @@ constexpr int kGamePort = 40123;
 constexpr int kTargetPort = 5353;
 constexpr char kForeign[] = "198.51.100.7";
 
-
 std::vector<std::string> user_command(std::vector<std::string> argv) {
   std::vector<std::string> command = {"/usr/bin/setpriv", "--reuid=" + std::to_string(kUser),
                                       "--regid=" + std::to_string(kUser), "--clear-groups"};
@@ -90,8 +89,8 @@ TEST_F(HelperForgeryTest, NoKeptSocketSendsInAForeignNameOnceRoutingStopsOrTheSe
   // The game's socket is bound before anything moves it.
   game = spaces.host->spawn(
       user_command({"/usr/bin/socat", "-",
-                    std::string("UDP:") + flow_test::kServerAddress + ":7001,bind=" +
-                        flow_test::kHostAddress + ":" + std::to_string(kGamePort)}),
+                    std::string("UDP:") + flow_test::kServerAddress +
+                        ":7001,bind=" + flow_test::kHostAddress + ":" + std::to_string(kGamePort)}),
       error);
   ASSERT_TRUE(game) << error;
   std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -213,9 +213,10 @@ struct SocketBody {
 
 // reply_socket: a transparent socket bound to `bind` (a selected process's server), made for
 // `peer` (that process's UDP socket, which must be live and steered), from which the program
-// answers the process as if the server had. It serves that one flow: once the peer's socket is forgotten, routing stops or the
-// session ends, the helper takes the socket's transparency away and disconnects it, so that the
-// program's copy can no longer send from an address that is not this machine's.
+// answers the process as if the server had. It serves that one flow: once the peer's socket is
+// forgotten, routing stops or the session ends, the helper takes the socket's transparency away and
+// disconnects it, so that the program's copy can no longer send from an address that is not this
+// machine's.
 struct ReplySocketBody {
   Endpoint bind;
   Endpoint peer;
