@@ -563,7 +563,12 @@ void LinuxFlowDivert::run() {
   while (!stopping_) {
     const int n = ::epoll_wait(epoll_, events, 8, 500);
     wakeups_.fetch_add(1, std::memory_order_relaxed);
-    if (n == 0 && lost_) try_resume();
+    // Without a helper only wake-ups come: a new one is looked for at most every half second.
+    if (lost_ &&
+        std::chrono::steady_clock::now() - last_resume_try_ >= std::chrono::milliseconds(500)) {
+      last_resume_try_ = std::chrono::steady_clock::now();
+      try_resume();
+    }
     for (int i = 0; i < n && !stopping_; ++i) {
       const std::uint32_t which = events[i].data.u32;
       if (which == kWakeEvent || which == kHelperEvent) {

@@ -172,6 +172,7 @@ class LinuxFlowDivert : public FlowDivert {
   int link_fd_ = -1;
   std::atomic<bool> lost_{false};
   std::string last_resume_failure_;
+  std::chrono::steady_clock::time_point last_resume_try_{};
   std::vector<FlowRule> rules_;
   int epoll_ = -1;
   int wake_ = -1;
