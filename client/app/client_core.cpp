@@ -849,6 +849,10 @@ bool ClientCore::startProxy() {
   connect(proxy.get(), &Proxy::stopped, this, &ClientCore::onProxyStopped);
   connect(proxy.get(), &Proxy::generic_error_occurred, this, &ClientCore::on_proxy_generic_error);
   connect(proxy.get(), &Proxy::specific_error_occurred, this, &ClientCore::onProxyError);
+  connect(proxy.get(), &Proxy::notice_given, this,
+          [this](const QString& title, const QString& text) {
+            showNotification(title, text, kDialogSeverityWarning);
+          });
   // Direct: the hooks must be in place before the local server starts accepting.
   connect(proxy.get(), &Proxy::local_server_is_about_to_start, this,
           &ClientCore::install_connection_hooks, Qt::DirectConnection);

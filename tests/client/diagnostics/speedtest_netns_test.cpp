@@ -42,11 +42,11 @@ class SpeedtestAcrossALink : public ::testing::Test {
   // `burst`; `change` replaces the link's shaping.
   void shape(const char* verb, const QString& rate, const QString& burst, const QString& latency) {
     for (auto [ns, dev] : {std::pair{client.get(), "c0"}, std::pair{server.get(), "s0"}}) {
-      ASSERT_TRUE(run_in(*ns, QStringLiteral("/usr/sbin/tc"),
-                         QStringLiteral("qdisc %1 dev %2 root tbf rate %3 burst %4 latency %5")
-                             .arg(QString::fromLatin1(verb), QString::fromLatin1(dev), rate, burst,
-                                  latency)
-                             .split(QLatin1Char(' '))));
+      ASSERT_TRUE(
+          run_in(*ns, QStringLiteral("/usr/sbin/tc"),
+                 QStringLiteral("qdisc %1 dev %2 root tbf rate %3 burst %4 latency %5")
+                     .arg(QString::fromLatin1(verb), QString::fromLatin1(dev), rate, burst, latency)
+                     .split(QLatin1Char(' '))));
     }
   }
 
@@ -94,17 +94,20 @@ TEST_F(SpeedtestAcrossALink, SpeedsFollowTheRateAndOnlyAShapedLinkBloats) {
 
   const QJsonObject freeBloat = free.json["bufferbloat"].toObject();
   const QJsonObject shapedBloat = shaped.json["bufferbloat"].toObject();
-  const int freeIncrease = std::max(freeBloat["downloadRtt"].toInt(), freeBloat["uploadRtt"].toInt()) -
-                           freeBloat["noloadRtt"].toInt();
+  const int freeIncrease =
+      std::max(freeBloat["downloadRtt"].toInt(), freeBloat["uploadRtt"].toInt()) -
+      freeBloat["noloadRtt"].toInt();
   const int shapedIncrease =
       std::max(shapedBloat["downloadRtt"].toInt(), shapedBloat["uploadRtt"].toInt()) -
       shapedBloat["noloadRtt"].toInt();
-  const std::string rtts =
-      QStringLiteral("free %1/%2/%3 shaped %4/%5/%6")
-          .arg(freeBloat["noloadRtt"].toInt()).arg(freeBloat["downloadRtt"].toInt())
-          .arg(freeBloat["uploadRtt"].toInt()).arg(shapedBloat["noloadRtt"].toInt())
-          .arg(shapedBloat["downloadRtt"].toInt()).arg(shapedBloat["uploadRtt"].toInt())
-          .toStdString();
+  const std::string rtts = QStringLiteral("free %1/%2/%3 shaped %4/%5/%6")
+                               .arg(freeBloat["noloadRtt"].toInt())
+                               .arg(freeBloat["downloadRtt"].toInt())
+                               .arg(freeBloat["uploadRtt"].toInt())
+                               .arg(shapedBloat["noloadRtt"].toInt())
+                               .arg(shapedBloat["downloadRtt"].toInt())
+                               .arg(shapedBloat["uploadRtt"].toInt())
+                               .toStdString();
   const std::string figures =
       QStringLiteral("free %1/%2 Mbit/s +%3 ms %4; shaped %5/%6 Mbit/s +%7 ms %8")
           .arg(free.json["downloadSpeed"].toDouble(), 0, 'f', 1)
