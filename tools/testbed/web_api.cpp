@@ -154,6 +154,7 @@ Answer WebApi::handle(const Exchange& exchange) {
   json::array headers;
   for (const auto& [name, value] : exchange.headers) headers.push_back(json::array{name, value});
   entry["headers"] = std::move(headers);
+  entry["head"] = exchange.head;
   entry["body_size"] = exchange.body.size();
 
   Answer answer = route(exchange, path, entry);
