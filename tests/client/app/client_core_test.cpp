@@ -483,16 +483,22 @@ TEST_F(ClientCoreTest, LoginClientsOfContentAndTelemetry) {
   // Every request of the account's went with the account's API token, and the events name the
   // account: its client id (not the user id), plan label and country code.
   std::vector<QJsonObject> props;
+  QStringList asked;
   for (const auto& line : testbed().recorded_requests()) {
     const QJsonObject entry = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
     const QString target = entry.value("target").toString();
-    if (target.startsWith("/v2/content/desktop/") || target.startsWith("/analytics/")) {
+    for (const char* path :
+         {"/v2/content/desktop/home-banners", "/v2/content/desktop/surveys", "/analytics/"}) {
+      if (!target.startsWith(QLatin1String(path))) continue;
+      asked << QLatin1String(path);
       EXPECT_EQ(entry.value("status").toInt(), 200) << line;
     }
     for (const QJsonValue event : entry.value("analytics").toArray()) {
       props.push_back(event.toObject().value("props").toObject());
     }
   }
+  asked.removeDuplicates();
+  EXPECT_EQ(asked.size(), 3) << asked.join(", ").toStdString();
   ASSERT_FALSE(props.empty());
   for (const QJsonObject& p : props) {
     EXPECT_EQ(p.value("client_id").toInt(), 90042);
