@@ -406,7 +406,11 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
       this);
   const OsDescription os = services_.platform.software_updates->os_description();
   Tallyport::LoginData loginData;
-  if (session().account) loginData.client_id = QString::number(session().account->user_id);
+  if (const std::shared_ptr<Account>& account = session().account) {
+    loginData.client_id = QString::number(account->client_id);
+    loginData.subscription_state = account->planName();
+    loginData.user_country = account->country_code;
+  }
   loginData.client_version = QString::fromUtf8(velquor_program_version);
   loginData.os_name = os.name;
   loginData.os_version = os.version;
@@ -1348,7 +1352,7 @@ std::shared_ptr<WinpkFilterThread> ClientCore::winpkFilterThread() const {
 }
 
 QString ClientCore::accountToken() const {
-  return session().account ? session().account->token : QString();
+  return session().account ? session().account->api_token : QString();
 }
 
 QString ClientCore::accountKey() const {

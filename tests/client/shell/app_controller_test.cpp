@@ -296,7 +296,7 @@ class PortalLinkTest : public AppControllerTest {
   PortalLinkTest() {
     http_test::reset_testbed();
     host.portal = http_test::testbed_endpoints().front() + QStringLiteral("/testbed/portal");
-    host.token = QStringLiteral("portal-token");
+    host.token = QString::fromStdString(http_test::testbed().account_token());
   }
   static void portal_answers(const std::string& body, int status = 200, int delay_ms = 0) {
     const std::string target = "/testbed/portal-answer?status=" + std::to_string(status) +
@@ -339,8 +339,7 @@ TEST_F(PortalLinkTest, TheSignedInLinkOpensAndEveryFailureOpensTheFallback) {
     EXPECT_EQ(asked[0].toObject().value("path").toString(),
               QStringLiteral("/account/login-link?next=%2Fstore"))
         << c.name;
-    EXPECT_EQ(asked[0].toObject().value("authorization").toString(),
-              QStringLiteral("Bearer portal-token"))
+    EXPECT_EQ(asked[0].toObject().value("authorization").toString(), "Bearer " + host.token)
         << c.name;
   }
 }
