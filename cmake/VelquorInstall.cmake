@@ -95,9 +95,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The private library is found through the program's run path when dependencies are computed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/libvelquor)
 # QML modules that the program loads at run time, which no binary names, and the system faces
-# that its font substitutions name.
+# that its font substitutions name (client/ui/font_substitutions.cpp): DejaVu Sans with its light
+# cut, Noto Sans Arabic UI for Arabic, WenQuanYi Micro Hei for Simplified and Traditional Chinese.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-dejavu-core, qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtquick-templates, qml6-module-qtqml-workerscript, qml6-module-qt5compat-graphicaleffects, qml6-module-qtquick-shapes, qml6-module-qtcharts, qml6-module-qtwebengine, qml6-module-qt-labs-platform, qml6-module-qt-labs-qmlmodels, libqt6sql6-sqlite")
+  "fonts-dejavu-core, fonts-dejavu-extra, fonts-noto-ui-core, fonts-wqy-microhei, qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtquick-templates, qml6-module-qtqml-workerscript, qml6-module-qt5compat-graphicaleffects, qml6-module-qtquick-shapes, qml6-module-qtcharts, qml6-module-qtwebengine, qml6-module-qt-labs-platform, qml6-module-qt-labs-qmlmodels, libqt6sql6-sqlite")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
