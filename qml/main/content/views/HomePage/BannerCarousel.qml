@@ -358,7 +358,7 @@ Item {
 
                             Text {
                                 anchors.centerIn: parent
-                                text: "\u276e"
+                                text: LayoutMirroring.enabled ? "\u276f" : "\u276e"
                                 font.pixelSize: 20
                                 color: indicator.currentIndex > 0 && indicator.isEnabled ? "#FFFFFF" : "#4A4D52"
                             }
@@ -387,7 +387,7 @@ Item {
 
                             Text {
                                 anchors.centerIn: parent
-                                text: "\u276f"
+                                text: LayoutMirroring.enabled ? "\u276e" : "\u276f"
                                 font.pixelSize: 20
                                 color: indicator.currentIndex < indicator.count - 1 && indicator.isEnabled
                                        ? "#FFFFFF" : "#4A4D52"
