@@ -132,8 +132,11 @@ Item {
     QtObject {
         id: _internal
 
+        onBannersChanged: root.updateModel()
+
         readonly property string images: "qrc:/qt/qml/velquor/content/assets/images/banners/"
-        // Shown when the service has no banner for the user.
+        // Shown when the service has no banner for the user. A change of language retranslates
+        // them, and the carousel takes them anew at once.
         readonly property var banners: [
             {
                 slug: "local-guided-tour",
