@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -199,6 +200,25 @@ TEST_F(AppControllerTest, LanguagesOfTheProgramAreStoredOthersRefused) {
   EXPECT_EQ(apps.storage.user.language.value(), "ru_RU");
   controller.resetApplicationLanguage();
   EXPECT_EQ(controller.applicationLanguage(), "en_US");
+}
+
+// Arabic lays the program out from the right, every other language from the left: the pages'
+// mirroring follows the application's direction.
+TEST_F(AppControllerTest, TheLanguageSetsTheDirectionOfTheLayout) {
+  AppController controller;
+  const std::pair<const char*, Qt::LayoutDirection> cases[] = {
+      {"ar_SA", Qt::RightToLeft}, {"ru_RU", Qt::LeftToRight}, {"ar_SA", Qt::RightToLeft},
+      {"zh_CN", Qt::LeftToRight}, {"ar_SA", Qt::RightToLeft}, {"en_US", Qt::LeftToRight}};
+  for (const auto& [language, direction] : cases) {
+    controller.setApplicationLanguage(QString::fromLatin1(language));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), direction) << language;
+  }
+  controller.setApplicationLanguage(QStringLiteral("ar_SA"));
+  // A refused locale changes nothing, the direction included.
+  controller.setApplicationLanguage(QStringLiteral("he_IL"));
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+  controller.resetApplicationLanguage();
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 // Catches what openUrl hands to the desktop, per scheme; nothing is launched.
@@ -515,14 +535,13 @@ TEST(HardwareReport, TheMachinesFactsBesideTheWindowSettings) {
     qulonglong ram_mb;
   };
   const Case cases[] = {
-      {&known, QStringLiteral("Simulated CPU @ 3.00GHz"), QStringLiteral("Simulated Display Adapter"),
-       2048, 8192},
+      {&known, QStringLiteral("Simulated CPU @ 3.00GHz"),
+       QStringLiteral("Simulated Display Adapter"), 2048, 8192},
       {&unknown, QString(), QString(), 0, 0},
   };
   for (const Case& c : cases) {
-    const QVariantMap report =
-        hardware_report(*c.hardware, QStringLiteral("max"), QStringLiteral("1920x1080"),
-                        QStringLiteral("1.25"));
+    const QVariantMap report = hardware_report(*c.hardware, QStringLiteral("max"),
+                                               QStringLiteral("1920x1080"), QStringLiteral("1.25"));
     EXPECT_EQ(report.value("window_size_mode").toString(), "max");
     EXPECT_EQ(report.value("screen_resolution").toString(), "1920x1080");
     EXPECT_EQ(report.value("device_pixel_ratio").toString(), "1.25");
@@ -533,7 +552,8 @@ TEST(HardwareReport, TheMachinesFactsBesideTheWindowSettings) {
     EXPECT_EQ(report.value("os_language").toString(), QLocale::system().name());
     EXPECT_TRUE(report.contains("disk_free_mb"));
     // The usage event takes the report as it is.
-    EXPECT_TRUE(validateTrackProperties(TrackReasons::APP_HARDWARE_INFO_SUBMIT, report).has_value());
+    EXPECT_TRUE(
+        validateTrackProperties(TrackReasons::APP_HARDWARE_INFO_SUBMIT, report).has_value());
   }
 }
 
