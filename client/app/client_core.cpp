@@ -960,9 +960,9 @@ void ClientCore::logout() {
     return;
   }
   if (closing_ && !eventLoopEnded_ && session().eventService &&
-      session().eventService->pending() > 0) {
+      session().eventService->pending() > 0 && !session().eventService->deadline_reached()) {
     if (log_exists()) log_debug("Waiting for pending event-service send...");
-    session().eventService->waitForPending(5);
+    session().eventService->waitForPending(options_.event_send_wait);
     return;
   }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -538,6 +539,30 @@ TEST_F(ClientCoreTest, CloseWaitsForTheQueuedAnalytics) {
   ASSERT_TRUE(settle([&] { return quits == 1; }));
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Waiting for pending analytics send..."));
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[Tallyport] events send completed..."));
+}
+
+// A close waits once for event reports still on their way: an event service that takes the
+// connection and never answers holds the close for that one wait, not for a new wait after
+// every earlier one ran out.
+TEST_F(ClientCoreTest, CloseWaitsOnceForAnEventServiceThatNeverAnswers) {
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  options.event_api = QStringLiteral("127.0.0.1:%1").arg(silent.serverPort());
+  options.event_send_wait = 300ms;
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  ASSERT_NE(c.eventService(), nullptr);
+  c.eventService()->sendError(QStringLiteral("never answered"));
+  ASSERT_TRUE(settle([&] { return silent.hasPendingConnections(); }));
+  ASSERT_EQ(c.eventService()->pending(), 1);
+
+  c.requestClose(true, false);
+  ASSERT_TRUE(settle([&] { return quits == 1; }));
+  EXPECT_EQ(log.writer->count(LogLevel::Debug, "Waiting for pending event-service send..."), 1u);
+  EXPECT_EQ(log.writer->count(LogLevel::Debug, "[EventService] pending-send deadline reached"), 1u);
+  EXPECT_EQ(c.clientBase(), nullptr);
 }
 
 }  // namespace
