@@ -142,15 +142,22 @@ TEST_F(ClientCoreTest, WholeSequenceFromStartToClose) {
 // program wires them.
 class RoutedCoreTest : public ClientCoreTest {
  protected:
-  ~RoutedCoreTest() override { routing.attach(nullptr); }
+  ~RoutedCoreTest() override {
+    routing.attach(nullptr);
+    // The core holds the controller: it goes first.
+    login.reset();
+    core.reset();
+    drain_events();
+  }
 
   ClientCore& make_routed_core() {
-    const CoreServices services{storage, platform, errors, nullptr};
+    routing.set_storage(&storage);
+    controller = std::make_unique<NetworkMapController>(routing);
+    CoreServices services{storage, platform, errors, nullptr};
+    services.network_map = controller.get();
     core = std::make_unique<ClientCore>(options, services);
     login = make_login_controller(*core, options, services);
-    routing.set_storage(&storage);
     routing.attach(core.get());
-    controller = std::make_unique<NetworkMapController>(routing);
     connect_network_map_controller(*core, *controller);
     return *core;
   }
@@ -180,8 +187,8 @@ TEST_F(RoutedCoreTest, NetworkMapControllerRunsTheFirstPingRunOfEachLogin) {
   EXPECT_EQ(routing.client_base(), c.clientBase());
   EXPECT_EQ(routing.apps_registry(), c.appsRegistry());
   EXPECT_TRUE(routing.is_running());
-  EXPECT_EQ(routing.account_location(), std::make_optional(std::pair{QStringLiteral("Berlin"),
-                                                                     QStringLiteral("DE")}))
+  EXPECT_EQ(routing.account_location(),
+            std::make_optional(std::pair{QStringLiteral("Berlin"), QStringLiteral("DE")}))
       << "the city and country code of the login's account";
   ASSERT_NE(routing.recent_apps(), nullptr);
   ASSERT_GE(routing.recent_apps()->size(), 1);
@@ -228,6 +235,64 @@ TEST_F(RoutedCoreTest, WithoutItsOwnStartTheCoreWaitsForTheLoginScreensStart) {
   ASSERT_TRUE(reach_running()) << app_status_name(c.status());
   EXPECT_EQ(afterLogin.count(), 1);
   EXPECT_EQ(log.writer->count(LogLevel::Error, "Network map already started"), 0u);
+}
+
+// A game left enabled with a fixed server comes back enabled at the next login and at the next
+// start of the program: nothing judges its server before the login's first ping run has measured
+// the routes to it, and that run finds them.
+TEST_F(RoutedCoreTest, AGameWithAFixedServerStaysEnabledAcrossRestarts) {
+  // The data set's game whose rules give its connections their routes.
+  const libvelquor::AppID id(5003);
+  const libvelquor::FinalServerID frankfurt(100);
+  auto still_enabled = [&](const char* when) {
+    App* app = core->appsRegistry() ? core->appsRegistry()->find_app(id) : nullptr;
+    ASSERT_NE(app, nullptr) << when;
+    EXPECT_TRUE(app->is_enabled()) << when;
+    EXPECT_EQ(app->static_fs_id(), std::make_optional(frankfurt)) << when;
+    // The same question the core asks after every ping run, answered from the measured map.
+    std::optional<bool> unavailable;
+    app->check_selected_fs_unavailable([&](bool answer) { unavailable = answer; });
+    ASSERT_TRUE(settle([&] { return unavailable.has_value(); })) << when;
+    EXPECT_FALSE(*unavailable) << when << ": the routes to the server were measured";
+    EXPECT_TRUE(app->is_enabled()) << when;
+  };
+
+  // Loopback answers no ICMP here: the bridges are measured over TCP and UDP.
+  storage.routes.upper_ping_protocols.set_value(QStringLiteral("tcp_udp"));
+  storage.routes.lower_ping_protocols.set_value(QStringLiteral("ipv4"));
+  ClientCore& c = make_routed_core();
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  App* app = c.appsRegistry()->find_app(id);
+  ASSERT_NE(app, nullptr);
+  app->switch_to_static_fs(frankfurt);
+  ASSERT_TRUE(app->enable());
+  still_enabled("the first login");
+
+  QSignalSpy loggedOut(&c, &ClientCore::loggedOut);
+  c.requestLogout(false);
+  ASSERT_TRUE(settle([&] { return loggedOut.count() == 1; }));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  still_enabled("the next login");
+
+  c.requestClose(true, false);
+  ASSERT_TRUE(settle([&] { return quits == 1; }));
+  routing.attach(nullptr);
+  login.reset();
+  core.reset();
+  controller.reset();
+  drain_events();
+  ClientCore& restarted = make_routed_core();
+  ASSERT_TRUE(restarted.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  still_enabled("the next start of the program");
+
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "because the selected FS is unavailable"),
+            0u);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "unavailable for app #5003"), 0u);
 }
 
 // Each failing step leaves the core where the next attempt works.
