@@ -60,6 +60,7 @@
 #include "client/remote/remote_surveys.h"
 #include "client/routing/community_servers_model.h"
 #include "client/routing/network_map.h"
+#include "client/routing/network_map_controller.h"
 #include "client/routing/ping_protocols.h"
 #include "client/routing/ping_rule_monitor.h"
 #include "client/routing/recent_apps.h"
@@ -750,6 +751,7 @@ void ClientCore::runNetworkMap() {
 void ClientCore::onInitialNetworkMapDone() {
   if (log_exists()) log_debug("On initial network map done...");
   if (loggingOut()) return;
+  session().firstMapRunDone = true;
   networkInterfaces_->setRoutePingsAllowed(true);
   setStatus(AppStatus::running);
 }
@@ -968,9 +970,9 @@ void ClientCore::logout() {
     return;
   }
   if (closing_ && !eventLoopEnded_ && session().eventService &&
-      session().eventService->pending() > 0) {
+      session().eventService->pending() > 0 && !session().eventService->deadline_reached()) {
     if (log_exists()) log_debug("Waiting for pending event-service send...");
-    session().eventService->waitForPending(5);
+    session().eventService->waitForPending(options_.event_send_wait);
     return;
   }
 
@@ -1561,6 +1563,15 @@ void ClientCore::on_proxy_generic_error(const QString& text) {
 
 std::shared_ptr<const NetworkMapView> ClientCore::network_map() const {
   return session().networkMap;
+}
+
+std::optional<uint8_t> ClientCore::analyzed_continents() const {
+  if (!services_.network_map) return std::nullopt;
+  // The controller's record grows over every login of the run, while each login's map starts
+  // without a ping: until the login's first ping run has ended no continent of it is analysed,
+  // and an app's fixed server is not judged from the empty map.
+  if (!session().firstMapRunDone) return 0;
+  return services_.network_map->analyzed_continents();
 }
 
 std::shared_ptr<DomainNameRegistry> ClientCore::domain_names() const {

@@ -12,13 +12,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "tools/helper/process_owner.h"
+
 namespace velquor_helper {
 
 namespace {
 
 constexpr char kRuleRoot[] = "/sys/fs/cgroup";
-// The kernel's flag of a kernel thread in the ninth field of /proc/<pid>/stat.
-constexpr unsigned long kKernelThreadFlag = 0x00200000;
 
 // Mount info escapes space, tab, newline and backslash as three octal digits.
 std::string unescape(std::string_view text) {
@@ -83,33 +83,6 @@ std::vector<pid_t> members(const std::string& folder) {
     if (pid > 0) pids.push_back(static_cast<pid_t>(pid));
   }
   return pids;
-}
-
-// The real, effective, saved and file-system uids of a process all equal `uid`; a kernel thread
-// never passes.
-bool process_of(pid_t pid, uid_t uid) {
-  const std::string status = read_file("/proc/" + std::to_string(pid) + "/status");
-  const auto at = status.find("\nUid:");
-  if (at == std::string::npos) return false;
-  std::istringstream line(status.substr(at + 5, status.find('\n', at + 1) - at - 5));
-  int seen = 0;
-  unsigned long id = 0;
-  while (line >> id) {
-    if (id != uid) return false;
-    ++seen;
-  }
-  if (seen != 4) return false;
-  const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
-  const auto close = stat.rfind(')');
-  if (close == std::string::npos) return false;
-  std::istringstream fields(stat.substr(close + 1));
-  std::string field;
-  unsigned long flags = 0;
-  // state ppid pgrp session tty tpgid flags: the flags are the seventh field after the name.
-  for (int i = 0; i < 7 && fields >> field; ++i) {
-    if (i == 6) flags = std::stoul(field);
-  }
-  return (flags & kKernelThreadFlag) == 0;
 }
 
 // The served user's program reads who is in the folders (the owners of the flows it is shown):

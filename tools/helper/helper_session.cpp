@@ -463,7 +463,8 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       const auto process = body_as<ProcessBody>(body);
       if (!process || process->group != 0 || process->pid == 0) return bad();
       PageOutReply reply;
-      const Status status = memory_.page_out(static_cast<pid_t>(process->pid), reply.bytes, detail);
+      const Status status =
+          memory_.page_out(static_cast<pid_t>(process->pid), setup_.uid, reply.bytes, detail);
       return answer(command, sequence, status, detail, bytes_of(reply));
     }
     case Command::drop_caches:
