@@ -185,7 +185,8 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
          connectivity_probe = split_list(text);
        }),
        "Override the public addresses the connectivity probe connects to and that tell which "
-       "routes lead to the internet: IPv4[,IPv4] (IPv6 probes then go to ::1)");
+       "routes lead to the internet: IPv4[,IPv4][:port] (port 443 without one; IPv6 probes "
+       "then go to ::1)");
     // clang-format on
 
     auto parsed = po::command_line_parser(argc, argv).options(options_).allow_unregistered().run();
@@ -230,17 +231,37 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
                                     "') for option '--bridge-iv' is invalid: use 32 hex digits");
       }
     }
-    for (const auto& [option, list] : {std::pair{opt::dns_resolvers, &dns_resolvers},
-                                       std::pair{opt::connectivity_probe, &connectivity_probe}}) {
-      if (!values.count(option)) continue;
-      const bool sound = !list->empty() && std::all_of(list->begin(), list->end(), is_ipv4);
-      if (!sound) throw invalid(option, values[option].as<std::string>(), "use IPv4[,IPv4...]");
+    if (values.count(opt::dns_resolvers) &&
+        (dns_resolvers.empty() ||
+         !std::all_of(dns_resolvers.begin(), dns_resolvers.end(), is_ipv4))) {
+      throw invalid(opt::dns_resolvers, values[opt::dns_resolvers].as<std::string>(),
+                    "use IPv4[,IPv4...]");
+    }
+    if (values.count(opt::connectivity_probe)) {
+      // The port, when given, follows the last address.
+      if (!connectivity_probe.empty()) {
+        std::string& last = connectivity_probe.back();
+        const auto colon = last.find(':');
+        if (colon != std::string::npos) {
+          connectivity_probe_port = last.substr(colon + 1);
+          last.resize(colon);
+        }
+      }
+      const bool sound =
+          !connectivity_probe.empty() && connectivity_probe.size() <= 2 &&
+          std::all_of(connectivity_probe.begin(), connectivity_probe.end(), is_ipv4) &&
+          (connectivity_probe_port.empty() ||
+           !host_port_problem("localhost:" + connectivity_probe_port));
+      if (!sound) {
+        throw invalid(opt::connectivity_probe, values[opt::connectivity_probe].as<std::string>(),
+                      "use IPv4[,IPv4][:port]");
+      }
     }
     if (values.count(opt::sim_demo_game)) {
       sim_demo_game_server = parse_demo_game_server(sim_demo_game);
       if (!sim_demo_game_server) {
         throw invalid(opt::sim_demo_game, sim_demo_game,
-                      "use IPv4:UDP_PORT:TCP_PORT, ports from 1 to 65535");
+                      "use IPv4[=LOOPBACK]:UDP_PORT:TCP_PORT, ports from 1 to 65535");
       }
       if (platform_layer != "sim") {
         throw invalid(opt::sim_demo_game, sim_demo_game,
@@ -302,12 +323,14 @@ std::optional<CommandLineInterface::DemoGameServer> parse_demo_game_server(
     return static_cast<std::uint16_t>(value);
   };
   CommandLineInterface::DemoGameServer server;
-  server.address = text.substr(0, first);
-  boost::system::error_code error;
-  boost::asio::ip::make_address_v4(server.address, error);
+  const std::string addresses = text.substr(0, first);
+  const auto equals = addresses.find('=');
+  server.address = addresses.substr(0, equals);
+  server.reached_at = equals == std::string::npos ? server.address : addresses.substr(equals + 1);
   const auto udp = port(text.substr(first + 1, second - first - 1));
   const auto tcp = port(text.substr(second + 1));
-  if (error || !udp || !tcp) return std::nullopt;
+  if (!is_ipv4(server.address) || !is_ipv4(server.reached_at) || !udp || !tcp) return std::nullopt;
+  if (!boost::asio::ip::make_address_v4(server.reached_at).is_loopback()) return std::nullopt;
   server.udp_port = *udp;
   server.tcp_port = *tcp;
   return server;

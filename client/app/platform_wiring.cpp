@@ -22,6 +22,7 @@ Platform make_program_platform(const CommandLineInterface& options, const QStrin
   if (kind == PlatformKind::sim && options.sim_demo_game_server) {
     SimDemoGameOptions game;
     game.server = boost::asio::ip::make_address(options.sim_demo_game_server->address);
+    game.reached_at = boost::asio::ip::make_address(options.sim_demo_game_server->reached_at);
     game.udp_port = options.sim_demo_game_server->udp_port;
     game.tcp_port = options.sim_demo_game_server->tcp_port;
     platformOptions.demo_game = game;

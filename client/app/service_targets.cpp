@@ -16,6 +16,9 @@ void apply_connectivity_probe_option(const CommandLineInterface& options) {
   targets.resolversV4[1] = QHostAddress(QString::fromStdString(list[list.size() > 1 ? 1 : 0]));
   targets.resolversV6 = {QHostAddress(QHostAddress::LocalHostIPv6),
                          QHostAddress(QHostAddress::LocalHostIPv6)};
+  if (!options.connectivity_probe_port.empty()) {
+    targets.resolverPort = static_cast<std::uint16_t>(std::stoi(options.connectivity_probe_port));
+  }
   set_public_targets(targets);
 }
 

@@ -47,7 +47,7 @@ stdout, the bridges' ports in catalogue order (and one plain-HTTP port serving t
 ports of the game-ping targets:
   {"https":[PORT,...],"http":[PORT],"bridge_tcp":[PORT,...],"bridge_udp":[PORT,...],
    "ping_tcp":PORT,"ping_udp":PORT,"speed":PORT,"diagnostics":PORT,
-   "game_address":ADDR,"game_udp":PORT,"game_tcp":PORT}
+   "game_address":ADDR,"game_server":ADDR,"game_udp":PORT,"game_tcp":PORT}
 The demo game's server (UDP and TCP echo on --game-address) counts what it receives by sender:
 GET /testbed/game-server.
 Datacenters whose game-ping address is 127.0.0.1 are pinged here: ICMP by the system, TCP on a
@@ -216,6 +216,9 @@ int main(int argc, char** argv) {
       "direct play stays on this machine too; empty: no game server")(
       "game-port", po::value<int>()->default_value(0),
       "the game server's UDP and TCP port; 0 picks free ports")(
+      "game-public-address", po::value<std::string>()->default_value(""),
+      "the address the demo game plays against as a game's server on the internet (IPv4): the "
+      "final server reaches it at the game server, whatever the port")(
       "map-destination", po::value<std::vector<std::string>>()->composing(),
       "ADDR[:PORT]=127.0.0.1[:PORT]: the final server reaches this destination (any port "
       "without PORT) at the loopback endpoint (the same port without PORT); repeatable");
@@ -306,6 +309,21 @@ int main(int argc, char** argv) {
     tls_context.use_private_key(asio::buffer(tls.server_key_pem.data(), tls.server_key_pem.size()),
                                 asio::ssl::context::pem);
 
+    std::unique_ptr<GameServer> game_server;
+    if (!vm["game-address"].as<std::string>().empty()) {
+      const int game_port = vm["game-port"].as<int>();
+      if (game_port < 0 || game_port > 65535) throw std::runtime_error("--game-port out of range");
+      game_server = std::make_unique<GameServer>(io_context, vm["game-address"].as<std::string>(),
+                                                 static_cast<uint16_t>(game_port));
+      game_server->start();
+      const std::string public_address = vm["game-public-address"].as<std::string>();
+      if (!public_address.empty()) {
+        const auto entry =
+            parse_destination_map_entry(public_address + "=" + game_server->address());
+        if (!entry) throw std::runtime_error("--game-public-address must be an IPv4 address");
+        bridges_config.destination_map.push_back(*entry);
+      }
+    }
     TestbedBridges bridges(io_context, bridges_config, dataset.catalogue);
     bridges.rewrite_catalogue(dataset.catalogue);
     bridges.start();
@@ -320,14 +338,6 @@ int main(int argc, char** argv) {
     diagnostics.start();
     Pictures pictures;
     Portal portal;
-    std::unique_ptr<GameServer> game_server;
-    if (!vm["game-address"].as<std::string>().empty()) {
-      const int game_port = vm["game-port"].as<int>();
-      if (game_port < 0 || game_port > 65535) throw std::runtime_error("--game-port out of range");
-      game_server = std::make_unique<GameServer>(io_context, vm["game-address"].as<std::string>(),
-                                                 static_cast<uint16_t>(game_port));
-      game_server->start();
-    }
     api.extra_control = [&](const Exchange& exchange, const std::string& name) {
       if (auto answer = ping_targets.control(exchange, name)) return answer;
       if (auto answer = speed.control(exchange, name)) return answer;
@@ -374,7 +384,9 @@ int main(int argc, char** argv) {
     ready["speed"] = speed.port();
     ready["diagnostics"] = diagnostics.port();
     if (game_server) {
-      ready["game_address"] = game_server->address();
+      const std::string public_address = vm["game-public-address"].as<std::string>();
+      ready["game_address"] = public_address.empty() ? game_server->address() : public_address;
+      ready["game_server"] = game_server->address();
       ready["game_udp"] = game_server->udp_port();
       ready["game_tcp"] = game_server->tcp_port();
     }

@@ -35,6 +35,12 @@ SimDemoGame::SimDemoGame(std::shared_ptr<SimFlowDivert> driver, SimProcessTable&
   processes.setProductName(path, QStringLiteral("Demo Arena"));
   driver_->set_process(options_.pid, options_.path);
   sockets_->set_process(options_.pid, {file_name(options_.path), 1, false});
+  if (options_.server != options_.reached_at) {
+    driver_->map_udp_destination({options_.server, options_.udp_port},
+                                 {options_.reached_at, options_.udp_port});
+    driver_->map_tcp_destination({options_.server, options_.tcp_port},
+                                 {options_.reached_at, options_.tcp_port});
+  }
   udp_thread_ = std::thread([this] { play_udp(); });
   tcp_thread_ = std::thread([this] { play_tcp(); });
 }
@@ -57,18 +63,30 @@ bool SimDemoGame::pause(Clock::duration period) {
 }
 
 void SimDemoGame::play_udp() {
+  // A match is played on one socket while the driver is connected to the program, as a game
+  // the user starts once the program runs; when the driver goes (the program stops routing or
+  // ends) the match ends and the next one waits for it.
+  while (true) {
+    while (!driver_->initialised()) {
+      if (!pause(std::chrono::milliseconds(200))) return;
+    }
+    if (!play_match()) return;
+  }
+}
+
+bool SimDemoGame::play_match() {
   const FlowEndpointId socket = driver_->open_udp(options_.pid);
-  const std::uint16_t port = driver_->udp_local_port(socket);
   SocketRow row;
   row.local_address = asio::ip::address_v4::any();
-  row.local_port = port;
+  row.local_port = driver_->udp_local_port(socket);
   row.pid = options_.pid;
   sockets_->add_udp(row);
   const asio::ip::udp::endpoint server(options_.server, options_.udp_port);
   const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) /
                       std::max(options_.rate, 1);
   auto next = Clock::now();
-  while (true) {
+  bool playing = true;
+  while (playing && driver_->initialised()) {
     std::array<std::uint8_t, 64> datagram{};
     const std::uint64_t sequence = ++sent_;
     std::memcpy(datagram.data(), "DEMOARENA", 9);
@@ -79,20 +97,23 @@ void SimDemoGame::play_udp() {
     while (true) {
       const auto left = next - Clock::now();
       if (left <= Clock::duration::zero()) break;
-      const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(left);
-      const auto answer =
-          driver_->receive_udp(socket, std::max(wait, std::chrono::milliseconds(1)));
+      const auto wait = std::max(std::chrono::duration_cast<std::chrono::milliseconds>(left),
+                                 std::chrono::milliseconds(1));
+      const auto answer = driver_->receive_udp(socket, wait);
       if (answer && answer->data.size() >= 9 &&
           std::memcmp(answer->data.data(), "DEMOARENA", 9) == 0) {
         ++answered_;
       }
       std::lock_guard lock(mutex_);
-      if (stopping_) break;
+      if (stopping_) {
+        playing = false;
+        break;
+      }
     }
-    std::lock_guard lock(mutex_);
-    if (stopping_) break;
   }
   driver_->close_udp(socket);
+  sockets_->remove_udp(row);
+  return playing;
 }
 
 void SimDemoGame::play_tcp() {

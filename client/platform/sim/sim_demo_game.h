@@ -19,6 +19,9 @@ class SimSocketTables;
 // process it runs as on the simulated host.
 struct SimDemoGameOptions {
   boost::asio::ip::address server = boost::asio::ip::make_address("127.0.77.1");
+  // Where the simulated host reaches `server`: a loopback address (the server's own when it is
+  // one).
+  boost::asio::ip::address reached_at = boost::asio::ip::make_address("127.0.77.1");
   std::uint16_t udp_port = 0;
   std::uint16_t tcp_port = 0;
   // Datagrams a second.
@@ -50,6 +53,8 @@ class SimDemoGame {
 
  private:
   void play_udp();
+  // One match on a new socket, until the driver goes; false once the game stops.
+  bool play_match();
   void play_tcp();
   // Waits up to `period` or until the game stops; false once it stops.
   bool pause(std::chrono::steady_clock::duration period);

@@ -105,6 +105,13 @@ void SimSocketTables::remove_tcp(const SocketRow& row) {
   });
 }
 
+void SimSocketTables::remove_udp(const SocketRow& row) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(udp_, [&row](const SocketRow& kept) {
+    return kept.local_address == row.local_address && kept.local_port == row.local_port;
+  });
+}
+
 void SimSocketTables::add_udp(const SocketRow& row) {
   std::lock_guard lock(mutex_);
   udp_.push_back(row);
