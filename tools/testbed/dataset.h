@@ -39,6 +39,15 @@ struct Dataset {
     std::string body;
   };
   std::optional<Stats> stats;
+  // The remote content served from the start (JSON texts; empty: none until a test sets it):
+  // the inbox's messages (an array; a message's "first_published_days_ago": N stands for a
+  // "first_published_at" N days before the start), the home page's banners (the results array),
+  // the remote configuration's entries (an array of {"key","value"}) and the survey list
+  // document.
+  std::string inbox_messages;
+  std::string banners;
+  std::string remote_config;
+  std::string surveys;
 };
 
 // Throws std::runtime_error with the reason when the file cannot be read or is malformed.

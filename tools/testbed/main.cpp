@@ -21,6 +21,7 @@
 #include "tools/testbed/bridges.h"
 #include "tools/testbed/dataset.h"
 #include "tools/testbed/diagnostics_listener.h"
+#include "tools/testbed/game_server.h"
 #include "tools/testbed/https_server.h"
 #include "tools/testbed/pictures.h"
 #include "tools/testbed/ping_targets.h"
@@ -45,7 +46,10 @@ it serves points its bridges at those ports. Once every port listens it prints o
 stdout, the bridges' ports in catalogue order (and one plain-HTTP port serving the same) and the
 ports of the game-ping targets:
   {"https":[PORT,...],"http":[PORT],"bridge_tcp":[PORT,...],"bridge_udp":[PORT,...],
-   "ping_tcp":PORT,"ping_udp":PORT,"speed":PORT,"diagnostics":PORT}
+   "ping_tcp":PORT,"ping_udp":PORT,"speed":PORT,"diagnostics":PORT,
+   "game_address":ADDR,"game_server":ADDR,"game_udp":PORT,"game_tcp":PORT}
+The demo game's server (UDP and TCP echo on --game-address) counts what it receives by sender:
+GET /testbed/game-server.
 Datacenters whose game-ping address is 127.0.0.1 are pinged here: ICMP by the system, TCP on a
 listener (port ping_tcp) and UDP on a responder (port ping_udp) that answers the catalogue's
 ping payloads with the same bytes; the catalogue it serves names those ports.
@@ -205,6 +209,10 @@ int main(int argc, char** argv) {
       "http-port", po::value<int>()->default_value(0), "plain-HTTP port; 0 picks a free port")(
       "delays", po::value<std::string>()->default_value(""),
       "comma-separated answer delay in ms of each endpoint, in port order")(
+      "key-file", po::value<std::string>()->default_value(""),
+      "keep the service's RSA key pair in this file (PEM): read when it exists, else made and "
+      "written there, so that credentials kept by a client of an earlier run still decrypt; "
+      "without it a new pair is made at every start")(
       "record", po::value<std::string>()->default_value(""),
       "also append every recorded request to this file (JSON lines)")(
       "bridges", po::value<int>()->default_value(0),
@@ -219,6 +227,14 @@ int main(int argc, char** argv) {
       "bridge-udp-port", po::value<int>()->default_value(0),
       "first bridge UDP port; bridge i uses port + i and, as high UDP port, port + N + i "
       "(N bridges); 0 picks free ports")(
+      "game-address", po::value<std::string>()->default_value("127.0.77.1"),
+      "address of the demo game's server (UDP and TCP echo), in the loopback range so that "
+      "direct play stays on this machine too; empty: no game server")(
+      "game-port", po::value<int>()->default_value(0),
+      "the game server's UDP and TCP port; 0 picks free ports")(
+      "game-public-address", po::value<std::string>()->default_value(""),
+      "the address the demo game plays against as a game's server on the internet (IPv4): the "
+      "final server reaches it at the game server, whatever the port")(
       "map-destination", po::value<std::vector<std::string>>()->composing(),
       "ADDR[:PORT]=127.0.0.1[:PORT]: the final server reaches this destination (any port "
       "without PORT) at the loopback endpoint (the same port without PORT); repeatable");
@@ -295,7 +311,10 @@ int main(int argc, char** argv) {
       ca << tls.ca_certificate_pem;
       if (!ca) throw std::runtime_error("cannot write " + vm["ca-out"].as<std::string>());
     }
-    const RsaKeyPair key_pair;
+    const std::unique_ptr<RsaKeyPair> key_pair =
+        vm["key-file"].as<std::string>().empty()
+            ? std::make_unique<RsaKeyPair>()
+            : RsaKeyPair::kept(vm["key-file"].as<std::string>());
 
     asio::io_context io_context(1);
     asio::ssl::context tls_context(asio::ssl::context::tls_server);
@@ -306,6 +325,21 @@ int main(int argc, char** argv) {
     tls_context.use_private_key(asio::buffer(tls.server_key_pem.data(), tls.server_key_pem.size()),
                                 asio::ssl::context::pem);
 
+    std::unique_ptr<GameServer> game_server;
+    if (!vm["game-address"].as<std::string>().empty()) {
+      const int game_port = vm["game-port"].as<int>();
+      if (game_port < 0 || game_port > 65535) throw std::runtime_error("--game-port out of range");
+      game_server = std::make_unique<GameServer>(io_context, vm["game-address"].as<std::string>(),
+                                                 static_cast<uint16_t>(game_port));
+      game_server->start();
+      const std::string public_address = vm["game-public-address"].as<std::string>();
+      if (!public_address.empty()) {
+        const auto entry =
+            parse_destination_map_entry(public_address + "=" + game_server->address());
+        if (!entry) throw std::runtime_error("--game-public-address must be an IPv4 address");
+        bridges_config.destination_map.push_back(*entry);
+      }
+    }
     TestbedBridges bridges(io_context, bridges_config, dataset.catalogue);
     bridges.rewrite_catalogue(dataset.catalogue);
     bridges.start();
@@ -313,7 +347,7 @@ int main(int argc, char** argv) {
     ping_targets.rewrite_catalogue(dataset.catalogue);
     ping_targets.start();
 
-    WebApi api(std::move(dataset), key_pair, vm["record"].as<std::string>());
+    WebApi api(std::move(dataset), *key_pair, vm["record"].as<std::string>());
     SpeedService speed(vm["listen"].as<std::string>(), 0);
     speed.start();
     DiagnosticsListener diagnostics(io_context, 0);
@@ -329,6 +363,9 @@ int main(int argc, char** argv) {
       if (auto answer = diagnostics.control(exchange, name)) return answer;
       if (auto answer = pictures.control(exchange, name)) return answer;
       if (auto answer = portal.control(exchange, name)) return answer;
+      if (game_server) {
+        if (auto answer = game_server->control(exchange, name)) return answer;
+      }
       return bridges.control(exchange, name);
     };
     api.extra_route = [&](const Exchange& exchange, const std::string& path) {
@@ -365,6 +402,13 @@ int main(int argc, char** argv) {
     ready["ping_udp"] = ping_targets.udp_port();
     ready["speed"] = speed.port();
     ready["diagnostics"] = diagnostics.port();
+    if (game_server) {
+      const std::string public_address = vm["game-public-address"].as<std::string>();
+      ready["game_address"] = public_address.empty() ? game_server->address() : public_address;
+      ready["game_server"] = game_server->address();
+      ready["game_udp"] = game_server->udp_port();
+      ready["game_tcp"] = game_server->tcp_port();
+    }
     std::cout << boost::json::serialize(ready) << std::endl;
 
     io_context.run();
@@ -372,6 +416,7 @@ int main(int argc, char** argv) {
     bridges.stop();
     speed.stop();
     diagnostics.stop();
+    if (game_server) game_server->stop();
   } catch (const std::exception& e) {
     std::cerr << "velquor-testbed: " << e.what() << "\n";
     return 1;

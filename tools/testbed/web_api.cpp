@@ -131,6 +131,28 @@ WebApi::WebApi(Dataset dataset, const RsaKeyPair& key_pair, std::string record_p
     record_file_.open(record_path, std::ios::app);
     if (!record_file_) throw std::runtime_error("cannot open record file " + record_path);
   }
+  if (!dataset_.inbox_messages.empty()) {
+    inbox_messages_ = json::parse(dataset_.inbox_messages).as_array();
+    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    for (json::value& message : inbox_messages_) {
+      if (!message.is_object()) throw std::runtime_error("every inbox message must be an object");
+      json::object& fields = message.as_object();
+      const json::value* days = fields.if_contains("first_published_days_ago");
+      if (days == nullptr) continue;
+      const std::time_t at = static_cast<std::time_t>(now - json::value_to<int64_t>(*days) * 86400);
+      std::tm utc{};
+      gmtime_r(&at, &utc);
+      char text[32];
+      std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+      fields.erase("first_published_days_ago");
+      fields["first_published_at"] = text;
+    }
+  }
+  if (!dataset_.banners.empty()) banners_ = json::parse(dataset_.banners).as_array();
+  if (!dataset_.remote_config.empty()) {
+    remote_config_ = json::parse(dataset_.remote_config).as_array();
+  }
+  if (!dataset_.surveys.empty()) surveys_ = dataset_.surveys;
 }
 
 Answer WebApi::handle(const Exchange& exchange) {
