@@ -163,6 +163,12 @@ void CustomHttpRequest::restartTimer() {
   if (timer_ && !finished_) timer_->start(timeoutMs_);
 }
 
+void CustomHttpRequest::startWithoutConnection() {
+  if (started_ || finished_) return;
+  maxRedirects_ = 0;
+  started_ = true;
+}
+
 void CustomHttpRequest::onReadyRead() {
   if (finished_ || !socket_) return;
   if (headersParsed_ && !chunked_ && !keepBody_ && receiveBuffer_.isEmpty()) {
@@ -170,7 +176,12 @@ void CustomHttpRequest::onReadyRead() {
     skipBody();
     return;
   }
-  receiveBuffer_ += socket_->readAll();
+  takeResponseBytes(socket_->readAll());
+}
+
+void CustomHttpRequest::takeResponseBytes(const QByteArray& bytes) {
+  if (finished_) return;
+  receiveBuffer_ += bytes;
   restartTimer();
   if (!headersParsed_ && !parseHeaders()) return;
   readBody();
@@ -377,6 +388,10 @@ void CustomHttpRequest::onSocketError(QAbstractSocket::SocketError error) {
 void CustomHttpRequest::onDisconnected() {
   if (finished_) return;
   if (socket_ && socket_->bytesAvailable() > 0) onReadyRead();
+  takeResponseEnd();
+}
+
+void CustomHttpRequest::takeResponseEnd() {
   if (finished_) return;
   // Only a response whose end is the end of the connection is complete here.
   const bool complete = headersParsed_ && !chunked_ && responseContentLength_ < 0;
