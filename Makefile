@@ -7,7 +7,7 @@ TEST_JOBS ?= $(shell scripts/default-test-jobs $(JOBS))
 CMAKE_FLAGS ?=
 GENERATOR := -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 
-.PHONY: all deps configure build test run package asan fuzz bench format clean
+.PHONY: all deps configure build test run package package-check asan fuzz bench format clean
 
 all: build
 
@@ -44,6 +44,12 @@ run: build
 # from the binaries.
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# Installs that package into a clean Debian 12 made by debootstrap and starts the program there
+# under Xvfb up to its login page (scripts/package-check). Fetches a whole system, so it is not
+# part of `make test`.
+package-check: package
+	scripts/package-check $(BUILD)
 
 # Debug build of everything (library, program, tools, tests and the fuzz targets' seed runs) with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and every test of it. Leaks that lie inside Qt,

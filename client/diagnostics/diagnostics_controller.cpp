@@ -2,11 +2,11 @@
 
 #include <QJsonObject>
 
+#include "client/dns/dns_providers.h"
 #include "client/log/log.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/settings/disk_storage.h"
-#include "client/tweaks/dns_optimizer.h"
 
 namespace {
 

@@ -76,6 +76,10 @@ Dataset load_dataset(const std::string& path) {
     dataset.password = string_member(object, "password");
     parse_member(object, "user", &dataset.user);
     parse_member(object, "ping_rule", &dataset.ping_rule);
+    if (const auto* document = object.if_contains("document")) {
+      if (!document->is_object()) throw std::runtime_error("account.document must be an object");
+      dataset.account_document = json::serialize(*document);
+    }
   }
   if (dataset.email.empty()) throw std::runtime_error("the data set has no account e-mail");
   dataset.user.set_email(dataset.email);

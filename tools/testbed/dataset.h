@@ -20,6 +20,9 @@ struct Dataset {
   std::string email;
   std::string password;
   wsp::AuthResponse_User user;
+  // The account back end's document of the demo account (JSON object text) that the login answers
+  // carry; each login adds the account's API token to it.
+  std::string account_document = R"({"user":{"clientId":90042}})";
   wsp::PingRule ping_rule;
   wsp::InitialData2 catalogue;
   wsp::RemotePings3 remote_pings;

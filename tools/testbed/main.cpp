@@ -58,16 +58,26 @@ diagnostics-channel receiver (port diagnostics, 127.0.0.1) are described in the 
 control resources are /testbed/speed[/clear|/answers] and /testbed/diagnostics[/mode|/reading|/clear].
 
 Web-API resources besides login, initial data, remote pings and server events:
+A login answers with two tokens: the session's (authentication_token), which server events and
+the feature data take, and the account's API token ("token" of the account document in
+whmcs_http_response_body), which every other resource of a signed-in account takes (the inbox,
+banners, surveys, analytics, the portal, game requests, the ping rule, the address lookup);
+each answers 401 to a request without the token it takes. A token login takes either.
   GET  /v2/ping_for_games_feature_data   the data set's ping_for_games_feature_data (JSON), for
-                                 "Authorization: Bearer TOKEN" with a token of a login, else 401
+                                 "Authorization: Bearer TOKEN" with a session's token, else 401
   POST /v2/game_requests         a game request: the body is recorded as it came ("body",
-                                 "token_known"); 200 {} for a JSON object, 400 otherwise. Other
+                                 "token_known"); 401 without an account's API token in
+                                 X-Api-Token, 200 {} for a JSON object, 400 otherwise. Other
                                  answers (such as 429) through a fault of kind status
+  POST /analytics/v1/events      a usage-event batch, "Authorization: Bearer API-TOKEN"; 400
+                                 when an event's client_id, subscription_state or user_country
+                                 is not the account's (recorded as "analytics_user_mismatch")
 
 Control resources (on any HTTPS port, never faulted or recorded):
   GET  /testbed/requests         recorded web-API requests, one JSON object per line: port,
-                                 connection (TLS connection number), method, target, headers,
-                                 body_size, status, and "login" (email, auth_method,
+                                 connection (TLS connection number), method, target, headers
+                                 (in their order on the wire), head (the request line and header
+                                 block as they came), body_size, status, and "login" (email, auth_method,
                                  credentials_ok; never the password), "server_events"
                                  (token_known, last_received_alert_timestamp) or "analytics"
                                  (the events of a usage-event batch)
@@ -81,6 +91,12 @@ Control resources (on any HTTPS port, never faulted or recorded):
   POST /testbed/credential       accept a social login: {"method":1|2|4,"credential":"..."}
                                  (1 Google, 2 Apple, 4 Discord); others answer 401
   POST /testbed/faults/clear     remove every fault
+  POST /testbed/account-document members the next logins' account document takes over the
+                                 data set's (a body that is no JSON object: served as given,
+                                 without an API token; empty: the data set's document)
+  POST /testbed/account-token    an API token of a signed-in account without a login:
+                                 {"client_id":N,"subscription_state":S,"user_country":C}, each
+                                 optional (the data set's account) -> {"token":T}
   POST /testbed/inbox            the message inbox: {"messages":[message objects],"inactive":[ids]}
   POST /testbed/remote-config    the remote configuration: {"data":[{"key":K,"value":V},...]}
   POST /testbed/banners          the banner configuration: {"results":[...]}
@@ -338,6 +354,9 @@ int main(int argc, char** argv) {
     diagnostics.start();
     Pictures pictures;
     Portal portal;
+    portal.api_token_known = [&api](const std::string& token) {
+      return api.api_token_known(token);
+    };
     api.extra_control = [&](const Exchange& exchange, const std::string& name) {
       if (auto answer = ping_targets.control(exchange, name)) return answer;
       if (auto answer = speed.control(exchange, name)) return answer;
