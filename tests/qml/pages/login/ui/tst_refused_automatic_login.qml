@@ -77,11 +77,11 @@ TestCase {
             verify(login.failureText().indexOf(data.notice) >= 0, login.failureText());
         // A login page made after the refusal (the page loads once the core has started, or
         // again) shows the form too: the window does not wait for that login any more.
-        verify(!shell.main.autoLoginEnabled, "the window no longer waits for the automatic login");
-        shell.pagesLoader.setSource(shell.pagesLoader.source, {});
+        shell.pagesLoader.setSource(shell.pagesLoader.pageUrl("views/Login/Login.qml"), {});
         shell.waitForPage("Login");
         verify(login.item("loginFormRect").visible, "a new login page shows the form");
         verify(!login.item("loadingRect").visible, "and no loading panel");
+        verify(!shell.main.autoLoginEnabled, "the window no longer waits for the automatic login");
         // The form works again: the next login goes through.
         login.logInThroughTheForm(true);
         LoginController.logout(false);
