@@ -75,12 +75,8 @@ void ConnectivityProbe::probe() {
     host = (family_ == 1 ? targets.resolversV6[0] : targets.resolversV4[0]).toString();
     port = targets.resolverPort;
   }
-  // A target on this machine (a stand-in of the service) is reached through loopback only: a
-  // socket tied to an outside device would send its loopback-addressed packets out of it.
-  const QHostAddress literal(host);
-  const bool on_this_machine =
-      host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 ||
-      (!literal.isNull() && literal.isLoopback());
+  // A target on this machine (a stand-in of the service) is reached through loopback only.
+  const bool on_this_machine = is_loopback_host(host);
   if (!bindAddress_.isNull()) {
     if (!socket_->bind(bindAddress_, 0)) {
       failure();

@@ -93,8 +93,16 @@ if [ "$mode" = offline ]; then
     sniffer=$!
     sleep 0.5
   fi
+  # The kernel's own report of the new address's multicast groups goes out within a second or
+  # two of its making: the count starts once the way out has been quiet for two seconds.
   before=$(exit_packets)
   [ -n "$before" ] || fail "no counter on the way out"
+  for _ in $(seq 10); do
+    sleep 2
+    [ "$(exit_packets)" = "$before" ] && break
+    before=$(exit_packets)
+  done
+  : >"$work/leaks"
   # The counter counts: a datagram to an outside address goes out on it.
   echo probe | socat - UDP:198.51.100.1:9 2>/dev/null
   [ "$(exit_packets)" -gt "$before" ] || fail "a datagram to the outside was not counted"
