@@ -68,7 +68,8 @@ bool CustomHttpRequest::openConnection() {
     return false;
   }
   QString deviceError;
-  if (!localAddress_.isNull() &&
+  // A host on this machine (a stand-in of the service) is reached through loopback only.
+  if (!localAddress_.isNull() && !is_loopback_host(url_.host(QUrl::FullyDecoded)) &&
       !bind_socket_to_address_device(socket->socketDescriptor(), localAddress_, &deviceError) &&
       log_exists()) {
     log_warning_format(make_log_format("[HttpRequest] %1% cannot be tied to its device: %2%") %

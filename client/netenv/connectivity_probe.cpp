@@ -75,13 +75,16 @@ void ConnectivityProbe::probe() {
     host = (family_ == 1 ? targets.resolversV6[0] : targets.resolversV4[0]).toString();
     port = targets.resolverPort;
   }
+  // A target on this machine (a stand-in of the service) is reached through loopback only.
+  const bool on_this_machine = is_loopback_host(host);
   if (!bindAddress_.isNull()) {
     if (!socket_->bind(bindAddress_, 0)) {
       failure();
       return;
     }
     QString error;
-    if (!bind_socket_to_address_device(socket_->socketDescriptor(), bindAddress_, &error)) {
+    if (!on_this_machine &&
+        !bind_socket_to_address_device(socket_->socketDescriptor(), bindAddress_, &error)) {
       if (log_exists()) {
         log_warning(QStringLiteral("[ConnectivityProbe] %1 cannot be tied to its device: %2")
                         .arg(name_, error)

@@ -49,3 +49,9 @@ bool bind_socket_to_address_device(qintptr descriptor, const QHostAddress& addre
   }
   return true;
 }
+
+bool is_loopback_host(const QString& host) {
+  if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0) return true;
+  const QHostAddress literal(host);
+  return !literal.isNull() && literal.isLoopback();
+}

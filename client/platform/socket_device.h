@@ -16,3 +16,8 @@ bool bind_socket_to_address_device(qintptr descriptor, const QHostAddress& addre
 
 // The name of the device that holds `address`; empty when none does.
 QString device_of_address(const QHostAddress& address);
+
+// Whether `host` (a name or an address literal) is this machine's loopback: "localhost" or a
+// loopback address. A target there is reached through loopback only, so a socket for it is never
+// tied to an outside device (its packets would go out of that device and never come back).
+bool is_loopback_host(const QString& host);

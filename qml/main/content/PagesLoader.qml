@@ -190,6 +190,12 @@ Loader {
             main.autoLoginEnabled = LoginController.hasSavedCredentials() && LoginController.startAutoLogin();
         }
 
+        // A refused (or unreadable) automatic login ends the wait for it: a login page made from
+        // now on shows the form with the refusal's notice, never a loading panel.
+        function onLoginFailed(reason, message) {
+            main.autoLoginEnabled = false;
+        }
+
         function onCheckUpdates(done) {
             main.autoLoginEnabled = !done;
             main.needsUpdate = !done;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -117,6 +118,32 @@ TEST_F(ConnectivityProbeTest, AnAddressThatCannotBeBoundFailsEveryAttempt) {
   ASSERT_EQ(changed.size(), 1);
   EXPECT_FALSE(changed.front().front().toBool());
   EXPECT_EQ(accepted, 0);
+  probe.stop();
+}
+
+// A probe tied to an outside interface reaches a service on loopback (a stand-in of the service
+// on this machine) through loopback: tied to the interface's device, its packets for 127.0.0.1
+// would go out of that device and never come back.
+TEST_F(ConnectivityProbeTest, AServiceOnLoopbackIsReachedFromAProbeTiedToAnInterface) {
+  QHostAddress outside;
+  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+    if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) {
+      outside = address;
+      break;
+    }
+  }
+  if (outside.isNull()) GTEST_SKIP() << "no IPv4 address outside loopback here";
+  resolver.close();
+  QTcpServer service_listener;
+  ASSERT_TRUE(service_listener.listen(QHostAddress::LocalHost, 0));
+  ServiceAt service;
+  service.service_port = service_listener.serverPort();
+  ConnectivityProbe probe(0, &service, nullptr, timing);
+  probe.setBindAddress(outside);
+  QSignalSpy changed(&probe, &ConnectivityProbe::onlineChanged);
+  probe.start();
+  ASSERT_TRUE(wait_for([&] { return !changed.isEmpty(); }));
+  EXPECT_TRUE(changed.front().front().toBool()) << "tied to " << outside.toString().toStdString();
   probe.stop();
 }
 

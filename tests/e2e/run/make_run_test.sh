@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# `make run` as a new user meets it: scripts/run-program without a display (so under its private
+# Xvfb server) against the testbed with the demo data and the demo game, driven by clicks and
+# typing on the screen. It logs in through the form, optimizes Demo Arena, and stops with a
+# SIGINT to the run's process group (a Ctrl+C at the terminal).
+#   make_run_test.sh road <source-dir> <build-dir>
+#     The simulated platform's whole road: the game's datagrams cross the testbed's bridges to
+#     its game server, the game page found routes with pings, the connections page lists the
+#     live flow; the run ends with status 0 and leaves no process and no temp folder.
+#   make_run_test.sh offline <source-dir> <build-dir>
+#     The run as root's `make run` starts it (the helper, the real demo game), in a network
+#     namespace that has only loopback and one way out: a veth device with the default routes
+#     and the resolver, whose transmit counter counts every packet that would leave the machine.
+#     None does, and the helper's table, policy rule and control group are gone at the end.
+set -uo pipefail
+mode=$1
+source_dir=$2
+build_dir=$3
+input="$build_dir/tools/screen_grab/velquor-screen-input"
+data="$source_dir/tools/testbed/data/demo.json"
+skip() { echo "SKIP: $*"; exit 77; }
+
+case "$mode" in
+  road) platform=sim ;;
+  offline)
+    platform=system
+    [ "$(id -u)" -eq 0 ] || skip "the offline case runs root's make run in a namespace: needs root"
+    command -v unshare >/dev/null || skip "no unshare"
+    # Into a network and mount namespace of the test's own, then on below.
+    if [ -z "${VQ_TEST_IN_NAMESPACE:-}" ]; then
+      VQ_TEST_IN_NAMESPACE=1 exec unshare --net --mount -- "$0" "$@"
+    fi
+    mount --make-rprivate /
+    ip link set lo up
+    # The way out: one end of a veth pair whose other end takes what comes and answers nothing.
+    ip link add vqexit type veth peer name vqexit-far || skip "no veth devices here"
+    # No link-local addresses and fixed neighbours, so the kernel itself sends nothing on it
+    # (router solicitations, multicast reports, neighbour queries); the counter counts what
+    # programs send.
+    for device in vqexit vqexit-far; do
+      ip link set "$device" addrgenmode none
+      ip link set "$device" up
+    done
+    ip addr add 192.0.2.2/24 dev vqexit
+    ip neigh replace 192.0.2.1 lladdr 02:00:00:00:00:01 dev vqexit nud permanent
+    ip route add default via 192.0.2.1 dev vqexit
+    ip -6 addr add 2001:db8::2/64 dev vqexit nodad
+    ip -6 neigh replace 2001:db8::1 lladdr 02:00:00:00:00:01 dev vqexit nud permanent
+    ip -6 route add default via 2001:db8::1 dev vqexit
+    # Names are looked up at a resolver behind the way out, so a lookup of an outside host counts.
+    resolv=$(mktemp)
+    echo "nameserver 192.0.2.53" >"$resolv"
+    mount --bind "$resolv" /etc/resolv.conf
+    ;;
+  *) echo "usage: make_run_test.sh road|offline SOURCE BUILD" >&2; exit 2 ;;
+esac
+
+work=$(mktemp -d)
+run_dir="$work/run"
+# The run's own temp folder: every temp folder of the run and its children lands here.
+export TMPDIR="$work/tmp"
+mkdir -p "$run_dir" "$TMPDIR"
+runner=""
+finish() {
+  [ -n "${sniffer:-}" ] && kill "$sniffer" 2>/dev/null
+  if [ -n "$runner" ] && kill -0 "$runner" 2>/dev/null; then
+    kill -INT -- "-$runner" 2>/dev/null
+    sleep 5
+    kill -KILL -- "-$runner" 2>/dev/null
+  fi
+  # Screens of the road stay for a look.
+  local shots="$build_dir/test-artifacts/make-run/$mode"
+  mkdir -p "$shots" && cp -f "$work"/shot-*.png "$shots/" 2>/dev/null
+  rm -rf "$work"
+  [ -n "${resolv:-}" ] && rm -f "$resolv"
+}
+trap finish EXIT
+fail() {
+  echo "FAIL: $*"
+  echo "--- run-program said:"; tail -n 40 "$work/out"
+  echo "--- log (last lines):"; tail -n 60 "$run_dir/client.log" 2>/dev/null
+  echo "--- helper:"; cat "$run_dir/helper.log" 2>/dev/null
+  exit 1
+}
+# Packets sent on the way out (this namespace's /proc/net/dev: the tenth number after the name).
+exit_packets() { awk '$1 == "vqexit:" {print $11}' /proc/net/dev; }
+
+# The run in a process group of its own, as a job at a terminal is.
+if [ "$mode" = offline ]; then
+  # What arrives at the far end is written down, to name what would have left.
+  if command -v python3 >/dev/null; then
+    python3 "$source_dir/tests/e2e/run/leak_sniffer.py" vqexit-far "$work/leaks" &
+    sniffer=$!
+    sleep 0.5
+  fi
+  # The kernel's own report of the new address's multicast groups goes out within a second or
+  # two of its making: the count starts once the way out has been quiet for two seconds.
+  before=$(exit_packets)
+  [ -n "$before" ] || fail "no counter on the way out"
+  for _ in $(seq 10); do
+    sleep 2
+    [ "$(exit_packets)" = "$before" ] && break
+    before=$(exit_packets)
+  done
+  : >"$work/leaks"
+  # The counter counts: a datagram to an outside address goes out on it.
+  echo probe | socat - UDP:198.51.100.1:9 2>/dev/null
+  [ "$(exit_packets)" -gt "$before" ] || fail "a datagram to the outside was not counted"
+  before=$(exit_packets)
+fi
+setsid env -u DISPLAY VQ_RUN_DIR="$run_dir" VQ_RUN_PLATFORM="$platform" \
+  "$source_dir/scripts/run-program" "$build_dir" >"$work/out" 2>&1 &
+runner=$!
+
+for _ in $(seq 300); do
+  program_pid=$(pgrep -x Velquor | while read -r p; do
+    grep -qz "^VQ_RUN_DIR=$run_dir$" "/proc/$p/environ" 2>/dev/null && echo "$p"; done | head -n 1)
+  [ -n "$program_pid" ] && break
+  kill -0 "$runner" 2>/dev/null || fail "run-program ended before the program started"
+  sleep 0.1
+done
+[ -n "$program_pid" ] || fail "no program started"
+# shellcheck source=screen_steps.sh
+source "$source_dir/tests/e2e/run/screen_steps.sh"
+shot() { cp -f "$run_dir/screen.png" "$work/shot-$1.png" 2>/dev/null; }
+
+grep -q "how to start and stop\|start another with\|plays on the simulated host" "$work/out" ||
+  fail "the printout does not say how to play the demo game"
+wait_log "\[AppUpdater\] No update available" "the program did not reach the login page" 90
+sleep 3
+email=$(sed -n 's/^    "email": *"\([^"]*\)".*/\1/p' "$data" | head -n 1)
+password=$(sed -n 's/^    "password": *"\([^"]*\)".*/\1/p' "$data" | head -n 1)
+log_in_through_the_form "$email" "$password"
+wait_log "Saving login credentials" "the login through the form did not go through" 60
+sleep 4
+shot home
+optimize_demo_game
+wait_log "\[GamePage\] Apply automatic routes" "optimize was not pressed on Demo Arena" 30
+grep -q "\[GamePage\] Custom regions pings update done" "$run_dir/client.log" ||
+  fail "the game page's regions got no pings"
+grep -qE "Found [1-9][0-9]* routes" "$run_dir/client.log" || fail "the route search found no route"
+
+ready=$(head -n 1 "$run_dir/testbed.out")
+port=$(sed -n 's/.*"https":\[\([0-9]*\).*/\1/p' <<<"$ready")
+# The testbed's control resources.
+testbed() { curl -s --cacert "$run_dir/testbed-ca.pem" "https://localhost:$port$1"; }
+
+if [ "$mode" = road ]; then
+  # The game's datagrams reach its server through the bridges: data messages on the bridges, and
+  # the server hears the final server, not the game's own socket alone.
+  crossed=""
+  for _ in $(seq 200); do
+    data_through=$(testbed /testbed/bridge/counters |
+      grep -o '"received":{[^}]*"data":[0-9]*' | sed 's/.*"data"://' | awk '{n += $1} END {print n + 0}')
+    [ "${data_through:-0}" -gt 50 ] && crossed=yes && break
+    sleep 0.1
+  done
+  [ -n "$crossed" ] || fail "no game datagram crossed the bridges ($(testbed /testbed/bridge/counters))"
+  # The connections page (the program shows it once the routes apply) lists the game's flows:
+  # the proxy took them for Demo Arena, and the page's picture is kept beside the test's output.
+  wait_log "\[demoarena \(pid [0-9]+\) / Demo Arena\] -> proxify" \
+    "the proxy took no flow of the demo game" 30
+  sleep 3
+  shot connections
+else
+  sleep 15
+  shot routed
+  # Pages that reach out when they open: the network analyzer, its tools, the settings.
+  for y in 316 369 422 475 528; do hands click 37 "$y"; sleep 2; done
+  sleep 5
+fi
+
+# Ctrl+C at the terminal: the run's whole process group gets SIGINT.
+kill -INT -- "-$runner"
+for _ in $(seq 400); do kill -0 "$runner" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$runner" 2>/dev/null && fail "the run did not end after Ctrl+C"
+wait "$runner"
+status=$?
+runner=""
+if [ -n "${sniffer:-}" ]; then kill "$sniffer" 2>/dev/null; wait "$sniffer" 2>/dev/null; sniffer=""; fi
+[ "$status" = 0 ] || fail "the run ended with status $status"
+grep -qi "segmentation fault\|core dumped" "$work/out" && fail "the program crashed at the stop"
+grep -q "QApplication::exec returned" "$run_dir/client.log" || fail "the program did not close in order"
+left=$(pgrep -f "$run_dir|$work" | grep -v "^$$\$")
+[ -z "$left" ] && left=$(pgrep -x Velquor | while read -r p; do
+  grep -qz "^VQ_RUN_DIR=$run_dir$" "/proc/$p/environ" 2>/dev/null && echo "$p"; done)
+[ -z "$left" ] || fail "processes of the run are left: $(ps -o pid,args -p "$(echo "$left" | paste -sd,)")"
+[ -z "$(ls -A "$TMPDIR")" ] || fail "temp folders are left: $(ls -A "$TMPDIR")"
+
+if [ "$mode" = offline ]; then
+  after=$(exit_packets)
+  [ "$after" = "$before" ] || fail "$((after - before)) packets would have left the machine:
+$(grep -v "198.51.100.1 9$" "$work/leaks" 2>/dev/null | sort | uniq -c)"
+  ! ip rule | grep -q "lookup 1448148992\|fwmark 0x5651" || fail "the helper's policy rule is left"
+  netns=$(stat -L -c %i /proc/self/ns/net)
+  [ -z "$(find /sys/fs/cgroup -maxdepth 3 -name "velquor-0-$netns" 2>/dev/null)" ] ||
+    fail "the helper's control group is left"
+  if command -v nft >/dev/null; then
+    ! nft list tables | grep -q "velquor_0" || fail "the helper's nftables table is left"
+  fi
+fi
+echo "PASS"
