@@ -5,2530 +5,2543 @@
     <name>AboutVelquor</name>
     <message>
         <source>Apps added in the Last Month</source>
-        <translation type="unfinished"></translation>
+        <translation>上月新增應用程式</translation>
     </message>
     <message>
         <source>Total apps Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>支援的應用程式總數</translation>
     </message>
     <message>
         <source>Total Connections This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>本週連線總數</translation>
     </message>
     <message>
         <source>Number of Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>節點數量</translation>
     </message>
     <message>
         <source>About Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>關於 Velquor</translation>
     </message>
 </context>
 <context>
     <name>AddAppDrawer</name>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>允許清單已更新！</translation>
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>已將 %1 個%2加入允許清單。</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式</translation>
     </message>
     <message>
         <source>Already in the allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>已在允許清單中</translation>
     </message>
     <message>
         <source>This app is already in the allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>此應用程式已在允許清單中。</translation>
     </message>
     <message>
         <source>These apps are already in the allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>這些應用程式已在允許清單中。</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>新增應用程式</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>讓你的重要應用程式不受影響</translation>
     </message>
     <message>
         <source>Running process</source>
-        <translation type="unfinished"></translation>
+        <translation>執行中的處理程序</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽檔案</translation>
     </message>
     <message>
         <source>Choose from active processes</source>
-        <translation type="unfinished"></translation>
+        <translation>從執行中的處理程序中選擇</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇 .exe 檔案，或將其拖放到這裡</translation>
     </message>
     <message>
         <source>Select a program file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇程式檔案，或將其拖放到這裡</translation>
     </message>
     <message>
         <source>Select a program file</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇程式檔案</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Add to allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>加入允許清單</translation>
     </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
     <message>
         <source>Use local routes first</source>
-        <translation type="unfinished"></translation>
+        <translation>優先使用本地路線</translation>
     </message>
     <message>
         <source>Velquor will give preference to routes from your location</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 會優先使用你所在地區的路線</translation>
     </message>
     <message>
         <source>Prefer IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>優先使用 IPv6 路線</translation>
     </message>
     <message>
         <source>Velquor will give preference to IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 會優先使用 IPv6 路線</translation>
     </message>
     <message>
         <source>Download from Velquor CDN</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Velquor CDN 下載</translation>
     </message>
     <message>
         <source>Use specific game server</source>
-        <translation type="unfinished"></translation>
+        <translation>使用指定遊戲伺服器</translation>
     </message>
     <message>
         <source>Dozaduzad® routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozaduzad® 路線</translation>
     </message>
     <message>
         <source>TCP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP 路線</translation>
     </message>
     <message>
         <source>UDP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP 路線</translation>
     </message>
 </context>
 <context>
     <name>AmazonServersListModel</name>
     <message>
         <source>US East 1</source>
-        <translation type="unfinished"></translation>
+        <translation>美國東部 1</translation>
     </message>
     <message>
         <source>NA</source>
-        <translation type="unfinished"></translation>
+        <translation>NA</translation>
     </message>
     <message>
         <source>N. Virginia / us-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>北維吉尼亞 / us-east-1</translation>
     </message>
     <message>
         <source>US East 2</source>
-        <translation type="unfinished"></translation>
+        <translation>美國東部 2</translation>
     </message>
     <message>
         <source>Ohio / us-east-2</source>
-        <translation type="unfinished"></translation>
+        <translation>俄亥俄 / us-east-2</translation>
     </message>
     <message>
         <source>US West 1</source>
-        <translation type="unfinished"></translation>
+        <translation>美國西部 1</translation>
     </message>
     <message>
         <source>N. California / us-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>北加州 / us-west-1</translation>
     </message>
     <message>
         <source>US West 2</source>
-        <translation type="unfinished"></translation>
+        <translation>美國西部 2</translation>
     </message>
     <message>
         <source>Oregon / us-west-2</source>
-        <translation type="unfinished"></translation>
+        <translation>奧勒岡 / us-west-2</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>加拿大</translation>
     </message>
     <message>
         <source>Central / ca-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>中部 / ca-central-1</translation>
     </message>
     <message>
         <source>Canada West</source>
-        <translation type="unfinished"></translation>
+        <translation>加拿大西部</translation>
     </message>
     <message>
         <source>Calgary / ca-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>卡加利 / ca-west-1</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>墨西哥</translation>
     </message>
     <message>
         <source>Central / mx-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>中部 / mx-central-1</translation>
     </message>
     <message>
         <source>GovCloud East</source>
-        <translation type="unfinished"></translation>
+        <translation>GovCloud 東部</translation>
     </message>
     <message>
         <source>US-East / us-gov-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>美國東部 / us-gov-east-1</translation>
     </message>
     <message>
         <source>GovCloud West</source>
-        <translation type="unfinished"></translation>
+        <translation>GovCloud 西部</translation>
     </message>
     <message>
         <source>US-West / us-gov-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>美國西部 / us-gov-west-1</translation>
     </message>
     <message>
         <source>Europe Central 1</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲中部 1</translation>
     </message>
     <message>
         <source>EU</source>
-        <translation type="unfinished"></translation>
+        <translation>EU</translation>
     </message>
     <message>
         <source>Frankfurt / eu-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>法蘭克福 / eu-central-1</translation>
     </message>
     <message>
         <source>Europe Central 2</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲中部 2</translation>
     </message>
     <message>
         <source>Zurich / eu-central-2</source>
-        <translation type="unfinished"></translation>
+        <translation>蘇黎世 / eu-central-2</translation>
     </message>
     <message>
         <source>Europe North</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲北部</translation>
     </message>
     <message>
         <source>Stockholm / eu-north-1</source>
-        <translation type="unfinished"></translation>
+        <translation>斯德哥爾摩 / eu-north-1</translation>
     </message>
     <message>
         <source>Europe South 1</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲南部 1</translation>
     </message>
     <message>
         <source>Milan / eu-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>米蘭 / eu-south-1</translation>
     </message>
     <message>
         <source>Europe South 2</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲南部 2</translation>
     </message>
     <message>
         <source>Spain / eu-south-2</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙 / eu-south-2</translation>
     </message>
     <message>
         <source>Europe West 1</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲西部 1</translation>
     </message>
     <message>
         <source>Ireland / eu-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>愛爾蘭 / eu-west-1</translation>
     </message>
     <message>
         <source>Europe West 2</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲西部 2</translation>
     </message>
     <message>
         <source>London / eu-west-2</source>
-        <translation type="unfinished"></translation>
+        <translation>倫敦 / eu-west-2</translation>
     </message>
     <message>
         <source>Europe West 3</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲西部 3</translation>
     </message>
     <message>
         <source>Paris / eu-west-3</source>
-        <translation type="unfinished"></translation>
+        <translation>巴黎 / eu-west-3</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>南美洲</translation>
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished"></translation>
+        <translation>SA</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>非洲</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF</translation>
     </message>
     <message>
         <source>Cape Town / af-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>開普敦 / af-south-1</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>以色列</translation>
     </message>
     <message>
         <source>AS</source>
-        <translation type="unfinished"></translation>
+        <translation>AS</translation>
     </message>
     <message>
         <source>Tel Aviv / il-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>特拉維夫 / il-central-1</translation>
     </message>
     <message>
         <source>Middle East Central</source>
-        <translation type="unfinished"></translation>
+        <translation>中東中部</translation>
     </message>
     <message>
         <source>UAE / me-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>阿聯 / me-central-1</translation>
     </message>
     <message>
         <source>Middle East South</source>
-        <translation type="unfinished"></translation>
+        <translation>中東南部</translation>
     </message>
     <message>
         <source>Bahrain / me-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>巴林 / me-south-1</translation>
     </message>
     <message>
         <source>Asia Pacific E 1</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東部 1</translation>
     </message>
     <message>
         <source>Hong Kong / ap-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>香港 / ap-east-1</translation>
     </message>
     <message>
         <source>Asia Pacific E 2</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東部 2</translation>
     </message>
     <message>
         <source>Taipei / ap-east-2</source>
-        <translation type="unfinished"></translation>
+        <translation>臺北 / ap-east-2</translation>
     </message>
     <message>
         <source>Asia Pacific NE 1</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東北部 1</translation>
     </message>
     <message>
         <source>Tokyo / ap-northeast-1</source>
-        <translation type="unfinished"></translation>
+        <translation>東京 / ap-northeast-1</translation>
     </message>
     <message>
         <source>Asia Pacific NE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東北部 2</translation>
     </message>
     <message>
         <source>Seoul / ap-northeast-2</source>
-        <translation type="unfinished"></translation>
+        <translation>首爾 / ap-northeast-2</translation>
     </message>
     <message>
         <source>Asia Pacific NE 3</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東北部 3</translation>
     </message>
     <message>
         <source>Osaka / ap-northeast-3</source>
-        <translation type="unfinished"></translation>
+        <translation>大阪 / ap-northeast-3</translation>
     </message>
     <message>
         <source>Asia Pacific S 1</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太南部 1</translation>
     </message>
     <message>
         <source>Mumbai / ap-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>孟買 / ap-south-1</translation>
     </message>
     <message>
         <source>Asia Pacific S 2</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太南部 2</translation>
     </message>
     <message>
         <source>Hyderabad / ap-south-2</source>
-        <translation type="unfinished"></translation>
+        <translation>海德拉巴 / ap-south-2</translation>
     </message>
     <message>
         <source>Asia Pacific SE 1</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東南部 1</translation>
     </message>
     <message>
         <source>Singapore / ap-southeast-1</source>
-        <translation type="unfinished"></translation>
+        <translation>新加坡 / ap-southeast-1</translation>
     </message>
     <message>
         <source>Asia Pacific SE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東南部 2</translation>
     </message>
     <message>
         <source>Sydney / ap-southeast-2</source>
-        <translation type="unfinished"></translation>
+        <translation>雪梨 / ap-southeast-2</translation>
     </message>
     <message>
         <source>Asia Pacific SE 3</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東南部 3</translation>
     </message>
     <message>
         <source>Jakarta / ap-southeast-3</source>
-        <translation type="unfinished"></translation>
+        <translation>雅加達 / ap-southeast-3</translation>
     </message>
     <message>
         <source>Asia Pacific SE 4</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東南部 4</translation>
     </message>
     <message>
         <source>Melbourne / ap-southeast-4</source>
-        <translation type="unfinished"></translation>
+        <translation>墨爾本 / ap-southeast-4</translation>
     </message>
     <message>
         <source>Asia Pacific SE 5</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東南部 5</translation>
     </message>
     <message>
         <source>Malaysia / ap-southeast-5</source>
-        <translation type="unfinished"></translation>
+        <translation>馬來西亞 / ap-southeast-5</translation>
     </message>
     <message>
         <source>Asia Pacific SE 6</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東南部 6</translation>
     </message>
     <message>
         <source>New Zealand / ap-southeast-6</source>
-        <translation type="unfinished"></translation>
+        <translation>紐西蘭 / ap-southeast-6</translation>
     </message>
     <message>
         <source>Asia Pacific SE 7</source>
-        <translation type="unfinished"></translation>
+        <translation>亞太東南部 7</translation>
     </message>
     <message>
         <source>Thailand / ap-southeast-7</source>
-        <translation type="unfinished"></translation>
+        <translation>泰國 / ap-southeast-7</translation>
     </message>
 </context>
 <context>
     <name>AnimationFallingIcons</name>
     <message>
         <source>Launch any application and enjoy</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動任一應用程式，盡情暢玩</translation>
     </message>
     <message>
         <source>When you start any of your optimized apps, you’ll see their data here</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動任一已最佳化的應用程式後，其資料會顯示在這裡</translation>
     </message>
 </context>
 <context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立更新資料夾「%1」</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>更新失敗</translation>
     </message>
 </context>
 <context>
     <name>AppsRegistry</name>
     <message>
         <source>Apps registry error</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式資料庫錯誤</translation>
     </message>
 </context>
 <context>
     <name>BandwidthDrawer</name>
     <message>
         <source>Bandwidth not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>頻寬未儲存</translation>
     </message>
     <message>
         <source>The bandwidth could not be stored. Check the values and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存頻寬。請檢查數值後再試一次。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>好，開始測試</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>查看結果</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
     <message>
         <source>Get ready to test your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>準備測試你的連線</translation>
     </message>
     <message>
         <source>During the test, your internet may experience temporary instability.</source>
-        <translation type="unfinished"></translation>
+        <translation>測試期間，你的網路可能會暫時不穩定。</translation>
     </message>
     <message>
         <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>為了取得更準確的結果，請暫停下載，並避免同一網路中的其他裝置使用網路。</translation>
     </message>
     <message>
         <source>This test helps us define the best bandwidth to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>此測試可協助我們找出最適合的頻寬，以最佳化你的連線。</translation>
     </message>
     <message>
         <source>Test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>測試完成</translation>
     </message>
     <message>
         <source>Testing your connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測試你的連線……</translation>
     </message>
     <message>
         <source>This is the detected bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是偵測到的連線頻寬。</translation>
     </message>
     <message>
         <source>Please wait while we measure the maximum bandwidth of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測量你的連線的最大頻寬，請稍候。</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下載</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>測試失敗</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能是網路問題或暫時性錯誤。</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重試</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>主要網路</translation>
     </message>
     <message>
         <source>Do you want to set it manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>要手動設定嗎？</translation>
     </message>
     <message>
         <source>Inaccurate data?</source>
-        <translation type="unfinished"></translation>
+        <translation>資料不準確？</translation>
     </message>
     <message>
         <source>The test failed. You can manually set your download and upload to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>測試失敗。你可以手動設定下載和上傳頻寬以繼續。</translation>
     </message>
     <message>
         <source>You can manually set the download and upload bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以手動設定連線的下載和上傳頻寬。</translation>
     </message>
     <message>
         <source>Download (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>下載（Mbps）</translation>
     </message>
     <message>
         <source>Upload (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳（Mbps）</translation>
     </message>
     <message>
         <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
-        <translation type="unfinished"></translation>
+        <translation>請勿輸入高於實際頻寬的數值，否則可能影響優先順序調控的效果。</translation>
     </message>
 </context>
 <context>
     <name>BandwidthMonitorCard</name>
     <message>
         <source>Based on speed test on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>根據 %1 的測速結果</translation>
     </message>
     <message>
         <source>Manually set on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>於 %1 手動設定</translation>
     </message>
     <message>
         <source>Bandwidth monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>頻寬監測</translation>
     </message>
     <message>
         <source>Run speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>開始測速</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
 </context>
 <context>
     <name>BannerCarousel</name>
     <message>
         <source>Start the tour</source>
-        <translation type="unfinished"></translation>
+        <translation>開始導覽</translation>
     </message>
     <message>
         <source>Analyze my network</source>
-        <translation type="unfinished"></translation>
+        <translation>分析我的網路</translation>
     </message>
     <message>
         <source>For you</source>
-        <translation type="unfinished"></translation>
+        <translation>為你推薦</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>CardServerSelection</name>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>推薦</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用</translation>
     </message>
     <message>
         <source>This Game does not have %1 server selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>此遊戲不支援 %1 伺服器選擇。</translation>
     </message>
 </context>
 <context>
     <name>CardsConnectionDelegate</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Community Server</source>
-        <translation type="unfinished"></translation>
+        <translation>社群伺服器</translation>
     </message>
     <message>
         <source>Choose another server</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇其他伺服器</translation>
     </message>
 </context>
 <context>
     <name>ClientCore</name>
     <message>
         <source>Velquor %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor %1 已推出</translation>
     </message>
     <message>
         <source>Install it through your system&apos;s software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>請透過系統的軟體更新進行安裝。</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>Restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>需要重新啟動</translation>
     </message>
     <message>
         <source>Please restart the system to use the NDIS driver</source>
-        <translation type="unfinished"></translation>
+        <translation>請重新啟動系統以使用 NDIS 驅動程式</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Could not restart computer</source>
-        <translation type="unfinished"></translation>
+        <translation>無法重新啟動電腦</translation>
     </message>
     <message>
         <source>Proxy error</source>
-        <translation type="unfinished"></translation>
+        <translation>代理錯誤</translation>
     </message>
     <message>
         <source>No packet redirection methods available</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用的封包重新導向方式</translation>
     </message>
     <message>
         <source>Starting Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>正在啟動代理</translation>
     </message>
     <message>
         <source>Stopping Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>正在停止代理</translation>
     </message>
     <message>
         <source>Closing Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>正在關閉 Velquor</translation>
     </message>
     <message>
         <source>Your password has expired. Please log in again and change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的密碼已過期。請重新登入並變更密碼。</translation>
     </message>
     <message>
         <source>Changing Packet Redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>正在切換封包重新導向方式</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>切換為 %1</translation>
     </message>
     <message>
         <source>Velquor driver is not installed or failed to load. Please reboot your machine and reinstall Velquor, if the error persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 驅動程式未安裝或載入失敗。請重新啟動電腦並重新安裝 Velquor；若問題仍然存在，請聯絡客服。</translation>
     </message>
     <message>
         <source>Games cannot be routed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法為遊戲分配路線：%1</translation>
     </message>
     <message>
         <source>Proxy is inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>代理未執行</translation>
     </message>
     <message>
         <source>Seems that a Firewall is blocking Velquor driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>防火牆似乎封鎖了 Velquor 驅動程式。將嘗試變更封包重新導向方式來解決此問題。</translation>
     </message>
     <message>
         <source>Firewall blocked Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>防火牆封鎖了 Velquor。</translation>
     </message>
     <message>
         <source>Please disable Firewall or add Velquor to exceptions. If error persist contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>請關閉防火牆，或將 Velquor 加入例外清單。若問題仍然存在，請聯絡客服。</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>代理</translation>
     </message>
     <message>
         <source>A bad driver version was detected. Please reinstall Velquor, and if the problem persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到驅動程式版本異常。請重新安裝 Velquor；若問題仍然存在，請聯絡客服。</translation>
     </message>
     <message>
         <source>Turn off Velquor optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 Velquor 最佳化</translation>
     </message>
     <message>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有作用中的連線都會停止。在重新開啟開關之前，你將無法最佳化任何應用程式。</translation>
     </message>
     <message>
         <source>Yes, turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>是，關閉</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續嗎？</translation>
     </message>
     <message>
         <source>Running: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>執行中：%1（%2）</translation>
     </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
     <message>
         <source>TCP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP 協定</translation>
     </message>
     <message>
         <source>UDP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP 協定</translation>
     </message>
     <message>
         <source>The connection-oriented protocol provides reliable communication with many features.</source>
-        <translation type="unfinished"></translation>
+        <translation>連線導向的協定，通訊可靠，功能豐富。</translation>
     </message>
     <message>
         <source>Connectionless real-time transport protocol offers faster communication process but poor reliability.</source>
-        <translation type="unfinished"></translation>
+        <translation>非連線式的即時傳輸協定，通訊更快，但可靠性較差。</translation>
     </message>
 </context>
 <context>
     <name>CommunityServerCard</name>
     <message>
         <source>Official website</source>
-        <translation type="unfinished"></translation>
+        <translation>官方網站</translation>
     </message>
     <message>
         <source>Optimize server</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳化伺服器</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
     <name>CommunityServers</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Adventure</source>
-        <translation type="unfinished"></translation>
+        <translation>冒險</translation>
     </message>
     <message>
         <source>Arcade</source>
-        <translation type="unfinished"></translation>
+        <translation>街機</translation>
     </message>
     <message>
         <source>ARPG</source>
-        <translation type="unfinished"></translation>
+        <translation>ARPG</translation>
     </message>
     <message>
         <source>Battle Royale</source>
-        <translation type="unfinished"></translation>
+        <translation>大逃殺</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>卡牌</translation>
     </message>
     <message>
         <source>Co-Op</source>
-        <translation type="unfinished"></translation>
+        <translation>合作</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Fight</source>
-        <translation type="unfinished"></translation>
+        <translation>格鬥</translation>
     </message>
     <message>
         <source>Hack and Slash</source>
-        <translation type="unfinished"></translation>
+        <translation>砍殺</translation>
     </message>
     <message>
         <source>Horror</source>
-        <translation type="unfinished"></translation>
+        <translation>恐怖</translation>
     </message>
     <message>
         <source>MMORPG</source>
-        <translation type="unfinished"></translation>
+        <translation>MMORPG</translation>
     </message>
     <message>
         <source>Moba</source>
-        <translation type="unfinished"></translation>
+        <translation>MOBA</translation>
     </message>
     <message>
         <source>Racing</source>
-        <translation type="unfinished"></translation>
+        <translation>競速</translation>
     </message>
     <message>
         <source>RPG</source>
-        <translation type="unfinished"></translation>
+        <translation>RPG</translation>
     </message>
     <message>
         <source>RTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RTS</translation>
     </message>
     <message>
         <source>Sandbox</source>
-        <translation type="unfinished"></translation>
+        <translation>沙盒</translation>
     </message>
     <message>
         <source>Shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>射擊</translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>模擬</translation>
     </message>
     <message>
         <source>Soulslike</source>
-        <translation type="unfinished"></translation>
+        <translation>類魂</translation>
     </message>
     <message>
         <source>Sport</source>
-        <translation type="unfinished"></translation>
+        <translation>運動</translation>
     </message>
     <message>
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>策略</translation>
     </message>
     <message>
         <source>Survivor</source>
-        <translation type="unfinished"></translation>
+        <translation>生存</translation>
     </message>
     <message>
         <source>Tower Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>塔防</translation>
     </message>
     <message>
         <source>TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
     <message>
         <source>TPS</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>回合制</translation>
     </message>
     <message>
         <source>VR</source>
-        <translation type="unfinished"></translation>
+        <translation>VR</translation>
     </message>
     <message>
         <source>Community Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>社群伺服器</translation>
     </message>
     <message>
         <source>Want your server here?</source>
-        <translation type="unfinished"></translation>
+        <translation>想讓你的伺服器出現在這裡？</translation>
     </message>
     <message>
         <source>Explore and play</source>
-        <translation type="unfinished"></translation>
+        <translation>探索並暢玩</translation>
     </message>
     <message>
         <source>Play on the best community servers with free Velquor optimization, ensuring better network performance for private games.</source>
-        <translation type="unfinished"></translation>
+        <translation>在最優質的社群伺服器上暢玩，免費享受 Velquor 最佳化，讓私服遊戲的網路表現更出色。</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>篩選</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>最新</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>我的最愛</translation>
     </message>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>Z-A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-A</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有結果</translation>
     </message>
     <message>
         <source>Nothing matched your search or filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有符合搜尋或篩選條件的結果。</translation>
     </message>
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>看看其他選擇。&lt;a href=&quot;#&quot;&gt;查看所有遊戲&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>ConnectionBar</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>連線</translation>
     </message>
     <message>
         <source>Go to Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>前往連線</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>%1 connection details</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 連線詳細資訊</translation>
     </message>
     <message>
         <source>General status</source>
-        <translation type="unfinished"></translation>
+        <translation>整體狀態</translation>
     </message>
     <message>
         <source>Velquor server</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 節點</translation>
     </message>
     <message>
         <source>Game server</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲伺服器</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>時長</translation>
     </message>
     <message>
         <source>Protocol / Port</source>
-        <translation type="unfinished"></translation>
+        <translation>協定 / 連接埠</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲</translation>
     </message>
     <message>
         <source>Last ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最近延遲</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延遲</translation>
     </message>
     <message>
         <source>Higher ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最高延遲</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最低延遲</translation>
     </message>
     <message>
         <source>Data connection</source>
-        <translation type="unfinished"></translation>
+        <translation>資料傳輸</translation>
     </message>
     <message>
         <source>Bytes sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已傳送位元組</translation>
     </message>
     <message>
         <source>Bytes received</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收位元組</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>抖動</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失率</translation>
     </message>
     <message>
         <source>Ping chart</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲圖表</translation>
     </message>
     <message>
         <source>Route details</source>
-        <translation type="unfinished"></translation>
+        <translation>路線詳細資訊</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>ConnectionHealthCard</name>
     <message>
         <source>Connection health</source>
-        <translation type="unfinished"></translation>
+        <translation>連線健康度</translation>
     </message>
     <message>
         <source>Connection health status</source>
-        <translation type="unfinished"></translation>
+        <translation>連線健康狀態</translation>
     </message>
     <message>
         <source>1. Stable – Good connection with minor variations
 2. Unstable – Noticeable fluctuations, may affect gameplay
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. 穩定 – 連線良好，僅有輕微波動
+2. 不穩定 – 波動明顯，可能影響遊戲體驗
+</translation>
     </message>
 </context>
 <context>
     <name>ConnectionPage</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>連線</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>教學</translation>
     </message>
     <message>
         <source>ALL SET,</source>
-        <translation type="unfinished"></translation>
+        <translation>一切就緒，</translation>
     </message>
     <message>
         <source>ENJOY!</source>
-        <translation type="unfinished"></translation>
+        <translation>開玩吧！</translation>
     </message>
     <message>
         <source>You configured your first application!</source>
-        <translation type="unfinished"></translation>
+        <translation>你已設定好第一個應用程式！</translation>
     </message>
     <message>
         <source>Now, all you need is to open the game and enjoy the full experience of Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在只需開啟遊戲，盡情體驗 Velquor 帶來的完整效果。</translation>
     </message>
     <message>
         <source>Add another game</source>
-        <translation type="unfinished"></translation>
+        <translation>新增其他遊戲</translation>
     </message>
     <message>
         <source>Enjoy now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即暢玩</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>路線套用成功！</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動遊戲，享受穩定連線。</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsClosed</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>多重網路已啟用</translation>
     </message>
     <message>
         <source>Multi internet inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>多重網路未啟用</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>我們正在同時使用多個網路連線來最佳化你的應用程式，避免遊戲過程中斷線。</translation>
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要注意：僅有一個網路介面可用，Raruz Idaruvur 目前未啟用。你需要至少 2 個網路介面。</translation>
     </message>
     <message>
         <source>Connection details</source>
-        <translation type="unfinished"></translation>
+        <translation>連線詳細資訊</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式</translation>
     </message>
     <message>
         <source>Velquor Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 節點</translation>
     </message>
     <message>
         <source>Game Server</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲伺服器</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>協定</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已傳送</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細資訊</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsEmptyState</name>
     <message>
         <source>No apps configured</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未設定應用程式</translation>
     </message>
     <message>
         <source>Add an app to configure an optimized route, improving stability and ping.</source>
-        <translation type="unfinished"></translation>
+        <translation>新增應用程式並設定最佳化路線，提升穩定性、降低延遲。</translation>
     </message>
     <message>
         <source>Need help? Run &lt;a href=&quot;#&quot;&gt; Quick Setup &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>需要協助？執行&lt;a href=&quot;#&quot;&gt;快速設定&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>ContinentSelection</name>
     <message>
         <source>Where do you want to check the ping?</source>
-        <translation type="unfinished"></translation>
+        <translation>你想在哪裡測試延遲？</translation>
     </message>
     <message>
         <source>Select which game and server to analyze. Uncheck any you don&apos;t need, or keep all selected to check all available servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要分析的遊戲和伺服器。取消勾選不需要的項目，或保持全選以測試所有可用伺服器。</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續</translation>
     </message>
     <message>
         <source>%1 available server regions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個可用伺服器區域</translation>
     </message>
     <message>
         <source>Change game</source>
-        <translation type="unfinished"></translation>
+        <translation>更換遊戲</translation>
     </message>
     <message>
         <source>Server region</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器區域</translation>
     </message>
     <message>
         <source>Server locations</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器位置</translation>
     </message>
     <message>
         <source>Ping measurement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>暫時無法測量延遲</translation>
     </message>
     <message>
         <source>It could be a server issue or a temporary error. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能是伺服器問題或暫時性錯誤。請稍後再試。</translation>
     </message>
 </context>
 <context>
     <name>CustomComboboxPingChart</name>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分鐘</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分鐘</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 分鐘</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 分鐘</translation>
     </message>
 </context>
 <context>
     <name>CustomLegend</name>
     <message>
         <source>Actual ping</source>
-        <translation type="unfinished"></translation>
+        <translation>即時延遲</translation>
     </message>
 </context>
 <context>
     <name>DNSOptimizerTab</name>
     <message>
         <source>This DNS entry refers to the local/Windows DNS and may be cached, so its response time cannot be reliably measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 DNS 項目為本機/Windows DNS，結果可能來自快取，因此無法準確測量其回應時間。</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>良好</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>較差</translation>
     </message>
     <message>
         <source>Unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>無回應</translation>
     </message>
     <message>
         <source>Not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>未測量</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Default Windows DNS applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>已套用 Windows 預設 DNS！</translation>
     </message>
     <message>
         <source>Your DNS settings have been reset to the Windows default.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 DNS 設定已還原為 Windows 預設值。</translation>
     </message>
     <message>
         <source>Refreshing DNS list...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新整理 DNS 清單……</translation>
     </message>
     <message>
         <source>Testing all DNS servers and updating their ranks.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測試所有 DNS 伺服器並更新排名。</translation>
     </message>
     <message>
         <source>Fastest DNS applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>已套用最快的 DNS！</translation>
     </message>
     <message>
         <source>Your connection is now using the fastest DNS server available.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的連線現在正在使用最快的可用 DNS 伺服器。</translation>
     </message>
     <message>
         <source>DNS applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 已套用！</translation>
     </message>
     <message>
         <source>Your connection is now using the selected DNS server.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的連線現在正在使用所選的 DNS 伺服器。</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤！</translation>
     </message>
     <message>
         <source>Unable to apply the DNS server. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法套用該 DNS 伺服器。請再試一次或聯絡客服。</translation>
     </message>
     <message>
         <source>DNS applied to some adapters only</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 僅套用到部分網路卡</translation>
     </message>
     <message>
         <source>%1 kept their DNS servers. You can reset them to the Windows default.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 保留了原有的 DNS 伺服器。你可以將其還原為 Windows 預設值。</translation>
     </message>
     <message>
         <source>Rank DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 伺服器排名</translation>
     </message>
     <message>
         <source>DNS response time</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 回應時間</translation>
     </message>
     <message>
         <source>An efficient DNS speeds up address resolution, leading to faster and more stable connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>高效的 DNS 能加快位址解析，讓連線更快、更穩定。</translation>
     </message>
     <message>
         <source>≤ 50 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>≤ 50 ms</translation>
     </message>
     <message>
         <source>51–100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>51–100 ms</translation>
     </message>
     <message>
         <source>101–200 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>101–200 ms</translation>
     </message>
     <message>
         <source>&gt; 200 ms or no reply</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; 200 ms 或無回應</translation>
     </message>
     <message>
         <source>Updated at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新於 %1</translation>
     </message>
     <message>
         <source>Run test again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新測試</translation>
     </message>
     <message>
         <source>Update DNS analyses</source>
-        <translation type="unfinished"></translation>
+        <translation>更新 DNS 分析</translation>
     </message>
     <message>
         <source>Reset Windows default</source>
-        <translation type="unfinished"></translation>
+        <translation>還原 Windows 預設值</translation>
     </message>
     <message>
         <source>Testing DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測試 DNS 伺服器</translation>
     </message>
     <message>
         <source>This will only take a few seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>只需幾秒鐘……</translation>
     </message>
     <message>
         <source>Unable to complete the DNS test.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法完成 DNS 測試。</translation>
     </message>
     <message>
         <source>Something interrupted the automatic analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動分析被意外中斷。</translation>
     </message>
     <message>
         <source>&lt;a href=&apos;#&apos;&gt;Try again&lt;/a&gt; or come back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&apos;#&apos;&gt;再試一次&lt;/a&gt;，或稍後再來。</translation>
     </message>
     <message>
         <source>DNS Optimizer is not supported on IPv6-only networks</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 最佳化不支援純 IPv6 網路</translation>
     </message>
     <message>
         <source>Connect or configure your network to use IPv4 to enable it.</source>
-        <translation type="unfinished"></translation>
+        <translation>請連線或設定支援 IPv4 的網路以啟用此功能。</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>目前</translation>
     </message>
     <message>
         <source>Fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>最快</translation>
     </message>
     <message>
         <source>Avg. response</source>
-        <translation type="unfinished"></translation>
+        <translation>平均回應</translation>
     </message>
     <message>
         <source>Choose fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇最快</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
     <message>
         <source>Gateway: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>閘道：%1</translation>
     </message>
     <message>
         <source>Cannot find gateway: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到閘道：%1</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticServer</name>
     <message>
         <source>Monitoring started</source>
-        <translation type="unfinished"></translation>
+        <translation>監測已開始</translation>
     </message>
     <message>
         <source>Monitoring stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>監測已停止</translation>
     </message>
     <message>
         <source>Spike detected (%1 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到延遲飆高（%1 ms）</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticTest</name>
     <message>
         <source>DNS resolution timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 解析逾時</translation>
     </message>
     <message>
         <source>Host %1 lookup failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>主機 %1 查詢失敗：%2</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics</name>
     <message>
         <source>Real-time monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>即時監測</translation>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描</translation>
     </message>
     <message>
         <source>Ping for games</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲延遲測試</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>Network Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>網路分析</translation>
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出結果</translation>
     </message>
 </context>
 <context>
     <name>Diagram</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>目的地</translation>
     </message>
 </context>
 <context>
     <name>DiagramPage</name>
     <message>
         <source>Diagram updated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>路線圖更新成功。</translation>
     </message>
     <message>
         <source>Diagram updated failed. Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>路線圖更新失敗，請再試一次</translation>
     </message>
     <message>
         <source>Game route diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲路線圖</translation>
     </message>
     <message>
         <source>Refresh diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理路線圖</translation>
     </message>
     <message>
         <source>Multi internet inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>多重網路未啟用</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>多重網路已啟用</translation>
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要注意：僅有一個網路介面可用，Raruz Idaruvur 目前未啟用。你需要至少 2 個網路介面。</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>我們正在同時使用多個網路連線來最佳化你的應用程式，避免遊戲過程中斷線。</translation>
     </message>
     <message>
         <source>Estimated ping (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>預估延遲（%1）</translation>
     </message>
     <message>
         <source>Estimated ping</source>
-        <translation type="unfinished"></translation>
+        <translation>預估延遲</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>DialogQueue</name>
     <message>
         <source>Traffic Shaper disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>流量調控已停用</translation>
     </message>
     <message>
         <source>We detected that the “Dr.Web” software is installed on your system.</source>
-        <translation type="unfinished"></translation>
+        <translation>我們偵測到你的系統中安裝了「Dr.Web」軟體。</translation>
     </message>
     <message>
         <source>It causes conflicts with Traffic Shaper, so this feature has been automatically disabled to avoid connection issues. Please uninstall “Dr.Web” to continue using Traffic Shaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>該軟體與流量調控衝突，為避免連線問題，此功能已自動停用。請解除安裝「Dr.Web」以繼續使用流量調控。</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>知道了</translation>
     </message>
     <message>
         <source>Conflict with WinDivert detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到與 WinDivert 衝突！</translation>
     </message>
     <message>
         <source>You are currently using a software that uses &quot;WinDivert&quot; driver. This can potentially disrupt all your connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>你正在使用依賴「WinDivert」驅動程式的軟體，這可能會干擾你的所有連線。</translation>
     </message>
     <message>
         <source>Please disable other softwares like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>請關閉「GoodbyeDPI」等其他軟體，以便繼續在 WFP 模式下使用 Velquor。你也可以切換到舊版 NDIS 模式，但部分 Velquor 功能將無法使用。</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Switch to NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>切換到 NDIS</translation>
     </message>
     <message>
         <source>Connection rules have been updated</source>
-        <translation type="unfinished"></translation>
+        <translation>連線規則已更新</translation>
     </message>
     <message>
         <source>We have updated our network regions for Asia and Oceania.</source>
-        <translation type="unfinished"></translation>
+        <translation>我們更新了亞洲和大洋洲的網路區域。</translation>
     </message>
     <message>
         <source>With the introduction of Oceania existing rules might need to be updated. You currently have connection rules using Asia, do you wish to change it?</source>
-        <translation type="unfinished"></translation>
+        <translation>隨著大洋洲區域的加入，現有規則可能需要更新。你目前有使用亞洲區域的連線規則，要變更嗎？</translation>
     </message>
     <message>
         <source>Change to Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>改為大洋洲</translation>
     </message>
     <message>
         <source>Keep Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>保留亞洲</translation>
     </message>
 </context>
 <context>
     <name>DnsTest</name>
     <message>
         <source>Cannot determine the system DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>無法判斷系統的 DNS 伺服器</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished"></translation>
+        <translation>區域網路</translation>
     </message>
     <message>
         <source>Local DNS server</source>
-        <translation type="unfinished"></translation>
+        <translation>本機 DNS 伺服器</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>DNS resolution is not working, check your DNS configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 解析無法正常運作，請檢查 DNS 設定</translation>
     </message>
 </context>
 <context>
     <name>DynamicCarousel</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>開玩</translation>
     </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>An error occured while loading</source>
-        <translation type="unfinished"></translation>
+        <translation>載入時發生錯誤</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試一次</translation>
     </message>
 </context>
 <context>
     <name>Exceptions</name>
     <message>
         <source>Add exception</source>
-        <translation type="unfinished"></translation>
+        <translation>新增例外</translation>
     </message>
     <message>
         <source>Choose apps to bypass speed limits</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇不受限速影響的應用程式</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Add App.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>新增 App.exe</translation>
     </message>
     <message>
         <source>No exceptions added</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未新增例外</translation>
     </message>
     <message>
         <source>Add apps to bypass speed restricionts. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>新增應用程式以略過限速，資料會顯示在這裡。</translation>
     </message>
     <message>
         <source>Unrestricted downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>想讓下載不受限速？</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>新增應用程式</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Clear Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>清除例外</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all exceptions?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要清除所有例外嗎？</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
 </context>
 <context>
     <name>FTUE</name>
     <message>
         <source>the app</source>
-        <translation type="unfinished"></translation>
+        <translation>此應用程式</translation>
     </message>
     <message>
         <source>Restart tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>重新開始教學</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Exit tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>結束教學</translation>
     </message>
     <message>
         <source>If you exit now, your progress won’t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果現在結束，你的進度將不會儲存。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續嗎？</translation>
     </message>
     <message>
         <source>Continue tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續教學</translation>
     </message>
     <message>
         <source>Yes, Exit tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>是，結束教學</translation>
     </message>
 </context>
 <context>
     <name>FTUEStartModal</name>
     <message>
         <source>Learn how to set up a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>了解如何設定遊戲。</translation>
     </message>
     <message>
         <source>This is a route configuration simulation. After completing the tutorial, follow the instructions to set up your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是路線設定的模擬示範。完成教學後，請依照說明設定你的遊戲。</translation>
     </message>
     <message>
         <source>Skip tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>略過教學</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
 </context>
 <context>
     <name>FTUESteps</name>
     <message>
         <source>Choose the game or app to optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要最佳化的遊戲或應用程式</translation>
     </message>
     <message>
         <source>Use the search to quickly find the application you want to optimize.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用搜尋快速找到你想最佳化的應用程式。</translation>
     </message>
     <message>
         <source>Select a region or server for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>為 %1 選擇區域或伺服器</translation>
     </message>
     <message>
         <source>Click here to open the selection of servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>點選這裡開啟伺服器選擇。</translation>
     </message>
     <message>
         <source>You will have the opportunity to choose between Automatic, Manual or Community if available.</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以在自動、手動或社群（如可用）之間進行選擇。</translation>
     </message>
     <message>
         <source>Route type selection</source>
-        <translation type="unfinished"></translation>
+        <translation>路線類型選擇</translation>
     </message>
     <message>
         <source>Automatic:</source>
-        <translation type="unfinished"></translation>
+        <translation>自動：</translation>
     </message>
     <message>
         <source> dynamically selects the best route for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>為你的連線動態選擇最佳路線。</translation>
     </message>
     <message>
         <source>Manual:</source>
-        <translation type="unfinished"></translation>
+        <translation>手動：</translation>
     </message>
     <message>
         <source> lets you choose the server yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>由你自己選擇伺服器。</translation>
     </message>
     <message>
         <source>Community:</source>
-        <translation type="unfinished"></translation>
+        <translation>社群：</translation>
     </message>
     <message>
         <source> lets you connect through a community server.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過社群伺服器進行連線。</translation>
     </message>
     <message>
         <source>Available route types depend on the selected app.</source>
-        <translation type="unfinished"></translation>
+        <translation>可用的路線類型取決於所選的應用程式。</translation>
     </message>
     <message>
         <source>If an option is unavailable or not displayed, it means that route type isn&apos;t supported for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果某個選項無法使用或未顯示，表示此應用程式不支援該路線類型。</translation>
     </message>
     <message>
         <source>Choose how to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇連線方式</translation>
     </message>
     <message>
         <source> Choose &quot;All regions&quot; when available for the best results, or select your preferred region.</source>
-        <translation type="unfinished"></translation>
+        <translation>如有「所有區域」選項，選擇它可獲得最佳效果；也可以選擇你偏好的區域。</translation>
     </message>
     <message>
         <source> First choose your region, then select the Velquor server you prefer.</source>
-        <translation type="unfinished"></translation>
+        <translation>先選擇區域，再選擇你偏好的 Velquor 節點。</translation>
     </message>
     <message>
         <source> Choose a community server from one of our partners to optimize and play.</source>
-        <translation type="unfinished"></translation>
+        <translation>從我們合作夥伴的社群伺服器中選擇一個，最佳化後即可開玩。</translation>
     </message>
     <message>
         <source>For best results, choose the destination server for your game (and not necessarily the one closest to your home) with the lowest latency available.</source>
-        <translation type="unfinished"></translation>
+        <translation>為獲得最佳效果，請選擇延遲最低的遊戲目標伺服器（不一定是離你家最近的那個）。</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>進階選項</translation>
     </message>
     <message>
         <source>Redirect login:</source>
-        <translation type="unfinished"></translation>
+        <translation>登入重新導向：</translation>
     </message>
     <message>
         <source> When you turn this on, Velquor sends your login through our servers. Note: Not every game has this option available.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟後，Velquor 會透過我們的伺服器轉送你的登入流量。注意：並非所有遊戲都提供此選項。</translation>
     </message>
     <message>
         <source>Re-optimize:</source>
-        <translation type="unfinished"></translation>
+        <translation>重新最佳化：</translation>
     </message>
     <message>
         <source> This refreshes your game routes, but you might lose connection for a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理你的遊戲路線，但連線可能會短暫中斷。</translation>
     </message>
     <message>
         <source>Advanced settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>進階設定：</translation>
     </message>
     <message>
         <source> Here you can tweak more options for your connection, like prioritizing local routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>在這裡可以調整更多連線選項，例如優先使用本地路線。</translation>
     </message>
     <message>
         <source>Use these features only if you’re familiar with network settings or if you’re having trouble connecting to the game lobby.</source>
-        <translation type="unfinished"></translation>
+        <translation>僅在你熟悉網路設定，或無法連線到遊戲大廳時使用這些功能。</translation>
     </message>
     <message>
         <source>Ready to optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>準備最佳化</translation>
     </message>
     <message>
         <source>Now click &quot;Apply routes&quot; to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在點選「套用路線」來最佳化你的連線。</translation>
     </message>
 </context>
 <context>
     <name>FileDownloader</name>
     <message>
         <source>File &quot;%1&quot; cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入檔案「%1」：%2</translation>
     </message>
     <message>
         <source>Network error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>網路錯誤 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>FullscreenMessageModal</name>
     <message>
         <source>This message its no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>此訊息已無法使用。</translation>
     </message>
     <message>
         <source>We couldn&apos;t load this message right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前無法載入此訊息。</translation>
     </message>
     <message>
         <source>Ops, something went wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>糟糕，發生了一些問題……</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
     <name>GamePage</name>
     <message>
         <source>Choose a region or server</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇區域或伺服器</translation>
     </message>
     <message>
         <source>Routes could not be applied</source>
-        <translation type="unfinished"></translation>
+        <translation>無法套用路線</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>路線套用成功！</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動遊戲，享受穩定連線。</translation>
     </message>
     <message>
         <source>Settings reset sucessfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定已成功重設。</translation>
     </message>
     <message>
         <source>Routes disabled successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>路線已成功停用。</translation>
     </message>
     <message>
         <source>Reset settings</source>
-        <translation type="unfinished"></translation>
+        <translation>重設設定</translation>
     </message>
     <message>
         <source>Apply routes</source>
-        <translation type="unfinished"></translation>
+        <translation>套用路線</translation>
     </message>
     <message>
         <source>Choose a region or server first.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先選擇區域或伺服器。</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器</translation>
     </message>
     <message>
         <source>Choose the continent or region closest to the game server for best performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇離遊戲伺服器最近的洲別或區域，以獲得最佳表現。</translation>
     </message>
     <message>
         <source>Show connection and hardware performance data</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示連線與硬體效能資料</translation>
     </message>
     <message>
         <source>Activate the Game overlay to display real-time ping and hardware performance stats directly on your screen while gaming. Keep track of your connection speed and system usage without leaving the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟遊戲內覆蓋，在遊戲時直接在螢幕上顯示即時延遲和硬體效能資料。無需離開遊戲，即可掌握連線速度和系統使用情況。</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暫停</translation>
     </message>
     <message>
         <source>Disables the optimization setting. May cause disconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>停用最佳化設定，可能會導致斷線。</translation>
     </message>
     <message>
         <source>Server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器無法使用</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>社群</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Choose another server</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇其他伺服器</translation>
     </message>
     <message>
         <source>Feel free to check out these options later. Click next to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>這些選項可以稍後再看。點選「下一步」繼續。</translation>
     </message>
     <message>
         <source>Redirect login</source>
-        <translation type="unfinished"></translation>
+        <translation>登入重新導向</translation>
     </message>
     <message>
         <source>Re-optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>重新最佳化</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>進階設定</translation>
     </message>
     <message>
         <source>Re-optimize all routes</source>
-        <translation type="unfinished"></translation>
+        <translation>重新最佳化所有路線</translation>
     </message>
     <message>
         <source>Do you really want to optimize all routes again? This action may take a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要重新最佳化所有路線嗎？此操作可能需要幾秒鐘。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, re-optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>是，重新最佳化</translation>
     </message>
     <message>
         <source>Looks like this selected server is taking a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選伺服器似乎暫時無法使用。</translation>
     </message>
     <message>
         <source>Pick another one to keep gaming smooth.? &lt;a href=&quot;#&quot;&gt; Change server &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>換一個伺服器，繼續流暢開玩。&lt;a href=&quot;#&quot;&gt;更換伺服器&lt;/a&gt;</translation>
     </message>
     <message>
         <source>No game route yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚無遊戲路線</translation>
     </message>
     <message>
         <source>Select route to improve gameplay. Diagram will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇路線以提升遊戲體驗，路線圖會顯示在這裡。</translation>
     </message>
     <message>
         <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>需要指引？&lt;a href=&quot;#&quot;&gt;教學&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Activate in-game overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟遊戲內覆蓋</translation>
     </message>
     <message>
         <source>To enable this feature, we will need to change some settings for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>要啟用此功能，我們需要為你變更一些設定。</translation>
     </message>
     <message>
         <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off Windows Performance Counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能包括：&lt;br&gt; • 在&lt;i&gt;一般設定&lt;/i&gt;中開啟「硬體資料監測」；和/或&lt;br&gt; • 在&lt;i&gt;系統調校&lt;/i&gt;中關閉「關閉 Windows 效能計數器」設定。&lt;br&gt;&lt;br&gt;否則遊戲內覆蓋將無法運作。</translation>
     </message>
     <message>
         <source>Restart PC to apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動電腦以套用變更</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>套用變更</translation>
     </message>
     <message>
         <source>Overlay enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲內覆蓋已開啟！</translation>
     </message>
     <message>
         <source>Open the game and view the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟遊戲即可查看資料。</translation>
     </message>
     <message>
         <source>Reset app settings</source>
-        <translation type="unfinished"></translation>
+        <translation>重設應用程式設定</translation>
     </message>
     <message>
         <source>This will reset the route settings for this application, clearing any applied routes and advanced configurations.</source>
-        <translation type="unfinished"></translation>
+        <translation>這將重設此應用程式的路線設定，並清除所有已套用的路線和進階設定。</translation>
     </message>
     <message>
         <source>Do you want to continue? </source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續嗎？</translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>是，重設</translation>
     </message>
     <message>
         <source>Successfully optimized routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>路線最佳化成功。</translation>
     </message>
 </context>
 <context>
     <name>GamePageController</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>IPv6 route</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 路線</translation>
     </message>
     <message>
         <source>IPv4 route</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 路線</translation>
     </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
     <name>GameTile</name>
     <message>
         <source>Disable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>停用 %1</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
     <name>GamesLibrary</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲庫</translation>
     </message>
     <message>
         <source>Request game</source>
-        <translation type="unfinished"></translation>
+        <translation>申請新增遊戲</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有結果</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到「%1」。</translation>
     </message>
     <message>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>沒找到想要的？&lt;a href=&quot;#&quot;&gt;申請新增遊戲&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>GamesRepeaterComponent</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲庫</translation>
     </message>
     <message>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個結果</translation>
     </message>
     <message>
         <source>Search for a game</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋遊戲</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有結果</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;. The game may not be available for ping measurement right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到「%1」。此遊戲目前可能暫不支援延遲測量。</translation>
     </message>
     <message>
         <source>Ping measurement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>暫時無法測量延遲</translation>
     </message>
     <message>
         <source>It could be a server issue or a temporary error. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能是伺服器問題或暫時性錯誤。請稍後再試。</translation>
     </message>
     <message>
         <source>All programs</source>
-        <translation type="unfinished"></translation>
+        <translation>所有程式</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽器</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>語音</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動器</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>串流</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>模擬器</translation>
     </message>
 </context>
 <context>
     <name>GaugeChart</name>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
     <message>
         <source>- Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>- Mbps</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Only a letter (A-Z) or a digit (0-9), alone or with Shift, Ctrl, Alt or Win, can be the shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>快速鍵只能是一個字母（A-Z）或數字（0-9），可單獨使用，也可搭配 Shift、Ctrl、Alt 或 Win。</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要重新啟動</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動</translation>
     </message>
     <message>
         <source>After restarting, the NDIS driver will be activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動後，NDIS 驅動程式將會啟用。</translation>
     </message>
     <message>
         <source>Settings reset!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定已重設！</translation>
     </message>
     <message>
         <source>All settings have been reset to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有設定已還原為預設值。</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>一般設定</translation>
     </message>
     <message>
         <source>Restarting Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新啟動代理</translation>
     </message>
     <message>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>還原預設值</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>偏好設定</translation>
     </message>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>語言已變更</translation>
     </message>
     <message>
         <source>Max. (1440 x 810)</source>
-        <translation type="unfinished"></translation>
+        <translation>最大（1440 x 810）</translation>
     </message>
     <message>
         <source>Min. (1080 x 608)</source>
-        <translation type="unfinished"></translation>
+        <translation>最小（1080 x 608）</translation>
     </message>
     <message>
         <source>Window Size changed</source>
-        <translation type="unfinished"></translation>
+        <translation>視窗大小已變更</translation>
     </message>
     <message>
         <source>Application behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式行為</translation>
     </message>
     <message>
         <source>Launch on Windows startup</source>
-        <translation type="unfinished"></translation>
+        <translation>開機時自動啟動</translation>
     </message>
     <message>
         <source>Velquor starts automatically when you boot up
 your PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>電腦開機時
+自動啟動 Velquor。</translation>
     </message>
     <message>
         <source>Minimize to tray on close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉時最小化至系統匣</translation>
     </message>
     <message>
         <source>Closing the window keeps Velquor running
 in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉視窗後，Velquor 會
+在背景繼續執行。</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>ICMP</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>UDP/TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP/TCP</translation>
     </message>
     <message>
         <source>IPv4</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4</translation>
     </message>
     <message>
         <source>IPv4/IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4/IPv6</translation>
     </message>
     <message>
         <source>Optimization options</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳化選項</translation>
     </message>
     <message>
         <source>Real-time optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>即時最佳化</translation>
     </message>
     <message>
         <source>Monitors your network in real time and automatically
 switches routes when a better path is detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>即時監測你的網路，發現更佳路徑時
+自動切換路線。</translation>
     </message>
     <message>
         <source>Smart optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>智慧最佳化</translation>
     </message>
     <message>
         <source>Ignores routes with low performance potential, focusing
 only on those that can truly improve your connection.
 This makes optimization faster and more efficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>略過提升潛力較低的路線，只專注於
+真正能改善連線的路線，
+讓最佳化更快、更有效率。</translation>
     </message>
     <message>
         <source>Use dual routes</source>
-        <translation type="unfinished"></translation>
+        <translation>使用雙路線</translation>
     </message>
     <message>
         <source>Your connection gains an extra bridge along the way,
 allowing you to reach your destination faster and reduce
 ping, but this additional hop may increase the chance
 of packet loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>為你的連線額外增加一個中繼節點，
+讓資料更快抵達目的地並降低
+延遲，但多出的這一跳可能會增加
+封包遺失的機率。</translation>
     </message>
     <message>
         <source>Use dual routes enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>雙路線已啟用！</translation>
     </message>
     <message>
         <source>Configuration successfully enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定已成功啟用。</translation>
     </message>
     <message>
         <source>Use dual routes disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>雙路線已停用！</translation>
     </message>
     <message>
         <source>Configuration successfully disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定已成功停用。</translation>
     </message>
     <message>
         <source>Optimization accuracy level</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳化精準度</translation>
     </message>
     <message>
         <source>Higher precision optimization checks more paths
 to lock in the best route but can take a bit longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>精準度越高，檢查的路徑越多，
+越能鎖定最佳路線，但耗時會稍長。</translation>
     </message>
     <message>
         <source>Optimization accuracy level set as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳化精準度已設為%1</translation>
     </message>
     <message>
         <source>Configuration successfully changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定已成功變更。</translation>
     </message>
     <message>
         <source>Route analysis protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>路線分析協定</translation>
     </message>
     <message>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>網路協定</translation>
     </message>
     <message>
         <source>IP version for route analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>路線分析使用的 IP 版本</translation>
     </message>
     <message>
         <source>IP version</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 版本</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Receive an alert when a connection starts</source>
-        <translation type="unfinished"></translation>
+        <translation>連線開始時提醒我</translation>
     </message>
     <message>
         <source>Get notified when an Velquor connection starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 連線開始時通知你。</translation>
     </message>
     <message>
         <source>Receive server unavailable alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器無法使用時提醒我</translation>
     </message>
     <message>
         <source>Get notified if your server goes down.</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器無法使用時通知你。</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>進階選項</translation>
     </message>
     <message>
         <source>Hardware data monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>硬體資料監測</translation>
     </message>
     <message>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
-        <translation type="unfinished"></translation>
+        <translation>在首頁顯示電腦效能
+（CPU、GPU、RAM）。</translation>
     </message>
     <message>
         <source>Shortcut to restart all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動所有連線的快速鍵</translation>
     </message>
     <message>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>按下快速鍵後，
+連線將快速重新啟動。</translation>
     </message>
     <message>
         <source>Select a key</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇按鍵</translation>
     </message>
     <message>
         <source>Redirection method</source>
-        <translation type="unfinished"></translation>
+        <translation>重新導向方式</translation>
     </message>
     <message>
         <source>Defines how Velquor redirects and optimizes your
@@ -2541,176 +2554,188 @@ WFP: Current method compatible with all features.
 NDIS: Legacy method compatible with systems that do not
 support WFP. However, it does not support Raruz Idaruvur
 and Traffic Priority features.</source>
-        <translation type="unfinished"></translation>
+        <translation>決定 Velquor 如何重新導向並最佳化你的
+網路資料。
+
+自動：由 Velquor 選擇最合適的方式。
+
+WFP：目前的方式，相容所有功能。
+
+NDIS：舊版方式，適用於不支援
+WFP 的系統，但不支援 Raruz Idaruvur
+和流量優先順序功能。</translation>
     </message>
     <message>
         <source>NDIS (legacy)</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS（舊版）</translation>
     </message>
     <message>
         <source>WFP</source>
-        <translation type="unfinished"></translation>
+        <translation>WFP</translation>
     </message>
     <message>
         <source>Windows network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows 網路設定</translation>
     </message>
     <message>
         <source>Resets your system&apos;s network settings
 to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>將系統的網路設定
+還原為預設值。</translation>
     </message>
     <message>
         <source>Reset network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>重設網路設定</translation>
     </message>
     <message>
         <source>Reset all settings to default</source>
-        <translation type="unfinished"></translation>
+        <translation>將所有設定還原為預設值</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to default?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要將所有設定還原為預設值嗎？</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>是，重設</translation>
     </message>
     <message>
         <source>Apply shortcut to restart all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>設定重新啟動所有連線的快速鍵</translation>
     </message>
     <message>
         <source>Are you sure you want to create a shortcut to quickly restart all Velquor connections?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要建立快速鍵，用來快速重新啟動所有 Velquor 連線嗎？</translation>
     </message>
     <message>
         <source>Yes, apply</source>
-        <translation type="unfinished"></translation>
+        <translation>是，套用</translation>
     </message>
     <message>
         <source>Shortcut applied!</source>
-        <translation type="unfinished"></translation>
+        <translation>快速鍵已設定！</translation>
     </message>
     <message>
         <source>A shortcut has been created to restart all Velquor connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>已建立用來重新啟動所有 Velquor 連線的快速鍵。</translation>
     </message>
     <message>
         <source>Reset Windows network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>重設 Windows 網路設定</translation>
     </message>
     <message>
         <source>Your internet connection will be temporarily restarted to apply these changes. </source>
-        <translation type="unfinished"></translation>
+        <translation>為套用這些變更，你的網路連線將暫時重新啟動。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續嗎？</translation>
     </message>
     <message>
         <source>Reset in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重設……</translation>
     </message>
     <message>
         <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows 網路設定重設完成後，我們會通知你。</translation>
     </message>
     <message>
         <source>The NDIS is currently not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS 目前未安裝</translation>
     </message>
     <message>
         <source>The NDIS is a legacy driver and doesn’t support some features.
 We recommend the use of WFP, our modern driver.
 Only install the NDIS if you’re having issues with WFP.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS 是舊版驅動程式，不支援部分功能。
+我們推薦使用新一代驅動程式 WFP。
+僅在 WFP 發生問題時再安裝 NDIS。</translation>
     </message>
     <message>
         <source>Do you want to continue with the NDIS installation?</source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續安裝 NDIS 嗎？</translation>
     </message>
     <message>
         <source>Installing NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安裝 NDIS</translation>
     </message>
     <message>
         <source>Install NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝 NDIS</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤！</translation>
     </message>
     <message>
         <source>Unable to install the NDIS driver. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法安裝 NDIS 驅動程式。請再試一次或聯絡客服。</translation>
     </message>
     <message>
         <source>Restart your PC to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動電腦以套用變更</translation>
     </message>
     <message>
         <source>After restarting, the reset of your Windows network settings will be fully applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動後，Windows 網路設定的重設將完全生效。</translation>
     </message>
     <message>
         <source>Unable to reset Windows network settings. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法重設 Windows 網路設定。請再試一次或聯絡客服。</translation>
     </message>
     <message>
         <source>Installation successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝成功！</translation>
     </message>
     <message>
         <source>You need to restart your PC to use the NDIS driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>你需要重新啟動電腦才能使用 NDIS 驅動程式。</translation>
     </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2MHz</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用率</translation>
     </message>
 </context>
 <context>
     <name>HealthMonitoringPanel</name>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失率</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>抖動</translation>
     </message>
     <message>
         <source>Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲飆高</translation>
     </message>
     <message>
         <source>Connection health</source>
-        <translation type="unfinished"></translation>
+        <translation>連線健康度</translation>
     </message>
     <message>
         <source>Connection health status</source>
-        <translation type="unfinished"></translation>
+        <translation>連線健康狀態</translation>
     </message>
     <message>
         <source>1. Stable – metrics are steady and within expected ranges.
@@ -2718,4703 +2743,4723 @@ Only install the NDIS if you’re having issues with WFP.</source>
 3. Critical – very high latency/packet loss or frequent drops; severe impact.
 4. Unknown – not enough data or internet service is down.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. 穩定 – 各項指標平穩，處於正常範圍內。
+2. 不穩定 – 偶有延遲飆高或波動，可能影響遊戲體驗。
+3. 嚴重 – 延遲或封包遺失極高，或頻繁斷線，影響嚴重。
+4. 未知 – 資料不足，或網路服務中斷。
+</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>說明中心</translation>
     </message>
     <message>
         <source>Need help? Get support through the channels below.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要協助？透過以下管道取得支援。</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>常見問題</translation>
     </message>
     <message>
         <source>Commom questions</source>
-        <translation type="unfinished"></translation>
+        <translation>常見問題解答</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>線上聊天</translation>
     </message>
     <message>
         <source>Talk to support</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡客服</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join the community</source>
-        <translation type="unfinished"></translation>
+        <translation>加入社群</translation>
     </message>
     <message>
         <source>Disconnected?</source>
-        <translation type="unfinished"></translation>
+        <translation>斷線了？</translation>
     </message>
     <message>
         <source>Scan with another device to get help.</source>
-        <translation type="unfinished"></translation>
+        <translation>用其他裝置掃描條碼取得協助。</translation>
     </message>
 </context>
 <context>
     <name>HelpCenter</name>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>常見問題</translation>
     </message>
     <message>
         <source>Find answers to common questions and learn how to get the most out of Velquor.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看常見問題的解答，了解如何充分發揮 Velquor 的效用。</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>線上聊天</translation>
     </message>
     <message>
         <source>Get the assistance you need from our dedicated support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>我們的專屬客服團隊隨時為你提供協助。</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join our Discord server for real-time support and assistance from our gaming community.</source>
-        <translation type="unfinished"></translation>
+        <translation>加入我們的 Discord 伺服器，獲得遊戲社群的即時支援與協助。</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>說明中心</translation>
     </message>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>前往</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
-        <translation type="unfinished"></translation>
+        <translation>硬體資訊</translation>
     </message>
     <message>
         <source>Go to General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>前往一般設定</translation>
     </message>
     <message>
         <source>Latest added apps</source>
-        <translation type="unfinished"></translation>
+        <translation>最新加入的應用程式</translation>
     </message>
 </context>
 <context>
     <name>ISPModal</name>
     <message>
         <source>You have received a </source>
-        <translation type="unfinished"></translation>
+        <translation>你獲得了一件</translation>
     </message>
     <message>
         <source>Rare item!</source>
-        <translation type="unfinished"></translation>
+        <translation>稀有道具！</translation>
     </message>
     <message>
         <source>is with you on the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>與你並肩作戰！</translation>
     </message>
     <message>
         <source>Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>領取</translation>
     </message>
     <message>
         <source>Open and find out</source>
-        <translation type="unfinished"></translation>
+        <translation>打開看看</translation>
     </message>
 </context>
 <context>
     <name>InboxItem</name>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>已讀</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>未讀</translation>
     </message>
 </context>
 <context>
     <name>InboxPopup</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>收件匣</translation>
     </message>
     <message>
         <source>Mark all as read</source>
-        <translation type="unfinished"></translation>
+        <translation>全部標示為已讀</translation>
     </message>
     <message>
         <source>Updating your messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新你的訊息……</translation>
     </message>
     <message>
         <source>You have no messages yet...</source>
-        <translation type="unfinished"></translation>
+        <translation>你還沒有任何訊息……</translation>
     </message>
     <message>
         <source>All of our communications will be displayed here</source>
-        <translation type="unfinished"></translation>
+        <translation>我們傳送的所有訊息都會顯示在這裡</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
     <name>InterfacesPopup</name>
     <message>
         <source>Network priority set!</source>
-        <translation type="unfinished"></translation>
+        <translation>網路優先順序已設定！</translation>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>已依你的選擇設定連線優先順序。Raruz Idaruvur 已啟用。</translation>
     </message>
     <message>
         <source>Failed to set network priority!</source>
-        <translation type="unfinished"></translation>
+        <translation>網路優先順序設定失敗！</translation>
     </message>
     <message>
         <source>Please check your configuration and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請檢查你的設定後再試一次。</translation>
     </message>
     <message>
         <source>Set network priority order</source>
-        <translation type="unfinished"></translation>
+        <translation>設定網路優先順序</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存變更</translation>
     </message>
     <message>
         <source>Select a priority for each network.</source>
-        <translation type="unfinished"></translation>
+        <translation>為每個網路選擇優先順序。</translation>
     </message>
 </context>
 <context>
     <name>LastSessionData</name>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最低延遲</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延遲</translation>
     </message>
     <message>
         <source>Average Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>平均抖動</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失率</translation>
     </message>
     <message>
         <source>Last session data</source>
-        <translation type="unfinished"></translation>
+        <translation>上次工作階段資料</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>時長</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>No connections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚無連線</translation>
     </message>
     <message>
         <source>View data from your last session here and rate its quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>在這裡查看上次工作階段的資料，並為連線品質評分。</translation>
     </message>
     <message>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>準備好最佳化了嗎？&lt;a href=&quot;#&quot;&gt;新增連線&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>LimitSlider</name>
     <message>
         <source>Limited to %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>限速 %1 Mbps</translation>
     </message>
 </context>
 <context>
     <name>LoadingSSOModal</name>
     <message>
         <source>Connecting your %1 account...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在連結你的 %1 帳號……</translation>
     </message>
     <message>
         <source>Please continue on your browser to login.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在瀏覽器中繼續登入。</translation>
     </message>
     <message>
         <source>Didn’t open?</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有開啟？</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>LoadingScreen</name>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>北美洲</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>南美洲</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>亞洲</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>非洲</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>大洋洲</translation>
     </message>
     <message>
         <source>Analyzing routes</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分析路線</translation>
     </message>
 </context>
 <context>
     <name>LocationHelper</name>
     <message>
         <source>All Regions</source>
-        <translation type="unfinished"></translation>
+        <translation>所有區域</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>北美洲</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>南美洲</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>亞洲</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>非洲</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>大洋洲</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>南極洲</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>Login</name>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>語言已變更</translation>
     </message>
     <message>
         <source>AN AI-POWERED</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 驅動的</translation>
     </message>
     <message>
         <source>GAME OPTIMIZATION</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲最佳化</translation>
     </message>
     <message>
         <source>PLATFORM</source>
-        <translation type="unfinished"></translation>
+        <translation>平台</translation>
     </message>
 </context>
 <context>
     <name>LoginController</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>Unable to get hardware information.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得硬體資訊。</translation>
     </message>
     <message>
         <source>Logging in</source>
-        <translation type="unfinished"></translation>
+        <translation>正在登入</translation>
     </message>
     <message>
         <source>Loading apps</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入應用程式</translation>
     </message>
     <message>
         <source>Loading configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入設定</translation>
     </message>
     <message>
         <source>Saved login</source>
-        <translation type="unfinished"></translation>
+        <translation>已儲存的登入資訊</translation>
     </message>
     <message>
         <source>The saved login cannot be read on this computer. Please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在此電腦上讀取已儲存的登入資訊。請重新登入。</translation>
     </message>
     <message>
         <source>The login cannot be saved safely on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在此電腦上安全地儲存登入資訊。</translation>
     </message>
     <message>
         <source>Recaptcha verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recaptcha 驗證失敗。</translation>
     </message>
     <message>
         <source>Login failed after Recaptcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recaptcha 驗證後登入失敗。</translation>
     </message>
     <message>
         <source>Could not restart login flow</source>
-        <translation type="unfinished"></translation>
+        <translation>無法重新開始登入流程</translation>
     </message>
     <message>
         <source>A new code has been sent to your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>新的驗證碼已傳送到你的電子郵件。</translation>
     </message>
     <message>
         <source>Please wait before requesting another code.</source>
-        <translation type="unfinished"></translation>
+        <translation>請稍候再重新索取驗證碼。</translation>
     </message>
     <message>
         <source>Failed to resend the code. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼重新傳送失敗，請再試一次。</translation>
     </message>
 </context>
 <context>
     <name>LoginFormRect</name>
     <message>
         <source>Login failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>登入失敗。</translation>
     </message>
     <message>
         <source>Invalid phone number or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>手機號碼或密碼錯誤。</translation>
     </message>
     <message>
         <source>Email or password does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件或密碼不正確。</translation>
     </message>
     <message>
         <source>Email not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件未通過驗證。</translation>
     </message>
     <message>
         <source>Please login at %1 to activate your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>請前往 %1 登入以啟用你的帳號。</translation>
     </message>
     <message>
         <source>Phone number confirmation required.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要驗證手機號碼。</translation>
     </message>
     <message>
         <source>Email confirmation required.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要驗證電子郵件。</translation>
     </message>
     <message>
         <source>Please confirm your phone number.</source>
-        <translation type="unfinished"></translation>
+        <translation>請驗證你的手機號碼。</translation>
     </message>
     <message>
         <source>Please confirm your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>請驗證你的電子郵件。</translation>
     </message>
     <message>
         <source>This email is already linked with Discord.</source>
-        <translation type="unfinished"></translation>
+        <translation>此電子郵件已與 Discord 帳號連結。</translation>
     </message>
     <message>
         <source>Please sign in with your Discord account to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>請使用你的 Discord 帳號登入以繼續。</translation>
     </message>
     <message>
         <source>This email is already linked with Google.</source>
-        <translation type="unfinished"></translation>
+        <translation>此電子郵件已與 Google 帳號連結。</translation>
     </message>
     <message>
         <source>Please sign in with your Google account to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>請使用你的 Google 帳號登入以繼續。</translation>
     </message>
     <message>
         <source>This email is already linked with Apple.</source>
-        <translation type="unfinished"></translation>
+        <translation>此電子郵件已與 Apple 帳號連結。</translation>
     </message>
     <message>
         <source>Please sign in with your e-mail and password to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>請使用電子郵件和密碼登入以繼續。</translation>
     </message>
     <message>
         <source>There was a problem with this login method.</source>
-        <translation type="unfinished"></translation>
+        <translation>此登入方式發生問題。</translation>
     </message>
     <message>
         <source>Please try again using your e-mail and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>請使用電子郵件和密碼再試一次。</translation>
     </message>
     <message>
         <source>Access Not Allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>無存取權限。</translation>
     </message>
     <message>
         <source>You cannot participate in this closed beta test.</source>
-        <translation type="unfinished"></translation>
+        <translation>你無法參加此次封閉測試。</translation>
     </message>
     <message>
         <source>Authentication server changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證伺服器已變更。</translation>
     </message>
     <message>
         <source>Please re-enter email and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>請重新輸入電子郵件和密碼。</translation>
     </message>
     <message>
         <source>Your password has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的密碼已過期。</translation>
     </message>
     <message>
         <source>For better account protection, we ask that you </source>
-        <translation type="unfinished"></translation>
+        <translation>為了更妥善地保護你的帳號，請</translation>
     </message>
     <message>
         <source>reset it now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即重設密碼</translation>
     </message>
     <message>
         <source>Security check required.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要進行安全驗證。</translation>
     </message>
     <message>
         <source>Please complete the security check to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>請完成安全驗證以繼續。</translation>
     </message>
     <message>
         <source>Your account requires a challenge to be solved,</source>
-        <translation type="unfinished"></translation>
+        <translation>你的帳號需要完成一項驗證，</translation>
     </message>
     <message>
         <source>click here</source>
-        <translation type="unfinished"></translation>
+        <translation>點選這裡</translation>
     </message>
     <message>
         <source>Security check failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>安全驗證失敗。</translation>
     </message>
     <message>
         <source>Recaptcha token is invalid. Please</source>
-        <translation type="unfinished"></translation>
+        <translation>Recaptcha 權杖無效。請</translation>
     </message>
     <message>
         <source>try again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試一次</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請再試一次。</translation>
     </message>
     <message>
         <source>Invalid email.</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件無效。</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入有效的電子郵件地址。</translation>
     </message>
     <message>
         <source>Warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告。</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>發生未預期的錯誤。</translation>
     </message>
     <message>
         <source>Too many login attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>登入嘗試次數過多。</translation>
     </message>
     <message>
         <source>Please try again in 3 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在 3 分鐘後再試一次。</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤！</translation>
     </message>
     <message>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
-        <translation type="unfinished"></translation>
+        <translation>請稍後再試。若問題仍然存在，請聯絡客服中心：</translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>點此前往</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;你的 %1 登入需要確認！&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Go to Velquor portal</source>
-        <translation type="unfinished"></translation>
+        <translation>前往 Velquor 入口網站</translation>
     </message>
     <message>
         <source>Email cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件不得為空白</translation>
     </message>
     <message>
         <source>Please enter a valid Email</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入有效的電子郵件</translation>
     </message>
     <message>
         <source>Enter email</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入電子郵件</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼不得為空白</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入密碼</translation>
     </message>
     <message>
         <source>Keep me logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>保持登入</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>忘記密碼？</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登入</translation>
     </message>
     <message>
         <source>Or continue with</source>
-        <translation type="unfinished"></translation>
+        <translation>或使用以下方式繼續</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>還沒有帳號？</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>註冊</translation>
     </message>
 </context>
 <context>
     <name>LoginProgress</name>
     <message>
         <source>Looking for updates... </source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查更新……</translation>
     </message>
 </context>
 <context>
     <name>LogsPopup</name>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>網路介面</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>協定</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 位址</translation>
     </message>
     <message>
         <source>Highest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最高延遲</translation>
     </message>
     <message>
         <source>Lowest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最低延遲</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延遲</translation>
     </message>
     <message>
         <source>Registered Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>已記錄的日誌</translation>
     </message>
     <message>
         <source>Session data</source>
-        <translation type="unfinished"></translation>
+        <translation>工作階段資料</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時間</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>事件</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>篩選</translation>
     </message>
     <message>
         <source>Filter by</source>
-        <translation type="unfinished"></translation>
+        <translation>篩選條件</translation>
     </message>
     <message>
         <source>And/or</source>
-        <translation type="unfinished"></translation>
+        <translation>和/或</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失率</translation>
     </message>
     <message>
         <source>Ping successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 成功</translation>
     </message>
     <message>
         <source>Date/time</source>
-        <translation type="unfinished"></translation>
+        <translation>日期/時間</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>從</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>至</translation>
     </message>
     <message>
         <source>&quot;To&quot; must be after &quot;from&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>「至」必須晚於「從」。</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>MTRTool</name>
     <message>
         <source>Ready? &lt;a href=&apos;start&apos;&gt;Start test&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>準備好了嗎？&lt;a href=&apos;start&apos;&gt;開始測試&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Ready? Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>準備好了嗎？開始測試</translation>
     </message>
     <message>
         <source>No response from host</source>
-        <translation type="unfinished"></translation>
+        <translation>主機無回應</translation>
     </message>
     <message>
         <source>Unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>無回應</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>File saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案儲存成功。</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>Save MTR results</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 MTR 結果</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>文字檔 (*.txt)</translation>
     </message>
     <message>
         <source>No MTR test run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未執行 MTR 測試</translation>
     </message>
     <message>
         <source>This feature shows the path your packets are sent through the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>此功能會顯示封包在網路中經過的路徑。</translation>
     </message>
     <message>
         <source>Running MTR test</source>
-        <translation type="unfinished"></translation>
+        <translation>正在執行 MTR 測試</translation>
     </message>
     <message>
         <source>Analyzing network hops...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分析網路躍點……</translation>
     </message>
     <message>
         <source>MTR statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>MTR 統計</translation>
     </message>
     <message>
         <source>Breaks down your connection path step by step, helping you see where ping spikes, packet loss, or instability may be affecting your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>逐跳拆解你的連線路徑，幫你找出是哪裡的延遲飆高、封包遺失或不穩定在影響你的遊戲。</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>業者：</translation>
     </message>
     <message>
         <source>Copy results</source>
-        <translation type="unfinished"></translation>
+        <translation>複製結果</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主機</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲</translation>
     </message>
     <message>
         <source>Loss (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>遺失（%）</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已傳送</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收</translation>
     </message>
     <message>
         <source>Best (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳（ms）</translation>
     </message>
     <message>
         <source>Average (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>平均（ms）</translation>
     </message>
     <message>
         <source>Worst (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>最差（ms）</translation>
     </message>
     <message>
         <source>Last (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>最近（ms）</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Restart your computer to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動電腦以套用變更</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動</translation>
     </message>
     <message>
         <source>After restarting, the changes will be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動後，變更將會生效。</translation>
     </message>
     <message>
         <source>Language changed to </source>
-        <translation type="unfinished"></translation>
+        <translation>語言已切換為 </translation>
     </message>
     <message>
         <source>Restart your game to apply the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動遊戲以套用變更</translation>
     </message>
     <message>
         <source>After restarting, your Unreal Engine-based games will be boosted.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動後，你以 Unreal Engine 開發的遊戲將獲得加速。</translation>
     </message>
     <message>
         <source>Authenticating your access</source>
-        <translation type="unfinished"></translation>
+        <translation>正在驗證你的存取權限</translation>
     </message>
     <message>
         <source>Please wait or proceed without auto-login.</source>
-        <translation type="unfinished"></translation>
+        <translation>請稍候，或在不自動登入的情況下繼續。</translation>
     </message>
     <message>
         <source>Raruz Idaruvur needs attention — inactive status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur 需要注意 — 目前未啟用。</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. 
 
 Open Raruz Idaruvur to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 網路介面已中斷，僅剩 %2 個可用介面。
+
+請開啟 Raruz Idaruvur 查看。</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. Open Raruz Idaruvur to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 網路介面已中斷，僅剩 %2 個可用介面。請開啟 Raruz Idaruvur 查看。</translation>
     </message>
     <message>
         <source>Connect to the internet to start the guided tour.</source>
-        <translation type="unfinished"></translation>
+        <translation>請連上網路後再開始新手導覽。</translation>
     </message>
     <message>
         <source>Your connection to %1 has been paused — select another server</source>
-        <translation type="unfinished"></translation>
+        <translation>你與 %1 的連線已暫停 — 請選擇其他伺服器</translation>
     </message>
     <message>
         <source>The server &apos;%1&apos; is currently unavailable. Change the server to keep your connection optimized.</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器「%1」目前無法使用。請更換伺服器，讓連線維持最佳化狀態。</translation>
     </message>
     <message>
         <source>Open Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟 Raruz Idaruvur</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未偵測到網路連線。</translation>
     </message>
     <message>
         <source>Help center</source>
-        <translation type="unfinished"></translation>
+        <translation>說明中心</translation>
     </message>
     <message>
         <source>Check your connection or contact your internet provider. If your internet is working, please reach out to our support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>請檢查你的網路連線或聯絡網路業者。若網路正常，請聯絡我們的客服團隊。</translation>
     </message>
     <message>
         <source>Could not discover network by using all available methods</source>
-        <translation type="unfinished"></translation>
+        <translation>已嘗試所有可用方式，仍無法探測網路</translation>
     </message>
     <message>
         <source>Get in touch</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡我們</translation>
     </message>
     <message>
         <source>Velquor may work improperly. Please contact the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 可能無法正常運作。請聯絡客服。</translation>
     </message>
     <message>
         <source>Game requested!</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲申請已送出！</translation>
     </message>
     <message>
         <source>We&apos;ll take a look at your request soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>我們會盡快處理你的申請。</translation>
     </message>
     <message>
         <source>Request limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>已達申請上限</translation>
     </message>
     <message>
         <source>You&apos;ve hit the limit. Try again in 24 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>你已達到上限。請在 24 小時後再試一次。</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤！</translation>
     </message>
     <message>
         <source>Unable to send the request. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法送出申請。請再試一次或聯絡客服。</translation>
     </message>
     <message>
         <source>Restore Window</source>
-        <translation type="unfinished"></translation>
+        <translation>還原視窗</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
     </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
     <message>
         <source>Feedback sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>意見回饋已送出！</translation>
     </message>
     <message>
         <source>Thank you for your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>感謝你的意見回饋。</translation>
     </message>
 </context>
 <context>
     <name>MainDisconnectionWarning</name>
     <message>
         <source>Turn off optimization for [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 [%1] 的最佳化</translation>
     </message>
     <message>
         <source>This connection will be stopped. To optimize it again, you’ll need to turn the toggle back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>此連線將會停止。如需再次最佳化，請重新開啟開關。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續嗎？</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>是，關閉</translation>
     </message>
 </context>
 <context>
     <name>MainGuidedTourModal</name>
     <message>
         <source>Welcome to Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>歡迎使用 Velquor</translation>
     </message>
     <message>
         <source>Get the lowest ping and zero packet loss in under 60 seconds.
 Pick your game and we handle the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>60 秒內獲得最低延遲、零封包遺失。
+選好遊戲，剩下的交給我們。</translation>
     </message>
     <message>
         <source>Explore on my own</source>
-        <translation type="unfinished"></translation>
+        <translation>我自己看看</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
     <message>
         <source>Your session has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>你的工作階段已過期</translation>
     </message>
     <message>
         <source>Please log in again</source>
-        <translation type="unfinished"></translation>
+        <translation>請重新登入</translation>
     </message>
     <message>
         <source>Ok, close</source>
-        <translation type="unfinished"></translation>
+        <translation>好，關閉</translation>
     </message>
 </context>
 <context>
     <name>MessageDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>ModalComponentSetRoutesConfirmation</name>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>未儲存的變更</translation>
     </message>
     <message>
         <source>Settings were not saved. Do you really want to leave?</source>
-        <translation type="unfinished"></translation>
+        <translation>設定尚未儲存。確定要離開嗎？</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, I want to leave</source>
-        <translation type="unfinished"></translation>
+        <translation>是，我要離開</translation>
     </message>
 </context>
 <context>
     <name>ModalGeneralOnboarding</name>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>語言已變更</translation>
     </message>
     <message>
         <source>YOUR </source>
-        <translation type="unfinished"></translation>
+        <translation>你的遊戲體驗</translation>
     </message>
     <message>
         <source>GAMEPLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲</translation>
     </message>
     <message>
         <source> EXPERIENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>體驗</translation>
     </message>
     <message>
         <source>OPTIMIZED</source>
-        <translation type="unfinished"></translation>
+        <translation>全面最佳化</translation>
     </message>
     <message>
         <source>Our &lt;b&gt;AI-optimized technology&lt;/b&gt; ensures a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>我們的 &lt;b&gt;AI 最佳化技術&lt;/b&gt;確保連線穩定。</translation>
     </message>
     <message>
         <source>IT&apos;S TIME TO TAKE YOUR
 CONNECTION TO THE</source>
-        <translation type="unfinished"></translation>
+        <translation>是時候讓你的連線
+更上一層樓！</translation>
     </message>
     <message>
         <source>NEXT LEVEL!</source>
-        <translation type="unfinished"></translation>
+        <translation>邁向新境界！</translation>
     </message>
     <message>
         <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;超過 2000 款遊戲&lt;/b&gt;任你&lt;br&gt;線上暢玩，兼顧&lt;b&gt;品質&lt;/b&gt;與&lt;br&gt;連線&lt;b&gt;速度&lt;/b&gt;。</translation>
     </message>
     <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>你為什麼選擇我們來提升&lt;br&gt;你的&lt;b&gt;遊戲體驗？&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Low FPS, laggy gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>幀率低，遊戲卡頓</translation>
     </message>
     <message>
         <source>Can&apos;t optimize server routes</source>
-        <translation type="unfinished"></translation>
+        <translation>無法最佳化伺服器路線</translation>
     </message>
     <message>
         <source>System slowing down performance</source>
-        <translation type="unfinished"></translation>
+        <translation>系統拖慢效能</translation>
     </message>
     <message>
         <source>High ping, slow response</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲高，反應慢</translation>
     </message>
     <message>
         <source>Hard to pick lowest latency server</source>
-        <translation type="unfinished"></translation>
+        <translation>難以選出延遲最低的伺服器</translation>
     </message>
     <message>
         <source>Unstable connection or fluctuations</source>
-        <translation type="unfinished"></translation>
+        <translation>連線不穩定或波動大</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登入</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>建立帳號</translation>
     </message>
 </context>
 <context>
     <name>ModalGuidedTour</name>
     <message>
         <source>Welcome to Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>歡迎使用 Velquor</translation>
     </message>
     <message>
         <source>Get the lowest ping and zero packet loss in under 60 seconds.
 Pick your game and we handle the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>60 秒內獲得最低延遲、零封包遺失。
+選好遊戲，剩下的交給我們。</translation>
     </message>
     <message>
         <source>QUICK</source>
-        <translation type="unfinished"></translation>
+        <translation>快速</translation>
     </message>
     <message>
         <source>SETUP</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Explore on my own</source>
-        <translation type="unfinished"></translation>
+        <translation>我自己看看</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
 </context>
 <context>
     <name>ModalProxyDisabled</name>
     <message>
         <source>Routes could not be applied</source>
-        <translation type="unfinished"></translation>
+        <translation>無法套用路線</translation>
     </message>
     <message>
         <source>The proxy is on; try applying the routes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>代理已開啟，請再次嘗試套用路線。</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>路線套用成功！</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動遊戲，享受穩定連線。</translation>
     </message>
     <message>
         <source>Apply Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>套用路線</translation>
     </message>
     <message>
         <source>The Velquor proxy is currently disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 代理目前已停用</translation>
     </message>
     <message>
         <source>To optimize this connection, the Velquor proxy must be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>要最佳化此連線，必須啟用 Velquor 代理。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Enable and Apply Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用並套用路線</translation>
     </message>
 </context>
 <context>
     <name>ModalRegionRemovedComponent</name>
     <message>
         <source>Server unavailable at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器暫時無法使用</translation>
     </message>
     <message>
         <source>Select a different one to keep your connection running.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇其他伺服器，保持連線不中斷。</translation>
     </message>
     <message>
         <source>Do it later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後再說</translation>
     </message>
     <message>
         <source>Change server</source>
-        <translation type="unfinished"></translation>
+        <translation>更換伺服器</translation>
     </message>
 </context>
 <context>
     <name>ModalSupportCenter</name>
     <message>
         <source>You can copy error message below and contact our support team</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以複製下方的錯誤訊息並聯絡我們的客服團隊</translation>
     </message>
     <message>
         <source>Error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤訊息：</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Our support channels</source>
-        <translation type="unfinished"></translation>
+        <translation>客服管道</translation>
     </message>
     <message>
         <source>Discord : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://discord.gg/velquor&quot;&gt;https://discord.gg/velquor&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord：&lt;a style=&quot;color:#878D97;&quot; href=&quot;https://discord.gg/velquor&quot;&gt;https://discord.gg/velquor&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Site : &lt;a style=&quot;color:#878D97;&quot; href=&quot;https://www.velquor.com&quot;&gt;https://www.velquor.com&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>網站：&lt;a style=&quot;color:#878D97;&quot; href=&quot;https://www.velquor.com&quot;&gt;https://www.velquor.com&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Email : support@velquor.com</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件：support@velquor.com</translation>
     </message>
     <message>
         <source>Ok, close</source>
-        <translation type="unfinished"></translation>
+        <translation>好，關閉</translation>
     </message>
 </context>
 <context>
     <name>ModalWhatsTheDifference</name>
     <message>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>有什麼差別？</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>社群</translation>
     </message>
     <message>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>了解更多：</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>常見問題</translation>
     </message>
 </context>
 <context>
     <name>Mtr</name>
     <message>
         <source>No route to the test server</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有通往測試伺服器的路線</translation>
     </message>
 </context>
 <context>
     <name>MultiInternet</name>
     <message>
         <source>Network priority set!</source>
-        <translation type="unfinished"></translation>
+        <translation>網路優先順序已設定！</translation>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>已依你的選擇設定連線優先順序。Raruz Idaruvur 已啟用。</translation>
     </message>
     <message>
         <source>Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur</translation>
     </message>
     <message>
         <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>同時使用多個網路連線來最佳化你的應用程式，避免遊戲過程中斷線。</translation>
     </message>
     <message>
         <source>Refresh networks</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理網路</translation>
     </message>
     <message>
         <source>See if any new networks are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看是否有新的可用網路。</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>進階設定</translation>
     </message>
     <message>
         <source>Raruz Idaruvur is not supported in NDIS mode</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS 模式不支援 Raruz Idaruvur</translation>
     </message>
     <message>
         <source>Identifying connections</source>
-        <translation type="unfinished"></translation>
+        <translation>正在識別連線</translation>
     </message>
     <message>
         <source>Click to turn on Raruz Idaruvur</source>
-        <translation type="unfinished"></translation>
+        <translation>點選以開啟 Raruz Idaruvur</translation>
     </message>
     <message>
         <source>This will only take a few seconds... </source>
-        <translation type="unfinished"></translation>
+        <translation>只需幾秒鐘……</translation>
     </message>
     <message>
         <source>Use simultaneous connections. Ideal for users with more than one provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>同時使用多個連線，適合擁有多家網路業者的使用者。</translation>
     </message>
     <message>
         <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Raruz Idaruvur.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在一般設定的&lt;a href=&quot;settings&quot;&gt;封包重新導向方式&lt;/a&gt;中切換到 WFP 模式，以使用 Raruz Idaruvur。</translation>
     </message>
     <message>
         <source>Warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：</translation>
     </message>
     <message>
         <source>Raruz Idaruvur is currently inactive, </source>
-        <translation type="unfinished"></translation>
+        <translation>Raruz Idaruvur 目前未啟用，</translation>
     </message>
     <message>
         <source>you need to have at least two network interfaces selected and with an active service.</source>
-        <translation type="unfinished"></translation>
+        <translation>你需要選擇至少兩個網路服務正常的網路介面。</translation>
     </message>
     <message>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>此功能在你的系統上遭到封鎖</translation>
     </message>
     <message>
         <source>Velquor couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 無法存取執行此功能所需的系統資源。</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>想知道可能的原因？&lt;a href=&apos;#&apos;&gt;查看可能的解決方法&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Networks refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>網路已重新整理</translation>
     </message>
     <message>
         <source>All available networks for Raruz Idaruvur have been listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>已列出所有可用於 Raruz Idaruvur 的網路。</translation>
     </message>
     <message>
         <source>Connections not restarted</source>
-        <translation type="unfinished"></translation>
+        <translation>連線未重新啟動</translation>
     </message>
     <message>
         <source>Your network addresses could not be renewed. Reconnect your networks to apply the new priority.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法更新你的網路位址。請重新連線網路以套用新的優先順序。</translation>
     </message>
     <message>
         <source>Network priorities changed</source>
-        <translation type="unfinished"></translation>
+        <translation>網路優先順序已變更</translation>
     </message>
     <message>
         <source>Your internet will briefly disconnect for the changes to take effect.
 If you choose not to apply now, the settings will take effect the next time you restart your PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>為使變更生效，你的網路將短暫中斷。
+如果選擇暫不套用，設定將在下次重新啟動電腦後生效。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續嗎？</translation>
     </message>
     <message>
         <source>I’ll do it later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後再說</translation>
     </message>
     <message>
         <source>Yes, restart connections</source>
-        <translation type="unfinished"></translation>
+        <translation>是，重新啟動連線</translation>
     </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
     <message>
         <source>Why is this feature unavailable?</source>
-        <translation type="unfinished"></translation>
+        <translation>為什麼此功能無法使用？</translation>
     </message>
     <message>
         <source>Something on your system is preventing Velquor from running it.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的系統中有某些因素阻止了 Velquor 執行此功能。</translation>
     </message>
     <message>
         <source>Possible causes:</source>
-        <translation type="unfinished"></translation>
+        <translation>可能的原因：</translation>
     </message>
     <message>
         <source>Missing administrator privilege during installation</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝時缺少系統管理員權限</translation>
     </message>
     <message>
         <source>Bad driver installation, needs reinstall</source>
-        <translation type="unfinished"></translation>
+        <translation>驅動程式安裝異常，需要重新安裝</translation>
     </message>
     <message>
         <source>Recent Windows update</source>
-        <translation type="unfinished"></translation>
+        <translation>近期的 Windows 更新</translation>
     </message>
     <message>
         <source>Driver not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援的驅動程式</translation>
     </message>
     <message>
         <source>What you can try:</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以嘗試：</translation>
     </message>
     <message>
         <source>Run Velquor as administrator and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>以系統管理員身分執行 Velquor 後再試一次</translation>
     </message>
     <message>
         <source>Restart your PC and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動電腦後再試一次</translation>
     </message>
     <message>
         <source>Uninstall and do a clean Velquor installation</source>
-        <translation type="unfinished"></translation>
+        <translation>解除安裝後重新全新安裝 Velquor</translation>
     </message>
     <message>
         <source>If the error persists, please</source>
-        <translation type="unfinished"></translation>
+        <translation>若問題仍然存在，請</translation>
     </message>
     <message>
         <source>contact our support</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡客服</translation>
     </message>
 </context>
 <context>
     <name>MultiInternetInterfaceCard</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>業者：</translation>
     </message>
     <message>
         <source>Interface IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>介面 IPv4：</translation>
     </message>
     <message>
         <source>Public IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>公用 IPv4：</translation>
     </message>
     <message>
         <source>Public IPv6:</source>
-        <translation type="unfinished"></translation>
+        <translation>公用 IPv6：</translation>
     </message>
 </context>
 <context>
     <name>Navbar</name>
     <message>
         <source>Velquor ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 已開啟</translation>
     </message>
     <message>
         <source>Velquor OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 已關閉</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未偵測到網路連線。</translation>
     </message>
     <message>
         <source>Check your connection or contact your internet provider. If your internet is working, please reach out to our support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>請檢查你的網路連線或聯絡網路業者。若網路正常，請聯絡我們的客服團隊。</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有結果</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到「%1」。</translation>
     </message>
     <message>
         <source>Didn&apos;t find what you were looking for?</source>
-        <translation type="unfinished"></translation>
+        <translation>沒找到你要找的？</translation>
     </message>
     <message>
         <source>Request application</source>
-        <translation type="unfinished"></translation>
+        <translation>申請新增應用程式</translation>
     </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>業者：</translation>
     </message>
     <message>
         <source>Interface IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>介面 IPv4：</translation>
     </message>
     <message>
         <source>Public IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>公用 IPv4：</translation>
     </message>
     <message>
         <source>Public IPv6:</source>
-        <translation type="unfinished"></translation>
+        <translation>公用 IPv6：</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇</translation>
     </message>
 </context>
 <context>
     <name>NetworkInterfacesPopup</name>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>主要網路</translation>
     </message>
     <message>
         <source>Secondary network</source>
-        <translation type="unfinished"></translation>
+        <translation>次要網路</translation>
     </message>
     <message>
         <source>Tertiary network</source>
-        <translation type="unfinished"></translation>
+        <translation>第三網路</translation>
     </message>
     <message>
         <source>Priority %1</source>
-        <translation type="unfinished"></translation>
+        <translation>優先順序 %1</translation>
     </message>
     <message>
         <source>Network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>網路介面</translation>
     </message>
     <message>
         <source>Select a network interface</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇網路介面</translation>
     </message>
     <message>
         <source>Unnamed interface</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名介面</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>業者：</translation>
     </message>
     <message>
         <source>Interface IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>介面 IP：</translation>
     </message>
     <message>
         <source>Public IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>公用 IP：</translation>
     </message>
     <message>
         <source>IPV6 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 位址：</translation>
     </message>
 </context>
 <context>
     <name>NetworkMapController</name>
     <message>
         <source>(Routes:</source>
-        <translation type="unfinished"></translation>
+        <translation>（路線：</translation>
     </message>
     <message>
         <source>Could not discover network by using %1 because your ISP limits number of request.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法透過 %1 探測網路，因為你的網路業者限制了請求次數。</translation>
     </message>
     <message>
         <source>Change the method to %1 and try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>要改用 %1 方式並再試一次嗎？</translation>
     </message>
 </context>
 <context>
     <name>News</name>
     <message>
         <source>Stay in</source>
-        <translation type="unfinished"></translation>
+        <translation>最新動態</translation>
     </message>
     <message>
         <source>View all posts</source>
-        <translation type="unfinished"></translation>
+        <translation>查看所有文章</translation>
     </message>
     <message>
         <source>Check it out!</source>
-        <translation type="unfinished"></translation>
+        <translation>去看看！</translation>
     </message>
 </context>
 <context>
     <name>NotificationErrorState</name>
     <message>
         <source>This message its no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>此訊息已無法使用。</translation>
     </message>
     <message>
         <source>We couldn&apos;t load this message right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前無法載入此訊息。</translation>
     </message>
     <message>
         <source>Ops, something went wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>糟糕，發生了一些問題……</translation>
     </message>
     <message>
         <source>This message have expired or doesn&apos;t exists anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>此訊息已過期或不存在。</translation>
     </message>
     <message>
         <source>Please click on &quot;Try again&quot; to retry or check our network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>請點選「再試一次」重試，或查看我們的網路狀態。</translation>
     </message>
     <message>
         <source>At this moment, we&apos;re not able to load this notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前無法載入此通知。</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試一次</translation>
     </message>
     <message>
         <source>or come back later.</source>
-        <translation type="unfinished"></translation>
+        <translation>或稍後再來。</translation>
     </message>
 </context>
 <context>
     <name>NotificationsReceiver</name>
     <message>
         <source>You have %1 new messages</source>
-        <translation type="unfinished"></translation>
+        <translation>你有 %1 則新訊息</translation>
     </message>
 </context>
 <context>
     <name>NpsCloseView</name>
     <message>
         <source>Close Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 Velquor</translation>
     </message>
     <message>
         <source>%1/%2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 字</translation>
     </message>
     <message>
         <source>Too long - Max %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>內容過長 - 最多 %1 字</translation>
     </message>
 </context>
 <context>
     <name>OfflineAnimation</name>
     <message>
         <source>Oops! You&apos;re offline</source>
-        <translation type="unfinished"></translation>
+        <translation>糟糕！你已離線</translation>
     </message>
     <message>
         <source>We’ll reconnect automatically as soon as your internet is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>網路恢復後，我們會自動重新連線。</translation>
     </message>
 </context>
 <context>
     <name>OptimizeButtonComponent</name>
     <message>
         <source>Ready to optimize?</source>
-        <translation type="unfinished"></translation>
+        <translation>準備好最佳化了嗎？</translation>
     </message>
     <message>
         <source>Add a game or app and ensure the best connection route.</source>
-        <translation type="unfinished"></translation>
+        <translation>新增遊戲或應用程式，確保最佳連線路線。</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
 </context>
 <context>
     <name>OverlayHud</name>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>—— FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>—— FPS</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>—— ms</source>
-        <translation type="unfinished"></translation>
+        <translation>—— ms</translation>
     </message>
     <message>
         <source>GPU %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU %1%</translation>
     </message>
     <message>
         <source>CPU %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU %1%</translation>
     </message>
 </context>
 <context>
     <name>PasswordExpiredDialog</name>
     <message>
         <source>Your password has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>你的密碼已過期</translation>
     </message>
     <message>
         <source>For security reasons we need you to reset your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>基於安全考量，你需要重設密碼。</translation>
     </message>
     <message>
         <source>You will now be disconnected, your connections will be interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>你即將被登出，目前的連線將會中斷。</translation>
     </message>
     <message>
         <source>Login again with your new password to continue using.</source>
-        <translation type="unfinished"></translation>
+        <translation>請使用新密碼重新登入以繼續使用。</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>重設密碼</translation>
     </message>
 </context>
 <context>
     <name>PerformanceBoost</name>
     <message>
         <source>System tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>系統調校</translation>
     </message>
     <message>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體清理</translation>
     </message>
     <message>
         <source>DNS Optimizer</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 最佳化</translation>
     </message>
     <message>
         <source>PC boost</source>
-        <translation type="unfinished"></translation>
+        <translation>電腦加速</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新</translation>
     </message>
 </context>
 <context>
     <name>PerformanceBoostButtonsRow</name>
     <message>
         <source>System performance enhancements</source>
-        <translation type="unfinished"></translation>
+        <translation>系統效能強化</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>High performance</source>
-        <translation type="unfinished"></translation>
+        <translation>高效能</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂</translation>
     </message>
 </context>
 <context>
     <name>PingChart</name>
     <message>
         <source>Actual ping</source>
-        <translation type="unfinished"></translation>
+        <translation>即時延遲</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延遲</translation>
     </message>
 </context>
 <context>
     <name>PingComponent</name>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
 </context>
 <context>
     <name>PingDetailsRttChart</name>
     <message>
         <source>Actual ping</source>
-        <translation type="unfinished"></translation>
+        <translation>即時延遲</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲（ms）</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失率</translation>
     </message>
     <message>
         <source>Multi internet inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>多重網路未啟用</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>多重網路已啟用</translation>
     </message>
     <message>
         <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要注意：僅有一個網路介面可用，Raruz Idaruvur 目前未啟用。你需要至少 2 個網路介面。</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>我們正在同時使用多個網路連線來最佳化你的應用程式，避免遊戲過程中斷線。</translation>
     </message>
 </context>
 <context>
     <name>PingGameModal</name>
     <message>
         <source>Region ping test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器區域延遲測試失敗</translation>
     </message>
     <message>
         <source>Region ping test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器區域延遲測試完成</translation>
     </message>
     <message>
         <source>Searching ping for selected game regions</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測試所選伺服器區域的延遲</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能是網路問題或暫時性錯誤。</translation>
     </message>
     <message>
         <source>View region ping results.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看各伺服器區域的延遲結果。</translation>
     </message>
     <message>
         <source>This will only take a few seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>只需幾秒鐘……</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>查看結果</translation>
     </message>
     <message>
         <source>Retry ping test</source>
-        <translation type="unfinished"></translation>
+        <translation>重新測試延遲</translation>
     </message>
 </context>
 <context>
     <name>PingMonitoring</name>
     <message>
         <source>Run ping test for a game</source>
-        <translation type="unfinished"></translation>
+        <translation>測試遊戲延遲</translation>
     </message>
     <message>
         <source>Choose a game to ping</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要測試延遲的遊戲</translation>
     </message>
     <message>
         <source>Last average ping result</source>
-        <translation type="unfinished"></translation>
+        <translation>上次平均延遲結果</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>Best servers</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳伺服器</translation>
     </message>
     <message>
         <source>Worst servers</source>
-        <translation type="unfinished"></translation>
+        <translation>最差伺服器</translation>
     </message>
     <message>
         <source>Server region (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器區域（A-Z）</translation>
     </message>
     <message>
         <source>Server region (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器區域（Z-A）</translation>
     </message>
     <message>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器</translation>
     </message>
     <message>
         <source>Server unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器無回應</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>連線失敗</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>No ping checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未測試延遲</translation>
     </message>
     <message>
         <source>Verify the game&apos;s latency without Velquor. Data will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>測試不使用 Velquor 時的遊戲延遲，資料會顯示在這裡。</translation>
     </message>
     <message>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>想測試表現？&lt;a href=&quot;#&quot;&gt;選擇要測試延遲的遊戲&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>PingTcpingTool</name>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失</translation>
     </message>
     <message>
         <source>Result copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>結果已複製到剪貼簿。</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>最低</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>最高</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲（ms）</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>正常運作</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失率</translation>
     </message>
 </context>
 <context>
     <name>PopOverCSAT</name>
     <message>
         <source>Feedback not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>意見回饋未送出</translation>
     </message>
     <message>
         <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法送出你的回答，請稍後再試。</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>
-        <translation type="unfinished"></translation>
+        <translation>在這裡留下你的意見……</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>不再顯示</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>送出</translation>
     </message>
     <message>
         <source>Please type your comment in the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在欄位中填寫你的意見。</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>連結已複製到剪貼簿</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>個人資料</translation>
     </message>
     <message>
         <source>More Details</source>
-        <translation type="unfinished"></translation>
+        <translation>更多詳細資訊</translation>
     </message>
     <message>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>登出</translation>
     </message>
     <message>
         <source>My data</source>
-        <translation type="unfinished"></translation>
+        <translation>我的資料</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>網路業者</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>國家/地區</translation>
     </message>
     <message>
         <source>My affiliate link</source>
-        <translation type="unfinished"></translation>
+        <translation>我的推薦連結</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用</translation>
     </message>
     <message>
         <source>Account details</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號詳細資訊</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>登出</translation>
     </message>
     <message>
         <source> Are you sure you want to log out? </source>
-        <translation type="unfinished"></translation>
+        <translation>確定要登出嗎？</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
 </context>
 <context>
     <name>PwdChangeRect</name>
     <message>
         <source>Reset your password</source>
-        <translation type="unfinished"></translation>
+        <translation>重設你的密碼</translation>
     </message>
     <message>
         <source>The password you received is temporary. We ask that you reset it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>你收到的是臨時密碼，請立即重設。</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>新密碼</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>確認新密碼</translation>
     </message>
     <message>
         <source>Your password must include:</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼必須包含：</translation>
     </message>
     <message>
         <source>At least 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>至少 8 個字元</translation>
     </message>
     <message>
         <source>At least a number</source>
-        <translation type="unfinished"></translation>
+        <translation>至少一個數字</translation>
     </message>
     <message>
         <source>At least a symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>至少一個符號</translation>
     </message>
     <message>
         <source>At least a lowercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>至少一個小寫字母</translation>
     </message>
     <message>
         <source>At least an uppercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>至少一個大寫字母</translation>
     </message>
     <message>
         <source>&lt;b&gt;Oops, something went wrong!&lt;/b&gt; Please try again, and if the issue persists, contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;糟糕，發生錯誤！&lt;/b&gt;請再試一次；若問題仍然存在，請聯絡客服。</translation>
     </message>
     <message>
         <source>Confirm and Login</source>
-        <translation type="unfinished"></translation>
+        <translation>確認並登入</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Verify proxy rule file</source>
-        <translation type="unfinished"></translation>
+        <translation>請檢查代理規則檔案</translation>
     </message>
     <message>
         <source>Settings cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存設定</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>無法重新綁定快速鍵 {%1, %2}，GLE=%3</translation>
     </message>
     <message>
         <source>HotKey error</source>
-        <translation type="unfinished"></translation>
+        <translation>快速鍵錯誤</translation>
     </message>
     <message>
         <source>All regions</source>
-        <translation type="unfinished"></translation>
+        <translation>所有區域</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>非洲</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>亞洲</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>北美洲</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>南美洲</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>大洋洲</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Velquor could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 無法啟動。</translation>
     </message>
 </context>
 <context>
     <name>RAMInfoCard</name>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>可用</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>總計</translation>
     </message>
 </context>
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
         <source>Missing administrator privilegies</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少系統管理員權限</translation>
     </message>
     <message>
         <source>Recent Windows update</source>
-        <translation type="unfinished"></translation>
+        <translation>近期的 Windows 更新</translation>
     </message>
     <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
-        <translation type="unfinished"></translation>
+        <translation>防毒軟體、防火牆或其他安全性軟體封鎖了存取</translation>
     </message>
     <message>
         <source>Run Velquor as administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>以系統管理員身分執行 Velquor</translation>
     </message>
     <message>
         <source>Restart your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動電腦</translation>
     </message>
     <message>
         <source>Check your antivirus and firewall settings</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查防毒軟體和防火牆設定</translation>
     </message>
     <message>
         <source>Why is this feature unavailable?</source>
-        <translation type="unfinished"></translation>
+        <translation>為什麼此功能無法使用？</translation>
     </message>
     <message>
         <source>Something on your system is preventing Velquor from running it.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的系統中有某些因素阻止了 Velquor 執行此功能。</translation>
     </message>
     <message>
         <source>Possible causes:</source>
-        <translation type="unfinished"></translation>
+        <translation>可能的原因：</translation>
     </message>
     <message>
         <source>What you can try:</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以嘗試：</translation>
     </message>
 </context>
 <context>
     <name>RamCleanerTab</name>
     <message>
         <source>Automatic cleanup turned on!</source>
-        <translation type="unfinished"></translation>
+        <translation>自動清理已開啟！</translation>
     </message>
     <message>
         <source>Your device will now be cleaned automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的裝置將會自動清理。</translation>
     </message>
     <message>
         <source>Automatic cleanup turned off!</source>
-        <translation type="unfinished"></translation>
+        <translation>自動清理已關閉！</translation>
     </message>
     <message>
         <source>Automatic cleanups will no longer run.</source>
-        <translation type="unfinished"></translation>
+        <translation>將不再自動清理。</translation>
     </message>
     <message>
         <source>Routine updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>清理排程已更新！</translation>
     </message>
     <message>
         <source>The automatic cleanup settings have been updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動清理設定已更新。</translation>
     </message>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>允許清單已更新！</translation>
     </message>
     <message>
         <source>%1 was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>已移除 %1。</translation>
     </message>
     <message>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>此功能在你的系統上遭到封鎖</translation>
     </message>
     <message>
         <source>Velquor couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 無法存取執行此功能所需的系統資源。</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>想知道可能的原因？&lt;a href=&apos;#&apos;&gt;查看可能的解決方法&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Routine</source>
-        <translation type="unfinished"></translation>
+        <translation>清理排程</translation>
     </message>
     <message>
         <source>Automate cleanups</source>
-        <translation type="unfinished"></translation>
+        <translation>自動清理</translation>
     </message>
     <message>
         <source>Automatically runs RAM cleanup based on the selected trigger and frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>依所選的觸發條件和頻率自動清理記憶體。</translation>
     </message>
     <message>
         <source>Run when:</source>
-        <translation type="unfinished"></translation>
+        <translation>執行時機：</translation>
     </message>
     <message>
         <source>a game connection starts</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲連線開始時</translation>
     </message>
     <message>
         <source>status changes to &quot;Needs cleaning&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態變為「需要清理」時</translation>
     </message>
     <message>
         <source>Once per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>每小時一次</translation>
     </message>
     <message>
         <source>Once every 6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>每 6 小時一次</translation>
     </message>
     <message>
         <source>Once every 12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>每 12 小時一次</translation>
     </message>
     <message>
         <source>Once every 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>每 24 小時一次</translation>
     </message>
     <message>
         <source>The cleanup process is quick, but &lt;b&gt;your system may briefly slow down&lt;/b&gt; while it runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理過程很快，但執行期間&lt;b&gt;系統可能會短暫變慢&lt;/b&gt;。</translation>
     </message>
     <message>
         <source>Allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>允許清單</translation>
     </message>
     <message>
         <source>Don&apos;t clean these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>不清理這些應用程式</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>新增應用程式</translation>
     </message>
     <message>
         <source>No exceptions added</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未新增例外</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>讓你的重要應用程式不受影響</translation>
     </message>
     <message>
         <source>Prefer not to clean a specific app? &lt;a href=&apos;#&apos;&gt;Add app&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>不想清理某個應用程式？&lt;a href=&apos;#&apos;&gt;新增應用程式&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
 </context>
 <context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體清理</translation>
     </message>
     <message>
         <source>Boost system performance by clearing unnecessary memory.&lt;br&gt;Useful after extended use or when multiple apps are running.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除不必要的記憶體佔用，提升系統效能。&lt;br&gt;適合長時間使用後或同時執行多個應用程式時使用。</translation>
     </message>
     <message>
         <source>Needs cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>需要清理</translation>
     </message>
     <message>
         <source>Last cleanup on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上次清理：%1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>清理</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>已使用</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>可用</translation>
     </message>
     <message>
         <source>%1 GB total</source>
-        <translation type="unfinished"></translation>
+        <translation>共 %1 GB</translation>
     </message>
 </context>
 <context>
     <name>RealTimeMonitoringTab</name>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>網際網路</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>閘道</translation>
     </message>
     <message>
         <source>Amazon AWS</source>
-        <translation type="unfinished"></translation>
+        <translation>Amazon AWS</translation>
     </message>
     <message>
         <source>Monitor your internet service</source>
-        <translation type="unfinished"></translation>
+        <translation>監測你的網路服務</translation>
     </message>
     <message>
         <source>IP address </source>
-        <translation type="unfinished"></translation>
+        <translation>IP 位址 </translation>
     </message>
     <message>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>查看日誌</translation>
     </message>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分鐘</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 分鐘</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 分鐘</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 分鐘</translation>
     </message>
     <message>
         <source>Latency chart</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲圖表</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>最低</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>最高</translation>
     </message>
     <message>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲（ms）</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>正常運作</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失率</translation>
     </message>
     <message>
         <source>Click to turn on Real-time Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>點選以開啟即時監測</translation>
     </message>
     <message>
         <source>See your connection quality live and detect issues instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>即時查看連線品質，第一時間發現問題。</translation>
     </message>
 </context>
 <context>
     <name>RecaptchaFlow</name>
     <message>
         <source>Unable to start local server</source>
-        <translation type="unfinished"></translation>
+        <translation>無法啟動本機伺服器</translation>
     </message>
 </context>
 <context>
     <name>RecaptchaModalWebView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入……</translation>
     </message>
     <message>
         <source>Please wait a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>請稍候。</translation>
     </message>
     <message>
         <source>The page could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入此頁面。</translation>
     </message>
     <message>
         <source>Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請檢查網路連線後再試一次。</translation>
     </message>
 </context>
 <context>
     <name>RegionSelection</name>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>全球</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>非洲</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>亞洲</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>北美洲</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>南美洲</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>歐洲</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>大洋洲</translation>
     </message>
     <message>
         <source>When to use it?</source>
-        <translation type="unfinished"></translation>
+        <translation>何時使用？</translation>
     </message>
     <message>
         <source>Automatic server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>自動選擇伺服器</translation>
     </message>
     <message>
         <source>Velquor dynamically selects the most efficient routes for your connection, optimizing it based on the game region, either globally or continentally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 會依據遊戲所在區域（全球或依洲別）為你的連線動態選擇最有效率的路線並進行最佳化。</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability without needing to know the game server location.</source>
-        <translation type="unfinished"></translation>
+        <translation>無需知道遊戲伺服器的位置，即可降低延遲、提升穩定性。</translation>
     </message>
     <message>
         <source>Manual server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>手動選擇伺服器</translation>
     </message>
     <message>
         <source>You select the Velquor server closest to the game server to optimize your connection and potentially reduce latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>由你選擇離遊戲伺服器最近的 Velquor 節點，以最佳化連線，並有機會降低延遲。</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability, or to force a specific region by selecting a nearby server.</source>
-        <translation type="unfinished"></translation>
+        <translation>用於降低延遲、提升穩定性，或透過選擇附近的節點來固定使用某個區域。</translation>
     </message>
     <message>
         <source>Community server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇社群伺服器</translation>
     </message>
     <message>
         <source>Velquor dynamically selects the most efficient routes for your connection, optimizing it based on the Community server region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 會依據社群伺服器所在區域，為你的連線動態選擇最有效率的路線並進行最佳化。</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability when connecting to a Community server.</source>
-        <translation type="unfinished"></translation>
+        <translation>連線社群伺服器時，降低延遲、提升穩定性。</translation>
     </message>
     <message>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇你要遊玩的區域，我們會為你找到最近的節點。</translation>
     </message>
     <message>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇一個離你要遊玩的伺服器較近的節點。</translation>
     </message>
     <message>
         <source>Select one of those listed community servers that you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>從清單中選擇你要連線的社群伺服器。</translation>
     </message>
     <message>
         <source>Select a route for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>為 %1 選擇路線</translation>
     </message>
     <message>
         <source>This %1 does not have automatic choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 %1 不支援自動選擇。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Velquor server closest to the game server, otherwise the service may lose efficiency.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;注意：&lt;/b&gt;手動選擇時，請務必選擇離遊戲伺服器最近的 Velquor 節點，才能確保穩定並降低延遲，否則加速效果可能會打折扣。</translation>
     </message>
     <message>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>有什麼差別？</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>社群</translation>
     </message>
     <message>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>了解更多：</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>常見問題</translation>
     </message>
 </context>
 <context>
     <name>RequestGamePopup</name>
     <message>
         <source>Request a new game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>申請新增遊戲/應用程式</translation>
     </message>
     <message>
         <source>Official</source>
-        <translation type="unfinished"></translation>
+        <translation>官方</translation>
     </message>
     <message>
         <source>Private server</source>
-        <translation type="unfinished"></translation>
+        <translation>私人伺服器</translation>
     </message>
     <message>
         <source>Insert info</source>
-        <translation type="unfinished"></translation>
+        <translation>填寫資訊</translation>
     </message>
     <message>
         <source>Official name *</source>
-        <translation type="unfinished"></translation>
+        <translation>官方名稱 *</translation>
     </message>
     <message>
         <source>Please enter a valid official name</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入有效的官方名稱</translation>
     </message>
     <message>
         <source>Private server name *</source>
-        <translation type="unfinished"></translation>
+        <translation>私人伺服器名稱 *</translation>
     </message>
     <message>
         <source>Please enter a valid server name</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入有效的伺服器名稱</translation>
     </message>
     <message>
         <source>Private server website *</source>
-        <translation type="unfinished"></translation>
+        <translation>私人伺服器網站 *</translation>
     </message>
     <message>
         <source>Official website *</source>
-        <translation type="unfinished"></translation>
+        <translation>官方網站 *</translation>
     </message>
     <message>
         <source>Please enter the complete URL, including http:// or https://</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入完整網址，包含 http:// 或 https://</translation>
     </message>
     <message>
         <source>Regional block</source>
-        <translation type="unfinished"></translation>
+        <translation>區域限制</translation>
     </message>
     <message>
         <source> Can’t access the game because of your location? That’s a regional block.&lt;br&gt;Check this if access is restricted by region.&lt;br&gt;You can add more info below (e.g. Japan only)</source>
-        <translation type="unfinished"></translation>
+        <translation>因所在地區無法進入遊戲？這就是區域限制。&lt;br&gt;如果遊戲有區域存取限制，請勾選此項。&lt;br&gt;你可以在下方補充更多資訊（例如：僅限日本）</translation>
     </message>
     <message>
         <source>Enter additional info (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>填寫補充資訊（選填）</translation>
     </message>
     <message>
         <source>Pick a running process (.exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇執行中的處理程序（.exe）</translation>
     </message>
     <message>
         <source>Help us identify the game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>協助我們識別此遊戲/應用程式</translation>
     </message>
     <message>
         <source>Keep the game/app open so that it appears in the selection list.</source>
-        <translation type="unfinished"></translation>
+        <translation>請讓遊戲/應用程式保持開啟，它才會出現在選擇清單中。</translation>
     </message>
     <message>
         <source>I don&apos;t have it installed on my device</source>
-        <translation type="unfinished"></translation>
+        <translation>我的裝置上沒有安裝</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Processing request</source>
-        <translation type="unfinished"></translation>
+        <translation>正在處理申請</translation>
     </message>
     <message>
         <source>Request</source>
-        <translation type="unfinished"></translation>
+        <translation>申請</translation>
     </message>
     <message>
         <source>Pick a running process to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇一個執行中的處理程序以繼續。</translation>
     </message>
     <message>
         <source>Fill in all required fields to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>請填寫所有必填欄位以繼續</translation>
     </message>
 </context>
 <context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>資料用量：</translation>
     </message>
     <message>
         <source>Average Ping:</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延遲：</translation>
     </message>
     <message>
         <source>Jitter:</source>
-        <translation type="unfinished"></translation>
+        <translation>抖動：</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>效能</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>最近結果</translation>
     </message>
     <message>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史結果</translation>
     </message>
     <message>
         <source>Internet Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>網路介面</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>網路業者</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 位址</translation>
     </message>
     <message>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者位置</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下載</translation>
     </message>
     <message>
         <source>The speed at which you receive data from the internet, like when downloading files or streaming videos. The higher the speed, the faster you can access online content.</source>
-        <translation type="unfinished"></translation>
+        <translation>從網際網路接收資料的速度，例如下載檔案或觀看串流影片時。速度越高，存取線上內容就越快。</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳</translation>
     </message>
     <message>
         <source>The speed at which you send data to the internet, such as uploading files or streaming live videos. A higher upload speed means faster uploads.</source>
-        <translation type="unfinished"></translation>
+        <translation>向網際網路傳送資料的速度，例如上傳檔案或進行影片直播時。上傳速度越高，上傳就越快。</translation>
     </message>
     <message>
         <source>Web browsing</source>
-        <translation type="unfinished"></translation>
+        <translation>網頁瀏覽</translation>
     </message>
     <message>
         <source>Audio calls</source>
-        <translation type="unfinished"></translation>
+        <translation>語音通話</translation>
     </message>
     <message>
         <source>4k video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>4K 影片串流</translation>
     </message>
     <message>
         <source>Video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>視訊會議</translation>
     </message>
     <message>
         <source>Low latency gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>低延遲遊戲</translation>
     </message>
     <message>
         <source>Metrics:</source>
-        <translation type="unfinished"></translation>
+        <translation>指標：</translation>
     </message>
     <message>
         <source>Download: &gt; 2 Mb/s | Upload: &gt; 100 Kb/s | Latency: &amp;lt; 500 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>下載：&gt; 2 Mb/s | 上傳：&gt; 100 Kb/s | 延遲：&amp;lt; 500 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 100 Kb/s | Upload: &gt; 100 Kb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>下載：&gt; 100 Kb/s | 上傳：&gt; 100 Kb/s | 延遲（第 95 百分位數）：&amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>4K video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>4K 影片串流</translation>
     </message>
     <message>
         <source>Download: &gt; 25 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>下載：&gt; 25 Mb/s | 延遲（第 95 百分位數）：&amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 5 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>下載：&gt; 10 Mb/s | 上傳：&gt; 5 Mb/s | 延遲（第 95 百分位數）：&amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 3 Mb/s | Latency (95th percentile): &amp;lt; 40 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>下載：&gt; 10 Mb/s | 上傳：&gt; 3 Mb/s | 延遲（第 95 百分位數）：&amp;lt; 40 ms</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>使用情境</translation>
     </message>
     <message>
         <source>Shows how your connection performs across various activities even during heavy network usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示你的連線在各種使用情境下的表現，包括網路繁忙時。</translation>
     </message>
     <message>
         <source>Under ideal conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>理想狀態下</translation>
     </message>
     <message>
         <source>Under load conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>負載狀態下</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲</translation>
     </message>
     <message>
         <source>Shows how long it takes for data to travel between your device and the server. The lower the latency, the faster your connection responds.</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示資料在你的裝置與伺服器之間往返所需的時間。延遲越低，連線反應越快。</translation>
     </message>
     <message>
         <source>No load</source>
-        <translation type="unfinished"></translation>
+        <translation>無負載</translation>
     </message>
     <message>
         <source>Under load (Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>負載（下載）</translation>
     </message>
     <message>
         <source>Under load (Upload)</source>
-        <translation type="unfinished"></translation>
+        <translation>負載（上傳）</translation>
     </message>
     <message>
         <source>Bufferbloat</source>
-        <translation type="unfinished"></translation>
+        <translation>緩衝膨脹</translation>
     </message>
     <message>
         <source>Shows how your connection handles heavy traffic. Lower latency increases indicate better stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示你的連線應對大流量的能力。延遲增幅越小，代表穩定性越好。</translation>
     </message>
     <message>
         <source>A+</source>
-        <translation type="unfinished"></translation>
+        <translation>A+</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 5 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲增幅 &amp;lt; 5 ms</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 30 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲增幅 &amp;lt; 30 ms</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 60 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲增幅 &amp;lt; 60 ms</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 200 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲增幅 &amp;lt; 200 ms</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲增幅 &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Latency increase &gt;= 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲增幅 &gt;= 400 ms</translation>
     </message>
 </context>
 <context>
     <name>RouteDetails</name>
     <message>
         <source>Velquor server</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 節點</translation>
     </message>
     <message>
         <source>Network Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>網路介面</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>時長</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已傳送</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>抖動</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延遲</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最低延遲</translation>
     </message>
     <message>
         <source>Higher ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最高延遲</translation>
     </message>
     <message>
         <source>Last ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最近延遲</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失率</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>（%1）</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>RoutesDetailsModel</name>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>已中斷</translation>
     </message>
     <message>
         <source>Established</source>
-        <translation type="unfinished"></translation>
+        <translation>已建立</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
     <name>RttChart</name>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>封包遺失</translation>
     </message>
 </context>
 <context>
     <name>ScannerController</name>
     <message>
         <source>No target is set for the %1 test</source>
-        <translation type="unfinished"></translation>
+        <translation>未設定 %1 測試的目標</translation>
     </message>
     <message>
         <source>The %1 test could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 測試無法啟動</translation>
     </message>
 </context>
 <context>
     <name>ScannerFinishModal</name>
     <message>
         <source>Share on social media.</source>
-        <translation type="unfinished"></translation>
+        <translation>分享到社群媒體。</translation>
     </message>
     <message>
         <source>SHOW IT OFF!</source>
-        <translation type="unfinished"></translation>
+        <translation>秀出來！</translation>
     </message>
     <message>
         <source>Great stats?</source>
-        <translation type="unfinished"></translation>
+        <translation>數據亮眼？</translation>
     </message>
     <message>
         <source>Flex it!</source>
-        <translation type="unfinished"></translation>
+        <translation>炫耀一下！</translation>
     </message>
     <message>
         <source>Connection issues?</source>
-        <translation type="unfinished"></translation>
+        <translation>連線有問題？</translation>
     </message>
     <message>
         <source>Let your friends know!</source>
-        <translation type="unfinished"></translation>
+        <translation>告訴你的朋友！</translation>
     </message>
     <message>
         <source>Unstable gameplay?</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲不穩定？</translation>
     </message>
     <message>
         <source>Optimize with Velquor!</source>
-        <translation type="unfinished"></translation>
+        <translation>用 Velquor 來最佳化！</translation>
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出結果</translation>
     </message>
 </context>
 <context>
     <name>ScannerHistoryPopup</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史記錄</translation>
     </message>
     <message>
         <source>Past scanner results</source>
-        <translation type="unfinished"></translation>
+        <translation>過往掃描結果</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>協定</translation>
     </message>
 </context>
 <context>
     <name>ScannerRunningModal</name>
     <message>
         <source>Verifying DNS Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>正在驗證 DNS 解析</translation>
     </message>
     <message>
         <source>Checking DNS server response time...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查 DNS 伺服器回應時間……</translation>
     </message>
     <message>
         <source>Measuring average DNS resolution speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測量 DNS 平均解析速度……</translation>
     </message>
     <message>
         <source>Assessing server location...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在評估伺服器位置……</translation>
     </message>
     <message>
         <source>Checking Protocol Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查協定延遲</translation>
     </message>
     <message>
         <source>Measuring jitter to assess data transmission...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測量抖動以評估資料傳輸……</translation>
     </message>
     <message>
         <source>Checking average latency for each protocol...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查各協定的平均延遲……</translation>
     </message>
     <message>
         <source>Tracking packet transmission rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在追蹤封包傳輸速率……</translation>
     </message>
     <message>
         <source>Measuring packet loss to detect connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測量封包遺失以偵測連線……</translation>
     </message>
     <message>
         <source>Measuring Connection Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測量連線效能</translation>
     </message>
     <message>
         <source>Measuring bufferbloat ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測量緩衝膨脹……</translation>
     </message>
     <message>
         <source>Checking latency under no load, download, and upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查無負載、下載和上傳時的延遲……</translation>
     </message>
     <message>
         <source>Analyzing performance for browsing, calls, and gaming...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分析瀏覽、通話和遊戲的表現……</translation>
     </message>
     <message>
         <source>Measuring download speed for data transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測量資料傳輸的下載速度……</translation>
     </message>
     <message>
         <source>Verifying upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在驗證上傳速度……</translation>
     </message>
     <message>
         <source>Analyzing Data Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分析資料路由</translation>
     </message>
     <message>
         <source>Measuring each route&apos;s latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測量各路線的延遲……</translation>
     </message>
     <message>
         <source>Tracking packet loss at each hop...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在追蹤每個躍點的封包遺失……</translation>
     </message>
     <message>
         <source>Monitoring sent and received data...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在監測傳送和接收的資料……</translation>
     </message>
     <message>
         <source>Evaluating response times...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在評估回應時間……</translation>
     </message>
     <message>
         <source>Identifying routes with high latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在找出高延遲的路線……</translation>
     </message>
     <message>
         <source>Scanner completed</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描完成</translation>
     </message>
     <message>
         <source>Check out your results now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即查看你的結果</translation>
     </message>
     <message>
         <source>Fetching configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取得設定……</translation>
     </message>
     <message>
         <source>Fetching servers list...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取得伺服器清單……</translation>
     </message>
     <message>
         <source>Selecting best server based on ping...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在依延遲選擇最佳伺服器……</translation>
     </message>
     <message>
         <source>Starting bufferbloat test...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在開始緩衝膨脹測試……</translation>
     </message>
     <message>
         <source>Starting download test...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在開始下載測試……</translation>
     </message>
     <message>
         <source>Testing download speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測試下載速度……</translation>
     </message>
     <message>
         <source>Starting upload test...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在開始上傳測試……</translation>
     </message>
     <message>
         <source>Testing upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測試上傳速度……</translation>
     </message>
     <message>
         <source>Scanner failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描失敗！</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>查看結果</translation>
     </message>
 </context>
 <context>
     <name>ScannerTab</name>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出失敗</translation>
     </message>
     <message>
         <source>The scanner result could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存掃描結果。</translation>
     </message>
     <message>
         <source>Export completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出完成！</translation>
     </message>
     <message>
         <source>Scanner result saved as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描結果已儲存為 PNG。</translation>
     </message>
     <message>
         <source>Connection diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>連線診斷</translation>
     </message>
     <message>
         <source>Scan your network to identify potential issues and analyze performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描你的網路，找出潛在問題並分析效能。</translation>
     </message>
     <message>
         <source>Export Result</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出結果</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>查看歷史記錄</translation>
     </message>
     <message>
         <source>Run scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>開始掃描</translation>
     </message>
     <message>
         <source>No scanner run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未進行掃描</translation>
     </message>
     <message>
         <source>Run scanner to analyze your connection without Velquor. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>開始掃描，分析不使用 Velquor 時的連線狀況，資料會顯示在這裡。</translation>
     </message>
     <message>
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>準備好了嗎？&lt;a href=&quot;#&quot;&gt;開始掃描&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Connection scan</source>
-        <translation type="unfinished"></translation>
+        <translation>連線掃描</translation>
     </message>
     <message>
         <source>A speed test is required to diagnose your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要先進行測速才能診斷你的網路。</translation>
     </message>
     <message>
         <source>Network analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>網路分析</translation>
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>最近結果</translation>
     </message>
     <message>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史結果</translation>
     </message>
     <message>
         <source>Internet Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>網路介面</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>網路業者</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 位址</translation>
     </message>
     <message>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者位置</translation>
     </message>
 </context>
 <context>
     <name>Scripts</name>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished"></translation>
+        <translation>PB</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽器</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>語音</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動器</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>串流</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>模擬器</translation>
     </message>
     <message>
         <source>interface_order_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1</translation>
     </message>
 </context>
 <context>
     <name>ServersDropdown</name>
     <message>
         <source>CUSTOM REGIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂區域</translation>
     </message>
     <message>
         <source>REGIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>區域</translation>
     </message>
     <message>
         <source>SERVERS</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器</translation>
     </message>
     <message>
         <source>Update ping</source>
-        <translation type="unfinished"></translation>
+        <translation>更新延遲</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Search for a server</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋伺服器</translation>
     </message>
     <message>
         <source>Search for a custom region</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋自訂區域</translation>
     </message>
     <message>
         <source>Search for a region</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋區域</translation>
     </message>
     <message>
         <source>RESULTS</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有結果</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到「%1」。</translation>
     </message>
     <message>
         <source>Not what you hoped for? &lt;a href=&quot;#&quot;&gt; Help Center &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>不是你想要的？&lt;a href=&quot;#&quot;&gt;說明中心&lt;/a&gt;</translation>
     </message>
     <message>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>（推薦）</translation>
     </message>
 </context>
 <context>
     <name>SettingsPopup</name>
     <message>
         <source>Auto detect</source>
-        <translation type="unfinished"></translation>
+        <translation>自動偵測</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Please enter a valid interval in milliseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入有效的間隔（毫秒）。</translation>
     </message>
     <message>
         <source>Interval should be at least %1ms</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔至少為 %1ms</translation>
     </message>
     <message>
         <source>Interval should be lower than %1ms</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔必須低於 %1ms</translation>
     </message>
     <message>
         <source>Please enter a valid ping size in bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入有效的 Ping 封包大小（位元組）。</translation>
     </message>
     <message>
         <source>Ping size should be at least %1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 封包大小至少為 %1 B</translation>
     </message>
     <message>
         <source>Ping size should be lower than %1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 封包大小必須低於 %1 B</translation>
     </message>
     <message>
         <source>Please enter a port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入連接埠號碼。</translation>
     </message>
     <message>
         <source>Port must be a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠必須是 %1 到 %2 之間的數字。</translation>
     </message>
     <message>
         <source>%1
 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1；
+%2</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <source>Ping size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 封包大小</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠</translation>
     </message>
     <message>
         <source>Custom port</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂連接埠</translation>
     </message>
     <message>
         <source>Port number</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠號碼</translation>
     </message>
 </context>
 <context>
     <name>SettingsRealTimePopup</name>
     <message>
         <source>Settings updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>設定已更新！</translation>
     </message>
     <message>
         <source>Changes to protocol or hosts have been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>協定或主機的變更已生效。</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤！</translation>
     </message>
     <message>
         <source>We couldn&apos;t apply your changes. Try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法套用你的變更。請再試一次或聯絡客服。</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Configure protocol and hosts for measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>設定測量所用的協定和主機</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>協定</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主機</translation>
     </message>
     <message>
         <source>Host %1</source>
-        <translation type="unfinished"></translation>
+        <translation>主機 %1</translation>
     </message>
 </context>
 <context>
     <name>ShaperAppRow</name>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>已最佳化</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>未啟用</translation>
     </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
     <message>
         <source>Priority (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>優先順序（預設）</translation>
     </message>
     <message>
         <source>Application (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式（A-Z）</translation>
     </message>
     <message>
         <source>Application (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式（Z-A）</translation>
     </message>
     <message>
         <source>Download (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>下載（由高到低）</translation>
     </message>
     <message>
         <source>Download (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>下載（由低到高）</translation>
     </message>
     <message>
         <source>Upload (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳（由高到低）</translation>
     </message>
     <message>
         <source>Upload (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳（由低到高）</translation>
     </message>
 </context>
 <context>
     <name>SideMenu</name>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>程式</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽器</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>語音</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動器</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>串流</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>模擬器</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>首頁</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>連線</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲庫</translation>
     </message>
     <message>
         <source>Community servers</source>
-        <translation type="unfinished"></translation>
+        <translation>社群伺服器</translation>
     </message>
     <message>
         <source>Network Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>網路分析</translation>
     </message>
     <message>
         <source>PC Boost</source>
-        <translation type="unfinished"></translation>
+        <translation>電腦加速</translation>
     </message>
     <message>
         <source>Multi internet</source>
-        <translation type="unfinished"></translation>
+        <translation>多重網路</translation>
     </message>
     <message>
         <source>Traffic Shaper</source>
-        <translation type="unfinished"></translation>
+        <translation>流量調控</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>一般設定</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>說明中心</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>個人資料</translation>
     </message>
 </context>
 <context>
     <name>SidebarModelDelegate</name>
     <message>
         <source>Multi internet</source>
-        <translation type="unfinished"></translation>
+        <translation>多重網路</translation>
     </message>
     <message>
         <source>Community servers</source>
-        <translation type="unfinished"></translation>
+        <translation>社群伺服器</translation>
     </message>
 </context>
 <context>
     <name>SpeedColumn</name>
     <message>
         <source>%1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mbps</translation>
     </message>
 </context>
 <context>
     <name>Speedtest</name>
     <message>
         <source>Invalid speedtest configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>測速設定無效</translation>
     </message>
     <message>
         <source>Could not retrieve the speedtest configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得測速設定</translation>
     </message>
     <message>
         <source>No test servers could be retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得測速伺服器</translation>
     </message>
     <message>
         <source>Test servers did not respond</source>
-        <translation type="unfinished"></translation>
+        <translation>測速伺服器沒有回應</translation>
     </message>
     <message>
         <source>Could not resolve the test server address</source>
-        <translation type="unfinished"></translation>
+        <translation>無法解析測速伺服器位址</translation>
     </message>
     <message>
         <source>No data transferred during the upload test</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳測試期間沒有傳輸任何資料</translation>
     </message>
     <message>
         <source>No data transferred during the download test</source>
-        <translation type="unfinished"></translation>
+        <translation>下載測試期間沒有傳輸任何資料</translation>
     </message>
     <message>
         <source>The download pre-test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>下載預先測試失敗</translation>
     </message>
     <message>
         <source>The upload pre-test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳預先測試失敗</translation>
     </message>
 </context>
 <context>
     <name>SsoFlow</name>
     <message>
         <source>The sign-on cannot receive its answer: port %1 is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>登入無法接收回應：連接埠 %1 已被佔用</translation>
     </message>
     <message>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證成功。你可以關閉此頁面並返回 Velquor 應用程式</translation>
     </message>
 </context>
 <context>
     <name>StatusTag</name>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>已最佳化</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>可用</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用</translation>
     </message>
 </context>
 <context>
     <name>SystemTweakCard</name>
     <message>
         <source>You will need to restart your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>你需要重新啟動電腦</translation>
     </message>
     <message>
         <source>Feature unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>功能無法使用</translation>
     </message>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <source>Not recommended if...</source>
-        <translation type="unfinished"></translation>
+        <translation>以下情況不建議開啟……</translation>
     </message>
 </context>
 <context>
     <name>SystemTweaksTab</name>
     <message>
         <source>Unreal Engine Booster</source>
-        <translation type="unfinished"></translation>
+        <translation>Unreal Engine 加速</translation>
     </message>
     <message>
         <source>Boosts frame rates in most Unreal Engine 4 and 5 games. Open each game at least once before turning this on.</source>
-        <translation type="unfinished"></translation>
+        <translation>提升大多數 Unreal Engine 4 和 5 遊戲的幀率。開啟前，請先將每款遊戲至少開啟一次。</translation>
     </message>
     <message>
         <source>If you&apos;ve fine-tuned your game&apos;s graphics or care more about visuals than FPS, keep this off. It applies a lighter preset that lowers shadows, effects and resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你已精心調整過遊戲畫質，或比起 FPS 更重視畫面，請保持關閉。此功能會套用較輕量的預設，降低陰影、特效和解析度。</translation>
     </message>
     <message>
         <source>After enabling, if you install a new Unreal Engine game, please disable and re-enable the toggle for the new game to be optimized.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用後如果安裝了新的 Unreal Engine 遊戲，請將開關關閉後再重新開啟，新遊戲才會被最佳化。</translation>
     </message>
     <message>
         <source>In order to enable the optimization, ensure that all your installed Unreal Engine games have been opened at least once.</source>
-        <translation type="unfinished"></translation>
+        <translation>要啟用此最佳化，請確認所有已安裝的 Unreal Engine 遊戲都至少開啟過一次。</translation>
     </message>
     <message>
         <source>GPU high performance</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU 高效能</translation>
     </message>
     <message>
         <source>Configures your GPU driver to prioritize maximum performance over power saving, ensuring consistent frame delivery.</source>
-        <translation type="unfinished"></translation>
+        <translation>將 GPU 驅動程式設定為效能優先而非省電，確保畫面輸出穩定。</translation>
     </message>
     <message>
         <source>If you&apos;re on a laptop running on battery or your PC already runs hot, keep this off. It keeps your GPU at full power, which means more heat, fan noise and energy use.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你使用電池供電的筆電，或電腦本身溫度已經偏高，請保持關閉。此功能會讓 GPU 全速運作，帶來更多發熱、風扇噪音和耗電。</translation>
     </message>
     <message>
         <source>Not supported by your GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 GPU 不支援</translation>
     </message>
     <message>
         <source>Reduce input lag</source>
-        <translation type="unfinished"></translation>
+        <translation>降低輸入延遲</translation>
     </message>
     <message>
         <source>Reduces the steps that delay the image from appearing on screen, improving the overall sense of smoothness and control.</source>
-        <translation type="unfinished"></translation>
+        <translation>減少畫面顯示到螢幕前的延遲環節，提升整體流暢度與操控感。</translation>
     </message>
     <message>
         <source>If you notice any negative impact, we recommend turning it off. This feature is in Beta and may behave differently depending on your setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果發現任何負面影響，建議將其關閉。此功能處於 Beta 階段，效果可能因配備而異。</translation>
     </message>
     <message>
         <source>Reduce keyboard input time</source>
-        <translation type="unfinished"></translation>
+        <translation>縮短鍵盤輸入時間</translation>
     </message>
     <message>
         <source>Decreases the key repeat interval through operating system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過作業系統設定縮短按鍵重複間隔。</translation>
     </message>
     <message>
         <source>If you notice any negative impact, like the game acting as if you were pressing the same key twice, we recommend turning it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果發現任何負面影響，例如遊戲中按一次鍵卻像按了兩次，建議將其關閉。</translation>
     </message>
     <message>
         <source>Turn off Windows performance counters</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 Windows 效能計數器</translation>
     </message>
     <message>
         <source>Disable Windows monitoring to free up CPU resources and improve game performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 Windows 監控以釋放 CPU 資源，提升遊戲效能。</translation>
     </message>
     <message>
         <source>If you like seeing detailed system performance statistics while gaming or frequently adjusting your PC&apos;s performance, you might prefer to keep monitoring enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你喜歡在遊戲時查看詳細的系統效能資料，或經常調整電腦效能，建議保持監控開啟。</translation>
     </message>
     <message>
         <source>Maximum performance for games</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲效能最大化</translation>
     </message>
     <message>
         <source>Prioritizes processing for the game, minimizing the impact of other programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>優先分配運算資源給遊戲，盡量減少其他程式的影響。</translation>
     </message>
     <message>
         <source>If you already have a beast of a machine that runs everything on ultra, you might not even notice a difference. But who said you want to save energy, right?</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你的電腦已是全特效無壓力的效能怪獸，可能感受不到差別。不過，誰說你想省電呢？</translation>
     </message>
     <message>
         <source>Minimum priority for background processes</source>
-        <translation type="unfinished"></translation>
+        <translation>背景處理程序最低優先順序</translation>
     </message>
     <message>
         <source>Lowers the priority of background services and frees up more resources for the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>降低背景服務的優先順序，為遊戲騰出更多資源。</translation>
     </message>
     <message>
         <source>If you often use heavy programs alongside the game (such as recording or streaming), enabling minimum priority may impact the performance of those other tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你經常在遊戲的同時執行大型程式（例如錄影或直播），啟用最低優先順序可能會影響這些工作的效能。</translation>
     </message>
     <message>
         <source>Turn off Network power-saving</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉網路省電</translation>
     </message>
     <message>
         <source>Disables Network power-saving features to improve connection stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉網路省電功能，提升連線穩定性。</translation>
     </message>
     <message>
         <source>If you&apos;re just browsing the web or watching streams, saving a bit of energy might be a good idea. But if your mission is to win, energy-saving mode could get in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你只是瀏覽網頁或看直播，省點電也不錯。但如果你的目標是贏，省電模式可能會扯後腿。</translation>
     </message>
     <message>
         <source>Turn off Game Bar background recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 Game Bar 背景錄製</translation>
     </message>
     <message>
         <source>Disables automatic recordings and captures to free up resources and improve FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉自動錄製和擷取，釋放資源並提升 FPS。</translation>
     </message>
     <message>
         <source>If you enjoy automatically capturing your best plays and don&apos;t want to miss any epic clips, you might prefer to keep this feature enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你喜歡自動錄下自己的精彩操作，不想錯過任何精華片段，建議保持此功能開啟。</translation>
     </message>
     <message>
         <source>Keep all cores active</source>
-        <translation type="unfinished"></translation>
+        <translation>保持所有核心運作</translation>
     </message>
     <message>
         <source>Keeps all CPU cores active to ensure maximum performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>讓所有 CPU 核心保持運作，確保效能最大化。</translation>
     </message>
     <message>
         <source>If your goal is to save energy and you&apos;re playing something less demanding, you might not need all cores active all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你想省電，且玩的遊戲對配備要求不高，可能不需要讓所有核心一直保持運作。</translation>
     </message>
     <message>
         <source>Turn off NTFS Last Access Time stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 NTFS 上次存取時間戳記</translation>
     </message>
     <message>
         <source>Disables recent files logging to improve disk performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止記錄檔案的最近存取，提升磁碟效能。</translation>
     </message>
     <message>
         <source>If you use your PC for work with many files and need the access history for organization or backup, it&apos;s better to keep this enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你用電腦處理大量檔案，並需要存取記錄來整理或備份，最好保持開啟。</translation>
     </message>
     <message>
         <source>Turn off SuperFetch</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 SuperFetch</translation>
     </message>
     <message>
         <source>Disable SuperFetch to free up more RAM for the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 SuperFetch，為遊戲釋放更多記憶體。</translation>
     </message>
     <message>
         <source>If you frequently switch quickly between multiple programs and games, disabling this feature may cause them to load more slowly when not in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你經常在多個程式和遊戲之間快速切換，關閉此功能可能會讓未使用的程式載入變慢。</translation>
     </message>
     <message>
         <source>Turn off Windows file indexing</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 Windows 檔案索引</translation>
     </message>
     <message>
         <source>Disable Windows file indexing, freeing up the disk for other activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 Windows 檔案索引，讓磁碟資源留給其他工作。</translation>
     </message>
     <message>
         <source>If you frequently use quick search to find files on your PC and rely on it for work or productivity, you might prefer to keep indexing enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你經常用快速搜尋尋找電腦上的檔案，並依賴它來工作，建議保持索引開啟。</translation>
     </message>
     <message>
         <source>Ultimate performance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>極致效能模式</translation>
     </message>
     <message>
         <source>Enable Ultimate performance power plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用「極致效能」電源計劃。</translation>
     </message>
     <message>
         <source>If you&apos;re using a laptop unplugged or need to reduce energy consumption, this feature may significantly increase power usage, affecting battery life.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你的筆電未接電源，或需要降低能耗，此功能可能會大幅增加耗電，影響電池續航力。</translation>
     </message>
     <message>
         <source>Disable &quot;Turn off Network power-saving&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>要停用「關閉網路省電」嗎？</translation>
     </message>
     <message>
         <source>Enable &quot;Turn off Network power-saving&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>要啟用「關閉網路省電」嗎？</translation>
     </message>
     <message>
         <source>Changing this setting will restart all network connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>變更此設定將重新啟動所有網路連線。</translation>
     </message>
     <message>
         <source>This may cause instability or even disconnect you from active matches. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>這可能導致連線不穩定，甚至讓你從進行中的對戰斷線。要繼續嗎？</translation>
     </message>
     <message>
         <source>Yes, disable</source>
-        <translation type="unfinished"></translation>
+        <translation>是，停用</translation>
     </message>
     <message>
         <source>Yes, enable</source>
-        <translation type="unfinished"></translation>
+        <translation>是，啟用</translation>
     </message>
     <message>
         <source>Overlay conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲內覆蓋衝突</translation>
     </message>
     <message>
         <source>The &quot;in-game overlay&quot; is currently active. Enabling this feature will turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>「遊戲內覆蓋」目前已開啟。啟用此功能會將其關閉。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續嗎？</translation>
     </message>
     <message>
         <source>Continue anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>仍要繼續</translation>
     </message>
     <message>
         <source>Attention — Before you enable High Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>注意 — 啟用高效能模式前請先了解</translation>
     </message>
     <message>
         <source>This mode applies multiple system tweaks. It will restart your network, disable the in-game overlay, and require a PC restart to finish applying all changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>此模式會套用多項系統調校：將重新啟動你的網路、關閉遊戲內覆蓋，並需要重新啟動電腦才能完成所有變更。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, enable High Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>是，啟用高效能模式</translation>
     </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
     <message>
         <source>Keep me logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>保持登入。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>ToolsTab</name>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>主要網路</translation>
     </message>
     <message>
         <source>Secondary network</source>
-        <translation type="unfinished"></translation>
+        <translation>次要網路</translation>
     </message>
     <message>
         <source>MTR</source>
-        <translation type="unfinished"></translation>
+        <translation>MTR</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>TCPing</source>
-        <translation type="unfinished"></translation>
+        <translation>TCPing</translation>
     </message>
     <message>
         <source>Test completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>測試完成！</translation>
     </message>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤！</translation>
     </message>
     <message>
         <source>The host is incorrect. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>主機位址不正確。請檢查後再試一次。</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請再試一次。</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>Packets sent / received</source>
-        <translation type="unfinished"></translation>
+        <translation>已傳送 / 已接收封包</translation>
     </message>
     <message>
         <source>Packets lost</source>
-        <translation type="unfinished"></translation>
+        <translation>遺失的封包</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>平均延遲</translation>
     </message>
     <message>
         <source>Lowest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最低延遲</translation>
     </message>
     <message>
         <source>Highest ping</source>
-        <translation type="unfinished"></translation>
+        <translation>最高延遲</translation>
     </message>
     <message>
         <source>Probing port %1 on %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在探測 %2 的連接埠 %1……</translation>
     </message>
     <message>
         <source>Pinging %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在 Ping %1……</translation>
     </message>
     <message>
         <source> (continuous)</source>
-        <translation type="unfinished"></translation>
+        <translation>（持續）</translation>
     </message>
     <message>
         <source>Press Stop to end the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>按「停止」結束測試。</translation>
     </message>
     <message>
         <source>TCPing stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>TCPing 已停止</translation>
     </message>
     <message>
         <source>Ping stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 已停止</translation>
     </message>
     <message>
         <source>Test was stopped before receiving any reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>測試在收到任何回覆之前就已停止。</translation>
     </message>
     <message>
         <source>Port %1 is unreachable!</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠 %1 無法連線！</translation>
     </message>
     <message>
         <source>Host %1 is unreachable!</source>
-        <translation type="unfinished"></translation>
+        <translation>主機 %1 無法連線！</translation>
     </message>
     <message>
         <source>All sent packets were lost!</source>
-        <translation type="unfinished"></translation>
+        <translation>所有傳送的封包均已遺失！</translation>
     </message>
     <message>
         <source>Port %1 is open!</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠 %1 已開放！</translation>
     </message>
     <message>
         <source>Host %1 is reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>主機 %1 可以連線</translation>
     </message>
     <message>
         <source>All sent packets were received and there was no loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有傳送的封包均已收到，沒有封包遺失。</translation>
     </message>
     <message>
         <source>The port is open, but there was some packet loss during the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠已開放，但測試期間發生部分封包遺失。</translation>
     </message>
     <message>
         <source>The host is reachable, but there was some packet loss during the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>主機可以連線，但測試期間發生部分封包遺失。</translation>
     </message>
     <message>
         <source>Pinging %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>正在 Ping %1：
+</translation>
     </message>
     <message>
         <source>Pinging %1 with %2 bytes of data:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>正在 Ping %1，資料大小 %2 位元組：
+</translation>
     </message>
     <message>
         <source>Request timed out.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>要求等候逾時。
+</translation>
     </message>
     <message>
         <source>Reply from %1:%2 time=%3ms
 </source>
-        <translation type="unfinished"></translation>
+        <translation>回覆自 %1:%2：時間=%3ms
+</translation>
     </message>
     <message>
         <source>Reply from %1 bytes=%2 time=%3ms TTL=%4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>回覆自 %1：位元組=%2 時間=%3ms TTL=%4
+</translation>
     </message>
     <message>
         <source>
 Ping statistics for %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 的 Ping 統計：
+</translation>
     </message>
     <message>
         <source>    Packets: Sent = %1, Received = %2, Lost = %3 (%4% loss),
 </source>
-        <translation type="unfinished"></translation>
+        <translation>    封包：已傳送 = %1，已接收 = %2，遺失 = %3（%4% 遺失），
+</translation>
     </message>
     <message>
         <source>Approximate round trip times in milliseconds:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>大約的來回時間（毫秒）：
+</translation>
     </message>
     <message>
         <source>    Minimum = %1ms, Maximum = %2ms, Average = %3ms</source>
-        <translation type="unfinished"></translation>
+        <translation>    最小值 = %1ms，最大值 = %2ms，平均 = %3ms</translation>
     </message>
     <message>
         <source>Choose your test</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇測試類型</translation>
     </message>
     <message>
         <source>Server IP or domain</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器 IP 或網域</translation>
     </message>
     <message>
         <source>Please enter a valid host.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入有效的主機位址。</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主機</translation>
     </message>
     <message>
         <source>Ping count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 次數</translation>
     </message>
     <message>
         <source>Use 0 (continuous) or at least 4</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入 0（持續）或至少 4</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>業者：</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Ping status</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping 狀態</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>No Ping test run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未執行 Ping 測試</translation>
     </message>
     <message>
         <source>This tool verifies host reachability by sending packets and measures latency, packet loss, and jitter.</source>
-        <translation type="unfinished"></translation>
+        <translation>此工具透過傳送封包來驗證主機是否可連線，並測量延遲、封包遺失和抖動。</translation>
     </message>
     <message>
         <source>Ready to start? &lt;a href=&apos;start&apos;&gt;Start test&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>準備好了嗎？&lt;a href=&apos;start&apos;&gt;開始測試&lt;/a&gt;</translation>
     </message>
     <message>
         <source>TCPing status</source>
-        <translation type="unfinished"></translation>
+        <translation>TCPing 狀態</translation>
     </message>
     <message>
         <source>No TCPing test run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未執行 TCPing 測試</translation>
     </message>
     <message>
         <source>This tool checks the availability of an address by verifying if a specific TCP port is open and accessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>此工具透過檢查指定的 TCP 連接埠是否開放且可連線，來判斷位址是否可用。</translation>
     </message>
 </context>
 <context>
     <name>TrafficShaper</name>
     <message>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>主要</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>次要</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>已封鎖</translation>
     </message>
     <message>
         <source>Priority not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>優先順序未變更</translation>
     </message>
     <message>
         <source>The limits of this priority do not fit the overall limits of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>此優先順序的限制超出了你的連線總限制。</translation>
     </message>
     <message>
         <source>Priority changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>優先順序已變更！</translation>
     </message>
     <message>
         <source>Your preferences have been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的偏好已儲存。</translation>
     </message>
     <message>
         <source>Traffic Shaper could not be turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟流量調控</translation>
     </message>
     <message>
         <source>Traffic Shaper is not available with the current packet redirection method or software on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>在目前的封包重新導向方式或此電腦上的軟體環境下，流量調控無法使用。</translation>
     </message>
     <message>
         <source>Traffic shaper</source>
-        <translation type="unfinished"></translation>
+        <translation>流量調控</translation>
     </message>
     <message>
         <source>Limits speed for connections outside Velquor</source>
-        <translation type="unfinished"></translation>
+        <translation>限制 Velquor 以外連線的速度</translation>
     </message>
     <message>
         <source>Smart Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>智慧模式</translation>
     </message>
     <message>
         <source>Smart mode enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>智慧模式已啟用！</translation>
     </message>
     <message>
         <source>Traffic will now dynamically adjust based on your bandwidth conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>流量將依你的頻寬狀況動態調整。</translation>
     </message>
     <message>
         <source>Smart mode disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>智慧模式已停用！</translation>
     </message>
     <message>
         <source>Traffic will no longer dynamically adjust based on your bandwidth conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>流量將不再依你的頻寬狀況動態調整。</translation>
     </message>
     <message>
         <source>Dynamically limits traffic based on your bandwidth usage, activating only when the proxy is slow.</source>
-        <translation type="unfinished"></translation>
+        <translation>依頻寬使用情況動態限制流量，僅在代理變慢時生效。</translation>
     </message>
     <message>
         <source>Reset priorities</source>
-        <translation type="unfinished"></translation>
+        <translation>重設優先順序</translation>
     </message>
     <message>
         <source>Traffic Shaper is not compatible with the “Dr.Web” software.</source>
-        <translation type="unfinished"></translation>
+        <translation>流量調控與「Dr.Web」軟體不相容。</translation>
     </message>
     <message>
         <source>To use this feature, you need to uninstall Dr.Web from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>要使用此功能，你需要從電腦上解除安裝 Dr.Web。</translation>
     </message>
     <message>
         <source>After removing it, restart your PC to use the Traffic Shaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>解除安裝後，請重新啟動電腦以使用流量調控。</translation>
     </message>
     <message>
         <source>Traffic Shaper is not supported in NDIS mode</source>
-        <translation type="unfinished"></translation>
+        <translation>NDIS 模式不支援流量調控</translation>
     </message>
     <message>
         <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在一般設定的&lt;a href=&quot;settings&quot;&gt;封包重新導向方式&lt;/a&gt;中切換到 WFP 模式，以使用流量調控。</translation>
     </message>
     <message>
         <source>Click to turn on Traffic Shaper</source>
-        <translation type="unfinished"></translation>
+        <translation>點選以開啟流量調控</translation>
     </message>
     <message>
         <source>Reduce congestion and improve stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>減少壅塞，提升穩定性。</translation>
     </message>
     <message>
         <source>Running processes</source>
-        <translation type="unfinished"></translation>
+        <translation>執行中的處理程序</translation>
     </message>
     <message>
         <source>My priorities (%1 blocked %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>我的優先順序（已封鎖：%1 %2）</translation>
     </message>
     <message>
         <source>My priorities</source>
-        <translation type="unfinished"></translation>
+        <translation>我的優先順序</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>No apps with changed priorities yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚無變更過優先順序的應用程式</translation>
     </message>
     <message>
         <source>When you change an app’s priority, the setting remains until the app is removed or set back to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>變更應用程式的優先順序後，該設定會一直保留，直到應用程式被移除或還原預設值。</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到結果</translation>
     </message>
     <message>
         <source>We couldn’t find any process matching your search.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到符合搜尋條件的處理程序。</translation>
     </message>
     <message>
         <source>Try adjusting your search or check if the process is currently running.</source>
-        <translation type="unfinished"></translation>
+        <translation>請調整搜尋內容，或檢查該處理程序是否正在執行。</translation>
     </message>
     <message>
         <source>Apps optimized by Velquor will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Velquor 最佳化的應用程式會顯示在這裡</translation>
     </message>
     <message>
         <source>Other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>其他應用程式</translation>
     </message>
     <message>
         <source>Reset priorities to default</source>
-        <translation type="unfinished"></translation>
+        <translation>將優先順序還原為預設值</translation>
     </message>
     <message>
         <source>This will reset the priorities of all applications to the default (secondary priority). Your settings in &apos;my priorities&apos; will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>這會將所有應用程式的優先順序還原為預設值（次要優先順序），「我的優先順序」中的設定將被移除。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>要繼續嗎？</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>是，重設</translation>
     </message>
     <message>
         <source>Priorities reset to default!</source>
-        <translation type="unfinished"></translation>
+        <translation>優先順序已還原為預設值！</translation>
     </message>
     <message>
         <source>Your preferences have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的偏好已移除。</translation>
     </message>
     <message>
         <source>Bandwidth measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>頻寬測量</translation>
     </message>
     <message>
         <source>A speed test is required to apply traffic prioritization to your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要先進行測速，才能為你的網路套用流量優先順序。</translation>
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>好，開始測試</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
     <message>
         <source>Windows Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows 處理程序</translation>
     </message>
 </context>
 <context>
     <name>TurnOffButton</name>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
     <name>TwoFactorAuthRect</name>
     <message>
         <source>A code has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼已傳送。</translation>
     </message>
     <message>
         <source>The verification code entered is incorrect. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入的驗證碼不正確。請再試一次。</translation>
     </message>
     <message>
         <source>The verification code is invalid or has expired. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼無效或已過期。請再試一次。</translation>
     </message>
     <message>
         <source>Something went wrong. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤，請再試一次。</translation>
     </message>
     <message>
         <source>A new code has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>新的驗證碼已傳送。</translation>
     </message>
     <message>
         <source>Please wait before requesting another code.</source>
-        <translation type="unfinished"></translation>
+        <translation>請稍候再重新索取驗證碼。</translation>
     </message>
     <message>
         <source>Failed to resend the code. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼重新傳送失敗，請再試一次。</translation>
     </message>
     <message>
         <source>Something went wrong. Please try again. (Error: 2FA-RESEND-CHL-EXP)</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤，請再試一次。（錯誤：2FA-RESEND-CHL-EXP）</translation>
     </message>
     <message>
         <source>Something went wrong. Please try again. (Error: 2FA-RESEND-UNK)</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤，請再試一次。（錯誤：2FA-RESEND-UNK）</translation>
     </message>
     <message>
         <source>Verify it&apos;s you</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證你的身分</translation>
     </message>
     <message>
         <source>Please enter the 6-digit code sent to your email (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入傳送到你電子郵件（%1）的 6 位數驗證碼</translation>
     </message>
     <message>
         <source>Resend code (%1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>重新傳送驗證碼（%1 秒）</translation>
     </message>
     <message>
         <source>Resend code</source>
-        <translation type="unfinished"></translation>
+        <translation>重新傳送驗證碼</translation>
     </message>
     <message>
         <source>Verifying code...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在驗證……</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>送出</translation>
     </message>
     <message>
         <source>Please fill out all fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>請填寫所有欄位。</translation>
     </message>
     <message>
         <source>Don&apos;t have access to this email? &lt;font color=&apos;#EBECED&apos;&gt;&lt;a href=&apos;support&apos; style=&apos;text-decoration: underline; color: #EBECED;&apos;&gt; Talk with our Support&lt;/a&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>無法存取此電子郵件？&lt;font color=&apos;#EBECED&apos;&gt;&lt;a href=&apos;support&apos; style=&apos;text-decoration: underline; color: #EBECED;&apos;&gt;聯絡客服&lt;/a&gt;&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
     <name>VQHealthStatus</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>極佳</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>穩定</translation>
     </message>
     <message>
         <source>Unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>不穩定</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>嚴重</translation>
     </message>
 </context>
 <context>
     <name>VQPrimaryButton</name>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>處理中</translation>
     </message>
 </context>
 <context>
     <name>VQRamCleanerListener</name>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤！</translation>
     </message>
     <message>
         <source>Automatic cleanup couldn’t be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動清理未能完成。</translation>
     </message>
     <message>
         <source>Run now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即執行</translation>
     </message>
     <message>
         <source>%1 MB of RAM is now free.</source>
-        <translation type="unfinished"></translation>
+        <translation>已釋放 %1 MB 記憶體。</translation>
     </message>
     <message>
         <source>Automatic cleanup just ran!</source>
-        <translation type="unfinished"></translation>
+        <translation>剛剛完成了一次自動清理！</translation>
     </message>
     <message>
         <source>Automatic cleanup completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>自動清理完成！</translation>
     </message>
 </context>
 <context>
     <name>VQTextArea</name>
     <message>
         <source>characters</source>
-        <translation type="unfinished"></translation>
+        <translation>字</translation>
     </message>
 </context>
 <context>
     <name>VelquorToolTip</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新</translation>
     </message>
 </context>
 <context>
     <name>Velquor_ConfigLine</name>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>推薦</translation>
     </message>
 </context>
 <context>
     <name>Velquor_Page</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新</translation>
     </message>
 </context>
 <context>
     <name>WarningRoute</name>
     <message>
         <source>We don&apos;t recommend using only one route unless you have limited bandwidth. &lt;b&gt; Your game experience may suffer &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>除非頻寬有限，否則不建議只使用一條路線。&lt;b&gt;你的遊戲體驗可能會受影響&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>WinpkFilterThread</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
 </context>
 <context>
     <name>ZodAvevaController</name>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>節能乙太網路（EEE）會在資料傳輸較少時降低耗電，但會影響效能。不過，要立即停用 EEE，必須重新啟動網路介面卡，並中斷網路連線。</translation>
     </message>
     <message>
         <source>Disable EEE and restart network adapters now?</source>
-        <translation type="unfinished"></translation>
+        <translation>要停用 EEE 並立即重新啟動網路介面卡嗎？</translation>
     </message>
 </context>
 </TS>

@@ -407,7 +407,11 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
       this);
   const OsDescription os = services_.platform.software_updates->os_description();
   Tallyport::LoginData loginData;
-  if (session().account) loginData.client_id = QString::number(session().account->user_id);
+  if (const std::shared_ptr<Account>& account = session().account) {
+    loginData.client_id = QString::number(account->client_id);
+    loginData.subscription_state = account->planName();
+    loginData.user_country = account->country_code;
+  }
   loginData.client_version = QString::fromUtf8(velquor_program_version);
   loginData.os_name = os.name;
   loginData.os_version = os.version;
@@ -851,6 +855,10 @@ bool ClientCore::startProxy() {
   connect(proxy.get(), &Proxy::stopped, this, &ClientCore::onProxyStopped);
   connect(proxy.get(), &Proxy::generic_error_occurred, this, &ClientCore::on_proxy_generic_error);
   connect(proxy.get(), &Proxy::specific_error_occurred, this, &ClientCore::onProxyError);
+  connect(proxy.get(), &Proxy::notice_given, this,
+          [this](const QString& title, const QString& text) {
+            showNotification(title, text, kDialogSeverityWarning);
+          });
   // Direct: the hooks must be in place before the local server starts accepting.
   connect(proxy.get(), &Proxy::local_server_is_about_to_start, this,
           &ClientCore::install_connection_hooks, Qt::DirectConnection);
@@ -1346,7 +1354,7 @@ std::shared_ptr<WinpkFilterThread> ClientCore::winpkFilterThread() const {
 }
 
 QString ClientCore::accountToken() const {
-  return session().account ? session().account->token : QString();
+  return session().account ? session().account->api_token : QString();
 }
 
 QString ClientCore::accountKey() const {

@@ -178,14 +178,40 @@ void GamePageController::load_app_routes() {
   rebuild_routes();
   start_periodic_routes_ping_update();
   connect(&network_map_controller_, &NetworkMapController::networkMapCompleted, app_context_,
-          [this] { on_network_map_completed(); });
+          [this](bool success) { on_network_map_completed(success); });
   refresh_state();
 }
 
-void GamePageController::on_network_map_completed() {
+void GamePageController::on_network_map_completed(bool success) {
   fs_selection_controller_->restartPings();
   if (app_ && app_->has_regions()) start_custom_regions_pings_update(true);
   rebuild_routes();
+  if (!optimization_pending_) return;
+  optimization_pending_ = false;
+  // A completed run that found nothing is no success: the page must not say it optimized.
+  if (success) emit routesOptimized(routes_found());
+}
+
+bool GamePageController::routes_found() const {
+  const auto map = network_map();
+  if (!map || !app_) return false;
+  std::vector<libvelquor::FinalServerID> candidates;
+  if (static_fs_) {
+    candidates.push_back(static_fs_->id);
+  } else if (!app_->allowed_fs_ids().empty()) {
+    candidates = app_->allowed_fs_ids();
+  } else {
+    map->for_each_fs([&candidates](const std::shared_ptr<FinalServer>& fs) {
+      if (fs) candidates.push_back(fs->id);
+      return true;
+    });
+  }
+  for (const libvelquor::FinalServerID fs : candidates) {
+    for (const auto& [interface, routes] : map->get_best_routes_for_app(*app_, fs, kDisplayPort)) {
+      if (!routes.empty()) return true;
+    }
+  }
+  return false;
 }
 
 void GamePageController::resetSettings() {
@@ -342,6 +368,7 @@ void GamePageController::setCommunityServerId(uint32_t id) {
 }
 
 void GamePageController::optimizeRoutes() {
+  optimization_pending_ = true;
   schedule_network_map_for_selected_fs(RoutesOptimizationReason::ExplicitOptimization);
 }
 

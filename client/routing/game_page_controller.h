@@ -342,6 +342,10 @@ class GamePageController : public QObject {
   void routesPingDone();
   // The route details of a fixed final server have been worked out (tests and benchmarks).
   void routeDetailsUpdated();
+  // A run started by optimizeRoutes() has completed: `found` tells whether the network map now
+  // has a route to the game's server (the chosen one, else any the game may use). A run that
+  // failed or was stopped reports nothing.
+  void routesOptimized(bool found);
 
  private:
   struct RouteDetailsRequest;
@@ -376,7 +380,9 @@ class GamePageController : public QObject {
 
   // game selection and choices
   void load_app_routes();
-  void on_network_map_completed();
+  void on_network_map_completed(bool success);
+  // Whether the network map has a route to the chosen final server, else to any the game may use.
+  bool routes_found() const;
   void schedule_network_map_for_selected_fs(RoutesOptimizationReason reason);
   void build_fs_list();
   void build_game_servers_list(Overwatch* game);
@@ -480,4 +486,6 @@ class GamePageController : public QObject {
   // A request with a new route query has not been answered yet: a later request without one
   // asks again, or the query's answer would be lost with the superseded request.
   bool route_query_pending_ = false;
+  // optimizeRoutes() has started a run whose completion has not been reported yet.
+  bool optimization_pending_ = false;
 };

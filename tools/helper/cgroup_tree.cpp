@@ -85,6 +85,20 @@ std::vector<pid_t> members(const std::string& folder) {
   return pids;
 }
 
+// The served user's program reads who is in the folders (the owners of the flows it is shown):
+// they must be readable whatever the helper's umask, which keeps its own files private.
+bool make_readable_folder(const std::string& path, std::string& error) {
+  if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
+    error = "cannot make " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  if (::chmod(path.c_str(), 0755) != 0) {
+    error = "cannot open " + path + " to its user: " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<Cgroup2Mount> find_cgroup2_mount(std::string_view mountinfo) {
@@ -150,10 +164,7 @@ std::unique_ptr<CgroupTree> CgroupTree::create(const Cgroup2Mount& mount, const 
     }
     empty_and_remove(top, mount.mount_point);
   }
-  if (::mkdir(top.c_str(), 0755) != 0) {
-    error = "cannot make " + top + ": " + std::strerror(errno);
-    return nullptr;
-  }
+  if (!make_readable_folder(top, error)) return nullptr;
   tree->groups_.insert(0);
   return tree;
 }
@@ -191,10 +202,7 @@ bool CgroupTree::ensure_groups(std::uint8_t count, std::string& error) {
   for (std::uint8_t group = 1; group < count && group < kMaxGroups; ++group) {
     if (groups_.count(group)) continue;
     const std::string path = folder(group);
-    if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
-      error = "cannot make " + path + ": " + std::strerror(errno);
-      return false;
-    }
+    if (!make_readable_folder(path, error)) return false;
     groups_.insert(group);
   }
   return true;

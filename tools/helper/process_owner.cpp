@@ -1,5 +1,7 @@
 #include "tools/helper/process_owner.h"
 
+#include "tools/helper/proc_stat.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -33,17 +35,9 @@ bool process_of(pid_t pid, uid_t uid) {
     ++seen;
   }
   if (seen != 4) return false;
-  const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
-  const auto close = stat.rfind(')');
-  if (close == std::string::npos) return false;
-  std::istringstream fields(stat.substr(close + 1));
-  std::string field;
-  unsigned long flags = 0;
-  // state ppid pgrp session tty tpgid flags: the flags are the seventh field after the name.
-  for (int i = 0; i < 7 && fields >> field; ++i) {
-    if (i == 6) flags = std::stoul(field);
-  }
-  return (flags & kKernelThreadFlag) == 0;
+  // A stat that cannot be read whole (the process gone meanwhile) does not pass.
+  const auto flags = stat_flags(read_file("/proc/" + std::to_string(pid) + "/stat"));
+  return flags && (*flags & kKernelThreadFlag) == 0;
 }
 
 }  // namespace velquor_helper

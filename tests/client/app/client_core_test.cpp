@@ -3,6 +3,9 @@
 // stop, logout with its restart, close; each failing step and the way back from it.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -518,9 +521,6 @@ TEST_F(ClientCoreTest, LoginClientsOfContentAndTelemetry) {
   QPointer<RemoteBanners> banners = c.remoteBanners();
   QPointer<RemoteSurveys> surveys = c.remoteSurveys();
   ASSERT_TRUE(analytics && alerts && banners && surveys);
-  // What the login gives the account (the login stand-in keeps neither).
-  c.account()->user_id = 7;
-  c.account()->token = QStringLiteral("testbed-token");
   EXPECT_EQ(TrackManager::sender(), analytics.data());
   ASSERT_TRUE(settle([&] { return surveysReady.count() >= 1; }));
   ASSERT_TRUE(settle([&] { return banners->fetchDone(); }));
@@ -546,6 +546,31 @@ TEST_F(ClientCoreTest, LoginClientsOfContentAndTelemetry) {
     }
     return logoutSent;
   }));
+  // Every request of the account's went with the account's API token, and the events name the
+  // account: its client id (not the user id), plan label and country code.
+  std::vector<QJsonObject> props;
+  QStringList asked;
+  for (const auto& line : testbed().recorded_requests()) {
+    const QJsonObject entry = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+    const QString target = entry.value("target").toString();
+    for (const char* path :
+         {"/v2/content/desktop/home-banners", "/v2/content/desktop/surveys", "/analytics/"}) {
+      if (!target.startsWith(QLatin1String(path))) continue;
+      asked << QLatin1String(path);
+      EXPECT_EQ(entry.value("status").toInt(), 200) << line;
+    }
+    for (const QJsonValue event : entry.value("analytics").toArray()) {
+      props.push_back(event.toObject().value("props").toObject());
+    }
+  }
+  asked.removeDuplicates();
+  EXPECT_EQ(asked.size(), 3) << asked.join(", ").toStdString();
+  ASSERT_FALSE(props.empty());
+  for (const QJsonObject& p : props) {
+    EXPECT_EQ(p.value("client_id").toInt(), 90042);
+    EXPECT_EQ(p.value("subscription_state").toString(), QStringLiteral("Free Account"));
+    EXPECT_EQ(p.value("user_country").toString(), QStringLiteral("DE"));
+  }
 }
 
 // The system checks of the core: the diagnostics record's findings, and the switch-off of the
@@ -596,8 +621,6 @@ TEST_F(ClientCoreTest, CloseWaitsForTheQueuedAnalytics) {
   ASSERT_TRUE(c.start(true));
   ASSERT_TRUE(log_in());
   ASSERT_TRUE(reach_running());
-  c.account()->user_id = 7;
-  c.account()->token = QStringLiteral("testbed-token");
   TrackManager::trackEvent(TrackReasons::LOGOUT_SUCCESS, {});
   ASSERT_TRUE(c.analytics()->has_pending_work());
   c.requestClose(true, false);

@@ -70,8 +70,10 @@ class WsNetworkAccessManagerTest : public ::testing::Test {
 };
 
 TEST_F(WsNetworkAccessManagerTest, AttemptsGoRoundTheBaseUrlsWithAGrowingWait) {
-  fail_everywhere();
-  auto ws = manager(/*unitMs=*/10, /*totalMs=*/400);
+  // Six refusals, then an answer: the request ends on its seventh attempt, however long the
+  // machine takes over each one (a bound would cut a slow machine's round short).
+  fail_everywhere(500, 6);
+  auto ws = manager(/*unitMs=*/10);
   ws->get(QNetworkRequest(), kPingPath);
   ASSERT_TRUE(answered());
 

@@ -130,7 +130,7 @@ class PingRuleMonitorTestbed : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(login.login_error(), "");
-    ASSERT_FALSE(login.authentication_token.empty());
+    ASSERT_FALSE(login.api_token.empty());
     http.endpoints = {
         QStringLiteral("https://localhost:%1").arg(login.testbed.https_ports().front())};
     trust_ssl_cert_file_from_environment();
@@ -139,7 +139,7 @@ class PingRuleMonitorTestbed : public ::testing::Test {
       manager->timing.retryUnitMs = 10;
       return manager;
     };
-    requests.account_token = [this] { return QString::fromStdString(login.authentication_token); };
+    requests.account_token = [this] { return QString::fromStdString(login.api_token); };
   }
 
   ProtocolCodes codes;

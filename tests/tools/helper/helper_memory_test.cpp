@@ -24,7 +24,7 @@ namespace {
 
 using namespace velquor_helper;
 
-constexpr uid_t kUser = 65534;
+constexpr uid_t kServedUser = 65534;
 constexpr std::size_t kFileBytes = 64u << 20;
 // Mapped and never touched: advised, but never resident.
 constexpr std::size_t kUntouched = 1u << 30;
@@ -100,7 +100,7 @@ class HelperPageOutTest : public ::testing::Test {
     std::string error;
     ns = testns::Namespace::create(error);
     ASSERT_TRUE(ns) << error;
-    helper = velquor_test::HelperProcess::start(*ns, error, {}, kUser);
+    helper = velquor_test::HelperProcess::start(*ns, error, {}, kServedUser);
     ASSERT_TRUE(helper) << error;
   }
   void TearDown() override {
@@ -116,7 +116,7 @@ class HelperPageOutTest : public ::testing::Test {
     const pid_t caller = ::fork();
     if (caller == 0) {
       ::close(answer[0]);
-      if (::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(1);
+      if (::setgid(kServedUser) != 0 || ::setuid(kServedUser) != 0) ::_exit(1);
       helper_test::Client client(helper->socket_path());
       if (!client.connected()) ::_exit(2);
       ProcessBody process;
@@ -156,7 +156,7 @@ TEST_F(HelperPageOutTest, AnotherUsersProcessIsRefusedAndKeepsItsMemory) {
 }
 
 TEST_F(HelperPageOutTest, TheAnswerIsWhatLeftTheResidentSet) {
-  Holder mine(file, kUser);
+  Holder mine(file, kServedUser);
   ASSERT_TRUE(mine.ready());
   const std::uint64_t before = resident_bytes(mine.pid());
   ASSERT_GT(before, kFileBytes);

@@ -1096,13 +1096,29 @@ Velquor_Page {
         }
     }
 
+    // A re-optimization ends with the network map's completion; whether it found a route to the
+    // game's server comes from the page's controller right after a completed run.
     Connections {
         target: NetworkMapController
 
         function onNetworkMapCompleted(success) {
-            if (gamePageItem.isOptimizeRoutesNetworkMap && success)
-                Snackbar.show("routes-optimized", Snackbar.success, qsTr("Successfully optimized routes."), "");
+            if (!success)
+                gamePageItem.isOptimizeRoutesNetworkMap = false;
+        }
+    }
+
+    Connections {
+        target: GamePageController
+
+        function onRoutesOptimized(found) {
+            if (!gamePageItem.isOptimizeRoutesNetworkMap)
+                return;
             gamePageItem.isOptimizeRoutesNetworkMap = false;
+            if (found)
+                Snackbar.show("routes-optimized", Snackbar.success, qsTr("Successfully optimized routes."), "");
+            else
+                Snackbar.show("routes-not-found", Snackbar.warning, qsTr("No route found"),
+                              qsTr("No relay reaches this game's server right now. Try again later or choose another region."));
         }
     }
 
