@@ -81,10 +81,13 @@ std::optional<bool> FlowFilterPath::check_netfilter_driver_version() {
 bool FlowFilterPath::start() {
   FlowDivert* divert = state_.services.flow_divert.get();
   if (divert) {
-    // A driver that steers processes towards itself steers those of the enabled apps.
-    divert->set_process_filter([this](std::uint32_t, const std::string& path) {
+    // A driver that steers processes towards itself steers those of the enabled apps, and those
+    // whose bandwidth the shaper governs: it can shape only the flows it is shown.
+    divert->set_process_filter([this](std::uint32_t pid, const std::string& path) {
       thread_local std::vector<App*> apps;
-      return state_.find_apps_for_process(executable_name(path), apps);
+      if (state_.find_apps_for_process(executable_name(path), apps)) return true;
+      const auto& shaper = state_.services.traffic_shaper;
+      return shaper && shaper->needs_flows_of(pid, QString::fromStdString(path));
     });
   }
   const FlowStatus status = divert ? divert->init(*this) : FlowStatus::not_initialized;

@@ -15,10 +15,13 @@ class SystemMemory {
     uint64_t total_physical = 0;
     uint64_t available_physical = 0;
   };
-  // One process of a snapshot: its id and its executable's file name.
+  // One process of a snapshot: its id, its executable's file name, and whether its memory is the
+  // program's user's to give back (false for a kernel thread, which has no memory of its own, and
+  // for another user's process).
   struct ProcessEntry {
     uint32_t pid = 0;
     std::wstring exe_name;
+    bool trimmable = true;
   };
   // One process opened to read its image and working set and to empty the working set; closed
   // with the object.

@@ -419,6 +419,19 @@ TrafficShaper::ClassOfProcess TrafficShaper::class_id_for_pid(std::uint32_t pid)
   return result;
 }
 
+bool TrafficShaper::needs_flows_of(std::uint32_t pid, const QString& path) {
+  if (!is_enabled()) return false;
+  {
+    std::lock_guard lock(classesMutex_);
+    if (rules_.empty()) return false;
+    if (rules_.count(path)) return true;
+  }
+  // A process a game started belongs to the game's class.
+  const ClassOfProcess of = class_id_for_pid(pid);
+  std::lock_guard lock(classesMutex_);
+  return rules_.count(of.class_id) != 0;
+}
+
 // --- endpoints ----------------------------------------------------------------------------------
 
 std::shared_ptr<ShapingClass> TrafficShaper::bind_endpoint(std::uint64_t id, bool tcp,

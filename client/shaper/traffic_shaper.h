@@ -107,6 +107,10 @@ class TrafficShaper : public QObject {
   // Through the class-id cache.
   ClassOfProcess class_id_for_pid(std::uint32_t pid);
   bool is_system_path(const QString& path) const;
+  // Whether the flows of a process (its id and executable path) must reach the shaper: while
+  // shaping is on, those of every process whose class has a rule. A driver that sees only the
+  // processes steered towards it asks this of each process. Any thread.
+  bool needs_flows_of(std::uint32_t pid, const QString& path);
 
   // --- endpoints (the driver's event threads) ---
   std::shared_ptr<ShapingClass> bind_endpoint(std::uint64_t id, bool tcp, std::uint32_t pid);

@@ -80,7 +80,9 @@ bool RamCleanup::optimizeProcessesWorkingSet(const std::unordered_set<std::strin
   for (const SystemMemory::ProcessEntry& entry : *entries) {
     if (abort && abort->load()) return false;
     const std::string name = narrowed_name(entry.exe_name);
-    if (whitelist_.count(name) || entry.pid == 0 || entry.pid == own) {
+    // A process whose memory is not this user's (a kernel thread, another user's) is not opened:
+    // nothing of it could be given back.
+    if (whitelist_.count(name) || entry.pid == 0 || entry.pid == own || !entry.trimmable) {
       ++whitelisted;
       continue;
     }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QList>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "client/platform/linux/helper_link.h"
@@ -60,6 +61,25 @@ std::optional<uint64_t> rollup_pss(const QByteArray& text) {
     if (ok) return kilobytes * 1024;
   }
   return std::nullopt;
+}
+
+// Whether the memory of the process whose status file this is belongs to `user` to give back:
+// it has a memory of its own (a kernel thread has no resident set line) and each of its uids is
+// the user's (the helper pages out no other process).
+bool trimmable_by(const QString& status_path, uid_t user) {
+  QFile file(status_path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  bool resident = false, owned = false;
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) resident = true;
+    if (!line.startsWith("Uid:")) continue;
+    const QList<QByteArray> ids = line.mid(4).simplified().split(' ');
+    owned = ids.size() == 4 && std::all_of(ids.begin(), ids.end(), [user](const QByteArray& id) {
+              bool ok = false;
+              return id.toUInt(&ok) == user && ok;
+            });
+  }
+  return resident && owned;
 }
 
 // One process of /proc, read through its folder.
@@ -168,8 +188,12 @@ std::optional<std::vector<SystemMemory::ProcessEntry>> ProcSystemMemory::process
   if (!listed) return std::nullopt;
   std::vector<ProcessEntry> result;
   result.reserve(entries.size());
+  const uid_t user = ::geteuid();
   for (const ::ProcessEntry& entry : entries) {
-    result.push_back({entry.pid, entry.exe_name.toStdWString()});
+    result.push_back({entry.pid, entry.exe_name.toStdWString(),
+                      trimmable_by(QString::fromStdString(root_) + QLatin1Char('/') +
+                                       QString::number(entry.pid) + QStringLiteral("/status"),
+                                   user)});
   }
   return result;
 }

@@ -18,6 +18,7 @@ struct SimMemoryProcess {
   uint32_t path_error = 0;
   uint32_t empty_error = 0;
   bool working_set_readable = true;
+  bool trimmable = true;
   int trims = 0;
 };
 
@@ -46,7 +47,9 @@ class SimSystemMemory : public SystemMemory {
     if (error) *error = snapshot_error;
     if (snapshot_error != 0) return std::nullopt;
     std::vector<ProcessEntry> result;
-    for (const auto& [pid, process] : table) result.push_back({pid, process.exe_name});
+    for (const auto& [pid, process] : table) {
+      result.push_back({pid, process.exe_name, process.trimmable});
+    }
     return result;
   }
   uint32_t current_process_id() override { return own_pid; }

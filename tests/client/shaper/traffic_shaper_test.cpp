@@ -201,6 +201,38 @@ TEST_F(TrafficShaperTest, ClassesOfProcessesAreCached) {
   EXPECT_EQ(environment.listings, 1) << "the second look-up is a cache hit";
 }
 
+TEST_F(TrafficShaperTest, TheFlowsOfProcessesWithARuleAreNeededWhileShapingIsOn) {
+  environment.shell = 10;
+  environment.add(10, 1, "C:\\Windows\\explorer.exe");
+  environment.add(20, 10, "C:\\Games\\game.exe");
+  environment.add(21, 20, "C:\\Games\\tool.exe");
+  environment.add(30, 10, "C:\\Tools\\chat.exe");
+  environment.add(1, 0, "C:\\Init\\init.exe");
+  auto shaper = make();
+  shaper->set_upload_limit(10000);
+  shaper->set_download_limit(10000);
+  ASSERT_TRUE(
+      shaper->set_rule("C:\\Games\\game.exe", {ShapingPolicy::CustomLimit, 5000, 1000}, "game"));
+  EXPECT_FALSE(shaper->needs_flows_of(20, "C:\\Games\\game.exe")) << "shaping is off";
+  ASSERT_TRUE(shaper->set_enabled(true));
+  struct Case {
+    std::uint32_t pid;
+    const char* path;
+    bool needed;
+  };
+  const Case cases[] = {
+      {20, "C:\\Games\\game.exe", true},   // the game itself
+      {21, "C:\\Games\\tool.exe", true},   // a process it started, in its class
+      {30, "C:\\Tools\\chat.exe", false},  // no rule
+      {10, "C:\\Windows\\explorer.exe", false},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(shaper->needs_flows_of(test.pid, test.path), test.needed) << test.path;
+  }
+  shaper->clear_rules();
+  EXPECT_FALSE(shaper->needs_flows_of(20, "C:\\Games\\game.exe")) << "no rule left";
+}
+
 // --- endpoints and the flow-control tree -------------------------------------------------------
 
 TEST_F(TrafficShaperTest, EndpointsBindToOneClassPerApplication) {

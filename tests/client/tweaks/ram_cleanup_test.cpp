@@ -3,8 +3,13 @@
 // set) and on this system's /proc.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -104,6 +109,22 @@ TEST_F(RamCleanupTest, AProcessThatFailsIsSkippedAndNamedInItsNarrowForm) {
   };
   for (const Case& c : cases) EXPECT_TRUE(log.writer->contains(c.level, c.line)) << c.line;
   EXPECT_EQ(trims(11), 1);
+}
+
+TEST_F(RamCleanupTest, AProcessWhoseMemoryIsNotTheUsersIsNeitherOpenedNorLogged) {
+  // A kernel thread or another user's process: the system names no file for it and nothing of it
+  // could be given back.
+  memory.table[30] = {L"kworker/0:1", L"", 0};
+  memory.table[30].path_error = 31;
+  memory.table[30].trimmable = false;
+  memory.table[31] = {L"sshd", L"/usr/sbin/sshd", 5000};
+  memory.table[31].trimmable = false;
+  RamCleanup cleanup(memory);
+  EXPECT_TRUE(cleanup.optimizeProcessesWorkingSet({}, &no_abort));
+  EXPECT_EQ(memory.opened, (std::vector<uint32_t>{10, 11, 12}));
+  EXPECT_EQ(trims(30) + trims(31), 0);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Debug, "GetModuleFileNameEx failed"), 0u);
+  EXPECT_TRUE(debug("3 optimized, 5 whitelisted, 0 exceptions"));
 }
 
 TEST_F(RamCleanupTest, AnAbortStopsTheWalk) {
@@ -213,11 +234,76 @@ TEST(ThisSystemsMemory, ProcessesAreReadButNotTrimmed) {
   EXPECT_GT(cleanup.totalWorkingSetSize(), *self->working_set_size());
   EXPECT_FALSE(cleanup.optimizeProcessesWorkingSet({}, nullptr));
   EXPECT_TRUE(log.writer->contains(
-      LogLevel::Warning, "[RamCleanup] Trimming process working sets: not available on this system"));
+      LogLevel::Warning,
+      "[RamCleanup] Trimming process working sets: not available on this system"));
   EXPECT_FALSE(cleanup.optimizeSystemWorkingSet());
   EXPECT_TRUE(log.writer->contains(
-      LogLevel::Warning, "[RamCleanup] Trimming the system working set: not available on this system"));
+      LogLevel::Warning,
+      "[RamCleanup] Trimming the system working set: not available on this system"));
   EXPECT_FALSE(ProcSystemMemory("/nonexistent").processes(&error));
+}
+
+// A /proc of the test's own: the processes' owners and resident sets, and the memory figures.
+class FakeProcRoot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() /
+           ("vq-fake-proc-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(root);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+  }
+  void process(uint32_t pid, const std::string& name, const std::string& uids, bool resident) {
+    const auto folder = root / std::to_string(pid);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "stat") << pid << " (" << name << ") S 1 1 1 0 -1\n";
+    std::ofstream status(folder / "status");
+    status << "Name:\t" << name << "\nUid:\t" << uids << "\nGid:\t0\t0\t0\t0\n";
+    if (resident) status << "VmRSS:\t    4096 kB\n";
+  }
+
+  std::filesystem::path root;
+};
+
+TEST_F(FakeProcRoot, OnlyTheUsersOwnProcessesWithAMemoryOfTheirOwnAreTrimmable) {
+  const std::string user = std::to_string(::geteuid());
+  const std::string other = std::to_string(::geteuid() + 1);
+  process(100, "game", user + "\t" + user + "\t" + user + "\t" + user, true);
+  process(101, "other", other + "\t" + other + "\t" + other + "\t" + other, true);
+  // A kernel thread has no resident set line.
+  process(102, "kworker/0:1", user + "\t" + user + "\t" + user + "\t" + user, false);
+  // Started by the user but running with another user's rights (set-user-id).
+  process(103, "setuid", user + "\t" + other + "\t" + other + "\t" + other, true);
+  ProcSystemMemory memory(root.string());
+  uint32_t error = 0;
+  const auto processes = memory.processes(&error);
+  ASSERT_TRUE(processes);
+  std::map<uint32_t, bool> trimmable;
+  for (const SystemMemory::ProcessEntry& entry : *processes) trimmable[entry.pid] = entry.trimmable;
+  EXPECT_EQ(trimmable,
+            (std::map<uint32_t, bool>{{100, true}, {101, false}, {102, false}, {103, false}}));
+}
+
+TEST_F(FakeProcRoot, UsedMemoryIsTheTotalLessWhatIsAvailableAsFreeCountsIt) {
+  // Free pages alone would say 14 GB in use; buffers and caches the kernel can give back count
+  // as available.
+  std::ofstream(root / "meminfo") << "MemTotal:       16000000 kB\n"
+                                     "MemFree:         2000000 kB\n"
+                                     "MemAvailable:    8500000 kB\n"
+                                     "Buffers:          500000 kB\n"
+                                     "Cached:          6000000 kB\n";
+  ProcSystemMemory memory(root.string());
+  uint32_t error = 0;
+  const auto status = memory.status(&error);
+  ASSERT_TRUE(status);
+  EXPECT_EQ(status->total_physical, 16000000ull * 1024);
+  EXPECT_EQ(status->total_physical - status->available_physical, 7500000ull * 1024);
+  std::ofstream(root / "meminfo") << "MemTotal:       16000000 kB\nMemFree:    2000000 kB\n";
+  EXPECT_FALSE(memory.status(&error));
+  EXPECT_NE(error, 0u);
 }
 
 }  // namespace
