@@ -76,6 +76,7 @@ class UserRoutingTest : public ::testing::Test {
       program->wait(20000);
       program.reset();
     }
+    next_helper.reset();
     helper.reset();
     server.reset();
     std::error_code ignored;
@@ -83,8 +84,8 @@ class UserRoutingTest : public ::testing::Test {
   }
 
   // `argv` run as the user, with the runtime folder the helper serves and a home of its own.
-  std::vector<std::string> as_user(std::vector<std::string> argv) const {
-    const std::string id = std::to_string(uid);
+  std::vector<std::string> as_user(std::vector<std::string> argv, unsigned user = 0) const {
+    const std::string id = std::to_string(user ? user : uid);
     std::vector<std::string> line = {"/usr/bin/setpriv",
                                      "--reuid=" + id,
                                      "--regid=" + id,
@@ -110,9 +111,9 @@ class UserRoutingTest : public ::testing::Test {
     return copy.string();
   }
 
-  testns::Child& start_game(const std::vector<std::string>& argv) {
+  testns::Child& start_game(const std::vector<std::string>& argv, unsigned user = 0) {
     std::string error;
-    games.push_back(spaces.host->spawn(as_user(argv), error));
+    games.push_back(spaces.host->spawn(as_user(argv, user), error));
     EXPECT_TRUE(games.back()) << error;
     return *games.back();
   }
@@ -139,11 +140,23 @@ class UserRoutingTest : public ::testing::Test {
     return bytes;
   }
 
+  // Waits until the program has told the user `title`; what it told.
+  std::string told(const std::string& title) {
+    std::string notices;
+    for (int i = 0; i < 100; ++i) {
+      notices = ask("notifications");
+      if (notices.find(title) != std::string::npos) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return notices;
+  }
+
   flow_test::Namespaces spaces;
   std::unique_ptr<GameServer> server;
   unsigned uid = 0;
   fs::path folder;
   std::unique_ptr<velquor_test::HelperProcess> helper;
+  std::unique_ptr<velquor_test::HelperProcess> next_helper;
   std::unique_ptr<testns::Child> program;
   std::vector<std::unique_ptr<testns::Child>> games;
 };
@@ -246,6 +259,48 @@ TEST_F(UserRoutingTest, EveryFlowOfAStockGameGoesThroughTheBridgesFromItsFirstPa
   EXPECT_EQ(server->tcp_accepted(), 0);
   // The bridges were asked for the game's own server.
   EXPECT_NE(ask("setups").find(kUserGameServer), std::string::npos);
+}
+
+TEST_F(UserRoutingTest, AnotherUsersDatagramFromTheExitedGamesPortGoesToItsServer) {
+  const std::string socat = game_copy("/usr/bin/socat");
+  const std::string from_port =
+      "UDP:" + kUserGameServer + ":" + std::to_string(kUserUdpPort) + ",sourceport=40123,reuseaddr";
+  {
+    testns::Child& game = start_game({socat, "-t", "5", "-", from_port});
+    ASSERT_TRUE(game.send_line("routed"));
+    EXPECT_EQ(game.read_line(5000).value_or("no answer"), "routed");
+  }
+  games.clear();
+  // Another user's program, of the same name even, from the port the game had.
+  testns::Child& other = start_game({socat, "-t", "5", "-", from_port}, uid + 1);
+  ASSERT_TRUE(other.send_line("theirs"));
+  EXPECT_EQ(other.read_line(5000).value_or("no answer"), "direct-udp:theirs");
+  EXPECT_EQ(server->udp_bytes(), 7u);
+}
+
+TEST_F(UserRoutingTest, AKilledHelperIsToldOfAndANewOneTakesOverByItself) {
+  const std::string socat = game_copy("/usr/bin/socat");
+  {
+    testns::Child& game = start_game(socat_udp(socat));
+    ASSERT_TRUE(game.send_line("before"));
+    EXPECT_EQ(game.read_line(5000).value_or("no answer"), "before");
+  }
+  helper->kill_hard();
+  const std::string stopped = told("Games are not routed");
+  EXPECT_NE(stopped.find("Games are not routed"), std::string::npos) << stopped;
+  EXPECT_NE(stopped.find("velquor-helper has ended"), std::string::npos) << stopped;
+
+  // The service starts a new one in the same place; the program takes it up unasked.
+  std::string error;
+  next_helper = velquor_test::HelperProcess::restart(*spaces.host, *helper, error, uid);
+  ASSERT_TRUE(next_helper) << error;
+  const std::string resumed = told("Games are routed again");
+  EXPECT_NE(resumed.find("Games are routed again"), std::string::npos) << resumed;
+  // A game started now is routed from its first datagram.
+  testns::Child& game = start_game(socat_udp(socat));
+  ASSERT_TRUE(game.send_line("after"));
+  EXPECT_EQ(game.read_line(5000).value_or("no answer"), "after");
+  EXPECT_EQ(server->udp_bytes(), 0u);
 }
 
 }  // namespace
