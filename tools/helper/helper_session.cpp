@@ -479,8 +479,7 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       // connection would be theirs to suffer.
       const bool ours = flow->minor == 0 ||
                         (flow->protocol == 6 ? tcp_socket_of(flow->local, flow->remote, setup_.uid)
-                                             : udp_socket_of(flow->local, setup_.uid, {},
-                                                             [](const Endpoint&) { return true; }));
+                                             : udp_socket_of(flow->local, setup_.uid));
       if (!ours) return answer(command, sequence, Status::not_ours);
       return answer(command, sequence, shaping_->classify(*flow, detail, last_error_), detail);
     }
