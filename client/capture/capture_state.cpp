@@ -158,6 +158,16 @@ bool CaptureState::find_apps_for_process(const std::string& process_name,
   return !apps.empty();
 }
 
+std::vector<std::string> CaptureState::enabled_exe_names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, apps] : apps_by_exe_name) {
+    if (std::any_of(apps->begin(), apps->end(), [](App* app) { return app->is_enabled(); })) {
+      names.push_back(name);
+    }
+  }
+  return names;
+}
+
 bool CaptureState::fs_can_proxify_ipv6(const App& app) const {
   const auto choice = app.fs_choice();
   if (choice->dynamic) return app.has_ipv6_fs();

@@ -165,6 +165,8 @@ struct CaptureState {
 
   // Classification of a new flow (any thread, no lock of this record).
   bool find_apps_for_process(const std::string& process_name, std::vector<App*>& apps) const;
+  // The executable names of the enabled apps, those named outright (not by a pattern).
+  std::vector<std::string> enabled_exe_names() const;
   bool fs_can_proxify_ipv6(const App& app) const;
   std::uint8_t decide_connection_verdict(const ConnectionInfo& flow, const ProxyConnOwner& owner,
                                          App*& app, std::shared_ptr<ProxyRule>& rule,

@@ -89,11 +89,13 @@ bool FlowFilterPath::start() {
       const auto& shaper = state_.services.traffic_shaper;
       return shaper && shaper->needs_flows_of(pid, QString::fromStdString(path));
     });
+    divert->set_game_names([this] { return state_.enabled_exe_names(); });
   }
   const FlowStatus status = divert ? divert->init(*this) : FlowStatus::not_initialized;
   if (status != FlowStatus::success) {
     if (divert) {
       divert->set_process_filter({});
+      divert->set_game_names({});
       const std::string why = divert->failure_text();
       if (!why.empty()) log_error("[Proxy] " + why);
     }
@@ -157,6 +159,7 @@ void FlowFilterPath::stop() {
   if (state_.services.flow_divert) {
     state_.services.flow_divert->release();
     state_.services.flow_divert->set_process_filter({});
+    state_.services.flow_divert->set_game_names({});
   }
   state_.nf_initialised = false;
   {

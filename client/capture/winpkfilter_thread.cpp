@@ -191,6 +191,7 @@ void WinpkFilterThread::on_app_status_changed(App* app) {
                    app->name().toStdString() % int(app->is_enabled()));
   if (state_.driver == DivertDriver::WinpkFilter) return;
   flow_connections_.on_app_status_changed(app);
+  if (state_.services.flow_divert) state_.services.flow_divert->selection_changed();
 }
 
 void WinpkFilterThread::on_dns_override_changed(bool) { dns_override_.on_changed(); }

@@ -200,6 +200,14 @@ class FlowDivert : public FlowControls {
   // that a changed answer takes effect. Set before init(); an empty filter selects nothing.
   using ProcessFilter = std::function<bool(std::uint32_t pid, const std::string& path)>;
   virtual void set_process_filter(ProcessFilter) {}
+  // The executable names (file names, not paths) that the filter selects whatever the process:
+  // a host that can steer a socket from its birth does so for programs of these names, before
+  // the process has been found. Asked again and again while the driver runs; may be empty.
+  using GameNames = std::function<std::vector<std::string>()>;
+  virtual void set_game_names(GameNames) {}
+  // The filter's answers may have changed (an app was enabled or disabled): the game names are
+  // asked again at once rather than at the next look at the processes.
+  virtual void selection_changed() {}
   // Why the last init() failed, in words for the user: what the system lacks and what to
   // install, or that the authorisation was refused. Empty when the status says it all.
   virtual std::string failure_text() { return {}; }

@@ -22,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     volatile std::size_t length = rules_text(spec, *rules).size();
     (void)length;
   }
+  if (const auto names = decode_game_names(body)) {
+    volatile std::size_t length = encode_game_names(*names).size();
+    (void)length;
+  }
   if (const auto datagram = decode_send_as(body)) {
     volatile std::size_t length = address_text(datagram->head.to.address).size();
     (void)length;

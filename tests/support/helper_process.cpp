@@ -7,11 +7,25 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
+#include <tuple>
 
 namespace velquor_test {
 
 std::string helper_program() { return VQ_HELPER_PROGRAM; }
+
+namespace {
+
+// The socket file's inode and change time (a new file can have the old one's inode number);
+// nothing while there is none.
+std::optional<std::tuple<ino_t, time_t, long>> socket_file(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return std::make_tuple(info.st_ino, info.st_ctim.tv_sec, info.st_ctim.tv_nsec);
+}
+
+}  // namespace
 
 std::unique_ptr<HelperProcess> HelperProcess::start(const testns::Namespace& ns, std::string& error,
                                                     const std::vector<std::string>& extra,
@@ -28,16 +42,35 @@ std::unique_ptr<HelperProcess> HelperProcess::start(const testns::Namespace& ns,
     error = "the runtime folder cannot be given to uid " + std::to_string(uid);
     return nullptr;
   }
+  return start_in(ns, std::move(helper), error, extra, uid);
+}
+
+std::unique_ptr<HelperProcess> HelperProcess::restart(const testns::Namespace& ns,
+                                                      const HelperProcess& killed,
+                                                      std::string& error, unsigned uid) {
+  std::unique_ptr<HelperProcess> helper(new HelperProcess());
+  helper->folder_ = killed.folder_;
+  helper->owns_folder_ = false;
+  return start_in(ns, std::move(helper), error, {}, uid);
+}
+
+std::unique_ptr<HelperProcess> HelperProcess::start_in(const testns::Namespace& ns,
+                                                       std::unique_ptr<HelperProcess> helper,
+                                                       std::string& error,
+                                                       const std::vector<std::string>& extra,
+                                                       unsigned uid) {
   helper->socket_path_ = helper->folder_ + "/velquor/helper.socket";
   std::vector<std::string> argv = {helper_program(), "--uid",
                                    std::to_string(uid == ~0u ? ::getuid() : uid), "--runtime-dir",
                                    helper->folder_};
   argv.insert(argv.end(), extra.begin(), extra.end());
+  const auto left = socket_file(helper->socket_path_);
   helper->child_ = ns.spawn(argv, error);
   if (!helper->child_) return nullptr;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  struct stat info {};
-  while (::stat(helper->socket_path_.c_str(), &info) != 0) {
+  // A killed helper's socket file stays until the next one puts its own in its place.
+  for (auto now = socket_file(helper->socket_path_); !now || now == left;
+       now = socket_file(helper->socket_path_)) {
     if (std::chrono::steady_clock::now() > deadline) {
       error = "the helper did not come up";
       return nullptr;
@@ -49,7 +82,7 @@ std::unique_ptr<HelperProcess> HelperProcess::start(const testns::Namespace& ns,
 
 HelperProcess::~HelperProcess() {
   if (child_) stop();
-  if (!folder_.empty()) {
+  if (!folder_.empty() && owns_folder_) {
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
   }

@@ -20,6 +20,11 @@ class HelperProcess {
   static std::unique_ptr<HelperProcess> start(const testns::Namespace& ns, std::string& error,
                                               const std::vector<std::string>& extra = {},
                                               unsigned uid = ~0u);
+  // A helper in the runtime folder of one that was killed (a service's restart), which stays
+  // the first one's to remove.
+  static std::unique_ptr<HelperProcess> restart(const testns::Namespace& ns,
+                                                const HelperProcess& killed, std::string& error,
+                                                unsigned uid = ~0u);
   ~HelperProcess();
   HelperProcess(const HelperProcess&) = delete;
   HelperProcess& operator=(const HelperProcess&) = delete;
@@ -33,7 +38,13 @@ class HelperProcess {
 
  private:
   HelperProcess() = default;
+  static std::unique_ptr<HelperProcess> start_in(const testns::Namespace& ns,
+                                                 std::unique_ptr<HelperProcess> helper,
+                                                 std::string& error,
+                                                 const std::vector<std::string>& extra,
+                                                 unsigned uid);
   std::string folder_;
+  bool owns_folder_ = true;
   std::string socket_path_;
   std::unique_ptr<testns::Child> child_;
 };

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "tools/helper/birth_marks.h"
 #include "tools/helper/socket_marks.h"
 #include "tools/helper/socket_owner_check.h"
 #include "tools/helper/traffic_shaping.h"
@@ -27,6 +28,8 @@ std::uint32_t steer_mark(uid_t uid) { return 0x56530000u | (uid & 0xffffu); }
 struct HelperSession::Routing {
   Routing(std::uint32_t mark, std::uint32_t table) : route(mark, table) {}
   ~Routing() {
+    // No socket is marked at its birth any more once the table that steers by the mark goes.
+    births.reset();
     // What the program holds can send from foreign addresses no more before the table that
     // confines it goes.
     for (auto& [peer, fds] : replies) {
@@ -51,6 +54,9 @@ struct HelperSession::Routing {
   }
 
   std::unique_ptr<CgroupTree> tree;
+  // Marks the named games' sockets as the kernel makes them; null where the kernel cannot.
+  std::unique_ptr<BirthMarks> births;
+  std::string births_error;
   PolicyRoute route;
   NftRuleset nft;
   RoutingTableSpec spec;
@@ -217,12 +223,17 @@ HelperSession::Reply HelperSession::routing_start(std::uint32_t sequence) {
   if (folder.size() < sizeof(ports.cgroup_folder)) {
     std::memcpy(ports.cgroup_folder, folder.c_str(), folder.size() + 1);
   }
+  // A game's sockets are steered from their birth where the kernel runs socket programs;
+  // elsewhere from the move on, and those made before it through the process.
+  routing->births =
+      BirthMarks::attach(mount->mount_point, setup_.uid, spec.steer_mark, routing->births_error);
   for (int fd : fds) routing->handed.push_back(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
   routing_ = std::move(routing);
   // Games started from now on are told of at once; without the events the program's scan of the
   // process list finds them.
   std::string no_events;
   if (!execs_.open(no_events)) last_error_ = no_events;
+  if (!routing_->births) last_error_ = routing_->births_error;
   Reply result = answer(command, sequence, Status::ok, 0, bytes_of(ports));
   result.fds.assign(std::begin(fds), std::end(fds));
   return result;
@@ -250,7 +261,7 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       const auto hello = body_as<HelloBody>(body);
       if (!hello) return bad();
       HelloReply reply;
-      reply.features = kFeatureRouting | kFeatureShaping | kFeatureMemory;
+      reply.features = kFeatureRouting | kFeatureShaping | kFeatureMemory | kFeatureBirthMarks;
       return answer(command, sequence, Status::ok, 0, bytes_of(reply));
     }
     case Command::routing_start:
@@ -402,6 +413,20 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       reply.fds.push_back(fd);
       return reply;
     }
+    case Command::set_game_names: {
+      const auto names = decode_game_names(body);
+      if (!names) return bad();
+      if (!routing_) return answer(command, sequence, Status::not_started);
+      if (!routing_->births) {
+        last_error_ = routing_->births_error;
+        return answer(command, sequence, Status::unavailable,
+                      static_cast<int>(Facility::socket_programs));
+      }
+      if (!routing_->births->set_names(*names, last_error_)) {
+        return answer(command, sequence, Status::failed, EIO);
+      }
+      return answer(command, sequence, Status::ok);
+    }
     case Command::send_as: {
       const auto datagram = decode_send_as(body);
       if (!datagram) return bad();
@@ -454,8 +479,7 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       // connection would be theirs to suffer.
       const bool ours = flow->minor == 0 ||
                         (flow->protocol == 6 ? tcp_socket_of(flow->local, flow->remote, setup_.uid)
-                                             : udp_socket_of(flow->local, setup_.uid, {},
-                                                             [](const Endpoint&) { return true; }));
+                                             : udp_socket_of(flow->local, setup_.uid));
       if (!ours) return answer(command, sequence, Status::not_ours);
       return answer(command, sequence, shaping_->classify(*flow, detail, last_error_), detail);
     }

@@ -32,35 +32,12 @@ bool covers(int family, const std::uint32_t (&bound)[4], const Address& local) {
 
 }  // namespace
 
-bool udp_socket_of(const Endpoint& local, uid_t uid, const std::set<std::uint64_t>& cgroups,
-                   const std::function<bool(const Endpoint&)>& steered) {
-  NetlinkSocket diag(NETLINK_SOCK_DIAG);
-  if (!diag.is_open()) return false;
-  bool found = false;
-  for (int family : {AF_INET, AF_INET6}) {
-    if (family == AF_INET && local.address.family == 6) continue;
-    const int error = dump_inet_sockets(
-        diag, family, IPPROTO_UDP, [&](const inet_diag_msg& socket, const NetlinkAttributes& rest) {
-          if (found || ntohs(socket.id.idiag_sport) != local.port || socket.idiag_uid != uid) {
-            return;
-          }
-          if (!covers(family, socket.id.idiag_src, local.address)) return;
-          std::uint64_t cgroup = 0;
-          if (rest.read(INET_DIAG_CGROUP_ID, cgroup) && cgroups.count(cgroup)) {
-            found = true;
-            return;
-          }
-          Endpoint bound = local;
-          if (family == AF_INET) std::memcpy(bound.address.bytes.data(), socket.id.idiag_src, 4);
-          found = steered(local) || steered(bound);
-        });
-    if (error != 0 || found) break;
-  }
-  return found;
-}
+namespace {
 
-bool udp_socket_of(const Endpoint& local, uid_t uid, const std::set<std::uint64_t>& cgroups,
-                   std::uint32_t mark) {
+// Whether `local` is a UDP socket of `uid` (bound to that address and port, or to the wildcard
+// address with that port) for which `accepted` holds, given the rest of its diagnostics.
+bool udp_socket_where(const Endpoint& local, uid_t uid,
+                      const std::function<bool(const NetlinkAttributes&)>& accepted) {
   NetlinkSocket diag(NETLINK_SOCK_DIAG);
   if (!diag.is_open()) return false;
   bool found = false;
@@ -72,14 +49,27 @@ bool udp_socket_of(const Endpoint& local, uid_t uid, const std::set<std::uint64_
               !covers(family, socket.id.idiag_src, local.address)) {
             return;
           }
-          std::uint64_t cgroup = 0;
-          std::uint32_t socket_mark = 0;
-          found = (rest.read(INET_DIAG_CGROUP_ID, cgroup) && cgroups.count(cgroup)) ||
-                  (mark != 0 && rest.read(INET_DIAG_MARK, socket_mark) && socket_mark == mark);
+          found = accepted(rest);
         });
     if (error != 0 || found) break;
   }
   return found;
+}
+
+}  // namespace
+
+bool udp_socket_of(const Endpoint& local, uid_t uid) {
+  return udp_socket_where(local, uid, [](const NetlinkAttributes&) { return true; });
+}
+
+bool udp_socket_of(const Endpoint& local, uid_t uid, const std::set<std::uint64_t>& cgroups,
+                   std::uint32_t mark) {
+  return udp_socket_where(local, uid, [&](const NetlinkAttributes& rest) {
+    std::uint64_t cgroup = 0;
+    std::uint32_t socket_mark = 0;
+    return (rest.read(INET_DIAG_CGROUP_ID, cgroup) && cgroups.count(cgroup)) ||
+           (mark != 0 && rest.read(INET_DIAG_MARK, socket_mark) && socket_mark == mark);
+  });
 }
 
 bool tcp_socket_of(const Endpoint& local, const Endpoint& remote, uid_t uid) {

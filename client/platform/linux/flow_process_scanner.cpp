@@ -145,31 +145,20 @@ void FlowProcessScanner::scan() {
   }
   std::sort(pids.begin(), pids.end());
 
-  std::map<std::uint32_t, std::string> paths;
-  std::set<std::uint32_t> moved, refused;
-  {
-    std::lock_guard lock(mutex_);
-    moved = moved_;
-    refused = refused_;
-    paths = paths_;
-  }
-  // Forget what has gone; the kernel took those processes out of their groups itself.
-  for (auto it = paths.begin(); it != paths.end();) {
-    if (!std::binary_search(pids.begin(), pids.end(), it->first)) {
-      moved.erase(it->first);
-      refused.erase(it->first);
-      it = paths.erase(it);
-    } else {
-      ++it;
+  decide([&](std::map<std::uint32_t, std::string>& paths, std::set<std::uint32_t>& moved,
+             std::set<std::uint32_t>& refused) {
+    // Forget what has gone; the kernel took those processes out of their groups itself.
+    for (auto it = paths.begin(); it != paths.end();) {
+      if (!std::binary_search(pids.begin(), pids.end(), it->first)) {
+        moved.erase(it->first);
+        refused.erase(it->first);
+        it = paths.erase(it);
+      } else {
+        ++it;
+      }
     }
-  }
-  for (std::uint32_t pid : pids) check(pid, own_namespace, paths, moved, refused);
-  {
-    std::lock_guard lock(mutex_);
-    moved_ = std::move(moved);
-    refused_ = std::move(refused);
-    paths_ = std::move(paths);
-  }
+    for (std::uint32_t pid : pids) check(pid, own_namespace, paths, moved, refused);
+  });
   if (callbacks_.after_scan) callbacks_.after_scan();
 }
 
@@ -216,6 +205,13 @@ void FlowProcessScanner::consider(std::uint32_t pid) {
   if (pid == 0 || pid == own_pid_) return;
   std::lock_guard scanning(scan_mutex_);
   const std::uint64_t own_namespace = network_namespace("/proc/thread-self/ns/net");
+  decide(
+      [&](std::map<std::uint32_t, std::string>& paths, std::set<std::uint32_t>& moved,
+          std::set<std::uint32_t>& refused) { check(pid, own_namespace, paths, moved, refused); });
+}
+
+void FlowProcessScanner::decide(const Decisions& work) {
+  // The callbacks run with copies, outside the lock: they call the helper.
   std::map<std::uint32_t, std::string> paths;
   std::set<std::uint32_t> moved, refused;
   {
@@ -224,7 +220,7 @@ void FlowProcessScanner::consider(std::uint32_t pid) {
     refused = refused_;
     paths = paths_;
   }
-  check(pid, own_namespace, paths, moved, refused);
+  work(paths, moved, refused);
   std::lock_guard lock(mutex_);
   moved_ = std::move(moved);
   refused_ = std::move(refused);

@@ -58,6 +58,11 @@ class FlowProcessScanner {
 
  private:
   void run();
+  // Runs `work` over the processes seen, moved and refused, and keeps what it made of them.
+  using Decisions =
+      std::function<void(std::map<std::uint32_t, std::string>& paths,
+                         std::set<std::uint32_t>& moved, std::set<std::uint32_t>& refused)>;
+  void decide(const Decisions& work);
   // The decision for one process of this user and namespace (or of none: then nothing).
   void check(std::uint32_t pid, std::uint64_t own_namespace,
              std::map<std::uint32_t, std::string>& paths, std::set<std::uint32_t>& moved,

@@ -410,6 +410,9 @@ std::string HelperLink::explain(const Result& result) {
           return "The kernel lacks IFB devices (module ifb), which limiting downloads needs.";
         case vh::Facility::uplink:
           return "No uplink interface (default route) was found to shape.";
+        case vh::Facility::socket_programs:
+          return "The kernel runs no socket programs for the helper: a game's sockets are steered "
+                 "once the game is found.";
         case vh::Facility::process_madvise:
           return "The kernel lacks process_madvise, which trimming other processes needs.";
         case vh::Facility::none:

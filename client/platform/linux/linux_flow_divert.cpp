@@ -170,6 +170,43 @@ void LinuxFlowDivert::set_process_filter(ProcessFilter filter) {
   filter_ = std::move(filter);
 }
 
+void LinuxFlowDivert::set_game_names(GameNames names) {
+  std::lock_guard lock(mutex_);
+  game_names_ = std::move(names);
+}
+
+void LinuxFlowDivert::selection_changed() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!initialised_) return;
+  }
+  give_game_names();
+}
+
+void LinuxFlowDivert::give_game_names() {
+  GameNames source;
+  {
+    std::lock_guard lock(mutex_);
+    if (lost_ || !initialised_) return;
+    source = game_names_;
+  }
+  std::vector<std::string> names = source ? source() : std::vector<std::string>();
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  {
+    std::lock_guard lock(mutex_);
+    if (names_given_ == names) return;
+    names_given_ = names;
+  }
+  const HelperLink::Result result =
+      link_->call(vh::Command::set_game_names, vh::encode_game_names(names));
+  // A helper without socket programs still steers a game once it is found.
+  if (!result.ok() && log_exists()) {
+    log_warning("[FlowDivert] Games' sockets are not steered from their birth: " +
+                HelperLink::explain(result));
+  }
+}
+
 FlowStatus LinuxFlowDivert::init(FlowEventHandler& handler) {
   std::lock_guard lock(mutex_);
   if (initialised_) return FlowStatus::fail;
@@ -233,7 +270,11 @@ FlowStatus LinuxFlowDivert::init(FlowEventHandler& handler) {
             return filter && filter(pid, path);
           },
           [this](std::uint32_t pid, const std::string& path) { return move_process(pid, path); },
-          [this](std::uint32_t pid) { release_process(pid); }, [this] { sweep_closed_sockets(); }},
+          [this](std::uint32_t pid) { release_process(pid); },
+          [this] {
+            give_game_names();
+            sweep_closed_sockets();
+          }},
       options_.scan_interval, options_.proc_root);
   thread_ = std::thread([this] { run(); });
   scanner_->start();
@@ -253,6 +294,7 @@ std::string LinuxFlowDivert::start_routing_locked() {
     last_error_ = started.detail;
     return started.ok() ? "The helper's answer was incomplete." : HelperLink::explain(started);
   }
+  names_given_.reset();
   cgroup_folder_.assign(reply->cgroup_folder,
                         strnlen(reply->cgroup_folder, sizeof(reply->cgroup_folder)));
   for (std::size_t i = 0; i < fds_.size(); ++i) {

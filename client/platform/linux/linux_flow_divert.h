@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -75,6 +76,8 @@ class LinuxFlowDivert : public FlowDivert {
   FlowStatus udp_add_remote_address_rule(FlowEndpointId id, const boost::asio::ip::address& address,
                                          std::uint16_t port) override;
   void set_process_filter(ProcessFilter filter) override;
+  void set_game_names(GameNames names) override;
+  void selection_changed() override;
   std::string failure_text() override;
 
   // FlowControls: HTB classes through the helper.
@@ -141,6 +144,8 @@ class LinuxFlowDivert : public FlowDivert {
   bool move_process(std::uint32_t pid, const std::string& path);
   void release_process(std::uint32_t pid);
   void sweep_closed_sockets();
+  // Gives the helper the game names when they changed since it was last given them.
+  void give_game_names();
   std::vector<std::uint32_t> cgroup_members() const;
   std::uint8_t group_of(const std::string& path) const;
   FlowStatus status_of(bool ok);
@@ -163,6 +168,9 @@ class LinuxFlowDivert : public FlowDivert {
   FlowEventHandler* handler_ = nullptr;
   FlowIpEventHandler* ip_handler_ = nullptr;
   ProcessFilter filter_;
+  GameNames game_names_;
+  // The names the helper was last given (nothing yet: none given to this helper).
+  std::optional<std::vector<std::string>> names_given_;
   bool initialised_ = false;
   std::string failure_text_;
   std::atomic<int> last_error_{0};

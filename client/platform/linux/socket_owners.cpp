@@ -6,6 +6,7 @@
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -69,6 +70,20 @@ std::uint32_t SocketOwners::owner_of(std::uint64_t inode) {
     for (std::uint64_t each : socket_inodes(pid)) owners_[each] = pid;
   }
   if (owners_.size() > 65536) owners_.clear();
+  if (const auto found = owners_.find(inode); found != owners_.end()) return found->second;
+  // A socket made at the birth of a game not moved yet: its owner is one of this user's
+  // processes, whose folders are read only then.
+  const uid_t uid = ::getuid();
+  if (DIR* dir = ::opendir("/proc")) {
+    while (dirent* entry = ::readdir(dir)) {
+      if (entry->d_name[0] < '0' || entry->d_name[0] > '9') continue;
+      struct stat info {};
+      if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0 || info.st_uid != uid) continue;
+      const auto pid = static_cast<std::uint32_t>(std::strtoul(entry->d_name, nullptr, 10));
+      for (std::uint64_t each : socket_inodes(pid)) owners_[each] = pid;
+    }
+    ::closedir(dir);
+  }
   const auto found = owners_.find(inode);
   return found == owners_.end() ? 0 : found->second;
 }

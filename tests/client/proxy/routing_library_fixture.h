@@ -66,6 +66,9 @@ class EchoPeers {
   std::uint16_t tcp_port() const { return tcp_port_; }
   std::uint16_t udp_port() const { return udp_port_; }
   int tcp_accepted() const { return accepted_.load(); }
+  // The bytes the peers read: TCP payload, and UDP datagrams' payload.
+  std::uint64_t tcp_bytes() const { return tcp_bytes_.load(); }
+  std::uint64_t udp_bytes() const { return udp_bytes_.load(); }
 
  private:
   void accept() {
@@ -86,6 +89,7 @@ class EchoPeers {
             socket->shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
             return;
           }
+          tcp_bytes_ += size;
           asio::async_write(*socket, asio::buffer(buffer->data(), size),
                             [=, this](boost::system::error_code e, std::size_t) {
                               if (!e) echo(socket, buffer);
@@ -96,6 +100,7 @@ class EchoPeers {
     udp_socket_.async_receive_from(asio::buffer(udp_buffer_), udp_sender_,
                                    [this](boost::system::error_code error, std::size_t size) {
                                      if (error) return;
+                                     udp_bytes_ += size;
                                      boost::system::error_code ignored;
                                      udp_socket_.send_to(asio::buffer(udp_buffer_.data(), size),
                                                          udp_sender_, 0, ignored);
@@ -111,6 +116,8 @@ class EchoPeers {
   std::array<char, 65536> udp_buffer_{};
   asio::ip::udp::endpoint udp_sender_;
   std::atomic<int> accepted_{0};
+  std::atomic<std::uint64_t> tcp_bytes_{0};
+  std::atomic<std::uint64_t> udp_bytes_{0};
   std::thread thread_;
 };
 

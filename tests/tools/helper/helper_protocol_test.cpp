@@ -46,7 +46,8 @@ TEST(HelperProtocol, AMessageIsTakenOnlyWhenItsHeaderTellsItsOwnSize) {
 TEST(HelperProtocol, OnlyKnownCommandsAreKnown) {
   EXPECT_TRUE(is_known_command(static_cast<std::uint16_t>(Command::routing_start)));
   EXPECT_TRUE(is_known_command(static_cast<std::uint16_t>(Command::compact_memory)));
-  for (std::uint16_t unknown : {0, 13, 19, 27, 33, 999, 0x8001, 0xffff}) {
+  EXPECT_TRUE(is_known_command(static_cast<std::uint16_t>(Command::set_game_names)));
+  for (std::uint16_t unknown : {0, 14, 19, 27, 33, 999, 0x8001, 0xffff}) {
     EXPECT_FALSE(is_known_command(unknown)) << unknown;
   }
 }
@@ -146,6 +147,43 @@ TEST(HelperProtocol, ADatagramToSendMustBeWholeAndOfOneFamily) {
   Endpoint no_family;
   no_family.port = 53;
   EXPECT_FALSE(decode_send_as(encode_send_as(endpoint("10.0.0.1", 4000), no_family, payload)));
+}
+
+TEST(HelperProtocol, GameNamesAreCutAsTheKernelCutsThemAndReadWholeOrNotAtAll) {
+  const auto names = decode_game_names(encode_game_names(
+      {"relayarena.exe", "", "relayarena.exe", "AVeryLongGameName-Win64-Shipping.exe"}));
+  ASSERT_TRUE(names);
+  EXPECT_EQ(*names, (std::vector<std::string>{"AVeryLongGameNa", "relayarena.exe"}));
+  EXPECT_EQ(decode_game_names(encode_game_names({})), std::vector<std::string>{});
+
+  const std::vector<std::uint8_t> good = encode_game_names({"relayarena.exe"});
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> body;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"no head", {}});
+  auto short_body = good;
+  short_body.pop_back();
+  cases.push_back({"a record cut short", short_body});
+  auto counted_more = good;
+  counted_more[0] = 2;
+  cases.push_back({"more names counted than sent", counted_more});
+  auto empty = good;
+  std::fill(empty.begin() + sizeof(GameNamesHead), empty.end(), 0);
+  cases.push_back({"an empty name", empty});
+  auto unterminated = good;
+  std::fill(unterminated.begin() + sizeof(GameNamesHead), unterminated.end(), 'a');
+  cases.push_back({"a name without its zero", unterminated});
+  auto trailing = good;
+  trailing.back() = 'x';
+  cases.push_back({"bytes after the name's zero", trailing});
+  GameNamesHead too_many;
+  too_many.count = kMaxGameNames + 1;
+  std::vector<std::uint8_t> many(sizeof(too_many) + too_many.count * sizeof(GameNameRecord), 'a');
+  std::memcpy(many.data(), &too_many, sizeof(too_many));
+  cases.push_back({"more names than the helper takes", many});
+  for (const Case& c : cases) EXPECT_FALSE(decode_game_names(c.body)) << c.what;
 }
 
 TEST(HelperProtocol, ClassesAndClassifiedFlowsAreChecked) {

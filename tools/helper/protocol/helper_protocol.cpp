@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
+
 namespace velquor_helper {
 
 const char* command_name(std::uint16_t command) {
@@ -28,6 +30,8 @@ const char* command_name(std::uint16_t command) {
       return "reply-socket";
     case Command::send_as:
       return "send-as";
+    case Command::set_game_names:
+      return "set-game-names";
     case Command::shaping_start:
       return "shaping-start";
     case Command::shaping_stop:
@@ -102,6 +106,8 @@ const char* facility_name(Facility facility) {
       return "an uplink interface";
     case Facility::process_madvise:
       return "process_madvise";
+    case Facility::socket_programs:
+      return "socket programs";
   }
   return "unknown facility";
 }
@@ -206,6 +212,49 @@ bool valid_flow(const FlowBody& flow) {
 bool valid_socket(const SocketBody& socket) {
   return socket.add <= 1 && !socket.reserved[0] && !socket.reserved[1] && !socket.reserved[2] &&
          valid_endpoint(socket.local);
+}
+
+std::vector<std::uint8_t> encode_game_names(const std::vector<std::string>& names) {
+  std::vector<std::string> cut;
+  for (const std::string& name : names) {
+    std::string one = name.substr(0, std::min(name.find('\0'), kMaxGameName));
+    if (!one.empty()) cut.push_back(std::move(one));
+  }
+  std::sort(cut.begin(), cut.end());
+  cut.erase(std::unique(cut.begin(), cut.end()), cut.end());
+  if (cut.size() > kMaxGameNames) cut.resize(kMaxGameNames);
+  GameNamesHead head;
+  head.count = static_cast<std::uint32_t>(cut.size());
+  std::vector<std::uint8_t> body(sizeof(head) + cut.size() * sizeof(GameNameRecord));
+  std::memcpy(body.data(), &head, sizeof(head));
+  for (std::size_t i = 0; i < cut.size(); ++i) {
+    std::memcpy(body.data() + sizeof(head) + i * sizeof(GameNameRecord), cut[i].data(),
+                cut[i].size());
+  }
+  return body;
+}
+
+std::optional<std::vector<std::string>> decode_game_names(std::span<const std::uint8_t> body) {
+  if (body.size() < sizeof(GameNamesHead)) return std::nullopt;
+  GameNamesHead head;
+  std::memcpy(&head, body.data(), sizeof(head));
+  if (head.count > kMaxGameNames ||
+      body.size() != sizeof(head) + std::size_t{head.count} * sizeof(GameNameRecord)) {
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  for (std::uint32_t i = 0; i < head.count; ++i) {
+    GameNameRecord record;
+    std::memcpy(&record, body.data() + sizeof(head) + i * sizeof(GameNameRecord), sizeof(record));
+    const std::size_t length = strnlen(record.name, sizeof(record.name));
+    if (length == 0 || length > kMaxGameName) return std::nullopt;
+    // The rest of the record is zeros: one name has one encoding.
+    for (std::size_t j = length; j < sizeof(record.name); ++j) {
+      if (record.name[j] != 0) return std::nullopt;
+    }
+    names.emplace_back(record.name, length);
+  }
+  return names;
 }
 
 std::optional<SendAs> decode_send_as(std::span<const std::uint8_t> body) {

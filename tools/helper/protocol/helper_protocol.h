@@ -46,6 +46,9 @@ enum class Command : std::uint16_t {
   forget_socket = 10,
   reply_socket = 11,
   send_as = 12,
+  // The executable names of the routed games: the served user's sockets made by a program of
+  // one of these names are steered from their birth, before the process is moved.
+  set_game_names = 13,
   // Traffic shaping: HTB classes on the uplink (upload) and on an IFB device (download).
   shaping_start = 20,
   shaping_stop = 21,
@@ -108,6 +111,7 @@ enum class Facility : std::int32_t {
   ifb = 7,
   uplink = 8,
   process_madvise = 9,
+  socket_programs = 10,
 };
 
 const char* facility_name(Facility facility);
@@ -149,6 +153,8 @@ struct HelloBody {
 inline constexpr std::uint32_t kFeatureRouting = 1;
 inline constexpr std::uint32_t kFeatureShaping = 2;
 inline constexpr std::uint32_t kFeatureMemory = 4;
+// Sockets of the named games are steered from their birth (set_game_names is understood).
+inline constexpr std::uint32_t kFeatureBirthMarks = 8;
 
 struct HelloReply {
   std::uint32_t version = kProtocolVersion;
@@ -300,6 +306,21 @@ struct SendAs {
   SendAsHead head;
   std::span<const std::uint8_t> payload;
 };
+// set_game_names: a count and that many names of at most kMaxGameName bytes, each in a record
+// of its own padded with zeros.
+inline constexpr std::size_t kMaxGameName = 15;
+inline constexpr std::uint32_t kMaxGameNames = 256;
+struct GameNamesHead {
+  std::uint32_t count = 0;
+};
+struct GameNameRecord {
+  char name[kMaxGameName + 1] = {};
+};
+static_assert(sizeof(GameNameRecord) == 16);
+// Longer names are cut where the kernel cuts a thread's name; empty ones and duplicates go.
+std::vector<std::uint8_t> encode_game_names(const std::vector<std::string>& names);
+std::optional<std::vector<std::string>> decode_game_names(std::span<const std::uint8_t> body);
+
 std::optional<SendAs> decode_send_as(std::span<const std::uint8_t> body);
 std::vector<std::uint8_t> encode_send_as(const Endpoint& from, const Endpoint& to,
                                          std::span<const std::uint8_t> payload);

@@ -9,6 +9,7 @@
 #include <boost/asio/write.hpp>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -35,11 +36,16 @@ class GameServer {
   }
   asio::ip::tcp::endpoint tcp() const { return acceptor_.local_endpoint(); }
   asio::ip::udp::endpoint udp() const { return udp_.local_endpoint(); }
+  // What reached the server itself (nothing of a routed game's flows should).
+  std::uint64_t tcp_bytes() const { return tcp_bytes_.load(); }
+  std::uint64_t udp_bytes() const { return udp_bytes_.load(); }
+  int tcp_accepted() const { return accepted_.load(); }
 
  private:
   void accept() {
     acceptor_.async_accept([this](boost::system::error_code error, asio::ip::tcp::socket s) {
       if (error) return;
+      ++accepted_;
       auto socket = std::make_shared<asio::ip::tcp::socket>(std::move(s));
       read(socket, std::make_shared<std::string>());
       accept();
@@ -50,6 +56,7 @@ class GameServer {
     socket->async_read_some(
         asio::buffer(*buffer), [=, this](boost::system::error_code error, std::size_t n) {
           text->append(buffer->data(), n);
+          tcp_bytes_ += n;
           if (!error) return read(socket, text);
           auto answer = std::make_shared<std::string>("direct:" + *text);
           asio::async_write(*socket, asio::buffer(*answer),
@@ -63,6 +70,7 @@ class GameServer {
     udp_.async_receive_from(
         asio::buffer(buffer_), sender_, [this](boost::system::error_code error, std::size_t n) {
           if (error) return;
+          udp_bytes_ += n;
           const std::string answer = "direct-udp:" + std::string(buffer_.data(), n);
           boost::system::error_code ignored;
           udp_.send_to(asio::buffer(answer), sender_, 0, ignored);
@@ -75,6 +83,9 @@ class GameServer {
   asio::ip::udp::socket udp_;
   std::array<char, 4096> buffer_{};
   asio::ip::udp::endpoint sender_;
+  std::atomic<std::uint64_t> tcp_bytes_{0};
+  std::atomic<std::uint64_t> udp_bytes_{0};
+  std::atomic<int> accepted_{0};
   std::thread thread_;
 };
 

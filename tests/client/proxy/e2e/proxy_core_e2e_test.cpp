@@ -125,7 +125,6 @@ TEST_F(ProxyCoreTest, RefusedSetupsAreShownAndResetsAtOnceLeaveTheServerServing)
   flow.close_udp(socket);
 }
 
-
 // How a game's TCP connection ends when nothing comes back on it: "end of stream", "reset",
 // or "open" when it is still open after `limit` (anything the game is sent is kept too).
 std::string tcp_ending(SimFlowDivert& flow, const asio::ip::tcp::endpoint& server,
@@ -141,19 +140,19 @@ std::string tcp_ending(SimFlowDivert& flow, const asio::ip::tcp::endpoint& serve
   std::array<char, 4096> buffer;
   std::string ending = "open";
   std::function<void()> read = [&] {
-    socket.async_read_some(asio::buffer(buffer), [&](const boost::system::error_code& e,
-                                                      std::size_t n) {
-      received.append(buffer.data(), n);
-      if (e == asio::error::eof) {
-        ending = "end of stream";
-      } else if (e == asio::error::connection_reset) {
-        ending = "reset";
-      } else if (e) {
-        ending = e.message();
-      } else {
-        read();
-      }
-    });
+    socket.async_read_some(asio::buffer(buffer),
+                           [&](const boost::system::error_code& e, std::size_t n) {
+                             received.append(buffer.data(), n);
+                             if (e == asio::error::eof) {
+                               ending = "end of stream";
+                             } else if (e == asio::error::connection_reset) {
+                               ending = "reset";
+                             } else if (e) {
+                               ending = e.message();
+                             } else {
+                               read();
+                             }
+                           });
   };
   read();
   context.run_for(limit);
@@ -167,8 +166,8 @@ TEST_F(ProxyCoreTest, AGamesConnectionEndsWhenItsPoolGivesUpOnBridgesThatAllRefu
   ASSERT_EQ(program->testbed().bridge_control("refuse", R"({"status":9,"count":-1})").status, 200);
   // The pool's bridges and every spare it tries refuse the setup: the pool gives up, and the
   // game's connection ends instead of hanging open with nobody behind it.
-  const std::string ending =
-      program->run([&] { return tcp_ending(flow, kServerTcp, "anyone?", std::chrono::seconds(90)); });
+  const std::string ending = program->run(
+      [&] { return tcp_ending(flow, kServerTcp, "anyone?", std::chrono::seconds(90)); });
   EXPECT_TRUE(ending == "end of stream" || ending == "reset") << ending;
   EXPECT_GT(log.captured.writer->countContaining(LogLevel::Debug, "Close: No alive bridges"), 0u);
   ASSERT_TRUE(program->settle([&] { return !program->notifications().empty(); }));

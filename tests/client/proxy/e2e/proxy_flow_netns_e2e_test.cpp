@@ -176,8 +176,7 @@ TEST_F(ProxyFlowNetnsTest, AGamesFlowsGoThroughTheBridgesAndComeBackFromItsServe
   for (const auto& connection : core->core().connections()) {
     for (RTT_SamplesGenerator* series : series_of(connection)) EXPECT_NE(series, nullptr);
   }
-  const auto held = core->testbed().bridge_control(
-      "faults", R"({"delay":"100","delay_ms":"5"})");
+  const auto held = core->testbed().bridge_control("faults", R"({"delay":"100","delay_ms":"5"})");
   ASSERT_EQ(held.status, 200) << held.body;
   // The sockets' first 2 s are a warm-up that the series leaves out.
   ask(*game, "stream " + kArenaUdp + " 448");

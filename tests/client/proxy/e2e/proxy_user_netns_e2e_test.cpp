@@ -1,0 +1,306 @@
+// Games routed as a player routes them: the program (routed_program: the core, logged in to
+// velquor-testbed, on this system's flow-filter driver) runs as a normal user with a runtime
+// folder of its own, velquor-helper is started for that user's id as its service unit starts it,
+// and the games are stock programs copied under the executable name the data set's "Relay Arena"
+// names, started with no gate: their sockets exist, bound or connected, before the program has
+// found and moved them. Each case is checked at the wire from its first packet: the answers come
+// from the echo peers behind the bridges (the game's server answers with "direct"), the peers got
+// every byte sent, and the server itself got nothing. Needs root (CI runs as root) to make the
+// namespaces and the user; elsewhere it skips and says why.
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+#include "tests/client/platform/flow_netns_fixture.h"
+#include "tests/client/proxy/e2e/game_server.h"
+#include "tests/support/helper_process.h"
+#include "tests/support/netns_gtest.h"
+
+namespace {
+
+using namespace proxy_test;
+namespace fs = std::filesystem;
+
+constexpr std::uint16_t kUserTcpPort = 7000;
+constexpr std::uint16_t kUserUdpPort = 7001;
+constexpr char kUserGameName[] = "relayarena.exe";
+
+const std::string kUserGameServer = flow_test::kServerAddress;
+
+class UserRoutingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VQ_NEED_NETWORK_NAMESPACES();
+    for (const char* tool : {"/usr/bin/setpriv", "/usr/bin/socat", "/usr/bin/sockperf"}) {
+      if (!fs::exists(tool)) GTEST_SKIP() << tool << " is not installed (scripts/install-deps)";
+    }
+    std::string error;
+    ASSERT_TRUE(spaces.make("vqu0", "vqu1", error)) << error;
+    spaces.server->run([&] {
+      server = std::make_unique<GameServer>(asio::ip::make_address(flow_test::kServerAddress),
+                                            kUserTcpPort, kUserUdpPort);
+    });
+    server->run();
+    // A user of no one's: the program's, the helper's served user, the games'.
+    uid = 61000 + static_cast<unsigned>(::getpid() % 1000);
+    // Under /tmp: the runner's own temporary folder is not the user's to enter.
+    folder = fs::path("/tmp") / ("vq-user-" + std::to_string(::getpid()));
+    fs::create_directories(folder / "home");
+    for (const fs::path& each : {folder, folder / "home"}) {
+      ::chmod(each.c_str(), 0755);
+    }
+    ASSERT_EQ(::chown((folder / "home").c_str(), uid, uid), 0);
+    helper = velquor_test::HelperProcess::start(*spaces.host, error, {}, uid);
+    ASSERT_TRUE(helper) << error;
+
+    program = spaces.host->spawn(
+        as_user({VQ_ROUTED_PROGRAM, "--helper-socket", helper->socket_path()}), error);
+    ASSERT_TRUE(program) << error;
+    const std::string ready = program->read_line(60000).value_or("no answer");
+    ASSERT_EQ(ready, "ready");
+  }
+
+  void TearDown() override {
+    games.clear();
+    if (program) {
+      program->send_line("quit");
+      program->wait(20000);
+      program.reset();
+    }
+    next_helper.reset();
+    helper.reset();
+    server.reset();
+    std::error_code ignored;
+    if (!folder.empty()) fs::remove_all(folder, ignored);
+  }
+
+  // `argv` run as the user, with the runtime folder the helper serves and a home of its own.
+  std::vector<std::string> as_user(std::vector<std::string> argv, unsigned user = 0) const {
+    const std::string id = std::to_string(user ? user : uid);
+    std::vector<std::string> line = {"/usr/bin/setpriv",
+                                     "--reuid=" + id,
+                                     "--regid=" + id,
+                                     "--clear-groups",
+                                     "/usr/bin/env",
+                                     "HOME=" + (folder / "home").string(),
+                                     "XDG_RUNTIME_DIR=" + helper->runtime_folder(),
+                                     "XDG_CONFIG_HOME=" + (folder / "home").string(),
+                                     "TMPDIR=" + (folder / "home").string(),
+                                     "QT_QPA_PLATFORM=offscreen"};
+    line.insert(line.end(), argv.begin(), argv.end());
+    return line;
+  }
+
+  // A stock program copied under the game's executable name (each in a folder of its own).
+  std::string game_copy(const std::string& stock) {
+    const fs::path place = folder / fs::path(stock).filename();
+    fs::create_directories(place);
+    ::chmod(place.c_str(), 0755);
+    const fs::path copy = place / kUserGameName;
+    fs::copy_file(stock, copy, fs::copy_options::overwrite_existing);
+    ::chmod(copy.c_str(), 0755);
+    return copy.string();
+  }
+
+  testns::Child& start_game(const std::vector<std::string>& argv, unsigned user = 0) {
+    std::string error;
+    games.push_back(spaces.host->spawn(as_user(argv, user), error));
+    EXPECT_TRUE(games.back()) << error;
+    return *games.back();
+  }
+
+  std::string ask(const std::string& line) {
+    program->send_line(line);
+    return program->read_line().value_or("no answer");
+  }
+  // The echo peers' TCP and UDP bytes.
+  std::pair<std::uint64_t, std::uint64_t> routed() {
+    std::istringstream words(ask("received"));
+    std::pair<std::uint64_t, std::uint64_t> bytes;
+    words >> bytes.first >> bytes.second;
+    return bytes;
+  }
+  // Waits until the peers hold at least `tcp` and `udp` bytes; their counts then.
+  std::pair<std::uint64_t, std::uint64_t> routed_at_least(std::uint64_t tcp, std::uint64_t udp) {
+    std::pair<std::uint64_t, std::uint64_t> bytes;
+    for (int i = 0; i < 100; ++i) {
+      bytes = routed();
+      if (bytes.first >= tcp && bytes.second >= udp) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return bytes;
+  }
+
+  // Waits until the program has told the user `title`; what it told.
+  std::string told(const std::string& title) {
+    std::string notices;
+    for (int i = 0; i < 100; ++i) {
+      notices = ask("notifications");
+      if (notices.find(title) != std::string::npos) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return notices;
+  }
+
+  flow_test::Namespaces spaces;
+  std::unique_ptr<GameServer> server;
+  unsigned uid = 0;
+  fs::path folder;
+  std::unique_ptr<velquor_test::HelperProcess> helper;
+  std::unique_ptr<velquor_test::HelperProcess> next_helper;
+  std::unique_ptr<testns::Child> program;
+  std::vector<std::unique_ptr<testns::Child>> games;
+};
+
+// Writes `text` into a Unix socket once it is there and reads as much back (the door's far side
+// echoes); what came back.
+std::string through_door(const std::string& path, const std::string& text) {
+  for (int i = 0; i < 100 && !fs::exists(path); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", path.c_str());
+  std::string got;
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+      ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size())) {
+    timeval limit{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+    char buffer[256];
+    while (got.size() < text.size()) {
+      const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+      if (n <= 0) break;
+      got.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  ::close(fd);
+  return got;
+}
+
+// socat's UDP client binds and connects its socket as it starts, before its first datagram.
+std::vector<std::string> socat_udp(const std::string& program) {
+  return {program, "-t", "5", "-", "UDP:" + kUserGameServer + ":" + std::to_string(kUserUdpPort)};
+}
+std::vector<std::string> socat_tcp(const std::string& program) {
+  return {program, "-t", "5", "-", "TCP:" + kUserGameServer + ":" + std::to_string(kUserTcpPort)};
+}
+
+TEST_F(UserRoutingTest, EveryFlowOfAStockGameGoesThroughTheBridgesFromItsFirstPacket) {
+  const std::string socat = game_copy("/usr/bin/socat");
+  const std::string sockperf = game_copy("/usr/bin/sockperf");
+  std::uint64_t tcp_sent = 0, udp_sent = 0;
+
+  {
+    SCOPED_TRACE("UDP bound at once, its first datagram sent at its start");
+    testns::Child& game = start_game(socat_udp(socat));
+    for (const std::string& line : {"first", "second"}) {
+      ASSERT_TRUE(game.send_line(line));
+      EXPECT_EQ(game.read_line(5000).value_or("no answer"), line);
+      udp_sent += line.size() + 1;
+      // The second once the program has surely found and moved the process.
+      std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    }
+  }
+  {
+    SCOPED_TRACE("a second process of the same game, beside the first");
+    testns::Child& game = start_game(socat_udp(socat));
+    ASSERT_TRUE(game.send_line("another"));
+    EXPECT_EQ(game.read_line(5000).value_or("no answer"), "another");
+    udp_sent += 8;
+    ASSERT_TRUE(games.front()->send_line("third"));
+    EXPECT_EQ(games.front()->read_line(5000).value_or("no answer"), "third");
+    udp_sent += 6;
+  }
+  {
+    SCOPED_TRACE("TCP connected at once");
+    testns::Child& game = start_game(socat_tcp(socat));
+    ASSERT_TRUE(game.send_line("hello"));
+    EXPECT_EQ(game.read_line(5000).value_or("no answer"), "hello");
+    tcp_sent += 6;
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    ASSERT_TRUE(game.send_line("later on the same connection"));
+    EXPECT_EQ(game.read_line(5000).value_or("no answer"), "later on the same connection");
+    tcp_sent += 29;
+  }
+  {
+    SCOPED_TRACE("TCP connected after a delay, by a process of the game forked once it was moved");
+    const std::string door = (folder / "home" / "door").string();
+    start_game({socat, "UNIX-LISTEN:" + door + ",fork",
+                "TCP:" + kUserGameServer + ":" + std::to_string(kUserTcpPort)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_EQ(through_door(door, "delayed"), "delayed");
+    tcp_sent += 7;
+  }
+  {
+    SCOPED_TRACE("UDP bound at its first send (sockperf), datagrams from its start");
+    testns::Child& game =
+        start_game({sockperf, "throughput", "-i", kUserGameServer, "-p",
+                    std::to_string(kUserUdpPort), "-m", "100", "--mps", "200", "-t", "1"});
+    EXPECT_EQ(game.wait(20000), std::optional<int>(0));
+  }
+  const auto [tcp, udp] = routed_at_least(tcp_sent, udp_sent + 100);
+  EXPECT_EQ(tcp, tcp_sent);
+  // sockperf's datagrams all came too: a whole number of 100-byte messages on top of socat's.
+  EXPECT_GE(udp, udp_sent + 100);
+  EXPECT_EQ((udp - udp_sent) % 100, 0u) << udp;
+  // Nothing went straight to the server.
+  EXPECT_EQ(server->udp_bytes(), 0u);
+  EXPECT_EQ(server->tcp_bytes(), 0u);
+  EXPECT_EQ(server->tcp_accepted(), 0);
+  // The bridges were asked for the game's own server.
+  EXPECT_NE(ask("setups").find(kUserGameServer), std::string::npos);
+}
+
+TEST_F(UserRoutingTest, AnotherUsersDatagramFromTheExitedGamesPortGoesToItsServer) {
+  const std::string socat = game_copy("/usr/bin/socat");
+  const std::string from_port =
+      "UDP:" + kUserGameServer + ":" + std::to_string(kUserUdpPort) + ",sourceport=40123,reuseaddr";
+  {
+    testns::Child& game = start_game({socat, "-t", "5", "-", from_port});
+    ASSERT_TRUE(game.send_line("routed"));
+    EXPECT_EQ(game.read_line(5000).value_or("no answer"), "routed");
+  }
+  games.clear();
+  // Another user's program, of the same name even, from the port the game had.
+  testns::Child& other = start_game({socat, "-t", "5", "-", from_port}, uid + 1);
+  ASSERT_TRUE(other.send_line("theirs"));
+  EXPECT_EQ(other.read_line(5000).value_or("no answer"), "direct-udp:theirs");
+  EXPECT_EQ(server->udp_bytes(), 7u);
+}
+
+TEST_F(UserRoutingTest, AKilledHelperIsToldOfAndANewOneTakesOverByItself) {
+  const std::string socat = game_copy("/usr/bin/socat");
+  {
+    testns::Child& game = start_game(socat_udp(socat));
+    ASSERT_TRUE(game.send_line("before"));
+    EXPECT_EQ(game.read_line(5000).value_or("no answer"), "before");
+  }
+  helper->kill_hard();
+  const std::string stopped = told("Games are not routed");
+  EXPECT_NE(stopped.find("Games are not routed"), std::string::npos) << stopped;
+  EXPECT_NE(stopped.find("velquor-helper has ended"), std::string::npos) << stopped;
+
+  // The service starts a new one in the same place; the program takes it up unasked.
+  std::string error;
+  next_helper = velquor_test::HelperProcess::restart(*spaces.host, *helper, error, uid);
+  ASSERT_TRUE(next_helper) << error;
+  const std::string resumed = told("Games are routed again");
+  EXPECT_NE(resumed.find("Games are routed again"), std::string::npos) << resumed;
+  // A game started now is routed from its first datagram.
+  testns::Child& game = start_game(socat_udp(socat));
+  ASSERT_TRUE(game.send_line("after"));
+  EXPECT_EQ(game.read_line(5000).value_or("no answer"), "after");
+  EXPECT_EQ(server->udp_bytes(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The program's core as a process of its own, for the suites that run it as a normal user: in
+// the network namespace it was started in, logged in to a velquor-testbed of its own whose final
+// server reaches the game's server (flow_test::kServerAddress) through echo peers, its proxy on
+// this system's flow-filter driver over the velquor-helper at --helper-socket, the game "Relay
+// Arena" enabled. It writes "ready" (or "error <why>") and then answers lines on its standard
+// input: "received" (the echo peers' TCP and UDP bytes), "setups" (the testbed's bridge setups on
+// one line), "notifications" (what the program told the user, " || " between them), "quit".
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "client/platform/linux/helper_link.h"
+#include "client/platform/linux/linux_flow_divert.h"
+#include "client/platform/linux/linux_socket_tables.h"
+#include "client/platform/platform.h"
+#include "tests/client/platform/flow_netns_fixture.h"
+#include "tests/client/proxy/e2e/game_server.h"
+#include "tests/client/proxy/e2e/program_core.h"
+
+using namespace proxy_test;
+
+namespace {
+
+void say(const std::string& line) {
+  std::fputs((line + "\n").c_str(), stdout);
+  std::fflush(stdout);
+}
+
+std::string one_line(std::string text) {
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  std::string socket_path;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string(argv[i]) == "--helper-socket") socket_path = argv[i + 1];
+  }
+  if (socket_path.empty()) {
+    say("error no --helper-socket");
+    return 2;
+  }
+  EchoPeers peers;
+  auto testbed = mapped_testbed(peers, flow_test::kServerAddress, 7000, 7001);
+  HelperLink::Options link;
+  link.socket_path = socket_path;
+  auto core = std::make_unique<ProgramCore>(testbed, [&](Platform& platform) {
+    platform.flow_divert = std::make_shared<LinuxFlowDivert>(std::make_shared<HelperLink>(link),
+                                                             LinuxFlowDivert::Options{});
+    platform.socket_tables = std::make_shared<LinuxSocketTables>();
+  });
+  std::string why = core->start();
+  if (why.empty()) why = core->enable_game();
+  if (!why.empty()) {
+    say("error " + one_line(why));
+    return 1;
+  }
+  say("ready");
+
+  std::thread reader([&] {
+    std::string line;
+    while (std::getline(std::cin, line) && line != "quit") {
+      std::string answer;
+      QMetaObject::invokeMethod(
+          &application,
+          [&] {
+            if (line == "received") {
+              answer = std::to_string(peers.tcp_bytes()) + " " + std::to_string(peers.udp_bytes());
+            } else if (line == "setups") {
+              answer = one_line(core->testbed().bridge_control("setups").body);
+            } else if (line == "notifications") {
+              for (const std::string& each : core->notifications()) {
+                answer += (answer.empty() ? "" : " || ") + each;
+              }
+            } else {
+              answer = "error unknown";
+            }
+          },
+          Qt::BlockingQueuedConnection);
+      say(answer);
+    }
+    QMetaObject::invokeMethod(&application, [] { QCoreApplication::quit(); });
+  });
+  application.exec();
+  reader.join();
+  core.reset();
+  return 0;
+}
