@@ -2,8 +2,11 @@
 
 #include <QtQml/qqml.h>
 
+#include <QPointer>
+
 #include <memory>
 #include "client/diagnostics/diagnostics_controller.h"
+#include "client/diagnostics/dns_test.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/rtt_chart_controller.h"
 #include "client/diagnostics/series_points.h"
@@ -25,8 +28,50 @@ class OwnInterfaces : public QObject {
   NetworkInterfacesModel model;
 };
 
+// The monitoring controller the engine made: a scan measures the hosts it monitors.
+QPointer<DiagnosticsController> g_monitoring;
+
+// A scan's targets in the program: the ping goes to the monitored Internet host (the gateway
+// while none is chosen), the route trace to the routed game's server (else the same host), the
+// DNS step looks up the service's host and compares the system's resolver with the monitoring's
+// resolvers, the DNS optimizer's table.
+std::function<ScanTargets()> program_scan_targets(const DiagnosticsQmlServices& services) {
+  const QList<DiagnosticsController::InternetHost> hosts =
+      services.internet_hosts.isEmpty() ? DiagnosticsController::defaultInternetHosts()
+                                        : services.internet_hosts;
+  return [hosts, domain = services.scan_dns_domain, routed = services.routed_server_address] {
+    ScanTargets targets;
+    QString internet;
+    QString gateway;
+    if (g_monitoring) {
+      internet = g_monitoring->monitoringSettings().internetHost1Address;
+      if (DiagnosticInterface* iface = g_monitoring->selectedInterface()) {
+        gateway = iface->gatewayIpAddress();
+      }
+    }
+    if (internet.isEmpty() && !hosts.isEmpty()) internet = hosts.front().primaryIp;
+    targets.pingHost = internet.isEmpty() ? gateway : internet;
+    const QString server = routed ? routed() : QString();
+    targets.mtrHost = server.isEmpty() ? targets.pingHost : server;
+    targets.dnsHost = domain;
+    for (const DiagnosticsController::InternetHost& host : hosts.mid(0, 4)) {
+      DnsTest::Server resolver;
+      resolver.address = QHostAddress(host.primaryIp);
+      if (!host.secondaryIp.isEmpty()) resolver.address2 = QHostAddress(host.secondaryIp);
+      resolver.description = host.name;
+      targets.dnsServers.push_back(resolver);
+    }
+    return targets;
+  };
+}
+
 QObject* make_scanner_controller(QQmlEngine*, QJSEngine*) {
   DiagnosticsQmlServices services = Services::get();
+  const ScanTargets& fixed = services.scanner.scan;
+  if (!services.scanner.scan_targets && fixed.dnsHost.isEmpty() && fixed.pingHost.isEmpty() &&
+      fixed.mtrHost.isEmpty()) {
+    services.scanner.scan_targets = program_scan_targets(services);
+  }
   // The tools look names up where the monitoring does.
   if (!services.scanner.resolver) services.scanner.resolver = services.host_resolver;
   OwnInterfaces* own = nullptr;
@@ -59,6 +104,7 @@ QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
       new DiagnosticsController(interfaces, services.scanner.storage, std::move(environment));
   if (!services.internet_hosts.isEmpty()) controller->setInternetHostTable(services.internet_hosts);
   if (own) own->setParent(controller);
+  g_monitoring = controller;
   return controller;
 }
 

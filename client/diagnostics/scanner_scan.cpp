@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "client/diagnostics/dns_test.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/scanner_controller.h"
 #include "client/log/log.h"
@@ -15,6 +16,7 @@ bool ScannerController::start(bool dns, bool ping, bool speed, bool mtr) {
     log_error("[Scanner] A test is already running");
     return false;
   }
+  if (services_.scan_targets) services_.scan = services_.scan_targets();
   scan_ = std::make_unique<Scan>();
   scan_->id = ++scanCount_;
   scan_->timestamp = QDateTime::currentSecsSinceEpoch();
@@ -98,9 +100,12 @@ QString ScannerController::startScanStep(Test step) {
   }
   bool started = false;
   switch (step) {
-    case Dns:
-      started = startDnsTest(host);
+    case Dns: {
+      auto* test = new DnsTest(host, kDnsTestDurationMs, this, services_.resolvers);
+      if (!targets.dnsServers.isEmpty()) test->setBuiltinServers(targets.dnsServers);
+      started = startTest(test, Dns);
       break;
+    }
     case Ping:
       started = startPingTest(Pinger::Icmp, host, 4, 0);
       break;
