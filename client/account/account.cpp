@@ -4,23 +4,12 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
-#include <cmath>
-#include <limits>
 
 #include "client/account/login_properties.h"
+#include "client/common/json_numbers.h"
 #include "client/log/log.h"
 
 namespace {
-
-int32_t whole_number(const QJsonValue& value) {
-  if (!value.isDouble()) return 0;
-  const double number = value.toDouble();
-  if (std::trunc(number) != number || number < std::numeric_limits<int32_t>::min() ||
-      number > std::numeric_limits<int32_t>::max()) {
-    return 0;
-  }
-  return static_cast<int32_t>(number);
-}
 
 QString text(const QJsonObject& object, const char* key) {
   const QJsonValue value = object.value(QLatin1String(key));
@@ -42,8 +31,8 @@ void Account::updateFromInitialData(const LoginProperties& properties) {
   const QJsonObject subscription = user.value(QLatin1String("subscription")).toObject();
   const QJsonObject flags = user.value(QLatin1String("contextualFlags")).toObject();
 
-  affiliate_id = whole_number(user.value(QLatin1String("affiliateId")));
-  client_id = whole_number(user.value(QLatin1String("clientId")));
+  affiliate_id = whole_number<int32_t>(user.value(QLatin1String("affiliateId"))).value_or(0);
+  client_id = whole_number<int32_t>(user.value(QLatin1String("clientId"))).value_or(0);
   billing_cycle = text(subscription, "billingCycle");
   api_token = text(document, "token");
   product_name = text(subscription, "productName");

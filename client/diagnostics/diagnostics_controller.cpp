@@ -2,11 +2,11 @@
 
 #include <QJsonObject>
 
+#include "client/dns/dns_providers.h"
 #include "client/log/log.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/settings/disk_storage.h"
-#include "client/tweaks/dns_optimizer.h"
 
 namespace {
 
@@ -100,11 +100,12 @@ QString DiagnosticsController::awsEndpoint() {
 QString DiagnosticsController::readHost(int which) {
   const QString fallback = which == 1 ? QStringLiteral("Google") : QStringLiteral("Cloudflare");
   if (!storage_) return fallback;
-  Setting<QString>& setting =
-      which == 1 ? storage_->internet_diagnostic.inet_host1 : storage_->internet_diagnostic.inet_host2;
+  Setting<QString>& setting = which == 1 ? storage_->internet_diagnostic.inet_host1
+                                         : storage_->internet_diagnostic.inet_host2;
   const QString stored = setting.value();
   if (findInternetHost(stored)) return stored;
-  log_warning(which == 1 ? "Unknown Internet host #1, resetting" : "Unknown Internet host #2, resetting");
+  log_warning(which == 1 ? "Unknown Internet host #1, resetting"
+                         : "Unknown Internet host #2, resetting");
   setting.erase();
   return setting.value();
 }
@@ -125,9 +126,11 @@ Pinger::Protocol DiagnosticsController::gatewayProtocol() {
 
 MonitoringSettings DiagnosticsController::monitoringSettings() {
   MonitoringSettings settings;
-  settings.awsEndpoint = awsEndpoint();
-  if (const auto host = findInternetHost(internetHost1())) settings.internetHost1Address = host->primaryIp;
-  if (const auto host = findInternetHost(internetHost2())) settings.internetHost2Address = host->primaryIp;
+  settings.awsEndpoint = cloudEndpointOverride_.isEmpty() ? awsEndpoint() : cloudEndpointOverride_;
+  if (const auto host = findInternetHost(internetHost1()))
+    settings.internetHost1Address = host->primaryIp;
+  if (const auto host = findInternetHost(internetHost2()))
+    settings.internetHost2Address = host->primaryIp;
   settings.internetProtocol = internetProtocol();
   settings.gatewayProtocol = gatewayProtocol();
   return settings;
@@ -183,7 +186,8 @@ void DiagnosticsController::setInternetHost2(const QString& name) {
 void DiagnosticsController::setInternetProtocol(Pinger::Protocol protocol) {
   if (protocol == internetProtocol()) return;
   if (storage_) storage_->internet_diagnostic.inet_proto.set_value(protocol_to_string(protocol));
-  for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->setInternetProtocol(protocol);
+  for (DiagnosticInterface* iface : std::as_const(interfaces_))
+    iface->setInternetProtocol(protocol);
   emit internetProtocolChanged(protocol);
 }
 
@@ -216,7 +220,8 @@ void DiagnosticsController::resetInternetHost2() {
 void DiagnosticsController::resetInternetProtocol() {
   if (storage_) storage_->internet_diagnostic.inet_proto.erase();
   const Pinger::Protocol protocol = internetProtocol();
-  for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->setInternetProtocol(protocol);
+  for (DiagnosticInterface* iface : std::as_const(interfaces_))
+    iface->setInternetProtocol(protocol);
   emit internetProtocolChanged(protocol);
 }
 

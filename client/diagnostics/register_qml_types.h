@@ -27,6 +27,10 @@ struct DiagnosticsQmlServices {
   // (empty while no game is routed).
   QString scan_dns_domain;
   std::function<QString()> routed_server_address;
+  // The monitoring's cloud endpoint whichever is chosen, and the host its gateway search
+  // connects to; empty: the built-in ones.
+  QString cloud_endpoint;
+  QString gateway_probe_host;
 };
 using DiagnosticsQmlServicesSource = std::function<DiagnosticsQmlServices()>;
 

@@ -4,27 +4,12 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-#include <cmath>
-#include <limits>
 #include <unordered_set>
 
+#include "client/common/json_numbers.h"
 #include "client/log/log.h"
 
 namespace scanner_helper {
-
-namespace {
-
-std::optional<int32_t> whole_int32(const QJsonValue& value) {
-  if (!value.isDouble()) return std::nullopt;
-  const double number = value.toDouble();
-  if (std::trunc(number) != number || number < std::numeric_limits<int32_t>::min() ||
-      number > std::numeric_limits<int32_t>::max()) {
-    return std::nullopt;
-  }
-  return static_cast<int32_t>(number);
-}
-
-}  // namespace
 
 std::vector<GamesMappingEntry> parse_games_mapping(const QByteArray& json) {
   QJsonParseError error;
@@ -44,7 +29,7 @@ std::vector<GamesMappingEntry> parse_games_mapping(const QByteArray& json) {
   std::unordered_set<int32_t> seen;
   for (const QJsonValue& element : array) {
     const QJsonObject object = element.toObject();
-    const std::optional<int32_t> app_id = whole_int32(object.value("app_id"));
+    const std::optional<int32_t> app_id = whole_number<int32_t>(object.value("app_id"));
     if (!app_id || *app_id == -1) continue;
     if (!seen.insert(*app_id).second) {
       if (log_exists()) {
@@ -57,7 +42,7 @@ std::vector<GamesMappingEntry> parse_games_mapping(const QByteArray& json) {
     entry.app_id = *app_id;
     const QJsonValue steam = object.value("steam_id");
     if (steam.isDouble()) {
-      entry.steam_id = std::to_string(whole_int32(steam).value_or(0));
+      entry.steam_id = std::to_string(whole_number<int32_t>(steam).value_or(0));
     } else if (steam.isString()) {
       entry.steam_id = steam.toString().toStdString();
     } else if (!steam.isUndefined() && !steam.isNull()) {

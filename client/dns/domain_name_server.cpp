@@ -126,6 +126,10 @@ void DomainNameServer::signal_wake(bool all) {
 }
 
 void DomainNameServer::stop() {
+  // A caller may hold no reference of its own, the resolver thread the last one: this keeps the
+  // object alive until the stop is done, so that the thread's release at its end cannot destroy
+  // it while the stop still uses it. The last reference then ends here, on the caller's thread.
+  const std::shared_ptr<DomainNameServer> keep = weak_from_this().lock();
   if (stopped_.exchange(true)) return;
   try {
     { std::lock_guard lock(stop_mutex_); }

@@ -163,6 +163,12 @@ void CustomHttpRequest::restartTimer() {
   if (timer_ && !finished_) timer_->start(timeoutMs_);
 }
 
+void CustomHttpRequest::startWithoutConnection() {
+  if (started_ || finished_) return;
+  maxRedirects_ = 0;
+  started_ = true;
+}
+
 void CustomHttpRequest::onReadyRead() {
   if (finished_ || !socket_) return;
   if (headersParsed_ && !chunked_ && !keepBody_ && receiveBuffer_.isEmpty()) {
@@ -170,7 +176,12 @@ void CustomHttpRequest::onReadyRead() {
     skipBody();
     return;
   }
-  receiveBuffer_ += socket_->readAll();
+  takeResponseBytes(socket_->readAll());
+}
+
+void CustomHttpRequest::takeResponseBytes(const QByteArray& bytes) {
+  if (finished_) return;
+  receiveBuffer_ += bytes;
   restartTimer();
   if (!headersParsed_ && !parseHeaders()) return;
   readBody();
@@ -200,6 +211,7 @@ bool CustomHttpRequest::parseHeaders() {
     const int parsed = code.toInt(&ok, 10);
     statusCode_ = ok ? parsed : 0;
   }
+  bool lengthValid = true;
   for (qsizetype i = 1; i < lines.size(); ++i) {
     const QByteArray line = lines[i].trimmed();
     const qsizetype colon = line.indexOf(':');
@@ -207,8 +219,13 @@ bool CustomHttpRequest::parseHeaders() {
     const QByteArray name = line.left(colon).trimmed().toLower();
     const QByteArray value = line.mid(colon + 1).trimmed();
     if (name == "content-length") {
+      // A length that is no number, or a negative one, frames nothing: the response cannot be
+      // read, rather than read as empty or as running to the end of the connection.
       bool ok = false;
       const qint64 length = value.toLongLong(&ok, 10);
+      if (!ok || length < 0 || (responseContentLength_ >= 0 && length != responseContentLength_)) {
+        lengthValid = false;
+      }
       responseContentLength_ = ok ? length : 0;
     } else if (name == "transfer-encoding") {
       if (value.toLower() == "chunked") chunked_ = true;
@@ -221,6 +238,10 @@ bool CustomHttpRequest::parseHeaders() {
   }
   headersParsed_ = true;
   receiveBuffer_.remove(0, end + 4);
+  if (!lengthValid && !chunked_) {
+    finish(false);
+    return false;
+  }
 
   if (is_followed_redirect(statusCode_) && !location_.isEmpty() && redirectCount_ < maxRedirects_) {
     QUrl next = QUrl::fromEncoded(location_, QUrl::TolerantMode);
@@ -377,6 +398,10 @@ void CustomHttpRequest::onSocketError(QAbstractSocket::SocketError error) {
 void CustomHttpRequest::onDisconnected() {
   if (finished_) return;
   if (socket_ && socket_->bytesAvailable() > 0) onReadyRead();
+  takeResponseEnd();
+}
+
+void CustomHttpRequest::takeResponseEnd() {
   if (finished_) return;
   // Only a response whose end is the end of the connection is complete here.
   const bool complete = headersParsed_ && !chunked_ && responseContentLength_ < 0;

@@ -59,6 +59,15 @@ class CustomHttpRequest : public QObject {
   // Ends a running request with failure; callable from any thread.
   void abort();
 
+  // The response side alone, for a reader that has the response's bytes without a connection
+  // (the parser's fuzz target): startWithoutConnection() begins a request that sends nothing and
+  // follows no redirect; takeResponseBytes() hands it the next bytes as the connection would,
+  // takeResponseEnd() the end of the connection. A request started with start() is fed the same
+  // way by its socket.
+  void startWithoutConnection();
+  void takeResponseBytes(const QByteArray& bytes);
+  void takeResponseEnd();
+
   bool isSuccess() const { return statusCode_ >= 200 && statusCode_ <= 399; }
   int statusCode() const { return statusCode_; }
   QByteArray responseBody() const { return body_; }

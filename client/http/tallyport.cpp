@@ -47,6 +47,23 @@ QString Tallyport::identifier_key(const QString& type) {
   return keys.value(type);
 }
 
+std::vector<Tallyport::RejectedEvent> Tallyport::rejected_events(const QByteArray& reply,
+                                                                 const QByteArray& batch) {
+  const QJsonArray uuids = QJsonDocument::fromJson(reply).object().value("uuids").toArray();
+  const QJsonArray events = QJsonDocument::fromJson(batch).object().value("events").toArray();
+  std::vector<RejectedEvent> rejected;
+  for (qsizetype i = 0; i < uuids.size() && i < events.size(); ++i) {
+    if (accepted(uuids.at(i))) continue;
+    const QJsonObject event = events.at(i).toObject();
+    RejectedEvent entry;
+    entry.name = event.value("name").toString();
+    const QString key = identifier_key(entry.name);
+    if (!key.isEmpty()) entry.id = event.value("props").toObject().value(key).toString();
+    rejected.push_back(std::move(entry));
+  }
+  return rejected;
+}
+
 QJsonObject Tallyport::login_context() const {
   bool numeric = false;
   const qint64 client_id = login_.client_id.toLongLong(&numeric);
@@ -171,21 +188,15 @@ void Tallyport::on_reply(QNetworkReply* reply, WsNetworkAccessManager* manager,
   manager->deleteLater();
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (status == 200) {
-    const QJsonArray uuids =
-        QJsonDocument::fromJson(reply->readAll()).object().value("uuids").toArray();
-    const QJsonArray events =
-        QJsonDocument::fromJson(batch.body).object().value("events").toArray();
-    for (qsizetype i = 0; i < uuids.size() && i < events.size(); ++i) {
-      if (accepted(uuids.at(i)) || !log_exists()) continue;
-      const QJsonObject event = events.at(i).toObject();
-      const QString key = identifier_key(event.value("name").toString());
-      if (key.isEmpty()) {
+    for (const RejectedEvent& event : rejected_events(reply->readAll(), batch.body)) {
+      if (!log_exists()) break;
+      if (identifier_key(event.name).isEmpty()) {
         log_warning_format(make_log_format("[Tallyport] event rejected by server: %1% (no "
                                            "identifier key configured for this category)") %
-                           event.value("name").toString().toStdString());
+                           event.name.toStdString());
       } else {
         log_warning_format(make_log_format("[Tallyport] event rejected by server: %1%") %
-                           event.value("props").toObject().value(key).toString().toStdString());
+                           event.id.toStdString());
       }
     }
     if (log_exists()) log_debug("[Tallyport] send ok");

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "client/http/tracked_event.h"
 
@@ -57,6 +58,15 @@ class Tallyport : public QObject {
   static QString default_host();
   // The "props" key that carries the event id of an event type; empty for an unknown type.
   static QString identifier_key(const QString& type);
+  // The service's answer to a sent batch (`reply`, "uuids" one per event, an empty or missing
+  // one for an event refused) read against the batch's own document: for each refused event its
+  // name and, when its type has one, its id among its properties (else empty).
+  struct RejectedEvent {
+    QString name;
+    QString id;
+  };
+  static std::vector<RejectedEvent> rejected_events(const QByteArray& reply,
+                                                    const QByteArray& batch);
 
   void set_login_data(const LoginData& data) { login_ = data; }
   void track(const TrackedEvent& event);

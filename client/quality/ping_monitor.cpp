@@ -29,9 +29,8 @@ PingMonitor::Targets builtin_targets() {
   PingMonitor::Targets targets;
   targets.lookupTemplate =
       QString::fromLatin1(VQ_HIDDEN_LITERAL("%1/v2/ping-monitor/ipfix", 0x6c1d93e05ab274f1ULL));
-  targets.reportUrl = QUrl(QString::fromLatin1(
-      VQ_HIDDEN_LITERAL("https://pingmon.velquor.invalid/v2/ping-monitor/report",
-                        0x2f84b6a1d03c95e7ULL)));
+  targets.reportUrl = QUrl(QString::fromLatin1(VQ_HIDDEN_LITERAL(
+      "https://pingmon.velquor.invalid/v2/ping-monitor/report", 0x2f84b6a1d03c95e7ULL)));
   targets.gatewayHost = QStringLiteral("one.one.one.one");
   targets.gatewayPort = 443;
   return targets;
@@ -200,7 +199,8 @@ bool PingMonitor::start_monitoring(const std::shared_ptr<Connection>& connection
       line(LogLevel::Error, "[PingMonitor #%1%] Unknown protocol %2%", id, method.protocol);
       return false;
   }
-  connect(pinger, &Pinger::success, this, [this, id](int rtt, int) { on_connection_ping(id, rtt); });
+  connect(pinger, &Pinger::success, this,
+          [this, id](int rtt, int) { on_connection_ping(id, rtt); });
   connect(pinger, &Pinger::failed, this, [this, id] { on_connection_ping(id, -1); });
 
   // A second method for a monitored connection replaces the first one's probe and timer.
@@ -395,6 +395,52 @@ void PingMonitor::on_lookup_finished(DetectionAttempt* attempt) {
   }
 }
 
+std::optional<PingMethod> read_ping_lookup_reply(const QByteArray& body, bool allowNonPublic,
+                                                 LookupFault& why, QString& protocolText) {
+  why = LookupFault::none;
+  const QJsonDocument document = QJsonDocument::fromJson(body);
+  if (!document.isArray()) {
+    why = LookupFault::not_an_array;
+    return std::nullopt;
+  }
+  const QJsonArray array = document.array();
+  if (array.isEmpty()) {
+    why = LookupFault::empty;
+    return std::nullopt;
+  }
+  const QJsonObject datacenter =
+      array.first().toObject().value(QStringLiteral("datacenter")).toObject();
+  if (datacenter.isEmpty()) {
+    why = LookupFault::no_datacenter;
+    return std::nullopt;
+  }
+  protocolText = datacenter.value(QStringLiteral("protocol")).toString();
+  PingMethod method;
+  if (protocolText == QLatin1String("ICMP")) {
+    method.protocol = 1;
+  } else if (protocolText == QLatin1String("UDP")) {
+    method.protocol = 17;
+  } else if (protocolText == QLatin1String("TCP")) {
+    method.protocol = 6;
+  } else {
+    why = LookupFault::protocol;
+    return std::nullopt;
+  }
+  method.address = QHostAddress(datacenter.value(QStringLiteral("ipfix")).toString());
+  // A port outside 1-65535 (or no whole number) is no port: never cut to 16 bits.
+  const QJsonValue port = datacenter.value(QStringLiteral("port"));
+  const double portNumber = port.isDouble() ? port.toDouble() : 0.0;
+  if (portNumber >= 1 && portNumber <= 65535 && portNumber == static_cast<int>(portNumber)) {
+    method.port = static_cast<std::uint16_t>(portNumber);
+  }
+  if (!is_allowed_ping_target(method.address, allowNonPublic) ||
+      (method.protocol != 1 && method.port == 0)) {
+    why = LookupFault::target;
+    return std::nullopt;
+  }
+  return method;
+}
+
 bool PingMonitor::parse_lookup_reply(DetectionAttempt* attempt,
                                      const std::shared_ptr<Connection>& connection) {
   const std::int32_t id = attempt->connection_id;
@@ -405,50 +451,35 @@ bool PingMonitor::parse_lookup_reply(DetectionAttempt* attempt,
     return false;
   }
   line(LogLevel::Debug, "[PingMonitor #%1%] Ipfix reply received", id);
-  const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
-  const QString indented = QString::fromUtf8(document.toJson(QJsonDocument::Indented));
-  if (!document.isArray()) {
-    line(LogLevel::Warning, "[PingMonitor #%1%] Invalid ipfix JSON: %2%", id, indented);
+  const QByteArray body = reply->readAll();
+  LookupFault why = LookupFault::none;
+  QString protocolText;
+  const std::optional<PingMethod> method =
+      read_ping_lookup_reply(body, targets_.allowNonPublicTargets, why, protocolText);
+  if (!method) {
+    const QString indented =
+        QString::fromUtf8(QJsonDocument::fromJson(body).toJson(QJsonDocument::Indented));
+    switch (why) {
+      case LookupFault::empty:
+        line(LogLevel::Debug, "[PingMonitor #%1%] No ipfix in reply", id);
+        break;
+      case LookupFault::protocol:
+        line(LogLevel::Warning, "[PingMonitor #%1%] Invalid ipfix protocol: %2%", id, protocolText);
+        break;
+      case LookupFault::target:
+        line(LogLevel::Warning, "[PingMonitor #%1%] Invalid ipfix IP/port: %2%", id, indented);
+        break;
+      case LookupFault::no_datacenter:
+        line(LogLevel::Warning, "[PingMonitor #%1%] Invalid ipfix reply: %2%", id, indented);
+        break;
+      case LookupFault::none:
+      case LookupFault::not_an_array:
+        line(LogLevel::Warning, "[PingMonitor #%1%] Invalid ipfix JSON: %2%", id, indented);
+        break;
+    }
     return false;
   }
-  const QJsonArray array = document.array();
-  if (array.isEmpty()) {
-    line(LogLevel::Debug, "[PingMonitor #%1%] No ipfix in reply", id);
-    return false;
-  }
-  const QJsonObject datacenter =
-      array.first().toObject().value(QStringLiteral("datacenter")).toObject();
-  if (datacenter.isEmpty()) {
-    line(LogLevel::Warning, "[PingMonitor #%1%] Invalid ipfix reply: %2%", id, indented);
-    return false;
-  }
-  const QString protocolText = datacenter.value(QStringLiteral("protocol")).toString();
-  int protocol = 0;
-  if (protocolText == QLatin1String("ICMP")) {
-    protocol = 1;
-  } else if (protocolText == QLatin1String("UDP")) {
-    protocol = 17;
-  } else if (protocolText == QLatin1String("TCP")) {
-    protocol = 6;
-  } else {
-    line(LogLevel::Warning, "[PingMonitor #%1%] Invalid ipfix protocol: %2%", id, protocolText);
-    return false;
-  }
-  PingMethod method;
-  method.address = QHostAddress(datacenter.value(QStringLiteral("ipfix")).toString());
-  method.protocol = protocol;
-  // A port outside 1-65535 (or no whole number) is no port: never cut to 16 bits.
-  const QJsonValue port = datacenter.value(QStringLiteral("port"));
-  const double portNumber = port.isDouble() ? port.toDouble() : 0.0;
-  if (portNumber >= 1 && portNumber <= 65535 && portNumber == static_cast<int>(portNumber)) {
-    method.port = static_cast<std::uint16_t>(portNumber);
-  }
-  if (!is_allowed_ping_target(method.address, targets_.allowNonPublicTargets) ||
-      (protocol != 1 && method.port == 0)) {
-    line(LogLevel::Warning, "[PingMonitor #%1%] Invalid ipfix IP/port: %2%", id, indented);
-    return false;
-  }
-  start_monitoring(connection, method);
+  start_monitoring(connection, *method);
   return true;
 }
 

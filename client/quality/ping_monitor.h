@@ -64,6 +64,14 @@ struct PingMethod {
 // others are allowed (tests).
 bool is_allowed_ping_target(const QHostAddress& address, bool allowNonPublic);
 
+// The ping method the service's lookup names for a connection's server, from the reply's body (an
+// array whose first entry has a "datacenter" object with "protocol", "ipfix" and "port"). Without
+// a usable method, nothing, and `why` says what was wrong; `protocolText` is the protocol as
+// named. The target must be allowed (is_allowed_ping_target), and UDP and TCP need a port.
+enum class LookupFault { none, not_an_array, empty, no_datacenter, protocol, target };
+std::optional<PingMethod> read_ping_lookup_reply(const QByteArray& body, bool allowNonPublic,
+                                                 LookupFault& why, QString& protocolText);
+
 // The address a connection's direct pings go to: its destination, an IPv4-mapped one as IPv4.
 QHostAddress connection_ping_address(const Connection& connection);
 

@@ -4,20 +4,10 @@
 #include <QJsonArray>
 #include <QSet>
 #include <QTimeZone>
-#include <cmath>
-#include <limits>
+
+#include "client/common/json_numbers.h"
 
 namespace {
-
-int id_of(const QJsonValue& value) {
-  if (!value.isDouble()) return -1;
-  const double number = value.toDouble();
-  if (number != std::floor(number) || number < std::numeric_limits<int>::min() ||
-      number > std::numeric_limits<int>::max()) {
-    return -1;
-  }
-  return static_cast<int>(number);
-}
 
 template <typename Field>
 QString localized(const QList<NotificationLocaleContent>& locales, const QString& locale,
@@ -36,7 +26,7 @@ QString localized(const QList<NotificationLocaleContent>& locales, const QString
 
 Notification Notification::fromJson(const QJsonObject& object) {
   Notification n;
-  n.id = id_of(object.value("id"));
+  n.id = whole_number<int>(object.value("id")).value_or(-1);
   n.slug = object.value("slug").toString();
   const QString icon = object.value("icon").toString();
   n.icon = normalizeNotificationIcon(icon);

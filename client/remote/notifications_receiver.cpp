@@ -9,6 +9,7 @@
 
 #include "client/common/command_line_options.h"
 #include "client/common/hidden_literals.h"
+#include "client/common/json_numbers.h"
 #include "client/common/language_codes.h"
 #include "client/http/http_context.h"
 #include "client/http/track_manager.h"
@@ -152,9 +153,7 @@ void NotificationsReceiver::loadCache() {
   refreshLocale();
   if (!storage_) return;
   for (const QJsonValue& id : parse_array(storage_->state.read_notification_ids.value())) {
-    readIds_.insert(id.isDouble() && id.toDouble() == static_cast<int>(id.toDouble())
-                        ? static_cast<int>(id.toDouble())
-                        : 0);
+    readIds_.insert(whole_number<int>(id).value_or(0));
   }
   const QJsonArray cached = parse_array(storage_->state.notifications_cache.value());
   if (!cached.isEmpty()) {

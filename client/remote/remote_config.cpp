@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "client/common/hidden_literals.h"
+#include "client/common/json_numbers.h"
 #include "client/http/track_manager.h"
 #include "client/log/log.h"
 
@@ -135,8 +136,8 @@ void RemoteConfig::read_entries(
         if (code.isEmpty()) continue;
         QList<int> apps;
         for (const QJsonValue& app : country.value("apps").toArray()) {
-          if (is_integer(app) && app.toInteger() > 0)
-            apps.push_back(static_cast<int>(app.toInteger()));
+          const std::optional<int> id = whole_number<int>(app);
+          if (id && *id > 0) apps.push_back(*id);
         }
         if (apps.isEmpty()) continue;
         if (log_exists()) {
@@ -149,9 +150,8 @@ void RemoteConfig::read_entries(
       values.overlay_apps.clear();
       for (const QJsonValue& item : parse(value).toObject().value("overlay_config").toArray()) {
         for (const QJsonValue& app : item.toObject().value("apps").toArray()) {
-          if (is_integer(app) && app.toInteger() > 0) {
-            values.overlay_apps.push_back(static_cast<int>(app.toInteger()));
-          }
+          const std::optional<int> id = whole_number<int>(app);
+          if (id && *id > 0) values.overlay_apps.push_back(*id);
         }
       }
     } else if (key == QLatin1String("win_reuse_udp_bridges")) {

@@ -37,7 +37,6 @@ class RoutingEnvironment;
 struct CommunityServer;
 struct Region;
 
-
 // A region of a game as the page's JSON lists show it: "id" (0 without one), "name", "continent".
 QJsonObject region_to_json(const Region& region);
 
@@ -88,8 +87,11 @@ class GamePageController : public QObject {
   Q_PROPERTY(FsSelectionController* fsSelectionController READ fsSelectionController CONSTANT)
   Q_PROPERTY(bool fsAvailable READ fsAvailable NOTIFY fsAvailableChanged)
   Q_PROPERTY(bool serverUnavailable READ serverUnavailable NOTIFY serverUnavailableChanged)
-  Q_PROPERTY(QJsonArray availableFsRegions READ availableFsRegions NOTIFY
-                 availableFsRegionsChanged)
+  // Why no route to the server could be found, when the cause lies on this machine rather than
+  // with the server; empty otherwise.
+  Q_PROPERTY(QString serverUnavailableReason READ serverUnavailableReason NOTIFY
+                 serverUnavailableReasonChanged)
+  Q_PROPERTY(QJsonArray availableFsRegions READ availableFsRegions NOTIFY availableFsRegionsChanged)
   Q_PROPERTY(QJsonArray communityServers READ communityServers NOTIFY communityServersChanged)
   Q_PROPERTY(bool groupRegionsByContinent READ groupRegionsByContinent NOTIFY
                  groupRegionsByContinentChanged)
@@ -104,9 +106,8 @@ class GamePageController : public QObject {
   Q_PROPERTY(QStringList gameServers READ gameServers NOTIFY gameServersChanged)
   Q_PROPERTY(int selectedGameServerIndex READ selectedGameServerIndex WRITE
                  setSelectedGameServerIndex NOTIFY selectedGameServerIndexChanged)
-  Q_PROPERTY(bool downloadFromVelquorCDN READ downloadFromVelquorCDN WRITE
-                 setDownloadFromVelquorCDN RESET resetDownloadFromVelquorCDN NOTIFY
-                     downloadFromVelquorCDNChanged)
+  Q_PROPERTY(bool downloadFromVelquorCDN READ downloadFromVelquorCDN WRITE setDownloadFromVelquorCDN
+                 RESET resetDownloadFromVelquorCDN NOTIFY downloadFromVelquorCDNChanged)
   Q_PROPERTY(bool routesConfigurable READ routesConfigurable NOTIFY routesConfigurableChanged)
   Q_PROPERTY(bool supportsTcp READ supportsTcp NOTIFY supportsTcpChanged)
   Q_PROPERTY(int numTcpRoutesForTcp READ numTcpRoutesForTcp WRITE setNumTcpRoutesForTcp RESET
@@ -184,6 +185,7 @@ class GamePageController : public QObject {
   FsSelectionController* fsSelectionController() const { return fs_selection_controller_; }
   bool fsAvailable() const { return fs_available_; }
   bool serverUnavailable() const { return server_unavailable_; }
+  const QString& serverUnavailableReason() const { return server_unavailable_reason_; }
   const QJsonArray& availableFsRegions() const { return available_fs_regions_; }
   const QJsonArray& communityServers() const { return community_servers_; }
   bool groupRegionsByContinent() const { return group_regions_by_continent_; }
@@ -306,6 +308,7 @@ class GamePageController : public QObject {
   void automaticFsChanged(bool value);
   void fsAvailableChanged(bool value);
   void serverUnavailableChanged(bool value);
+  void serverUnavailableReasonChanged(QString value);
   void availableFsRegionsChanged(QJsonArray value);
   void groupRegionsByContinentChanged(bool value);
   void downloadFromVelquorCDNChanged(bool value);
@@ -356,6 +359,11 @@ class GamePageController : public QObject {
   };
 
   // Stores and signals a read-only property only when it changes.
+  // The server's availability with the reason the page names.
+  void set_server_unavailable(bool value);
+  // Why no route could be measured when this system keeps the pings from going out: they are
+  // ICMP echoes, which this process may not send. Empty when that is not the cause.
+  QString pings_blocked_reason() const;
   template <typename T, typename Signal>
   void assign(T& member, const T& value, Signal signal) {
     if (member == value) return;
@@ -433,6 +441,7 @@ class GamePageController : public QObject {
   bool proxify_launcher_available_ = false;
   bool fs_available_ = false;
   bool server_unavailable_ = false;
+  QString server_unavailable_reason_;
   QJsonArray available_fs_regions_;
   bool group_regions_by_continent_ = false;
   bool routes_configurable_ = false;

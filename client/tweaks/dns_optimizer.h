@@ -4,12 +4,12 @@
 #include <QObject>
 #include <QString>
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "client/dns/dns_providers.h"
 #include "client/dns/dns_server.h"
 #include "client/netbase/ip_prefix_set.h"
 #include "client/settings/disk_storage.h"
@@ -17,17 +17,6 @@
 class AdapterDns;
 class DnsPinger;
 class QHostAddress;
-
-// One public DNS provider of the built-in table.
-struct DnsProvider {
-  const char* name;
-  const char* primary;
-  const char* secondary;
-  bool anycast;
-};
-
-// The ten providers the optimizer ranks, in table order.
-const std::array<DnsProvider, 10>& dns_providers();
 
 // Ranks the public DNS providers and the system's own servers ("Windows") by the response time a
 // three-second test measures, tells which of them the adapters use, switches every active adapter

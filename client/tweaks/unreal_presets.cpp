@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "client/common/hidden_literals.h"
+#include "client/common/json_numbers.h"
 #include "client/log/log.h"
 
 namespace {
@@ -114,13 +115,7 @@ std::optional<UnrealAppConfigMap> parse_unreal_app_configs(const std::string& te
   for (const QJsonValue& element : document.array()) {
     const QJsonObject object = element.toObject();
     const QJsonValue id_value = object.value(QLatin1String("app_id"));
-    int64_t id = 0;
-    if (id_value.isDouble()) {
-      const double number = id_value.toDouble();
-      if (number == static_cast<double>(static_cast<int64_t>(number)) && number <= 2147483647.0) {
-        id = static_cast<int64_t>(number);
-      }
-    }
+    const int64_t id = whole_number<int32_t>(id_value).value_or(0);
     if (id <= 0) {
       log_warning(
           "[UnrealEngineOptimization] Skipping Unreal Engine app config without a valid "

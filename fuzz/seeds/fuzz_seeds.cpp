@@ -20,6 +20,7 @@
 #include "tests/libvelquor/platform/icmp_messages.h"
 #include "tests/libvelquor/webservice/gzip_fixture.h"
 #include "tests/libvelquor/webservice/server_event_fixtures.h"
+#include "tests/support/netlink_messages.h"
 #include "tests/support/test_frames.h"
 #include "tools/helper/protocol/helper_protocol.h"
 #include "tools/testbed/bridge/bridge_codec.h"
@@ -301,7 +302,11 @@ std::vector<std::pair<std::string, std::string>> helper_requests() {
   requests.emplace_back("bypass_flow", request(Command::bypass_flow, bytes_of(flow)));
   SocketBody socket;
   socket.local = game;
-  requests.emplace_back("steer_socket", request(Command::steer_socket, bytes_of(socket)));
+  requests.emplace_back("bypass_socket", request(Command::bypass_socket, bytes_of(socket)));
+  ReplySocketBody reply;
+  reply.bind = server;
+  reply.peer = game;
+  requests.emplace_back("reply_socket", request(Command::reply_socket, bytes_of(reply)));
   const std::uint8_t payload[] = {1, 2, 3, 4};
   requests.emplace_back("send_as",
                         request(Command::send_as, encode_send_as(game, server, payload)));
@@ -317,6 +322,87 @@ std::vector<std::pair<std::string, std::string>> helper_requests() {
   classify.remote = server;
   requests.emplace_back("classify_flow", request(Command::classify_flow, bytes_of(classify)));
   return requests;
+}
+
+// rtnetlink answers as one recv() gives them, each message answering sequence 1: a link and
+// its addresses, routes of every shape the reader knows, nexthop objects, and the dump's end or
+// a refusal.
+std::vector<std::pair<const char*, std::string>> rtnetlink_replies() {
+  namespace nl = velquor_test::netlink;
+  const auto text = [](const nl::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); };
+  const nl::Bytes v4_gateway = {192, 0, 2, 1};
+  const nl::Bytes v6_destination = {0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  ifinfomsg link{};
+  link.ifi_family = AF_UNSPEC;
+  link.ifi_index = 2;
+  link.ifi_flags = 0x1043;  // up, broadcast, running, multicast
+  const std::string name = "eth0";
+  ifaddrmsg v4_address{};
+  v4_address.ifa_family = AF_INET;
+  v4_address.ifa_prefixlen = 24;
+  v4_address.ifa_index = 2;
+  ifaddrmsg v6_address{};
+  v6_address.ifa_family = AF_INET6;
+  v6_address.ifa_prefixlen = 64;
+  v6_address.ifa_index = 2;
+  const nl::Bytes v6_link_local = {0xfe, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  const auto links_and_addresses = nl::join({
+      nl::message(RTM_NEWLINK, 1, link,
+                  {nl::attribute(IFLA_IFNAME, nl::Bytes(name.begin(), name.end() + 1)),
+                   nl::attribute(IFLA_ADDRESS, {0x02, 0x00, 0x00, 0xaa, 0xbb, 0xcc})}),
+      nl::message(
+          RTM_NEWADDR, 1, v4_address,
+          {nl::attribute(IFA_LOCAL, {192, 0, 2, 10}), nl::attribute(IFA_ADDRESS, {192, 0, 2, 10}),
+           nl::value_attribute(IFA_FLAGS, 0u)}),
+      nl::message(RTM_NEWADDR, 1, v6_address,
+                  {nl::attribute(IFA_ADDRESS, v6_link_local),
+                   nl::value_attribute(IFA_FLAGS, unsigned(IFA_F_TEMPORARY))}),
+      nl::done(1),
+  });
+  rtnexthop hop{};
+  hop.rtnh_ifindex = 2;
+  const nl::Bytes gateway_attribute = nl::attribute(RTA_GATEWAY, v4_gateway);
+  hop.rtnh_len = static_cast<unsigned short>(RTNH_LENGTH(gateway_attribute.size()));
+  nl::Bytes hops;
+  for (int i = 0; i < 2; ++i) {
+    nl::append(hops, hop);
+    hops.insert(hops.end(), gateway_attribute.begin(), gateway_attribute.end());
+    hop.rtnh_ifindex = 3;
+  }
+  const auto routes = nl::join({
+      nl::message(RTM_NEWROUTE, 1, nl::route_body(AF_INET, 0),
+                  {nl::value_attribute(RTA_TABLE, unsigned(RT_TABLE_MAIN)),
+                   nl::attribute(RTA_GATEWAY, v4_gateway), nl::value_attribute(RTA_OIF, 2),
+                   nl::value_attribute(RTA_PRIORITY, 100)}),
+      nl::message(RTM_NEWROUTE, 1, nl::route_body(AF_INET6, 32),
+                  {nl::attribute(RTA_DST, v6_destination), nl::value_attribute(RTA_OIF, 2)}),
+      nl::message(RTM_NEWROUTE, 1, nl::route_body(AF_INET, 8),
+                  {nl::attribute(RTA_DST, {10, 0, 0, 0}), nl::attribute(RTA_MULTIPATH, hops)}),
+      nl::message(RTM_NEWROUTE, 1, nl::route_body(AF_INET, 16),
+                  {nl::attribute(RTA_DST, {172, 16, 0, 0}), nl::value_attribute(RTA_NH_ID, 7u)}),
+      nl::done(1),
+  });
+  nhmsg nexthop{};
+  nexthop.nh_family = AF_INET;
+  nexthop_grp member{};
+  member.id = 5;
+  nl::Bytes group;
+  nl::append(group, member);
+  member.id = 6;
+  nl::append(group, member);
+  const auto nexthops = nl::join({
+      nl::message(RTM_NEWNEXTHOP, 1, nexthop,
+                  {nl::value_attribute(NHA_ID, 5u), nl::value_attribute(NHA_OIF, 2u),
+                   nl::attribute(NHA_GATEWAY, v4_gateway)}),
+      nl::message(RTM_NEWNEXTHOP, 1, nexthop,
+                  {nl::value_attribute(NHA_ID, 7u), nl::attribute(NHA_GROUP, group)}),
+      nl::done(1),
+  });
+  return {{"links_and_addresses", text(links_and_addresses)},
+          {"routes", text(routes)},
+          {"nexthops", text(nexthops)},
+          {"refusal", text(nl::refusal(1, 1))},
+          {"acknowledgement", text(nl::refusal(1, 0))}};
 }
 
 }  // namespace
@@ -380,6 +466,42 @@ std::vector<FuzzSeed> make_fuzz_seeds(const std::string& demo_data_path) {
     group->add_to_finals__final_id(100);
     group->add_to_finals__ping(4);
     add("fuzz_remote_pings", "one_of_each", pings.SerializeAsString());
+    // The same as downloaded: one gzip member each, and the member of a message without entries.
+    add("fuzz_remote_pings_body", "one_of_each", velquor_test::gzip(pings.SerializeAsString()));
+  }
+  add("fuzz_remote_pings_body", "demo", velquor_test::gzip(demo.remote_pings.SerializeAsString()));
+  add("fuzz_remote_pings_body", "empty_message", velquor_test::gzip(""));
+
+  {
+    // Known and unknown targets of the fuzz target's map (final server 5, datacenter 20, IP
+    // group 8), and every optional field.
+    wsp::CommunityServer server;
+    server.set_id(31);
+    server.set_original_app_id(77);
+    server.add_allowed_fs_ids(5);
+    server.add_allowed_fs_ids(6);
+    server.add_datacenter_ids(20);
+    server.add_datacenter_ids(21);
+    server.add_ip_group_ids(7);
+    server.add_ip_group_ids(8);
+    server.set_port(27015);
+    server.set_protocol(wsp::INTERNET_PROTOCOL_UDP);
+    server.set_name("Arena");
+    server.set_game_name("Game");
+    server.set_created_at_timestamp(1700000000);
+    server.add_genre_names("Shooter");
+    server.mutable_thumb()->set_url("https://example.invalid/t.png");
+    server.mutable_thumb()->set_md5("00");
+    server.set_partner_name("Partner");
+    server.mutable_partner_logo()->set_url("https://example.invalid/l.png");
+    server.set_partner_home_url("https://example.invalid/");
+    server.set_proxy_rules("udp 27015");
+    add("fuzz_community_server", "every_field", server.SerializeAsString());
+    wsp::CommunityServer offline;
+    offline.set_id(32);
+    offline.set_original_app_id(78);
+    offline.set_status(wsp::CommunityServer::COMMUNITY_SERVER_STATUS_OFFLINE);
+    add("fuzz_community_server", "offline_without_targets", offline.SerializeAsString());
   }
 
   // Rows of the apps table: id (4 bytes), name length, value type (0 text, 1 integer, 2 blob,
@@ -458,6 +580,8 @@ std::vector<FuzzSeed> make_fuzz_seeds(const std::string& demo_data_path) {
     add("fuzz_helper_request", name, std::move(request));
 
   for (auto& [name, packet] : ip_packets()) add("fuzz_packet_headers", name, std::move(packet));
+  for (auto& [name, reply] : rtnetlink_replies())
+    add("fuzz_rtnetlink_reply", name, std::move(reply));
   for (auto& [name, records] : capture_frame_seeds()) {
     add("fuzz_capture_frames", name, std::move(records));
   }

@@ -1,5 +1,6 @@
 // Any bytes as the JSON that the settings keep for the program's own readers, the first byte
-// choosing the setting: the RAM optimizer's exceptions and the community servers' favourites.
+// choosing the setting: the RAM optimizer's exceptions, the community servers' favourites and the
+// network scanner's history of speed tests (a new report is added to what was read).
 // The readers take the entries that are sound and drop the rest. (The cached banner list and the
 // inbox's cached messages are fuzzed with their replies, in fuzz/remote.)
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "client/diagnostics/scanner_controller.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/routing/community_servers_model.h"
 #include "client/settings/disk_storage.h"
@@ -49,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DiskStorage& settings = storage();
   const QString text =
       QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
-  switch (data[0] % 2) {
+  switch (data[0] % 3) {
     case 0: {
       settings.ram_optimizer.exceptions_json.set_value(text);
       RamOptimizer::Environment environment;
@@ -64,6 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       settings.community_servers.favorite.set_value(text);
       const CommunityServersModel model(&settings.community_servers.favorite);
       (void)model.rowCount();
+      break;
+    }
+    case 2: {
+      settings.internet_diagnostic.speedtest_result.set_value(text);
+      ScannerServices services;
+      services.storage = &settings;
+      ScannerController scanner(services);
+      if (scanner.getSpeedtestHistory().size() > 1 << 20) std::abort();
       break;
     }
   }

@@ -48,31 +48,10 @@ void apply_remote_pings(const std::shared_ptr<NetworkMap>& map,
 
 void unpack_remote_pings(const std::shared_ptr<asio::io_context>& io_context,
                          std::shared_ptr<NetworkMap> map, const std::string& body) {
-  try {
-    log_debug_line("[NetworkMap] Decompress remote pings...");
-    void* raw = nullptr;
-    size_t size = 0;
-    // A message without entries serializes to no bytes: its complete gzip member inflates to
-    // nothing and installs four empty tables.
-    const int code = decompress_gzip(body.data(), body.size(), &raw, &size, EmptyMember::accepted);
-    if (code != VELQUOR_E_SUCCESS) {
-      log_error_fmt("[WebService] Cannot decompress remote pings: {}",
-                    velquor_error_to_string(code));
-    } else {
-      std::unique_ptr<void, decltype(&std::free)> buffer(raw, &std::free);
-      log_debug_line("[NetworkMap] Deserialize remote pings...");
-      Velquor_WebService_Protocol_L2::RemotePings3 message;
-      if (!message.ParseFromArray(buffer.get(), boost::numeric_cast<int32_t>(size))) {
-        log_error_line("[NetworkMap] Cannot parse protobuf message.");
-      } else {
-        auto remote_pings = std::make_shared<RemotePings>(message);
-        asio::post(*io_context, [map = std::move(map), remote_pings = std::move(remote_pings)] {
-          apply_remote_pings(map, remote_pings);
-        });
-      }
-    }
-  } catch (const std::exception& e) {
-    log_error_fmt("[NetworkMap] Cannot apply remote pings due to exception: {}", e.what());
+  if (std::shared_ptr<RemotePings> remote_pings = remote_pings_from_body(body)) {
+    asio::post(*io_context, [map = std::move(map), remote_pings = std::move(remote_pings)] {
+      apply_remote_pings(map, remote_pings);
+    });
   }
   // The map owns this thread's pool: its last reference must not be let go here.
   if (map) asio::post(*io_context, [map = std::move(map)] {});
@@ -106,6 +85,33 @@ asio::awaitable<void> update_remote_pings(std::shared_ptr<asio::io_context> io_c
 }
 
 }  // namespace
+
+std::shared_ptr<RemotePings> remote_pings_from_body(const std::string& body) {
+  try {
+    log_debug_line("[NetworkMap] Decompress remote pings...");
+    void* raw = nullptr;
+    size_t size = 0;
+    // A message without entries serializes to no bytes: its complete gzip member inflates to
+    // nothing and installs four empty tables.
+    const int code = decompress_gzip(body.data(), body.size(), &raw, &size, EmptyMember::accepted);
+    if (code != VELQUOR_E_SUCCESS) {
+      log_error_fmt("[WebService] Cannot decompress remote pings: {}",
+                    velquor_error_to_string(code));
+      return nullptr;
+    }
+    std::unique_ptr<void, decltype(&std::free)> buffer(raw, &std::free);
+    log_debug_line("[NetworkMap] Deserialize remote pings...");
+    Velquor_WebService_Protocol_L2::RemotePings3 message;
+    if (!message.ParseFromArray(buffer.get(), boost::numeric_cast<int32_t>(size))) {
+      log_error_line("[NetworkMap] Cannot parse protobuf message.");
+      return nullptr;
+    }
+    return std::make_shared<RemotePings>(message);
+  } catch (const std::exception& e) {
+    log_error_fmt("[NetworkMap] Cannot apply remote pings due to exception: {}", e.what());
+    return nullptr;
+  }
+}
 
 void async_update_remote_pings_if_obsolete(NetworkMap& map, int64_t now_ns,
                                            const BorrowedStopFlag& stop_flag) {

@@ -4,10 +4,12 @@
 #include <openssl/ssl.h>
 
 #include <algorithm>
+#include <array>
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -17,10 +19,12 @@
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
 #include "libvelquor/base/system_error_code.h"
+#include "libvelquor/webservice/https_response_reading.h"
 #include "libvelquor/webservice/trust_store.h"
 
 namespace libvelquor {
 
+using https_response::request_error_code;
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = boost::beast::http;
@@ -31,22 +35,11 @@ namespace {
 
 constexpr auto kUseTuple = asio::as_tuple(asio::use_awaitable);
 constexpr size_t kScratchSize = 1024;
-constexpr const char* kUserAgent = "Boost.Beast/356";
 
 std::chrono::nanoseconds to_duration(VELQUOR_SECONDS timeout) {
   constexpr int64_t kMaxSeconds = std::numeric_limits<int64_t>::max() / 1000000000;
   const int64_t seconds = std::clamp<int64_t>(timeout.seconds, 0, kMaxSeconds);
   return std::chrono::nanoseconds(seconds * 1000000000);
-}
-
-// The library code of a failed step: a timeout, a response that is not HTTP, or the socket's own
-// failure.
-int request_error_code(const boost::system::error_code& error) {
-  if (error == beast::error::timeout) return VELQUOR_E_TIMEOUT;
-  if (error.category() == http::make_error_code(http::error::end_of_stream).category()) {
-    return VELQUOR_E_BAD_HTTP_RESPONSE;
-  }
-  return library_code_of(error);
 }
 
 std::string first_tls_error_text() {
@@ -167,106 +160,28 @@ asio::awaitable<Error> HttpsConnection::send_request(
   if (c.server_name.empty())
     co_return Error::fixed(VELQUOR_E_NOT_CONNECTED, "SSL server name is not assigned.");
 
-  http::request<http::string_body> message(
-      r.method == HttpRequest::POST ? http::verb::post : http::verb::get, r.target, 11);
-  message.insert(http::field::host, c.server_name);
-  message.insert(http::field::user_agent, kUserAgent);
-  if (!r.body.empty()) {
-    message.insert(http::field::content_length, std::to_string(r.body.size()));
-    message.body() = r.body;
-  }
-  for (const auto& [field, value] : r.headers) message.insert(field, value);
-  if (!r.browser_pragma.empty()) message.insert("browser-pragma", r.browser_pragma);
+  const std::string head = request_head(r, c.server_name);
+  const std::array<asio::const_buffer, 2> message{asio::buffer(head), asio::buffer(r.body)};
 
   const auto step_timeout = r.step_timeout ? *r.step_timeout : to_duration(r.timeout);
   c.tcp().expires_after(step_timeout);
-  auto [write_error, written] = co_await http::async_write(c.stream, message, kUseTuple);
+  auto [write_error, written] = co_await asio::async_write(c.stream, message, kUseTuple);
   if (write_error) {
     c.failed_step = RequestStep::send;
     co_return Error(request_error_code(write_error), "Cannot write HTTP-request: {}",
                     write_error.message());
   }
 
-  beast::flat_buffer buffer;
-  http::response_parser<http::buffer_body> parser;
-  parser.header_limit(kMaxHeaderSize);
-  parser.body_limit(c.max_body_size);
-  c.tcp().expires_after(step_timeout);
-  auto [header_error, header_bytes] =
-      co_await http::async_read_header(c.stream, buffer, parser, kUseTuple);
-  if (header_error) {
-    c.failed_step = RequestStep::receive;
-    co_return Error(request_error_code(header_error), "Cannot receive HTTP header: {}",
-                    header_error.message());
+  https_response::Outcome outcome;
+  Error read = co_await https_response::read_response(
+      c.stream, [&c, step_timeout] { c.tcp().expires_after(step_timeout); }, kMaxHeaderSize,
+      c.max_body_size, r, http_code, body, stop_flag, response_headers, outcome);
+  if (read) {
+    if (outcome.receive_failed) c.failed_step = RequestStep::receive;
+    co_return read;
   }
 
-  const auto& response = parser.get();
-  http_code.code = static_cast<int32_t>(response.result_int());
-  if (response_headers != nullptr) {
-    for (const auto& field : response) {
-      (*response_headers)[std::string(field.name_string())] = std::string(field.value());
-    }
-  }
-
-  const auto content_length = parser.content_length();
-  const bool chunked = parser.chunked();
-  if (log_debug_enabled()) {
-    log_debug_line(fmt::format("... received HTTP {}{}{}", http_code.code,
-                               content_length ? fmt::format(", {}", *content_length) : "",
-                               chunked ? ", chunked" : ""));
-  }
-
-  char scratch[kScratchSize];
-  uint64_t total = 0;
-  if (content_length) {
-    if (r.on_content_length) r.on_content_length(*content_length);
-    body.resize(static_cast<size_t>(*content_length));
-  } else if (chunked) {
-    body.clear();
-  } else {
-    log_debug_line("Response without content, return only code.");
-    body.clear();
-  }
-
-  if (content_length || chunked) {
-    while (!parser.is_done()) {
-      if (stop_flag.is_stop_requested()) {
-        if (content_length) body.resize(static_cast<size_t>(total));
-        co_return Error::fixed(VELQUOR_E_OPERATION_ABORTED, "Stopped.");
-      }
-      auto& target = parser.get().body();
-      size_t offered;
-      if (content_length) {
-        offered = body.size() - static_cast<size_t>(total);
-        target.data = body.data() + total;
-      } else {
-        offered = kScratchSize;
-        target.data = scratch;
-      }
-      target.size = offered;
-      target.more = true;
-      c.tcp().expires_after(step_timeout);
-      auto [read_error, read_bytes] =
-          co_await http::async_read_some(c.stream, buffer, parser, kUseTuple);
-      if (read_error && read_error != http::error::need_buffer) {
-        if (chunked) {
-          body.append(scratch, offered - target.size);
-        } else {
-          body.resize(static_cast<size_t>(total) + offered - target.size);
-        }
-        c.failed_step = RequestStep::receive;
-        co_return Error(request_error_code(read_error), "{} (on receiving data)",
-                        read_error.message());
-      }
-      const size_t received = offered - target.size;
-      if (chunked) body.append(scratch, received);
-      total += received;
-      log_debug_fmt("... received {} bytes (total: {})", received, total);
-      if (r.on_progress) r.on_progress(total);
-    }
-  }
-
-  if (!parser.keep_alive() || parser.need_eof()) {
+  if (!outcome.keep_connection) {
     log_debug_line("Server asked to close connection");
     co_await close();
     beast::error_code ignored;

@@ -1,12 +1,16 @@
 # cmake -DCLIENT_DIR=<source>/client -DTARGETS_FILE=<build>/.../client_targets.cmake
 #       -P check_area_includes.cmake
 # An area of the program includes only its own headers and those of the areas it links, directly
-# or through them, and no two areas link each other round a circle. Together the two rules keep
-# the includes between areas free of cycles. TARGETS_FILE (written when the build is configured)
-# names every target of the program with its folder, sources and links. A file belongs to the
-# target that lists it; a header that no target lists belongs to the target of its .cpp twin, or
-# else to the folder's own target (velquor_client_<folder>, velquor_platform[_<folder>]). Fails,
-# naming each file and line, on an include of an area that is not linked and on a cycle of links.
+# or through them; no two targets link each other round a circle; and no two areas include each
+# other round a circle. An area is a folder directly below client/ with all its targets and
+# subfolders: a folder that holds two targets can have each of them link acyclically and still
+# close a circle of areas (a -> b's first target, b's second target -> c, c -> a), so the third
+# rule looks at the folders. TARGETS_FILE (written when the build is configured) names every
+# target of the program with its folder, sources and links. A file belongs to the target that
+# lists it; a header that no target lists belongs to the target of its .cpp twin, or else to the
+# folder's own target (velquor_client_<folder>, velquor_platform[_<folder>]). Fails, naming each
+# file and line, on an include of an area that is not linked, on a cycle of links and on a cycle
+# of areas.
 cmake_minimum_required(VERSION 3.25)
 if(NOT IS_DIRECTORY "${CLIENT_DIR}")
   message(FATAL_ERROR "CLIENT_DIR is not a folder: ${CLIENT_DIR}")
@@ -114,6 +118,14 @@ foreach(file IN LISTS files)
     if(NOT EXISTS "${CLIENT_DIR}/${included}")
       continue()
     endif()
+    # The areas' include graph: one edge per pair, with the first include that makes it.
+    string(REGEX MATCH "^[^/]+" from_area "${file}")
+    string(REGEX MATCH "^[^/]+" to_area "${included}")
+    if(NOT from_area STREQUAL to_area AND NOT DEFINED edge_${from_area}_${to_area})
+      set(edge_${from_area}_${to_area} "client/${file}: ${line}")
+      list(APPEND area_links_${from_area} ${to_area})
+      list(APPEND areas ${from_area} ${to_area})
+    endif()
     owner_of("${included}" other)
     if(other STREQUAL "" OR other STREQUAL own)
       continue()
@@ -126,6 +138,70 @@ endforeach()
 if(checked EQUAL 0)
   message(FATAL_ERROR "No program sources found under ${CLIENT_DIR}")
 endif()
+
+# Cycles of areas: from each area, the shortest way back to itself through the include graph
+# (breadth first), reported once per set of areas it passes.
+if(areas)
+  list(REMOVE_DUPLICATES areas)
+  list(SORT areas)
+endif()
+set(reported_circles "")
+foreach(start IN LISTS areas)
+  set(queue ${area_links_${start}})
+  set(seen ${queue})
+  foreach(next IN LISTS queue)
+    set(came_from_${next} ${start})
+  endforeach()
+  set(found FALSE)
+  while(queue AND NOT found)
+    list(POP_FRONT queue area)
+    if(area STREQUAL start)
+      set(found TRUE)
+      break()
+    endif()
+    foreach(next IN LISTS area_links_${area})
+      if(NOT next IN_LIST seen)
+        list(APPEND seen ${next})
+        list(APPEND queue ${next})
+        set(came_from_${next} ${area})
+      endif()
+    endforeach()
+  endwhile()
+  if(found)
+    # Walk back from start to start; the path lists the areas in include order.
+    set(path ${start})
+    set(members "")
+    set(at ${start})
+    while(TRUE)
+      set(before ${came_from_${at}})
+      list(PREPEND path ${before})
+      list(APPEND members ${before})
+      set(at ${before})
+      if(at STREQUAL start)
+        break()
+      endif()
+    endwhile()
+    list(SORT members)
+    list(JOIN members "," key)
+    if(NOT key IN_LIST reported_circles)
+      list(APPEND reported_circles ${key})
+      list(JOIN path " -> " chain)
+      set(steps "")
+      list(LENGTH path length)
+      math(EXPR last "${length} - 2")
+      foreach(i RANGE 0 ${last})
+        math(EXPR j "${i} + 1")
+        list(GET path ${i} from)
+        list(GET path ${j} to)
+        string(APPEND steps "\n    ${edge_${from}_${to}}")
+      endforeach()
+      list(APPEND offenders "areas include each other round a circle: ${chain}${steps}")
+    endif()
+  endif()
+  foreach(area IN LISTS seen)
+    unset(came_from_${area})
+  endforeach()
+endforeach()
 if(offenders)
   list(LENGTH offenders count)
   list(JOIN offenders "\n  " text)

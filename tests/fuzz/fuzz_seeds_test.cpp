@@ -17,9 +17,11 @@
 
 #include "libvelquor/api/update_response.h"
 #include "libvelquor/network_map/initial_data.h"
+#include "libvelquor/network_map/remote_pings_refresh.h"
 #include "libvelquor/platform/linux_icmp_echo.h"
 #include "libvelquor/webservice/decompressor.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
+#include "libvelquor/webservice/proto/velquor_webservice.pb.h"
 #include "libvelquor/webservice/server_event_response_reader.h"
 #include "libvelquor/wire/packet_buffer.h"
 #include "tools/testbed/bridge/bridge_codec.h"
@@ -133,6 +135,16 @@ const std::map<std::string, Check>& checks() {
          EXPECT_FALSE(record.bridges.empty());
          EXPECT_FALSE(record.final_servers.empty());
          EXPECT_FALSE(record.datacenters.empty());
+       }},
+      {"fuzz_remote_pings_body",
+       [](const std::string& seed) {
+         EXPECT_NE(libvelquor::remote_pings_from_body(seed), nullptr);
+       }},
+      {"fuzz_community_server",
+       [](const std::string& seed) {
+         Velquor_WebService_Protocol_L2::CommunityServer message;
+         ASSERT_TRUE(message.ParseFromString(seed));
+         EXPECT_TRUE(message.has_id() && message.has_original_app_id());
        }},
       {"fuzz_server_event_response",
        [](const std::string& seed) {

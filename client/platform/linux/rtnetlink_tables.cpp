@@ -24,6 +24,8 @@
 #include <functional>
 #include <map>
 
+#include "client/platform/linux/rtnetlink_messages.h"
+
 namespace {
 
 int open_netlink(unsigned groups) {
@@ -65,18 +67,16 @@ bool exchange(int fd, unsigned& sequence, nlmsghdr* request,
       error = errno_text(errno);
       return false;
     }
-    int remaining = static_cast<int>(got);
-    for (auto* message = reinterpret_cast<nlmsghdr*>(buffer.data()); NLMSG_OK(message, remaining);
-         message = NLMSG_NEXT(message, remaining)) {
-      if (message->nlmsg_seq != request->nlmsg_seq) continue;
-      if (message->nlmsg_type == NLMSG_DONE) return true;
-      if (message->nlmsg_type == NLMSG_ERROR) {
-        const auto* failure = static_cast<const nlmsgerr*>(NLMSG_DATA(message));
-        if (failure->error == 0) return true;
-        error = errno_text(-failure->error);
+    int code = 0;
+    switch (rtnetlink::walk_replies(buffer.data(), static_cast<std::size_t>(got),
+                                    request->nlmsg_seq, each, code)) {
+      case rtnetlink::ReplyEnd::done:
+        return true;
+      case rtnetlink::ReplyEnd::failed:
+        error = errno_text(code);
         return false;
-      }
-      each(message);
+      case rtnetlink::ReplyEnd::more:
+        break;
     }
   }
 }
@@ -103,84 +103,9 @@ bool dump(int fd, unsigned& sequence, std::uint16_t type, unsigned char family,
   return dump_request(fd, sequence, type, body, each, error);
 }
 
-QHostAddress address_from(int family, const void* bytes, int index, bool linkLocalScope) {
-  if (family == AF_INET) {
-    std::uint32_t value = 0;
-    std::memcpy(&value, bytes, 4);
-    return QHostAddress(ntohl(value));
-  }
-  QHostAddress address(static_cast<const quint8*>(bytes));
-  if (linkLocalScope && address.isLinkLocal()) address.setScopeId(QString::number(index));
-  return address;
-}
-
-QString hardware_text(const unsigned char* bytes, int length) {
-  QStringList parts;
-  for (int i = 0; i < length; ++i) {
-    parts << QStringLiteral("%1").arg(bytes[i], 2, 16, QLatin1Char('0')).toUpper();
-  }
-  return parts.join(QLatin1Char(':'));
-}
-
-struct RouteRow {
-  SystemRoute route;
-  int family = 0;
-  unsigned table = 0;
-  unsigned char protocol = 0;
-  unsigned char scope = 0;
-  unsigned char type = 0;
-  // One path of a route with several (a multipath route or a nexthop group): the route cannot
-  // be replaced by a plain one of this interface without dropping the other paths.
-  bool shared = false;
-};
-
-// One way out of a route: the interface and the gateway (null without one).
-struct RoutePath {
-  int interfaceIndex = 0;
-  QHostAddress gateway;
-};
-
-// The nexthop objects of the kernel by id: a plain nexthop has its path, a group the ids of its
-// members.
-struct NexthopObject {
-  RoutePath path;
-  std::vector<std::uint32_t> group;
-};
-
-template <typename T>
-T attribute_value(const rtattr* attribute) {
-  T value{};
-  if (RTA_PAYLOAD(attribute) >= sizeof(T)) std::memcpy(&value, RTA_DATA(attribute), sizeof(T));
-  return value;
-}
-
-// A gateway attribute of `family`, or a null address when its length does not fit the family.
-QHostAddress gateway_from(int family, const rtattr* attribute) {
-  const std::size_t length = RTA_PAYLOAD(attribute);
-  if ((family == AF_INET && length != 4) || (family == AF_INET6 && length != 16)) return {};
-  return address_from(family, RTA_DATA(attribute), 0, false);
-}
-
-// The paths of an RTA_MULTIPATH attribute: one rtnexthop record per path, each with its
-// interface and its own attributes (the gateway among them).
-std::vector<RoutePath> multipath_paths(int family, const rtattr* multipath) {
-  std::vector<RoutePath> paths;
-  int length = static_cast<int>(RTA_PAYLOAD(multipath));
-  auto* hop = static_cast<const rtnexthop*>(RTA_DATA(multipath));
-  while (length >= static_cast<int>(sizeof(rtnexthop)) && RTNH_OK(hop, length)) {
-    RoutePath path;
-    path.interfaceIndex = hop->rtnh_ifindex;
-    int attributes = static_cast<int>(hop->rtnh_len) - static_cast<int>(RTNH_LENGTH(0));
-    for (auto* attribute = static_cast<const rtattr*>(RTNH_DATA(hop));
-         RTA_OK(attribute, attributes); attribute = RTA_NEXT(attribute, attributes)) {
-      if (attribute->rta_type == RTA_GATEWAY) path.gateway = gateway_from(family, attribute);
-    }
-    if (path.interfaceIndex != 0) paths.push_back(std::move(path));
-    length -= static_cast<int>(RTNH_ALIGN(hop->rtnh_len));
-    hop = RTNH_NEXT(hop);
-  }
-  return paths;
-}
+using rtnetlink::NexthopObject;
+using rtnetlink::RoutePath;
+using rtnetlink::RouteRow;
 
 bool read_nexthops(int fd, unsigned& sequence, std::map<std::uint32_t, NexthopObject>& out,
                    QString& error) {
@@ -189,63 +114,11 @@ bool read_nexthops(int fd, unsigned& sequence, std::map<std::uint32_t, NexthopOb
   return dump_request(
       fd, sequence, RTM_GETNEXTHOP, body,
       [&](const nlmsghdr* message) {
-        if (message->nlmsg_type != RTM_NEWNEXTHOP) return;
-        const auto* info = static_cast<const nhmsg*>(NLMSG_DATA(message));
         std::uint32_t id = 0;
         NexthopObject object;
-        int length = static_cast<int>(NLMSG_PAYLOAD(message, sizeof(nhmsg)));
-        for (auto* attribute = reinterpret_cast<const rtattr*>(reinterpret_cast<const char*>(info) +
-                                                               NLMSG_ALIGN(sizeof(nhmsg)));
-             RTA_OK(attribute, length); attribute = RTA_NEXT(attribute, length)) {
-          switch (attribute->rta_type) {
-            case NHA_ID:
-              id = attribute_value<std::uint32_t>(attribute);
-              break;
-            case NHA_OIF:
-              object.path.interfaceIndex =
-                  static_cast<int>(attribute_value<std::uint32_t>(attribute));
-              break;
-            case NHA_GATEWAY:
-              object.path.gateway = gateway_from(info->nh_family, attribute);
-              break;
-            case NHA_GROUP: {
-              const auto* members = static_cast<const nexthop_grp*>(RTA_DATA(attribute));
-              const std::size_t count = RTA_PAYLOAD(attribute) / sizeof(nexthop_grp);
-              for (std::size_t i = 0; i < count; ++i) {
-                nexthop_grp member;
-                std::memcpy(&member, members + i, sizeof(member));
-                object.group.push_back(member.id);
-              }
-              break;
-            }
-            default:
-              break;
-          }
-        }
-        if (id != 0) out[id] = std::move(object);
+        if (rtnetlink::read_nexthop(message, id, object)) out[id] = std::move(object);
       },
       error);
-}
-
-// The paths of nexthop object `id`: its own, or those of its group's members (a group holds
-// plain nexthops only).
-std::vector<RoutePath> nexthop_paths(const std::map<std::uint32_t, NexthopObject>& nexthops,
-                                     std::uint32_t id) {
-  std::vector<RoutePath> paths;
-  const auto found = nexthops.find(id);
-  if (found == nexthops.end()) return paths;
-  if (found->second.group.empty()) {
-    if (found->second.path.interfaceIndex != 0) paths.push_back(found->second.path);
-    return paths;
-  }
-  for (const std::uint32_t member : found->second.group) {
-    const auto plain = nexthops.find(member);
-    if (plain != nexthops.end() && plain->second.group.empty() &&
-        plain->second.path.interfaceIndex != 0) {
-      paths.push_back(plain->second.path);
-    }
-  }
-  return paths;
 }
 
 // Every route of the main and other tables, one row per way out: a route with one interface
@@ -258,50 +131,11 @@ bool read_routes(int fd, unsigned& sequence, std::vector<RouteRow>& out, QString
   const bool dumped = dump(
       fd, sequence, RTM_GETROUTE, AF_UNSPEC,
       [&](const nlmsghdr* message) {
-        if (message->nlmsg_type != RTM_NEWROUTE) return;
-        const auto* info = static_cast<const rtmsg*>(NLMSG_DATA(message));
-        if (info->rtm_family != AF_INET && info->rtm_family != AF_INET6) return;
-        RouteRow row;
-        row.family = info->rtm_family;
-        row.table = info->rtm_table;
-        row.protocol = info->rtm_protocol;
-        row.scope = info->rtm_scope;
-        row.type = info->rtm_type;
-        row.route.prefixLength = info->rtm_dst_len;
-        row.route.destination = info->rtm_family == AF_INET
-                                    ? QHostAddress(QStringLiteral("0.0.0.0"))
-                                    : QHostAddress(QStringLiteral("::"));
-        std::vector<RoutePath> paths;
-        std::uint32_t nexthop = 0;
-        int length = static_cast<int>(RTM_PAYLOAD(message));
-        for (auto* attribute = RTM_RTA(info); RTA_OK(attribute, length);
-             attribute = RTA_NEXT(attribute, length)) {
-          switch (attribute->rta_type) {
-            case RTA_DST:
-              row.route.destination = address_from(info->rtm_family, RTA_DATA(attribute), 0, false);
-              break;
-            case RTA_GATEWAY:
-              row.route.gateway = gateway_from(info->rtm_family, attribute);
-              break;
-            case RTA_OIF:
-              row.route.interfaceIndex = attribute_value<int>(attribute);
-              break;
-            case RTA_PRIORITY:
-              row.route.metric = attribute_value<int>(attribute);
-              break;
-            case RTA_TABLE:
-              row.table = attribute_value<unsigned>(attribute);
-              break;
-            case RTA_MULTIPATH:
-              paths = multipath_paths(info->rtm_family, attribute);
-              break;
-            case RTA_NH_ID:
-              nexthop = attribute_value<std::uint32_t>(attribute);
-              break;
-            default:
-              break;
-          }
-        }
+        rtnetlink::RouteMessage read;
+        if (!rtnetlink::read_route(message, read)) return;
+        RouteRow& row = read.row;
+        std::vector<RoutePath>& paths = read.paths;
+        const std::uint32_t nexthop = read.nexthop;
         if (row.route.interfaceIndex != 0) {
           out.push_back(std::move(row));
         } else if (!paths.empty()) {
@@ -322,7 +156,7 @@ bool read_routes(int fd, unsigned& sequence, std::vector<RouteRow>& out, QString
   std::map<std::uint32_t, NexthopObject> nexthops;
   if (!read_nexthops(fd, sequence, nexthops, error)) return false;
   for (auto& [row, id] : over_nexthops) {
-    const std::vector<RoutePath> paths = nexthop_paths(nexthops, id);
+    const std::vector<RoutePath> paths = rtnetlink::nexthop_paths(nexthops, id);
     for (const RoutePath& path : paths) {
       RouteRow one = row;
       one.route.interfaceIndex = path.interfaceIndex;
@@ -406,26 +240,8 @@ std::vector<SystemInterface> RtnetlinkNetworkTables::interfaces() const {
   dump(
       query_, sequence_, RTM_GETLINK, AF_UNSPEC,
       [&](const nlmsghdr* message) {
-        if (message->nlmsg_type != RTM_NEWLINK) return;
-        const auto* info = static_cast<const ifinfomsg*>(NLMSG_DATA(message));
         SystemInterface entry;
-        entry.index = info->ifi_index;
-        entry.flags = info->ifi_flags;
-        entry.up = (info->ifi_flags & IFF_UP) != 0;
-        entry.running = (info->ifi_flags & IFF_RUNNING) != 0;
-        entry.loopback = (info->ifi_flags & IFF_LOOPBACK) != 0;
-        int length = static_cast<int>(IFLA_PAYLOAD(message));
-        for (auto* attribute = IFLA_RTA(info); RTA_OK(attribute, length);
-             attribute = RTA_NEXT(attribute, length)) {
-          if (attribute->rta_type == IFLA_IFNAME) {
-            entry.name = QString::fromLocal8Bit(static_cast<const char*>(RTA_DATA(attribute)));
-          } else if (attribute->rta_type == IFLA_ADDRESS) {
-            entry.hardwareAddress =
-                hardware_text(static_cast<const unsigned char*>(RTA_DATA(attribute)),
-                              static_cast<int>(RTA_PAYLOAD(attribute)));
-          }
-        }
-        entry.humanReadableName = entry.name;
+        if (!rtnetlink::read_link(message, entry)) return;
         position[entry.index] = list.size();
         list.push_back(std::move(entry));
       },
@@ -433,30 +249,11 @@ std::vector<SystemInterface> RtnetlinkNetworkTables::interfaces() const {
   dump(
       query_, sequence_, RTM_GETADDR, AF_UNSPEC,
       [&](const nlmsghdr* message) {
-        if (message->nlmsg_type != RTM_NEWADDR) return;
-        const auto* info = static_cast<const ifaddrmsg*>(NLMSG_DATA(message));
-        if (info->ifa_family != AF_INET && info->ifa_family != AF_INET6) return;
-        const auto found = position.find(static_cast<int>(info->ifa_index));
-        if (found == position.end()) return;
-        const void* local = nullptr;
-        const void* address = nullptr;
-        unsigned flags = info->ifa_flags;
-        int length = static_cast<int>(IFA_PAYLOAD(message));
-        for (auto* attribute = IFA_RTA(info); RTA_OK(attribute, length);
-             attribute = RTA_NEXT(attribute, length)) {
-          if (attribute->rta_type == IFA_LOCAL) local = RTA_DATA(attribute);
-          if (attribute->rta_type == IFA_ADDRESS) address = RTA_DATA(attribute);
-          if (attribute->rta_type == IFA_FLAGS)
-            flags = *static_cast<const unsigned*>(RTA_DATA(attribute));
-        }
-        // IPv4: IFA_LOCAL is the interface's own address (IFA_ADDRESS the peer's on a
-        // point-to-point link).
-        const void* own = info->ifa_family == AF_INET && local ? local : address;
-        if (!own) return;
+        int index = 0;
         SystemAddress entry;
-        entry.ip = address_from(info->ifa_family, own, static_cast<int>(info->ifa_index), true);
-        entry.prefixLength = info->ifa_prefixlen;
-        entry.temporary = (flags & IFA_F_TEMPORARY) != 0;
+        if (!rtnetlink::read_address(message, index, entry)) return;
+        const auto found = position.find(index);
+        if (found == position.end()) return;
         list[found->second].addresses.push_back(std::move(entry));
       },
       error);

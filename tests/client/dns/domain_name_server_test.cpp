@@ -489,6 +489,33 @@ TEST(DomainNameServerResolver, TheThreadKeepsTheTrackerUntilStop) {
   EXPECT_TRUE(eventually([&] { return weak.expired(); }));
 }
 
+// A stop by a caller that holds no reference: the resolver thread must not destroy the tracker
+// at its end while the stop still runs; the caller's stop lets it go, on the caller's thread.
+TEST(DomainNameServerResolver, AStopWithoutAReferenceEndsTheTrackerOnTheStoppingThread) {
+  struct Witness {
+    std::atomic<std::thread::id> destroyed_on{};
+  };
+  struct Mark {
+    Witness* witness = nullptr;
+    ~Mark() { witness->destroyed_on = std::this_thread::get_id(); }
+  };
+  Witness witness;
+  ScriptedWorld world;
+  world.script("kept.example.com", {make_address_v4("192.0.2.11")});
+  DomainNameServer::Options options = world.options();
+  auto mark = std::make_shared<Mark>();
+  mark->witness = &witness;
+  options.now = [mark, now = std::move(options.now)] { return now(); };
+  mark.reset();
+  auto tracker = std::make_shared<DomainNameServer>(std::move(options));
+  const auto record = tracker->resolve_domain_name("kept.example.com");
+  ASSERT_TRUE(eventually([&] { return resolved_of(*record).has_value(); }));
+  DomainNameServer* raw = tracker.get();
+  tracker.reset();
+  raw->stop();
+  EXPECT_EQ(witness.destroyed_on.load(), std::this_thread::get_id());
+}
+
 struct FlushCase {
   const char* title;
   bool has_cache;

@@ -412,6 +412,11 @@ TEST(CustomHttpRequestText, StatusLinesHeadersAndChunkSizes) {
       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4000001\r\n", false, 200, ""},
       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n", false, 200, "abc"},
       {"HTTP/1.1 500 Oops\r\nContent-Length: 1\r\n\r\nx", false, 500, "x"},
+      // A length that frames nothing fails the request, never an empty or unbounded success.
+      {"HTTP/1.1 200 OK\r\nContent-Length: many\r\n\r\nbody", false, 200, ""},
+      {"HTTP/1.1 200 OK\r\nContent-Length: -4\r\n\r\nbody", false, 200, ""},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 4\r\n\r\nbody", false, 200, ""},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 4\r\n\r\nbody", true, 200, "body"},
   };
   for (const Case& c : cases) {
     CannedServer server(c.answer);

@@ -130,6 +130,20 @@ TEST_F(RemoteConfigTest, GameListsByCountryAndOverlay) {
   EXPECT_EQ(config.values()->overlay_apps, (QList<int>{3, 4}));
 }
 
+// App ids past 32 bits are dropped whole, never cut to their low 32 bits (2^32 + 530 would be
+// app 530, and 50006505001 a negative id).
+TEST_F(RemoteConfigTest, AppIdsOutsideThe32BitRangeAreDropped) {
+  const QString ids = QStringLiteral("[2147483647,2147483648,4294967826,50006505001,1e300,7]");
+  ASSERT_TRUE(fetch(
+      {entry("win_redirect_login",
+             QStringLiteral(R"({"country_config":[{"country":"US","apps":%1}]})").arg(ids)),
+       entry("win_overlay", QStringLiteral(R"({"overlay_config":[{"apps":%1}]})").arg(ids))}));
+  const QList<int> kept{2147483647, 7};
+  EXPECT_EQ(config.values()->redirect_login_apps.value("US"), kept);
+  EXPECT_EQ(config.values()->overlay_apps, kept);
+  EXPECT_FALSE(config.isLoginRedirected(libvelquor::AppID(530)));
+}
+
 TEST_F(RemoteConfigTest, UdpBridgeReuseRules) {
   ASSERT_TRUE(fetch({entry("win_reuse_udp_bridges",
                            R"([{"appid":10,"remote_ports":[0,1,65535,70000]},)"

@@ -39,7 +39,8 @@ TEST(UnrealPresets, InvalidEntriesAreSkippedByPosition) {
 TEST(UnrealPresets, AppConfigs) {
   ScopedCapturedLog log;
   const auto configs = parse_unreal_app_configs(
-      R"([{"app_id":0},{"app_id":-3},{"app_id":7.5},{"app_id":"12"},)"
+      R"([{"app_id":0},{"app_id":-3},{"app_id":7.5},{"app_id":"12"},{"app_id":6e66},)"
+      R"({"app_id":2147483648},)"
       R"({"app_id":5},)"
       R"({"app_id":9,"engine_tweaks_blocked":true,"scalability_overrides":[)"
       R"({"section":"S","key":"a","value":"1"},{"section":"S","key":"","value":"x"}]},)"
@@ -54,7 +55,7 @@ TEST(UnrealPresets, AppConfigs) {
   EXPECT_EQ(log.writer->count(LogLevel::Warning,
                               "[UnrealEngineOptimization] Skipping Unreal Engine app config "
                               "without a valid \"app_id\""),
-            4u);
+            6u);
   EXPECT_TRUE(log.writer->contains(
       LogLevel::Warning,
       "[UnrealEngineOptimization] Skipping scalability_overrides entry for app_id 9: \"section\", "

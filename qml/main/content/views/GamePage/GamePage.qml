@@ -970,14 +970,20 @@ Velquor_Page {
                     EmptyStateComponent {
                         id: emptyStateServerUnavailable
 
+                        // Where this machine keeps the pings from going out, that is the cause,
+                        // and no other server would do better.
+                        readonly property string reason: GamePageController.serverUnavailableReason
+
                         objectName: "emptyStateServerUnavailable"
                         width: emptyRectangle.width
                         anchors.centerIn: parent
                         visible: GamePageController.serverUnavailable
                         imageSource: "qrc:/qt/qml/velquor/content/assets/images/serverUnavailableIcon.png"
-                        noResultText: qsTr("Server unavailable")
-                        textNotFound: qsTr("Looks like this selected server is taking a break.")
-                        auxTextNotFound: qsTr("Pick another one to keep gaming smooth.? <a href=\"#\"> Change server </a>")
+                        noResultText: emptyStateServerUnavailable.reason !== "" ? qsTr("Routes cannot be measured")
+                                                                                : qsTr("Server unavailable")
+                        textNotFound: emptyStateServerUnavailable.reason !== "" ? emptyStateServerUnavailable.reason
+                                                                                : qsTr("Looks like this selected server is taking a break.")
+                        auxTextNotFound: emptyStateServerUnavailable.reason !== "" ? "" : qsTr("Pick another one to keep gaming smooth.? <a href=\"#\"> Change server </a>")
                         onLinkActivatedAction: gamePageItem.openRegionSelection({ appId: gamePageItem.appId,
                                                                                   gameName: gamePageItem.gameName,
                                                                                   category: gamePageItem.category })
