@@ -6,7 +6,6 @@
 
 #include <memory>
 #include "client/diagnostics/diagnostics_controller.h"
-#include "client/diagnostics/dns_test.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/rtt_chart_controller.h"
 #include "client/diagnostics/series_points.h"
@@ -33,8 +32,7 @@ QPointer<DiagnosticsController> g_monitoring;
 
 // A scan's targets in the program: the ping goes to the monitored Internet host (the gateway
 // while none is chosen), the route trace to the routed game's server (else the same host), the
-// DNS step looks up the service's host and compares the system's resolver with the monitoring's
-// resolvers, the DNS optimizer's table.
+// DNS step looks up the service's host.
 std::function<ScanTargets()> program_scan_targets(const DiagnosticsQmlServices& services) {
   const QList<DiagnosticsController::InternetHost> hosts =
       services.internet_hosts.isEmpty() ? DiagnosticsController::defaultInternetHosts()
@@ -54,13 +52,6 @@ std::function<ScanTargets()> program_scan_targets(const DiagnosticsQmlServices& 
     const QString server = routed ? routed() : QString();
     targets.mtrHost = server.isEmpty() ? targets.pingHost : server;
     targets.dnsHost = domain;
-    for (const DiagnosticsController::InternetHost& host : hosts.mid(0, 4)) {
-      DnsTest::Server resolver;
-      resolver.address = QHostAddress(host.primaryIp);
-      if (!host.secondaryIp.isEmpty()) resolver.address2 = QHostAddress(host.secondaryIp);
-      resolver.description = host.name;
-      targets.dnsServers.push_back(resolver);
-    }
     return targets;
   };
 }

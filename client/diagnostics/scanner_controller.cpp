@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int kDnsTestDurationMs = 5000;
+
 int clamp_port(int value) { return std::clamp(value, 0, 65535); }
 
 }  // namespace
@@ -404,8 +406,8 @@ void ScannerController::resetTcpPingIntervalMs() {
 }
 
 int ScannerController::mtrIntervalMs() {
-  return ::Mtr::effectiveIntervalMs(
-      read_setting(services_.storage, &DiskStorage::InternetDiagnostic::mtr_interval_ms, 1000));
+  return ::Mtr::effectiveIntervalMs(read_setting(
+      services_.storage, &DiskStorage::InternetDiagnostic::mtr_interval_ms, 1000));
 }
 
 void ScannerController::setMtrIntervalMs(int value) {

@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "client/diagnostics/diagnostic_test.h"
-#include "client/diagnostics/dns_test.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/pingers/pinger.h"
 
@@ -34,13 +33,11 @@ struct AccountLocation {
 
 // The hosts that the steps of a whole scan (ScannerController::start) measure; a step without its
 // host ends with an error. The route trace of a scan ends by itself after `mtrDurationMs`.
-// `dnsServers`: the resolvers the DNS step compares the system's with (empty: the test's own).
 struct ScanTargets {
   QString dnsHost;
   QString pingHost;
   QString mtrHost;
   int mtrDurationMs = 10000;
-  QList<DnsTest::Server> dnsServers;
 };
 
 // What the scanner runs its tests over. Any member may be missing: ICMP pings and route traces
@@ -95,7 +92,6 @@ class ScannerController : public QObject {
   Q_ENUM(Test)
 
   static constexpr int kHistoryLength = 20;
-  static constexpr int kDnsTestDurationMs = 5000;
 
   explicit ScannerController(ScannerServices services, QObject* parent = nullptr);
   ~ScannerController() override;

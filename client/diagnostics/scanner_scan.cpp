@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "client/diagnostics/dns_test.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/scanner_controller.h"
 #include "client/log/log.h"
@@ -100,12 +99,9 @@ QString ScannerController::startScanStep(Test step) {
   }
   bool started = false;
   switch (step) {
-    case Dns: {
-      auto* test = new DnsTest(host, kDnsTestDurationMs, this, services_.resolvers);
-      if (!targets.dnsServers.isEmpty()) test->setBuiltinServers(targets.dnsServers);
-      started = startTest(test, Dns);
+    case Dns:
+      started = startDnsTest(host);
       break;
-    }
     case Ping:
       started = startPingTest(Pinger::Icmp, host, 4, 0);
       break;

@@ -17,12 +17,15 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QRect>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
 
 #include "client/app/client_context.h"
 #include "client/diagnostics/scanner_controller.h"
 #include "client/diagnostics/speedtest.h"
+#include "client/platform/sim/sim_icmp_echo.h"
+#include "client/platform/sim/sim_system_resolvers.h"
 #include "client/settings/disk_storage.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/qml/support/program_under_test.h"
@@ -75,6 +78,33 @@ class ScannerTest : public QObject {
     if (!controller) return false;
     controller->setScanTargets({dns, ping, mtr, mtrDurationMs});
     return true;
+  }
+
+  // The resolvers the simulated system lists (loopback ones keep the DNS step on this machine).
+  Q_INVOKABLE bool setSystemResolvers(const QStringList& servers) {
+    ProgramUnderTest* program = program_under_test();
+    auto* resolvers = program ? dynamic_cast<SimSystemResolvers*>(
+                                    program->context().platform().system_resolvers.get())
+                              : nullptr;
+    if (!resolvers) return false;
+    std::vector<std::string> list;
+    for (const QString& server : servers) list.push_back(server.toStdString());
+    resolvers->set(std::move(list));
+    return true;
+  }
+
+  // Every address the simulated ICMP echo was asked to reach so far, once each, in order.
+  Q_INVOKABLE QStringList echoTargets() const {
+    ProgramUnderTest* program = program_under_test();
+    auto* echo = program ? dynamic_cast<SimIcmpEcho*>(program->context().platform().icmp_echo.get())
+                         : nullptr;
+    QStringList targets;
+    if (!echo) return targets;
+    for (const IcmpEchoRequest& request : echo->requests()) {
+      const QString target = request.target.toString();
+      if (!targets.contains(target)) targets.push_back(target);
+    }
+    return targets;
   }
 
   // A folder in the run's private folder, made anew; read-only when asked.
