@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include <QColor>
 #include <QCoreApplication>
@@ -22,11 +23,13 @@
 #include <QVariantMap>
 
 #include "client/app/client_context.h"
+#include "client/diagnostics/dns_test.h"
 #include "client/diagnostics/scanner_controller.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_system_resolvers.h"
 #include "client/settings/disk_storage.h"
+#include "tests/client/support/loopback_dns_peer.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/qml/support/program_under_test.h"
 #include "tests/qml/support/testbed_speed.h"
@@ -80,17 +83,43 @@ class ScannerTest : public QObject {
     return true;
   }
 
-  // The resolvers the simulated system lists (loopback ones keep the DNS step on this machine).
-  Q_INVOKABLE bool setSystemResolvers(const QStringList& servers) {
+  // The system's resolver and the DNS test's public servers become one loopback peer that knows
+  // `name`; the speed test keeps the testbed's service.
+  Q_INVOKABLE bool answerDnsOnLoopback(QObject* scanner, const QString& name) {
+    auto* controller = qobject_cast<ScannerController*>(scanner);
     ProgramUnderTest* program = program_under_test();
     auto* resolvers = program ? dynamic_cast<SimSystemResolvers*>(
                                     program->context().platform().system_resolvers.get())
                               : nullptr;
-    if (!resolvers) return false;
-    std::vector<std::string> list;
-    for (const QString& server : servers) list.push_back(server.toStdString());
-    resolvers->set(std::move(list));
+    if (!controller || !resolvers || !use_testbed_speed_service(scanner)) return false;
+    const auto reply = program->testbed().request("GET", "/testbed/speed");
+    const int port =
+        QJsonDocument::fromJson(QByteArray::fromStdString(reply.body)).object()["port"].toInt();
+    if (!dnsPeer_) dnsPeer_ = std::make_unique<LoopbackDnsPeer>(QHostAddress("127.0.77.54"));
+    dnsPeer_->addRecord(name, QHostAddress(QStringLiteral("127.0.0.1")));
+    resolvers->set({dnsPeer_->address().toString().toStdString()});
+    controller->setTestPreparation([port, peer = dnsPeer_.get()](DiagnosticTest& test) {
+      test.setBindAddress(QHostAddress());
+      if (auto* speedtest = qobject_cast<Speedtest*>(&test)) {
+        speedtest->setEndpoints(testbed_speed_endpoints(port));
+      }
+      if (auto* dns = qobject_cast<DnsTest*>(&test)) {
+        DnsTest::Server server;
+        server.address = peer->address();
+        server.description = QStringLiteral("Loopback");
+        dns->setBuiltinServers({server});
+        dns->setDnsPort(peer->port());
+      }
+    });
     return true;
+  }
+  // The queries the loopback peer received, by name.
+  Q_INVOKABLE QStringList dnsQueries() const {
+    QStringList names;
+    if (dnsPeer_) {
+      for (const LoopbackDnsPeer::Query& query : dnsPeer_->queries()) names.push_back(query.name);
+    }
+    return names;
   }
 
   // Every address the simulated ICMP echo was asked to reach so far, once each, in order.
@@ -199,6 +228,9 @@ class ScannerTest : public QObject {
     }
     return static_cast<double>(differing) / (area.width() * area.height());
   }
+
+ private:
+  std::unique_ptr<LoopbackDnsPeer> dnsPeer_;
 };
 
 void registerScannerTestTypes() {

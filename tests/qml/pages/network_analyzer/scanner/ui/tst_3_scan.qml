@@ -203,10 +203,10 @@ TestCase {
     }
 
     // With no targets of its own the scan measures the program's hosts: the DNS step looks the
-    // service's host up, the ping and the route trace (no game routed) go to the monitoring's
-    // first Internet host, the run's loopback resolver.
+    // service's host up (the testbed's "localhost"), the ping and the route trace (no game
+    // routed) go to the monitoring's first Internet host, the run's loopback resolver.
     function test_4_aScanMeasuresTheProgramsOwnHosts() {
-        verify(ScannerTest.setSystemResolvers(["127.0.77.54"]));
+        verify(ScannerTest.answerDnsOnLoopback(ScannerController, "localhost"));
         var analyzer = tc.openScanner(S.history(1));
         var done = {};
         var errors = [];
@@ -226,6 +226,7 @@ TestCase {
         verify(done[ScannerController.Ping].result !== undefined);
         verify(done[ScannerController.Mtr].result !== undefined);
         verify(ScannerTest.echoTargets().indexOf("127.0.77.53") >= 0, ScannerTest.echoTargets());
+        verify(ScannerTest.dnsQueries().indexOf("localhost") >= 0, ScannerTest.dnsQueries());
         mouseClick(tc.inModal("scanViewResultsButton"));
         tryVerify(function () { return !analyzer.isScannerRunning && tc.modal() === null; }, shell.patience);
         tryCompare(ScannerController, "currentTest", ScannerController.NoTest, shell.patience);
