@@ -20,18 +20,21 @@
 #include "client/common/startup_trace.h"
 #include "client/diagnostics/register_qml_types.h"
 #include "client/dns/register_qml_types.h"
+#include "client/host/startup_options.h"
 #include "client/http/register_qml_types.h"
 #include "client/log/log.h"
 #include "client/monitor/register_qml_types.h"
 #include "client/netenv/register_qml_types.h"
 #include "client/pingers/process_picker.h"
 #include "client/pingers/register_qml_types.h"
+#include "client/quality/ping_monitor.h"
 #include "client/remote/notifications_receiver.h"
 #include "client/routing/game_page_controller.h"
 #include "client/routing/register_qml_types.h"
 #include "client/settings/disk_storage.h"
 #include "client/shaper/register_qml_types.h"
 #include "client/shell/app_controller.h"
+#include "client/shell/connections_model.h"
 #include "client/shell/register_qml_types.h"
 #include "client/system/register_qml_types.h"
 #include "client/tweaks/register_qml_types.h"
@@ -41,6 +44,9 @@
 #include "client/ui/startup_picture_provider.h"
 
 namespace {
+
+// The service's first web-service host, which the program looks up at every start.
+constexpr char kServiceHostName[] = "ws1.velquor.net";
 
 // The pingers' singletons over the application's context and core, as they are when the engine
 // makes the first of them.
@@ -134,6 +140,18 @@ DiagnosticsQmlServices diagnostics_qml_services(VelquorApp* application) {
       location.ip = account->ip_address;
     }
     return location;
+  };
+  // A scan's DNS step looks up the service's host; its route trace goes to the routed game's
+  // server.
+  const auto endpoint = webservice_override_endpoint(context->options().ws);
+  services.scan_dns_domain =
+      endpoint ? QString::fromStdString(endpoint->first) : QString::fromLatin1(kServiceHostName);
+  services.routed_server_address = [context] {
+    for (const std::shared_ptr<Connection>& connection : context->connections().topConnections()) {
+      const QHostAddress address = connection_ping_address(*connection);
+      if (!address.isNull()) return address.toString();
+    }
+    return QString();
   };
   return services;
 }

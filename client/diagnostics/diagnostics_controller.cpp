@@ -1,5 +1,7 @@
 #include "client/diagnostics/diagnostics_controller.h"
 
+#include <algorithm>
+
 #include <QJsonObject>
 
 #include "client/dns/dns_providers.h"
@@ -265,7 +267,14 @@ void DiagnosticsController::rebuildInterfaces() {
   interfaces_.clear();
   if (model_) {
     const MonitoringSettings settings = monitoringSettings();
-    for (const auto& iface : model_->interfaces()) {
+    // The online interfaces first, in the system's route order (the default route's first): the
+    // page monitors the list's first until the user picks another.
+    std::vector<std::shared_ptr<NetworkInterface>> ordered = model_->interfaces();
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+      if (a->isOnline() != b->isOnline()) return a->isOnline();
+      return a->isOnline() && a->priority < b->priority;
+    });
+    for (const auto& iface : ordered) {
       auto* made = new DiagnosticInterface(iface, settings, environment_, this);
       made->start();
       interfaces_.append(made);

@@ -2,6 +2,8 @@
 
 #include <QtQml/qqml.h>
 
+#include <QPointer>
+
 #include <memory>
 #include "client/diagnostics/diagnostics_controller.h"
 #include "client/diagnostics/mtr.h"
@@ -25,8 +27,42 @@ class OwnInterfaces : public QObject {
   NetworkInterfacesModel model;
 };
 
+// The monitoring controller the engine made: a scan measures the hosts it monitors.
+QPointer<DiagnosticsController> g_monitoring;
+
+// A scan's targets in the program: the ping goes to the monitored Internet host (the gateway
+// while none is chosen), the route trace to the routed game's server (else the same host), the
+// DNS step looks up the service's host.
+std::function<ScanTargets()> program_scan_targets(const DiagnosticsQmlServices& services) {
+  const QList<DiagnosticsController::InternetHost> hosts =
+      services.internet_hosts.isEmpty() ? DiagnosticsController::defaultInternetHosts()
+                                        : services.internet_hosts;
+  return [hosts, domain = services.scan_dns_domain, routed = services.routed_server_address] {
+    ScanTargets targets;
+    QString internet;
+    QString gateway;
+    if (g_monitoring) {
+      internet = g_monitoring->monitoringSettings().internetHost1Address;
+      if (DiagnosticInterface* iface = g_monitoring->selectedInterface()) {
+        gateway = iface->gatewayIpAddress();
+      }
+    }
+    if (internet.isEmpty() && !hosts.isEmpty()) internet = hosts.front().primaryIp;
+    targets.pingHost = internet.isEmpty() ? gateway : internet;
+    const QString server = routed ? routed() : QString();
+    targets.mtrHost = server.isEmpty() ? targets.pingHost : server;
+    targets.dnsHost = domain;
+    return targets;
+  };
+}
+
 QObject* make_scanner_controller(QQmlEngine*, QJSEngine*) {
   DiagnosticsQmlServices services = Services::get();
+  const ScanTargets& fixed = services.scanner.scan;
+  if (!services.scanner.scan_targets && fixed.dnsHost.isEmpty() && fixed.pingHost.isEmpty() &&
+      fixed.mtrHost.isEmpty()) {
+    services.scanner.scan_targets = program_scan_targets(services);
+  }
   // The tools look names up where the monitoring does.
   if (!services.scanner.resolver) services.scanner.resolver = services.host_resolver;
   OwnInterfaces* own = nullptr;
@@ -63,6 +99,7 @@ QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
   if (!services.internet_hosts.isEmpty()) controller->setInternetHostTable(services.internet_hosts);
   controller->setCloudEndpointOverride(services.cloud_endpoint);
   if (own) own->setParent(controller);
+  g_monitoring = controller;
   return controller;
 }
 

@@ -22,6 +22,11 @@ struct DiagnosticsQmlServices {
   GatewaySearch gateway_search;
   // The resolvers the monitoring's Internet hosts are chosen from; empty: the built-in table.
   QList<DiagnosticsController::InternetHost> internet_hosts;
+  // What a scan measures beside the monitoring's hosts, when `scanner` names no targets: the name
+  // its DNS step looks up (the service's host) and the address of the routed game's server
+  // (empty while no game is routed).
+  QString scan_dns_domain;
+  std::function<QString()> routed_server_address;
   // The monitoring's cloud endpoint whichever is chosen, and the host its gateway search
   // connects to; empty: the built-in ones.
   QString cloud_endpoint;

@@ -54,6 +54,9 @@ struct ScannerServices {
   // tests can be set here).
   std::function<void(DiagnosticTest&)> prepare;
   ScanTargets scan;
+  // When set, asked for the targets as each scan starts (what the program measures changes while
+  // it runs: the monitored hosts, the routed game's server); `scan` is not used then.
+  std::function<ScanTargets()> scan_targets;
 };
 
 // The one object through which the network analyzer runs its tests: one DNS, ping or speed test
@@ -66,10 +69,10 @@ class ScannerController : public QObject {
   Q_PROPERTY(QString selectedInterfaceMac READ selectedInterfaceMac WRITE setSelectedInterfaceMac
                  RESET resetSelectedInterfaceMac NOTIFY selectedInterfaceMacChanged)
   Q_PROPERTY(Speedtest::State speedtestState READ speedtestState NOTIFY speedtestStateChanged)
-  Q_PROPERTY(float speedtestDownloadSpeed READ speedtestDownloadSpeed NOTIFY
-                 speedtestDownloadSpeedChanged)
-  Q_PROPERTY(float speedtestUploadSpeed READ speedtestUploadSpeed NOTIFY
-                 speedtestUploadSpeedChanged)
+  Q_PROPERTY(
+      float speedtestDownloadSpeed READ speedtestDownloadSpeed NOTIFY speedtestDownloadSpeedChanged)
+  Q_PROPERTY(
+      float speedtestUploadSpeed READ speedtestUploadSpeed NOTIFY speedtestUploadSpeedChanged)
   Q_PROPERTY(int pingIntervalMs READ pingIntervalMs WRITE setPingIntervalMs RESET
                  resetPingIntervalMs NOTIFY pingIntervalMsChanged)
   Q_PROPERTY(int tcpPingIntervalMs READ tcpPingIntervalMs WRITE setTcpPingIntervalMs RESET
@@ -99,8 +102,7 @@ class ScannerController : public QObject {
   Q_INVOKABLE bool startPingTest(Pinger::Protocol proto, const QString& host, int pingCount = 4,
                                  int port = 0);
   Q_INVOKABLE bool startDnsTest(const QString& host);
-  Q_INVOKABLE bool startSpeedtest(bool testDl = true, bool testUl = true,
-                                  bool bufferbloat = false);
+  Q_INVOKABLE bool startSpeedtest(bool testDl = true, bool testUl = true, bool bufferbloat = false);
   Q_INVOKABLE bool startMtrTest(const QString& host);
   Q_INVOKABLE void stop();
   // Replaces the hook that every new test passes before it starts (tests point the speed test at
@@ -117,7 +119,11 @@ class ScannerController : public QObject {
   // running step. False while any test or scan runs.
   Q_INVOKABLE bool start(bool dns, bool ping, bool speed, bool mtr);
   bool isScanRunning() const { return scan_ != nullptr; }
-  void setScanTargets(ScanTargets targets) { services_.scan = std::move(targets); }
+  // Fixed targets for every later scan, in place of the services' provider.
+  void setScanTargets(ScanTargets targets) {
+    services_.scan = std::move(targets);
+    services_.scan_targets = nullptr;
+  }
 
   Test currentTest() const { return currentTest_; }
   QString selectedInterfaceMac() const { return selectedInterfaceMac_; }

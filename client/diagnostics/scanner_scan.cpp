@@ -15,6 +15,7 @@ bool ScannerController::start(bool dns, bool ping, bool speed, bool mtr) {
     log_error("[Scanner] A test is already running");
     return false;
   }
+  if (services_.scan_targets) services_.scan = services_.scan_targets();
   scan_ = std::make_unique<Scan>();
   scan_->id = ++scanCount_;
   scan_->timestamp = QDateTime::currentSecsSinceEpoch();

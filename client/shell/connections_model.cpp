@@ -335,6 +335,14 @@ std::shared_ptr<Connection> ConnectionsModel::topConnection(libvelquor::AppID ap
   return other >= 0 ? group->entries[static_cast<std::size_t>(other)]->connection : top;
 }
 
+std::vector<std::shared_ptr<Connection>> ConnectionsModel::topConnections() const {
+  std::vector<std::shared_ptr<Connection>> tops;
+  for (const auto& group : groups_) {
+    if (auto top = topConnection(libvelquor::AppID(group->appId))) tops.push_back(std::move(top));
+  }
+  return tops;
+}
+
 // --- item model --------------------------------------------------------------------------------
 
 QModelIndex ConnectionsModel::index(int row, int column, const QModelIndex& parent) const {

@@ -60,6 +60,8 @@ class ConnectionsModel : public QAbstractItemModel {
   // The connection the game's figures are shown for (its top one unless that is a launcher's);
   // empty when the game has none.
   std::shared_ptr<Connection> topConnection(libvelquor::AppID app) const;
+  // Every game's top connection, in the order of the rows.
+  std::vector<std::shared_ptr<Connection>> topConnections() const;
   void addConnection(const std::shared_ptr<Connection>& connection);
   void removeConnection(const std::shared_ptr<Connection>& connection);
   // The survey decision for a closed connection; see the class comment.

@@ -152,6 +152,26 @@ TEST_F(Monitoring, EnablingMonitorsEveryInterfaceThroughItsAddress) {
   EXPECT_EQ(searches.calls[1].bind, QHostAddress("203.0.113.3"));
 }
 
+// A device that is down (no way to the Internet) comes after the online ones, which keep the
+// order of their routes: the monitored interface is the default route's.
+TEST_F(Monitoring, TheOnlineInterfacesComeFirstInRouteOrder) {
+  tables.setInterfaces({nic(1, "ifb0", "AA:00:00:00:00:01", "192.0.2.9"),
+                        nic(2, "eth0", "AA:00:00:00:00:02", "198.51.100.2"),
+                        nic(3, "eth1", "AA:00:00:00:00:03", "203.0.113.3")});
+  tables.setRoutes({default_route(2), default_route(3)});
+  tables.setMetrics({{2, 200}, {3, 100}});
+  tables.setInternetReport({{2, {true, false}}, {3, {true, false}}});
+  model = std::make_unique<NetworkInterfacesModel>(&tables, &networkEnvironment);
+  model->startMonitoring();
+  controller = std::make_unique<DiagnosticsController>(model.get(), &storage, environment);
+  drain_events();
+  controller->setEnabled(true);
+  drain_events();
+  std::vector<int> order;
+  for (DiagnosticInterface* iface : controller->interfaces()) order.push_back(iface->index());
+  EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
+}
+
 TEST_F(Monitoring, TheDefaultCloudEndpointIsReadNotStored) {
   QSignalSpy changed(controller.get(), &DiagnosticsController::awsEndpointChanged);
   const QString first = DiagnosticsController::defaultAwsEndpoint();

@@ -44,17 +44,21 @@ class ProbesOfAChosenInterface : public ::testing::Test {
     ASSERT_TRUE(ip(*client, "route add default via 10.64.1.2 dev a0 metric 200"));
     listener = testns::listen_tcp(*peerA, "10.64.9.9", port);
     ASSERT_GE(listener, 0);
+    loopbackListener = testns::listen_tcp(*client, "127.0.0.1", loopbackPort);
+    ASSERT_GE(loopbackListener, 0);
   }
   void TearDown() override {
     if (listener >= 0) ::close(listener);
+    if (loopbackListener >= 0) ::close(loopbackListener);
   }
 
-  // Three probes of `protocol` (IP number) to the target from `bind`; the replies received.
-  int replies(int protocol, const QHostAddress& bind) {
+  // Three probes of `protocol` (IP number) to `target` from `bind`; the replies received.
+  int replies(int protocol, const QHostAddress& bind, const QString& target) {
     int received = -1;
     run_with_event_loop(*client, [&] {
       LinuxIcmpEcho echo;
-      PingTest test(protocol, QStringLiteral("10.64.9.9"), 3, 300, nullptr, port, &echo);
+      PingTest test(protocol, target, 3, 300, nullptr,
+                    target.startsWith("127.") ? loopbackPort : port, &echo);
       test.setBindAddress(bind);
       bool ended = false;
       QObject::connect(&test, &DiagnosticTest::finished, &test, [&](DiagnosticTest::Result* r) {
@@ -69,7 +73,9 @@ class ProbesOfAChosenInterface : public ::testing::Test {
 
   std::unique_ptr<testns::Namespace> client, peerA, peerB;
   int listener = -1;
+  int loopbackListener = -1;
   uint16_t port = 0;
+  uint16_t loopbackPort = 0;
 };
 
 }  // namespace
@@ -81,15 +87,26 @@ TEST_F(ProbesOfAChosenInterface, LeaveThroughItsDevice) {
     const char* bind;  // empty: none
     bool reachesPeerA;
   };
-  for (const Case& c : {Case{"TCP from a0", 6, "10.64.1.1", true},
-                        Case{"ICMP from a0", 1, "10.64.1.1", true},
-                        Case{"TCP without a bind address", 6, "", false}}) {
+  for (const Case& c :
+       {Case{"TCP from a0", 6, "10.64.1.1", true}, Case{"ICMP from a0", 1, "10.64.1.1", true},
+        Case{"TCP without a bind address", 6, "", false}}) {
     SCOPED_TRACE(c.name);
-    const int received = replies(c.protocol, c.bind[0] ? QHostAddress(QString::fromLatin1(c.bind)) : QHostAddress());
+    const int received =
+        replies(c.protocol, c.bind[0] ? QHostAddress(QString::fromLatin1(c.bind)) : QHostAddress(),
+                QStringLiteral("10.64.9.9"));
     if (c.reachesPeerA) {
       EXPECT_GT(received, 0);
     } else {
       EXPECT_EQ(received, 0);
     }
+  }
+}
+
+// The loopback answers whichever interface was chosen: a probe of it is not tied to the chosen
+// interface's device, which could never reach it.
+TEST_F(ProbesOfAChosenInterface, TheLoopbackAnswersFromAnyInterface) {
+  for (const int protocol : {1, 6}) {
+    SCOPED_TRACE(protocol);
+    EXPECT_EQ(replies(protocol, QHostAddress(QStringLiteral("10.64.1.1")), "127.0.0.1"), 3);
   }
 }

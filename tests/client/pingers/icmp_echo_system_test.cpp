@@ -117,12 +117,12 @@ TEST_F(IcmpEchoSystem, BindAddressIsTheSource) {
       IcmpPinger pinger(echo);
       pinger.bindAddress = QHostAddress(QStringLiteral("10.8.0.1"));
       PingerOutcomes outcomes(&pinger);
-      pinger.ping(QHostAddress(QStringLiteral("127.0.0.1")), 2000ms);
+      pinger.ping(QHostAddress(QStringLiteral("10.8.0.1")), 2000ms);
       ASSERT_TRUE(outcomes.waitFor(1));
       EXPECT_TRUE(outcomes.all[0].ok);
       // An address of no interface here cannot be the source.
       pinger.bindAddress = QHostAddress(QStringLiteral("192.0.2.1"));
-      pinger.ping(QHostAddress(QStringLiteral("127.0.0.1")), 2000ms);
+      pinger.ping(QHostAddress(QStringLiteral("10.8.0.1")), 2000ms);
       ASSERT_TRUE(outcomes.waitFor(2));
       EXPECT_EQ(outcomes.all[1].error, QAbstractSocket::OperationError);
       EXPECT_EQ(pinger.errorString,

@@ -3,23 +3,29 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <sys/resource.h>
 
+#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QTest>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QWindow>
@@ -31,6 +37,16 @@
 #include "tests/qml/support/program_under_test.h"
 
 namespace {
+
+// The file dialog on screen: the widget dialog that the platform's file dialog falls back to.
+QFileDialog* shown_file_dialog() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+      return dialog;
+    }
+  }
+  return nullptr;
+}
 
 QPointer<ProgramUnderTest> g_program;
 
@@ -128,6 +144,49 @@ class VelquorTest : public QObject {
     if (!quick) return texts;
     collect_texts(quick->contentItem(), texts);
     return texts;
+  }
+
+  // The window title of the file dialog on screen (the platform's widget dialog), empty while
+  // none shows.
+  Q_INVOKABLE QString shownFileDialogTitle() const {
+    QFileDialog* dialog = shown_file_dialog();
+    return dialog ? dialog->windowTitle() : QString();
+  }
+  // Picks `path` in the file dialog on screen as a user does: types it into the file name field
+  // and clicks the dialog's Open or Save button. False when no dialog shows or it stays open.
+  Q_INVOKABLE bool pickInFileDialog(const QString& path) const {
+    QFileDialog* dialog = shown_file_dialog();
+    auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    auto* buttons =
+        dialog ? dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")) : nullptr;
+    if (!name || !buttons) {
+      qWarning("[VelquorTest] The file dialog has no file name field or buttons");
+      return false;
+    }
+    QPushButton* accept = buttons->button(QDialogButtonBox::Open);
+    if (!accept) accept = buttons->button(QDialogButtonBox::Save);
+    if (!accept) {
+      qWarning("[VelquorTest] The file dialog has no Open or Save button");
+      return false;
+    }
+    // The name as typed; the completer's list would take the click meant for the button.
+    name->setFocus();
+    name->setText(path);
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    if (!accept->isEnabled()) {
+      qWarning("[VelquorTest] The file dialog's %s button stays disabled for %s",
+               qPrintable(accept->text()), qPrintable(path));
+      return false;
+    }
+    QTest::mouseClick(accept, Qt::LeftButton);
+    for (int i = 0; i < 20 && dialog->isVisible(); ++i) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    if (dialog->isVisible()) {
+      qWarning("[VelquorTest] The file dialog stays open after %s for %s",
+               qPrintable(accept->text()), qPrintable(path));
+    }
+    return !dialog->isVisible();
   }
 
   // A dialog as core code raises it; the record follows what its callback is told.

@@ -88,6 +88,18 @@ KitHarness {
             compare(chart.findSeriesByMetric("a", "latency"), null);
         }
 
+        // The y axis labels whole milliseconds, each once: a range of 0 to 1 reads "0, 1", not
+        // "0, 0, 0, 0, 1".
+        function test_yAxisTicksAreWholeValues() {
+            const chart = makeChart();
+            const axis = findChild(chart, "yAxis");
+            compare(axis.max, 1);
+            compare(axis.tickCount, 2);
+            line(chart, "far", "latency", "#FAAD3F", 60, 200);
+            tryVerify(() => axis.max > 200);
+            compare(axis.tickCount, 5);
+        }
+
         function test_genericAndMarkerSeries() {
             const chart = makeChart();
             const latency = line(chart, "srv", "latency", "#22EBA3", 60, 20);

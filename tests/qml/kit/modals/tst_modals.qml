@@ -212,6 +212,16 @@ KitHarness {
             }
         }
 
+        // A word longer than the line, as a URL in an error message, breaks inside the dialog.
+        function test_modalBodyBreaksALongWord() {
+            const url = "https://portal.example.com/account/create?source=client&campaign=" + "x".repeat(80);
+            const dialog = open(modal, { bodyText: "Could not open URL " + url + " in your browser." });
+            const body = findChild(dialog.contentItem, "bodyText");
+            verify(body.lineCount > 1);
+            verify(body.contentWidth <= body.width + 0.5, body.contentWidth + " in " + body.width);
+            verify(body.mapToItem(dialog.contentItem, body.contentWidth, 0).x <= dialog.contentItem.width);
+        }
+
         function test_modalWithoutButtonsHidesFooter() {
             const dialog = open(modal, { buttonLeftText: "", buttonRightText: "" });
             compare(dialog.footerRectangle.height, 0);

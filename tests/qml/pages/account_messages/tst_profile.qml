@@ -72,6 +72,9 @@ TestCase {
         tryCompare(flag, "status", Image.Ready);
         compare(flag.implicitWidth, 24);
         compare(PagesTest.trackWarnings(), []);
+        // No subscription in this account's document: the details card names the free plan.
+        compare(shell.findByObjectName(item("accountPlan"), "value").text, "Free Account");
+        compare(shell.findByObjectName(tc.page, "accountBillingCycle"), null);
     }
 
     // The tooltip and the pointing hand follow the address's length alone.
@@ -153,6 +156,17 @@ TestCase {
         verify(!shell.main.overlay);
         verify(shell.main.isLogged);
         compare(shell.pagesLoader.currentPage, "Profile");
+    }
+
+    // The subscription the service names fills the details card, as plain text.
+    function test_05b_accountDetailsShowTheSubscription() {
+        tc.loginWith({ "user": { "affiliateId": 12345,
+                                 "subscription": { "productName": "Velquor <b>Pro</b>", "billingCycle": "Monthly" } } });
+        var plan = shell.findByObjectName(item("accountPlan"), "value");
+        compare(plan.text, "Velquor <b>Pro</b>");
+        compare(plan.textFormat, Text.PlainText);
+        compare(shell.findByObjectName(item("accountBillingCycle"), "value").text, "Monthly");
+        shell.savePage("profile", "account_details");
     }
 
     function test_06_withoutAffiliateId() {

@@ -263,9 +263,15 @@ TestCase {
         tryVerify(function () { return tip.visible; });
         compare(tip.title, "Fill in all required fields to continue");
         mouseClick(shell.find("identifyRunningProcess"));
-        fillOfficial("Arena", "https://arena.example.com");
+        // Every field filled in, but the website is no complete URL: the tooltip names the URL.
+        fillOfficial("Arena", "arena.example.com");
         popup.isValidRequestNow();
         mouseMove(area, area.width / 2 + 1, area.height / 2);
+        tryVerify(function () { return tip.visible; });
+        compare(tip.title, "Please enter the complete URL, including http:// or https://");
+        fillOfficial("Arena", "https://arena.example.com");
+        popup.isValidRequestNow();
+        mouseMove(area, area.width / 2, area.height / 2);
         compare(tip.title, "Pick a running process to continue.");
         tryVerify(function () { return shell.find("processListView").count > 0; }, 10000);
         tickRow(0);

@@ -117,6 +117,21 @@ TestCase {
         verify(BoostTestbench.trims(1002) > cleaned, "the others are cleaned");
     }
 
+    // Browse opens the platform's file dialog; the file picked in it is listed for adding.
+    function test_3b_browsePicksAProgramThroughTheFileDialog() {
+        const drawer = tc.openDrawer();
+        flow.click(flow.find("browseFileTab", drawer));
+        tryVerify(function () { return !drawer.isRunningProcessTab; });
+        const url = BoostTestbench.makeFile("picked-tool", true);
+        const path = decodeURIComponent(url.substring("file://".length));
+        flow.click(flow.find("browseButton", drawer));
+        tryVerify(function () { return VelquorTest.shownFileDialogTitle() === "Select a program file"; }, 5000,
+                  "the dialog shows");
+        verify(VelquorTest.pickInFileDialog(path), "the dialog takes the file and closes");
+        tryCompare(drawer.selectedFilesModel, "count", 1);
+        compare(drawer.selectedFilesModel.get(0).filePath, RamOptimizer.allowListPath(url));
+    }
+
     function test_4_addingWhatIsAlreadyThereSaysSo() {
         verify(RamOptimizer.addExceptions(["/usr/bin/voice-chat"]));
         const drawer = tc.openDrawer();

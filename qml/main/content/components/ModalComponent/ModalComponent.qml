@@ -144,7 +144,8 @@ Dialog {
             color: "#EBECED"
             font.pixelSize: 16
             font.weight: 600
-            wrapMode: Text.WordWrap
+            // Words wrap; a word longer than the line (a URL, a path) breaks where it must.
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             linkColor: dialogBodyText.hoveredLink !== "" ? "#EC4046" : "#EBECED"
             Layout.topMargin: 6
             Layout.bottomMargin: dialogSubBodyText.visible ? 0 : 33

@@ -289,6 +289,9 @@ ColumnLayout {
             objectName: "yAxis"
             min: controller.yAxisMin
             max: controller.yAxisMax
+            // Whole milliseconds: no more ticks than whole values in the range, so that a short
+            // range does not label fractions as repeated integers.
+            tickCount: Math.max(2, Math.min(5, Math.floor(controller.yAxisMax - controller.yAxisMin) + 1))
             labelFormat: "%d"
             labelsColor: "#878D97"
             color: "#242933"

@@ -153,7 +153,9 @@ Velquor_Page {
 
                     objectName: "analyzerTab" + tabButton.index
                     width: tabText.implicitWidth + 32 * resizeAspectRatio
-                    height: (tabButton.modelData === qsTr("Scanner") ? 54 : 44) * resizeAspectRatio
+                    // The open tab stands taller and joins the panel below: the raised shape is
+                    // the highlight, so it goes with the open tab rather than with one title.
+                    height: (tabButton.current ? 54 : 44) * resizeAspectRatio
                     y: (bar.height - tabButton.height) / 2
 
                     onPressed: main.currentTabIndexDiagnosticsPage = tabButton.index

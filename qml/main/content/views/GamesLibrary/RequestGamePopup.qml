@@ -38,6 +38,18 @@ Popup {
                 && (!popupRequestGame.isPrivateServer || popupRequestGame.privateServerNameValid);
     }
 
+    // Why "Request" is disabled, for its tooltip: a required field left empty or invalid, a
+    // website that is filled in but no complete URL, or no running process picked.
+    function blockedRequestReason() {
+        const fieldsOk = popupRequestGame.nameValid
+                && (!popupRequestGame.isPrivateServer || popupRequestGame.privateServerNameValid);
+        if (!fieldsOk || (!popupRequestGame.websiteValid && tfWebsite.text.trim() === ""))
+            return qsTr("Fill in all required fields to continue");
+        if (!popupRequestGame.websiteValid)
+            return qsTr("Please enter the complete URL, including http:// or https://");
+        return popupRequestGame.processOk ? "" : qsTr("Pick a running process to continue.");
+    }
+
     function setIdentifyOption(mode) {
         popupRequestGame.identifyOption = mode;
         if (mode === 1) {
@@ -921,10 +933,7 @@ Popup {
                 VelquorToolTip {
                     objectName: "requestToolTip"
                     visible: hhRequestBtn.hovered && !requestButton.enabled && !popupRequestGame.isRequestLoading
-                    title: popupRequestGame.nameValid && popupRequestGame.websiteValid
-                           && (!popupRequestGame.isPrivateServer || popupRequestGame.privateServerNameValid)
-                           && !popupRequestGame.processOk
-                           ? qsTr("Pick a running process to continue.") : qsTr("Fill in all required fields to continue")
+                    title: popupRequestGame.blockedRequestReason()
                 }
             }
         }

@@ -139,6 +139,19 @@ ColumnLayout {
                 policy: ScrollBar.AlwaysOff
             }
 
+            // An empty feed says so instead of leaving the card blank.
+            Text {
+                objectName: "newsEmptyState"
+                parent: carousel
+                anchors.centerIn: parent
+                visible: carousel.count === 0
+                text: qsTr("No posts to show right now.")
+                color: "#878D97"
+                font.family: "Ubuntu"
+                font.weight: 500
+                font.pixelSize: 16
+            }
+
             delegate: Rectangle {
                 id: postCard
 

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
 import QtQuick.Layouts
+import Qt.labs.platform as Platform
 import Velquor.LayeringSystem
 import velquor
 
@@ -499,13 +499,14 @@ Popup {
                                 }
                             }
 
-                            FileDialog {
+                            // The platform's dialog: the system's own, else the toolkit's widget dialog.
+                            Platform.FileDialog {
                                 id: fileDialog
 
                                 objectName: "fileDialog"
                                 title: addAppDrawer.backslashPaths ? "Select an .exe file" : qsTr("Select a program file")
                                 nameFilters: addAppDrawer.backslashPaths ? ["*.exe"] : []
-                                onAccepted: addAppDrawer.addFileUrl(fileDialog.selectedFile)
+                                onAccepted: addAppDrawer.addFileUrl(fileDialog.file)
                             }
                         }
 

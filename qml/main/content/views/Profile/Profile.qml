@@ -507,6 +507,39 @@ Velquor_Page {
                     font.weight: 600
                     font.pixelSize: 18
                 }
+
+                // The account's plan as the service names it (a free account's too) and its
+                // billing cycle when it has one.
+                Repeater {
+                    model: [
+                        { name: "accountPlan", label: qsTr("Plan"), value: ProfileController.productName !== "" ? ProfileController.productName : ProfileController.plan },
+                        { name: "accountBillingCycle", label: qsTr("Billing cycle"), value: ProfileController.billingCycle }
+                    ].filter(row => row.value !== "")
+
+                    delegate: Column {
+                        required property var modelData
+
+                        objectName: modelData.name
+                        spacing: 4
+
+                        Text {
+                            text: modelData.label
+                            color: "#878D97"
+                            font.family: "Ubuntu"
+                            font.pixelSize: 14
+                        }
+
+                        Text {
+                            objectName: "value"
+                            text: modelData.value
+                            textFormat: Text.PlainText
+                            color: "#EBECED"
+                            font.family: "Ubuntu"
+                            font.weight: 500
+                            font.pixelSize: 16
+                        }
+                    }
+                }
             }
         }
     }

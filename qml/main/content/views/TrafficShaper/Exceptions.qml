@@ -2,8 +2,8 @@ import QtCore
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
 import QtQuick.Layouts
+import Qt.labs.platform as Platform
 import Qt.labs.qmlmodels
 import velquor
 
@@ -363,15 +363,16 @@ Rectangle {
         onOpenedChanged: main.overlay = clearDialog.opened
     }
 
-    FileDialog {
+    // The platform's dialog: the system's own, else the toolkit's widget dialog.
+    Platform.FileDialog {
         id: fileDialog
 
         objectName: "fileDialog"
-        fileMode: FileDialog.OpenFile
-        currentFolder: {
+        fileMode: Platform.FileDialog.OpenFile
+        folder: {
             const desktop = StandardPaths.standardLocations(StandardPaths.DesktopLocation);
             return desktop.length > 0 ? desktop[0] : "";
         }
-        onAccepted: exceptionsPanel.fileChosen(fileDialog.selectedFile)
+        onAccepted: exceptionsPanel.fileChosen(fileDialog.file)
     }
 }

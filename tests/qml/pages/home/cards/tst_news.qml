@@ -69,6 +69,8 @@ HomeHarness {
                 ignoreWarning(data.warning);
             var news = makeNews(data.feed);
             compare(findChild(news, "carousel").count, data.count);
+            var empty = findChild(news, "newsEmptyState");
+            compare(empty !== null && empty.visible, data.count === 0, "an empty feed says so");
             // The rest of the card keeps working.
             mouseClick(findChild(news, "viewAllPostsButton"));
             compare(Recorder.calls, ["track:" + TrackReasons.HOME_BLOG_VIEW_MORE_CLICKED,

@@ -72,6 +72,22 @@ TestCase {
         mouseClick(tc.one("analyzerTab0"));
     }
 
+    // Whichever tab is open is the one drawn raised and in the panel's colour, and only it.
+    function test_01b_theHighlightFollowsTheOpenTab() {
+        tc.openPage(0);
+        var scale = tc.one("analyzerTabBar").height / 44;
+        for (var tab = 0; tab < 4; ++tab) {
+            mouseClick(tc.one("analyzerTab" + tab));
+            for (var other = 0; other < 4; ++other) {
+                var button = tc.one("analyzerTab" + other);
+                var open = other === tab;
+                compare(button.height, (open ? 54 : 44) * scale, "tab " + other + " with tab " + tab + " open");
+                compare(Qt.colorEqual(button.background.color, "#111317"), open, "tab " + other + " with tab " + tab + " open");
+            }
+        }
+        mouseClick(tc.one("analyzerTab0"));
+    }
+
     function test_02_surfacesAreMadeOnDemandAndDestroyedOnClose() {
         tc.openPage(0);
         var loaders = ["logsPopup", "libraryPopup", "interfacesPopupLoader", "scannerHistoryPopup",

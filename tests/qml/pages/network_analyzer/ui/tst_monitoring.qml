@@ -151,6 +151,23 @@ TestCase {
         mouseClick(tc.one("targetButton0"));
     }
 
+    // A target that never answered has no last round trip: the chart shows none, not "0 ms".
+    function test_03a_aSilentTargetShowsNoLastRoundTrip() {
+        tc.openTab();
+        DiagnosticsController.enabled = false;
+        verify(AnalyzerTest.setEchoDelays({ "*": -1 }));
+        DiagnosticsController.enabled = true;
+        tryVerify(function () { var s = tc.internet(); return s && s.lostPackets >= 2; }, shell.patience,
+                  "the target stays silent");
+        compare(tc.internet().packetLossPerc, 100);
+        compare(tc.one("realTimeTab").selectedServer, tc.internet());
+        compare(tc.one("rttChart").lastValueText, "");
+        compare(tc.one("lastValueText").text, "");
+        verify(AnalyzerTest.setEchoDelays({ "*": 5 }));
+        tryVerify(function () { return tc.internet().lastPing > 0; }, shell.patience, "the target answers again");
+        tryCompare(tc.one("lastValueText"), "text", tc.internet().lastPing + " ms", shell.patience);
+    }
+
     function test_03_latencyAndLossReachTheLogAndTheHealth() {
         tc.openTab();
         verify(DiagnosticsController.enabled);

@@ -76,6 +76,15 @@ Item {
             tryVerify(function () { return saved; }, 5000, "saved " + name);
         }
 
+        // The add button opens the platform's file dialog; the program picked in it is listed.
+        function test_aProgramPickedInTheFileDialogIsListed() {
+            mouseClick(tc.item("addExceptionButton"));
+            tryVerify(function () { return VelquorTest.shownFileDialogTitle() !== ""; }, 5000, "the dialog shows");
+            verify(VelquorTest.pickInFileDialog(tc.program), "the dialog takes the file and closes");
+            tryCompare(TrafficShaperController.exceptions, "length", 1);
+            compare(TrafficShaperController.exceptions[0].path, tc.program);
+        }
+
         function test_addRemoveAndClear() {
             verify(tc.item("exceptionsEmptyState").visible);
             verify(!tc.item("tableBlock").visible);

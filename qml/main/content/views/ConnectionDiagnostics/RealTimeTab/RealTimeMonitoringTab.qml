@@ -723,7 +723,8 @@ ColumnLayout {
                                      : []
                         lastValueText: {
                             var server = root.selectedServer;
-                            if (!server)
+                            // Nothing answered: no last round trip to show.
+                            if (!server || server.packetLossPerc >= 100)
                                 return "";
                             var value;
                             if (!impl.isInternetServer || rttChart.selectedLegendIndex < 0)

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Qt.labs.platform as Platform
 import Qt.labs.qmlmodels
-import QtQuick.Dialogs
 import Velquor.LayeringSystem
 import velquor
 
@@ -219,17 +219,18 @@ Rectangle {
         progressBarVisible: false
     }
 
-    FileDialog {
+    // The platform's dialog: the system's own, else the toolkit's widget dialog.
+    Platform.FileDialog {
         id: exportTxtDialog
 
         objectName: "exportTxtDialog"
         title: qsTr("Save MTR results")
-        fileMode: FileDialog.SaveFile
+        fileMode: Platform.FileDialog.SaveFile
         nameFilters: [qsTr("Text file (*.txt)")]
         defaultSuffix: "txt"
 
         onAccepted: {
-            var filePath = String(exportTxtDialog.selectedFile);
+            var filePath = String(exportTxtDialog.file);
             var ok = AppController.exportTextFile(filePath, root.buildMtrTxt());
             if (!ok) {
                 console.warn("Failed to export MTR results to: " + filePath);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include <QColor>
 #include <QCoreApplication>
@@ -17,13 +18,18 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QRect>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
 
 #include "client/app/client_context.h"
+#include "client/diagnostics/dns_test.h"
 #include "client/diagnostics/scanner_controller.h"
 #include "client/diagnostics/speedtest.h"
+#include "client/platform/sim/sim_icmp_echo.h"
+#include "client/platform/sim/sim_system_resolvers.h"
 #include "client/settings/disk_storage.h"
+#include "tests/client/support/loopback_dns_peer.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/qml/support/program_under_test.h"
 #include "tests/qml/support/testbed_speed.h"
@@ -75,6 +81,59 @@ class ScannerTest : public QObject {
     if (!controller) return false;
     controller->setScanTargets({dns, ping, mtr, mtrDurationMs});
     return true;
+  }
+
+  // The system's resolver and the DNS test's public servers become one loopback peer that knows
+  // `name`; the speed test keeps the testbed's service.
+  Q_INVOKABLE bool answerDnsOnLoopback(QObject* scanner, const QString& name) {
+    auto* controller = qobject_cast<ScannerController*>(scanner);
+    ProgramUnderTest* program = program_under_test();
+    auto* resolvers = program ? dynamic_cast<SimSystemResolvers*>(
+                                    program->context().platform().system_resolvers.get())
+                              : nullptr;
+    if (!controller || !resolvers || !use_testbed_speed_service(scanner)) return false;
+    const auto reply = program->testbed().request("GET", "/testbed/speed");
+    const int port =
+        QJsonDocument::fromJson(QByteArray::fromStdString(reply.body)).object()["port"].toInt();
+    if (!dnsPeer_) dnsPeer_ = std::make_unique<LoopbackDnsPeer>(QHostAddress("127.0.77.54"));
+    dnsPeer_->addRecord(name, QHostAddress(QStringLiteral("127.0.0.1")));
+    resolvers->set({dnsPeer_->address().toString().toStdString()});
+    controller->setTestPreparation([port, peer = dnsPeer_.get()](DiagnosticTest& test) {
+      test.setBindAddress(QHostAddress());
+      if (auto* speedtest = qobject_cast<Speedtest*>(&test)) {
+        speedtest->setEndpoints(testbed_speed_endpoints(port));
+      }
+      if (auto* dns = qobject_cast<DnsTest*>(&test)) {
+        DnsTest::Server server;
+        server.address = peer->address();
+        server.description = QStringLiteral("Loopback");
+        dns->setBuiltinServers({server});
+        dns->setDnsPort(peer->port());
+      }
+    });
+    return true;
+  }
+  // The queries the loopback peer received, by name.
+  Q_INVOKABLE QStringList dnsQueries() const {
+    QStringList names;
+    if (dnsPeer_) {
+      for (const LoopbackDnsPeer::Query& query : dnsPeer_->queries()) names.push_back(query.name);
+    }
+    return names;
+  }
+
+  // Every address the simulated ICMP echo was asked to reach so far, once each, in order.
+  Q_INVOKABLE QStringList echoTargets() const {
+    ProgramUnderTest* program = program_under_test();
+    auto* echo = program ? dynamic_cast<SimIcmpEcho*>(program->context().platform().icmp_echo.get())
+                         : nullptr;
+    QStringList targets;
+    if (!echo) return targets;
+    for (const IcmpEchoRequest& request : echo->requests()) {
+      const QString target = request.target.toString();
+      if (!targets.contains(target)) targets.push_back(target);
+    }
+    return targets;
   }
 
   // A folder in the run's private folder, made anew; read-only when asked.
@@ -169,6 +228,9 @@ class ScannerTest : public QObject {
     }
     return static_cast<double>(differing) / (area.width() * area.height());
   }
+
+ private:
+  std::unique_ptr<LoopbackDnsPeer> dnsPeer_;
 };
 
 void registerScannerTestTypes() {

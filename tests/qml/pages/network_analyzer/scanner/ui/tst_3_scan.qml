@@ -202,7 +202,37 @@ TestCase {
         return tc.modal();
     }
 
-    function test_4_runningModalFollowsAWholeScan() {
+    // With no targets of its own the scan measures the program's hosts: the DNS step looks the
+    // service's host up (the testbed's "localhost"), the ping and the route trace (no game
+    // routed) go to the monitoring's first Internet host, the run's loopback resolver.
+    function test_4_aScanMeasuresTheProgramsOwnHosts() {
+        verify(ScannerTest.answerDnsOnLoopback(ScannerController, "localhost"));
+        var analyzer = tc.openScanner(S.history(1));
+        var done = {};
+        var errors = [];
+        var onDone = function (test, report) { done[test] = report; };
+        var onError = function (test, error) { errors.push(error); };
+        ScannerController.testDone.connect(onDone);
+        ScannerController.errorOccurred.connect(onError);
+        var dialog = tc.runModal([true, true, false, true]);
+        tryVerify(function () { return dialog.atFinalStep; }, 60000, "the scan ends");
+        ScannerController.testDone.disconnect(onDone);
+        ScannerController.errorOccurred.disconnect(onError);
+        compare(errors, []);
+        verify(!dialog.scannerFailed);
+        compare(tc.inModal("scanTitle").text, "Scanner completed");
+        var dns = done[ScannerController.Dns].result;
+        verify(dns && dns.servers.length > 0, JSON.stringify(done[ScannerController.Dns]));
+        verify(done[ScannerController.Ping].result !== undefined);
+        verify(done[ScannerController.Mtr].result !== undefined);
+        verify(ScannerTest.echoTargets().indexOf("127.0.77.53") >= 0, ScannerTest.echoTargets());
+        verify(ScannerTest.dnsQueries().indexOf("localhost") >= 0, ScannerTest.dnsQueries());
+        mouseClick(tc.inModal("scanViewResultsButton"));
+        tryVerify(function () { return !analyzer.isScannerRunning && tc.modal() === null; }, shell.patience);
+        tryCompare(ScannerController, "currentTest", ScannerController.NoTest, shell.patience);
+    }
+
+    function test_5_runningModalFollowsAWholeScan() {
         verify(ScannerTest.setScanTargets(ScannerController, "", "127.0.0.1", "127.0.0.1", 1500));
         var cases = [
             { tag: "ping and route", flags: [false, true, false, true], titles: ["Checking Protocol Latency",
@@ -249,7 +279,7 @@ TestCase {
         }
     }
 
-    function test_5_runningModalCancel() {
+    function test_6_runningModalCancel() {
         verify(ScannerTest.setScanTargets(ScannerController, "", "127.0.0.1", "127.0.0.1", 60000));
         var analyzer = tc.openScanner(S.history(1));
         var dialog = tc.runModal([false, true, false, true]);

@@ -4,6 +4,7 @@ import Velquor.LayeringSystem
 import velquor
 import AnalyzerTest
 import ToolsTest
+import VelquorTest
 import "../../../../support"
 import "tools.js" as T
 
@@ -271,13 +272,15 @@ TestCase {
         mouseClick(tc.startButton());
         tryVerify(function () { return !tc.impl.mtrIsRunning; }, shell.patience);
 
-        // Saving the table: the dialog is answered by setting its file.
+        // Saving the table: the button opens the platform's save dialog and the file is named in
+        // it.
         var tool = tc.mtrTool();
         verify(T.one(tool, "copyButton").enabled);
         var path = ToolsTest.tempPath("mtr") + "/hops.txt";
-        var dialog = T.one(tool, "exportTxtDialog");
-        dialog.selectedFile = ToolsTest.fileUrl(path);
-        dialog.accepted();
+        mouseClick(T.one(tool, "copyButton"));
+        tryVerify(function () { return VelquorTest.shownFileDialogTitle() === "Save MTR results"; }, 5000,
+                  "the dialog shows");
+        verify(VelquorTest.pickInFileDialog(path), "the dialog takes the name and closes");
         tryVerify(function () { return ToolsTest.fileExists(path); }, shell.patience);
         var text = ToolsTest.readFile(path);
         compare(text, tool.buildMtrTxt());

@@ -554,7 +554,7 @@ TestCase {
         verify(ToolsTest.makeReadOnlyFolder(folder));
         var dialog = T.one(view, "exportTxtDialog");
         ignoreWarning(new RegExp("Failed to export MTR results to: "));
-        dialog.selectedFile = ToolsTest.fileUrl(folder + "/x/hops.txt");
+        dialog.file = ToolsTest.fileUrl(folder + "/x/hops.txt");
         dialog.accepted();
         compare(tc.eventsOf(TrackReasons.NETWORK_ANALYZER_TOOLS_MTR_RESULTS_COPY).length, 0);
         compare(T.one(view, "fileSavedEntry").savedFileFolderPath, "");
