@@ -4,7 +4,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
-
 #include "client/account/login_properties.h"
 #include "client/common/json_numbers.h"
 #include "client/log/log.h"
@@ -40,6 +39,8 @@ void Account::updateFromInitialData(const LoginProperties& properties) {
   product_type = text(subscription, "productType");
   auto_renew = flag(subscription, "autoRenew");
   origin = text(subscription, "origin");
+  trial_end_timestamp =
+      whole_number<int64_t>(subscription.value(QLatin1String("trialEndTimestamp"))).value_or(0);
   discord_prepaid_origin = origin == QLatin1String("prepaid-discord");
   discord_prepaid_redeemed = flag(flags, "hasRedeemedDiscordPrepaid");
 

@@ -63,6 +63,9 @@ class Account {
   QString product_name;
   QString product_type;
   QString origin;
+  // When the account's trial ends, in Unix seconds ("trialEndTimestamp" of the subscription, a
+  // whole number); 0 when the subscription names none.
+  int64_t trial_end_timestamp = 0;
 
   // Where the user's connection is: the login's answer, then each public-address lookup.
   QString ip_address;

@@ -74,6 +74,7 @@ void ProfileController::announce() {
   emit productTypeChanged(productType());
   emit isDiscordPrepaidChanged(isDiscordPrepaid());
   emit redeemedDiscordPrepaidChanged(redeemedDiscordPrepaid());
+  emit trialEndTimestampChanged(trialEndTimestamp());
   emit clientIdChanged(clientId());
 }
 
@@ -96,6 +97,9 @@ QString ProfileController::billingCycle() const {
 QString ProfileController::plan() const { return account_ ? account_->planName() : QString(); }
 QString ProfileController::previousPlan() const {
   return login_ ? login_->storage().state.previous_plan.value() : QString();
+}
+qlonglong ProfileController::trialEndTimestamp() const {
+  return account_ ? account_->trial_end_timestamp : 0;
 }
 QString ProfileController::productName() const {
   return account_ ? account_->product_name : QString();

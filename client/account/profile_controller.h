@@ -32,6 +32,7 @@ class ProfileController : public QObject {
   Q_PROPERTY(bool isDiscordPrepaid READ isDiscordPrepaid NOTIFY isDiscordPrepaidChanged)
   Q_PROPERTY(
       bool redeemedDiscordPrepaid READ redeemedDiscordPrepaid NOTIFY redeemedDiscordPrepaidChanged)
+  Q_PROPERTY(qlonglong trialEndTimestamp READ trialEndTimestamp NOTIFY trialEndTimestampChanged)
   Q_PROPERTY(QString ipAddress READ ipAddress NOTIFY ipAddressChanged)
   Q_PROPERTY(QString country READ country CONSTANT)
   Q_PROPERTY(QString countryName READ countryName CONSTANT)
@@ -70,6 +71,8 @@ class ProfileController : public QObject {
   bool isAutoRenew() const;
   bool isDiscordPrepaid() const;
   bool redeemedDiscordPrepaid() const;
+  // When the account's trial ends, in Unix seconds; 0 without an account or a trial end.
+  qlonglong trialEndTimestamp() const;
   QString ipAddress() const;
   QString country() const;
   QString countryName() const;
@@ -96,6 +99,7 @@ class ProfileController : public QObject {
   void isAutoRenewChanged(bool val);
   void isDiscordPrepaidChanged(bool val);
   void redeemedDiscordPrepaidChanged(bool val);
+  void trialEndTimestampChanged(qlonglong value);
   void ipAddressChanged(QString ip);
   void ispContractNameChanged(QString value);
   void ispContractImageUrlChanged(QString value);

@@ -116,6 +116,9 @@ NotificationsReceiver* CoreUiHost::notificationsReceiver() const {
   return application_ ? application_->notificationsReceiver : nullptr;
 }
 bool CoreUiHost::isStaging() const { return core_ && core_->isStaging(); }
+bool CoreUiHost::windowsSystem() const {
+  return context_.platform().family == SystemFamily::windows;
+}
 bool CoreUiHost::isClosing() const { return core_ && core_->isClosing(); }
 QString CoreUiHost::statsJson() const { return core_ ? core_->velquorStatsJson() : QString(); }
 

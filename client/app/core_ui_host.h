@@ -32,6 +32,7 @@ class CoreUiHost : public AppControllerHost {
   NotificationsReceiver* notificationsReceiver() const override;
   bool overlayEnabled() const override { return false; }
   bool isStaging() const override;
+  bool windowsSystem() const override;
   bool isClosing() const override;
   std::chrono::steady_clock::time_point startTime() const override { return startTime_; }
   QString statsJson() const override;

@@ -55,10 +55,16 @@
 // that tests drive (and that changes nothing on the machine).
 enum class PlatformKind { system, sim };
 
+// The system the platform's facilities belong to, and so the words the pages use for them (the
+// start-up entry, the network reset, the packet redirection methods, the DNS defaults). Both
+// kinds here are this desktop's: the simulation stands in for its facilities, on this system.
+enum class SystemFamily { linux_desktop, windows };
+
 // Every facility of the operating system the program uses, one member each. Built only by
 // make_platform; code above this layer reaches the system through these members alone.
 struct Platform {
   PlatformKind kind = PlatformKind::system;
+  SystemFamily family = SystemFamily::linux_desktop;
   std::unique_ptr<InstanceLock> instance_lock;
   std::unique_ptr<ProcessPriority> process_priority;
   // Shared with the settings that it protects.

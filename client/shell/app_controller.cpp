@@ -455,6 +455,8 @@ QString AppController::getPortalApiBaseUrl() const {
   return host_ ? host_->portalApiBaseUrl() : QString();
 }
 
+bool AppController::windowsSystem() const { return !host_ || host_->windowsSystem(); }
+
 bool AppController::hasFsAvailable(int app_id) {
   AppsRegistry* registry = host_ ? host_->appsRegistry() : nullptr;
   const App* app = registry ? registry->find_app(libvelquor::AppID(app_id)) : nullptr;
@@ -479,16 +481,14 @@ void AppController::migrateAppsFromAsiaToOceania() {
 
 // --- URLs, files, window, notifications ---------------------------------------------------------
 
+// Web pages only: the service's messages and banners reach this opener with addresses of their
+// own, and a local address there could open anything the user's file manager opens.
 void AppController::openUrl(QString url) {
   const QUrl target(encodeUnsafeUrlCharacters(url), QUrl::TolerantMode);
   const QString scheme = target.scheme().toLower();
-  bool allowed = false;
-  if (target.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
-    allowed = !target.host().isEmpty();
-  } else if (target.isValid() && scheme == QLatin1String("file")) {
-    // Only folders: the analyzer shows an export's folder; files could be programs.
-    allowed = target.host().isEmpty() && QFileInfo(target.toLocalFile()).isDir();
-  }
+  const bool allowed = target.isValid() &&
+                       (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+                       !target.host().isEmpty();
   if (!allowed) {
     if (log_exists()) {
       log_warning("[AppController] openUrl refused: " +
@@ -501,6 +501,24 @@ void AppController::openUrl(QString url) {
     host_->showErrorDialog(QStringLiteral("Failed"), QStringLiteral("Could not open URL ") + url +
                                                          QStringLiteral(" in your browser."));
   }
+}
+
+// Only an existing local folder (the analyzer shows the folder of a file it saved): a file could be
+// a program, and no service text reaches this opener.
+bool AppController::openFolder(QString folderUrl) {
+  const QUrl target(folderUrl, QUrl::TolerantMode);
+  const bool allowed = target.isValid() && target.isLocalFile() && target.host().isEmpty() &&
+                       QFileInfo(target.toLocalFile()).isDir();
+  if (!allowed) {
+    if (log_exists()) {
+      log_warning("[AppController] openFolder refused: " +
+                  target.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toStdString());
+    }
+    return false;
+  }
+  if (QDesktopServices::openUrl(target)) return true;
+  if (log_exists()) log_warning("[AppController] openFolder failed: " + folderUrl.toStdString());
+  return false;
 }
 
 void AppController::openAuthenticatedUrl(QString authPath, QString fallbackUrl) {

@@ -47,6 +47,9 @@ class AppController : public QObject {
   Q_PROPERTY(bool ignoreIpv4Offline READ ignoreIpv4Offline WRITE setIgnoreIpv4Offline RESET
                  resetIgnoreIpv4Offline NOTIFY ignoreIpv4OfflineChanged)
   Q_PROPERTY(bool isStaging READ isStaging NOTIFY isStagingChanged)
+  // Whether the system's facilities are Windows': pages name the start-up entry, the network
+  // reset and the redirection methods by it. Read when a page is made.
+  Q_PROPERTY(bool windowsSystem READ windowsSystem CONSTANT)
   Q_PROPERTY(QString homepageNewsblogJson READ homepageNewsblogJson CONSTANT)
   Q_PROPERTY(bool hasEnabledApps READ hasEnabledApps NOTIFY hasEnabledAppsChanged)
   Q_PROPERTY(QString velquorStatsJson READ velquorStatsJson NOTIFY velquorStatsJsonChanged)
@@ -91,6 +94,7 @@ class AppController : public QObject {
   int numCommunityServers() const { return numCommunityServers_; }
   bool ignoreIpv4Offline() const;
   bool isStaging() const { return isStaging_; }
+  bool windowsSystem() const;
   QString homepageNewsblogJson() const;
   bool hasEnabledApps() const;
   QString velquorStatsJson() const;
@@ -134,6 +138,7 @@ class AppController : public QObject {
 
   // --- URLs, files, cursor, window, notifications, hardware -----------------------------------
   Q_INVOKABLE void openUrl(QString url);
+  Q_INVOKABLE bool openFolder(QString folderUrl);
   Q_INVOKABLE void openAuthenticatedUrl(QString authPath, QString fallbackUrl);
   Q_INVOKABLE void cancelAuthenticatedUrl();
   Q_INVOKABLE bool exportTextFile(QString fileUrl, QString content);

@@ -55,6 +55,9 @@ class AppControllerHost : public QObject {
   virtual NotificationsReceiver* notificationsReceiver() const = 0;
   virtual bool overlayEnabled() const = 0;
   virtual bool isStaging() const = 0;
+  // Whether the system's facilities are Windows' (the pages then name them so); true where
+  // nothing else is known.
+  virtual bool windowsSystem() const { return true; }
   virtual bool isClosing() const = 0;
   virtual std::chrono::steady_clock::time_point startTime() const = 0;
   virtual QString statsJson() const = 0;

@@ -133,6 +133,7 @@ TEST_F(ProfileTest, BeforeLoginAndAfterIt) {
   EXPECT_EQ(profile.clientId(), QStringLiteral("0"));
   EXPECT_TRUE(profile.userId().isEmpty());
   EXPECT_TRUE(profile.email().isEmpty());
+  EXPECT_EQ(profile.trialEndTimestamp(), 0);
   pending[0](true, {"1.2.3.4", "R", "DE", "Germany", "Berlin", "AS1", "Isp"});
   EXPECT_TRUE(profile.ipAddress().isEmpty()) << "no account yet: the result is dropped";
 
@@ -156,6 +157,22 @@ TEST_F(ProfileTest, BeforeLoginAndAfterIt) {
   EXPECT_EQ(profile.internetProvider(), QStringLiteral("Other ISP"));
   pending[1](false, {});
   EXPECT_EQ(ip.count(), 1) << "a failed lookup announces nothing";
+}
+
+// The trial's end comes from the login's account document, also as the QML property the survey
+// pop-over reads.
+TEST_F(ProfileTest, TrialEndComesFromTheAccountDocument) {
+  testbed().request(
+      "POST", "/testbed/account-document",
+      R"({"user":{"subscription":{"billingCycle":"Trial","trialEndTimestamp":4102444800}}})");
+  ProfileController profile(*controller, nullptr, counting_lookup());
+  QSignalSpy trial(&profile, &ProfileController::trialEndTimestampChanged);
+  ASSERT_TRUE(log_in());
+  testbed().request("POST", "/testbed/account-document", "");
+  EXPECT_EQ(trial.count(), 1);
+  EXPECT_EQ(profile.property("trialEndTimestamp").toLongLong(), 4102444800);
+  ASSERT_TRUE(log_in());
+  EXPECT_EQ(profile.trialEndTimestamp(), 0) << "a document without a trial end";
 }
 
 TEST_F(ProfileTest, IspContractFlagIsWrittenOnlyWithAContract) {

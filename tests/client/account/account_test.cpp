@@ -21,7 +21,7 @@ TEST(AccountTest, DocumentFillsTheAccountMembers) {
     "user": {"affiliateId": 12.0, "clientId": 77,
              "subscription": {"billingCycle": "Monthly", "productName": "Plus",
                               "productType": "sub", "autoRenew": true,
-                              "origin": "prepaid-discord"},
+                              "origin": "prepaid-discord", "trialEndTimestamp": 1893456000},
              "contextualFlags": {"hasRedeemedDiscordPrepaid": true}}})"));
   EXPECT_EQ(account.api_token, QStringLiteral("api-token"));
   EXPECT_TRUE(account.password_change_required);
@@ -33,6 +33,7 @@ TEST(AccountTest, DocumentFillsTheAccountMembers) {
   EXPECT_TRUE(account.auto_renew);
   EXPECT_TRUE(account.discord_prepaid_origin);
   EXPECT_TRUE(account.discord_prepaid_redeemed);
+  EXPECT_EQ(account.trial_end_timestamp, 1893456000);
   EXPECT_EQ(account.planName(), QStringLiteral("Prepaid"));
 }
 
@@ -52,14 +53,20 @@ TEST(AccountTest, NumbersMustBeWholeNumbers) {
   struct Case {
     const char* document;
     int32_t affiliate;
+    int64_t trial_end;
   };
-  const Case cases[] = {{R"({"user":{"affiliateId":"12"}})", 0},
-                        {R"({"user":{"affiliateId":12.5}})", 0},
-                        {R"({"user":{"affiliateId":12}})", 12}};
+  const Case cases[] = {
+      {R"({"user":{"affiliateId":"12"}})", 0, 0},
+      {R"({"user":{"affiliateId":12.5}})", 0, 0},
+      {R"({"user":{"affiliateId":12}})", 12, 0},
+      {R"({"user":{"subscription":{"trialEndTimestamp":"1893456000"}}})", 0, 0},
+      {R"({"user":{"subscription":{"trialEndTimestamp":1893456000.5}}})", 0, 0},
+      {R"({"user":{"subscription":{"trialEndTimestamp":4102444800}}})", 0, 4102444800}};
   for (const Case& c : cases) {
     Account account;
     account.updateFromInitialData(with_document(c.document));
     EXPECT_EQ(account.affiliate_id, c.affiliate) << c.document;
+    EXPECT_EQ(account.trial_end_timestamp, c.trial_end) << c.document;
   }
 }
 

@@ -242,7 +242,7 @@ class UrlCatcher : public QObject {
   void open(const QUrl& url) { opened.append(url); }
 };
 
-TEST_F(AppControllerTest, OpenUrlHandsOnlyWebPagesAndFoldersToTheDesktop) {
+TEST_F(AppControllerTest, OpenUrlHandsOnlyWebPagesToTheDesktop) {
   QTemporaryDir folder;
   const QString file = folder.filePath(QStringLiteral("report.txt"));
   QFile(file).open(QIODevice::WriteOnly);
@@ -256,7 +256,7 @@ TEST_F(AppControllerTest, OpenUrlHandsOnlyWebPagesAndFoldersToTheDesktop) {
   const Case cases[] = {
       {QStringLiteral("https://example.com/a?b=1"), true},
       {QStringLiteral("http://example.com/"), true},
-      {QUrl::fromLocalFile(folder.path()).toString(), true},
+      {QUrl::fromLocalFile(folder.path()).toString(), false},
       {QUrl::fromLocalFile(file).toString(), false},
       {QStringLiteral("mailto:someone@example.com"), false},
       {QStringLiteral("smb://server/share"), false},
@@ -269,12 +269,38 @@ TEST_F(AppControllerTest, OpenUrlHandsOnlyWebPagesAndFoldersToTheDesktop) {
     controller.openUrl(c.url);
     EXPECT_EQ(catcher.opened.size(), c.opened ? 1 : 0) << c.url.toStdString();
   }
-  EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "[AppController] openUrl refused"), 6u);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "[AppController] openUrl refused"), 7u);
 
   catcher.opened.clear();
   controller.openUrl(QStringLiteral("https://example.com/a\"b\nc"));
   ASSERT_EQ(catcher.opened.size(), 1);
   EXPECT_EQ(catcher.opened.front().toString(QUrl::FullyEncoded), "https://example.com/a%22b%0Ac");
+}
+
+TEST_F(AppControllerTest, OpenFolderOpensOnlyExistingLocalFolders) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("report.txt"));
+  QFile(file).open(QIODevice::WriteOnly);
+  AppController controller;
+  UrlCatcher catcher;
+  ScopedCapturedLog log;
+  struct Case {
+    QString url;
+    bool opened;
+  };
+  const Case cases[] = {
+      {QUrl::fromLocalFile(folder.path()).toString(), true},
+      {QUrl::fromLocalFile(file).toString(), false},
+      {QUrl::fromLocalFile(folder.filePath(QStringLiteral("gone"))).toString(), false},
+      {QStringLiteral("file://server/share"), false},
+      {QStringLiteral("https://example.com/"), false},
+      {QString(), false},
+  };
+  for (const Case& c : cases) {
+    catcher.opened.clear();
+    EXPECT_EQ(controller.openFolder(c.url), c.opened) << c.url.toStdString();
+    EXPECT_EQ(catcher.opened.size(), c.opened ? 1 : 0) << c.url.toStdString();
+  }
 }
 
 TEST(AppControllerWebAddress, OnlyAHostAndAPortReplaceTheBuiltInAddress) {

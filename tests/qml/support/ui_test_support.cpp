@@ -305,6 +305,15 @@ class VelquorTest : public QObject {
   }
 
   // The testbed's fault injection (see velquor-testbed --help) and what it received.
+  // Whose words the pages made from now on use: a Windows system's or this desktop's (the
+  // platform's own).
+  Q_INVOKABLE void setWindowsSystem(bool windows) const {
+    if (g_program) {
+      g_program->context().platform().family =
+          windows ? SystemFamily::windows : SystemFamily::linux_desktop;
+    }
+  }
+
   Q_INVOKABLE void addTestbedFault(const QString& json) const {
     if (g_program) g_program->testbed().add_fault(json.toStdString());
   }

@@ -10,6 +10,7 @@ import velquor
 // items. Loaded by its Loader in Main only when shown; it reads the window's ids by name.
 ModalComponent {
     headerText: modalDialogForErrorInterface.headerText
+    headerTextFormat: Text.PlainText
     bodyText: modalDialogForErrorInterface.richText
               ? modalDialogForErrorInterface.bodyText
               : connectionsMessage.escapeText(modalDialogForErrorInterface.bodyText)

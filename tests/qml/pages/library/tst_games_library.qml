@@ -171,6 +171,28 @@ TestCase {
         verify(page.searchNotFound);
     }
 
+    // A character outside the Basic Multilingual Plane takes two UTF-16 units: the cut keeps
+    // whole characters, never half of a pair, which would reach the filter as a broken string.
+    function test_theCutKeepsWholeCharacters_data() {
+        var base = "";
+        for (var i = 0; i < 49; ++i)
+            base += "a";
+        return [
+            { tag: "pair across the limit", text: base + "\ud83c\udfae" + "b", kept: base },
+            { tag: "pair inside the limit", text: base.substring(1) + "\ud83c\udfae" + "b",
+              kept: base.substring(1) + "\ud83c\udfae" }
+        ];
+    }
+
+    function test_theCutKeepsWholeCharacters(data) {
+        search.text = data.text;
+        compare(search.text, data.kept);
+        compare(grid.model.filter, data.kept);
+        var last = search.text.charCodeAt(search.text.length - 1);
+        verify(last < 0xD800 || last > 0xDBFF, "no lone high surrogate at the end");
+        search.text = "";
+    }
+
     function test_theEmptyStateShowsTheSearchAsText() {
         search.text = "<b>x</b> & <img src=y>";
         verify(page.searchNotFound);

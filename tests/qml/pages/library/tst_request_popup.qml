@@ -170,8 +170,11 @@ TestCase {
     }
 
     function test_runningProcessesArriveWhileTheFormIsOpen() {
+        // Programs here are no ".exe" files: the choice and its heading do not say so.
+        compare(shell.find("identifyRunningProcess").text, "Pick a running process");
         mouseClick(shell.find("identifyRunningProcess"));
         compare(popup.identifyOption, 1);
+        compare(shell.find("pickHeading").text, "Pick a running process");
         verify(shell.find("processBox").visible);
         tryVerify(function () { return shell.find("processListView").count === 2; }, 10000);
         // Each executable once; the product name as text, markup and all.

@@ -171,7 +171,7 @@ TestCase {
         compare(DnsOptimizer.currentServer.name, "Cloudflare");
 
         flow.click(flow.find("resetButton"));
-        flow.waitForText("Default Windows DNS applied!");
+        flow.waitForText("Default system DNS applied!");
         compare(BoostTestbench.adapterServers("eth0"), "auto");
         compare(BoostTestbench.adapterServers("wlan0"), "auto");
         verify(!DnsOptimizer.optimizedServerInUse);
@@ -200,7 +200,7 @@ TestCase {
         flow.click(flow.find("chooseButton", tc.row("Cloudflare")));
         flow.waitForText(data.text);
         if (data.refuse.length === 1)
-            verify(flow.shows("Wi-Fi kept their DNS servers. You can reset them to the Windows default."),
+            verify(flow.shows("Wi-Fi kept their DNS servers. You can reset them to the system default."),
                    "the warning names the adapter");
         compare(BoostTestbench.adapterServers("eth0"), data.eth0);
         compare(BoostTestbench.adapterServers("wlan0"), data.wlan0);
@@ -215,7 +215,7 @@ TestCase {
         BoostTestbench.setAdapterWriteError("wlan0", 5);
         flow.click(flow.find("resetButton"));
         flow.waitForText("Something went wrong!");
-        verify(!flow.shows("Default Windows DNS applied!"));
+        verify(!flow.shows("Default system DNS applied!"));
         compare(BoostTestbench.adapterServers("eth0"), "127.0.0.23,127.0.0.24");
     }
 
@@ -235,5 +235,23 @@ TestCase {
         wait(200);
         compare(DnsOptimizer.currentServer.name, "Windows");
         verify(flow.find("dnsResults").visible);
+    }
+
+    // The system's own servers and their reset are named for the system the program runs on.
+    function test_10_theSystemsOwnServersAreNamedForTheSystem_data() {
+        return [
+            { tag: "this desktop", windows: false, name: "System", reset: "Reset system default" },
+            { tag: "windows", windows: true, name: "Windows", reset: "Reset Windows default" }
+        ];
+    }
+
+    function test_10_theSystemsOwnServersAreNamedForTheSystem(data) {
+        VelquorTest.setWindowsSystem(data.windows);
+        tc.openTested();
+        const own = tc.row("Windows");
+        verify(own);
+        compare(flow.find("name", own).text, data.name);
+        verify(flow.shows(data.reset), data.reset);
+        VelquorTest.setWindowsSystem(false);
     }
 }

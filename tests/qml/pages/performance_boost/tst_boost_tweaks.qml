@@ -53,6 +53,7 @@ TestCase {
         BoostTestbench.refusePowerPlanActivation(false);
         BoostTestbench.refuseServiceConfig("SysMain", false);
         BoostTestbench.refuseFilterKeys(false);
+        BoostTestbench.lockHiveOnError(false);
         BoostTestbench.setHiveReadOnly(false);
         BoostTestbench.setOverlayEnabled(false);
         BoostTestbench.setGameCaptureSettings(true);
@@ -332,6 +333,28 @@ TestCase {
         verify(!shell.main.needsRestartToast);
     }
 
+    // The run is set back through each tweak's reset and read back: a tweak whose setting back is
+    // refused stays on, and the restart it needs is still asked for.
+    function test_08b_aRefusedUndoIsKnown() {
+        flow.open(0);
+        const tab = flow.find("systemTweaksTab");
+        shell.main.needsRestartToast = false;
+        BoostTestbench.refusePowerPlanActivation(true);
+        BoostTestbench.lockHiveOnError(true);
+        tab.showNetworkDialog("high");
+        const dialog = flow.find("dialogNetworkConfirmation");
+        tryVerify(function () { return dialog.opened; });
+        dialog.rightButtonClicked();
+        tryVerify(function () { return BoostTestbench.errorDialogs().length > 1; }, 10000);
+        verify(ZodAvevaController.disableCoreParking, "core parking could not be set back");
+        compare(tab.activeMode, "custom");
+        verify(shell.main.needsRestartToast, "core parking still needs its restart");
+        BoostTestbench.lockHiveOnError(false);
+        BoostTestbench.setHiveReadOnly(false);
+        BoostTestbench.refusePowerPlanActivation(false);
+        BoostTestbench.clearErrorDialogs();
+    }
+
     function test_09_theNewFeatureMarkIsStored() {
         flow.open(0);
         const badge = flow.find("newFeatureBadge", flow.card("enableGpuHighPerformance"));
@@ -358,5 +381,32 @@ TestCase {
         compare(tc.probe("disableGameBar"), before, "never switched");
         compare(tab.activeMode, "highPerformance");
         BoostTestbench.setGameCaptureSettings(true);
+    }
+
+    // A tweak the system lacks says so on this desktop, before the restart it would need; a
+    // Windows system keeps the catalogue's order and words.
+    function test_11_anUnavailableTweakSaysWhy_data() {
+        return [
+            { tag: "this desktop", windows: false, restart: false, title: "Not available on this system" },
+            { tag: "this desktop, a restart tweak", windows: false, restart: true, title: "Not available on this system" },
+            { tag: "windows", windows: true, restart: false, title: "Feature unavailable" },
+            { tag: "windows, a restart tweak", windows: true, restart: true, title: "You will need to restart your computer" }
+        ];
+    }
+
+    function test_11_anUnavailableTweakSaysWhy(data) {
+        VelquorTest.setWindowsSystem(data.windows);
+        BoostTestbench.setGameCaptureSettings(false);
+        flow.open(0);
+        const card = flow.card("disableGameBar");
+        const entry = card.modelData;
+        if (data.restart)
+            card.modelData = Object.assign({}, entry, { restartComputer: true });
+        const info = flow.find("settingInfo", card);
+        verify(info.visible);
+        compare(info.glyph.title, data.title);
+        card.modelData = entry;
+        BoostTestbench.setGameCaptureSettings(true);
+        VelquorTest.setWindowsSystem(false);
     }
 }

@@ -201,9 +201,37 @@ TestCase {
         shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
     }
 
+    // The demo data set has two community servers (one online, one offline): the entry shows
+    // and leads to their page.
     function test_communityEntryOnlyWithServers() {
+        tryCompare(AppController, "numCommunityServers", 2, shell.patience);
         var entry = shell.find("sidebarEntry_CommunityServers");
-        compare(entry.visible, AppController.numCommunityServers > 0);
+        verify(entry.visible, "the data set's servers bring the entry");
+        verify(entry.width > 0 && entry.height > 0);
+        mouseClick(entry);
+        shell.waitForPage("CommunityServers");
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+    }
+
+    // An entry's tool tip stands beside the rail, level with its entry, and covers no other
+    // entry.
+    function test_sidebarToolTipStandsBesideItsEntry() {
+        var entry = shell.find("sidebarEntry_GamesLibrary");
+        var next = shell.find("sidebarEntry_CommunityServers");
+        var tip = shell.findByObjectName(entry, "sidebarToolTip");
+        verify(entry && next && tip);
+        mouseMove(entry, entry.width / 2, entry.height / 2);
+        tryVerify(function () { return tip.opened; }, shell.patience, "the tool tip shows on hover");
+        var box = tip.contentItem.mapToItem(shell.main.contentItem, 0, 0);
+        var entryBox = entry.mapToItem(shell.main.contentItem, 0, 0);
+        verify(box.x >= entryBox.x + entry.width, "right of the entry: " + box.x);
+        var top = box.y;
+        var bottom = box.y + tip.contentItem.height;
+        verify(top < entryBox.y + entry.height && bottom > entryBox.y, "level with its entry");
+        var nextBox = next.mapToItem(shell.main.contentItem, 0, 0);
+        verify(box.x >= nextBox.x + next.width, "the next entry stays uncovered");
+        mouseMove(shell.main.contentItem, shell.main.width / 2, shell.main.height / 2);
+        tryVerify(function () { return !tip.opened; }, shell.patience);
     }
 
     function test_versionText() {

@@ -110,6 +110,20 @@ TestCase {
         var shown = dialog().item.bodyText;
         verify(shown.indexOf("&lt;b&gt;") >= 0, shown);
         verify(shown.indexOf("<a ") < 0, shown);
+        closeDialog();
+
+        // The title too: its tags are characters on the screen, not a bold word.
+        VelquorTest.showCoreDialog("<b>Bold</b> title", "", "", "OK");
+        waitForDialog("<b>Bold</b> title");
+        var title = shell.findByObjectName(dialog().item.header, "title");
+        compare(title.textFormat, Text.PlainText);
+        metrics.font = title.font;
+        metrics.text = "<b>Bold</b> title";
+        fuzzyCompare(title.contentWidth, metrics.advanceWidth, 2);
+    }
+
+    TextMetrics {
+        id: metrics
     }
 
     function test_busyOverlayYieldsToDialogs() {

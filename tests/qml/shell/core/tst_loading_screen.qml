@@ -58,24 +58,40 @@ TestCase {
         compare(continents(screen), data.active);
     }
 
+    SignalSpy {
+        id: mainScreenSpy
+
+        target: LoginController
+        signalName: "mainScreenWasShown"
+    }
+
+    // The login's end, whatever the pass's outcome: the main screen is reported once to the
+    // login and the full-screen message stack is opened.
     function test_failedPassStillEndsTheLogin() {
         shell.navigate("../content/views/LoadingScreen/LoadingScreen", "LoadingScreen", { isLogin: true });
         var screen = shell.pagesLoader.item;
         verify(screen.isLogin);
         shell.main.isSidebarNavbarVisible = false;
+        var stack = shell.find("fullscreenModalStackLoader");
+        stack.active = false;
+        mainScreenSpy.clear();
         NetworkMapController.networkMapCompleted(false);
         shell.waitForPage("HomePage");
         verify(shell.main.isLogged && shell.main.isNetworkmapFinished && shell.main.isSidebarNavbarVisible);
         compare(shell.pagesLoader.pageStack.map(function (e) { return e.pageName; }).slice(-1), ["HomePage"]);
+        compare(mainScreenSpy.count, 1, "the login hears of the main screen once");
+        verify(stack.active, "the full-screen message stack opens");
     }
 
     function test_coverDoesNotFinishALogin() {
         var before = shell.pagesLoader.pageStack.length;
         var cover = shell.find("networkMapScreen");
         verify(!cover.item.isLogin);
+        mainScreenSpy.clear();
         NetworkMapController.networkMapCompleted(true);
         wait(50);
         compare(shell.pagesLoader.pageStack.length, before);
         compare(shell.pagesLoader.currentPage, "HomePage");
+        compare(mainScreenSpy.count, 0, "a later pass reports no main screen");
     }
 }

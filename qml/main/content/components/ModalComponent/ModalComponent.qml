@@ -20,6 +20,8 @@ Dialog {
     property int dialogWidth: 0
     property alias footerRectangle: footerRectangle
     property string headerText: ""
+    // Titles that come from the core or the service are shown as written.
+    property int headerTextFormat: Text.AutoText
     property bool isCloseButtonVisible: false
     property bool isLeftButtonFocused: false
     // Accepted for the pages that set it; the focused button follows isLeftButtonFocused.
@@ -68,6 +70,7 @@ Dialog {
 
             objectName: "title"
             text: dialog.headerText
+            textFormat: dialog.headerTextFormat
             visible: true
             elide: Label.ElideRight
             wrapMode: Text.NoWrap

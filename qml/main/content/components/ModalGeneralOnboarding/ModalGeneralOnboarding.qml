@@ -231,7 +231,12 @@ Rectangle {
                 anchors.top: parent.top
                 anchors.topMargin: 165.75 * root.r
                 horizontalAlignment: Text.AlignHCenter
+                objectName: "surveyHeadline"
+                // The bold words in the display face's bold cut, as on the first two pages.
+                textFormat: Text.RichText
                 text: qsTr("WHY DID YOU PICK US TO LEVEL UP<br> YOUR GAMING <b>EXPERIENCE?</b>")
+                      .replace(/<b>/g, "<b><span style=\"font-family: 'Organetto Bold Ext'\">")
+                      .replace(/<\/b>/g, "</span></b>")
                 font.family: "Organetto Light Ext"
                 font.weight: 400
                 font.pixelSize: 36 * root.r

@@ -53,10 +53,12 @@ VQToggleButtonBase {
             elide: Text.ElideRight
             font.family: "Ubuntu"
             font.pixelSize: 12
-            // Its own width while there is room, less when the button is narrower (elided).
+            // Its own width while there is room, less when the button is narrower (elided). Whole
+            // pixels: the layout rounds a fractional width down, which would cut the last letter.
             Layout.fillWidth: true
             Layout.minimumWidth: 0
-            Layout.maximumWidth: implicitWidth
+            Layout.preferredWidth: Math.ceil(implicitWidth)
+            Layout.maximumWidth: Math.ceil(implicitWidth)
 
             Behavior on color {
                 ColorAnimation {

@@ -119,7 +119,11 @@ ToolTip {
             }
         }
 
-        ColumnLayout {
+        // A positioner holds the repeated lines: a layout that loses a repeated item while it
+        // arranges can read it after it is gone, and the description changes while shown.
+        Column {
+            id: descriptionBlock
+
             objectName: "descriptionBlock"
             visible: root.description.length > 0
             spacing: root.customSpacingLines
@@ -135,7 +139,7 @@ ToolTip {
 
                     text: modelData
                     wrapMode: Text.WordWrap
-                    Layout.fillWidth: true
+                    width: descriptionBlock.width
                     color: "#878D97"
                     font.family: "Ubuntu"
                     font.pixelSize: 12

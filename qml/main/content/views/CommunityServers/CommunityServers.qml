@@ -525,7 +525,7 @@ Velquor_Page {
                                     id: sortButtonText
 
                                     objectName: "sortButtonText"
-                                    text: qsTr(sortButton.selectedText)
+                                    text: sortButton.selectedText
                                     font.family: "Ubuntu"
                                     font.pixelSize: 16
                                     font.weight: 700

@@ -26,6 +26,25 @@ Velquor_Page {
     property var communityServers: GamePageController.communityServers
     property var tabItems
     property var filteredFsRegions: []
+
+    // One whole sentence a catalogue category, so that each translates as a sentence.
+    function noAutomaticChoiceText() {
+        switch (regionSelection.category.toLowerCase()) {
+        case "game":
+            return qsTr("This Game does not have automatic choice.");
+        case "browser":
+            return qsTr("This browser does not have automatic choice.");
+        case "voice":
+            return qsTr("This voice app does not have automatic choice.");
+        case "launcher":
+            return qsTr("This launcher does not have automatic choice.");
+        case "streaming":
+            return qsTr("This streaming app does not have automatic choice.");
+        case "emulator":
+            return qsTr("This emulator does not have automatic choice.");
+        }
+        return qsTr("This app does not have automatic choice.");
+    }
     property var continentFiltered: []
     readonly property var regions: [
         { source: "world", regionName: qsTr("World"), regionCode: "" },
@@ -276,7 +295,7 @@ Velquor_Page {
                         enabled: cardDelegate.modelData.enabled
                         selected: cardDelegate.modelData.selected
                         visible: cardDelegate.modelData.visible
-                        type: qsTr(cardDelegate.modelData.type)
+                        type: cardDelegate.modelData.type
                         onMouseAreaClicked: regionSelection.setTabSelected(cardDelegate.modelData.type, true)
                     }
                 }
@@ -308,7 +327,7 @@ Velquor_Page {
                     Label {
                         id: warningOnlyManualLabel
 
-                        text: qsTr("This %1 does not have automatic choice.").arg(regionSelection.category)
+                        text: regionSelection.noAutomaticChoiceText()
                         textFormat: Text.PlainText
                         color: "#878D97"
                         font.family: "Ubuntu"

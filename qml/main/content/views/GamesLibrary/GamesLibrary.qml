@@ -50,8 +50,8 @@ Velquor_Page {
 
     function onSearchTextChanged() {
         const text = textFieldSearchLibrary.text;
-        if (text.length > 50) {
-            textFieldSearchLibrary.text = text.substring(0, 50);
+        if (text.length > SearchText.maxLength) {
+            textFieldSearchLibrary.text = SearchText.cut(text, SearchText.maxLength);
             return;
         }
         appsModel.filter = text;

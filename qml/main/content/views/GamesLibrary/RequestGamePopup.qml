@@ -29,6 +29,11 @@ Popup {
     // Open, between its opening and its closing.
     property bool shown: false
 
+    // Programs here are not ".exe" files.
+    function pickProcessText() {
+        return AppController.windowsSystem ? qsTr("Pick a running process (.exe)") : qsTr("Pick a running process");
+    }
+
     function isValidRequestNow() {
         tfOfficialName.validateNow();
         tfWebsite.validateNow();
@@ -542,7 +547,7 @@ Popup {
                         Text {
                             objectName: "pickHeading"
                             text: popupRequestGame.isPrivateServer || popupRequestGame.identifyOption === 1
-                                  ? qsTr("Pick a running process (.exe)") : qsTr("Help us identify the game/app")
+                                  ? popupRequestGame.pickProcessText() : qsTr("Help us identify the game/app")
                             color: "#EBECED"
                             font.family: "Ubuntu"
                             font.pixelSize: 16
@@ -575,7 +580,7 @@ Popup {
                         IdentifyRadioButton {
                             objectName: "identifyRunningProcess"
                             value: 1
-                            text: qsTr("Pick a running process (.exe)")
+                            text: popupRequestGame.pickProcessText()
                             visible: !popupRequestGame.isPrivateServer
                             selected: popupRequestGame.identifyOption === 1
                             loading: popupRequestGame.isRequestLoading

@@ -84,6 +84,12 @@ Velquor_Page {
         generalSettingsScreen.controller.asyncSetProperty("hotkeyToStop", value, hotkeyToggleSwitch);
     }
 
+    function resetInProgressText() {
+        return AppController.windowsSystem
+                ? qsTr("We'll notify you once your reset Windows network settings is completed.")
+                : qsTr("We'll notify you once your network settings reset is completed.");
+    }
+
     function showRestartRequiredToast() {
         main.showToast(qsTr("Restart required"), "info", 0, false, qsTr("Restart"),
                        qsTr("After restarting, the NDIS driver will be activated."), "\uf06a",
@@ -291,7 +297,7 @@ Velquor_Page {
                         Layout.preferredWidth: 182
                         Layout.preferredHeight: 48
                         Layout.alignment: Qt.AlignVCenter
-                        iconText: "\uf854"
+                        iconText: FreeGlyphs.glyph(0xf854)
                         textColor: "#EBECED"
                         textRole: "description"
                         valueRole: "label"
@@ -353,9 +359,12 @@ Velquor_Page {
 
                             Velquor_ConfigLine {
                                 controller: generalSettingsScreen.controller
-                                title: qsTr("Launch on Windows startup")
+                                title: AppController.windowsSystem ? qsTr("Launch on Windows startup")
+                                                                   : qsTr("Launch when you log in")
                                 key: "startAutomatically"
-                                auxText: qsTr("Velquor starts automatically when you boot up\nyour PC.")
+                                auxText: AppController.windowsSystem
+                                         ? qsTr("Velquor starts automatically when you boot up\nyour PC.")
+                                         : qsTr("Velquor starts automatically when you log in\nto your desktop.")
                                 isToggle: true
                                 checkPermission: true
                                 Layout.preferredHeight: 44
@@ -938,7 +947,9 @@ Velquor_Page {
                                 VQHelpTooltip {
                                     id: redirectionInfoIcon
 
-                                    tooltip: qsTr("Defines how Velquor redirects and optimizes your\nnetwork data.\n\nAutomatic: Velquor chooses the most suitable method.\n\nWFP: Current method compatible with all features.\n\nNDIS: Legacy method compatible with systems that do not\nsupport WFP. However, it does not support Raruz Idaruvur\nand Traffic Priority features.")
+                                    tooltip: AppController.windowsSystem
+                                             ? qsTr("Defines how Velquor redirects and optimizes your\nnetwork data.\n\nAutomatic: Velquor chooses the most suitable method.\n\nWFP: Current method compatible with all features.\n\nNDIS: Legacy method compatible with systems that do not\nsupport WFP. However, it does not support Raruz Idaruvur\nand Traffic Priority features.")
+                                             : qsTr("Defines how Velquor redirects and optimizes your\nnetwork data.\n\nAutomatic: Velquor chooses the most suitable method.\n\nProcess routing: Current method compatible with all features.\n\nPacket capture: Legacy method for systems where process\nrouting is not available. However, it does not support Raruz Idaruvur\nand Traffic Priority features.")
                                     font.pixelSize: 14
                                     anchors.left: redirectionLabel.right
                                     anchors.leftMargin: 8
@@ -950,8 +961,10 @@ Velquor_Page {
 
                                     readonly property var methods: [
                                         { "id": "auto", "label": qsTr("Automatic") },
-                                        { "id": "winpkf", "label": qsTr("NDIS (legacy)") },
-                                        { "id": "nfsdk", "label": qsTr("WFP") }
+                                        { "id": "winpkf", "label": AppController.windowsSystem ? qsTr("NDIS (legacy)")
+                                                                                               : qsTr("Packet capture (legacy)") },
+                                        { "id": "nfsdk", "label": AppController.windowsSystem ? qsTr("WFP")
+                                                                                              : qsTr("Process routing") }
                                     ]
 
                                     function storedMethod() {
@@ -970,7 +983,7 @@ Velquor_Page {
                                     anchors.verticalCenter: parent.verticalCenter
                                     valueRole: "id"
                                     textRole: "label"
-                                    iconText: "\ue609"
+                                    iconText: FreeGlyphs.glyph(0xe609)
                                     model: packetsComboBox.methods
                                     selectedId: packetsComboBox.storedMethod()
 
@@ -1024,7 +1037,9 @@ Velquor_Page {
                                 Text {
                                     id: networkSettingsLabel
 
-                                    text: qsTr("Windows network settings")
+                                    objectName: "networkSettingsLabel"
+                                    text: AppController.windowsSystem ? qsTr("Windows network settings")
+                                                                      : qsTr("Network settings")
                                     color: "#EBECED"
                                     font.family: "Ubuntu"
                                     font.pixelSize: 14
@@ -1038,7 +1053,9 @@ Velquor_Page {
                                 VQHelpTooltip {
                                     id: networkSettingsInfoIcon
 
-                                    tooltip: qsTr("Resets your system's network settings\nto default.")
+                                    tooltip: AppController.windowsSystem
+                                             ? qsTr("Resets your system's network settings\nto default.")
+                                             : qsTr("Clears the DNS cache and restarts your\nnetwork connections.")
                                     font.pixelSize: 14
                                     anchors.left: networkSettingsLabel.right
                                     anchors.leftMargin: 8
@@ -1168,7 +1185,8 @@ Velquor_Page {
             id: dialogResetNetwork
 
             width: 500
-            headerText: qsTr("Reset Windows network settings")
+            headerText: AppController.windowsSystem ? qsTr("Reset Windows network settings")
+                                                    : qsTr("Reset network settings")
             bodyText: qsTr("Your internet connection will be temporarily restarted to apply these changes. ")
             subBodyText: qsTr("Do you want to continue?")
             buttonLeftText: qsTr("Cancel")
@@ -1183,7 +1201,7 @@ Velquor_Page {
             onRightButtonClicked: {
                 const settings = generalSettingsScreen.controller;
                 Snackbar.show("network-reset-in-progress", Snackbar.info, qsTr("Reset in progress..."),
-                              qsTr("We'll notify you once your reset Windows network settings is completed."));
+                              generalSettingsScreen.resetInProgressText());
                 settings.resetAccuracyInRoute();
                 settings.resetUpperProtocolForRoutes();
                 settings.resetLowerProtocolForRoutes();
@@ -1214,7 +1232,7 @@ Velquor_Page {
             modalResetNetworkSettings.active = false;
             main.overlay = false;
             Snackbar.show("network-reset-in-progress", Snackbar.info, qsTr("Reset in progress..."),
-                          qsTr("We'll notify you once your reset Windows network settings is completed."));
+                          generalSettingsScreen.resetInProgressText());
         }
     }
 
@@ -1267,6 +1285,12 @@ Velquor_Page {
             resetNetworkTimer.stop();
             modalResetNetworkSettings.active = false;
             main.overlay = false;
+            // Here the reset restarts the connections itself: nothing waits for a restart.
+            if (!AppController.windowsSystem) {
+                Snackbar.show("network-reset-done", Snackbar.success, qsTr("Network settings reset"),
+                              qsTr("The DNS cache was cleared and your network connections were restarted."));
+                return;
+            }
             main.showToast(qsTr("Restart your PC to apply the changes"), "info", 0, false, qsTr("Restart"),
                            qsTr("After restarting, the reset of your Windows network settings will be fully applied."),
                            "\uf06a", function () { ZodAvevaController.restartComputer(); });
@@ -1277,7 +1301,9 @@ Velquor_Page {
             modalResetNetworkSettings.active = false;
             main.overlay = false;
             Snackbar.show("network-reset-error", Snackbar.warning, qsTr("Something went wrong!"),
-                          qsTr("Unable to reset Windows network settings. Please try again or contact support."));
+                          AppController.windowsSystem
+                          ? qsTr("Unable to reset Windows network settings. Please try again or contact support.")
+                          : qsTr("Unable to reset network settings. Please try again or contact support."));
         }
         function onNdisInstallFinished(success) {
             modalNdisInstall.active = false;

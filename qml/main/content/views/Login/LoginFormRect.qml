@@ -224,12 +224,32 @@ Rectangle {
         AppController.generalOnboardingState = AppController.SurveySent;
     }
 
+    // The card's height while it shows no error line: the card stands where that height centres
+    // it, so a line that comes or goes grows or shrinks it downwards instead of moving it.
+    readonly property bool errorLineShown: errorLabelEmail.visible || errorLabelPassword.visible
+                                           || errorLoginRectangle.visible
+    property real restingHeight: 0
+
+    function takeRestingHeight() {
+        if (!formRectangle.visible)
+            return;
+        if (!formRectangle.errorLineShown || formRectangle.restingHeight === 0)
+            formRectangle.restingHeight = formRectangle.implicitHeight;
+    }
+
     color: "#0B0C0F"
     radius: 6
     implicitHeight: form.implicitHeight + 2 * form.anchors.margins
     Layout.preferredWidth: resizeAspectRatio === 1 ? 380 : 330
-    Layout.alignment: Qt.AlignRight
+    Layout.alignment: Qt.AlignRight | Qt.AlignTop
+    Layout.topMargin: formRectangle.parent
+                      ? Math.max(0, (formRectangle.parent.height - formRectangle.restingHeight) / 2) : 0
     Layout.rightMargin: 100
+
+    onImplicitHeightChanged: formRectangle.takeRestingHeight()
+    onErrorLineShownChanged: formRectangle.takeRestingHeight()
+    onVisibleChanged: formRectangle.takeRestingHeight()
+    Component.onCompleted: formRectangle.takeRestingHeight()
 
     Keys.onReturnPressed: formRectangle.submitLogin()
     Keys.onEnterPressed: formRectangle.submitLogin()

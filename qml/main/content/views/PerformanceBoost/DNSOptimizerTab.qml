@@ -15,7 +15,9 @@ Item {
     property bool isReady: false
     property bool dnsAvailable: true
     property bool wasCancelled: false
-    readonly property string notMeasuredNote: qsTr("This DNS entry refers to the local/Windows DNS and may be cached, so its response time cannot be reliably measured.")
+    readonly property string notMeasuredNote: AppController.windowsSystem
+        ? qsTr("This DNS entry refers to the local/Windows DNS and may be cached, so its response time cannot be reliably measured.")
+        : qsTr("This DNS entry refers to the system's own DNS and may be cached, so its response time cannot be reliably measured.")
     readonly property var statusMap: ({
             "good": { name: qsTr("Good"), color: "#22EBA3" },
             "fair": { name: qsTr("Fair"), color: "#F2B84B" },
@@ -60,11 +62,25 @@ Item {
         return qsTr("%1 ms").arg(server.responseTimeMs);
     }
 
+    // The row of the system's own servers is called "Windows" by the optimizer; here it is named
+    // for the system the program runs on.
+    function serverName(server) {
+        if (!server)
+            return "";
+        if (server.name === "Windows" && !AppController.windowsSystem)
+            return qsTr("System");
+        return server.name;
+    }
+
     function showDnsToast(eventType) {
         switch (eventType) {
         case "reset":
-            Snackbar.show("dns-default-applied", Snackbar.success, qsTr("Default Windows DNS applied!"),
-                          qsTr("Your DNS settings have been reset to the Windows default."));
+            if (AppController.windowsSystem)
+                Snackbar.show("dns-default-applied", Snackbar.success, qsTr("Default Windows DNS applied!"),
+                              qsTr("Your DNS settings have been reset to the Windows default."));
+            else
+                Snackbar.show("dns-default-applied", Snackbar.success, qsTr("Default system DNS applied!"),
+                              qsTr("Your DNS settings have been reset to the system default."));
             break;
         case "refresh":
             Snackbar.show("dns-refreshing", Snackbar.info, qsTr("Refreshing DNS list..."),
@@ -97,7 +113,9 @@ Item {
     // Some adapters kept their servers: which ones, and that the default can be given back.
     function showIncompleteChange(adapters) {
         Snackbar.show("dns-incomplete", Snackbar.warning, qsTr("DNS applied to some adapters only"),
-                      qsTr("%1 kept their DNS servers. You can reset them to the Windows default.")
+                      (AppController.windowsSystem
+                       ? qsTr("%1 kept their DNS servers. You can reset them to the Windows default.")
+                       : qsTr("%1 kept their DNS servers. You can reset them to the system default."))
                       .arg(adapters.join(", ")));
     }
 
@@ -324,7 +342,8 @@ Item {
 
                                 anchors.centerIn: parent
                                 width: resetButton.width - 28
-                                text: qsTr("Reset Windows default")
+                                text: AppController.windowsSystem ? qsTr("Reset Windows default")
+                                                                  : qsTr("Reset system default")
                                 font.family: "Ubuntu"
                                 font.pixelSize: 14
                                 font.weight: 600
@@ -519,7 +538,7 @@ Item {
                             Text {
                                 objectName: "currentName"
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: currentDnsBlock.server ? currentDnsBlock.server.name : ""
+                                text: dnsOptimizerTab.serverName(currentDnsBlock.server)
                                 textFormat: Text.PlainText
                                 color: "#EBECED"
                                 font.family: "Ubuntu"
@@ -589,7 +608,8 @@ Item {
 
                                 objectName: "currentFastestTag"
                                 height: 24
-                                width: fastestText.implicitWidth + fastestIcon.implicitWidth + 32
+                                // Whole pixels, so that the layout inside cuts no letter.
+                                width: Math.ceil(fastestText.implicitWidth) + Math.ceil(fastestIcon.implicitWidth) + 32
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: currentIpText.fastest
 
@@ -618,6 +638,7 @@ Item {
                                     Text {
                                         id: fastestText
 
+                                        objectName: "currentFastestText"
                                         Layout.fillWidth: true
                                         text: qsTr("Fastest")
                                         elide: Text.ElideRight
@@ -793,7 +814,7 @@ Item {
                                     Text {
                                         objectName: "name"
                                         anchors.verticalCenter: parent.verticalCenter
-                                        text: delegateRoot.srv.name
+                                        text: dnsOptimizerTab.serverName(delegateRoot.srv)
                                         textFormat: Text.PlainText
                                         color: "#EBECED"
                                         font.family: "Ubuntu"
@@ -875,7 +896,8 @@ Item {
 
                                         objectName: "fastestTag"
                                         height: 24
-                                        width: tagTextFastest.implicitWidth + tagIconFastest.implicitWidth + 32
+                                        width: Math.ceil(tagTextFastest.implicitWidth)
+                                               + Math.ceil(tagIconFastest.implicitWidth) + 32
                                         anchors.verticalCenter: parent.verticalCenter
                                         visible: delegateRoot.srv.isFastest
 
@@ -906,6 +928,7 @@ Item {
                                             Text {
                                                 id: tagTextFastest
 
+                                                objectName: "fastestText"
                                                 Layout.fillWidth: true
                                                 text: qsTr("Fastest")
                                                 elide: Text.ElideRight

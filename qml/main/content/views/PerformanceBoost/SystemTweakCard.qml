@@ -25,6 +25,9 @@ Rectangle {
     property var requestedState: undefined
 
     function infoGlyph() {
+        // Here a tweak the system does not have says so before anything it would need.
+        if (!card.permitted && !AppController.windowsSystem)
+            return { shown: true, color: "#EB8322", title: qsTr("Not available on this system"), width: 0 };
         if (card.modelData.infoTooltip !== undefined)
             return { shown: true, color: "#4083FF", title: card.modelData.infoTooltip, width: 224 };
         if (card.modelData.restartComputer === true)

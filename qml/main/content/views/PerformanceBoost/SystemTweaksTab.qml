@@ -269,21 +269,32 @@ Item {
             root.switchHighPerformance();
     }
 
+    // Switches the tweak `key` on or off and reads it back: true when it took. Switching off goes
+    // through the property's reset, which looks at the system first.
+    function setTweak(key, value) {
+        ZodAvevaController[key] = value ? true : undefined;
+        return !!ZodAvevaController[key] === value;
+    }
+
     // Sets every tweak of `entries` to `wanted(entry)`, in order, reading each back. True when all
     // took; otherwise the ones changed here are set back, last first, and false is returned. The
-    // tweaks that did change are in `changed`.
+    // tweaks that are left changed (all of them, or those whose setting back did not take) are in
+    // `changed`.
     function applyTweaks(entries, wanted, changed) {
         for (const entry of entries) {
             const before = !!ZodAvevaController[entry.key];
             const value = wanted(entry);
             if (before === value)
                 continue;
-            // Switching off goes through the property's reset, which looks at the system first.
-            ZodAvevaController[entry.key] = value ? true : undefined;
-            if (!!ZodAvevaController[entry.key] !== value) {
-                for (let i = changed.length - 1; i >= 0; --i)
-                    ZodAvevaController[changed[i].entry.key] = changed[i].before;
+            if (!root.setTweak(entry.key, value)) {
+                const kept = [];
+                for (let i = changed.length - 1; i >= 0; --i) {
+                    if (!root.setTweak(changed[i].entry.key, changed[i].before))
+                        kept.unshift(changed[i]);
+                }
                 changed.length = 0;
+                for (const change of kept)
+                    changed.push(change);
                 return false;
             }
             changed.push({ entry: entry, before: before });

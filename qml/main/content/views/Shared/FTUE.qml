@@ -25,6 +25,8 @@ Item {
     // Retries after which the search stops (200 + 400 + ... + 2000 ms, about 11 s) and the step
     // shows without a frame; a page load or a step change counts again from zero.
     property int maxRetryAttempts: 10
+    // Starts retried while the page loader is missing.
+    property int startRetryAttempt: 0
     property bool targetSearchExhausted: false
     property var actionPayload: ({})
     property bool isStepWithAutoNext: currentIndex === 4
@@ -52,6 +54,7 @@ Item {
     property alias stepFiveTimer: stepFiveTimer
     property alias countdownTimer: countdownTimer
     property alias retryTimer: retryTimer
+    property alias startRetryTimer: startRetryTimer
 
     anchors.fill: parent
     z: parent ? parent.z + 1 : 1
@@ -103,10 +106,18 @@ Item {
         console.log("FTUE: Tutorial started with", items.length, "steps");
         console.log("FTUE: Starting from step 0");
         if (typeof pagesLoader === "undefined" || !pagesLoader) {
+            // Waits of the search's delay, at most as many as the search makes: a window that never
+            // gets its page loader leaves the tutorial unstarted instead of busy forever.
+            if (startRetryAttempt >= maxRetryAttempts) {
+                console.warn("FTUE: pagesLoader not available, tutorial not started");
+                return;
+            }
             console.warn("FTUE: pagesLoader not available, retrying...");
-            Qt.callLater(topItem.startTutorial);
+            startRetryAttempt += 1;
+            startRetryTimer.start();
             return;
         }
+        startRetryAttempt = 0;
         main.isTutorialRunning = true;
         OnBoardingController.isOnboardingInProgress = true;
         currentScreenUrl = items[currentIndex].screenUrl;
@@ -465,6 +476,14 @@ Item {
     }
 
     Component.onCompleted: startTutorial()
+
+    Timer {
+        id: startRetryTimer
+
+        interval: topItem.retryDelay
+        repeat: false
+        onTriggered: topItem.startTutorial()
+    }
 
     Timer {
         id: stepFiveTimer

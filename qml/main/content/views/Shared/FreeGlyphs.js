@@ -4,7 +4,10 @@
 // own icon font (which stands in for the shell's) has, drawn as the free glyph closest in meaning,
 // so that the home and help pages show no replacement boxes.
 var substitutes = {
+    0xe099: 0xf338, // up and down arrows: the free edition's arrows up and down
     0xe12e: 0xf06a, // octagon exclamation: circle exclamation
+    0xe609: 0xf4d7, // the route of the packet redirection: route
+    0xf854: 0xf31e, // the window size: arrows out to the corners
     0xf4b6: 0xf086  // messages: comments
 };
 

@@ -142,10 +142,14 @@ Rectangle {
         }
     }
 
+    // Beside the rail, level with its entry: above it, it would cover the entry over it.
     VelquorToolTip {
+        objectName: "sidebarToolTip"
         title: button.text
         isNewFeature: button.isNewFeature
         visible: button.tooltipShown
+        x: button.width + 8
+        y: (button.height - height) / 2
     }
 
     Connections {

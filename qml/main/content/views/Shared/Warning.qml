@@ -41,7 +41,7 @@ Rectangle {
 
         Label {
             objectName: "warningMessage"
-            text: qsTr(warningComponent.messageText)
+            text: warningComponent.messageText
             color: warningComponent.textColor
             font.pixelSize: warningComponent.fontSize
             wrapMode: Text.WordWrap

@@ -441,7 +441,7 @@ Velquor_Page {
 
                                 objectName: "btnPriorities"
                                 label: impl.blockedCount > 0
-                                       ? qsTr("My priorities (%1 blocked %2)").arg(impl.blockedCount).arg(impl.blockedCount === 1 ? "app" : "apps")
+                                       ? qsTr("My priorities (%n blocked app(s))", "", impl.blockedCount)
                                        : qsTr("My priorities")
                                 selected: impl.currentTab === 1
                                 onClicked: listCard.selectTab(1, TrafficShaperModel.ModeMyPriorities)

@@ -67,6 +67,10 @@ TestCase {
         tryVerify(function () {
             return tc.activeStates().join() === "connectionsEmptyStateLoader";
         }, shell.patience, "the empty state");
+        // Its up-and-down arrows are drawn by the shipped icon font, not as a replacement box.
+        const glyph = shell.findByObjectName(shell.find("connectionsEmptyState"), "glyph");
+        verify(glyph && glyph.text.length > 0);
+        compare(VelquorTest.missingGlyphs(glyph.font.family, [glyph.text.codePointAt(0).toString(16)]), []);
 
         RecentAppsController.addApp(tc.gameId);
         compare(ConnectionsTest.enableGame(tc.gameId, 100), "");

@@ -119,6 +119,22 @@ LoginHarness {
             compare(tc.form.lastBackendRawMessage, data.message);
         }
 
+        // The failure box and the field's error line grow the card downwards: its top stays.
+        function test_errorLinesLeaveTheCardWhereItIs() {
+            waitForRendering(tc.screen);
+            var top = tc.form.mapToItem(tc.screen, 0, 0).y;
+            var height = tc.form.height;
+            fail(LoginController.Other, "");
+            verify(boxShown());
+            waitForRendering(tc.screen);
+            verify(tc.form.height > height, "the box makes the card taller");
+            compare(tc.form.mapToItem(tc.screen, 0, 0).y, top, "the box came");
+            item("errorLoginRectangle").visible = false;
+            waitForRendering(tc.screen);
+            compare(tc.form.height, height);
+            compare(tc.form.mapToItem(tc.screen, 0, 0).y, top, "the box went");
+        }
+
         function test_serviceTextIsNeverMarkup() {
             var hostile = "<a href='password-reset'>x</a><img src='http://192.0.2.1/p.png'>&amp;";
             fail(LoginController.Other, hostile);

@@ -26,6 +26,7 @@
 #include "client/platform/platform.h"
 #include "client/platform/sim/sim_host_resolver.h"
 #include "client/platform/sim/sim_icmp_echo.h"
+#include "client/settings/disk_storage.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/qml/support/program_under_test.h"
 #include "tests/qml/support/ui_test_support.h"
@@ -46,6 +47,15 @@ class AnalyzerTest : public QObject {
     return program->testbed()
         .request(method.toStdString(), path.toStdString(), body.toStdString())
         .status;
+  }
+
+  // The monitoring's region as the settings store holds it: an empty text when none is stored.
+  Q_INVOKABLE QString storedAwsEndpoint() const {
+    ProgramUnderTest* program = program_under_test();
+    DiskStorage* storage = program ? program->context().storage() : nullptr;
+    if (!storage) return QStringLiteral("<no store>");
+    const QVariant stored = storage->internet_diagnostic.aws_endpoint2.variant_value();
+    return stored.isValid() ? stored.toString() : QString();
   }
 
   // Hands the core's interfaces model these interfaces, as if discovered and online (the

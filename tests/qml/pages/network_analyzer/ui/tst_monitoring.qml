@@ -103,12 +103,16 @@ TestCase {
 
     function test_01_offWritesNoSetting() {
         var endpointBefore = DiagnosticsController.awsEndpoint;
+        var storedBefore = AnalyzerTest.storedAwsEndpoint();
+        compare(storedBefore, "", "a fresh run has no region stored");
         tc.openTab();
         verify(tc.one("monitoringOffPanel").visible);
         verify(!tc.one("monitoringHeader").visible);
         verify(!DiagnosticsController.enabled);
         shell.savePage("network_analyzer", "monitoring_off");
         compare(DiagnosticsController.awsEndpoint, endpointBefore);
+        // Viewing (the tab, its pickers showing a region) stores nothing.
+        compare(AnalyzerTest.storedAwsEndpoint(), storedBefore);
         // Both pickers show the region the controller reads (the list's first while none is
         // stored).
         var picker = tc.one("tabRegionPicker");

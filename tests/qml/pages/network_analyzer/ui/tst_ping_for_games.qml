@@ -165,6 +165,13 @@ TestCase {
         var notFound = tc.one("libraryNotFound");
         verify(notFound.textNotFound.indexOf("&lt;b&gt;x&lt;/b&gt;") >= 0, notFound.textNotFound);
         shell.savePicture("network_analyzer", "ping_for_games_picker_not_found");
+        // A long search is cut to 50 units, never through the middle of a surrogate pair.
+        var long = "";
+        for (var c = 0; c < 49; ++c)
+            long += "a";
+        var field = tc.one("librarySearchField");
+        field.text = long + "\ud83c\udfae" + "b";
+        compare(field.text, long);
         tc.searchPicker("");
 
         mouseClick(tc.one("libraryCloseButton"));
@@ -330,6 +337,16 @@ TestCase {
         }
         model.setSortingRule(PingForGamesModel.BestPingFirst);
         model.rebuildDisplayData();
+
+        // The city search is cut like the picker's: whole characters up to 50 units.
+        var citySearch = tc.one("resultsSearchField");
+        var typed = "";
+        for (var c = 0; c < 49; ++c)
+            typed += "x";
+        citySearch.text = typed + "\ud83c\udfae";
+        compare(citySearch.text, typed);
+        citySearch.text = "";
+        shell.waitForIdle();
     }
 
     function test_06_aSilentServerLeavesItsRegionAndAMissedInterfaceShowsNoValue() {

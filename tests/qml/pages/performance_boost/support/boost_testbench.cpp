@@ -158,6 +158,7 @@ class BoostTestbench : public QObject {
     connect(&context_->errors(), &ErrorInterface::displayDialog, this,
             [this](const QString& title, const QString& message) {
               dialogs_.append(title + QStringLiteral(": ") + message);
+              if (lockHiveOnError_) hive().set_read_only(true);
             });
   }
   ~BoostTestbench() override {
@@ -196,6 +197,9 @@ class BoostTestbench : public QObject {
     return value;
   }
   Q_INVOKABLE void setHiveReadOnly(bool readOnly) { hive().set_read_only(readOnly); }
+  // From the next error dialog on, the hive takes no writes: what a run sets back after a refusal
+  // is refused too.
+  Q_INVOKABLE void lockHiveOnError(bool lock) { lockHiveOnError_ = lock; }
   // "auto running", "disabled stopped", ... of a service.
   Q_INVOKABLE QString service(const QString& name) {
     std::lock_guard lock(tools_->mutex);
@@ -526,6 +530,7 @@ class BoostTestbench : public QObject {
   std::shared_ptr<SystemToolsModel> tools_;
   QVariantList events_;
   QStringList dialogs_;
+  bool lockHiveOnError_ = false;
   QTemporaryDir files_;
 };
 

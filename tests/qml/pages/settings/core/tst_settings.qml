@@ -33,6 +33,7 @@ TestCase {
 
     function cleanup() {
         SettingsTest.refuseStartupEntries(false);
+        VelquorTest.setWindowsSystem(false);
         tryVerify(function () { return GeneralSettingsController.pendingWrites === 0; }, shell.patience);
         shell.navigate("views/HomePage/HomePage", "HomePage");
     }
@@ -56,6 +57,26 @@ TestCase {
         tc.clickSwitch(shell.findByObjectName(line, "toggleSwitch"));
         tryVerify(function () { return GeneralSettingsController.pendingWrites === 0; }, shell.patience);
         wait(50);
+    }
+
+    // Every drop-down of the page draws its icon with the shipped icon font (no replacement box).
+    function test_dropDownIconsHaveGlyphs() {
+        const combos = [];
+        const walk = function (item) {
+            if (!item)
+                return;
+            if (item.iconText !== undefined && item.showIcon === true && item.iconText !== "")
+                combos.push(item);
+            const children = item.children || [];
+            for (let i = 0; i < children.length; ++i)
+                walk(children[i]);
+        };
+        walk(shell.pagesLoader.item);
+        verify(combos.length >= 4, "the page's drop-downs: " + combos.length);
+        for (const combo of combos) {
+            const code = combo.iconText.codePointAt(0).toString(16);
+            compare(VelquorTest.missingGlyphs(shell.main.fontAwesome, [code]), [], combo.objectName + " " + code);
+        }
     }
 
     // In the default window every row's title shows whole, left of its help icon.
@@ -240,21 +261,64 @@ TestCase {
         compare(toggle.checked, false);
     }
 
-    function test_networkResetRunsItsCommandsAndOffersARestart() {
+    // This system's reset flushes the resolver's caches and turns the network off and on: it is
+    // done when the commands are, and asks for no restart of the computer.
+    function test_networkResetRunsItsCommandsAndSaysItIsDone() {
         const before = SettingsTest.commands().length;
         const restarts = SettingsTest.restartRequests();
         shell.find("resetNetworkButton").clicked();
         const loader = shell.find("modalResetNetworkSettings");
         tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience);
+        compare(loader.item.headerText, "Reset network settings");
         loader.item.rightButtonClicked();
-        tryVerify(function () { return shell.main.isToastVisible; }, shell.patience, "the restart toast");
+        tryVerify(function () {
+            return VelquorTest.visibleTexts(shell.main).indexOf("Network settings reset") >= 0;
+        }, shell.patience, "the done snackbar");
         compare(loader.active, false);
-        // This system's reset: the resolver's caches flushed, then the network off and on.
         compare(SettingsTest.commands().slice(before),
                 ["/usr/bin/resolvectl flush-caches", "/usr/bin/nmcli networking off", "/usr/bin/nmcli networking on"]);
+        verify(!shell.main.isToastVisible, "no restart offered");
+        compare(SettingsTest.restartRequests(), restarts);
+        const texts = VelquorTest.visibleTexts(shell.main).join("\n");
+        verify(texts.indexOf("Restart your PC") < 0, texts);
+    }
+
+    // The rows that name the system's own facilities, on this desktop and on a Windows system.
+    function test_rowsNameTheSystemsFacilities_data() {
+        return [
+            { tag: "this desktop", windows: false, startup: "Launch when you log in", network: "Network settings",
+              methods: ["Automatic", "Packet capture (legacy)", "Process routing"] },
+            { tag: "windows", windows: true, startup: "Launch on Windows startup", network: "Windows network settings",
+              methods: ["Automatic", "NDIS (legacy)", "WFP"] }
+        ];
+    }
+
+    function test_rowsNameTheSystemsFacilities(data) {
+        VelquorTest.setWindowsSystem(data.windows);
+        shell.navigate("views/HomePage/HomePage", "HomePage");
+        shell.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings");
+        compare(shell.findByObjectName(tc.row("startAutomatically"), "titleText").text, data.startup);
+        compare(shell.find("networkSettingsLabel").text, data.network);
+        compare(shell.find("packetsComboBox").methods.map(method => method.label), data.methods);
+        VelquorTest.setWindowsSystem(false);
+    }
+
+    // On a Windows system the reset ends with the offer to restart the computer.
+    function test_networkResetOnWindowsOffersARestart() {
+        VelquorTest.setWindowsSystem(true);
+        shell.navigate("views/HomePage/HomePage", "HomePage");
+        shell.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings");
+        const restarts = SettingsTest.restartRequests();
+        shell.find("resetNetworkButton").clicked();
+        const loader = shell.find("modalResetNetworkSettings");
+        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience);
+        compare(loader.item.headerText, "Reset Windows network settings");
+        loader.item.rightButtonClicked();
+        tryVerify(function () { return shell.main.isToastVisible; }, shell.patience, "the restart toast");
         shell.main.toastMessage.buttonClicked();
         compare(SettingsTest.restartRequests(), restarts + 1);
         shell.main.closeToasts();
+        VelquorTest.setWindowsSystem(false);
     }
 
     // A command that fails ends the run: the warning, and no later command.
@@ -275,7 +339,7 @@ TestCase {
     }
 
     // A reset whose command does not answer: after the dialog's wait the dialog goes and the
-    // "in progress" snackbar shows; the run's end still offers the restart.
+    // "in progress" snackbar shows; the run's end still says it is done.
     function test_networkResetWithoutAnAnswerLetsTheDialogGo() {
         const timer = shell.find("resetNetworkTimer");
         timer.interval = 200;
@@ -289,10 +353,11 @@ TestCase {
             return VelquorTest.visibleTexts(shell.main).indexOf("Reset in progress...") >= 0;
         }, shell.patience, "the in-progress snackbar");
         compare(shell.main.overlay, false);
-        verify(!shell.main.isToastVisible, "no restart offered before the run ends");
+        verify(VelquorTest.visibleTexts(shell.main).indexOf("Network settings reset") < 0, "not done before the run ends");
         SettingsTest.holdCommand("/usr/bin/nmcli", false);
-        tryVerify(function () { return shell.main.isToastVisible; }, shell.patience, "the restart toast");
-        shell.main.closeToasts();
+        tryVerify(function () {
+            return VelquorTest.visibleTexts(shell.main).indexOf("Network settings reset") >= 0;
+        }, shell.patience, "the done snackbar");
         timer.interval = 3000;
     }
 

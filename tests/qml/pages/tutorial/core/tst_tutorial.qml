@@ -324,6 +324,22 @@ TestCase {
         verify(ftue.mark.visible);
     }
 
+    // Made here, the tutorial sees no page loader (the harness's is out of its reach): the start
+    // is retried a bounded number of times, then given up, and nothing runs.
+    function test_a_start_without_a_page_loader_gives_up() {
+        var component = Qt.createComponent("qrc:/qt/qml/velquor/content/views/Shared/FTUE.qml");
+        compare(component.status, Component.Ready, component.errorString());
+        var ftue = component.createObject(tc, { retryDelay: 5, maxRetryAttempts: 4 });
+        verify(ftue !== null);
+        tryVerify(function () { return ftue.startRetryAttempt === 4 && !ftue.startRetryTimer.running; }, 5000,
+                  "the start gives up");
+        wait(50);
+        compare(ftue.startRetryAttempt, 4, "no further start");
+        verify(!harness.isTutorialRunning);
+        verify(!ftue.dialog.opened);
+        ftue.destroy();
+    }
+
     function test_retry_waits_grow_by_the_delay() {
         var ftue = start({ retryDelay: 100000 });
         harness.loader.navigate("views/HomePage/HomePage.qml", "HomePage", null);

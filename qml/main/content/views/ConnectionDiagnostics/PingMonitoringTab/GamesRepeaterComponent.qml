@@ -197,8 +197,8 @@ Rectangle {
                 }
 
                 onTextChanged: {
-                    if (textFieldSearchLibrary.text.length > 50) {
-                        textFieldSearchLibrary.text = textFieldSearchLibrary.text.substring(0, 50);
+                    if (textFieldSearchLibrary.text.length > SearchText.maxLength) {
+                        textFieldSearchLibrary.text = SearchText.cut(textFieldSearchLibrary.text, SearchText.maxLength);
                         return;
                     }
                     appsModelGames.filter = textFieldSearchLibrary.text;

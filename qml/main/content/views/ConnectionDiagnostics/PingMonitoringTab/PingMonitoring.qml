@@ -301,8 +301,8 @@ ColumnLayout {
                             }
 
                             onTextChanged: {
-                                if (textFieldSearchLibrary.text.length > 50) {
-                                    textFieldSearchLibrary.text = textFieldSearchLibrary.text.substring(0, 50);
+                                if (textFieldSearchLibrary.text.length > SearchText.maxLength) {
+                                    textFieldSearchLibrary.text = SearchText.cut(textFieldSearchLibrary.text, SearchText.maxLength);
                                     return;
                                 }
                                 impl.model.setCitySearchFilter(textFieldSearchLibrary.text);

@@ -448,15 +448,17 @@ Popup {
                     }
                 }
 
-                RowLayout {
+                // A positioner, not a layout, holds the repeated boxes and rows: a layout that
+                // loses a repeated item while it arranges can read it after it is gone.
+                Row {
+                    id: sessionBoxesRow
+
                     spacing: 24 * logsPopupRoot._r
                     Layout.fillWidth: true
 
                     Repeater {
                         // The number of boxes, not the boxes: the figures change every second,
-                        // and a new model would remake the boxes inside the row while it lays
-                        // them out (Qt 6.4's layouts then read a destroyed item). Each box
-                        // follows its figures in place.
+                        // and each box follows its figures in place.
                         model: impl.sessionBoxes.length
 
                         delegate: Rectangle {
@@ -470,10 +472,12 @@ Popup {
                             radius: 6
                             border.width: 1
                             border.color: "#242933"
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: boxColumn.childrenRect.height + 32
+                            width: (sessionBoxesRow.width - sessionBoxesRow.spacing
+                                    * Math.max(0, impl.sessionBoxes.length - 1))
+                                   / Math.max(1, impl.sessionBoxes.length)
+                            height: boxColumn.childrenRect.height + 32
 
-                            ColumnLayout {
+                            Column {
                                 id: boxColumn
 
                                 anchors.top: parent.top

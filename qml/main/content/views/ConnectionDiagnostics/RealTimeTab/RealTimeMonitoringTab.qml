@@ -228,7 +228,9 @@ ColumnLayout {
                 font.family: "Ubuntu"
                 font.pixelSize: 18
                 font.weight: 600
+                // Whole: the address and the free space beside it give way first.
                 Layout.fillWidth: true
+                Layout.minimumWidth: implicitWidth
                 Layout.maximumWidth: implicitWidth
                 Layout.rightMargin: 16
             }
@@ -388,41 +390,48 @@ ColumnLayout {
                     exclusive: true
                 }
 
-                Repeater {
-                    id: serversButtonRepeater
+                // The buttons stand in a positioner: a layout that loses a repeated item while it
+                // arranges can read it after it is gone.
+                Row {
+                    id: serversButtonRow
 
-                    model: impl.serverData
+                    objectName: "serversButtonRow"
+                    spacing: 16
+                    Layout.fillHeight: true
 
-                    delegate: ButtonSelectServer {
-                        id: targetButton
+                    Repeater {
+                        id: serversButtonRepeater
 
-                        required property int index
-                        required property var modelData
+                        model: impl.serverData
 
-                        objectName: "targetButton" + targetButton.index
-                        serverName: targetButton.modelData.serverName
-                        checked: targetButton.index === serversButtonGroup.checkedIndex
-                        visible: targetButton.modelData.visible && targetButton.index !== 2
-                        badgeVisible: root.badgeVisibleFor(targetButton.modelData.serverPropertyName)
-                        badgeColor: root.badgeColorFor(targetButton.modelData.serverPropertyName)
-                        ButtonGroup.group: serversButtonGroup
-                        Layout.minimumWidth: targetButton.buttonWidth
-                        Layout.preferredWidth: targetButton.buttonWidth
-                        Layout.maximumWidth: 250 * resizeAspectRatio
-                        Layout.fillHeight: true
-                        Layout.alignment: Qt.AlignVCenter
+                        delegate: ButtonSelectServer {
+                            id: targetButton
 
-                        VelquorToolTip {
-                            hoverTarget: targetButton
-                            title: targetButton.modelData.serverName
-                            showTooltip: targetButton.width >= 250 * resizeAspectRatio
-                        }
+                            required property int index
+                            required property var modelData
 
-                        onClicked: root.selectTarget(targetButton.index)
+                            objectName: "targetButton" + targetButton.index
+                            serverName: targetButton.modelData.serverName
+                            checked: targetButton.index === serversButtonGroup.checkedIndex
+                            visible: targetButton.modelData.visible && targetButton.index !== 2
+                            badgeVisible: root.badgeVisibleFor(targetButton.modelData.serverPropertyName)
+                            badgeColor: root.badgeColorFor(targetButton.modelData.serverPropertyName)
+                            ButtonGroup.group: serversButtonGroup
+                            width: Math.min(targetButton.buttonWidth, 250 * resizeAspectRatio)
+                            height: serversButtonRow.height
 
-                        Component.onCompleted: {
-                            if (targetButton.checked)
-                                rttChart.showHideSeries(targetButton.modelData.serverName);
+                            VelquorToolTip {
+                                hoverTarget: targetButton
+                                title: targetButton.modelData.serverName
+                                showTooltip: targetButton.width >= 250 * resizeAspectRatio
+                            }
+
+                            onClicked: root.selectTarget(targetButton.index)
+
+                            Component.onCompleted: {
+                                if (targetButton.checked)
+                                    rttChart.showHideSeries(targetButton.modelData.serverName);
+                            }
                         }
                     }
                 }

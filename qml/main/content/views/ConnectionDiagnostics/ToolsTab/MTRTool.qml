@@ -208,7 +208,7 @@ Rectangle {
         objectName: "fileSavedEntry"
 
         function ctaClickHandler() {
-            AppController.openUrl(fileSavedEntry.savedFileFolderPath);
+            AppController.openFolder(fileSavedEntry.savedFileFolderPath);
             fileSavedEntry.close();
         }
 

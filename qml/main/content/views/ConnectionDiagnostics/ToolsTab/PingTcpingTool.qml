@@ -138,7 +138,10 @@ ColumnLayout {
         Text {
             id: legendLabel
 
+            objectName: "legendLabel"
             Layout.fillWidth: true
+            // Whole pixels: the layout rounds a fractional width down, which would cut a letter.
+            Layout.preferredWidth: Math.ceil(implicitWidth)
             text: legendEntry.label
             elide: Text.ElideRight
             color: "#8B9099"

@@ -16,7 +16,7 @@ Rectangle {
         objectName: "emptyState"
         anchors.centerIn: parent
         width: root.width
-        iconSource: "\uf338"
+        iconSource: FreeGlyphs.glyph(0xe099)
         noResultText: qsTr("No apps configured")
         textNotFound: qsTr("Add an app to configure an optimized route, improving stability and ping.")
         auxTextNotFound: qsTr("Need help? Run <a href=\"#\"> Quick Setup </a>")

@@ -18,6 +18,19 @@ Rectangle {
 
     readonly property bool isAutomatic: cardServerSelection.type === "automatic"
 
+    // One whole sentence a type, so that each translates as a sentence.
+    function unavailableText() {
+        switch (cardServerSelection.type) {
+        case "automatic":
+            return qsTr("This Game does not have automatic server selection.");
+        case "manual":
+            return qsTr("This Game does not have manual server selection.");
+        case "community":
+            return qsTr("This Game does not have community server selection.");
+        }
+        return qsTr("This Game does not have this server selection.");
+    }
+
     signal mouseAreaClicked()
 
     implicitHeight: 162
@@ -127,7 +140,7 @@ Rectangle {
             objectName: "cardText"
             text: cardServerSelection.enabled
                   ? cardServerSelection.cardAuxText
-                  : qsTr("This Game does not have %1 server selection.").arg(cardServerSelection.type)
+                  : cardServerSelection.unavailableText()
             textFormat: Text.PlainText
             color: cardServerSelection.enabled ? "#878D97" : "#313741"
             font.family: "Ubuntu"

@@ -1,0 +1,109 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import "../../../support"
+
+// The first-use tutorial over the program's own pages, logged in to the testbed: started as the
+// user starts it, each step framed on the real page, each step's action taken by a click on that
+// page, up to "Apply routes", which ends the run.
+TestCase {
+    id: tc
+
+    name: "TutorialOverTheRealPages"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        var ftue = tc.ftue();
+        if (ftue && shell.main.isTutorialRunning)
+            ftue.skipTutorial();
+        GamePageController.continentSet = false;
+        shell.navigate("views/HomePage/HomePage", "HomePage");
+        shell.stop();
+    }
+
+    function ftue() {
+        return shell.pagesLoader ? shell.pagesLoader.ftueInstance : null;
+    }
+
+    // Step `n` is framed on `page`: its target found on the page the run shows.
+    function waitForStep(n, page) {
+        shell.waitForPage(page);
+        tryVerify(function () {
+            var run = tc.ftue();
+            return run && run.currentIndex === n - 1 && run.currentObject
+                    && run.currentObject.objectName === "step" + n && run.mark.visible;
+        }, shell.patience, "step " + n + " is framed on " + page);
+        shell.waitForIdle();
+    }
+
+    function click(item) {
+        verify(item, "an item to click");
+        mouseClick(item, item.width / 2, item.height / 2);
+        shell.waitForIdle();
+    }
+
+    function test_aRunThroughTheRealPages() {
+        verify(AppController.hasInternetConnection, "the testbed counts as online");
+        shell.main.startTutorial("test");
+        tryVerify(function () { return tc.ftue() !== null && shell.main.isTutorialRunning; }, shell.patience,
+                  "the run starts");
+        var run = tc.ftue();
+
+        // 1: the library; a click on the demo game's tile chooses it.
+        tc.waitForStep(1, "GamesLibrary");
+        shell.savePage("tutorial", "real_step1_library");
+        var tile = null;
+        tryVerify(function () { tile = shell.find("gameTile_5000"); return tile !== null && tile.visible; },
+                  shell.patience, "the demo game's tile");
+        tc.click(shell.findByObjectName(tile, "appMouseArea"));
+
+        // 2: the game page of that game; its route button.
+        tc.waitForStep(2, "GamePage");
+        compare(shell.pagesLoader.item.appId, 5000);
+        compare(run.actionPayload.gameName, "Demo Arena");
+        shell.savePage("tutorial", "real_step2_game_page");
+        tc.click(run.currentObject);
+
+        // 3: the region page's route types; the automatic card.
+        tc.waitForStep(3, "RegionSelection");
+        shell.savePage("tutorial", "real_step3_route_types");
+        tc.click(shell.find("card_automatic"));
+
+        // 4: the route itself: the first measured region of the automatic panel.
+        tryVerify(function () { return run.currentIndex === 3; }, shell.patience, "the route type moved the run on");
+        tc.waitForStep(4, "RegionSelection");
+        shell.savePage("tutorial", "real_step4_route");
+        tryVerify(function () {
+            var regions = GamePageController.availableFsRegions;
+            return regions.length > 0 && !regions[0].isUpdatePingButton;
+        }, shell.patience, "the regions are measured");
+        var list = shell.find("customRegionsRootListView");
+        tryVerify(function () { return list.itemAtIndex(0) !== null; }, shell.patience);
+        tc.click(list.itemAtIndex(0));
+
+        // 5: back on the game page, the advanced options; "Next" moves on.
+        tc.waitForStep(5, "GamePage");
+        shell.savePage("tutorial", "real_step5_options");
+        var next = shell.findByObjectName(run.dialog.contentItem, "ftueNextText");
+        verify(next && next.visible);
+        tc.click(next);
+
+        // 6: "Apply routes" ends the run.
+        tc.waitForStep(6, "GamePage");
+        shell.savePage("tutorial", "real_step6_apply");
+        tc.click(run.currentObject);
+        tryVerify(function () { return !shell.main.isTutorialRunning; }, shell.patience, "the run is over");
+    }
+}
