@@ -6,6 +6,9 @@
 // start the same folder with the onboarding marked done, so that the login page shows first, as
 // it does for a user who went through the onboarding. Prints the medians side by side with the
 // ratio and its target (first start at most 1.2x the floor's time, a later one at most 1.1x).
+// The onboarded start is also run in Russian, Simplified Chinese and Arabic (the language stored
+// as the language picker stores it), and each language's row gives what loading its catalogue
+// adds to the English start's first frame (target: at most 5 ms).
 //
 //   bench_startup [<program> <minimal program> [runs] [-- program arguments...]]
 //
@@ -24,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -133,6 +137,20 @@ bool mark_onboarding_done(const fs::path& home) {
   return storage.state.general_onboarding_state.set_value(1);
 }
 
+// Stores `language` as the program's interface language in the settings folder under `home`.
+bool store_language(const fs::path& home, const QString& language) {
+  DiskStorage storage;
+  QString error;
+  if (!storage.open(QDir(QString::fromStdString((home / "config" / "Velquor").string())), error,
+                    std::make_shared<SimSecretStore>())) {
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return false;
+  }
+  return storage.user.language.set_value(language);
+}
+
+const char* const kLanguages[] = {"ru_RU", "zh_CN", "ar_SA"};
+
 double median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -181,6 +199,7 @@ int main(int argc, char** argv) {
   const fs::path root =
       fs::temp_directory_path() / ("velquor-bench-startup-" + std::to_string(getpid()));
   Series program_first, program_later, program_onboarded, floor_first, floor_later, floor_onboarded;
+  std::vector<Series> program_languages(std::size(kLanguages));
   bool onboarded = true;
   // A warm-up of each: the files of both are in the page cache before anything counts.
   run_once(program, root / "warm-program");
@@ -201,6 +220,11 @@ int main(int argc, char** argv) {
     if (onboarded) {
       floor_onboarded.add(run_once(minimal, floor_home));
       program_onboarded.add(run_once(program, program_home));
+      for (std::size_t l = 0; l < std::size(kLanguages); ++l) {
+        if (!store_language(program_home, QString::fromLatin1(kLanguages[l]))) break;
+        program_languages[l].add(run_once(program, program_home));
+      }
+      store_language(program_home, QStringLiteral("en_US"));
     }
   }
   fs::remove_all(root);
@@ -226,6 +250,18 @@ int main(int argc, char** argv) {
   row("later start", program_later, floor_later, 1.1);
   if (!program_onboarded.ms.empty() && !floor_onboarded.ms.empty()) {
     row("onboarded", program_onboarded, floor_onboarded, 1.1);
+    for (std::size_t l = 0; l < std::size(kLanguages); ++l) {
+      if (program_languages[l].ms.empty()) continue;
+      const std::string name = std::string("onboarded ") + kLanguages[l];
+      row(name.c_str(), program_languages[l], floor_onboarded, 1.1);
+    }
+    std::printf("\n%-14s %16s %16s %8s\n", "language", "first frame +ms", "CPU +ms", "target");
+    for (std::size_t l = 0; l < std::size(kLanguages); ++l) {
+      if (program_languages[l].ms.empty()) continue;
+      std::printf("%-14s %16.1f %16.1f %8s\n", kLanguages[l],
+                  median(program_languages[l].ms) - median(program_onboarded.ms),
+                  median(program_languages[l].cpu) - median(program_onboarded.cpu), "5.0");
+    }
   }
   std::printf(
       "(medians of %d runs each, taken in turns; CPU: ms of processor time of all the "

@@ -1,0 +1,316 @@
+// The whole road a new user walks, in the real program as `make run` starts it, used only through
+// its window: what the window shows is read over the accessibility bus, and the pointer and the
+// keyboard of the display do the rest. Each step saves a picture into the page tour
+// (build/test-artifacts/pages/<page>/walk-<state>.png) and checks what the page says.
+//
+//   test_road_walk                      the walk (under dbus-run-session: ctest runs it so)
+//   test_road_walk --explore STEP...    starts the program and plays STEPs, printing what the
+//                                       window shows after each: click:TEXT, type:TEXT, key:NAME,
+//                                       wait:TEXT, pic:PAGE/STATE, dump
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "tests/client/ui/road_walk/road.h"
+
+namespace road_walk {
+namespace {
+
+// The demo account of tools/testbed/data/demo.json.
+QString demo_value(const char* key) {
+  QFile file(QStringLiteral(VQ_SOURCE_DIR "/tools/testbed/data/demo.json"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QRegularExpression pattern(QStringLiteral("\"%1\": *\"([^\"]*)\"").arg(QLatin1String(key)));
+  const auto match = pattern.match(QString::fromUtf8(file.readAll()));
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// AT-SPI roles of the objects the walk looks for.
+constexpr quint32 kCheckBox = 7;
+constexpr quint32 kLabel = 29;
+constexpr quint32 kPasswordText = 40;
+constexpr quint32 kPushButton = 43;
+constexpr quint32 kEntry = 61;
+
+Match text(const QString& words) { return Match{words, false, 0, {}}; }
+Match exactly(const QString& words) { return Match{words, true, 0, {}}; }
+Match role(quint32 which) { return Match{QString(), false, which, {}}; }
+
+// Replaces what an entry holds with `words`, as a user does: a click into it, the old text
+// erased, the new typed.
+void fill(Road& road, const Shown& entry, const QString& words, int erase = 40) {
+  road.click(entry);
+  QStringList steps{QStringLiteral("key"), QStringLiteral("End")};
+  for (int i = 0; i < erase; ++i) steps << QStringLiteral("key") << QStringLiteral("BackSpace");
+  road.hands(steps);
+  road.type(words);
+}
+
+// The onboarding's three pages, with one answer chosen on the last, up to the login form.
+void walk_onboarding(Road& road) {
+  ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("OPTIMIZED")))) << road.describe().toStdString();
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("GAMEPLAY")), 0));
+  road.picture(QStringLiteral("onboarding"), QStringLiteral("1-first"));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Next"))));
+  ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("NEXT LEVEL!"))));
+  road.picture(QStringLiteral("onboarding"), QStringLiteral("2-second"));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Next"))));
+  ASSERT_TRUE(road.waitFor(text(QStringLiteral("WHY DID YOU PICK US"))));
+  ASSERT_TRUE(road.clickOn(text(QStringLiteral("High ping, slow response"))));
+  road.picture(QStringLiteral("onboarding"), QStringLiteral("3-survey-answered"));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Login"))));
+  ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Forgot password?"))))
+      << road.describe().toStdString();
+}
+
+// A wrong password first: the form says so and stays; then the right one reaches the home page.
+void walk_login(Road& road) {
+  const auto email = road.waitFor(role(kEntry));
+  const auto password = road.waitFor(role(kPasswordText));
+  ASSERT_TRUE(email && password) << road.describe().toStdString();
+  fill(road, *email, demo_value("email"));
+  fill(road, *password, QStringLiteral("not-the-password"));
+  road.picture(QStringLiteral("login"), QStringLiteral("1-filled"));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Login"))));
+  const auto failed = road.waitFor(text(QStringLiteral("Email or password does not match.")));
+  ASSERT_TRUE(failed) << road.describe().toStdString();
+  EXPECT_TRUE(failed->name.contains(QStringLiteral("Login failed.")));
+  road.picture(QStringLiteral("login"), QStringLiteral("2-wrong-password"));
+  EXPECT_FALSE(road.logText().contains(QStringLiteral("App status: started")))
+      << "a failed login logs that the program started";
+
+  const auto again = road.waitFor(role(kPasswordText));
+  ASSERT_TRUE(again);
+  fill(road, *again, demo_value("password"));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Login"))));
+  ASSERT_TRUE(road.waitGone(exactly(QStringLiteral("Forgot password?")), 30000))
+      << road.describe().toStdString();
+}
+
+// The side bar's entries, by their icons' code points.
+Match sidebar(char16_t glyph) { return Match{QString(QChar(glyph)), true, 0, QRect(0, 60, 80, 700)}; }
+constexpr char16_t kHome = 0xf015;
+constexpr char16_t kConnections = 0xf8dd;
+constexpr char16_t kLibrary = 0xe196;
+constexpr char16_t kAnalyzer = 0xf8da;
+constexpr char16_t kBoost = 0xe0fe;
+constexpr char16_t kShaper = 0xf883;
+constexpr char16_t kSettings = 0xf013;
+
+// Opens a side-bar page and waits for its title.
+void open_page(Road& road, char16_t glyph, const QString& title) {
+  ASSERT_TRUE(road.clickOn(sidebar(glyph))) << road.describe().toStdString();
+  ASSERT_TRUE(road.waitFor(Match{title, true, kLabel, QRect(100, 100, 400, 60)}))
+      << "the page \"" << title.toStdString() << "\" did not open:\n"
+      << road.describe().toStdString();
+}
+
+// No text of the window names a Windows facility the program does not have here.
+void expect_no_windows_words(Road& road, const char* page) {
+  for (const Shown& shown : road.shown()) {
+    EXPECT_FALSE(shown.name.contains(QStringLiteral("Windows")))
+        << page << " shows \"" << shown.name.toStdString() << "\"";
+  }
+}
+
+void walk_home(Road& road) {
+  // A new user is welcomed with the quick setup; exploring alone closes it.
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Explore on my own")), 30000))
+      << road.describe().toStdString();
+  ASSERT_TRUE(road.waitGone(exactly(QStringLiteral("Explore on my own"))));
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Last session data"))));
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("No connections yet")), 0));
+  EXPECT_FALSE(road.waitFor(text(QStringLiteral("No internet connection detected")), 0))
+      << "the home page says the machine is offline";
+  road.picture(QStringLiteral("home"), QStringLiteral("1-first-visit"));
+}
+
+void walk_library_and_game(Road& road) {
+  open_page(road, kLibrary, QStringLiteral("Library"));
+  ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Demo Arena"))));
+  road.picture(QStringLiteral("library"), QStringLiteral("1-all"));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Demo Arena"))));
+  ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Choose a region or server"))))
+      << road.describe().toStdString();
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("No game route yet")), 0));
+  road.picture(QStringLiteral("game"), QStringLiteral("1-demo-arena"));
+  // Optimizing finds the demo catalogue's routes: the page then draws one, and says it
+  // succeeded only with a route to show.
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Re-optimize"))));
+  const bool routed = road.waitGone(exactly(QStringLiteral("No game route yet")), 30000);
+  road.picture(QStringLiteral("game"), QStringLiteral("2-optimized"));
+  EXPECT_TRUE(routed) << "no route after optimizing:\n" << road.describe().toStdString();
+  if (!routed) {
+    EXPECT_FALSE(road.waitFor(text(QStringLiteral("Successfully optimized routes.")), 0))
+        << "the page says it optimized while it shows no route";
+  }
+}
+
+void walk_connections(Road& road) {
+  open_page(road, kConnections, QStringLiteral("Connections"));
+  road.picture(QStringLiteral("connections"), QStringLiteral("1-after-optimize"));
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Demo Arena")), 20000))
+      << "the optimized game is not among the connections:\n" << road.describe().toStdString();
+}
+
+// One of the tools against loopback: the address typed, the test started, its answer read.
+void run_tool(Road& road, const QString& tool) {
+  ASSERT_TRUE(road.clickOn(Match{tool, true, kLabel, QRect(330, 240, 300, 50)}));
+  const auto address = road.waitFor(Match{QString(), false, kEntry, QRect(900, 230, 400, 70)});
+  ASSERT_TRUE(address) << road.describe().toStdString();
+  fill(road, *address, QStringLiteral("127.0.0.1"));
+  ASSERT_TRUE(road.clickOn(Match{QStringLiteral("Start"), true, kLabel, QRect(1200, 230, 200, 70)}));
+  const auto answer = road.waitFor(text(QStringLiteral("127.0.0.1")), 30000);
+  road.picture(QStringLiteral("network_analyzer"), QStringLiteral("tools-") + tool.toLower());
+  EXPECT_TRUE(answer) << tool.toStdString() << " shows no answer from 127.0.0.1:\n"
+                      << road.describe().toStdString();
+  EXPECT_FALSE(road.waitFor(text(QStringLiteral("unreachable")), 0))
+      << tool.toStdString() << " calls loopback unreachable";
+}
+
+void walk_network_analyzer(Road& road) {
+  open_page(road, kAnalyzer, QStringLiteral("Network Analyzer"));
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Click to turn on Real-time Monitoring"))));
+  road.picture(QStringLiteral("network_analyzer"), QStringLiteral("1-monitoring"));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Ping for games"))));
+  road.picture(QStringLiteral("network_analyzer"), QStringLiteral("2-ping-for-games"));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Tools"))));
+  ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Choose your test"))));
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("No MTR test run yet")), 0));
+  road.picture(QStringLiteral("network_analyzer"), QStringLiteral("3-tools"));
+  run_tool(road, QStringLiteral("Ping"));
+  run_tool(road, QStringLiteral("TCPing"));
+  run_tool(road, QStringLiteral("MTR"));
+  // The scanner runs against what the program already knows and comes to its end.
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Scanner"))));
+  ASSERT_TRUE(road.clickOn(text(QStringLiteral("Run scanner"))))
+      << road.describe().toStdString();
+  road.picture(QStringLiteral("network_analyzer"), QStringLiteral("4-scan-running"));
+  EXPECT_TRUE(road.waitFor(text(QStringLiteral("Scan complete")), 90000))
+      << "the scan did not complete:\n" << road.describe().toStdString();
+  road.picture(QStringLiteral("network_analyzer"), QStringLiteral("5-scan-done"));
+}
+
+void walk_boost(Road& road) {
+  open_page(road, kBoost, QStringLiteral("PC boost"));
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("System performance enhancements"))));
+  road.picture(QStringLiteral("performance_boost"), QStringLiteral("1-tweaks"));
+  expect_no_windows_words(road, "the system tweaks");
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("RAM cleaner"))));
+  EXPECT_TRUE(road.waitGone(exactly(QStringLiteral("System performance enhancements"))));
+  road.picture(QStringLiteral("performance_boost"), QStringLiteral("2-ram"));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("DNS Optimizer"))));
+  road.picture(QStringLiteral("performance_boost"), QStringLiteral("3-dns"));
+  expect_no_windows_words(road, "the DNS optimizer");
+}
+
+void walk_shaper(Road& road) {
+  open_page(road, kShaper, QStringLiteral("Traffic shaper"));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Click to turn on Traffic Shaper"))));
+  EXPECT_TRUE(road.waitGone(exactly(QStringLiteral("Click to turn on Traffic Shaper"))))
+      << road.describe().toStdString();
+  road.picture(QStringLiteral("shaper"), QStringLiteral("1-on"));
+}
+
+// The first switch under "Application behavior".
+std::optional<Shown> behaviour_switch(Road& road) {
+  const auto heading = road.waitFor(exactly(QStringLiteral("Application behavior")));
+  if (!heading) return std::nullopt;
+  return road.waitFor(Match{QString(), false, kCheckBox,
+                            QRect(heading->extents.left(), heading->extents.bottom(), 200, 90)});
+}
+
+int explore(const QStringList& steps) {
+  Road road;
+  QString error;
+  if (!road.start(QString(), &error)) {
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return 1;
+  }
+  QThread::msleep(3000);
+  for (const QString& step : steps) {
+    const QString verb = step.section(QLatin1Char(':'), 0, 0);
+    const QString what = step.section(QLatin1Char(':'), 1);
+    std::printf("== %s\n", qPrintable(step));
+    if (verb == QLatin1String("glyph")) {
+      // A side-bar entry by its icon's code point (hex).
+      const QString glyph(QChar(what.toUShort(nullptr, 16)));
+      if (!road.clickOn(Match{glyph, true, 0, QRect(0, 60, 80, 700)}, 10000)) std::printf("   not shown\n");
+    } else if (verb == QLatin1String("click")) {
+      if (!road.clickOn(what, 10000)) std::printf("   not shown\n");
+    } else if (verb == QLatin1String("at")) {
+      road.click(QPoint(what.section(',', 0, 0).toInt(), what.section(',', 1, 1).toInt()));
+    } else if (verb == QLatin1String("type")) {
+      road.type(what);
+    } else if (verb == QLatin1String("key")) {
+      road.key(what);
+    } else if (verb == QLatin1String("wait")) {
+      if (!road.waitFor(what, 20000)) std::printf("   not shown\n");
+    } else if (verb == QLatin1String("sleep")) {
+      QThread::msleep(what.toInt());
+    } else if (verb == QLatin1String("pic")) {
+      road.picture(what.section('/', 0, 0), what.section('/', 1));
+    } else if (verb == QLatin1String("login")) {
+      walk_onboarding(road);
+      walk_login(road);
+    } else if (verb == QLatin1String("dump")) {
+      std::printf("%s", qPrintable(road.describe()));
+    }
+    std::fflush(stdout);
+  }
+  road.stop();
+  return 0;
+}
+
+TEST(RoadWalk, ANewUserWalksTheWholeRoad) {
+  Road road;
+  QString error;
+  ASSERT_TRUE(road.start(QStringLiteral("OPTIMIZED"), &error)) << error.toStdString();
+  walk_onboarding(road);
+  ASSERT_FALSE(HasFatalFailure());
+  walk_login(road);
+  ASSERT_FALSE(HasFatalFailure());
+  walk_home(road);
+  walk_library_and_game(road);
+  walk_connections(road);
+  walk_network_analyzer(road);
+  walk_boost(road);
+  walk_shaper(road);
+
+  // General settings: a switch changed stays changed after a restart.
+  open_page(road, kSettings, QStringLiteral("General Settings"));
+  expect_no_windows_words(road, "the general settings");
+  const auto before = behaviour_switch(road);
+  ASSERT_TRUE(before) << road.describe().toStdString();
+  road.click(*before);
+  const auto after = behaviour_switch(road);
+  ASSERT_TRUE(after);
+  EXPECT_NE(after->checked, before->checked);
+  road.picture(QStringLiteral("settings"), QStringLiteral("1-changed"));
+  road.stop();
+  ASSERT_TRUE(road.start(QString(), &error)) << error.toStdString();
+  // Kept logged in, the program opens on the home page.
+  open_page(road, kSettings, QStringLiteral("General Settings"));
+  const auto restarted = behaviour_switch(road);
+  ASSERT_TRUE(restarted);
+  EXPECT_EQ(restarted->checked, after->checked) << "the change was lost across the restart";
+  road.picture(QStringLiteral("settings"), QStringLiteral("2-after-restart"));
+  road.stop();
+}
+
+}  // namespace
+}  // namespace road_walk
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  const QStringList arguments = application.arguments();
+  if (arguments.size() > 1 && arguments[1] == QLatin1String("--explore")) {
+    return road_walk::explore(arguments.mid(2));
+  }
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
