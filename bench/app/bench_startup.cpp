@@ -1,25 +1,27 @@
-// Start-up against its floor: the program and a minimal Qt Quick program (startup_floor_quick, a
-// Window with one Text) are started the same way, one after the other in turns, and each run
+// Start-up against its floors: the program, a minimal Qt Quick program (startup_floor_quick, a
+// Window with one Text) and the fair floor (startup_floor_fair: Controls Basic, Layouts, the
+// program's window size, a picture and a few texts) are started the same way, one after the other
+// in turns, and each run
 // gives the time from exec to the first frame its window shows, the resident memory and the
 // processor time of all its threads at that moment. A first start has an empty settings folder; a
 // later start the folder its first start left, which still shows the onboarding; an onboarded
 // start the same folder with the onboarding marked done, so that the login page shows first, as
-// it does for a user who went through the onboarding. Prints the medians side by side with the
-// ratio and its target (first start at most 1.2x the floor's time, a later one at most 1.1x).
-// The onboarded start is also run in Russian, Simplified Chinese and Arabic (the language stored
-// as the language picker stores it), and each language's row gives what loading its catalogue
-// adds to the English start's first frame (target: at most 5 ms).
+// it does for a user who went through the onboarding. Prints the medians side by side with both
+// ratios and the target of the fair one (first start at most 1.1x the fair floor's time, a later
+// one at most 1.05x). The onboarded start is also run in Russian, Simplified Chinese and Arabic
+// (the language stored as the language picker stores it), and each language's row gives what
+// loading its catalogue adds to the English start's first frame (target: at most 5 ms).
 //
 //   bench_startup [<program> <minimal program> [runs] [-- program arguments...]]
 //
 // Without arguments: this build's program and floor, 7 runs. The display is the one of the
 // environment (run it under xvfb-run); without one both run offscreen. The program runs on the
 // simulated platform layer unless told otherwise after "--".
-#include <QCoreApplication>
-#include <QDir>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QDir>
 
 #include <algorithm>
 #include <chrono>
@@ -151,6 +153,13 @@ bool store_language(const fs::path& home, const QString& language) {
 
 const char* const kLanguages[] = {"ru_RU", "zh_CN", "ar_SA"};
 
+double load_average() {
+  std::ifstream file("/proc/loadavg");
+  double one = -1;
+  file >> one;
+  return one;
+}
+
 double median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -193,6 +202,9 @@ int main(int argc, char** argv) {
     program.push_back("--platform-layer=sim");
   }
   const std::vector<std::string> minimal = {fs::absolute(floor_path).string()};
+  const char* fair_path = getenv("VQ_FAIR_FLOOR");
+  const std::vector<std::string> fair = {
+      fs::absolute(fair_path ? fair_path : VQ_STARTUP_FAIR_FLOOR).string()};
   if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY") && !getenv("QT_QPA_PLATFORM")) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   }
@@ -200,18 +212,24 @@ int main(int argc, char** argv) {
       fs::temp_directory_path() / ("velquor-bench-startup-" + std::to_string(getpid()));
   Series program_first, program_later, program_onboarded, floor_first, floor_later, floor_onboarded;
   std::vector<Series> program_languages(std::size(kLanguages));
+  Series fair_first, fair_later, fair_onboarded;
   bool onboarded = true;
   // A warm-up of each: the files of both are in the page cache before anything counts.
   run_once(program, root / "warm-program");
   run_once(minimal, root / "warm-minimal");
+  run_once(fair, root / "warm-fair");
   for (int i = 0; i < runs; ++i) {
     const fs::path program_home = root / ("program-" + std::to_string(i));
     const fs::path floor_home = root / ("minimal-" + std::to_string(i));
+    const fs::path fair_home = root / ("fair-" + std::to_string(i));
     fs::remove_all(program_home);
     fs::remove_all(floor_home);
+    fs::remove_all(fair_home);
     floor_first.add(run_once(minimal, floor_home));
+    fair_first.add(run_once(fair, fair_home));
     program_first.add(run_once(program, program_home));
     floor_later.add(run_once(minimal, floor_home));
+    fair_later.add(run_once(fair, fair_home));
     program_later.add(run_once(program, program_home));
     if (onboarded && !mark_onboarding_done(program_home)) {
       std::fprintf(stderr, "the program's settings could not be marked onboarded\n");
@@ -219,6 +237,7 @@ int main(int argc, char** argv) {
     }
     if (onboarded) {
       floor_onboarded.add(run_once(minimal, floor_home));
+      fair_onboarded.add(run_once(fair, fair_home));
       program_onboarded.add(run_once(program, program_home));
       for (std::size_t l = 0; l < std::size(kLanguages); ++l) {
         if (!store_language(program_home, QString::fromLatin1(kLanguages[l]))) break;
@@ -228,32 +247,32 @@ int main(int argc, char** argv) {
     }
   }
   fs::remove_all(root);
-  if (program_first.ms.empty() || floor_first.ms.empty()) {
+  if (program_first.ms.empty() || floor_first.ms.empty() || fair_first.ms.empty()) {
     std::fprintf(stderr, "no first frame was reported\n");
     return 1;
   }
-  std::printf("%-14s %12s %12s %8s %8s   %12s %12s %8s   %12s %12s %8s\n", "start", "program ms",
-              "minimal ms", "ratio", "target", "program MiB", "minimal MiB", "ratio", "program CPU",
-              "minimal CPU", "ratio");
-  const auto row = [](const char* name, const Series& p, const Series& f, double target) {
-    const double ms = median(p.ms);
-    const double floor_ms = median(f.ms);
-    const double rss = median(p.rss);
-    const double floor_rss = median(f.rss);
-    const double cpu = median(p.cpu);
-    const double floor_cpu = median(f.cpu);
-    std::printf("%-14s %12.1f %12.1f %7.2fx %7.2fx   %12.1f %12.1f %7.2fx   %12.1f %12.1f %7.2fx\n",
-                name, ms, floor_ms, ms / floor_ms, target, rss, floor_rss, rss / floor_rss, cpu,
-                floor_cpu, cpu / floor_cpu);
+  std::printf("%-12s %10s %10s %10s %8s %8s %7s   %9s %9s %9s %7s %7s   %9s %9s %7s\n", "start",
+              "program ms", "minimal", "fair", "/min", "/fair", "target", "prog MiB", "minimal",
+              "fair", "/min", "/fair", "prog CPU", "fair CPU", "/fair");
+  const auto row = [](const char* name, const Series& p, const Series& m, const Series& f,
+                      double target) {
+    const double ms = median(p.ms), min_ms = median(m.ms), fair_ms = median(f.ms);
+    const double rss = median(p.rss), min_rss = median(m.rss), fair_rss = median(f.rss);
+    const double cpu = median(p.cpu), fair_cpu = median(f.cpu);
+    std::printf(
+        "%-12s %10.1f %10.1f %10.1f %7.2fx %7.2fx %6.2fx   %9.1f %9.1f %9.1f %6.2fx %6.2fx   "
+        "%9.1f %9.1f %6.2fx\n",
+        name, ms, min_ms, fair_ms, ms / min_ms, ms / fair_ms, target, rss, min_rss, fair_rss,
+        rss / min_rss, rss / fair_rss, cpu, fair_cpu, cpu / fair_cpu);
   };
-  row("first start", program_first, floor_first, 1.2);
-  row("later start", program_later, floor_later, 1.1);
+  row("first start", program_first, floor_first, fair_first, 1.1);
+  row("later start", program_later, floor_later, fair_later, 1.05);
   if (!program_onboarded.ms.empty() && !floor_onboarded.ms.empty()) {
-    row("onboarded", program_onboarded, floor_onboarded, 1.1);
+    row("onboarded", program_onboarded, floor_onboarded, fair_onboarded, 1.05);
     for (std::size_t l = 0; l < std::size(kLanguages); ++l) {
       if (program_languages[l].ms.empty()) continue;
       const std::string name = std::string("onboarded ") + kLanguages[l];
-      row(name.c_str(), program_languages[l], floor_onboarded, 1.1);
+      row(name.c_str(), program_languages[l], floor_onboarded, fair_onboarded, 1.05);
     }
     std::printf("\n%-14s %16s %16s %8s\n", "language", "first frame +ms", "CPU +ms", "target");
     for (std::size_t l = 0; l < std::size(kLanguages); ++l) {
@@ -265,7 +284,7 @@ int main(int argc, char** argv) {
   }
   std::printf(
       "(medians of %d runs each, taken in turns; CPU: ms of processor time of all the "
-      "process's threads up to the first frame)\n",
-      runs);
+      "process's threads up to the first frame; load average %.1f on %ld cores)\n",
+      runs, load_average(), sysconf(_SC_NPROCESSORS_ONLN));
   return 0;
 }

@@ -57,6 +57,9 @@ class SystemMemory {
   virtual uint32_t current_process_id() = 0;
   // Null, with the error code, when the process cannot be opened.
   virtual std::unique_ptr<Process> open_process(uint32_t pid, uint32_t* error) = 0;
+  // The bytes all processes hold in their working sets, where the system keeps that figure
+  // itself and so spares opening every process; nothing where it does not.
+  virtual std::optional<uint64_t> total_working_set() { return std::nullopt; }
   // The system-wide cleanups; a status, 0 on success.
   virtual int32_t trim_system_working_set() = 0;
   virtual int32_t flush_modified_page_list() = 0;

@@ -143,6 +143,7 @@ bool RamCleanup::combinePages() {
 }
 
 uint64_t RamCleanup::totalWorkingSetSize() const {
+  if (const auto total = memory_.total_working_set()) return *total;
   uint32_t error = 0;
   const auto entries = memory_.processes(&error);
   if (!entries) {

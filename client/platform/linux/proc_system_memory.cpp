@@ -179,6 +179,16 @@ std::optional<SystemMemory::Status> ProcSystemMemory::status(uint32_t* error) {
   return Status{*total, *available};
 }
 
+std::optional<uint64_t> ProcSystemMemory::total_working_set() {
+  QFile file(QString::fromStdString(root_) + QStringLiteral("/meminfo"));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray text = file.readAll();
+  const auto anonymous = meminfo_bytes(text, "AnonPages");
+  const auto mapped = meminfo_bytes(text, "Mapped");
+  if (!anonymous || !mapped) return std::nullopt;
+  return *anonymous + *mapped;
+}
+
 std::optional<std::vector<SystemMemory::ProcessEntry>> ProcSystemMemory::processes(
     uint32_t* error) {
   std::vector<::ProcessEntry> entries;

@@ -11,8 +11,11 @@ class HelperLink;
 // Memory figures from /proc/meminfo (MemTotal, MemAvailable), the processes of /proc with their
 // proportional set sizes (Pss of /proc/<pid>/smaps_rollup) as working sets, so that shared pages
 // count once over all processes; where another user's rollup cannot be read, the resident pages
-// the process does not share (statm) stand in. The cleanups are the kernel's, through the
-// program's helper (root): a process's private mappings paged out (process_madvise with
+// the process does not share (statm) stand in. The total over all processes is the kernel's own
+// count of the pages mapped into processes (AnonPages + Mapped of /proc/meminfo): each page
+// counted once, as the rollups' sum counts it, in one read instead of a walk of every process's
+// page tables (about a second of kernel time on a busy desktop). The cleanups are the kernel's,
+// through the program's helper (root): a process's private mappings paged out (process_madvise with
 // MADV_PAGEOUT), the page cache dropped (vm/drop_caches), memory compacted (vm/compact_memory);
 // written data reaches the disks with sync(), which needs no helper. Without a helper they answer
 // kNotSupported and kStatusNotSupported. The root is the test's to move.
@@ -31,6 +34,7 @@ class ProcSystemMemory : public SystemMemory {
   std::optional<std::vector<ProcessEntry>> processes(uint32_t* error) override;
   uint32_t current_process_id() override;
   std::unique_ptr<Process> open_process(uint32_t pid, uint32_t* error) override;
+  std::optional<uint64_t> total_working_set() override;
   int32_t trim_system_working_set() override;
   int32_t flush_modified_page_list() override;
   int32_t combine_pages() override;

@@ -14,6 +14,8 @@
 #include <string>
 #include <unordered_set>
 
+#include <unistd.h>
+
 #include "client/platform/linux/proc_system_memory.h"
 #include "client/platform/sim/sim_system_memory.h"
 #include "client/tweaks/ram_cleanup.h"
@@ -304,6 +306,55 @@ TEST_F(FakeProcRoot, UsedMemoryIsTheTotalLessWhatIsAvailableAsFreeCountsIt) {
   std::ofstream(root / "meminfo") << "MemTotal:       16000000 kB\nMemFree:    2000000 kB\n";
   EXPECT_FALSE(memory.status(&error));
   EXPECT_NE(error, 0u);
+}
+
+// A /proc of two processes with rollups of 100 and 20 kB of proportional pages, and a meminfo
+// with or without the kernel's counts of mapped pages.
+class FakeProc {
+ public:
+  explicit FakeProc(bool mapped_counts) {
+    root_ = std::filesystem::temp_directory_path() /
+            ("vq-fake-proc-" + std::to_string(::getpid()) + (mapped_counts ? "-m" : "-n"));
+    std::filesystem::remove_all(root_);
+    write("meminfo",
+          std::string("MemTotal:       16000000 kB\nMemAvailable:    8000000 kB\n") +
+              (mapped_counts ? "AnonPages:        300000 kB\nMapped:            45000 kB\n" : ""));
+    const std::pair<const char*, int> processes[] = {{"101", 100}, {"102", 20}};
+    for (const auto& [pid, pss] : processes) {
+      write(std::string(pid) + "/stat", std::string(pid) + " (game) S 1 0\n");
+      write(std::string(pid) + "/smaps_rollup",
+            "Rss: 999 kB\nPss: " + std::to_string(pss) + " kB\n");
+    }
+  }
+  ~FakeProc() { std::filesystem::remove_all(root_); }
+  std::string root() const { return root_.string(); }
+
+ private:
+  void write(const std::string& name, const std::string& text) {
+    const auto path = root_ / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+  }
+  std::filesystem::path root_;
+};
+
+// The total is the kernel's count of pages mapped into processes, one read of meminfo and no walk
+// of every process's page tables; a kernel without those counts still gets the rollups' sum.
+TEST(ProcMemoryTotal, TheKernelsMappedPagesCountEveryProcessOnceInOneRead) {
+  ScopedCapturedLog log;
+  {
+    FakeProc proc(true);
+    ProcSystemMemory memory(proc.root());
+    EXPECT_EQ(memory.total_working_set(), std::optional<uint64_t>((300000u + 45000u) * 1024u));
+    EXPECT_EQ(RamCleanup(memory).totalWorkingSetSize(), (300000u + 45000u) * 1024u);
+  }
+  {
+    FakeProc proc(false);
+    ProcSystemMemory memory(proc.root());
+    EXPECT_FALSE(memory.total_working_set());
+    EXPECT_EQ(RamCleanup(memory).totalWorkingSetSize(), 120u * 1024u);
+  }
+  EXPECT_FALSE(ProcSystemMemory("/nonexistent").total_working_set());
 }
 
 }  // namespace

@@ -124,7 +124,9 @@ Button {
             objectName: "sweepTimer"
             interval: Math.round(1000 / sweepTimer.fps)
             repeat: true
-            running: optimizeGameButton.movingGradientAnimation
+            // Each tick redraws the window: while another window (the game) is the active one
+            // the highlight rests where it is, and it goes on when the user comes back.
+            running: optimizeGameButton.movingGradientAnimation && optimizeGameButton.Window.active
             onTriggered: optimizeGameButton.advanceSweep()
         }
     }

@@ -253,6 +253,8 @@ Velquor_Page {
                         }
                     }
 
+                    // The sweep redraws the window every frame: it rests while another window (the
+                    // game) is the active one.
                     NumberAnimation {
                         target: stop1
                         property: "position"
@@ -260,7 +262,7 @@ Velquor_Page {
                         to: 1
                         duration: 1000
                         loops: Animation.Infinite
-                        running: gamePageItem.movingGradientAnimation
+                        running: gamePageItem.movingGradientAnimation && gamePageItem.Window.active
                     }
                     NumberAnimation {
                         target: stop2
@@ -269,7 +271,7 @@ Velquor_Page {
                         to: 1.5
                         duration: 1000
                         loops: Animation.Infinite
-                        running: gamePageItem.movingGradientAnimation
+                        running: gamePageItem.movingGradientAnimation && gamePageItem.Window.active
                     }
                     NumberAnimation {
                         target: stop3
@@ -278,7 +280,7 @@ Velquor_Page {
                         to: 2
                         duration: 1000
                         loops: Animation.Infinite
-                        running: gamePageItem.movingGradientAnimation
+                        running: gamePageItem.movingGradientAnimation && gamePageItem.Window.active
                     }
 
                     Rectangle {

@@ -231,6 +231,7 @@ Item {
                         radius: 8
                         color: "#000000"
                         gradient: ResultsLoadingAnimation {
+                            shown: delegateRoot.visible
                             enabled: root.isBannerLoading || !bannerImageLoader.item
                                      || bannerImageLoader.item.status !== Image.Ready
                         }

@@ -1,11 +1,13 @@
 import QtQuick
 
 // The shimmer that fills a rectangle while its content loads: a lighter band sweeps from left to
-// right once a second, looping; disabled, the fill is flat.
+// right once a second, looping; disabled, the fill is flat. The rectangle it fills tells it
+// whether it shows (`shown`): a hidden one's band stands still, since each step asks for a frame.
 Gradient {
     id: shimmer
 
     required property bool enabled
+    property bool shown: true
     property real phase: 0
     // Held in a property: a gradient's children are its stops.
     property NumberAnimation sweep: NumberAnimation {
@@ -15,7 +17,7 @@ Gradient {
         to: 1
         duration: 1000
         loops: Animation.Infinite
-        running: shimmer.enabled
+        running: shimmer.enabled && shimmer.shown
     }
 
     orientation: Gradient.Horizontal

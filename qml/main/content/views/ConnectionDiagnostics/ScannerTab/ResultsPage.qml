@@ -274,6 +274,7 @@ Flow {
         visible: rootItem.speedTest
 
         gradient: ResultsLoadingAnimation {
+            shown: speedCard.visible
             enabled: !rootItem.speedTestResultsLoaded || rootItem.scannerRunning
         }
 
@@ -365,6 +366,7 @@ Flow {
         radius: 8
 
         gradient: ResultsLoadingAnimation {
+            shown: lastResult.visible
             objectName: "lastResultLoading"
             enabled: !lastResult.resultsLoaded || rootItem.scannerRunning
         }
@@ -514,6 +516,7 @@ Flow {
         visible: rootItem.speedTest
 
         gradient: ResultsLoadingAnimation {
+            shown: activityPerformance.visible
             enabled: !activityPerformance.resultsLoaded || rootItem.scannerRunning
         }
 
@@ -749,6 +752,7 @@ Flow {
                 visible: rootItem.speedTest
 
                 gradient: ResultsLoadingAnimation {
+                    shown: networkLatency.visible
                     enabled: !rootItem.speedTestResultsLoaded
                 }
 
@@ -845,6 +849,7 @@ Flow {
                 visible: rootItem.speedTest
 
                 gradient: ResultsLoadingAnimation {
+                    shown: bufferBloatGrade.visible
                     enabled: !rootItem.speedTestResultsLoaded || rootItem.scannerRunning
                 }
 

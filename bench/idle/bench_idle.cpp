@@ -1,0 +1,375 @@
+// Idle cost of every page: runs tst_bench_idle.qml over the program's core and a testbed with the
+// demo data set. Each page is left alone for VQ_IDLE_SECONDS (10 unless given) after it settled;
+// the table gives the frames each window drew, the whole process's CPU time as a share of one
+// core, and the animations and repeating timers that were running, which are what asks for
+// frames and wakes the process while nothing changes. Run by hand, never by ctest:
+//
+//   scripts/with-display build/bench/idle/bench_idle
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QtQml/qqml.h>
+
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquickwindow_p.h>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QStringList>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/qml/support/program_under_test.h"
+#include "velquor_qml_plugin_imports.h"
+
+namespace {
+
+// The whole process's CPU time in ms, every thread included (render thread, rasterizer threads,
+// the core's threads).
+double processCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+double loadAverage() {
+  std::ifstream file("/proc/loadavg");
+  double one = -1;
+  file >> one;
+  return one;
+}
+
+// "File.qml:id" of a QML object, or its file alone when it has no id.
+QString describe(QObject* object) {
+  QQmlContext* context = qmlContext(object);
+  QString text = context ? QFileInfo(context->baseUrl().path()).fileName() : QString();
+  if (context) {
+    const QString id = context->nameForObject(object);
+    if (!id.isEmpty()) text += QLatin1Char(':') + id;
+  }
+  if (!object->objectName().isEmpty()) text += QLatin1Char('(') + object->objectName() + ')';
+  if (text.isEmpty()) text = QString::fromLatin1(object->metaObject()->className());
+  return text;
+}
+
+class IdleBench : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  ~IdleBench() override { printTable(); }
+
+  Q_INVOKABLE int seconds() const {
+    const char* text = std::getenv("VQ_IDLE_SECONDS");
+    const int value = text ? std::atoi(text) : 0;
+    return value > 0 ? value : 10;
+  }
+
+  // Whether `page` is measured: every page, or those VQ_IDLE_PAGES names (comma-separated).
+  Q_INVOKABLE bool wanted(const QString& page) const {
+    const QString list = qEnvironmentVariable("VQ_IDLE_PAGES");
+    return list.isEmpty() || list.split(QLatin1Char(',')).contains(page);
+  }
+
+  // Leaves the program alone for seconds() and adds a row for `page`. `root` is the shell's root
+  // object, searched with the windows for what keeps running. The wait is a plain event loop, so
+  // that the measurement itself wakes nothing.
+  Q_INVOKABLE void measure(const QString& page, QObject* root) {
+    measureOnce(page, root, false);
+    measureOnce(page, root, true);
+  }
+
+  // One measurement; with `gameInFront` another window (the game's) is the active one meanwhile,
+  // as when the user plays while the program waits behind the game.
+  void measureOnce(const QString& page, QObject* root, bool gameInFront) {
+    // The program's main window takes the focus itself, as on a desktop: under the test's own
+    // window it would be active only through that one and never learn that it lost the focus.
+    auto* program =
+        root ? qobject_cast<QWindow*>(root->property("mainWindow").value<QObject*>()) : nullptr;
+    if (program && !program->isActive()) {
+      program->requestActivate();
+      settleEvents(500);
+    }
+    if (gameInFront) {
+      if (!game_) {
+        game_ = std::make_unique<QWindow>();
+        game_->setGeometry(1500, 900, 200, 100);
+        game_->setTitle(QStringLiteral("game"));
+      }
+      game_->show();
+      game_->requestActivate();
+      settleEvents(500);
+    }
+    connectWindows();
+    {
+      QMutexLocker lock(&dirtyMutex_);
+      dirty_.clear();
+    }
+    const std::vector<int> before = frameCounts();
+    const double cpu = processCpuMs();
+    const auto start = std::chrono::steady_clock::now();
+    QEventLoop loop;
+    QTimer::singleShot(seconds() * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double wall =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    Row row;
+    row.page = page + (gameInFront ? QStringLiteral(" (game in front)") : QString());
+    row.active = !gameInFront && program && QGuiApplication::focusWindow() == program;
+    row.cpuPercent = (processCpuMs() - cpu) * 100.0 / wall;
+    const std::vector<int> after = frameCounts();
+    for (std::size_t i = 0; i < after.size(); ++i)
+      row.frames.push_back(after[i] - (i < before.size() ? before[i] : 0));
+    row.running = runningWork(root);
+    {
+      // The items that changed most often, with how many frames saw them changed.
+      QMutexLocker lock(&dirtyMutex_);
+      QList<QPair<int, QString>> changed;
+      for (auto it = dirty_.cbegin(); it != dirty_.cend(); ++it)
+        changed.append({it.value(), it.key()});
+      std::sort(changed.begin(), changed.end(),
+                [](const auto& a, const auto& b) { return a.first > b.first; });
+      for (int i = 0; i < changed.size() && i < 4; ++i)
+        row.changed.push_back(QString::number(changed[i].first) + QStringLiteral("x ") +
+                              changed[i].second);
+    }
+    rows_.push_back(row);
+    if (gameInFront) {
+      game_->hide();
+      if (program) program->requestActivate();
+      settleEvents(500);
+    }
+    std::printf("IDLE %s%s cpu %.2f %% frames", row.page.toUtf8().constData(),
+                gameInFront ? "" : (row.active ? " (window active)" : " (window not active)"),
+                row.cpuPercent);
+    for (int f : row.frames) std::printf(" %d", f);
+    std::printf(" running %s\n", row.running.join(QStringLiteral(", ")).toUtf8().constData());
+    for (const QString& line : row.changed)
+      std::printf("    changed %s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+  }
+
+  // The process's resident memory by kind, the allocator's arenas and the largest anonymous
+  // regions, after the heap gave back what it could.
+  Q_INVOKABLE void memoryReport(const QString& label) {
+    malloc_trim(0);
+    std::ifstream status("/proc/self/status");
+    std::string line, figures;
+    while (std::getline(status, line)) {
+      if (line.rfind("VmRSS:", 0) == 0 || line.rfind("RssAnon:", 0) == 0 ||
+          line.rfind("RssFile:", 0) == 0 || line.rfind("RssShmem:", 0) == 0) {
+        std::istringstream fields(line);
+        std::string name, kb;
+        fields >> name >> kb;
+        figures += " " + name + " " + std::to_string(std::stol(kb) / 1024) + " MiB";
+      }
+    }
+    char* info = nullptr;
+    std::size_t size = 0;
+    if (FILE* stream = open_memstream(&info, &size)) {
+      malloc_info(0, stream);
+      std::fclose(stream);
+    }
+    const std::string xml = info ? std::string(info, size) : std::string();
+    std::free(info);
+    int arenas = 0;
+    for (std::size_t at = xml.find("<heap nr="); at != std::string::npos;
+         at = xml.find("<heap nr=", at + 1))
+      ++arenas;
+    std::printf("MEMORY %s:%s, %d malloc arenas\n", label.toUtf8().constData(), figures.c_str(),
+                arenas);
+    // Anonymous regions (no file name, or [heap]) by resident size.
+    std::ifstream smaps("/proc/self/smaps");
+    struct Region {
+      std::string head;
+      long rssKb = 0;
+    };
+    std::vector<Region> regions;
+    while (std::getline(smaps, line)) {
+      if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+          line.find(':') > line.find('-')) {
+        std::istringstream fields(line);
+        std::string range, perms, offset, device, inode, name;
+        fields >> range >> perms >> offset >> device >> inode >> name;
+        regions.push_back({range + " " + perms + " " + (name.empty() ? "[anon]" : name), -1});
+        if (!name.empty() && name != "[heap]" && name.rfind("[anon", 0) != 0)
+          regions.back().rssKb = -2;  // a file's
+      } else if (line.rfind("Rss:", 0) == 0 && !regions.empty() && regions.back().rssKb == -1) {
+        regions.back().rssKb = std::stol(line.substr(4));
+      }
+    }
+    std::sort(regions.begin(), regions.end(),
+              [](const Region& a, const Region& b) { return a.rssKb > b.rssKb; });
+    for (std::size_t i = 0; i < regions.size() && i < 6 && regions[i].rssKb > 1024; ++i)
+      std::printf("  %6ld MiB %s\n", regions[i].rssKb / 1024, regions[i].head.c_str());
+    std::fflush(stdout);
+  }
+
+  Q_INVOKABLE void printTable() {
+    if (rows_.empty()) return;
+    std::printf("\nIdle for %d s per page (load average %.1f, %ld cores)\n", seconds(),
+                loadAverage(), sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("%-40s %7s %7s %10s  %s\n", "page", "frames", "fps", "CPU %core", "running");
+    for (const Row& row : rows_) {
+      int frames = 0;
+      for (int f : row.frames) frames += f;
+      std::printf("%-40s %7d %7.1f %10.2f  %s\n", row.page.toUtf8().constData(), frames,
+                  frames / static_cast<double>(seconds()), row.cpuPercent,
+                  row.running.join(QStringLiteral(", ")).toUtf8().constData());
+    }
+    std::fflush(stdout);
+    rows_.clear();
+  }
+
+ private:
+  struct Row {
+    QString page;
+    std::vector<int> frames;
+    double cpuPercent = 0;
+    QStringList running;
+    QStringList changed;
+    bool active = false;
+  };
+
+  static void settleEvents(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+
+  void connectWindows() {
+    for (QWindow* window : QGuiApplication::allWindows()) {
+      auto* quick = qobject_cast<QQuickWindow*>(window);
+      if (!quick || watched_.contains(quick)) continue;
+      watched_.insert(quick);
+      windows_.push_back(quick);
+      counters_.push_back(std::make_unique<std::atomic<int>>(0));
+      std::atomic<int>* counter = counters_.back().get();
+      // The render thread emits it: counted there, read here.
+      connect(
+          quick, &QQuickWindow::frameSwapped, this, [counter] { ++*counter; },
+          Qt::DirectConnection);
+      // The items that changed since the last frame, which are what asked for this one; read on
+      // the render thread while the GUI thread waits for the synchronisation.
+      connect(
+          quick, &QQuickWindow::beforeSynchronizing, this,
+          [this, quick] {
+            QQuickItem* item = QQuickWindowPrivate::get(quick)->dirtyItemList;
+            QMutexLocker lock(&dirtyMutex_);
+            for (int n = 0; item && n < 50; ++n) {
+              QQuickItemPrivate* d = QQuickItemPrivate::get(item);
+              QString text = describe(item);
+              for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+                QQmlContext* context = qmlContext(up);
+                if (context && !context->nameForObject(up).isEmpty()) {
+                  text += QStringLiteral(" in ") + describe(up);
+                  break;
+                }
+              }
+              ++dirty_[text + QStringLiteral(" [") + d->dirtyToString() + QLatin1Char(']')];
+              item = d->nextDirtyItem;
+            }
+          },
+          Qt::DirectConnection);
+    }
+  }
+
+  std::vector<int> frameCounts() const {
+    std::vector<int> counts;
+    for (const auto& counter : counters_) counts.push_back(counter->load());
+    return counts;
+  }
+
+  // Running animations and running repeating timers under `root` and every window.
+  QStringList runningWork(QObject* root) const {
+    QSet<QObject*> seen;
+    QStringList found;
+    const auto visit = [&](QObject* object) {
+      seen.insert(object);
+      const bool animation = object->inherits("QQuickAbstractAnimation");
+      // A QML object with properties of its own has a class derived from its type's.
+      const bool timer = object->inherits("QQmlTimer");
+      if (!animation && !timer) return;
+      if (!object->property("running").toBool()) return;
+      if (timer && !object->property("repeat").toBool()) return;
+      QString text = describe(object);
+      if (timer) text += QStringLiteral(" timer ") + object->property("interval").toString() + "ms";
+      if (auto* item = qobject_cast<QQuickItem*>(object->parent()); item && item->window())
+        text += item->window()->isActive() ? QStringLiteral(" [active window]") : QString();
+      if (animation) {
+        // A running animation of an item nobody sees still asks for every frame.
+        QObject* owner = object->parent();
+        while (owner && !qobject_cast<QQuickItem*>(owner)) owner = owner->parent();
+        if (auto* item = qobject_cast<QQuickItem*>(owner); item && !item->isVisible())
+          text += QStringLiteral(" (hidden)");
+      }
+      found.push_back(text);
+    };
+    // Both trees: QObject children (timers, animations, loaders' items) and child items
+    // (delegates, popups' contents) whose QObject parent lies elsewhere.
+    std::function<void(QObject*)> walk = [&](QObject* object) {
+      if (!object || seen.contains(object)) return;
+      visit(object);
+      for (QObject* child : object->children()) walk(child);
+      if (auto* item = qobject_cast<QQuickItem*>(object))
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(root);
+    for (QQuickWindow* window : windows_) {
+      walk(window);
+      walk(window->contentItem());
+    }
+    found.sort();
+    found.removeDuplicates();
+    return found;
+  }
+
+  QSet<QQuickWindow*> watched_;
+  std::vector<QQuickWindow*> windows_;
+  std::vector<std::unique_ptr<std::atomic<int>>> counters_;
+  std::vector<Row> rows_;
+  std::unique_ptr<QWindow> game_;
+  QMutex dirtyMutex_;
+  QHash<QString, int> dirty_;
+};
+
+void registerIdleBenchTypes() {
+  qmlRegisterSingletonType<IdleBench>(
+      "IdleBench", 1, 0, "IdleBench",
+      [](QQmlEngine*, QJSEngine*) -> QObject* { return new IdleBench; });
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerIdleBenchTypes)
+
+int main(int argc, char** argv) {
+  ProgramUnderTest::Options options;
+  return run_ui_quick_test(argc, argv, "bench_idle", VQ_BENCH_DIR, std::move(options));
+}
+
+#include "bench_idle.moc"

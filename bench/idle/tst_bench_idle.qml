@@ -1,0 +1,75 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import IdleBench
+import "../../tests/qml/support"
+
+// Every page left alone: the frames drawn and the CPU the process spends (IdleBench's table).
+TestCase {
+    id: tc
+
+    name: "IdleFigures"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+        patience: 180000
+    }
+
+    // Each page's source, name and data, as the program's menus open them.
+    readonly property var pages: [
+        ["views/HomePage/HomePage", "HomePage"],
+        ["views/ConnectionPage/ConnectionPage", "ConnectionPage"],
+        ["views/GamesLibrary/GamesLibrary", "GamesLibrary"],
+        ["views/GamePage/GamePage", "GamePage", { appId: 5000, gameName: "Demo Arena" }],
+        ["views/GamePage/RegionSelection", "RegionSelection", { appId: 5000 }],
+        ["views/PerformanceBoost/PerformanceBoost", "PerformanceBoost"],
+        ["views/TrafficShaper/TrafficShaper", "TrafficShaper"],
+        ["views/ConnectionDiagnostics/Diagnostics", "Diagnostics"],
+        ["views/MultiInternet/MultiInternet", "MultiInternet"],
+        ["views/CommunityServers/CommunityServers", "CommunityServers"],
+        ["views/GeneralSettings/GeneralSettings.qml", "GeneralSettings"],
+        ["views/Profile/Profile", "Profile"],
+        ["views/Help/Help", "Help"]
+    ]
+
+    // Lets what a page starts on its way in (slide-in, first data) end before the count.
+    function settle() {
+        shell.waitForIdle();
+        wait(3000);
+    }
+
+    function test_1_pages() {
+        // The core alone, before any window: what the rest of the process costs idle.
+        IdleBench.measure("(core, no window)", null);
+        shell.start();
+        // The program shows the login form once its start-up found no saved login; the suite's
+        // core started before the window, so the window is told here.
+        shell.main.autoLoginEnabled = false;
+        settle();
+        IdleBench.measure("Login", shell.root);
+        IdleBench.memoryReport("login page");
+        shell.login();
+        settle();
+        IdleBench.measure("HomePage (after login)", shell.root);
+        // 30 s after the login, the measurement above included.
+        wait(Math.max(0, 30000 - 3000 - IdleBench.seconds() * 1000));
+        IdleBench.memoryReport("30 s after login");
+        for (var i = 0; i < tc.pages.length; ++i) {
+            var page = tc.pages[i];
+            if (!IdleBench.wanted(page[1]))
+                continue;
+            shell.navigate(page[0], page[1], page[2]);
+            settle();
+            IdleBench.measure(page[1], shell.root);
+        }
+        IdleBench.printTable();
+    }
+
+    function cleanupTestCase() {
+        shell.stop();
+    }
+}
