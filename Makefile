@@ -7,20 +7,26 @@ TEST_JOBS ?= $(shell scripts/default-test-jobs $(JOBS))
 CMAKE_FLAGS ?=
 GENERATOR := -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 
-.PHONY: all deps configure build test run package asan fuzz bench format clean
+.PHONY: all deps configure build test run package package-check asan fuzz bench format clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-$(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+CONFIGURE = cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
+# `make configure` always configures; the build configures only a new build folder or one made
+# with other CMAKE_FLAGS (the folder keeps those it was made with), since CMake's own check
+# configures again when a CMakeLists.txt changes.
 configure: deps
-	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	$(CONFIGURE)
+	@echo '$(CMAKE_FLAGS)' >$(BUILD)/.make-cmake-flags
 
-build: configure
+build: deps
+	@if [ ! -f $(BUILD)/build.ninja ] || [ "$$(cat $(BUILD)/.make-cmake-flags 2>/dev/null)" != '$(CMAKE_FLAGS)' ]; then \
+	  echo '$(CONFIGURE)' && $(CONFIGURE) && echo '$(CMAKE_FLAGS)' >$(BUILD)/.make-cmake-flags; \
+	fi
 	cmake --build $(BUILD) -j $(JOBS)
 
 # A test that fails is run once more before it counts as failed: a few integration tests drive
@@ -29,13 +35,21 @@ build: configure
 test: build
 	cd $(BUILD) && $(CURDIR)/scripts/ctest-rerun --output-on-failure -j $(TEST_JOBS) --timeout 600
 
+# The run is a job of its own (job control on), so that a Ctrl+C at the terminal reaches the run,
+# which closes the program and then stops the rest, and not make, which would report an interrupt.
 run: build
-	@scripts/run $(BUILD)
+	@set -m; scripts/run $(BUILD)
 
 # The Debian package of the program (build/velquor_<version>_<arch>.deb), its dependencies read
 # from the binaries.
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# Installs that package into a clean Debian 12 made by debootstrap and starts the program there
+# under Xvfb up to its login page (scripts/package-check). Fetches a whole system, so it is not
+# part of `make test`.
+package-check: package
+	scripts/package-check $(BUILD)
 
 # Debug build of everything (library, program, tools, tests and the fuzz targets' seed runs) with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and every test of it. Leaks that lie inside Qt,

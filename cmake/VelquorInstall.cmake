@@ -94,10 +94,22 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The private library is found through the program's run path when dependencies are computed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/libvelquor)
-# QML modules that the program loads at run time, which no binary names, and the system faces
-# that its font substitutions name.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-dejavu-core, qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtquick-templates, qml6-module-qtqml-workerscript, qml6-module-qt5compat-graphicaleffects, qml6-module-qtquick-shapes, qml6-module-qtcharts, qml6-module-qtwebengine, qml6-module-qt-labs-platform, qml6-module-qt-labs-qmlmodels, libqt6sql6-sqlite")
+# QML modules that the program loads at run time, which no binary names (the ctest
+# qml_imports_have_their_packages maps every import of the program's QML to its package and fails
+# for one missing here); the system faces that its font substitutions name
+# (client/ui/font_substitutions.cpp: DejaVu Sans with its light cut, Noto Sans Arabic UI for
+# Arabic, WenQuanYi Micro Hei for Simplified and Traditional Chinese); polkit's pkexec and daemon,
+# through which the program starts its privileged helper (the helper's action and unit are
+# installed with it).
+set(VELQUOR_QML_MODULE_PACKAGES
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtcore
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
+  qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects qml6-module-qtcharts
+  qml6-module-qtwebengine qml6-module-qt-labs-platform qml6-module-qt-labs-qmlmodels)
+set(_vq_run_time_packages fonts-dejavu-core fonts-dejavu-extra fonts-noto-ui-core fonts-wqy-microhei
+  ${VELQUOR_QML_MODULE_PACKAGES} libqt6sql6-sqlite pkexec polkitd)
+list(JOIN _vq_run_time_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -340,6 +340,14 @@ void report_schedule(benchmark::State& state, const std::map<std::string, Thread
     state.counters[role + "_sleeps"] = static_cast<double>(figures.sleeps) / packets;
     state.counters[role + "_cpu_us"] = static_cast<double>(figures.cpu_ns) / 1000.0 / packets;
     state.counters[role + "_runq_us"] = static_cast<double>(figures.runqueue_ns) / 1000.0 / packets;
+    // System calls: all, and the sends, receives and waits among them.
+    const SyscallFigures& calls = figures.syscalls;
+    for (const auto& [suffix, count] : {std::pair{"_syscalls", calls.total},
+                                        {"_sends", calls.sends},
+                                        {"_receives", calls.receives},
+                                        {"_waits", calls.waits}}) {
+      if (count >= 0) state.counters[role + suffix] = static_cast<double>(count) / packets;
+    }
   }
 }
 
@@ -382,8 +390,8 @@ void BM_UdpGameTraffic(benchmark::State& state, PoolSetup setup, std::size_t bur
 
 // One packet at a time through the pool only: the steady state of the library's data path
 // (upstream data over both bridges, their confirmations, the two echoed copies and the four
-// confirmations they get). Counts the heap allocations of the library's thread per packet and
-// brackets the measured packets for callgrind.
+// confirmations they get). Counts the heap allocations and the system calls of each thread per
+// packet and brackets the measured packets for callgrind.
 void BM_UdpPoolPingPong(benchmark::State& state, PoolSetup setup) {
   EchoServers echo;
   UdpGame game(setup, echo);
@@ -393,7 +401,9 @@ void BM_UdpPoolPingPong(benchmark::State& state, PoolSetup setup) {
   game.reset(static_cast<std::size_t>(state.max_iterations));
   uint64_t allocations = 0;
   CpuWindow::Result cpu;
+  std::map<std::string, ThreadSchedule> threads;
   {
+    const ScheduleWindow schedule;
     const CpuWindow cpu_window;
     AllocationWindow window;
     VQ_CALLGRIND_TOGGLE();
@@ -409,8 +419,10 @@ void BM_UdpPoolPingPong(benchmark::State& state, PoolSetup setup) {
     VQ_CALLGRIND_TOGGLE();
     allocations = window.count();
     cpu = cpu_window.stop();
+    threads = schedule.stop();
   }
   const double packets = static_cast<double>(state.iterations());
+  report_schedule(state, threads, packets);
   state.counters["allocs_per_packet"] = static_cast<double>(allocations) / packets;
   state.counters["lib_cpu_us_per_packet"] = cpu.library * 1e6 / packets;
   state.counters["far_end_cpu_us_per_packet"] = cpu.far_end * 1e6 / packets;

@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include <linux/perf_event.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -115,6 +117,114 @@ inline std::vector<int> thread_ids() {
   return ids;
 }
 
+// The id of a kernel tracepoint ("raw_syscalls/sys_enter", "syscalls/sys_enter_sendmsg"), -1
+// when tracefs is not mounted or the system has no such tracepoint.
+inline int tracepoint_id(const std::string& name) {
+  for (const char* root : {"/sys/kernel/tracing/events/", "/sys/kernel/debug/tracing/events/"}) {
+    std::ifstream file(root + name + "/id");
+    int value = -1;
+    if (file >> value) return value;
+  }
+  return -1;
+}
+
+// How often one thread passes a kernel tracepoint from now on, counted by the kernel (a counting
+// perf event, nothing recorded): unlike strace, counting does not slow the thread down or change
+// how its work batches up. Needs tracefs and the right to open tracepoint counters (root, or
+// kernel.perf_event_paranoid -1); without them the count is -1.
+class TracepointCounter {
+ public:
+  TracepointCounter(int tid, const std::string& tracepoint) {
+    const int id = tracepoint_id(tracepoint);
+    if (id < 0) return;
+    perf_event_attr attr{};
+    attr.type = PERF_TYPE_TRACEPOINT;
+    attr.size = sizeof(attr);
+    attr.config = static_cast<uint64_t>(id);
+    fd_ =
+        static_cast<int>(::syscall(SYS_perf_event_open, &attr, tid, -1, -1, PERF_FLAG_FD_CLOEXEC));
+  }
+  ~TracepointCounter() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  TracepointCounter(const TracepointCounter&) = delete;
+  TracepointCounter& operator=(const TracepointCounter&) = delete;
+
+  int64_t read() const {
+    uint64_t value = 0;
+    if (fd_ < 0 || ::read(fd_, &value, sizeof(value)) != static_cast<ssize_t>(sizeof(value))) {
+      return -1;
+    }
+    return static_cast<int64_t>(value);
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// System calls of one thread: all of them, and the sends, receives and waits for readiness
+// among them. -1 where not counted.
+struct SyscallFigures {
+  int64_t total = -1;
+  int64_t sends = -1;     // sendmsg, sendmmsg, sendto
+  int64_t receives = -1;  // recvmsg, recvmmsg, recvfrom
+  int64_t waits = -1;     // epoll_wait, epoll_pwait
+
+  SyscallFigures& operator+=(const SyscallFigures& other) {
+    const auto add = [](int64_t& sum, int64_t part) {
+      sum = sum < 0 || part < 0 ? -1 : sum + part;
+    };
+    add(total, other.total);
+    add(sends, other.sends);
+    add(receives, other.receives);
+    add(waits, other.waits);
+    return *this;
+  }
+};
+
+// Counts the system calls one thread makes from now on.
+class ThreadSyscalls {
+ public:
+  explicit ThreadSyscalls(int tid) {
+    // The total opens last: opening the others is not counted in it.
+    for (const char* call : {"sendmsg", "sendmmsg", "sendto"}) add(tid, call, sends_);
+    for (const char* call : {"recvmsg", "recvmmsg", "recvfrom"}) add(tid, call, receives_);
+    for (const char* call : {"epoll_wait", "epoll_pwait"}) add(tid, call, waits_);
+    total_ = std::make_unique<TracepointCounter>(tid, "raw_syscalls/sys_enter");
+  }
+  // The total is read first: reading the others is not counted in it.
+  SyscallFigures read() const {
+    SyscallFigures figures;
+    figures.total = total_->read();
+    figures.sends = sum(sends_);
+    figures.receives = sum(receives_);
+    figures.waits = sum(waits_);
+    return figures;
+  }
+
+ private:
+  using Counters = std::vector<std::unique_ptr<TracepointCounter>>;
+  static void add(int tid, const char* call, Counters& counters) {
+    counters.push_back(
+        std::make_unique<TracepointCounter>(tid, std::string("syscalls/sys_enter_") + call));
+  }
+  static int64_t sum(const Counters& counters) {
+    int64_t total = 0;
+    for (const auto& counter : counters) {
+      const int64_t count = counter->read();
+      // A call this system has no tracepoint for (epoll_wait on some architectures) adds nothing.
+      if (count < 0 && tracepoint_id("raw_syscalls/sys_enter") < 0) return -1;
+      if (count > 0) total += count;
+    }
+    return total;
+  }
+
+  std::unique_ptr<TracepointCounter> total_;
+  Counters sends_;
+  Counters receives_;
+  Counters waits_;
+};
+
 // What the scheduler did with each thread of this process, from /proc: its CPU time, the time it
 // was runnable but waited for a CPU, and how often it went to sleep (each sleep ends in a
 // wake-up).
@@ -122,7 +232,8 @@ struct ThreadSchedule {
   std::string name;  // "game" for the benchmark's thread, else the thread's name
   uint64_t cpu_ns = 0;
   uint64_t runqueue_ns = 0;
-  uint64_t sleeps = 0;  // voluntary context switches
+  uint64_t sleeps = 0;      // voluntary context switches
+  SyscallFigures syscalls;  // see ThreadSyscalls
 };
 
 inline std::map<int, ThreadSchedule> read_thread_schedules() {
@@ -147,27 +258,51 @@ inline std::map<int, ThreadSchedule> read_thread_schedules() {
   return threads;
 }
 
-// The scheduler figures of every thread over a stretch of a benchmark, summed by thread name.
+// The scheduler figures and system calls of every thread over a stretch of a benchmark, summed by
+// thread name. The calling thread's own counter opens last and is read first, so that the window's
+// own reading of /proc is not counted in its figures.
 class ScheduleWindow {
  public:
-  ScheduleWindow() : start_(read_thread_schedules()) {}
+  ScheduleWindow() : start_(read_thread_schedules()) {
+    const int self = static_cast<int>(gettid());
+    for (const auto& [tid, schedule] : start_) {
+      if (tid != self) syscalls_.emplace(tid, std::make_unique<ThreadSyscalls>(tid));
+    }
+    syscalls_.emplace(self, std::make_unique<ThreadSyscalls>(self));
+  }
   std::map<std::string, ThreadSchedule> stop() const {
+    std::map<int, SyscallFigures> calls;
+    const int self = static_cast<int>(gettid());
+    calls[self] = syscalls_.at(self)->read();
+    for (const auto& [tid, counter] : syscalls_) {
+      if (tid != self) calls[tid] = counter->read();
+    }
     std::map<std::string, ThreadSchedule> by_name;
     for (const auto& [tid, now] : read_thread_schedules()) {
       const auto before = start_.find(tid);
       const ThreadSchedule zero;
       const ThreadSchedule& then = before != start_.end() ? before->second : zero;
+      const bool known = by_name.contains(now.name);
       ThreadSchedule& sum = by_name[now.name];
       sum.name = now.name;
       sum.cpu_ns += now.cpu_ns - then.cpu_ns;
       sum.runqueue_ns += now.runqueue_ns - then.runqueue_ns;
       sum.sleeps += now.sleeps - then.sleeps;
+      // A thread that started inside the window has no counters: its name's counts are unknown.
+      const auto counted = calls.find(tid);
+      const SyscallFigures figures = counted != calls.end() ? counted->second : SyscallFigures{};
+      if (!known) {
+        sum.syscalls = figures;
+      } else {
+        sum.syscalls += figures;
+      }
     }
     return by_name;
   }
 
  private:
   std::map<int, ThreadSchedule> start_;
+  std::map<int, std::unique_ptr<ThreadSyscalls>> syscalls_;
 };
 
 // One io_context run by its own thread until destruction; `name` names the thread.

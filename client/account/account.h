@@ -45,7 +45,7 @@ class Account {
   uint32_t user_id = 0;  // 0: no logout event is reported
   QString email;
   std::string hwid;       // hardware identifier sent with the login and every two-factor request
-  QString token;          // the service's token of the session (web-API requests, token login)
+  QString token;          // the login's authentication token of the session (event API)
   uint8_t continent = 0;  // continent bits of the user; 0 unknown
   std::optional<IspContract> isp_contract;
 
@@ -56,7 +56,9 @@ class Account {
   bool auto_renew = false;
   bool discord_prepaid_origin = false;
   bool discord_prepaid_redeemed = false;
-  QString api_token;  // the document's own "token"
+  // The document's own "token": the account's API token, which authorises the web-API requests
+  // of the program and is the token kept for an automatic login.
+  QString api_token;
   QString billing_cycle;
   QString product_name;
   QString product_type;

@@ -996,9 +996,11 @@ void LoginController::saveAtSuccess() {
     storage.user.email.erase();
     storage.user.auth_token_enc2.erase();
   }
-  if (saveToken_ && !account_->token.isEmpty()) {
+  // The account's API token, which a later token login presents; the session's token is only
+  // this session's.
+  if (saveToken_ && !account_->api_token.isEmpty()) {
     log_debug_text("Saving token");
-    if (!storage.user.jwt_token.set_value(account_->token)) {
+    if (!storage.user.jwt_token.set_value(account_->api_token)) {
       showStorageError(tr("The login cannot be saved safely on this computer."));
     }
   } else {

@@ -60,6 +60,7 @@
 #include "client/remote/remote_surveys.h"
 #include "client/routing/community_servers_model.h"
 #include "client/routing/network_map.h"
+#include "client/routing/network_map_controller.h"
 #include "client/routing/ping_protocols.h"
 #include "client/routing/ping_rule_monitor.h"
 #include "client/routing/recent_apps.h"
@@ -406,7 +407,11 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
       this);
   const OsDescription os = services_.platform.software_updates->os_description();
   Tallyport::LoginData loginData;
-  if (session().account) loginData.client_id = QString::number(session().account->user_id);
+  if (const std::shared_ptr<Account>& account = session().account) {
+    loginData.client_id = QString::number(account->client_id);
+    loginData.subscription_state = account->planName();
+    loginData.user_country = account->country_code;
+  }
   loginData.client_version = QString::fromUtf8(velquor_program_version);
   loginData.os_name = os.name;
   loginData.os_version = os.version;
@@ -746,6 +751,7 @@ void ClientCore::runNetworkMap() {
 void ClientCore::onInitialNetworkMapDone() {
   if (log_exists()) log_debug("On initial network map done...");
   if (loggingOut()) return;
+  session().firstMapRunDone = true;
   networkInterfaces_->setRoutePingsAllowed(true);
   setStatus(AppStatus::running);
 }
@@ -849,6 +855,10 @@ bool ClientCore::startProxy() {
   connect(proxy.get(), &Proxy::stopped, this, &ClientCore::onProxyStopped);
   connect(proxy.get(), &Proxy::generic_error_occurred, this, &ClientCore::on_proxy_generic_error);
   connect(proxy.get(), &Proxy::specific_error_occurred, this, &ClientCore::onProxyError);
+  connect(proxy.get(), &Proxy::notice_given, this,
+          [this](const QString& title, const QString& text) {
+            showNotification(title, text, kDialogSeverityWarning);
+          });
   // Direct: the hooks must be in place before the local server starts accepting.
   connect(proxy.get(), &Proxy::local_server_is_about_to_start, this,
           &ClientCore::install_connection_hooks, Qt::DirectConnection);
@@ -960,9 +970,9 @@ void ClientCore::logout() {
     return;
   }
   if (closing_ && !eventLoopEnded_ && session().eventService &&
-      session().eventService->pending() > 0) {
+      session().eventService->pending() > 0 && !session().eventService->deadline_reached()) {
     if (log_exists()) log_debug("Waiting for pending event-service send...");
-    session().eventService->waitForPending(5);
+    session().eventService->waitForPending(options_.event_send_wait);
     return;
   }
 
@@ -1344,7 +1354,7 @@ std::shared_ptr<WinpkFilterThread> ClientCore::winpkFilterThread() const {
 }
 
 QString ClientCore::accountToken() const {
-  return session().account ? session().account->token : QString();
+  return session().account ? session().account->api_token : QString();
 }
 
 QString ClientCore::accountKey() const {
@@ -1553,6 +1563,15 @@ void ClientCore::on_proxy_generic_error(const QString& text) {
 
 std::shared_ptr<const NetworkMapView> ClientCore::network_map() const {
   return session().networkMap;
+}
+
+std::optional<uint8_t> ClientCore::analyzed_continents() const {
+  if (!services_.network_map) return std::nullopt;
+  // The controller's record grows over every login of the run, while each login's map starts
+  // without a ping: until the login's first ping run has ended no continent of it is analysed,
+  // and an app's fixed server is not judged from the empty map.
+  if (!session().firstMapRunDone) return 0;
+  return services_.network_map->analyzed_continents();
 }
 
 std::shared_ptr<DomainNameRegistry> ClientCore::domain_names() const {

@@ -101,6 +101,9 @@ struct CoreOptions {
   std::chrono::milliseconds engaged_interval{30000};
   // The period of the logout request after an expired authentication.
   std::chrono::milliseconds authentication_expired_interval{10000};
+  // How long a close waits for the session's event reports still on their way: once, however
+  // long the sends themselves take.
+  std::chrono::milliseconds event_send_wait{5000};
   // Ends the event loop once a close has taken everything down.
   std::function<void()> quit;
   // Tests: runs first inside the apps-data task; an exception ends the task as a failure.
@@ -331,6 +334,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
 
   // --- AppEnvironment, HttpContext, LoginCore -------------------------------------------------
   std::shared_ptr<const NetworkMapView> network_map() const override;
+  std::optional<uint8_t> analyzed_continents() const override;
   std::shared_ptr<DomainNameRegistry> domain_names() const override;
   void flush_dns_cache() override;
   std::optional<bool> login_redirected(libvelquor::AppID id) const override;

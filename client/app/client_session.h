@@ -50,6 +50,8 @@ struct ClientSession {
   QPointer<AlertsReceiver> alertsReceiver;
   QPointer<RemoteConfig> remoteConfig;
   bool remoteConfigPending = false;
+  // The login's first ping run of the network map has ended: before it the map holds no pings.
+  bool firstMapRunDone = false;
   QPointer<RemoteBanners> remoteBanners;
   QPointer<RemoteSurveys> remoteSurveys;
   QPointer<PingMonitor> pingMonitor;

@@ -1,6 +1,7 @@
 #include "client/app/command_line.h"
 
 #include <algorithm>
+#include <boost/asio/ip/address_v4.hpp>
 #include <boost/program_options/parsers.hpp>
 #include <boost/program_options/value_semantic.hpp>
 #include <cstdlib>
@@ -42,6 +43,25 @@ bool valid_host(const std::string& host) {
     start = end + 1;
   }
   return true;
+}
+
+// The items of a comma-separated list, empty ones dropped.
+std::vector<std::string> split_list(const std::string& text) {
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(',', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) items.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return items;
+}
+
+bool is_ipv4(const std::string& text) {
+  boost::system::error_code error;
+  boost::asio::ip::make_address_v4(text, error);
+  return !error;
 }
 
 }  // namespace
@@ -142,7 +162,31 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
        "An adapter of the packet-filter driver on the system side: TAP:WIRE, the TAP device "
        "that holds the host's addresses and the interface it is wired to (repeatable)")
       (opt::bridge_iv, po::value<std::string>(&bridge_iv),
-       "The credentials IV that the deployment's bridges share: 32 hexadecimal digits");
+       "The credentials IV that the deployment's bridges share: 32 hexadecimal digits")
+      (opt::sim_demo_game, po::value<std::string>(&sim_demo_game),
+       "On the simulated platform layer: a demo game (\"demoarena\") plays on the simulated "
+       "host against the game server at IPv4:UDP_PORT:TCP_PORT, through the simulated "
+       "flow-filter driver")
+      (opt::speedtest, po::value<std::string>(&speedtest),
+       "Override the speed test's service (its configuration and server lists) with "
+       "host[:port], spoken in plain HTTP; its servers may then be private addresses")
+      (opt::dns_resolvers, po::value<std::string>()->notifier([this](const std::string& text) {
+         dns_resolvers = split_list(text);
+       }),
+       "Override the public DNS resolvers that the DNS optimizer ranks, the DNS test compares "
+       "and the real-time monitoring pings as the Internet: IPv4[,IPv4...], taken in turn")
+      (opt::monitoring_cloud, po::value<std::string>(&monitoring_cloud),
+       "Override the real-time monitoring's cloud endpoint (whichever region is chosen) with "
+       "a host name or IPv4 address")
+      (opt::gateway_probe, po::value<std::string>(&gateway_probe),
+       "Override the host the real-time monitoring's gateway search connects to")
+      (opt::connectivity_probe,
+       po::value<std::string>()->notifier([this](const std::string& text) {
+         connectivity_probe = split_list(text);
+       }),
+       "Override the public addresses the connectivity probe connects to and that tell which "
+       "routes lead to the internet: IPv4[,IPv4][:port] (port 443 without one; IPv6 probes "
+       "then go to ::1)");
     // clang-format on
 
     auto parsed = po::command_line_parser(argc, argv).options(options_).allow_unregistered().run();
@@ -165,7 +209,12 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
     // The addresses and ids that later parts take apart would otherwise become other values
     // (a port of 99999 wraps to 34463) or fail late and quietly.
     const std::pair<const char*, const std::string*> addresses[] = {
-        {opt::ws, &ws}, {opt::eventservice, &eventservice}, {opt::portalapi, &portalapi}};
+        {opt::ws, &ws},
+        {opt::eventservice, &eventservice},
+        {opt::portalapi, &portalapi},
+        {opt::speedtest, &speedtest},
+        {opt::monitoring_cloud, &monitoring_cloud},
+        {opt::gateway_probe, &gateway_probe}};
     for (const auto& [option, value] : addresses) {
       if (!values.count(option)) continue;
       if (const auto problem = host_port_problem(*value)) throw invalid(option, *value, *problem);
@@ -180,6 +229,43 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
       if (!bridge_credentials_iv) {
         throw std::invalid_argument("the argument ('" + bridge_iv +
                                     "') for option '--bridge-iv' is invalid: use 32 hex digits");
+      }
+    }
+    if (values.count(opt::dns_resolvers) &&
+        (dns_resolvers.empty() ||
+         !std::all_of(dns_resolvers.begin(), dns_resolvers.end(), is_ipv4))) {
+      throw invalid(opt::dns_resolvers, values[opt::dns_resolvers].as<std::string>(),
+                    "use IPv4[,IPv4...]");
+    }
+    if (values.count(opt::connectivity_probe)) {
+      // The port, when given, follows the last address.
+      if (!connectivity_probe.empty()) {
+        std::string& last = connectivity_probe.back();
+        const auto colon = last.find(':');
+        if (colon != std::string::npos) {
+          connectivity_probe_port = last.substr(colon + 1);
+          last.resize(colon);
+        }
+      }
+      const bool sound =
+          !connectivity_probe.empty() && connectivity_probe.size() <= 2 &&
+          std::all_of(connectivity_probe.begin(), connectivity_probe.end(), is_ipv4) &&
+          (connectivity_probe_port.empty() ||
+           !host_port_problem("localhost:" + connectivity_probe_port));
+      if (!sound) {
+        throw invalid(opt::connectivity_probe, values[opt::connectivity_probe].as<std::string>(),
+                      "use IPv4[,IPv4][:port]");
+      }
+    }
+    if (values.count(opt::sim_demo_game)) {
+      sim_demo_game_server = parse_demo_game_server(sim_demo_game);
+      if (!sim_demo_game_server) {
+        throw invalid(opt::sim_demo_game, sim_demo_game,
+                      "use IPv4[=LOOPBACK]:UDP_PORT:TCP_PORT, ports from 1 to 65535");
+      }
+      if (platform_layer != "sim") {
+        throw invalid(opt::sim_demo_game, sim_demo_game,
+                      "it plays on the simulated platform only (--platform-layer=sim)");
       }
     }
     // Options of ours that are not in the table are skipped, but named: a typo such as
@@ -223,6 +309,31 @@ std::optional<std::array<std::uint8_t, 16>> parse_bridge_credentials_iv(const st
     bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
   }
   return bytes;
+}
+
+std::optional<CommandLineInterface::DemoGameServer> parse_demo_game_server(
+    const std::string& text) {
+  const auto first = text.find(':');
+  const auto second = first == std::string::npos ? first : text.find(':', first + 1);
+  if (second == std::string::npos) return std::nullopt;
+  const auto port = [](const std::string& digits) -> std::optional<std::uint16_t> {
+    if (!all_digits(digits) || digits.size() > 5) return std::nullopt;
+    const int value = std::stoi(digits);
+    if (value < 1 || value > 65535) return std::nullopt;
+    return static_cast<std::uint16_t>(value);
+  };
+  CommandLineInterface::DemoGameServer server;
+  const std::string addresses = text.substr(0, first);
+  const auto equals = addresses.find('=');
+  server.address = addresses.substr(0, equals);
+  server.reached_at = equals == std::string::npos ? server.address : addresses.substr(equals + 1);
+  const auto udp = port(text.substr(first + 1, second - first - 1));
+  const auto tcp = port(text.substr(second + 1));
+  if (!is_ipv4(server.address) || !is_ipv4(server.reached_at) || !udp || !tcp) return std::nullopt;
+  if (!boost::asio::ip::make_address_v4(server.reached_at).is_loopback()) return std::nullopt;
+  server.udp_port = *udp;
+  server.tcp_port = *tcp;
+  return server;
 }
 
 std::string unknown_option_warning(const std::string& option) {

@@ -54,7 +54,29 @@ class CommandLineInterface {
   // "bridge-iv": the credentials IV of the deployment's bridges, 32 hex digits, and its bytes.
   std::string bridge_iv;
   std::optional<std::array<std::uint8_t, 16>> bridge_credentials_iv;
+  // "sim-demo-game": ADDRESS[=LOOPBACK]:UDP_PORT:TCP_PORT of the game server the simulated
+  // platform's demo game plays against, and its parts.
+  std::string sim_demo_game;
+  struct DemoGameServer {
+    std::string address;
+    // Where the simulated host reaches `address` (a loopback address).
+    std::string reached_at;
+    std::uint16_t udp_port = 0;
+    std::uint16_t tcp_port = 0;
+  };
+  std::optional<DemoGameServer> sim_demo_game_server;
+  // Built-in public addresses pointed elsewhere (see service_targets.h); empty when not given.
+  std::string speedtest;
+  std::vector<std::string> dns_resolvers;
+  std::string monitoring_cloud;
+  std::string gateway_probe;
+  std::vector<std::string> connectivity_probe;
+  std::string connectivity_probe_port;
 };
+
+// The parts of "ADDRESS[=LOOPBACK]:UDP_PORT:TCP_PORT" (IPv4 addresses, the second a loopback
+// one, ports from 1 to 65535); empty for anything else.
+std::optional<CommandLineInterface::DemoGameServer> parse_demo_game_server(const std::string& text);
 
 // The 16 bytes of 32 hexadecimal digits (either case); empty for anything else.
 std::optional<std::array<std::uint8_t, 16>> parse_bridge_credentials_iv(const std::string& hex);

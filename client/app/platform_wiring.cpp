@@ -19,5 +19,13 @@ Platform make_program_platform(const CommandLineInterface& options, const QStrin
     const auto colon = port.find(':');
     platformOptions.packet_divert_ports.push_back({port.substr(0, colon), port.substr(colon + 1)});
   }
+  if (kind == PlatformKind::sim && options.sim_demo_game_server) {
+    SimDemoGameOptions game;
+    game.server = boost::asio::ip::make_address(options.sim_demo_game_server->address);
+    game.reached_at = boost::asio::ip::make_address(options.sim_demo_game_server->reached_at);
+    game.udp_port = options.sim_demo_game_server->udp_port;
+    game.tcp_port = options.sim_demo_game_server->tcp_port;
+    platformOptions.demo_game = game;
+  }
   return make_platform(kind, platformOptions);
 }

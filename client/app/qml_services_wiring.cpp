@@ -5,6 +5,7 @@
 #include "client/app/boost_environment.h"
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
+#include "client/app/service_targets.h"
 #include "client/app/velquor_app.h"
 #include "client/platform/platform.h"
 #include "client/settings/disk_storage.h"
@@ -16,6 +17,7 @@ DnsOptimizer::Environment dns_optimizer_environment(ClientContext& context, Clie
   dns.settings = &context.storage()->dns_optimizer;
   dns.flush_dns_cache = [core] { core->flush_dns_cache(); };
   dns.in_use_changed = [core](bool inUse) { emit core->dnsOptimizerInUseChanged(inUse); };
+  dns.providers = dns_providers_from_options(context.options());
   return dns;
 }
 

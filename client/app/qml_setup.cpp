@@ -11,7 +11,9 @@
 #include "client/account/register_qml_types.h"
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
+#include "client/app/command_line.h"
 #include "client/app/core_routing.h"
+#include "client/app/service_targets.h"
 #include "client/app/velquor_app.h"
 #include "client/capture/winpkfilter_thread.h"
 #include "client/common/first_frame_report.h"
@@ -103,6 +105,25 @@ DiagnosticsQmlServices diagnostics_qml_services(VelquorApp* application) {
   services.scanner.storage = context->storage();
   services.network_tables = context->platform().network_tables.get();
   services.host_resolver = context->platform().host_resolver.get();
+  // The command line's replacements of the built-in public addresses.
+  const CommandLineInterface& options = context->options();
+  const std::vector<DnsProvider> providers = dns_providers_from_options(options);
+  services.internet_hosts = internet_hosts_of(providers);
+  services.cloud_endpoint = QString::fromStdString(options.monitoring_cloud);
+  services.gateway_probe_host = QString::fromStdString(options.gateway_probe);
+  const QList<DnsTest::Server> dns_servers = dns_test_servers_of(providers);
+  const QString speedtest = QString::fromStdString(options.speedtest);
+  if (!providers.empty() || !speedtest.isEmpty()) {
+    services.scanner.prepare = [dns_servers, speedtest,
+                                providers = !providers.empty()](DiagnosticTest& test) {
+      if (auto* dns = qobject_cast<DnsTest*>(&test); dns && providers) {
+        dns->setBuiltinServers(dns_servers);
+      }
+      if (auto* speed = qobject_cast<Speedtest*>(&test); speed && !speedtest.isEmpty()) {
+        speed->setEndpoints(speedtest_endpoints_at(speedtest));
+      }
+    };
+  }
   services.scanner.account = [application] {
     AccountLocation location;
     ClientCore* core = application->core();

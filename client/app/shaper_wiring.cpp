@@ -1,5 +1,7 @@
 #include "client/app/shaper_wiring.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 #include "client/app/client_context.h"
@@ -58,6 +60,16 @@ QString ProgramShaperEnvironment::process_window_title(std::uint32_t pid) {
 
 std::uint32_t ProgramShaperEnvironment::own_process_id() {
   return utilities_.get_current_process_id();
+}
+
+// Here the class gathers the kernel's threads and other users' processes, whose executables a
+// user may not read: the system's, not Windows'.
+QString ProgramShaperEnvironment::system_class_name() {
+  return QCoreApplication::translate("TrafficShaperModel", "System processes");
+}
+
+QString ProgramShaperEnvironment::system_class_icon_url() {
+  return QStringLiteral("qrc:/qt/qml/velquor/content/assets/images/icons/arrows-rotate-gear.svg");
 }
 
 ProgramShaperHost::ProgramShaperHost(ClientCore* core, DiskStorage* storage, QObject* parent)

@@ -31,6 +31,8 @@ class ProgramShaperEnvironment : public ShaperEnvironment {
   QString file_product_name(const QString& path) override;
   QString process_window_title(std::uint32_t pid) override;
   std::uint32_t own_process_id() override;
+  QString system_class_name() override;
+  QString system_class_icon_url() override;
 
  private:
   Platform& platform_;

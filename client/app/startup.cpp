@@ -24,6 +24,7 @@
 #include "client/app/log_wiring.h"
 #include "client/app/platform_wiring.h"
 #include "client/app/qml_services_wiring.h"
+#include "client/app/service_targets.h"
 #include "client/app/settings_environment.h"
 #include "client/app/shaper_wiring.h"
 #include "client/app/startup_problems.h"
@@ -78,6 +79,8 @@ int run_velquor(int argc, char** argv) {
   }
 
   startup_trace("command line read");
+  // The built-in public addresses the command line points elsewhere, before anything probes.
+  apply_connectivity_probe_option(options);
 
   // A folder that cannot be made shows later, when the settings database cannot open.
   QDir dataFolder = data_folder();

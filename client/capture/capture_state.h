@@ -97,6 +97,8 @@ struct CaptureState {
         packet_intercepted;
     std::function<void(const QString& text)> generic_error;
     std::function<void(ProxyErrorCode code)> specific_error;
+    // Something the user must hear of while the capture goes on (routing interrupted, resumed).
+    std::function<void(const QString& title, const QString& text)> notice;
   };
 
   struct PatternEntry {

@@ -1,5 +1,7 @@
 #include "client/capture/flow_filter_path.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -122,6 +124,27 @@ bool FlowFilterPath::start() {
   connections_.close_active_tcp_connections_to_proxify(nullptr);
   log_debug("Nfsdk started");
   return true;
+}
+
+void FlowFilterPath::driver_interrupted(const std::string& why) {
+  log_error("[Proxy] Routing interrupted: " + why);
+  if (state_.reports.notice) {
+    state_.reports.notice(
+        QCoreApplication::translate("FlowFilterPath", "Games are not routed"),
+        QCoreApplication::translate("FlowFilterPath", "%1 Velquor is taking a new helper up.")
+            .arg(QString::fromStdString(why)));
+  }
+}
+
+void FlowFilterPath::driver_resumed() {
+  log_info("[Proxy] Routing resumed with a new helper");
+  if (state_.reports.notice) {
+    state_.reports.notice(
+        QCoreApplication::translate("FlowFilterPath", "Games are routed again"),
+        QCoreApplication::translate("FlowFilterPath",
+                                    "A new helper has taken over: the routed games' new "
+                                    "connections go through the bridges again."));
+  }
 }
 
 void FlowFilterPath::stop() {

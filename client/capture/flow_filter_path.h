@@ -47,6 +47,8 @@ class FlowFilterPath : public FlowEventHandler {
                    std::span<const std::uint8_t> data, FlowUdpOptions options) override;
   void udp_send(FlowEndpointId id, const FlowSocketAddress& remote,
                 std::span<const std::uint8_t> data, FlowUdpOptions options) override;
+  void driver_interrupted(const std::string& why) override;
+  void driver_resumed() override;
   // The outbound datagram of a tracked socket (udp_send without the posting guard).
   void handle_udp_send(FlowEndpointId id, const FlowSocketAddress& remote,
                        std::span<const std::uint8_t> data, FlowUdpOptions options);

@@ -35,6 +35,12 @@ inline constexpr char debug_overlay[] = "debug-overlay";
 inline constexpr char platform_layer[] = "platform-layer";
 inline constexpr char packet_divert[] = "packet-divert";
 inline constexpr char bridge_iv[] = "bridge-iv";
+inline constexpr char sim_demo_game[] = "sim-demo-game";
+inline constexpr char speedtest[] = "speedtest";
+inline constexpr char dns_resolvers[] = "dns-resolvers";
+inline constexpr char monitoring_cloud[] = "monitoring-cloud";
+inline constexpr char gateway_probe[] = "gateway-probe";
+inline constexpr char connectivity_probe[] = "connectivity-probe";
 }  // namespace command_line_option
 
 // The process-wide map of the options given on the command line.

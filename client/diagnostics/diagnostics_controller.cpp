@@ -126,7 +126,7 @@ Pinger::Protocol DiagnosticsController::gatewayProtocol() {
 
 MonitoringSettings DiagnosticsController::monitoringSettings() {
   MonitoringSettings settings;
-  settings.awsEndpoint = awsEndpoint();
+  settings.awsEndpoint = cloudEndpointOverride_.isEmpty() ? awsEndpoint() : cloudEndpointOverride_;
   if (const auto host = findInternetHost(internetHost1()))
     settings.internetHost1Address = host->primaryIp;
   if (const auto host = findInternetHost(internetHost2()))

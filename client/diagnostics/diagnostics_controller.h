@@ -23,14 +23,14 @@ struct NetworkInterface;
 class DiagnosticsController : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool enabled READ enabled WRITE setEnabled RESET resetEnabled NOTIFY enabledChanged)
-  Q_PROPERTY(QString awsEndpoint READ awsEndpoint WRITE setAwsEndpoint RESET resetAwsEndpoint
-                 NOTIFY awsEndpointChanged)
+  Q_PROPERTY(QString awsEndpoint READ awsEndpoint WRITE setAwsEndpoint RESET resetAwsEndpoint NOTIFY
+                 awsEndpointChanged)
   Q_PROPERTY(QString internetHost1 READ internetHost1 WRITE setInternetHost1 RESET
                  resetInternetHost1 NOTIFY internetInternetHost1Changed)
   Q_PROPERTY(QString internetHost2 READ internetHost2 WRITE setInternetHost2 RESET
                  resetInternetHost2 NOTIFY internetInternetHost2Changed)
-  Q_PROPERTY(Pinger::Protocol internetProtocol READ internetProtocol WRITE setInternetProtocol
-                 RESET resetInternetProtocol NOTIFY internetProtocolChanged)
+  Q_PROPERTY(Pinger::Protocol internetProtocol READ internetProtocol WRITE setInternetProtocol RESET
+                 resetInternetProtocol NOTIFY internetProtocolChanged)
   Q_PROPERTY(Pinger::Protocol gatewayProtocol READ gatewayProtocol WRITE setGatewayProtocol RESET
                  resetGatewayProtocol NOTIFY gatewayProtocolChanged)
   Q_PROPERTY(QJsonArray internetHosts READ internetHosts CONSTANT)
@@ -69,6 +69,9 @@ class DiagnosticsController : public QObject {
 
   // Replaces the host table (tests point the hosts at local peers); names stay the keys.
   void setInternetHostTable(const QList<InternetHost>& hosts) { hosts_ = hosts; }
+  // The host the monitoring's cloud server probes, whichever endpoint is chosen (the command
+  // line's); empty: the chosen one.
+  void setCloudEndpointOverride(const QString& host) { cloudEndpointOverride_ = host; }
 
   bool enabled() const { return enabled_; }
   QString awsEndpoint();
@@ -127,6 +130,7 @@ class DiagnosticsController : public QObject {
   DiskStorage* storage_;
   MonitoringEnvironment environment_;
   QList<InternetHost> hosts_;
+  QString cloudEndpointOverride_;
   bool enabled_ = false;
   QList<DiagnosticInterface*> interfaces_;
   DiagnosticInterface* selectedInterface_ = nullptr;

@@ -45,6 +45,9 @@ QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
   environment.icmp = services.scanner.icmp;
   environment.resolver = services.host_resolver;
   environment.gatewaySearch = services.gateway_search;
+  if (!services.gateway_probe_host.isEmpty()) {
+    environment.gatewayProbeHost = services.gateway_probe_host;
+  }
   if (!environment.gatewaySearch && services.network_tables) {
     environment.gatewaySearch =
         gateway_search_over(*services.network_tables, services.host_resolver);
@@ -58,6 +61,7 @@ QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
   auto* controller =
       new DiagnosticsController(interfaces, services.scanner.storage, std::move(environment));
   if (!services.internet_hosts.isEmpty()) controller->setInternetHostTable(services.internet_hosts);
+  controller->setCloudEndpointOverride(services.cloud_endpoint);
   if (own) own->setParent(controller);
   return controller;
 }

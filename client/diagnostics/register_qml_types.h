@@ -22,6 +22,10 @@ struct DiagnosticsQmlServices {
   GatewaySearch gateway_search;
   // The resolvers the monitoring's Internet hosts are chosen from; empty: the built-in table.
   QList<DiagnosticsController::InternetHost> internet_hosts;
+  // The monitoring's cloud endpoint whichever is chosen, and the host its gateway search
+  // connects to; empty: the built-in ones.
+  QString cloud_endpoint;
+  QString gateway_probe_host;
 };
 using DiagnosticsQmlServicesSource = std::function<DiagnosticsQmlServices()>;
 

@@ -1,5 +1,8 @@
 #include <QString>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "client/log/log.h"
 #include "libvelquor/api/log.h"
 
@@ -59,6 +62,11 @@ void install_qt_message_handler() {
 
 void install_library_log_handlers() {
   velquor_log_set_debug_handler(library_log_debug_handler);
+  // A line per packet of a game's traffic only where someone asks for it: VELQUOR_LOG_TRACE=1.
+  const char* trace = std::getenv("VELQUOR_LOG_TRACE");
+  if (trace && *trace && std::strcmp(trace, "0") != 0) {
+    velquor_log_set_trace_handler(library_log_debug_handler);
+  }
   velquor_log_set_warning_handler(library_log_warning_handler);
   velquor_log_set_error_handler(library_log_error_handler);
 }

@@ -132,6 +132,11 @@ class FlowEventHandler {
                         std::span<const std::uint8_t> /*data*/, FlowUdpOptions) {}
   virtual void udp_can_receive(FlowEndpointId) {}
   virtual void udp_can_send(FlowEndpointId) {}
+  // A driver made of a separate privileged process lost it: nothing is redirected until
+  // driver_resumed(), which follows once the driver has taken up a new one by itself. The sockets
+  // and connections it had shown are reported closed first.
+  virtual void driver_interrupted(const std::string& /*why*/) {}
+  virtual void driver_resumed() {}
 };
 
 // The driver's options of an IP packet.

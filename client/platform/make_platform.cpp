@@ -7,12 +7,12 @@
 #include "client/platform/linux/desktop_program_icons.h"
 #include "client/platform/linux/eventfd_stop_events.h"
 #include "client/platform/linux/file_instance_lock.h"
+#include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/key_file_secret_store.h"
 #include "client/platform/linux/linux_divert_driver_probes.h"
 #include "client/platform/linux/linux_driver_installer.h"
 #include "client/platform/linux/linux_driver_inventory.h"
 #include "client/platform/linux/linux_firewall_rules.h"
-#include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/linux_flow_divert.h"
 #include "client/platform/linux/linux_hardware_info.h"
 #include "client/platform/linux/linux_icmp_echo.h"
@@ -157,7 +157,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   return p;
 }
 
-Platform make_sim_platform(const PlatformOptions&) {
+Platform make_sim_platform(const PlatformOptions& options) {
   Platform p;
   p.kind = PlatformKind::sim;
   p.instance_lock = std::make_unique<SimInstanceLock>();
@@ -173,18 +173,27 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.library_info = std::make_unique<SimLibraryInfo>();
   p.command_runner = std::make_unique<SimCommandRunner>();
   p.icmp_echo = std::make_unique<SimIcmpEcho>();
-  p.process_table = std::make_unique<SimProcessTable>();
+  auto process_table = std::make_unique<SimProcessTable>();
+  SimProcessTable& processes = *process_table;
+  p.process_table = std::move(process_table);
   p.program_icons = std::make_unique<SimProgramIcons>();
   p.desktop_windows = std::make_unique<SimDesktopWindows>();
   p.termination_requests = std::make_unique<SignalTerminationRequests>();
   p.packet_divert = SimPacketDivertDevice::create();
-  p.flow_divert = std::make_shared<SimFlowDivert>();
-  p.socket_tables = std::make_shared<SimSocketTables>();
+  const auto flow_divert = std::make_shared<SimFlowDivert>();
+  p.flow_divert = flow_divert;
+  const auto socket_tables = std::make_shared<SimSocketTables>();
+  p.socket_tables = socket_tables;
   p.firewall_rules = std::make_unique<SimFirewallRules>();
   p.stop_events = std::make_unique<SimStopEvents>();
   p.thread_priority = std::make_unique<SimThreadPriority>();
   p.machine_identity = std::make_unique<SimMachineIdentity>();
-  p.divert_driver_probes = std::make_unique<SimDivertDriverProbes>();
+  // The simulated host has the flow-filter driver, running, as a machine set up for the program
+  // has; tests that need it absent say so.
+  auto probes = std::make_unique<SimDivertDriverProbes>();
+  probes->flow_filter_installed = true;
+  probes->flow_filter_running = true;
+  p.divert_driver_probes = std::move(probes);
   p.system_restart = std::make_unique<SimSystemRestart>();
   p.process_memory = std::make_unique<SimProcessMemory>();
   p.software_updates = std::make_unique<SimSoftwareUpdates>();
@@ -209,6 +218,10 @@ Platform make_sim_platform(const PlatformOptions&) {
   p.performance_counters = std::make_shared<SimPerformanceCounters>();
   p.frame_telemetry = std::make_unique<SimFrameTelemetry>();
   p.graphics_adapters = std::make_unique<SimGraphicsAdapters>();
+  if (options.demo_game) {
+    p.simulated_players =
+        std::make_shared<SimDemoGame>(flow_divert, processes, socket_tables, *options.demo_game);
+  }
   return p;
 }
 

@@ -8,6 +8,7 @@
 
 #include "client/platform/linux/tap_packet_divert.h"
 #include "client/platform/platform.h"
+#include "client/platform/sim/sim_demo_game.h"
 
 struct PlatformOptions {
   // The program's data folder; the system's secret store keeps its key file there.
@@ -15,6 +16,9 @@ struct PlatformOptions {
   // The system's packet-filter driver on this OS: one adapter per TAP device and the wire
   // interface beside it. None: the driver is not there.
   std::vector<TapDivertPort> packet_divert_ports;
+  // The simulated platform's demo game and where it plays; none: the simulated host runs no
+  // game.
+  std::optional<SimDemoGameOptions> demo_game;
 };
 
 // The one place that chooses the implementation of each platform facility.

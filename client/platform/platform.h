@@ -6,6 +6,7 @@
 #include "client/platform/command_runner.h"
 #include "client/platform/config_hive.h"
 #include "client/platform/crash_reporter_client.h"
+#include "client/platform/desktop_notifications.h"
 #include "client/platform/desktop_windows.h"
 #include "client/platform/divert_driver_probes.h"
 #include "client/platform/dns_cache.h"
@@ -18,7 +19,6 @@
 #include "client/platform/frame_telemetry.h"
 #include "client/platform/global_hot_keys.h"
 #include "client/platform/gpu_libraries.h"
-#include "client/platform/desktop_notifications.h"
 #include "client/platform/hardware_info.h"
 #include "client/platform/host_resolver.h"
 #include "client/platform/icmp_echo.h"
@@ -30,11 +30,11 @@
 #include "client/platform/network_tables.h"
 #include "client/platform/packet_divert.h"
 #include "client/platform/performance_counters.h"
+#include "client/platform/power_events.h"
 #include "client/platform/power_plans.h"
 #include "client/platform/process_memory.h"
 #include "client/platform/process_priority.h"
 #include "client/platform/process_priority_classes.h"
-#include "client/platform/power_events.h"
 #include "client/platform/process_table.h"
 #include "client/platform/program_icons.h"
 #include "client/platform/secret_store.h"
@@ -142,4 +142,7 @@ struct Platform {
   // The frame and hardware telemetry of the system monitor, and the graphics adapters.
   std::unique_ptr<FrameTelemetry> frame_telemetry;
   std::unique_ptr<GraphicsAdapters> graphics_adapters;
+  // What plays on the simulated host (its demo game). Last, so that it stops before the
+  // facilities it uses go.
+  std::shared_ptr<void> simulated_players;
 };

@@ -125,7 +125,8 @@ void EventService::complete() {
   emit all_requests_finished();
 }
 
-void EventService::waitForPending(int seconds) {
+void EventService::waitForPending(std::chrono::milliseconds limit) {
+  deadline_reached_ = false;
   if (pending_ <= 0) {
     emit all_requests_finished();
     return;
@@ -134,9 +135,10 @@ void EventService::waitForPending(int seconds) {
     deadline_ = new QTimer(this);
     deadline_->setSingleShot(true);
     connect(deadline_, &QTimer::timeout, this, [this] {
+      deadline_reached_ = true;
       if (log_exists()) log_debug("[EventService] pending-send deadline reached");
       emit all_requests_finished();
     });
   }
-  deadline_->start(seconds * 1000);
+  deadline_->start(limit);
 }

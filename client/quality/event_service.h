@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -48,8 +49,11 @@ class EventService : public QObject {
   void post(const QString& path, const QByteArray& body, bool bearer);
   void postJson(const QString& path, const QJsonObject& body, bool bearer);
   void sendError(const QString& message);
-  // all_requests_finished() once nothing is pending, at the latest after `seconds`.
-  void waitForPending(int seconds);
+  // all_requests_finished() once nothing is pending, at the latest after `limit`.
+  void waitForPending(std::chrono::milliseconds limit);
+  // The last wait ended at its limit with sends still pending: a later wait would wait for the
+  // same sends again.
+  bool deadline_reached() const { return deadline_reached_; }
 
  signals:
   void all_requests_finished();
@@ -63,6 +67,7 @@ class EventService : public QObject {
   QJsonObject session_;
   int pending_ = 0;
   QTimer* deadline_ = nullptr;
+  bool deadline_reached_ = false;
   QNetworkAccessManager* const sharedManager_;
   QNetworkAccessManager* ownManager_ = nullptr;
 };

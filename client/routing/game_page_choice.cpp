@@ -53,12 +53,14 @@ const char* continent_name(uint8_t flag) {
 }  // namespace
 
 QJsonObject region_to_json(const Region& region) {
-  return QJsonObject{{"id", static_cast<qint64>(region.id ? region.id->value() : 0)},
-                     {"name", region.name},
-                     {"continent", QString::fromStdString(continent_code_from_flag(region.continent))}};
+  return QJsonObject{
+      {"id", static_cast<qint64>(region.id ? region.id->value() : 0)},
+      {"name", region.name},
+      {"continent", QString::fromStdString(continent_code_from_flag(region.continent))}};
 }
 
-// --- selecting a game ---------------------------------------------------------------------------------
+// --- selecting a game
+// ---------------------------------------------------------------------------------
 
 void GamePageController::setAppId(int id) {
   if (id == -1 && !app_) return;
@@ -88,7 +90,7 @@ void GamePageController::setAppId(int id) {
   static_fs_.reset();
   auto_fs_continent_ = 0;
   fs_selection_controller_->reset();
-  assign(server_unavailable_, false, &GamePageController::serverUnavailableChanged);
+  set_server_unavailable(false);
 
   App* app = nullptr;
   if (id != -1) {
@@ -144,30 +146,29 @@ void GamePageController::setAppId(int id) {
          &GamePageController::supportsOverlayChanged);
   refresh_state();
   session_timer_->start();
-  route_counts_ = RouteCounts{app_->tcp_routes_for_tcp_connection(),
-                              app_->udp_routes_for_tcp_connection(),
-                              app_->tcp_routes_for_udp_connection(),
-                              app_->udp_routes_for_udp_connection()};
+  route_counts_ =
+      RouteCounts{app_->tcp_routes_for_tcp_connection(), app_->udp_routes_for_tcp_connection(),
+                  app_->tcp_routes_for_udp_connection(), app_->udp_routes_for_udp_connection()};
   emit numTcpRoutesForTcpChanged(numTcpRoutesForTcp());
   emit numUdpRoutesForTcpChanged(numUdpRoutesForTcp());
   emit numTcpRoutesForUdpChanged(numTcpRoutesForUdp());
   emit numUdpRoutesForUdpChanged(numUdpRoutesForUdp());
 
-  const bool pre_load = !app_->is_enabled() &&
-                        (!network_map_controller_.all_continents_analyzed() || smart_optimization());
+  const bool pre_load =
+      !app_->is_enabled() &&
+      (!network_map_controller_.all_continents_analyzed() || smart_optimization());
   if (!pre_load) {
     load_app_routes();
     return;
   }
   log_debug("[GamePage] Performing pre-load network map");
   auto* once = new QObject(app_context_);
-  connect(&network_map_controller_, &NetworkMapController::networkMapCompleted, once,
-          [this, once] {
-            if (once->property("fired").toBool()) return;
-            once->setProperty("fired", true);
-            load_app_routes();
-            once->deleteLater();
-          });
+  connect(&network_map_controller_, &NetworkMapController::networkMapCompleted, once, [this, once] {
+    if (once->property("fired").toBool()) return;
+    once->setProperty("fired", true);
+    load_app_routes();
+    once->deleteLater();
+  });
   network_map_controller_.schedule_ping_for_app(RoutesOptimizationReason::GameSettingsChanged,
                                                 app_);
 }
@@ -177,14 +178,40 @@ void GamePageController::load_app_routes() {
   rebuild_routes();
   start_periodic_routes_ping_update();
   connect(&network_map_controller_, &NetworkMapController::networkMapCompleted, app_context_,
-          [this] { on_network_map_completed(); });
+          [this](bool success) { on_network_map_completed(success); });
   refresh_state();
 }
 
-void GamePageController::on_network_map_completed() {
+void GamePageController::on_network_map_completed(bool success) {
   fs_selection_controller_->restartPings();
   if (app_ && app_->has_regions()) start_custom_regions_pings_update(true);
   rebuild_routes();
+  if (!optimization_pending_) return;
+  optimization_pending_ = false;
+  // A completed run that found nothing is no success: the page must not say it optimized.
+  if (success) emit routesOptimized(routes_found());
+}
+
+bool GamePageController::routes_found() const {
+  const auto map = network_map();
+  if (!map || !app_) return false;
+  std::vector<libvelquor::FinalServerID> candidates;
+  if (static_fs_) {
+    candidates.push_back(static_fs_->id);
+  } else if (!app_->allowed_fs_ids().empty()) {
+    candidates = app_->allowed_fs_ids();
+  } else {
+    map->for_each_fs([&candidates](const std::shared_ptr<FinalServer>& fs) {
+      if (fs) candidates.push_back(fs->id);
+      return true;
+    });
+  }
+  for (const libvelquor::FinalServerID fs : candidates) {
+    for (const auto& [interface, routes] : map->get_best_routes_for_app(*app_, fs, kDisplayPort)) {
+      if (!routes.empty()) return true;
+    }
+  }
+  return false;
 }
 
 void GamePageController::resetSettings() {
@@ -206,7 +233,8 @@ void GamePageController::toggleApp(bool enabled) {
   assign(app_enabled_, app_->is_enabled(), &GamePageController::appEnabledChanged);
 }
 
-// --- the route choice -----------------------------------------------------------------------------------
+// --- the route choice
+// -----------------------------------------------------------------------------------
 
 void GamePageController::schedule_network_map_for_selected_fs(RoutesOptimizationReason reason) {
   if (!app_) return;
@@ -325,9 +353,10 @@ void GamePageController::setCommunityServerId(uint32_t id) {
     return;
   }
   AppsRegistry* registry = environment_.apps_registry();
-  auto server = registry ? registry->find_community_server(
-                               libvelquor::CommunityServerID(static_cast<int32_t>(id)))
-                         : nullptr;
+  auto server =
+      registry
+          ? registry->find_community_server(libvelquor::CommunityServerID(static_cast<int32_t>(id)))
+          : nullptr;
   if (!server) {
     log_warning(QStringLiteral("[GamePage] Unknown community server #%1").arg(id).toStdString());
     return;
@@ -339,6 +368,7 @@ void GamePageController::setCommunityServerId(uint32_t id) {
 }
 
 void GamePageController::optimizeRoutes() {
+  optimization_pending_ = true;
   schedule_network_map_for_selected_fs(RoutesOptimizationReason::ExplicitOptimization);
 }
 
@@ -346,7 +376,8 @@ bool GamePageController::isContinentAvailable(const QString& regionCode) const {
   return fs_selection_controller_->isContinentAvailable(regionCode);
 }
 
-// --- lists of the shown game ------------------------------------------------------------------------------
+// --- lists of the shown game
+// ------------------------------------------------------------------------------
 
 QJsonObject GamePageController::getAppInfoById(int app_id) const {
   AppsRegistry* registry = environment_.apps_registry();
@@ -407,11 +438,10 @@ void GamePageController::build_fs_list() {
       community_servers_.append(QJsonObject{
           {"id", static_cast<qint64>(server->id.value())},
           {"name", QString::fromStdString(server->name)},
-          {"providerImage",
-           server->partner_logo
-               ? QStringLiteral("image://cache/%1")
-                     .arg(QString::fromStdString(server->partner_logo->url))
-               : QString()},
+          {"providerImage", server->partner_logo
+                                ? QStringLiteral("image://cache/%1")
+                                      .arg(QString::fromStdString(server->partner_logo->url))
+                                : QString()},
           {"ping", 0}});
     }
     community_server_ = app_->community_server();
@@ -482,7 +512,8 @@ void GamePageController::build_game_servers_list(Overwatch* game) {
   emit useSpecificGameServerChanged(use_specific_game_server_);
 }
 
-// --- applying routes ------------------------------------------------------------------------------------
+// --- applying routes
+// ------------------------------------------------------------------------------------
 
 bool GamePageController::applyRoutes() {
   if (!app_) return false;
@@ -499,9 +530,10 @@ bool GamePageController::apply_automatic_routes() {
       return false;
     }
     auto_fs_continent_ = 0;
-    log_debug_format(make_log_format("Application #%1% (%2%) will proxify community server #%3% (%4%)") %
-                     app_->id().value() % app_->name().toStdString() %
-                     community_server_->id.value() % community_server_->name);
+    log_debug_format(
+        make_log_format("Application #%1% (%2%) will proxify community server #%3% (%4%)") %
+        app_->id().value() % app_->name().toStdString() % community_server_->id.value() %
+        community_server_->name);
   } else if (app_->has_regions()) {
     const std::shared_ptr<Region> region = app_->find_region(auto_fs_region_);
     if (!region) {
@@ -511,7 +543,8 @@ bool GamePageController::apply_automatic_routes() {
     app_->switch_to_dynamic_fs_region(*region);
     community_server_.reset();
     log_debug_format(
-        make_log_format("FS for application #%1% (%2%) will be chosen automatically in region #%3% (%4%)") %
+        make_log_format(
+            "FS for application #%1% (%2%) will be chosen automatically in region #%3% (%4%)") %
         app_->id().value() % app_->name().toStdString() % (region->id ? region->id->value() : 0) %
         region->name.toStdString());
     emit autoRegionalRoutesApplied(*app_, *region);
@@ -530,9 +563,10 @@ bool GamePageController::apply_automatic_routes() {
     }
     app_->switch_to_dynamic_fs_continent(c);
     community_server_.reset();
-    log_debug_format(make_log_format("FS for application #%1% (%2%) will be chosen automatically%3%") %
-                     app_->id().value() % app_->name().toStdString() %
-                     (c == 0 ? std::string() : std::string(" in continent ") + continent_name(c)));
+    log_debug_format(
+        make_log_format("FS for application #%1% (%2%) will be chosen automatically%3%") %
+        app_->id().value() % app_->name().toStdString() %
+        (c == 0 ? std::string() : std::string(" in continent ") + continent_name(c)));
   }
   emit autoContinentalRoutesApplied(*app_, auto_fs_continent_);
   show_automatic_route_placeholders();
@@ -570,8 +604,7 @@ void GamePageController::apply_overwatch_settings() {
   auto* game = dynamic_cast<Overwatch*>(app_);
   if (!game) return;
   log_debug("Apply overwatch settings");
-  if (use_specific_game_server_ &&
-      selected_game_server_index_ >= 0 &&
+  if (use_specific_game_server_ && selected_game_server_index_ >= 0 &&
       game->select_destination_server(static_cast<uint64_t>(selected_game_server_index_))) {
     return;
   }

@@ -39,19 +39,28 @@ GamePageController::GamePageController(RoutingEnvironment& environment,
   session_timer_->setInterval(1000);
   connect(session_timer_, &QTimer::timeout, this, &GamePageController::refresh_state);
 
-  connect(this, &GamePageController::preferIPv6RoutesChanged, this, [this] {
-    if (!app_) return;
-    app_->set_prefer_ipv6_routes(prefer_ipv6_routes_);
-    refresh_route_details(true);
-  }, Qt::DirectConnection);
-  connect(this, &GamePageController::preferLocalRoutesChanged, this, [this] {
-    if (!app_) return;
-    app_->set_prefer_local_bridges(prefer_local_routes_);
-    refresh_route_details(true);
-  }, Qt::DirectConnection);
-  connect(this, &GamePageController::proxifyLauncherChanged, this, [this] {
-    if (app_) app_->set_proxify_launcher(proxify_launcher_);
-  }, Qt::DirectConnection);
+  connect(
+      this, &GamePageController::preferIPv6RoutesChanged, this,
+      [this] {
+        if (!app_) return;
+        app_->set_prefer_ipv6_routes(prefer_ipv6_routes_);
+        refresh_route_details(true);
+      },
+      Qt::DirectConnection);
+  connect(
+      this, &GamePageController::preferLocalRoutesChanged, this,
+      [this] {
+        if (!app_) return;
+        app_->set_prefer_local_bridges(prefer_local_routes_);
+        refresh_route_details(true);
+      },
+      Qt::DirectConnection);
+  connect(
+      this, &GamePageController::proxifyLauncherChanged, this,
+      [this] {
+        if (app_) app_->set_proxify_launcher(proxify_launcher_);
+      },
+      Qt::DirectConnection);
   connect(this, &GamePageController::selectedGameServerIndexChanged, this,
           &GamePageController::apply_overwatch_settings, Qt::DirectConnection);
   connect(this, &GamePageController::useSpecificGameServerChanged, this,
@@ -82,7 +91,8 @@ bool GamePageController::smart_optimization() const {
   return storage ? storage->routes.smart_optimization2.value() : true;
 }
 
-// --- properties -----------------------------------------------------------------------------------
+// --- properties
+// -----------------------------------------------------------------------------------
 
 int GamePageController::appId() const { return app_ ? app_->id().value() : -1; }
 
@@ -134,7 +144,8 @@ int GamePageController::numUdpRoutesForUdp() const {
 }
 
 void GamePageController::setNetworkInterfaceListIndex(int value) {
-  assign(network_interface_list_index_, value, &GamePageController::networkInterfaceListIndexChanged);
+  assign(network_interface_list_index_, value,
+         &GamePageController::networkInterfaceListIndexChanged);
 }
 void GamePageController::setPreferIPv6Routes(bool value) {
   assign(prefer_ipv6_routes_, value, &GamePageController::preferIPv6RoutesChanged);
@@ -152,7 +163,8 @@ void GamePageController::setSelectedGameServerIndex(int value) {
   assign(selected_game_server_index_, value, &GamePageController::selectedGameServerIndexChanged);
 }
 
-// --- plain set and reset slots ----------------------------------------------------------------------
+// --- plain set and reset slots
+// ----------------------------------------------------------------------
 
 void GamePageController::setContinentSet(bool value) { continent_set_ = value; }
 
@@ -199,8 +211,8 @@ void GamePageController::setOverlayEnabled(bool value) {
   for (int i = 0; i < 2; ++i) {
     if (id != kOverlayExclusivePair[i]) continue;
     AppsRegistry* registry = environment_.apps_registry();
-    App* other = registry ? registry->find_app(libvelquor::AppID(kOverlayExclusivePair[1 - i]))
-                          : nullptr;
+    App* other =
+        registry ? registry->find_app(libvelquor::AppID(kOverlayExclusivePair[1 - i])) : nullptr;
     if (other) other->set_enable_overlay(false);
   }
 }
@@ -239,7 +251,12 @@ void GamePageController::resetOverlayEnabled() {
   if (overlayEnabled()) setProperty("overlayEnabled", false);
 }
 
-void GamePageController::on_logged_out() { stop_periodic_routes_ping_update(); }
+void GamePageController::on_logged_out() {
+  stop_periodic_routes_ping_update();
+  // The session's games go with it: the page lets go of its game first, so that its timers find
+  // none.
+  setAppId(-1);
+}
 
 void GamePageController::on_proxy_state_changed() { refresh_state(); }
 
@@ -307,7 +324,8 @@ void GamePageController::reloadCurrentApp() {
   refresh_state();
 }
 
-// --- IPv6 availability test ---------------------------------------------------------------------------
+// --- IPv6 availability test
+// ---------------------------------------------------------------------------
 
 void GamePageController::recheckIPv6Availability() { start_ipv6_test(); }
 
@@ -333,13 +351,13 @@ void GamePageController::start_ipv6_test() {
     end_ipv6_test();
     ipv6_reachable_ = true;
   });
-  connect(ipv6_test_socket_, &QTcpSocket::errorOccurred, this,
-          [this](QAbstractSocket::SocketError error) {
-            log_debug_format(make_log_format("Test IPv6 socket error: %1%") %
-                             static_cast<int>(error));
-            end_ipv6_test();
-            ipv6_reachable_ = false;
-          });
+  connect(
+      ipv6_test_socket_, &QTcpSocket::errorOccurred, this,
+      [this](QAbstractSocket::SocketError error) {
+        log_debug_format(make_log_format("Test IPv6 socket error: %1%") % static_cast<int>(error));
+        end_ipv6_test();
+        ipv6_reachable_ = false;
+      });
   connect(ipv6_test_timer_, &QTimer::timeout, this, [this] {
     log_debug("Test IPv6 socket timed out");
     end_ipv6_test();
@@ -347,8 +365,7 @@ void GamePageController::start_ipv6_test() {
   });
   log_debug("Start IPv6 test");
   ipv6_test_timer_->start(kIpv6TestTimeout);
-  ipv6_test_socket_->connectToHost(host, port, QIODevice::ReadWrite,
-                                   QAbstractSocket::IPv6Protocol);
+  ipv6_test_socket_->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::IPv6Protocol);
 }
 
 void GamePageController::end_ipv6_test() {
@@ -364,7 +381,8 @@ void GamePageController::end_ipv6_test() {
   }
 }
 
-// --- community servers ping ---------------------------------------------------------------------------
+// --- community servers ping
+// ---------------------------------------------------------------------------
 
 void GamePageController::updateCommunityServersPing() {
   if (!app_) return;

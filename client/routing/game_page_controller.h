@@ -37,7 +37,6 @@ class RoutingEnvironment;
 struct CommunityServer;
 struct Region;
 
-
 // A region of a game as the page's JSON lists show it: "id" (0 without one), "name", "continent".
 QJsonObject region_to_json(const Region& region);
 
@@ -88,8 +87,11 @@ class GamePageController : public QObject {
   Q_PROPERTY(FsSelectionController* fsSelectionController READ fsSelectionController CONSTANT)
   Q_PROPERTY(bool fsAvailable READ fsAvailable NOTIFY fsAvailableChanged)
   Q_PROPERTY(bool serverUnavailable READ serverUnavailable NOTIFY serverUnavailableChanged)
-  Q_PROPERTY(QJsonArray availableFsRegions READ availableFsRegions NOTIFY
-                 availableFsRegionsChanged)
+  // Why no route to the server could be found, when the cause lies on this machine rather than
+  // with the server; empty otherwise.
+  Q_PROPERTY(QString serverUnavailableReason READ serverUnavailableReason NOTIFY
+                 serverUnavailableReasonChanged)
+  Q_PROPERTY(QJsonArray availableFsRegions READ availableFsRegions NOTIFY availableFsRegionsChanged)
   Q_PROPERTY(QJsonArray communityServers READ communityServers NOTIFY communityServersChanged)
   Q_PROPERTY(bool groupRegionsByContinent READ groupRegionsByContinent NOTIFY
                  groupRegionsByContinentChanged)
@@ -104,9 +106,8 @@ class GamePageController : public QObject {
   Q_PROPERTY(QStringList gameServers READ gameServers NOTIFY gameServersChanged)
   Q_PROPERTY(int selectedGameServerIndex READ selectedGameServerIndex WRITE
                  setSelectedGameServerIndex NOTIFY selectedGameServerIndexChanged)
-  Q_PROPERTY(bool downloadFromVelquorCDN READ downloadFromVelquorCDN WRITE
-                 setDownloadFromVelquorCDN RESET resetDownloadFromVelquorCDN NOTIFY
-                     downloadFromVelquorCDNChanged)
+  Q_PROPERTY(bool downloadFromVelquorCDN READ downloadFromVelquorCDN WRITE setDownloadFromVelquorCDN
+                 RESET resetDownloadFromVelquorCDN NOTIFY downloadFromVelquorCDNChanged)
   Q_PROPERTY(bool routesConfigurable READ routesConfigurable NOTIFY routesConfigurableChanged)
   Q_PROPERTY(bool supportsTcp READ supportsTcp NOTIFY supportsTcpChanged)
   Q_PROPERTY(int numTcpRoutesForTcp READ numTcpRoutesForTcp WRITE setNumTcpRoutesForTcp RESET
@@ -184,6 +185,7 @@ class GamePageController : public QObject {
   FsSelectionController* fsSelectionController() const { return fs_selection_controller_; }
   bool fsAvailable() const { return fs_available_; }
   bool serverUnavailable() const { return server_unavailable_; }
+  const QString& serverUnavailableReason() const { return server_unavailable_reason_; }
   const QJsonArray& availableFsRegions() const { return available_fs_regions_; }
   const QJsonArray& communityServers() const { return community_servers_; }
   bool groupRegionsByContinent() const { return group_regions_by_continent_; }
@@ -306,6 +308,7 @@ class GamePageController : public QObject {
   void automaticFsChanged(bool value);
   void fsAvailableChanged(bool value);
   void serverUnavailableChanged(bool value);
+  void serverUnavailableReasonChanged(QString value);
   void availableFsRegionsChanged(QJsonArray value);
   void groupRegionsByContinentChanged(bool value);
   void downloadFromVelquorCDNChanged(bool value);
@@ -339,6 +342,10 @@ class GamePageController : public QObject {
   void routesPingDone();
   // The route details of a fixed final server have been worked out (tests and benchmarks).
   void routeDetailsUpdated();
+  // A run started by optimizeRoutes() has completed: `found` tells whether the network map now
+  // has a route to the game's server (the chosen one, else any the game may use). A run that
+  // failed or was stopped reports nothing.
+  void routesOptimized(bool found);
 
  private:
   struct RouteDetailsRequest;
@@ -352,6 +359,11 @@ class GamePageController : public QObject {
   };
 
   // Stores and signals a read-only property only when it changes.
+  // The server's availability with the reason the page names.
+  void set_server_unavailable(bool value);
+  // Why no route could be measured when this system keeps the pings from going out: they are
+  // ICMP echoes, which this process may not send. Empty when that is not the cause.
+  QString pings_blocked_reason() const;
   template <typename T, typename Signal>
   void assign(T& member, const T& value, Signal signal) {
     if (member == value) return;
@@ -368,7 +380,9 @@ class GamePageController : public QObject {
 
   // game selection and choices
   void load_app_routes();
-  void on_network_map_completed();
+  void on_network_map_completed(bool success);
+  // Whether the network map has a route to the chosen final server, else to any the game may use.
+  bool routes_found() const;
   void schedule_network_map_for_selected_fs(RoutesOptimizationReason reason);
   void build_fs_list();
   void build_game_servers_list(Overwatch* game);
@@ -427,6 +441,7 @@ class GamePageController : public QObject {
   bool proxify_launcher_available_ = false;
   bool fs_available_ = false;
   bool server_unavailable_ = false;
+  QString server_unavailable_reason_;
   QJsonArray available_fs_regions_;
   bool group_regions_by_continent_ = false;
   bool routes_configurable_ = false;
@@ -471,4 +486,6 @@ class GamePageController : public QObject {
   // A request with a new route query has not been answered yet: a later request without one
   // asks again, or the query's answer would be lost with the superseded request.
   bool route_query_pending_ = false;
+  // optimizeRoutes() has started a run whose completion has not been reported yet.
+  bool optimization_pending_ = false;
 };

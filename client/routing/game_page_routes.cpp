@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 #include <stdexcept>
 
@@ -17,11 +18,13 @@
 #include "client/log/log.h"
 #include "client/netmap/continent_codes.h"
 #include "client/netmap/datacenter.h"
+#include "client/platform/icmp_echo.h"
 #include "client/routing/game_page_controller.h"
 #include "client/routing/network_map.h"
 #include "client/routing/ping_task.h"
 #include "client/routing/routing_environment.h"
 #include "client/settings/disk_storage.h"
+#include "libvelquor/network_map/ping_protocols.h"
 
 namespace {
 
@@ -37,12 +40,10 @@ QString continent_text(uint8_t flag) {
 
 int GamePageController::total_route_count() const {
   if (!app_ || !route_counts_) return 0;
-  const int a = app_->uses_tcp()
-                    ? route_counts_->tcp_routes_for_tcp + route_counts_->udp_routes_for_tcp
-                    : 0;
-  const int b = app_->uses_udp()
-                    ? route_counts_->tcp_routes_for_udp + route_counts_->udp_routes_for_udp
-                    : 0;
+  const int a =
+      app_->uses_tcp() ? route_counts_->tcp_routes_for_tcp + route_counts_->udp_routes_for_tcp : 0;
+  const int b =
+      app_->uses_udp() ? route_counts_->tcp_routes_for_udp + route_counts_->udp_routes_for_udp : 0;
   return std::max(a, b);
 }
 
@@ -54,7 +55,7 @@ void GamePageController::show_automatic_route_placeholders() {
   } else {
     region = continent_text(auto_fs_continent_);
   }
-  assign(server_unavailable_, false, &GamePageController::serverUnavailableChanged);
+  set_server_unavailable(false);
   QJsonArray rows;
   const QString automatic = tr("Auto");
   for (int i = 0; i < n; ++i) {
@@ -232,7 +233,8 @@ GamePageController::RouteDetails GamePageController::compute_route_details(
       row.insert("bs2Ping", ms_or_timeout(map.find_ping_from_bs_to_bs(first->id, second->id)));
     }
     if (bridges.size() > 2) log_error("[GamePage] at most 2 BS in a route are supported");
-    row.insert("fsPing", ms_or_timeout(map.find_ping_from_bs_to_fs(bridges.back()->id, request.fs)));
+    row.insert("fsPing",
+               ms_or_timeout(map.find_ping_from_bs_to_fs(bridges.back()->id, request.fs)));
     details.rows.append(row);
   }
   if (!details.displayed.empty()) {
@@ -251,7 +253,7 @@ void GamePageController::apply_route_details(uint64_t generation, const RouteDet
     const bool any = std::any_of(route_query_result_.begin(), route_query_result_.end(),
                                  [](const auto& entry) { return !entry.second.empty(); });
     assign(can_apply_routes_, any, &GamePageController::canApplyRoutesChanged);
-    assign(server_unavailable_, !any, &GamePageController::serverUnavailableChanged);
+    set_server_unavailable(!any);
   }
   displayed_routes_ = details.displayed;
   if (details.failure) {
@@ -310,9 +312,8 @@ std::optional<int> GamePageController::estimate_region_ping(const NetworkMap* ma
   std::optional<int> best;
   for (const auto& fs : region.final_servers) {
     if (!fs) continue;
-    const auto estimate =
-        map->find_best_ping_through_routes(map->get_best_routes_for_app(app, fs->id, kDisplayPort),
-                                           fs->id);
+    const auto estimate = map->find_best_ping_through_routes(
+        map->get_best_routes_for_app(app, fs->id, kDisplayPort), fs->id);
     if (!estimate || *estimate == Datacenter::kMissingLatency) continue;
     for (const auto& datacenter : region.datacenters) {
       if (!datacenter) continue;
@@ -370,7 +371,8 @@ void GamePageController::refresh_route_details(bool update_ping) {
   if (update_ping) updateRoutesPing();
 }
 
-// --- routes ping update -------------------------------------------------------------------------------
+// --- routes ping update
+// -------------------------------------------------------------------------------
 
 bool GamePageController::updateRoutesPing() {
   const auto host = environment_.client_base();
@@ -434,7 +436,8 @@ void GamePageController::stop_periodic_routes_ping_update() {
   log_debug("[GamePage] Periodic routes ping update stopped");
 }
 
-// --- custom regions --------------------------------------------------------------------------------------
+// --- custom regions
+// --------------------------------------------------------------------------------------
 
 void GamePageController::start_custom_regions_pings_update(bool start) {
   if (custom_regions_.empty() && app_) {
@@ -498,4 +501,27 @@ void GamePageController::on_custom_regions_pings_updated(std::vector<CustomRegio
   log_debug("[GamePage] Custom regions pings update done");
   custom_regions_ = std::move(results);
   start_custom_regions_pings_update(false);
+}
+
+void GamePageController::set_server_unavailable(bool value) {
+  assign(server_unavailable_, value, &GamePageController::serverUnavailableChanged);
+  assign(server_unavailable_reason_, value ? pings_blocked_reason() : QString(),
+         &GamePageController::serverUnavailableReasonChanged);
+}
+
+QString GamePageController::pings_blocked_reason() const {
+  // Pings of TCP and UDP need no permission; the library falls back to them by itself where the
+  // service's rule allows them.
+  if (!libvelquor::UpperPingProtocols::effective().uses_icmp()) return {};
+  IcmpEcho* echo = environment_.icmp_echo();
+  if (!echo) return {};
+  int error = 0;
+  if (echo->open(QAbstractSocket::IPv4Protocol, error) || (error != EACCES && error != EPERM)) {
+    return {};
+  }
+  return tr(
+      "This system does not let Velquor send pings (ICMP echo requests), and the "
+      "service's ping rule allows no other kind, so no route to the server can be "
+      "measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or "
+      "UDP pings in the settings.");
 }

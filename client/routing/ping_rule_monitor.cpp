@@ -45,8 +45,7 @@ bool PingRuleMonitor::request_rule() {
     log_error("Account is not defined");
     return false;
   }
-  WsNetworkAccessManager* manager =
-      requests_.make_manager ? requests_.make_manager(this) : nullptr;
+  WsNetworkAccessManager* manager = requests_.make_manager ? requests_.make_manager(this) : nullptr;
   if (!manager) {
     log_error("Global app context is not created");
     return false;
@@ -86,17 +85,21 @@ bool PingRuleMonitor::apply_rule(const PingRule& rule) {
   using libvelquor::LowerPingProtocols;
   using libvelquor::UpperPingProtocols;
   uint32_t upper = 0;
+  // A rule that allows ICMP and the transport pings too pings with ICMP where the system lets the
+  // program send echoes, and with the others where it does not (the library decides at every
+  // ping run).
+  uint32_t fallback = 0;
   if (rule.use_icmp || rule.use_tcp || rule.use_udp) {
     const bool icmp = rule.use_icmp.value_or(false);
     const bool tcp = rule.use_tcp.value_or(false);
     const bool udp = rule.use_udp.value_or(false);
-    if (icmp && (tcp || udp)) {
-      log_error("Bad combination of upper layer ping protocols");
-      return false;
-    }
-    upper = icmp ? 1 : tcp && udp ? 4 : tcp ? 2 : udp ? 3 : 0;
+    const uint32_t transport = tcp && udp ? 4 : tcp ? 2 : udp ? 3 : 0;
+    upper = icmp ? 1 : transport;
+    if (icmp) fallback = transport;
   }
   UpperPingProtocols::m_remote_protocols.exchange(static_cast<UpperPingProtocols::Code>(upper));
+  UpperPingProtocols::m_remote_fallback_protocols.exchange(
+      static_cast<UpperPingProtocols::Code>(fallback));
 
   uint32_t lower = 0;
   if (rule.use_ipv4 || rule.use_ipv6) {
@@ -120,7 +123,11 @@ bool PingRuleMonitor::apply_rule(const PingRule& rule) {
   threads_min_ = rule.threads_min;
   threads_max_ = rule.threads_max;
 
-  std::string text = "Applied new ping rule: " + upper_ping_protocol_display_name(upper).toStdString();
+  std::string text =
+      "Applied new ping rule: " + upper_ping_protocol_display_name(upper).toStdString();
+  if (fallback != 0) {
+    text += " (" + upper_ping_protocol_display_name(fallback).toStdString() + " without ICMP echo)";
+  }
   text += lower == 0 ? "/Automatic" : lower == 1 ? "/IPv4" : "/IPv4/IPv6";
   if (rate_limit_) text += ", rate limit is " + std::to_string(*rate_limit_) + "%";
   if (threads_min_ && threads_max_) {

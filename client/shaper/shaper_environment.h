@@ -50,4 +50,9 @@ class ShaperEnvironment {
   }
   // The program's own process id.
   virtual std::uint32_t own_process_id() { return 0; }
+  // What the class of the system's own processes and of those whose executable cannot be read
+  // ("@winapp") is called on the page, and its picture: Windows' processes where nothing else is
+  // known.
+  virtual QString system_class_name();
+  virtual QString system_class_icon_url();
 };

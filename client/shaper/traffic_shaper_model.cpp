@@ -123,7 +123,7 @@ void TrafficShaperModel::loadRules() {
     row->name =
         entry.label.isEmpty() ? processDisplayName(host_.environment(), id, 0) : entry.label;
     if (!id.isEmpty()) row->processName = file_name_part(id);
-    row->iconUrl = processIconUrl(id);
+    row->iconUrl = processIconUrl(host_.environment(), id);
     row->rule = entry.rule;
     rowsById_.insert(id, row.get());
     rows_.push_back(std::move(row));
@@ -136,18 +136,16 @@ void TrafficShaperModel::loadRules() {
 QString TrafficShaperModel::processDisplayName(ShaperEnvironment& environment, const QString& id,
                                                std::uint32_t classPid) {
   if (id.isEmpty()) return {};
-  if (id == QLatin1String(TrafficShaper::kWindowsClassId)) {
-    return QCoreApplication::translate("TrafficShaperModel", "Windows Process");
-  }
+  if (id == QLatin1String(TrafficShaper::kWindowsClassId)) return environment.system_class_name();
   QString name = environment.file_product_name(id);
   if (name.isEmpty() && classPid != 0) name = environment.process_window_title(classPid);
   if (name.isEmpty()) name = file_name_part(id);
   return name;
 }
 
-QString TrafficShaperModel::processIconUrl(const QString& id) {
+QString TrafficShaperModel::processIconUrl(ShaperEnvironment& environment, const QString& id) {
   if (id == QLatin1String(TrafficShaper::kWindowsClassId)) {
-    return QStringLiteral("qrc:/qt/qml/velquor/content/assets/images/icons/windows.png");
+    return environment.system_class_icon_url();
   }
   return QStringLiteral("image://icon/%1").arg(id);
 }
@@ -329,7 +327,7 @@ TrafficShaperModel::ProcessesData TrafficShaperModel::collectProcesses(
     const QString name = processDisplayName(*environment, owner.class_id, owner.class_pid);
     if (name.isEmpty()) continue;
     data.classInfo.insert(owner.class_id, ClassInfo{name, file_name_part(owner.class_id),
-                                                    processIconUrl(owner.class_id)});
+                                                    processIconUrl(*environment, owner.class_id)});
   }
   return data;
 }

@@ -92,7 +92,7 @@ class TrafficShaperModel : public QAbstractListModel {
                                         ShaperEnvironment* environment, std::uint32_t ownPid);
   static QString processDisplayName(ShaperEnvironment& environment, const QString& id,
                                     std::uint32_t classPid);
-  static QString processIconUrl(const QString& id);
+  static QString processIconUrl(ShaperEnvironment& environment, const QString& id);
   // Merges a scan into the rows at the steady-clock time `now` (nanoseconds).
   void mergeProcesses(const ProcessesData& data, std::int64_t now);
 

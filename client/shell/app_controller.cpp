@@ -636,6 +636,9 @@ void AppController::setApplicationLanguage(QString val) {
   } else {
     QCoreApplication::installTranslator(&translator_);
   }
+  // Arabic lays the window out from the right; the pages' mirroring follows the application's
+  // direction (Qt.application.layoutDirection).
+  QGuiApplication::setLayoutDirection(locale.textDirection());
   if (QQmlEngine* engine = qmlEngine(this)) {
     engine->retranslate();
     qDebug() << "Application language changed to" << val;

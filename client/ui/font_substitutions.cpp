@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-std::vector<std::pair<QString, QString>> font_substitutions() {
+std::vector<FontSubstitution> font_substitutions() {
   return {
       // Text of the pages and the shell.
       {QStringLiteral("Ubuntu"), QStringLiteral("Ubuntu Sans derivative Velquor")},
@@ -21,15 +21,33 @@ std::vector<std::pair<QString, QString>> font_substitutions() {
       // The in-app console.
       {QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")},
       // The icon family the pages name; the free edition has the same code points.
-      {QStringLiteral("Font Awesome 7 Pro"), QStringLiteral("Font Awesome 7 Free")},
+      {QStringLiteral("Font Awesome 7 Pro"), QStringLiteral("Font Awesome 7 Free"), false},
       // Code points the free edition lacks are drawn at the same places in the program's own
       // icon font, which stands in for each missing glyph.
-      {QStringLiteral("Font Awesome 7 Free"), QStringLiteral("Velquor Icons")},
+      {QStringLiteral("Font Awesome 7 Free"), QStringLiteral("Velquor Icons"), false},
   };
 }
 
+QStringList script_faces() {
+  // Arabic comes before DejaVu Sans, which draws Arabic at its regular weight only: at the light
+  // weights of the headlines Qt would otherwise take the letters from the system's monospaced
+  // face. Both Chinese scripts are in WenQuanYi Micro Hei.
+  return {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans"),
+          QStringLiteral("WenQuanYi Micro Hei")};
+}
+
+QStringList font_fallbacks(const FontSubstitution& substitution) {
+  QStringList faces{substitution.stand_in};
+  if (!substitution.text) return faces;
+  for (const QString& face : script_faces()) {
+    if (!faces.contains(face)) faces << face;
+  }
+  return faces;
+}
+
 void install_font_substitutions() {
-  for (const auto& [family, standIn] : font_substitutions()) {
-    QFont::insertSubstitution(family, standIn);
+  for (const FontSubstitution& substitution : font_substitutions()) {
+    QFont::removeSubstitutions(substitution.family);
+    QFont::insertSubstitutions(substitution.family, font_fallbacks(substitution));
   }
 }

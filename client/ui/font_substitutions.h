@@ -1,13 +1,29 @@
 #pragma once
 
 #include <QString>
-#include <utility>
+#include <QStringList>
 #include <vector>
 
-// The font families the user interface names literally, each with the shipped or system family
-// that is drawn in its place.
-std::vector<std::pair<QString, QString>> font_substitutions();
+// A font family the user interface names literally and the shipped or system family drawn in its
+// place.
+struct FontSubstitution {
+  QString family;
+  QString stand_in;
+  // A text face: what its stand-in does not draw (Arabic, Chinese, Cyrillic and Vietnamese
+  // letters: the shipped faces are Latin subsets) comes from the script faces, in their order.
+  bool text = true;
+};
 
-// Maps every family of font_substitutions() to its stand-in, process-wide (QFont's substitution
+std::vector<FontSubstitution> font_substitutions();
+
+// The faces, from the package's dependencies, that draw the interface languages' scripts beside
+// a text face: Arabic, then the Latin, Cyrillic and Greek letters the shipped faces lack, then
+// Chinese in both its scripts.
+QStringList script_faces();
+
+// What Qt draws a family with, in order: its stand-in and, for a text face, the script faces.
+QStringList font_fallbacks(const FontSubstitution& substitution);
+
+// Maps every family of font_substitutions() to its fallbacks, process-wide (QFont's substitution
 // table). Called before the user interface is created.
 void install_font_substitutions();

@@ -302,7 +302,11 @@ std::vector<std::pair<std::string, std::string>> helper_requests() {
   requests.emplace_back("bypass_flow", request(Command::bypass_flow, bytes_of(flow)));
   SocketBody socket;
   socket.local = game;
-  requests.emplace_back("steer_socket", request(Command::steer_socket, bytes_of(socket)));
+  requests.emplace_back("bypass_socket", request(Command::bypass_socket, bytes_of(socket)));
+  ReplySocketBody reply;
+  reply.bind = server;
+  reply.peer = game;
+  requests.emplace_back("reply_socket", request(Command::reply_socket, bytes_of(reply)));
   const std::uint8_t payload[] = {1, 2, 3, 4};
   requests.emplace_back("send_as",
                         request(Command::send_as, encode_send_as(game, server, payload)));

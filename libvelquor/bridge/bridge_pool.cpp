@@ -167,6 +167,11 @@ BridgePool::BridgePool(std::shared_ptr<BridgePoolEnvironment> environment_, Brid
 BridgePool::~BridgePool() {
   if (auto env = environment.lock()) env->release_bridge_pool_id_to_id_pool_threadsafe(id);
   if ((flags & kCounted) != 0) {
+    log_debug_fmt(
+        "[BridgePool #{}] Carried up {} packets ({} bytes of payload), down {} packets ({} bytes); "
+        "{} duplicate, {} out of order, {} sent again",
+        id.value(), carried.up_packets, carried.up_bytes, carried.down_packets, carried.down_bytes,
+        carried.duplicates, carried.out_of_order, carried.resent);
     const uint64_t total = live_pool_count.fetch_sub(1) - 1;
     log_debug_fmt("[BridgePool #{}] Destructed (total: {})", id.value(), total);
   }
@@ -220,7 +225,7 @@ void BridgePool::print_packet_writer_usage(std::size_t written, std::size_t capa
   if (capacity == 0) return;
   const std::size_t percentage = written * 100 / capacity;
   if (percentage > 74) {
-    log_debug_fmt("[BridgePool #{}] Usage of buffer `{}` is {}% ({} of {} bytes)", id.value(), name,
+    log_trace_fmt("[BridgePool #{}] Usage of buffer `{}` is {}% ({} of {} bytes)", id.value(), name,
                   percentage, written, capacity);
   }
 }

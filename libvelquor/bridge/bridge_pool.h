@@ -302,6 +302,17 @@ class VELQUOR_API BridgePool : public BridgePoolLog,
   DownstreamOrder downstream_order{DownstreamOrder::Limits{
       kReceiveWindow, kMaxPendingDownstreamBytes, kMissingUdpNumberLifetime}};
   RetransmissionRequests retransmission_requests;
+  // What the pool carried, logged once when it goes: single packets are logged at the trace
+  // level only. Touched on the I/O thread.
+  struct Carried {
+    uint64_t up_packets = 0;
+    uint64_t up_bytes = 0;
+    uint64_t down_packets = 0;
+    uint64_t down_bytes = 0;
+    uint64_t duplicates = 0;
+    uint64_t out_of_order = 0;
+    uint64_t resent = 0;
+  } carried;
 };
 
 }  // namespace libvelquor

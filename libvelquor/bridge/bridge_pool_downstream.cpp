@@ -64,16 +64,18 @@ Error BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgeP
       }
       switch (arrival) {
         case DownstreamOrder::TcpArrival::delivered_before:
-          log_debug_fmt("[BridgePool #{}] Received duplicate packet {} from BS via socket {}",
+          ++carried.duplicates;
+          log_trace_fmt("[BridgePool #{}] Received duplicate packet {} from BS via socket {}",
                         id.value(), number, address);
           break;
         case DownstreamOrder::TcpArrival::next:
-          log_debug_fmt("[BridgePool #{}] Received new packet {} from BS via socket {} ({} bytes)",
+          log_trace_fmt("[BridgePool #{}] Received new packet {} from BS via socket {} ({} bytes)",
                         id.value(), number, address, payload.size());
           process_payload_from_original_remote_peer(payload.data(), payload.size(), time);
           break;
         case DownstreamOrder::TcpArrival::waiting_already:
-          log_debug_fmt(
+          ++carried.duplicates;
+          log_trace_fmt(
               "[BridgePool #{}] Received out-of-order duplicate packet {} from BS via socket {}",
               id.value(), number, address);
           break;
@@ -81,7 +83,8 @@ Error BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgeP
           fail_socket(socket, "Too much out-of-order data from the bridges");
           return Error::from_code(VELQUOR_E_NO_BUFFER_SPACE);
         case DownstreamOrder::TcpArrival::stored:
-          log_debug_fmt(
+          ++carried.out_of_order;
+          log_trace_fmt(
               "[BridgePool #{}] Store packet {} from socket {} because expected packet {} "
               "(pending: {} packets)",
               id.value(), number, address, expected, downstream_order.waiting_count());
@@ -110,23 +113,26 @@ Error BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgeP
       }
       switch (arrival) {
         case DownstreamOrder::UdpArrival::next:
-          log_debug_fmt(
+          log_trace_fmt(
               "[BridgePool #{}] Received expected packet {} from BS via socket {} ({} bytes)",
               id.value(), number, address, payload.size());
           break;
         case DownstreamOrder::UdpArrival::ahead:
-          log_debug_fmt(
+          ++carried.out_of_order;
+          log_trace_fmt(
               "[BridgePool #{}] Received out-of-order packet {} from BS via socket {} ({} bytes)",
               id.value(), number, address, payload.size());
           break;
         case DownstreamOrder::UdpArrival::late:
-          log_debug_fmt(
+          ++carried.out_of_order;
+          log_trace_fmt(
               "[BridgePool #{}] Received missing packet {} from BS via socket {} ({} bytes), left "
               "{} missing packets",
               id.value(), number, address, payload.size(), downstream_order.skipped_count());
           break;
         case DownstreamOrder::UdpArrival::duplicate:
-          log_debug_fmt("[BridgePool #{}] Received duplicate packet {} from BS via socket {}",
+          ++carried.duplicates;
+          log_trace_fmt("[BridgePool #{}] Received duplicate packet {} from BS via socket {}",
                         id.value(), number, address);
           break;
       }
@@ -142,7 +148,7 @@ void BridgePool::hand_over_waiting_downstream(TimePoint time) {
   while (!is_closed()) {
     const DownstreamOrder::Payload waiting = downstream_order.take_next_waiting();
     if (!waiting) return;
-    log_debug_fmt("[BridgePool #{}] Restore pending downstream packet {} (left: {} packets)",
+    log_trace_fmt("[BridgePool #{}] Restore pending downstream packet {} (left: {} packets)",
                   id.value(), downstream_order.next() - 1, downstream_order.waiting_count());
     process_payload_from_original_remote_peer(waiting->data(), waiting->size(), time);
   }
@@ -163,6 +169,8 @@ Error BridgePool::send_confirmation_if_needed(const std::shared_ptr<BridgePoolSo
 void BridgePool::process_payload_from_original_remote_peer(const uint8_t* data, std::size_t size,
                                                            TimePoint time) {
   if (is_original_conn_udp()) last_udp_downstream_payload_at = time;
+  ++carried.down_packets;
+  carried.down_bytes += size;
   if (velquor_callback_connection_payload_received != nullptr) {
     velquor_callback_connection_payload_received(*this, data, size);
   } else {

@@ -69,12 +69,12 @@ Error BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& 
         }
       },
       [&](Ping rtt, bool first, bool complete) {
-        if (log_debug_enabled()) {
+        if (log_trace_enabled()) {
           const std::string left =
               outbound.unconfirmed() != 0
                   ? fmt::format(" (left: {} unconfirmed packets)", outbound.unconfirmed())
                   : std::string();
-          log_debug_fmt(
+          log_trace_fmt(
               "[BridgePool #{}] Received {} confirmation for outbound packet {} via socket {} "
               "(RTT: {} ms){}",
               id.value(), first ? "first" : "duplicate", number,
@@ -82,7 +82,7 @@ Error BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& 
         }
         if (first) process_measured_rtt(rtt);
         if (complete) {
-          log_debug_fmt("[BridgePool #{}] Delete fully confirmed outbound data packet {}",
+          log_trace_fmt("[BridgePool #{}] Delete fully confirmed outbound data packet {}",
                         id.value(), number);
         }
       },
@@ -118,7 +118,7 @@ Error BridgePool::send_retransmission_request(uint64_t first, uint64_t last, Tim
         return Error::success();
       });
   if (error) return error;
-  log_debug_fmt("[BridgePool #{}] Request to retransmit packets {}..{}", id.value(), first, last);
+  log_trace_fmt("[BridgePool #{}] Request to retransmit packets {}..{}", id.value(), first, last);
   return send_to_bridges(packet, time, nullptr);
 }
 
@@ -166,7 +166,7 @@ Error BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoo
   }
   const uint64_t first = pp::read_u64(first_field);
   const uint64_t last = pp::read_u64(last_field);
-  log_debug_fmt(
+  log_trace_fmt(
       "[BridgePool #{}] Received retransmission request from socket {} for packets {}..{}",
       id.value(), static_cast<const void*>(socket.get()), first, last);
   // Resending only appends to socket queues, never to the outbound queue (the packets are queued
@@ -178,8 +178,9 @@ Error BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoo
         return number >= first && number <= last;
       });
   for (const auto& packet : resend) {
-    log_debug_fmt("[BridgePool #{}] Add packet {} to the retransmission queue", id.value(),
+    log_trace_fmt("[BridgePool #{}] Add packet {} to the retransmission queue", id.value(),
                   packet->number.value());
+    ++carried.resent;
     send_to_bridges(packet, time, nullptr);
   }
   return Error::success();
@@ -197,6 +198,7 @@ void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSock
         "unreliable bridges is used for reliable connection...",
         id.value());
     for (const auto& packet : queued) {
+      ++carried.resent;
       if (const Error error = send_to_bridges(packet, time, nullptr)) {
         log_error(socket, "Cannot resend queued packets", error);
         return;
@@ -264,7 +266,7 @@ void BridgePool::detect_lost_packets(TimePoint time) {
 
 void BridgePool::set_need_confirmation_to_false_in_all_outbound_data_packets() {
   outbound.for_each_mutable([&](const std::shared_ptr<OutboundPacket>& packet) {
-    log_debug_fmt("[BridgePool #{}] Cancel confirmation for packet {}", id.value(),
+    log_trace_fmt("[BridgePool #{}] Cancel confirmation for packet {}", id.value(),
                   packet->number.value_or(0));
     const BufferView view(packet->bytes.data(), packet->bytes.size());
     const BufferView field = pp::PacketBuffer::find_field(view, pp::field_id::need_confirmation);

@@ -103,31 +103,29 @@ bool BridgePoolSocket::is_queued(const std::shared_ptr<OutboundPacket>& packet) 
 
 void BridgePoolSocket::activate_sender() {
   if (has_flag(kClosed)) {
-    log_debug_fmt("[BridgePool #{}] [Socket {}] Ignore activation, because socket is closed",
+    log_trace_fmt("[BridgePool #{}] [Socket {}] Ignore activation, because socket is closed",
                   pool_id.value(), static_cast<const void*>(this));
     return;
   }
   if (has_flag(kFailed)) {
     // Its stream is broken: what it holds waits for the failure handling, which replaces it and
     // resends through the replacement what no socket has confirmed.
-    log_debug_fmt("[BridgePool #{}] [Socket {}] Ignore activation, because socket has failed",
+    log_trace_fmt("[BridgePool #{}] [Socket {}] Ignore activation, because socket has failed",
                   pool_id.value(), static_cast<const void*>(this));
     return;
   }
   if (has_flag(kSenderRunning)) {
-    if (log_debug_enabled()) {
-      printf_debug_line("[BridgePoolSocket 0x%p] Sender is running, ignore activation",
-                        static_cast<const void*>(this));
-    }
+    printf_trace_line("[BridgePoolSocket 0x%p] Sender is running, ignore activation",
+                      static_cast<const void*>(this));
     return;
   }
   if (!has_flag(kReady)) {
-    log_debug_fmt("[BridgePool #{}] [Socket {}] Not connected yet, the packet will be sent later",
+    log_trace_fmt("[BridgePool #{}] [Socket {}] Not connected yet, the packet will be sent later",
                   pool_id.value(), static_cast<const void*>(this));
     return;
   }
   if (send_queue.empty()) {
-    log_debug_fmt("[BridgePool #{}] [Socket {}] No more outbound packets to send", pool_id.value(),
+    log_trace_fmt("[BridgePool #{}] [Socket {}] No more outbound packets to send", pool_id.value(),
                   static_cast<const void*>(this));
     return;
   }
@@ -479,10 +477,8 @@ void BridgePoolSocket::send_all_packets_synchronously(
   // A TCP run in flight may be partly on the wire: its rest goes first, or the queued packets
   // would land inside it. (A UDP datagram in flight is sent whole or not at all.)
   if (protocol == BridgeProtocol::TCP && !in_flight.empty()) {
-    if (log_debug_enabled()) {
-      printf_debug_line("[BridgePoolSocket 0x%p] Finish the write in flight immediately ...",
-                        static_cast<const void*>(this));
-    }
+    printf_trace_line("[BridgePoolSocket 0x%p] Finish the write in flight immediately ...",
+                      static_cast<const void*>(this));
     auto& socket = as_tcp();
     // Its pending wait or posted completion now finds nothing to do.
     ++in_flight_id;
@@ -502,10 +498,8 @@ void BridgePoolSocket::send_all_packets_synchronously(
     complete_batch();
   }
   while (!send_queue.empty()) {
-    if (log_debug_enabled()) {
-      printf_debug_line("[BridgePoolSocket 0x%p] Send queued packet immediately ...",
-                        static_cast<const void*>(this));
-    }
+    printf_trace_line("[BridgePoolSocket 0x%p] Send queued packet immediately ...",
+                      static_cast<const void*>(this));
     std::shared_ptr<OutboundPacket> packet = std::move(send_queue.front());
     send_queue.pop_front();
     boost::system::error_code error;
@@ -577,7 +571,7 @@ Error BridgePoolSocket::receive_now_or_later(const Receiver& receiver) {
   if (receive_resume_at <= std::chrono::steady_clock::time_point{}) return receive_now(receiver);
   const auto resume_at = receive_resume_at;
   receive_resume_at = {};
-  log_debug_fmt("[BridgePool #{}] Schedule receiving data for socket {} later...", pool_id.value(),
+  log_trace_fmt("[BridgePool #{}] Schedule receiving data for socket {} later...", pool_id.value(),
                 static_cast<const void*>(this));
   if (has_flag(kClosed)) return Error::from_code(VELQUOR_E_CLOSED);
   if (!receive_delay_timer) {
@@ -606,7 +600,7 @@ void BridgePoolSocket::on_receive_delay_elapsed(const Receiver& receiver,
                   pool_id.value(), static_cast<const void*>(this), error.message());
     return;
   }
-  log_debug_fmt("[BridgePool #{}] Continue receiving data for socket {}...", pool_id.value(),
+  log_trace_fmt("[BridgePool #{}] Continue receiving data for socket {}...", pool_id.value(),
                 static_cast<const void*>(this));
   if (const Error error = receive_now(receiver)) {
     log_error_fmt("[BridgePool #{}] Cannot continue receiving data from socket {}: {}",

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -13,6 +12,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/container/devector.hpp>
 
 #include "libvelquor/base/buffer.h"
 #include "libvelquor/base/ids.h"
@@ -74,6 +74,10 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   static constexpr std::size_t kInitialDatagramSlots = 2;
   static constexpr std::size_t kMaxDatagramSlots = 16;
 
+  // Packets waiting for the sender, oldest first. It keeps its room as packets pass through, so a
+  // steady flow allocates nothing.
+  using SendQueue = boost::container::devector<std::shared_ptr<OutboundPacket>>;
+
   struct TcpTransport {
     std::shared_ptr<boost::asio::io_context> io_context;
     boost::asio::ip::tcp::socket socket;
@@ -126,9 +130,7 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   uint64_t get_bytes_sent() const noexcept { return bytes_sent.load(); }
   uint64_t get_bytes_received() const noexcept { return bytes_received.load(); }
   std::size_t get_send_queue_size() const noexcept { return send_queue.size(); }
-  const std::deque<std::shared_ptr<OutboundPacket>>& get_send_queue() const noexcept {
-    return send_queue;
-  }
+  const SendQueue& get_send_queue() const noexcept { return send_queue; }
   const std::shared_ptr<BridgeServer>& get_bridge() const noexcept { return bridge; }
   void set_bridge(std::shared_ptr<BridgeServer> server) { bridge = std::move(server); }
   const std::shared_ptr<NetworkInterface>& get_network_interface() const noexcept {
@@ -213,7 +215,7 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
   uint8_t flags = 0;
   std::chrono::steady_clock::time_point receive_resume_at{};  // epoch = not suspended
   std::unique_ptr<boost::asio::steady_timer> receive_delay_timer;
-  std::deque<std::shared_ptr<OutboundPacket>> send_queue;
+  SendQueue send_queue;
   std::atomic<uint64_t> bytes_sent{0};
   std::atomic<uint64_t> bytes_received{0};
   // The packets of the write in flight, oldest first, and their buffers; both keep their capacity

@@ -76,20 +76,22 @@ Error BridgePool::queue_payload(const uint8_t* data, std::size_t size) {
     for (const auto& socket : sockets) {
       if (socket) packet->deliveries.push_back(Delivery{socket, 0, false, false});
     }
-    log_debug_fmt(
+    log_trace_fmt(
         "[BridgePool #{}] Send new packet {} from original connection to BS ({} bytes of payload)",
         id.value(), number, chunk);
     if (Error error = send_to_bridges(packet, time, nullptr)) {
       return and_log_error("Cannot enqueue data packet", std::move(error));
     }
     outbound.count_unconfirmed();
+    ++carried.up_packets;
+    carried.up_bytes += chunk;
     offset += chunk;
   }
   if ((flags & (kOriginalTcp | kUpstreamPaused)) == kOriginalTcp &&
       (outbound.unconfirmed() >= kPauseThreshold ||
        run_ahead_exhausted(outbound, last_upstream_number))) {
     flags |= kUpstreamPaused;
-    log_debug_fmt("[BridgePool #{}] Pause getting data from app", id.value());
+    log_trace_fmt("[BridgePool #{}] Pause getting data from app", id.value());
     report_upstream_buffer_state(false);
   }
   return Error::success();
@@ -108,7 +110,7 @@ void BridgePool::resume_upstream_if_possible() {
   if ((flags & kUpstreamPaused) == 0 || outbound.unconfirmed() >= kPauseThreshold) return;
   if (run_ahead_exhausted(outbound, last_upstream_number)) return;
   flags &= static_cast<uint8_t>(~kUpstreamPaused);
-  log_debug_fmt("[BridgePool #{}] Resume getting data from a proxied app", id.value());
+  log_trace_fmt("[BridgePool #{}] Resume getting data from a proxied app", id.value());
   report_upstream_buffer_state(true);
 }
 

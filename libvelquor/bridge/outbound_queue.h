@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <boost/container/devector.hpp>
 
 #include "libvelquor/base/borrow_cell.h"
 #include "libvelquor/base/ping.h"
@@ -125,7 +126,7 @@ class OutboundQueue {
   template <typename Dropped>
   void erase_obsolete(TimePoint now, bool reliable, Dropped&& dropped_unreliable) {
     auto borrow = cell_.borrow_mut();
-    std::erase_if(packets_, [&](const Packet& packet) {
+    const auto end = std::remove_if(packets_.begin(), packets_.end(), [&](const Packet& packet) {
       const auto age = now - packet->created_at;
       if (reliable) {
         if (age < kConfirmedReliableExpiry || !packet->is_confirmed()) return false;
@@ -137,11 +138,13 @@ class OutboundQueue {
       packet->queued = false;
       return true;
     });
+    packets_.erase(end, packets_.end());
   }
 
  private:
   BorrowCell cell_;
-  std::deque<Packet> packets_;
+  // Keeps its room as packets pass through: a steady flow allocates nothing.
+  boost::container::devector<Packet> packets_;
   uint32_t unconfirmed_ = 0;  // 32 bits: an unpaused UDP flow can exceed 65535
 };
 

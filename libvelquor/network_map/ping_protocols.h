@@ -47,7 +47,13 @@ struct VELQUOR_API UpperPingProtocols {
 
   static std::atomic<Code> m_user_protocols;
   static std::atomic<Code> m_remote_protocols;
+  // What the service's rule allows where ICMP echo cannot be sent (tcp, udp or tcp_and_udp; not
+  // set: nothing else): a rule may allow ICMP together with the others, and a system may not let
+  // the process send ICMP echoes at all.
+  static std::atomic<Code> m_remote_fallback_protocols;
 
+  // The user value when set; else the remote value when set, or its fallback while the remote
+  // value is ICMP and this process cannot send ICMP echoes; else the default.
   static Effective effective() noexcept;
 };
 

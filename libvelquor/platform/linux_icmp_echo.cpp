@@ -60,13 +60,20 @@ IcmpSocketProvider::Opened IcmpSocketProvider::open(int family) {
   Opened opened;
 
   int current = mode.load();
+  // Without a permission so far, both kinds are tried again.
+  if (current == none) current = unknown;
+  auto opened_now = [&](int fd, Mode kind) {
+    mode.store(kind);
+    opened.fd = fd;
+    opened.raw = kind == raw;
+    if (unavailable_logged_.exchange(false)) {
+      log_warning_line("[IcmpPinger] ICMP echo is available again");
+    }
+    return opened;
+  };
   if (current == unknown || current == datagram) {
     const int fd = socket_(family, SOCK_DGRAM | kFlags, protocol);
-    if (fd >= 0) {
-      mode.store(datagram);
-      opened.fd = fd;
-      return opened;
-    }
+    if (fd >= 0) return opened_now(fd, datagram);
     const int error = errno;
     if (!permission_error(error)) {
       opened.error = error;
@@ -76,12 +83,7 @@ IcmpSocketProvider::Opened IcmpSocketProvider::open(int family) {
   }
   if (current == unknown || current == raw) {
     const int fd = socket_(family, SOCK_RAW | kFlags, protocol);
-    if (fd >= 0) {
-      mode.store(raw);
-      opened.fd = fd;
-      opened.raw = true;
-      return opened;
-    }
+    if (fd >= 0) return opened_now(fd, raw);
     const int error = errno;
     if (!permission_error(error)) {
       opened.error = error;
@@ -97,6 +99,13 @@ IcmpSocketProvider::Opened IcmpSocketProvider::open(int family) {
   }
   opened.unavailable = true;
   return opened;
+}
+
+bool IcmpSocketProvider::available(int family) {
+  const Opened opened = open(family);
+  if (opened.fd >= 0) ::close(opened.fd);
+  // A failure other than a missing permission (no descriptors left) says nothing of the right.
+  return !opened.unavailable;
 }
 
 std::optional<IcmpReplyStatus> match_icmp_reply(const uint8_t* data, std::size_t size,
@@ -354,6 +363,7 @@ namespace {
 
 std::mutex g_factory_mutex;
 IcmpEchoFactory g_factory;
+std::function<bool()> g_availability;
 
 }  // namespace
 
@@ -368,6 +378,19 @@ std::unique_ptr<IcmpEcho> make_icmp_echo(asio::io_context& io_context) {
 void set_icmp_echo_factory(IcmpEchoFactory factory) {
   std::lock_guard lock(g_factory_mutex);
   g_factory = std::move(factory);
+}
+
+bool icmp_echo_available() {
+  {
+    std::lock_guard lock(g_factory_mutex);
+    if (g_availability) return g_availability();
+  }
+  return IcmpSocketProvider::system().available(AF_INET);
+}
+
+void set_icmp_echo_availability(std::function<bool()> probe) {
+  std::lock_guard lock(g_factory_mutex);
+  g_availability = std::move(probe);
 }
 
 }  // namespace libvelquor

@@ -10,9 +10,10 @@
 
 namespace libvelquor {
 
-// Decides once per address family how this process may send ICMP echoes: an unprivileged ICMP
-// datagram socket where the system allows it (net.ipv4.ping_group_range), else a raw socket
-// (needs CAP_NET_RAW), else none at all.
+// Finds per address family how this process may send ICMP echoes: an unprivileged ICMP datagram
+// socket where the system allows it (net.ipv4.ping_group_range), else a raw socket (needs
+// CAP_NET_RAW), else none at all. A kind that works is kept; none is asked again at every open, so
+// that a permission the system grants later is used at once.
 class IcmpSocketProvider {
  public:
   using SocketFunction = int (*)(int domain, int type, int protocol);
@@ -30,6 +31,8 @@ class IcmpSocketProvider {
 
   // A non-blocking socket for AF_INET or AF_INET6.
   Opened open(int family);
+  // Whether a socket of either kind opens for `family` now; nothing is kept open.
+  bool available(int family);
 
   // The provider of the real system, shared by the whole process.
   static IcmpSocketProvider& system();

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "libvelquor/export.h"
 
@@ -47,5 +48,11 @@ class VELQUOR_API HttpRequest {
   // Called after every read with the body bytes received so far.
   std::function<void(uint64_t)> on_progress;
 };
+
+// The request line and header block of `request` as they go on the wire, up to and including the
+// empty line: Host (the server name alone), User-Agent, Content-Length when there is a body, every
+// entry of `headers` in map order (a second field of a name already present stays where its entry
+// stands), then browser-pragma.
+VELQUOR_API std::string request_head(const HttpRequest& request, std::string_view server_name);
 
 }  // namespace libvelquor

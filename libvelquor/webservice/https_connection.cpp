@@ -4,10 +4,12 @@
 #include <openssl/ssl.h>
 
 #include <algorithm>
+#include <array>
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -32,7 +34,7 @@ using tcp = boost::asio::ip::tcp;
 namespace {
 
 constexpr auto kUseTuple = asio::as_tuple(asio::use_awaitable);
-constexpr const char* kUserAgent = "Boost.Beast/356";
+constexpr size_t kScratchSize = 1024;
 
 std::chrono::nanoseconds to_duration(VELQUOR_SECONDS timeout) {
   constexpr int64_t kMaxSeconds = std::numeric_limits<int64_t>::max() / 1000000000;
@@ -158,20 +160,12 @@ asio::awaitable<Error> HttpsConnection::send_request(
   if (c.server_name.empty())
     co_return Error::fixed(VELQUOR_E_NOT_CONNECTED, "SSL server name is not assigned.");
 
-  http::request<http::string_body> message(
-      r.method == HttpRequest::POST ? http::verb::post : http::verb::get, r.target, 11);
-  message.insert(http::field::host, c.server_name);
-  message.insert(http::field::user_agent, kUserAgent);
-  if (!r.body.empty()) {
-    message.insert(http::field::content_length, std::to_string(r.body.size()));
-    message.body() = r.body;
-  }
-  for (const auto& [field, value] : r.headers) message.insert(field, value);
-  if (!r.browser_pragma.empty()) message.insert("browser-pragma", r.browser_pragma);
+  const std::string head = request_head(r, c.server_name);
+  const std::array<asio::const_buffer, 2> message{asio::buffer(head), asio::buffer(r.body)};
 
   const auto step_timeout = r.step_timeout ? *r.step_timeout : to_duration(r.timeout);
   c.tcp().expires_after(step_timeout);
-  auto [write_error, written] = co_await http::async_write(c.stream, message, kUseTuple);
+  auto [write_error, written] = co_await asio::async_write(c.stream, message, kUseTuple);
   if (write_error) {
     c.failed_step = RequestStep::send;
     co_return Error(request_error_code(write_error), "Cannot write HTTP-request: {}",

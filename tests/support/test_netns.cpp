@@ -227,8 +227,22 @@ void Namespace::run(const std::function<void()>& function) const {
   }).join();
 }
 
+std::string Namespace::path_for_child() const {
+  return "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(fd_);
+}
+
 std::unique_ptr<Child> Namespace::spawn(const std::vector<std::string>& argv,
                                         std::string& error) const {
+  return spawn_in(argv, true, error);
+}
+
+std::unique_ptr<Child> Namespace::spawn_outside(const std::vector<std::string>& argv,
+                                                std::string& error) const {
+  return spawn_in(argv, false, error);
+}
+
+std::unique_ptr<Child> Namespace::spawn_in(const std::vector<std::string>& argv, bool enter,
+                                           std::string& error) const {
   int input[2];
   int output[2];
   if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0) {
@@ -247,7 +261,7 @@ std::unique_ptr<Child> Namespace::spawn(const std::vector<std::string>& argv,
     if (pid < 0) fork_errno = errno;
     if (pid == 0) {
       // Only async-signal-safe calls from here on.
-      if (::setns(fd_, CLONE_NEWNET) != 0) ::_exit(126);
+      if (enter && ::setns(fd_, CLONE_NEWNET) != 0) ::_exit(126);
       ::dup2(input[0], 0);
       ::dup2(output[1], 1);
       velquor_test::bind_child_to_parent(parent);

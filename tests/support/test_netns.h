@@ -59,6 +59,11 @@ class Namespace {
   void run(const std::function<void()>& function) const;
   // Starts `argv[0]` (an absolute path) inside the namespace.
   std::unique_ptr<Child> spawn(const std::vector<std::string>& argv, std::string& error) const;
+  // The same, but the program starts in the caller's namespace and is told to enter this one
+  // itself: `argv` may name it as "/proc/<pid>/fd/<fd>" (path_for_child()).
+  std::unique_ptr<Child> spawn_outside(const std::vector<std::string>& argv,
+                                       std::string& error) const;
+  std::string path_for_child() const;
 
   // Links and addresses inside this namespace. Each answers false with the reason in `error`.
   bool set_link_up(const std::string& name, std::string& error) const;
@@ -76,6 +81,8 @@ class Namespace {
 
  private:
   explicit Namespace(int fd) : fd_(fd) {}
+  std::unique_ptr<Child> spawn_in(const std::vector<std::string>& argv, bool enter,
+                                  std::string& error) const;
   int fd_;
 };
 

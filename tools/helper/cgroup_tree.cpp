@@ -12,15 +12,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "tools/helper/proc_stat.h"
+#include "tools/helper/process_owner.h"
 
 namespace velquor_helper {
 
 namespace {
 
 constexpr char kRuleRoot[] = "/sys/fs/cgroup";
-// The kernel's flag of a kernel thread in the ninth field of /proc/<pid>/stat.
-constexpr unsigned long kKernelThreadFlag = 0x00200000;
 
 // Mount info escapes space, tab, newline and backslash as three octal digits.
 std::string unescape(std::string_view text) {
@@ -87,23 +85,18 @@ std::vector<pid_t> members(const std::string& folder) {
   return pids;
 }
 
-// The real, effective, saved and file-system uids of a process all equal `uid`; a kernel thread
-// never passes.
-bool process_of(pid_t pid, uid_t uid) {
-  const std::string status = read_file("/proc/" + std::to_string(pid) + "/status");
-  const auto at = status.find("\nUid:");
-  if (at == std::string::npos) return false;
-  std::istringstream line(status.substr(at + 5, status.find('\n', at + 1) - at - 5));
-  int seen = 0;
-  unsigned long id = 0;
-  while (line >> id) {
-    if (id != uid) return false;
-    ++seen;
+// The served user's program reads who is in the folders (the owners of the flows it is shown):
+// they must be readable whatever the helper's umask, which keeps its own files private.
+bool make_readable_folder(const std::string& path, std::string& error) {
+  if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
+    error = "cannot make " + path + ": " + std::strerror(errno);
+    return false;
   }
-  if (seen != 4) return false;
-  // A stat that cannot be read whole (the process gone meanwhile) does not pass.
-  const auto flags = stat_flags(read_file("/proc/" + std::to_string(pid) + "/stat"));
-  return flags && (*flags & kKernelThreadFlag) == 0;
+  if (::chmod(path.c_str(), 0755) != 0) {
+    error = "cannot open " + path + " to its user: " + std::strerror(errno);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -171,10 +164,7 @@ std::unique_ptr<CgroupTree> CgroupTree::create(const Cgroup2Mount& mount, const 
     }
     empty_and_remove(top, mount.mount_point);
   }
-  if (::mkdir(top.c_str(), 0755) != 0) {
-    error = "cannot make " + top + ": " + std::strerror(errno);
-    return nullptr;
-  }
+  if (!make_readable_folder(top, error)) return nullptr;
   tree->groups_.insert(0);
   return tree;
 }
@@ -212,10 +202,7 @@ bool CgroupTree::ensure_groups(std::uint8_t count, std::string& error) {
   for (std::uint8_t group = 1; group < count && group < kMaxGroups; ++group) {
     if (groups_.count(group)) continue;
     const std::string path = folder(group);
-    if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
-      error = "cannot make " + path + ": " + std::strerror(errno);
-      return false;
-    }
+    if (!make_readable_folder(path, error)) return false;
     groups_.insert(group);
   }
   return true;

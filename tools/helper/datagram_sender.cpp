@@ -43,12 +43,12 @@ int DatagramSender::socket_for(std::uint8_t family, int& detail) {
 }
 
 Status DatagramSender::send(const SendAs& datagram, uid_t uid,
-                            const std::set<std::uint64_t>& cgroups,
-                            const std::function<bool(const Endpoint&)>& steered, int& detail) {
+                            const std::set<std::uint64_t>& cgroups, std::uint32_t steer_mark,
+                            int& detail) {
   detail = 0;
   const Endpoint& from = datagram.head.from;
   const Endpoint& to = datagram.head.to;
-  if (!udp_socket_of(from, uid, cgroups, steered)) return Status::not_ours;
+  if (!udp_socket_of(from, uid, cgroups, steer_mark)) return Status::not_ours;
   const int fd = socket_for(from.address.family, detail);
   if (fd < 0) return Status::failed;
 

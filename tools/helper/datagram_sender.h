@@ -14,7 +14,7 @@ namespace velquor_helper {
 // Sends a datagram that a selected process sent and the table diverted, as that process's socket
 // would have: from its address and port to the destination the program decided on. Only from a
 // UDP socket of the user this helper serves that lies in one of the helper's control groups or
-// that the table steers: the program cannot use it to send from anyone else's port.
+// that carries the steering mark: the program cannot use it to send from anyone else's port.
 class DatagramSender {
  public:
   DatagramSender();
@@ -22,9 +22,8 @@ class DatagramSender {
   DatagramSender(const DatagramSender&) = delete;
   DatagramSender& operator=(const DatagramSender&) = delete;
 
-  // `steered` tells whether a local endpoint is one the table steers.
   Status send(const SendAs& datagram, uid_t uid, const std::set<std::uint64_t>& cgroups,
-              const std::function<bool(const Endpoint&)>& steered, int& detail);
+              std::uint32_t steer_mark, int& detail);
 
  private:
   int socket_for(std::uint8_t family, int& detail);

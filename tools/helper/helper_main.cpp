@@ -3,8 +3,10 @@
 // its own nftables tables, a policy route, its own control groups, transparent sockets, the
 // traffic shaper's queueing classes and the memory cleanups. Started through polkit (pkexec) for
 // one run of the program, or as a system service for one user (--uid).
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -18,13 +20,15 @@
 #include <sstream>
 #include <string>
 
+#include "tools/helper/exec_watcher.h"
 #include "tools/helper/helper_server.h"
 
 namespace {
 
 void usage() {
   std::fprintf(stderr,
-               "usage: velquor-helper --uid UID [--once] [--runtime-dir DIR] [--proc-root DIR]\n"
+               "usage: velquor-helper --uid UID [--once] [--runtime-dir DIR] [--proc-root DIR] "
+               "[--netns PATH]\n"
                "       (through pkexec the user is the one pkexec names; no options)\n");
 }
 
@@ -58,6 +62,7 @@ int main(int argc, char** argv) {
   ::prctl(PR_SET_DUMPABLE, 0);
 
   ServerOptions options;
+  std::string netns_path;
   const char* pkexec_uid = std::getenv("PKEXEC_UID");
   unsigned long uid = 0;
   bool have_uid = false;
@@ -79,6 +84,8 @@ int main(int argc, char** argv) {
         options.once = true;
       } else if (arg == "--runtime-dir" && i + 1 < argc) {
         options.runtime_folder = argv[++i];
+      } else if (arg == "--netns" && i + 1 < argc) {
+        netns_path = argv[++i];
       } else if (arg == "--proc-root" && i + 1 < argc) {
         options.setup.proc_root = argv[++i];
       } else if (arg == "--version") {
@@ -93,6 +100,18 @@ int main(int argc, char** argv) {
   if (!have_uid) {
     usage();
     return 2;
+  }
+  if (!netns_path.empty()) {
+    // Serving a program of another network namespace: what only the initial one has is taken
+    // before the helper goes there.
+    std::string no_events;
+    options.setup.exec_events = open_exec_events(no_events);
+    const int target = ::open(netns_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (target < 0 || ::setns(target, CLONE_NEWNET) != 0) {
+      std::fprintf(stderr, "velquor-helper: cannot enter %s\n", netns_path.c_str());
+      return 1;
+    }
+    ::close(target);
   }
   options.uid = static_cast<uid_t>(uid);
   if (const passwd* user = ::getpwuid(options.uid)) {

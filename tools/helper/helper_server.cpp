@@ -204,8 +204,12 @@ bool HelperServer::serve_one() {
 int HelperServer::run() {
   const auto started = std::chrono::steady_clock::now();
   for (;;) {
-    pollfd fds[3] = {{listen_fd_, POLLIN, 0}, {signal_fd_, POLLIN, 0}, {session_fd_, POLLIN, 0}};
-    const int count = session_fd_ >= 0 ? 3 : 2;
+    const int notices = session_ ? session_->notice_fd() : -1;
+    pollfd fds[4] = {{listen_fd_, POLLIN, 0},
+                     {signal_fd_, POLLIN, 0},
+                     {session_fd_, POLLIN, 0},
+                     {notices, POLLIN, 0}};
+    const int count = session_fd_ < 0 ? 2 : notices < 0 ? 3 : 4;
     const int ready = ::poll(fds, count, 1000);
     if (ready < 0 && errno != EINTR) return 1;
     if (fds[1].revents & POLLIN) {
@@ -219,7 +223,11 @@ int HelperServer::run() {
         if (options_.once) return 0;
       }
     }
+    if (count == 4 && (fds[3].revents & POLLIN) && session_) {
+      for (const auto& notice : session_->take_notices()) send_message(session_fd_, notice, {});
+    }
     if (fds[0].revents & POLLIN) accept_one();
+    if (session_) session_->tick();
     if (options_.once && !served_once_ &&
         std::chrono::steady_clock::now() - started > std::chrono::seconds(options_.idle_seconds)) {
       log_line("no program came: leaving");

@@ -1,10 +1,13 @@
 #include "tools/helper/helper_session.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
+#include "tools/helper/socket_marks.h"
 #include "tools/helper/socket_owner_check.h"
 #include "tools/helper/traffic_shaping.h"
 #include "tools/helper/transparent_sockets.h"
@@ -17,16 +20,34 @@ namespace {
 // other users' (a second user's helper in the same namespace gets marks of its own).
 std::uint32_t divert_mark(uid_t uid) { return 0x56510000u | (uid & 0xffffu); }
 std::uint32_t reply_mark(uid_t uid) { return 0x56520000u | (uid & 0xffffu); }
+std::uint32_t steer_mark(uid_t uid) { return 0x56530000u | (uid & 0xffffu); }
 
 }  // namespace
 
 struct HelperSession::Routing {
   Routing(std::uint32_t mark, std::uint32_t table) : route(mark, table) {}
   ~Routing() {
+    // What the program holds can send from foreign addresses no more before the table that
+    // confines it goes.
+    for (auto& [peer, fds] : replies) {
+      for (int fd : fds) retire(fd);
+    }
+    for (int fd : handed) retire(fd);
+    for (const auto& [pid, inodes] : marked) unmark_process_sockets(pid, spec.steer_mark, inodes);
     std::string error;
     if (table_made) nft.run(delete_table_text(spec.table), error);
     route.remove();
     tree.reset();
+  }
+  static void retire(int fd) {
+    retire_transparent_socket(fd);
+    ::close(fd);
+  }
+  void retire_replies_of(const EndpointKey& peer) {
+    const auto found = replies.find(peer);
+    if (found == replies.end()) return;
+    for (int fd : found->second) retire(fd);
+    replies.erase(found);
   }
 
   std::unique_ptr<CgroupTree> tree;
@@ -35,15 +56,21 @@ struct HelperSession::Routing {
   RoutingTableSpec spec;
   bool table_made = false;
   std::uint8_t groups = 1;
-  // What the table's sets hold, so that a socket's elements can all go at once and send-as can
-  // tell a steered socket.
-  std::set<EndpointKey> steered;
+  // What the table's sets hold, so that a socket's elements can all go at once.
   std::set<EndpointKey> quiet;
   std::map<EndpointKey, std::set<EndpointKey>> bypassed;
+  // Copies of the transparent sockets the program holds: those routing_start handed over, and
+  // the answer sockets of each selected socket (by its endpoint).
+  std::vector<int> handed;
+  std::map<EndpointKey, std::vector<int>> replies;
+  // The sockets of each moved process that carry the steering mark (by inode).
+  std::map<pid_t, std::set<std::uint64_t>> marked;
 };
 
 HelperSession::HelperSession(SessionSetup setup, pid_t caller)
-    : setup_(std::move(setup)), caller_(caller), memory_(setup_.proc_root) {}
+    : setup_(std::move(setup)), caller_(caller), memory_(setup_.proc_root) {
+  if (setup_.exec_events >= 0) execs_.adopt(::fcntl(setup_.exec_events, F_DUPFD_CLOEXEC, 0));
+}
 
 HelperSession::~HelperSession() {
   shaping_.reset();
@@ -72,13 +99,43 @@ HelperSession::Reply HelperSession::handle(std::span<const std::uint8_t> message
   return dispatch(*header, message.subspan(sizeof(Header)));
 }
 
-bool HelperSession::steered(const Endpoint& local) const {
-  if (!routing_) return false;
-  EndpointKey key = EndpointKey::of(local);
-  if (routing_->steered.count(key)) return true;
-  // A socket bound to the wildcard address, steered by its port.
-  key.bytes.fill(0);
-  return routing_->steered.count(key) != 0;
+int HelperSession::notice_fd() const { return routing_ ? execs_.fd() : -1; }
+
+std::vector<std::vector<std::uint8_t>> HelperSession::take_notices() {
+  std::vector<std::vector<std::uint8_t>> notices;
+  if (!routing_) return notices;
+  execs_.read([&](pid_t pid) {
+    if (pid <= 1 || pid == caller_ || pid == ::getpid() ||
+        !process_in(pid, setup_.uid, setup_.netns)) {
+      return;
+    }
+    ProcessBody body;
+    body.pid = static_cast<std::uint32_t>(pid);
+    notices.push_back(encode(static_cast<std::uint16_t>(
+                                 kNoticeBit | static_cast<std::uint16_t>(Notice::process_started)),
+                             0, bytes_of(body)));
+  });
+  return notices;
+}
+
+void HelperSession::tick() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - last_tick_ < std::chrono::seconds(1)) return;
+  last_tick_ = now;
+  if (!routing_ || routing_->replies.empty()) return;
+  // An answer socket lives no longer than the socket it answers.
+  const std::set<std::uint64_t> cgroups = routing_->tree->ids();
+  std::vector<EndpointKey> gone;
+  for (const auto& [peer, fds] : routing_->replies) {
+    Endpoint endpoint;
+    endpoint.address.family = peer.family;
+    endpoint.address.bytes = peer.bytes;
+    endpoint.port = peer.port;
+    if (!udp_socket_of(endpoint, setup_.uid, cgroups, routing_->spec.steer_mark)) {
+      gone.push_back(peer);
+    }
+  }
+  for (const EndpointKey& peer : gone) routing_->retire_replies_of(peer);
 }
 
 HelperSession::Reply HelperSession::routing_start(std::uint32_t sequence) {
@@ -129,6 +186,7 @@ HelperSession::Reply HelperSession::routing_start(std::uint32_t sequence) {
   spec.table = "velquor_" + std::to_string(setup_.uid);
   spec.divert_mark = divert_mark(setup_.uid);
   spec.reply_mark = reply;
+  spec.steer_mark = steer_mark(setup_.uid);
   spec.tcp4 = ports.ports[0];
   spec.tcp6 = ports.ports[1];
   spec.udp_out4 = ports.ports[2];
@@ -159,7 +217,12 @@ HelperSession::Reply HelperSession::routing_start(std::uint32_t sequence) {
   if (folder.size() < sizeof(ports.cgroup_folder)) {
     std::memcpy(ports.cgroup_folder, folder.c_str(), folder.size() + 1);
   }
+  for (int fd : fds) routing->handed.push_back(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
   routing_ = std::move(routing);
+  // Games started from now on are told of at once; without the events the program's scan of the
+  // process list finds them.
+  std::string no_events;
+  if (!execs_.open(no_events)) last_error_ = no_events;
   Reply result = answer(command, sequence, Status::ok, 0, bytes_of(ports));
   result.fds.assign(std::begin(fds), std::end(fds));
   return result;
@@ -224,18 +287,27 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
         return answer(command, sequence, Status::failed, EIO);
       }
       routing_->groups = std::max<std::uint8_t>(routing_->groups, process->group + 1);
-      const Status status = routing_->tree->move(static_cast<pid_t>(process->pid), process->group,
-                                                 setup_.uid, caller_, detail);
+      const auto pid = static_cast<pid_t>(process->pid);
+      const Status status = routing_->tree->move(pid, process->group, setup_.uid, caller_, detail);
       if (status != Status::ok) {
         last_error_ = "process " + std::to_string(process->pid) + " not moved";
+        return answer(command, sequence, status, detail);
       }
+      // What it made before the move is steered through the mark.
+      int ignored = 0;
+      mark_process_sockets(pid, routing_->spec.steer_mark, routing_->marked[pid], ignored);
       return answer(command, sequence, status, detail);
     }
     case Command::release_process: {
       const auto process = body_as<ProcessBody>(body);
       if (!process || process->group != 0) return bad();
       if (!routing_) return answer(command, sequence, Status::not_started);
-      const Status status = routing_->tree->release(static_cast<pid_t>(process->pid), detail);
+      const auto pid = static_cast<pid_t>(process->pid);
+      const Status status = routing_->tree->release(pid, detail);
+      if (const auto marked = routing_->marked.find(pid); marked != routing_->marked.end()) {
+        unmark_process_sockets(pid, routing_->spec.steer_mark, marked->second);
+        routing_->marked.erase(marked);
+      }
       return answer(command, sequence, status, detail);
     }
     case Command::bypass_flow: {
@@ -257,24 +329,14 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       }
       return answer(command, sequence, Status::ok);
     }
-    case Command::bypass_socket:
-    case Command::steer_socket: {
+    case Command::bypass_socket: {
       const auto socket = body_as<SocketBody>(body);
       if (!socket || !valid_socket(*socket)) return bad();
       if (!routing_) return answer(command, sequence, Status::not_started);
-      const bool steer = static_cast<Command>(command) == Command::steer_socket;
-      auto& keys = steer ? routing_->steered : routing_->quiet;
+      auto& keys = routing_->quiet;
       const EndpointKey key = EndpointKey::of(socket->local);
       if (socket->add == (keys.count(key) != 0)) return answer(command, sequence, Status::ok);
-      // Only a socket of the served user may be steered: the table would show the program
-      // someone else's datagrams.
-      if (steer && socket->add &&
-          !udp_socket_of(socket->local, setup_.uid, {}, [](auto&) { return true; })) {
-        return answer(command, sequence, Status::not_ours);
-      }
-      if (!routing_->nft.run(
-              socket_element_text(routing_->spec, steer ? "steer" : "quiet", *socket),
-              last_error_)) {
+      if (!routing_->nft.run(socket_element_text(routing_->spec, "quiet", *socket), last_error_)) {
         return answer(command, sequence, Status::failed, EINVAL);
       }
       if (socket->add) {
@@ -314,14 +376,28 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
     }
     case Command::reply_socket: {
       const auto socket = body_as<ReplySocketBody>(body);
-      if (!socket || !valid_endpoint(socket->bind)) return bad();
+      if (!socket || !valid_endpoint(socket->bind) || !valid_endpoint(socket->peer) ||
+          socket->bind.address.family != socket->peer.address.family) {
+        return bad();
+      }
       if (!routing_) return answer(command, sequence, Status::not_started);
-      const int fd = reply_socket(socket->bind, routing_->spec.reply_mark, detail);
+      if (local_or_special(socket->bind.address)) {
+        last_error_ = "no answer socket in this machine's name";
+        return answer(command, sequence, Status::refused, EADDRNOTAVAIL);
+      }
+      // Only for a live flow of a selected process: its socket must be there and steered.
+      if (!udp_socket_of(socket->peer, setup_.uid, routing_->tree->ids(),
+                         routing_->spec.steer_mark)) {
+        last_error_ = "no steered socket at " + address_text(socket->peer.address);
+        return answer(command, sequence, Status::not_ours);
+      }
+      const int fd = reply_socket(socket->bind, socket->peer, routing_->spec.reply_mark, detail);
       if (fd < 0) {
         last_error_ = "no answer socket for " + address_text(socket->bind.address);
         return answer(command, sequence, detail == EADDRNOTAVAIL ? Status::refused : Status::failed,
                       detail);
       }
+      routing_->replies[EndpointKey::of(socket->peer)].push_back(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
       Reply reply = answer(command, sequence, Status::ok);
       reply.fds.push_back(fd);
       return reply;
@@ -330,9 +406,8 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       const auto datagram = decode_send_as(body);
       if (!datagram) return bad();
       if (!routing_) return answer(command, sequence, Status::not_started);
-      const Status status = sender_.send(
-          *datagram, setup_.uid, routing_->tree->ids(),
-          [this](const Endpoint& local) { return steered(local); }, detail);
+      const Status status = sender_.send(*datagram, setup_.uid, routing_->tree->ids(),
+                                         routing_->spec.steer_mark, detail);
       return answer(command, sequence, status, detail);
     }
     case Command::shaping_start: {
@@ -388,7 +463,8 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       const auto process = body_as<ProcessBody>(body);
       if (!process || process->group != 0 || process->pid == 0) return bad();
       PageOutReply reply;
-      const Status status = memory_.page_out(static_cast<pid_t>(process->pid), reply.bytes, detail);
+      const Status status =
+          memory_.page_out(static_cast<pid_t>(process->pid), setup_.uid, reply.bytes, detail);
       return answer(command, sequence, status, detail, bytes_of(reply));
     }
     case Command::drop_caches:

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "tools/helper/cgroup_tree.h"
 #include "tools/helper/datagram_sender.h"
+#include "tools/helper/exec_watcher.h"
 #include "tools/helper/memory_cleanup.h"
 #include "tools/helper/nft_ruleset.h"
 #include "tools/helper/policy_route.h"
@@ -34,6 +36,9 @@ struct SessionSetup {
   std::string mountinfo;
   // The kernel's id of the network namespace (its inode number).
   std::uint64_t netns = 0;
+  // The process events, opened before the helper entered its namespace (-1: opened when routing
+  // starts). The first session takes it.
+  int exec_events = -1;
 };
 
 // One program's session: the commands of one connection, and everything they set up, which
@@ -55,6 +60,14 @@ class HelperSession {
   // request still gets a reply (bad arguments) when its header can be read.
   Reply handle(std::span<const std::uint8_t> message);
 
+  // Housekeeping between requests (about once a second): answer sockets whose flow has ended are
+  // taken away.
+  void tick();
+  // While routing runs: a descriptor that becomes readable when notices are due, and the notices
+  // (whole messages) once it has.
+  int notice_fd() const;
+  std::vector<std::vector<std::uint8_t>> take_notices();
+
   // For logs and tests.
   bool routing() const { return routing_ != nullptr; }
   bool shaping() const { return shaping_ != nullptr; }
@@ -67,16 +80,17 @@ class HelperSession {
   Reply answer(std::uint16_t command, std::uint32_t sequence, Status status, int detail = 0,
                std::span<const std::uint8_t> payload = {});
   Reply dispatch(const Header& header, std::span<const std::uint8_t> body);
-  bool steered(const Endpoint& local) const;
 
   SessionSetup setup_;
   pid_t caller_;
   std::unique_ptr<Routing> routing_;
   std::unique_ptr<TrafficShaping> shaping_;
   MemoryCleanup memory_;
+  ExecWatcher execs_;
   DatagramSender sender_;
   // Why the last command failed, for the helper's log.
   std::string last_error_;
+  std::chrono::steady_clock::time_point last_tick_{};
 
  public:
   const std::string& last_error() const { return last_error_; }

@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <optional>
 #include <sstream>
+
+#include "tools/helper/process_owner.h"
 
 #ifndef MADV_PAGEOUT
 #define MADV_PAGEOUT 21
@@ -25,6 +28,17 @@ int pidfd_open(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pi
 
 ssize_t process_madvise(int pidfd, const iovec* vectors, std::size_t count, int advice) {
   return ::syscall(SYS_process_madvise, pidfd, vectors, count, advice, 0);
+}
+
+// Whether the process behind a pidfd still runs (and so still has the number it was opened by).
+bool still_runs(int pidfd) { return ::syscall(SYS_pidfd_send_signal, pidfd, 0, nullptr, 0) == 0; }
+
+// The resident set of a process in bytes (the second field of statm); nothing once it is gone.
+std::optional<std::uint64_t> resident_bytes(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/statm");
+  std::uint64_t size = 0, resident = 0;
+  if (!(in >> size >> resident)) return std::nullopt;
+  return resident * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
 }
 
 }  // namespace
@@ -61,17 +75,31 @@ std::vector<MemoryRegion> private_regions(std::string_view maps) {
   return regions;
 }
 
-Status MemoryCleanup::page_out(pid_t pid, std::uint64_t& bytes, int& detail) const {
+Status MemoryCleanup::page_out(pid_t pid, uid_t owner, std::uint64_t& bytes, int& detail) const {
   bytes = 0;
   detail = 0;
   if (pid <= 0) return Status::bad_arguments;
-  // The pidfd first: if the process ends and its number is reused while the map is read, the
-  // advice goes nowhere rather than to a stranger.
+  // The pidfd first: if the process ends and its number is reused while it is checked and its
+  // map read, the advice goes nowhere rather than to a stranger.
   const int pidfd = pidfd_open(pid);
   if (pidfd < 0) {
     detail = errno;
     return errno == ENOSYS ? Status::unavailable : Status::failed;
   }
+  // Only the served user's own processes: paging out another's, root's among them, is not the
+  // user's to ask. The check holds for the pidfd's process while it still runs after it.
+  const bool owned = process_of(pid, owner);
+  if (!still_runs(pidfd)) {
+    ::close(pidfd);
+    detail = ESRCH;
+    return Status::failed;
+  }
+  if (!owned) {
+    ::close(pidfd);
+    detail = EPERM;
+    return Status::refused;
+  }
+  const std::optional<std::uint64_t> before = resident_bytes(pid);
   std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
   std::stringstream maps;
   maps << in.rdbuf();
@@ -82,31 +110,36 @@ Status MemoryCleanup::page_out(pid_t pid, std::uint64_t& bytes, int& detail) con
     vectors.push_back({reinterpret_cast<void*>(region.start), region.length});
   }
   int last_error = 0;
+  std::uint64_t advised = 0;
   // The kernel stops at the first region it cannot advise (a locked or special mapping) and
   // answers what it did before it: the walk goes on after that region.
   std::size_t next = 0;
   while (next < vectors.size()) {
     const std::size_t count = std::min(kIovecsPerCall, vectors.size() - next);
-    const ssize_t advised = process_madvise(pidfd, vectors.data() + next, count, MADV_PAGEOUT);
-    if (advised < 0) {
+    const ssize_t done_bytes = process_madvise(pidfd, vectors.data() + next, count, MADV_PAGEOUT);
+    if (done_bytes < 0) {
       last_error = errno;
       if (last_error == ESRCH || last_error == EPERM || last_error == ENOSYS) break;
       ++next;
       continue;
     }
-    bytes += static_cast<std::uint64_t>(advised);
+    advised += static_cast<std::uint64_t>(done_bytes);
     std::size_t done = 0;
     std::size_t covered = 0;
     while (done < count &&
-           covered + vectors[next + done].iov_len <= static_cast<std::size_t>(advised)) {
+           covered + vectors[next + done].iov_len <= static_cast<std::size_t>(done_bytes)) {
       covered += vectors[next + done].iov_len;
       ++done;
     }
     // All of them, or all before the one that failed, which is skipped.
     next += done == count ? count : done + 1;
   }
+  // What the kernel did: the advised ranges are mostly pages that were never resident, or that
+  // it keeps (anonymous ones without swap); the answer is what left the resident set.
+  const std::optional<std::uint64_t> after = resident_bytes(pid);
   ::close(pidfd);
-  if (bytes > 0) return Status::ok;
+  if (before && after && *before > *after) bytes = *before - *after;
+  if (advised > 0) return Status::ok;
   detail = last_error ? last_error : ENOENT;
   if (last_error == ENOSYS || last_error == EINVAL) return Status::unavailable;
   return last_error == EPERM ? Status::refused : Status::failed;

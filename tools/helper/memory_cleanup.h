@@ -25,9 +25,10 @@ class MemoryCleanup {
   // `proc_root` is where /proc is (a test gives a folder of its own for the system-wide files).
   explicit MemoryCleanup(std::string proc_root = "/proc") : proc_root_(std::move(proc_root)) {}
 
-  // Asks the kernel to page out the private regions of a process (process_madvise with
-  // MADV_PAGEOUT through a pidfd); `bytes` is what it advised. Failed when it advised nothing.
-  Status page_out(pid_t pid, std::uint64_t& bytes, int& detail) const;
+  // Asks the kernel to page out the private regions of a process of `owner` (process_madvise
+  // with MADV_PAGEOUT through a pidfd); `bytes` is what its resident set shrank by meanwhile.
+  // Refused for any other user's process; failed when the kernel took no advice.
+  Status page_out(pid_t pid, uid_t owner, std::uint64_t& bytes, int& detail) const;
   // Drops the page cache (vm/drop_caches 1) and compacts memory (vm/compact_memory).
   Status drop_caches(int& detail) const;
   Status compact_memory(int& detail) const;

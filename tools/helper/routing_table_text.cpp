@@ -72,24 +72,19 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
   const std::string& t = spec.table;
   const std::string mark = hex(spec.divert_mark);
   const std::string reply = hex(spec.reply_mark);
+  const std::string steer = hex(spec.steer_mark);
   const std::string top = cgroup_match(spec, 0);
   std::string out;
   if (table_exists) out += delete_table_text(t);
   out += "add table inet " + t + "\n";
-  // Flows between a selected socket and one remote endpoint that are not shown (offloaded),
-  // selected sockets that are not shown at all, and sockets that selected processes made before
-  // they were moved into the control group.
+  // Flows between a selected socket and one remote endpoint that are not shown (offloaded), and
+  // selected sockets that are not shown at all.
   out += "add set inet " + t +
          " bypass4 { type ipv4_addr . inet_service . ipv4_addr . inet_service; }\n";
   out += "add set inet " + t +
          " bypass6 { type ipv6_addr . inet_service . ipv6_addr . inet_service; }\n";
-  for (const char* set : {"quiet", "steer"}) {
-    out += "add set inet " + t + " " + set + "4 { type ipv4_addr . inet_service; }\n";
-    out += "add set inet " + t + " " + set + "6 { type ipv6_addr . inet_service; }\n";
-  }
-  // Steered sockets bound to the wildcard address, by port alone.
-  out += "add set inet " + t + " steer_ports4 { type inet_service; }\n";
-  out += "add set inet " + t + " steer_ports6 { type inet_service; }\n";
+  out += "add set inet " + t + " quiet4 { type ipv4_addr . inet_service; }\n";
+  out += "add set inet " + t + " quiet6 { type ipv6_addr . inet_service; }\n";
   out += "add chain inet " + t + " select_out\n";
   out += "add chain inet " + t + " select_in\n";
   out += "add chain inet " + t + " outbound\n";
@@ -101,10 +96,8 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
   // The program's transparent UDP sockets answer the selected processes only.
   add_rule(out, spec, "output", "meta mark " + reply + " fib daddr type != local drop");
   add_rule(out, spec, "output", top + " jump outbound");
-  add_rule(out, spec, "output", "meta l4proto udp ip saddr . udp sport @steer4 jump outbound");
-  add_rule(out, spec, "output", "meta l4proto udp ip6 saddr . udp sport @steer6 jump outbound");
-  add_rule(out, spec, "output", "meta nfproto ipv4 udp sport @steer_ports4 jump outbound");
-  add_rule(out, spec, "output", "meta nfproto ipv6 udp sport @steer_ports6 jump outbound");
+  // A datagram or segment carries its socket's mark.
+  add_rule(out, spec, "output", "meta mark " + steer + " jump outbound");
 
   // Nothing that stays on this machine is diverted.
   add_rule(out, spec, "outbound", "fib daddr type local return");
@@ -134,10 +127,7 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
   add_rule(out, spec, "prerouting", "iif != lo meta l4proto udp jump inbound");
 
   add_rule(out, spec, "inbound", top + " goto inbound_shown");
-  add_rule(out, spec, "inbound", "ip daddr . udp dport @steer4 goto inbound_shown");
-  add_rule(out, spec, "inbound", "ip6 daddr . udp dport @steer6 goto inbound_shown");
-  add_rule(out, spec, "inbound", "meta nfproto ipv4 udp dport @steer_ports4 goto inbound_shown");
-  add_rule(out, spec, "inbound", "meta nfproto ipv6 udp dport @steer_ports6 goto inbound_shown");
+  add_rule(out, spec, "inbound", "socket mark " + steer + " goto inbound_shown");
   add_rule(out, spec, "inbound_shown", "ip daddr . udp dport @quiet4 return");
   add_rule(out, spec, "inbound_shown", "ip6 daddr . udp dport @quiet6 return");
   add_rule(out, spec, "inbound_shown",
@@ -149,14 +139,7 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
   out +=
       "add chain inet " + t + " input { type filter hook input priority filter; policy accept; }\n";
   add_rule(out, spec, "input", "meta mark " + reply + " " + top + " accept");
-  add_rule(out, spec, "input",
-           "meta mark " + reply + " meta l4proto udp ip daddr . udp dport @steer4 accept");
-  add_rule(out, spec, "input",
-           "meta mark " + reply + " meta l4proto udp ip6 daddr . udp dport @steer6 accept");
-  add_rule(out, spec, "input",
-           "meta mark " + reply + " meta nfproto ipv4 udp dport @steer_ports4 accept");
-  add_rule(out, spec, "input",
-           "meta mark " + reply + " meta nfproto ipv6 udp dport @steer_ports6 accept");
+  add_rule(out, spec, "input", "meta mark " + reply + " socket mark " + steer + " accept");
   add_rule(out, spec, "input", "meta mark " + reply + " drop");
   return out;
 }
@@ -224,14 +207,6 @@ std::string flow_element_text(const RoutingTableSpec& spec, const FlowBody& flow
 
 std::string socket_element_text(const RoutingTableSpec& spec, const char* set,
                                 const SocketBody& socket) {
-  const auto& bytes = socket.local.address.bytes;
-  const bool wildcard =
-      std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
-  if (wildcard && std::string(set) == "steer") {
-    return std::string(socket.add ? "add" : "delete") + " element inet " + spec.table +
-           " steer_ports" + (socket.local.address.family == 4 ? "4" : "6") + " { " +
-           std::to_string(socket.local.port) + " }\n";
-  }
   return std::string(socket.add ? "add" : "delete") + " element inet " + spec.table + " " + set +
          (socket.local.address.family == 4 ? "4" : "6") + " { " + endpoint_text(socket.local) +
          " }\n";

@@ -18,6 +18,10 @@ struct RoutingTableSpec {
   // Carried by the transparent UDP sockets handed to the program: their datagrams may only go
   // to sockets of the selected processes on this machine.
   std::uint32_t reply_mark = 0;
+  // Carried by the sockets that selected processes made before they were moved into the control
+  // group (the helper sets it on them): their flows are steered as the group's are, for as long
+  // as the socket lives and no longer.
+  std::uint32_t steer_mark = 0;
   std::uint16_t tcp4 = 0, tcp6 = 0, udp_out4 = 0, udp_out6 = 0, udp_in4 = 0, udp_in6 = 0;
   // Group 0 is the top folder, which holds all the others.
   std::function<std::string(std::uint8_t group)> group_path;
@@ -29,7 +33,7 @@ struct RoutingTableSpec {
 std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists);
 // The commands that replace the rule list (both directions) in one transaction.
 std::string rules_text(const RoutingTableSpec& spec, std::span<const RuleRecord> rules);
-// One element of a flow set (bypass) or a socket set (quiet, steer): add or delete.
+// One element of a flow set (bypass) or of the socket set (quiet): add or delete.
 std::string flow_element_text(const RoutingTableSpec& spec, const FlowBody& flow);
 std::string socket_element_text(const RoutingTableSpec& spec, const char* set,
                                 const SocketBody& socket);

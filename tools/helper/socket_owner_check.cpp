@@ -59,6 +59,29 @@ bool udp_socket_of(const Endpoint& local, uid_t uid, const std::set<std::uint64_
   return found;
 }
 
+bool udp_socket_of(const Endpoint& local, uid_t uid, const std::set<std::uint64_t>& cgroups,
+                   std::uint32_t mark) {
+  NetlinkSocket diag(NETLINK_SOCK_DIAG);
+  if (!diag.is_open()) return false;
+  bool found = false;
+  for (int family : {AF_INET, AF_INET6}) {
+    if (family == AF_INET && local.address.family == 6) continue;
+    const int error = dump_inet_sockets(
+        diag, family, IPPROTO_UDP, [&](const inet_diag_msg& socket, const NetlinkAttributes& rest) {
+          if (found || ntohs(socket.id.idiag_sport) != local.port || socket.idiag_uid != uid ||
+              !covers(family, socket.id.idiag_src, local.address)) {
+            return;
+          }
+          std::uint64_t cgroup = 0;
+          std::uint32_t socket_mark = 0;
+          found = (rest.read(INET_DIAG_CGROUP_ID, cgroup) && cgroups.count(cgroup)) ||
+                  (mark != 0 && rest.read(INET_DIAG_MARK, socket_mark) && socket_mark == mark);
+        });
+    if (error != 0 || found) break;
+  }
+  return found;
+}
+
 bool tcp_socket_of(const Endpoint& local, const Endpoint& remote, uid_t uid) {
   NetlinkSocket diag(NETLINK_SOCK_DIAG);
   if (!diag.is_open()) return false;

@@ -17,6 +17,10 @@ namespace velquor_helper {
 // address with that port) whose control group is one of `cgroups` or for which `steered` holds.
 bool udp_socket_of(const Endpoint& local, uid_t uid, const std::set<std::uint64_t>& cgroups,
                    const std::function<bool(const Endpoint&)>& steered);
+// Whether `local` is a UDP socket of `uid` whose control group is one of `cgroups` or that carries
+// `mark` (a socket of a selected process made before the process was moved).
+bool udp_socket_of(const Endpoint& local, uid_t uid, const std::set<std::uint64_t>& cgroups,
+                   std::uint32_t mark);
 // Whether the TCP connection between `local` and `remote` is a socket of `uid`.
 bool tcp_socket_of(const Endpoint& local, const Endpoint& remote, uid_t uid);
 

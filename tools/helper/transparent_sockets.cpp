@@ -141,7 +141,7 @@ bool local_or_special(const Address& address) {
   return local;
 }
 
-int reply_socket(const Endpoint& bind, std::uint32_t mark, int& error) {
+int reply_socket(const Endpoint& bind, const Endpoint& peer, std::uint32_t mark, int& error) {
   if (local_or_special(bind.address) || bind.port == 0) {
     error = EADDRNOTAVAIL;
     return -1;
@@ -159,7 +159,28 @@ int reply_socket(const Endpoint& bind, std::uint32_t mark, int& error) {
   sockaddr_storage storage;
   const socklen_t length = to_sockaddr(bind, storage);
   if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0) return fail(fd, error);
+  // Not connected to the peer: TPROXY would take the flow's own datagrams to the server for a
+  // socket connected to exactly their pair. The table lets its answers reach selected sockets of
+  // this machine only, and the socket is disarmed once its peer's socket is gone.
+  (void)peer;
   return fd;
+}
+
+void retire_transparent_socket(int fd) {
+  const int off = 0;
+  int domain = 0;
+  socklen_t length = sizeof(domain);
+  ::getsockopt(fd, SOL_SOCKET, SO_DOMAIN, &domain, &length);
+  if (domain == AF_INET6) ::setsockopt(fd, SOL_IPV6, IPV6_TRANSPARENT, &off, sizeof(off));
+  ::setsockopt(fd, SOL_IP, IP_TRANSPARENT, &off, sizeof(off));
+  int type = 0;
+  length = sizeof(type);
+  ::getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &length);
+  if (type == SOCK_DGRAM) {
+    sockaddr none{};
+    none.sa_family = AF_UNSPEC;
+    ::connect(fd, &none, sizeof(none));
+  }
 }
 
 }  // namespace velquor_helper

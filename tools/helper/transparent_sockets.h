@@ -17,11 +17,15 @@ int transparent_tcp_listener(std::uint8_t family, std::uint16_t& port, int& erro
 // `mark` on what it sends.
 int transparent_udp_socket(std::uint8_t family, std::uint32_t mark, std::uint16_t& port,
                            int& error);
-// A UDP socket bound to a remote endpoint (a selected process's server), from which the program
-// answers that process as if the server had. Refused (EADDRNOTAVAIL) for an address of this
-// machine, loopback, multicast, broadcast or the unspecified address: such a socket could share
-// a local service's port.
-int reply_socket(const Endpoint& bind, std::uint32_t mark, int& error);
+// A UDP socket bound to a remote endpoint (a selected process's server), made for `peer` (that
+// process's socket), from which the program answers that process as if the server had.
+// Refused (EADDRNOTAVAIL) for an address of this machine, loopback, multicast, broadcast or the
+// unspecified address: such a socket could share a local service's port.
+int reply_socket(const Endpoint& bind, const Endpoint& peer, std::uint32_t mark, int& error);
+// Takes a transparent socket's transparency away and disconnects it: a copy of it that the
+// program holds can no longer send, neither to its peer (its route goes with the connection) nor
+// from its address to anywhere else (the kernel refuses the address once it is not transparent).
+void retire_transparent_socket(int fd);
 
 // Whether an address belongs to this machine (any interface of the calling thread's network
 // namespace) or is one that no server has.

@@ -20,6 +20,9 @@ struct Exchange {
   std::string peer_address;
   std::string method;
   std::string target;
+  // The request line and header block as they came, up to and including the empty line.
+  std::string head;
+  // The header fields in their order on the wire.
   HeaderList headers;
   std::string body;
 };

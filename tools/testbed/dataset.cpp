@@ -76,6 +76,10 @@ Dataset load_dataset(const std::string& path) {
     dataset.password = string_member(object, "password");
     parse_member(object, "user", &dataset.user);
     parse_member(object, "ping_rule", &dataset.ping_rule);
+    if (const auto* document = object.if_contains("document")) {
+      if (!document->is_object()) throw std::runtime_error("account.document must be an object");
+      dataset.account_document = json::serialize(*document);
+    }
   }
   if (dataset.email.empty()) throw std::runtime_error("the data set has no account e-mail");
   dataset.user.set_email(dataset.email);
@@ -109,6 +113,23 @@ Dataset load_dataset(const std::string& path) {
     const auto* body = object.if_contains("body");
     served.body = body ? json::serialize(*body) : std::string("{}");
     dataset.stats = std::move(served);
+  }
+  if (const auto* content = top.if_contains("content")) {
+    if (!content->is_object()) throw std::runtime_error("content must be an object");
+    const auto& object = content->as_object();
+    const auto member = [&object](const char* key, json::kind kind, std::string& out) {
+      const auto* value = object.if_contains(key);
+      if (value == nullptr) return;
+      if (value->kind() != kind) {
+        throw std::runtime_error(std::string("content.") + key + " must be " +
+                                 (kind == json::kind::array ? "an array" : "an object"));
+      }
+      out = json::serialize(*value);
+    };
+    member("inbox", json::kind::array, dataset.inbox_messages);
+    member("banners", json::kind::array, dataset.banners);
+    member("remote_config", json::kind::array, dataset.remote_config);
+    member("surveys", json::kind::object, dataset.surveys);
   }
   return dataset;
 }

@@ -20,6 +20,9 @@ struct Dataset {
   std::string email;
   std::string password;
   wsp::AuthResponse_User user;
+  // The account back end's document of the demo account (JSON object text) that the login answers
+  // carry; each login adds the account's API token to it.
+  std::string account_document = R"({"user":{"clientId":90042}})";
   wsp::PingRule ping_rule;
   wsp::InitialData2 catalogue;
   wsp::RemotePings3 remote_pings;
@@ -36,6 +39,15 @@ struct Dataset {
     std::string body;
   };
   std::optional<Stats> stats;
+  // The remote content served from the start (JSON texts; empty: none until a test sets it):
+  // the inbox's messages (an array; a message's "first_published_days_ago": N stands for a
+  // "first_published_at" N days before the start), the home page's banners (the results array),
+  // the remote configuration's entries (an array of {"key","value"}) and the survey list
+  // document.
+  std::string inbox_messages;
+  std::string banners;
+  std::string remote_config;
+  std::string surveys;
 };
 
 // Throws std::runtime_error with the reason when the file cannot be read or is malformed.

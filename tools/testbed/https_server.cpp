@@ -10,6 +10,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <string_view>
 #include <type_traits>
 
 namespace velquor_testbed {
@@ -24,6 +25,31 @@ namespace {
 
 constexpr auto kUseTuple = asio::as_tuple(asio::use_awaitable);
 constexpr auto kIdleTimeout = std::chrono::seconds(120);
+constexpr size_t kMaxHeadBytes = 64 * 1024;
+
+// The fields of a request's header block in their order on the wire (the request line skipped),
+// values without the white space around them.
+HeaderList header_lines(std::string_view head) {
+  HeaderList fields;
+  size_t start = head.find("\r\n");
+  while (start != std::string_view::npos) {
+    start += 2;
+    const size_t end = head.find("\r\n", start);
+    if (end == std::string_view::npos || end == start) break;
+    const std::string_view line = head.substr(start, end - start);
+    const size_t colon = line.find(':');
+    if (colon != std::string_view::npos) {
+      std::string_view value = line.substr(colon + 1);
+      while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+        value.remove_prefix(1);
+      while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
+        value.remove_suffix(1);
+      fields.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+    }
+    start = end;
+  }
+  return fields;
+}
 
 // Reads requests from the stream and writes the web API's answers until either side ends.
 template <typename Stream>
@@ -36,6 +62,23 @@ asio::awaitable<void> serve_requests(Stream& stream, beast::tcp_stream& tcp_stre
     parser.header_limit(64 * 1024);
     parser.body_limit(64u << 20);
     tcp_stream.expires_after(kIdleTimeout);
+    // The header block is kept as it came: the parser's field list puts fields of one name side
+    // by side, so the order on the wire shows only here.
+    std::string head;
+    bool head_read = false;
+    for (;;) {
+      const std::string_view data(static_cast<const char*>(buffer.data().data()), buffer.size());
+      if (const size_t end = data.find("\r\n\r\n"); end != std::string_view::npos) {
+        head.assign(data.substr(0, end + 4));
+        head_read = true;
+        break;
+      }
+      if (buffer.size() > kMaxHeadBytes) break;
+      auto [error, got] = co_await stream.async_read_some(buffer.prepare(4096), kUseTuple);
+      if (error) break;
+      buffer.commit(got);
+    }
+    if (!head_read) break;
     auto [read_error, read] = co_await http::async_read(stream, buffer, parser, kUseTuple);
     if (read_error) break;
 
@@ -56,9 +99,8 @@ asio::awaitable<void> serve_requests(Stream& stream, beast::tcp_stream& tcp_stre
     }
     exchange.method = std::string(request.method_string());
     exchange.target = std::string(request.target());
-    for (const auto& field : request) {
-      exchange.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
-    }
+    exchange.head = head;
+    exchange.headers = header_lines(head);
     exchange.body = request.body();
 
     Answer answer = api.handle(exchange);

@@ -21,10 +21,11 @@
 #include "tools/testbed/bridges.h"
 #include "tools/testbed/dataset.h"
 #include "tools/testbed/diagnostics_listener.h"
+#include "tools/testbed/game_server.h"
 #include "tools/testbed/https_server.h"
 #include "tools/testbed/pictures.h"
-#include "tools/testbed/portal.h"
 #include "tools/testbed/ping_targets.h"
+#include "tools/testbed/portal.h"
 #include "tools/testbed/rsa_key_pair.h"
 #include "tools/testbed/speed_service.h"
 #include "tools/testbed/tls_material.h"
@@ -45,7 +46,10 @@ it serves points its bridges at those ports. Once every port listens it prints o
 stdout, the bridges' ports in catalogue order (and one plain-HTTP port serving the same) and the
 ports of the game-ping targets:
   {"https":[PORT,...],"http":[PORT],"bridge_tcp":[PORT,...],"bridge_udp":[PORT,...],
-   "ping_tcp":PORT,"ping_udp":PORT,"speed":PORT,"diagnostics":PORT}
+   "ping_tcp":PORT,"ping_udp":PORT,"speed":PORT,"diagnostics":PORT,
+   "game_address":ADDR,"game_server":ADDR,"game_udp":PORT,"game_tcp":PORT}
+The demo game's server (UDP and TCP echo on --game-address) counts what it receives by sender:
+GET /testbed/game-server.
 Datacenters whose game-ping address is 127.0.0.1 are pinged here: ICMP by the system, TCP on a
 listener (port ping_tcp) and UDP on a responder (port ping_udp) that answers the catalogue's
 ping payloads with the same bytes; the catalogue it serves names those ports.
@@ -54,16 +58,26 @@ diagnostics-channel receiver (port diagnostics, 127.0.0.1) are described in the 
 control resources are /testbed/speed[/clear|/answers] and /testbed/diagnostics[/mode|/reading|/clear].
 
 Web-API resources besides login, initial data, remote pings and server events:
+A login answers with two tokens: the session's (authentication_token), which server events and
+the feature data take, and the account's API token ("token" of the account document in
+whmcs_http_response_body), which every other resource of a signed-in account takes (the inbox,
+banners, surveys, analytics, the portal, game requests, the ping rule, the address lookup);
+each answers 401 to a request without the token it takes. A token login takes either.
   GET  /v2/ping_for_games_feature_data   the data set's ping_for_games_feature_data (JSON), for
-                                 "Authorization: Bearer TOKEN" with a token of a login, else 401
+                                 "Authorization: Bearer TOKEN" with a session's token, else 401
   POST /v2/game_requests         a game request: the body is recorded as it came ("body",
-                                 "token_known"); 200 {} for a JSON object, 400 otherwise. Other
+                                 "token_known"); 401 without an account's API token in
+                                 X-Api-Token, 200 {} for a JSON object, 400 otherwise. Other
                                  answers (such as 429) through a fault of kind status
+  POST /analytics/v1/events      a usage-event batch, "Authorization: Bearer API-TOKEN"; 400
+                                 when an event's client_id, subscription_state or user_country
+                                 is not the account's (recorded as "analytics_user_mismatch")
 
 Control resources (on any HTTPS port, never faulted or recorded):
   GET  /testbed/requests         recorded web-API requests, one JSON object per line: port,
-                                 connection (TLS connection number), method, target, headers,
-                                 body_size, status, and "login" (email, auth_method,
+                                 connection (TLS connection number), method, target, headers
+                                 (in their order on the wire), head (the request line and header
+                                 block as they came), body_size, status, and "login" (email, auth_method,
                                  credentials_ok; never the password), "server_events"
                                  (token_known, last_received_alert_timestamp) or "analytics"
                                  (the events of a usage-event batch)
@@ -77,6 +91,12 @@ Control resources (on any HTTPS port, never faulted or recorded):
   POST /testbed/credential       accept a social login: {"method":1|2|4,"credential":"..."}
                                  (1 Google, 2 Apple, 4 Discord); others answer 401
   POST /testbed/faults/clear     remove every fault
+  POST /testbed/account-document members the next logins' account document takes over the
+                                 data set's (a body that is no JSON object: served as given,
+                                 without an API token; empty: the data set's document)
+  POST /testbed/account-token    an API token of a signed-in account without a login:
+                                 {"client_id":N,"subscription_state":S,"user_country":C}, each
+                                 optional (the data set's account) -> {"token":T}
   POST /testbed/inbox            the message inbox: {"messages":[message objects],"inactive":[ids]}
   POST /testbed/remote-config    the remote configuration: {"data":[{"key":K,"value":V},...]}
   POST /testbed/banners          the banner configuration: {"results":[...]}
@@ -189,6 +209,10 @@ int main(int argc, char** argv) {
       "http-port", po::value<int>()->default_value(0), "plain-HTTP port; 0 picks a free port")(
       "delays", po::value<std::string>()->default_value(""),
       "comma-separated answer delay in ms of each endpoint, in port order")(
+      "key-file", po::value<std::string>()->default_value(""),
+      "keep the service's RSA key pair in this file (PEM): read when it exists, else made and "
+      "written there, so that credentials kept by a client of an earlier run still decrypt; "
+      "without it a new pair is made at every start")(
       "record", po::value<std::string>()->default_value(""),
       "also append every recorded request to this file (JSON lines)")(
       "bridges", po::value<int>()->default_value(0),
@@ -203,6 +227,14 @@ int main(int argc, char** argv) {
       "bridge-udp-port", po::value<int>()->default_value(0),
       "first bridge UDP port; bridge i uses port + i and, as high UDP port, port + N + i "
       "(N bridges); 0 picks free ports")(
+      "game-address", po::value<std::string>()->default_value("127.0.77.1"),
+      "address of the demo game's server (UDP and TCP echo), in the loopback range so that "
+      "direct play stays on this machine too; empty: no game server")(
+      "game-port", po::value<int>()->default_value(0),
+      "the game server's UDP and TCP port; 0 picks free ports")(
+      "game-public-address", po::value<std::string>()->default_value(""),
+      "the address the demo game plays against as a game's server on the internet (IPv4): the "
+      "final server reaches it at the game server, whatever the port")(
       "map-destination", po::value<std::vector<std::string>>()->composing(),
       "ADDR[:PORT]=127.0.0.1[:PORT]: the final server reaches this destination (any port "
       "without PORT) at the loopback endpoint (the same port without PORT); repeatable");
@@ -279,7 +311,10 @@ int main(int argc, char** argv) {
       ca << tls.ca_certificate_pem;
       if (!ca) throw std::runtime_error("cannot write " + vm["ca-out"].as<std::string>());
     }
-    const RsaKeyPair key_pair;
+    const std::unique_ptr<RsaKeyPair> key_pair =
+        vm["key-file"].as<std::string>().empty()
+            ? std::make_unique<RsaKeyPair>()
+            : RsaKeyPair::kept(vm["key-file"].as<std::string>());
 
     asio::io_context io_context(1);
     asio::ssl::context tls_context(asio::ssl::context::tls_server);
@@ -290,6 +325,21 @@ int main(int argc, char** argv) {
     tls_context.use_private_key(asio::buffer(tls.server_key_pem.data(), tls.server_key_pem.size()),
                                 asio::ssl::context::pem);
 
+    std::unique_ptr<GameServer> game_server;
+    if (!vm["game-address"].as<std::string>().empty()) {
+      const int game_port = vm["game-port"].as<int>();
+      if (game_port < 0 || game_port > 65535) throw std::runtime_error("--game-port out of range");
+      game_server = std::make_unique<GameServer>(io_context, vm["game-address"].as<std::string>(),
+                                                 static_cast<uint16_t>(game_port));
+      game_server->start();
+      const std::string public_address = vm["game-public-address"].as<std::string>();
+      if (!public_address.empty()) {
+        const auto entry =
+            parse_destination_map_entry(public_address + "=" + game_server->address());
+        if (!entry) throw std::runtime_error("--game-public-address must be an IPv4 address");
+        bridges_config.destination_map.push_back(*entry);
+      }
+    }
     TestbedBridges bridges(io_context, bridges_config, dataset.catalogue);
     bridges.rewrite_catalogue(dataset.catalogue);
     bridges.start();
@@ -297,19 +347,25 @@ int main(int argc, char** argv) {
     ping_targets.rewrite_catalogue(dataset.catalogue);
     ping_targets.start();
 
-    WebApi api(std::move(dataset), key_pair, vm["record"].as<std::string>());
+    WebApi api(std::move(dataset), *key_pair, vm["record"].as<std::string>());
     SpeedService speed(vm["listen"].as<std::string>(), 0);
     speed.start();
     DiagnosticsListener diagnostics(io_context, 0);
     diagnostics.start();
     Pictures pictures;
     Portal portal;
+    portal.api_token_known = [&api](const std::string& token) {
+      return api.api_token_known(token);
+    };
     api.extra_control = [&](const Exchange& exchange, const std::string& name) {
       if (auto answer = ping_targets.control(exchange, name)) return answer;
       if (auto answer = speed.control(exchange, name)) return answer;
       if (auto answer = diagnostics.control(exchange, name)) return answer;
       if (auto answer = pictures.control(exchange, name)) return answer;
       if (auto answer = portal.control(exchange, name)) return answer;
+      if (game_server) {
+        if (auto answer = game_server->control(exchange, name)) return answer;
+      }
       return bridges.control(exchange, name);
     };
     api.extra_route = [&](const Exchange& exchange, const std::string& path) {
@@ -346,6 +402,13 @@ int main(int argc, char** argv) {
     ready["ping_udp"] = ping_targets.udp_port();
     ready["speed"] = speed.port();
     ready["diagnostics"] = diagnostics.port();
+    if (game_server) {
+      const std::string public_address = vm["game-public-address"].as<std::string>();
+      ready["game_address"] = public_address.empty() ? game_server->address() : public_address;
+      ready["game_server"] = game_server->address();
+      ready["game_udp"] = game_server->udp_port();
+      ready["game_tcp"] = game_server->tcp_port();
+    }
     std::cout << boost::json::serialize(ready) << std::endl;
 
     io_context.run();
@@ -353,6 +416,7 @@ int main(int argc, char** argv) {
     bridges.stop();
     speed.stop();
     diagnostics.stop();
+    if (game_server) game_server->stop();
   } catch (const std::exception& e) {
     std::cerr << "velquor-testbed: " << e.what() << "\n";
     return 1;

@@ -68,7 +68,13 @@ Answer Portal::signed_in_link(const Exchange& exchange, std::string path) {
   if (const size_t question = exchange.target.find('?'); question != std::string::npos) {
     path += exchange.target.substr(question);
   }
-  asked_.push_back({path, portal_header(exchange, "Authorization")});
+  const std::string authorization = portal_header(exchange, "Authorization");
+  asked_.push_back({path, authorization});
+  const std::string prefix = "Bearer ";
+  if (api_token_known && (authorization.rfind(prefix, 0) != 0 ||
+                          !api_token_known(authorization.substr(prefix.size())))) {
+    return json_answer(401, R"({"error":"unauthorized"})");
+  }
   Answer answer = json_answer(status_, body_);
   answer.delay = std::chrono::milliseconds(delay_ms_);
   return answer;

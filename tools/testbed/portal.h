@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ namespace velquor_testbed {
 // Runs on the testbed's I/O thread.
 class Portal {
  public:
+  // Whether a token is an account's API token; the links answer 401 to a request without one.
+  std::function<bool(const std::string&)> api_token_known;
+
   std::optional<Answer> control(const Exchange& exchange, const std::string& name);
   // A request of the web API's paths; nothing for one that is not under "/portal-api/".
   std::optional<Answer> web_api(const Exchange& exchange, const std::string& path);

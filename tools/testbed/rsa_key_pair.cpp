@@ -5,13 +5,45 @@
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <stdexcept>
 
 namespace velquor_testbed {
 
-RsaKeyPair::RsaKeyPair(int bits) {
-  key_ = EVP_RSA_gen(static_cast<unsigned int>(bits));
+RsaKeyPair::RsaKeyPair(int bits) : key_(EVP_RSA_gen(static_cast<unsigned int>(bits))) {
   if (key_ == nullptr) throw std::runtime_error("RSA key generation failed");
+  write_public_key();
+}
+
+RsaKeyPair::RsaKeyPair(EVP_PKEY* key) : key_(key) { write_public_key(); }
+
+std::unique_ptr<RsaKeyPair> RsaKeyPair::kept(const std::string& path) {
+  if (FILE* file = std::fopen(path.c_str(), "rb")) {
+    EVP_PKEY* key = PEM_read_PrivateKey(file, nullptr, nullptr, nullptr);
+    std::fclose(file);
+    if (key == nullptr || EVP_PKEY_get_base_id(key) != EVP_PKEY_RSA) {
+      EVP_PKEY_free(key);
+      throw std::runtime_error("the key file " + path + " holds no RSA private key");
+    }
+    return std::unique_ptr<RsaKeyPair>(new RsaKeyPair(key));
+  }
+  auto made = std::make_unique<RsaKeyPair>();
+  const mode_t before = ::umask(077);
+  FILE* file = std::fopen(path.c_str(), "wxb");
+  ::umask(before);
+  if (file == nullptr) throw std::runtime_error("cannot write the key file " + path);
+  const bool written =
+      PEM_write_PrivateKey(file, made->key_, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+  if (std::fclose(file) != 0 || !written) {
+    std::remove(path.c_str());
+    throw std::runtime_error("cannot write the key file " + path);
+  }
+  return made;
+}
+
+void RsaKeyPair::write_public_key() {
   BIO* bio = BIO_new(BIO_s_mem());
   if (bio == nullptr || PEM_write_bio_PUBKEY(bio, key_) != 1) {
     BIO_free(bio);
@@ -52,8 +84,8 @@ std::string RsaKeyPair::sign(const std::string& data) const {
   std::string signature;
   size_t size = 0;
   if (context && EVP_DigestSignInit(context, nullptr, EVP_sha256(), nullptr, key_) > 0 &&
-      EVP_DigestSign(context, nullptr, &size,
-                     reinterpret_cast<const unsigned char*>(data.data()), data.size()) > 0) {
+      EVP_DigestSign(context, nullptr, &size, reinterpret_cast<const unsigned char*>(data.data()),
+                     data.size()) > 0) {
     signature.resize(size);
     if (EVP_DigestSign(context, reinterpret_cast<unsigned char*>(signature.data()), &size,
                        reinterpret_cast<const unsigned char*>(data.data()), data.size()) > 0) {

@@ -14,6 +14,11 @@ namespace velquor_testbed {
 class RsaKeyPair {
  public:
   explicit RsaKeyPair(int bits = 2048);
+  // The pair kept in `path` (PEM, private key): read when the file is there, otherwise made and
+  // written there readable by its owner only, so that a later run serves the same public key and
+  // what a client encrypted for the last run still decrypts. Throws std::runtime_error when the
+  // file cannot be read as an RSA key or cannot be written.
+  static std::unique_ptr<RsaKeyPair> kept(const std::string& path);
   ~RsaKeyPair();
   RsaKeyPair(const RsaKeyPair&) = delete;
   RsaKeyPair& operator=(const RsaKeyPair&) = delete;
@@ -25,6 +30,9 @@ class RsaKeyPair {
   std::string sign(const std::string& data) const;
 
  private:
+  explicit RsaKeyPair(EVP_PKEY* key);
+  void write_public_key();
+
   EVP_PKEY* key_ = nullptr;
   std::string public_key_pem_;
 };

@@ -131,6 +131,28 @@ WebApi::WebApi(Dataset dataset, const RsaKeyPair& key_pair, std::string record_p
     record_file_.open(record_path, std::ios::app);
     if (!record_file_) throw std::runtime_error("cannot open record file " + record_path);
   }
+  if (!dataset_.inbox_messages.empty()) {
+    inbox_messages_ = json::parse(dataset_.inbox_messages).as_array();
+    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    for (json::value& message : inbox_messages_) {
+      if (!message.is_object()) throw std::runtime_error("every inbox message must be an object");
+      json::object& fields = message.as_object();
+      const json::value* days = fields.if_contains("first_published_days_ago");
+      if (days == nullptr) continue;
+      const std::time_t at = static_cast<std::time_t>(now - json::value_to<int64_t>(*days) * 86400);
+      std::tm utc{};
+      gmtime_r(&at, &utc);
+      char text[32];
+      std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+      fields.erase("first_published_days_ago");
+      fields["first_published_at"] = text;
+    }
+  }
+  if (!dataset_.banners.empty()) banners_ = json::parse(dataset_.banners).as_array();
+  if (!dataset_.remote_config.empty()) {
+    remote_config_ = json::parse(dataset_.remote_config).as_array();
+  }
+  if (!dataset_.surveys.empty()) surveys_ = dataset_.surveys;
 }
 
 Answer WebApi::handle(const Exchange& exchange) {
@@ -154,6 +176,7 @@ Answer WebApi::handle(const Exchange& exchange) {
   json::array headers;
   for (const auto& [name, value] : exchange.headers) headers.push_back(json::array{name, value});
   entry["headers"] = std::move(headers);
+  entry["head"] = exchange.head;
   entry["body_size"] = exchange.body.size();
 
   Answer answer = route(exchange, path, entry);
@@ -227,11 +250,16 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
     return binary_answer(response.SerializeAsString());
   }
   if (path == kBannersPath && exchange.method == "GET") {
-    if (header_value(exchange, "Authorization").empty()) return text_answer(401, "no token");
+    // The account's API token as the whole value.
+    if (api_token_in(exchange, "Authorization", "").empty()) {
+      return text_answer(401, "unknown API token");
+    }
     return json_answer(200, json::serialize(json::object{{"data", {{"results", banners_}}}}));
   }
   if (path == kSurveysPath && exchange.method == "GET") {
-    if (header_value(exchange, "Authorization").empty()) return text_answer(401, "no token");
+    if (api_token_in(exchange, "Authorization", "").empty()) {
+      return text_answer(401, "unknown API token");
+    }
     return json_answer(200, surveys_);
   }
   if (path == kRemoteConfigPath && exchange.method == "GET") {
@@ -263,6 +291,9 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
   }
   if (path == kIpfixPath && exchange.method == "GET") {
     record["authorization"] = header_value(exchange, "Authorization");
+    if (api_token_in(exchange, "Authorization", "Bearer ").empty()) {
+      return text_answer(401, "unknown API token");
+    }
     return json_answer(200, ipfix_answer_);
   }
   if (path == kPingMonitorReportPath && exchange.method == "POST") {
@@ -384,7 +415,12 @@ Answer WebApi::login(const Exchange& exchange, json::object& record) {
     record["login"] = std::move(login);
     if (!ok) return text_answer(401, "Incorrect email or password");
   } else if (request.auth_method() == wsp::AuthRequest::AUTH_METHOD_AUTHENTICATION_TOKEN) {
-    const bool known = tokens_.count(request.authentication_token()) != 0;
+    // The session's token (the library's repeated login) or the account's API token (the
+    // program's kept automatic login).
+    const bool session = tokens_.count(request.authentication_token()) != 0;
+    const bool account = api_token_known(request.authentication_token());
+    const bool known = session || account;
+    login["token_kind"] = session ? "session" : account ? "account" : "unknown";
     login["credentials_ok"] = known;
     record["login"] = std::move(login);
     if (!known) {
@@ -428,13 +464,66 @@ Answer WebApi::login(const Exchange& exchange, json::object& record) {
   response.set_authentication_session_id("session-" + std::to_string(next_session_++));
   response.set_initial_data_relative_link(link);
   *response.mutable_ping_rule() = dataset_.ping_rule;
-  if (!account_document_.empty()) response.set_whmcs_http_response_body(account_document_);
+  response.set_whmcs_http_response_body(account_document_of_login());
   if (!isp_contract_name_.empty()) {
     response.set_isp_contract__id(1);
     response.set_isp_contract__name(isp_contract_name_);
     response.set_isp_contract__image(isp_contract_image_);
   }
   return binary_answer(response.SerializeAsString());
+}
+
+std::string WebApi::account_document_of_login() {
+  json::error_code error;
+  json::value document = json::parse(dataset_.account_document, error);
+  if (error || !document.is_object()) document = json::object();
+  if (!account_document_.empty()) {
+    json::value over = json::parse(account_document_, error);
+    // Not an object: the test wants the text itself, which carries no API token.
+    if (error || !over.is_object()) return account_document_;
+    for (const auto& [key, value] : over.as_object()) document.as_object()[key] = value;
+  }
+  json::object& top = document.as_object();
+  // The account's own token, never the session's: the two authorise different requests.
+  if (!top.contains("token")) top["token"] = "api-" + random_hex(16);
+
+  const auto object_in = [](const json::object& parent, const char* key) -> const json::object* {
+    const json::value* value = parent.if_contains(key);
+    return value ? value->if_object() : nullptr;
+  };
+  const auto text_in = [](const json::object* parent, const char* key) -> std::string {
+    const json::value* value = parent ? parent->if_contains(key) : nullptr;
+    return value && value->is_string() ? std::string(value->as_string()) : std::string();
+  };
+  ApiAccount account;
+  const json::object* user = object_in(top, "user");
+  if (const json::value* id = user ? user->if_contains("clientId") : nullptr) {
+    if (id->is_int64()) account.client_id = id->as_int64();
+    if (id->is_uint64()) account.client_id = static_cast<int64_t>(id->as_uint64());
+    if (id->is_double() && id->as_double() == static_cast<int64_t>(id->as_double())) {
+      account.client_id = static_cast<int64_t>(id->as_double());
+    }
+  }
+  const json::object* subscription = user ? object_in(*user, "subscription") : nullptr;
+  const std::string origin = text_in(subscription, "origin");
+  const std::string billing_cycle = text_in(subscription, "billingCycle");
+  account.plan_label = !isp_contract_name_.empty()       ? "ISP"
+                       : origin.rfind("prepaid", 0) == 0 ? "Prepaid"
+                       : !billing_cycle.empty()          ? billing_cycle
+                                                         : "Free Account";
+  account.country_code = dataset_.user.country_code();
+  const std::string token = text_in(&top, "token");
+  if (!token.empty()) api_accounts_[token] = std::move(account);
+  return json::serialize(document);
+}
+
+std::string WebApi::api_token_in(const Exchange& exchange, const char* header,
+                                 const char* prefix) const {
+  const std::string value = header_value(exchange, header);
+  const size_t length = std::char_traits<char>::length(prefix);
+  if (value.compare(0, length, prefix) != 0) return {};
+  std::string token = value.substr(length);
+  return api_token_known(token) ? token : std::string();
 }
 
 std::optional<Answer> WebApi::login_checks(const std::string& email, const std::string& hwid,
@@ -570,10 +659,7 @@ Answer WebApi::oauth_token(const Exchange& exchange, json::object& record) {
 }
 
 Answer WebApi::change_password(const Exchange& exchange, json::object& record) {
-  const std::string authorization = header_value(exchange, "Authorization");
-  const std::string prefix = "Bearer ";
-  const bool known = authorization.rfind(prefix, 0) == 0 &&
-                     tokens_.count(authorization.substr(prefix.size())) != 0;
+  const bool known = !api_token_in(exchange, "Authorization", "Bearer ").empty();
   json::object seen{{"token_known", known}};
   json::value body;
   try {
@@ -609,8 +695,8 @@ Answer WebApi::ping_rule(const Exchange& exchange, json::object& record) {
   }
   const json::object* request = body.if_object();
   const json::value* token = request ? request->if_contains("authentication_token") : nullptr;
-  if (!token || !token->is_string() || tokens_.count(std::string(token->as_string())) == 0) {
-    return text_answer(401, "unknown authentication token");
+  if (!token || !token->is_string() || !api_token_known(std::string(token->as_string()))) {
+    return text_answer(401, "unknown API token");
   }
   json::object seen;
   for (const char* key : {"os", "is_mobile_isp"}) {
@@ -667,10 +753,8 @@ Answer WebApi::server_events(const Exchange& exchange, json::object& record) {
 // event, an empty one for an event that is no object with a "name" text and a "props" object.
 // A batch id (X-Batch-Id) seen before gets the earlier answer and is not counted again.
 Answer WebApi::analytics(const Exchange& exchange, json::object& record) {
-  const std::string authorization = header_value(exchange, "Authorization");
-  if (authorization.rfind("Bearer ", 0) != 0 || authorization.size() == 7) {
-    return text_answer(401, "missing bearer token");
-  }
+  const std::string token = api_token_in(exchange, "Authorization", "Bearer ");
+  if (token.empty()) return text_answer(401, "unknown API token");
   if (header_value(exchange, "Content-Type").rfind("application/json", 0) != 0) {
     return text_answer(415, "JSON expected");
   }
@@ -681,6 +765,26 @@ Answer WebApi::analytics(const Exchange& exchange, json::object& record) {
     return text_answer(400, "a JSON object with an events array expected");
   }
   const json::array& events = document.as_object().at("events").as_array();
+  // Every event names the account whose token the batch carries.
+  const ApiAccount& account = api_accounts_.at(token);
+  for (const json::value& event : events) {
+    const json::object* object = event.if_object();
+    const json::value* props_value = object ? object->if_contains("props") : nullptr;
+    const json::object* props = props_value ? props_value->if_object() : nullptr;
+    if (!props) continue;  // answered as a rejected event below
+    const json::value* client_id = props->if_contains("client_id");
+    const json::value* plan = props->if_contains("subscription_state");
+    const json::value* country = props->if_contains("user_country");
+    const bool same = client_id && client_id->is_number() &&
+                      client_id->to_number<double>() == static_cast<double>(account.client_id) &&
+                      plan && plan->is_string() && plan->as_string() == account.plan_label &&
+                      country && country->is_string() &&
+                      country->as_string() == account.country_code;
+    if (!same) {
+      record["analytics_user_mismatch"] = *props;
+      return text_answer(400, "the batch's user fields do not match the account");
+    }
+  }
   // A batch that came before (a client's repeat): answered alike, its events not counted again.
   const std::string batch_id = header_value(exchange, "X-Batch-Id");
   if (!batch_id.empty()) {
@@ -716,9 +820,9 @@ static int64_t epoch_seconds(const std::string& text) {
 // list/ID?platform=desktop&locale=L (the message with its locales narrowed to L), and the
 // withdrawn ids. A bearer token and the client header are required.
 Answer WebApi::inbox(const Exchange& exchange, const std::string& path, const std::string& query) {
-  if (header_value(exchange, "Authorization").rfind("Bearer ", 0) != 0 ||
+  if (api_token_in(exchange, "Authorization", "Bearer ").empty() ||
       header_value(exchange, "X-Client-Kind") != "desktop") {
-    return text_answer(401, "missing bearer token or client header");
+    return text_answer(401, "unknown API token or no client header");
   }
   if (query_value(query, "platform") != "desktop") return text_answer(400, "platform missing");
   auto results = [](json::value list) {
@@ -779,7 +883,9 @@ Answer WebApi::feature_data(const Exchange& exchange, json::object& record) {
 Answer WebApi::game_request(const Exchange& exchange, json::object& record) {
   // The body as it came, so that a test sees the order of its keys.
   record["body"] = exchange.body;
-  record["token_known"] = tokens_.count(header_value(exchange, "X-Api-Token")) != 0;
+  const bool known = !api_token_in(exchange, "X-Api-Token", "").empty();
+  record["token_known"] = known;
+  if (!known) return text_answer(401, "unknown API token");
   json::error_code error;
   const json::value body = json::parse(exchange.body, error);
   if (error || !body.is_object()) return text_answer(400, "the body is no JSON object");
@@ -859,10 +965,41 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
     return text_answer(200, "set");
   }
   if (name == "account-document" && exchange.method == "POST") {
-    // The account back end's document that the next login answers carry (whmcs body), as given;
-    // an empty body: none.
+    // Members that the next login answers' account document (whmcs body) takes over the data
+    // set's; a body that is no JSON object is served as it stands; an empty body: the data set's.
     account_document_ = exchange.body;
     return text_answer(200, "set");
+  }
+  if (name == "account-token" && exchange.method == "POST") {
+    // An API token of a signed-in account without a login, for tests whose program parts stand
+    // alone: {"client_id":N,"subscription_state":S,"user_country":C}, each optional (the data
+    // set's account by default).
+    ApiAccount account;
+    const json::value parsed =
+        exchange.body.empty() ? json::value(json::object()) : json::parse(exchange.body);
+    const json::object& facts = parsed.as_object();
+    {
+      json::error_code error;
+      const json::value document = json::parse(dataset_.account_document, error);
+      const json::value* user =
+          error || !document.is_object() ? nullptr : document.as_object().if_contains("user");
+      const json::value* id =
+          user && user->is_object() ? user->as_object().if_contains("clientId") : nullptr;
+      if (id && id->is_number()) account.client_id = id->to_number<int64_t>();
+    }
+    account.plan_label = "Free Account";
+    account.country_code = dataset_.user.country_code();
+    if (const auto* id = facts.if_contains("client_id"))
+      account.client_id = id->to_number<int64_t>();
+    if (const auto* plan = facts.if_contains("subscription_state")) {
+      account.plan_label = std::string(plan->as_string());
+    }
+    if (const auto* country = facts.if_contains("user_country")) {
+      account.country_code = std::string(country->as_string());
+    }
+    const std::string token = "api-" + random_hex(16);
+    api_accounts_[token] = std::move(account);
+    return json_answer(200, json::serialize(json::object{{"token", token}}));
   }
   if (name == "login-challenge" && exchange.method == "POST") {
     // {"kind":"captcha"|"two_factor","on":B}: the login's captcha or two-factor check.

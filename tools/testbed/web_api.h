@@ -88,6 +88,10 @@ class WebApi {
 
   Answer handle(const Exchange& exchange);
 
+  // Whether `token` is the API token of an account document that a login handed out (the token
+  // of the web-API resources other than the library's own, which take the session's token).
+  bool api_token_known(const std::string& token) const { return api_accounts_.count(token) != 0; }
+
   // Control resources served elsewhere (the bridges'): asked with the name below /testbed/ for
   // names that are not this class's own; nullopt when not theirs either.
   std::function<std::optional<Answer>(const Exchange&, const std::string&)> extra_control;
@@ -115,13 +119,27 @@ class WebApi {
   Answer control(const Exchange& exchange, const std::string& path, const std::string& query);
   void apply_faults(uint16_t port, const std::string& path, Answer& answer);
   void record(boost::json::object entry);
+  // The account document of a successful login, its API token registered with what the
+  // account's requests must report of it.
+  std::string account_document_of_login();
+  // The API token that `header` carries behind `prefix`; empty when it carries no known one.
+  std::string api_token_in(const Exchange& exchange, const char* header, const char* prefix) const;
 
   Dataset dataset_;
   const RsaKeyPair& key_pair_;
   std::vector<Fault> faults_;
   std::vector<std::string> records_;
   std::ofstream record_file_;
+  // The session tokens of the logins (the library's authentication tokens).
   std::set<std::string> tokens_;
+  // The accounts by the API token of the document their login carried: what the analytics'
+  // batches must name of them.
+  struct ApiAccount {
+    int64_t client_id = 0;
+    std::string plan_label;
+    std::string country_code;
+  };
+  std::map<std::string, ApiAccount> api_accounts_;
   std::set<std::string> initial_data_links_;
   // Single-sign-on credentials that log in to the demo account, by AuthRequest.AuthMethod value.
   std::map<int, std::set<std::string>> sso_credentials_;
@@ -152,7 +170,8 @@ class WebApi {
     std::string text;
   };
   std::vector<LoginRefusal> login_refusals_;
-  // The account document the login answers carry (none while empty).
+  // Members laid over the data set's account document (a JSON object), or a text that replaces
+  // it when it is none; empty: the data set's document alone.
   std::string account_document_;
   // The ISP contract the login answers report (none while the name is empty).
   std::string isp_contract_name_;

@@ -163,42 +163,7 @@ void FlowProcessScanner::scan() {
       ++it;
     }
   }
-  for (std::uint32_t pid : pids) {
-    // Read again at every scan: a process caught between fork and exec (or before it joined its
-    // network namespace) is another program a moment later.
-    struct stat info {};
-    const std::string folder = proc_root_ + "/" + std::to_string(pid);
-    std::string current;
-    // Only this user's processes: others' could not be moved for this user anyway.
-    if (::stat(folder.c_str(), &info) == 0 && info.st_uid == uid_ &&
-        network_namespace(folder + "/ns/net") == own_namespace) {
-      current = process_image_path(pid, proc_root_);
-    }
-    auto known = paths.find(pid);
-    if (known == paths.end()) {
-      known = paths.emplace(pid, std::move(current)).first;
-    } else if (known->second != current) {
-      known->second = std::move(current);
-      // Another program now: what was refused of the old one does not hold.
-      refused.erase(pid);
-    }
-    const std::string& path = known->second;
-    if (path.empty()) continue;
-    const bool selected = callbacks_.selected && callbacks_.selected(pid, path);
-    if (selected && !moved.count(pid) && !refused.count(pid)) {
-      if (callbacks_.move && callbacks_.move(pid, path)) {
-        moved.insert(pid);
-      } else {
-        refused.insert(pid);
-      }
-    } else if (!selected && moved.count(pid)) {
-      if (callbacks_.release) callbacks_.release(pid);
-      moved.erase(pid);
-    } else if (!selected) {
-      // A process refused while selected may be moved when it is selected again.
-      refused.erase(pid);
-    }
-  }
+  for (std::uint32_t pid : pids) check(pid, own_namespace, paths, moved, refused);
   {
     std::lock_guard lock(mutex_);
     moved_ = std::move(moved);
@@ -206,4 +171,69 @@ void FlowProcessScanner::scan() {
     paths_ = std::move(paths);
   }
   if (callbacks_.after_scan) callbacks_.after_scan();
+}
+
+void FlowProcessScanner::check(std::uint32_t pid, std::uint64_t own_namespace,
+                               std::map<std::uint32_t, std::string>& paths,
+                               std::set<std::uint32_t>& moved, std::set<std::uint32_t>& refused) {
+  // Read again at every scan: a process caught between fork and exec (or before it joined its
+  // network namespace) is another program a moment later.
+  struct stat info {};
+  const std::string folder = proc_root_ + "/" + std::to_string(pid);
+  std::string current;
+  // Only this user's processes: others' could not be moved for this user anyway.
+  if (::stat(folder.c_str(), &info) == 0 && info.st_uid == uid_ &&
+      network_namespace(folder + "/ns/net") == own_namespace) {
+    current = process_image_path(pid, proc_root_);
+  }
+  auto known = paths.find(pid);
+  if (known == paths.end()) {
+    known = paths.emplace(pid, std::move(current)).first;
+  } else if (known->second != current) {
+    known->second = std::move(current);
+    // Another program now: what was refused of the old one does not hold.
+    refused.erase(pid);
+  }
+  const std::string& path = known->second;
+  if (path.empty()) return;
+  const bool selected = callbacks_.selected && callbacks_.selected(pid, path);
+  if (selected && !moved.count(pid) && !refused.count(pid)) {
+    if (callbacks_.move && callbacks_.move(pid, path)) {
+      moved.insert(pid);
+    } else {
+      refused.insert(pid);
+    }
+  } else if (!selected && moved.count(pid)) {
+    if (callbacks_.release) callbacks_.release(pid);
+    moved.erase(pid);
+  } else if (!selected) {
+    // A process refused while selected may be moved when it is selected again.
+    refused.erase(pid);
+  }
+}
+
+void FlowProcessScanner::consider(std::uint32_t pid) {
+  if (pid == 0 || pid == own_pid_) return;
+  std::lock_guard scanning(scan_mutex_);
+  const std::uint64_t own_namespace = network_namespace("/proc/thread-self/ns/net");
+  std::map<std::uint32_t, std::string> paths;
+  std::set<std::uint32_t> moved, refused;
+  {
+    std::lock_guard lock(mutex_);
+    moved = moved_;
+    refused = refused_;
+    paths = paths_;
+  }
+  check(pid, own_namespace, paths, moved, refused);
+  std::lock_guard lock(mutex_);
+  moved_ = std::move(moved);
+  refused_ = std::move(refused);
+  paths_ = std::move(paths);
+}
+
+void FlowProcessScanner::forget_moved() {
+  std::lock_guard scanning(scan_mutex_);
+  std::lock_guard lock(mutex_);
+  moved_.clear();
+  refused_.clear();
 }

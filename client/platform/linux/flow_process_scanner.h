@@ -49,11 +49,19 @@ class FlowProcessScanner {
   void scan_now();
   // One scan on the caller's thread.
   void scan();
+  // One process at once, on the caller's thread: the helper's word that it started a program.
+  void consider(std::uint32_t pid);
+  // Forgets which processes were moved and refused (a new helper starts with none moved).
+  void forget_moved();
   // The processes moved and not released.
   std::set<std::uint32_t> moved() const;
 
  private:
   void run();
+  // The decision for one process of this user and namespace (or of none: then nothing).
+  void check(std::uint32_t pid, std::uint64_t own_namespace,
+             std::map<std::uint32_t, std::string>& paths, std::set<std::uint32_t>& moved,
+             std::set<std::uint32_t>& refused);
 
   const Callbacks callbacks_;
   const std::chrono::milliseconds interval_;

@@ -203,6 +203,8 @@ std::string HelperLink::connect_locked() {
     start_failure_.clear();
   }
   fd_ = fd;
+  lost_ = false;
+  started_.clear();
 
   // hello: the first answer also tells a refusal (another user's helper) or a busy one.
   vh::HelloBody hello;
@@ -224,8 +226,72 @@ std::string HelperLink::connect_locked() {
 }
 
 HelperLink::Result HelperLink::call(vh::Command command, std::span<const std::uint8_t> body) {
+  std::function<void()> waiting;
+  Result result;
+  {
+    std::lock_guard lock(mutex_);
+    result = call_locked(command, body);
+    if (notice_waiting_) {
+      notice_waiting_ = false;
+      waiting = waiting_;
+    }
+  }
+  if (waiting) waiting();
+  return result;
+}
+
+void HelperLink::set_notice_waiting(std::function<void()> waiting) {
   std::lock_guard lock(mutex_);
-  return call_locked(command, body);
+  waiting_ = std::move(waiting);
+}
+
+int HelperLink::descriptor() const {
+  std::lock_guard lock(mutex_);
+  return fd_;
+}
+
+void HelperLink::lose_connection_locked() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    lost_ = true;
+  }
+  fd_ = -1;
+}
+
+bool HelperLink::keep_notice(std::span<const std::uint8_t> bytes) {
+  const auto header = vh::decode_header(bytes);
+  if (!header || (header->command & vh::kNoticeBit) == 0 || (header->command & vh::kReplyBit)) {
+    return false;
+  }
+  const auto notice = static_cast<vh::Notice>(header->command & ~vh::kNoticeBit);
+  const auto body = vh::body_as<vh::ProcessBody>(bytes.subspan(sizeof(vh::Header)));
+  if (notice == vh::Notice::process_started && body) {
+    started_.push_back(body->pid);
+    notice_waiting_ = true;
+  }
+  return true;
+}
+
+HelperLink::Notices HelperLink::take_notices() {
+  std::lock_guard lock(mutex_);
+  while (fd_ >= 0) {
+    const ssize_t n = ::recv(fd_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+    if (n <= 0) {
+      lose_connection_locked();
+      break;
+    }
+    // Between calls only notices come; anything else has no one waiting for it.
+    keep_notice({buffer_.data(), static_cast<std::size_t>(n)});
+  }
+  Notices notices;
+  notices.started = std::move(started_);
+  started_.clear();
+  notices.lost = lost_;
+  lost_ = false;
+  notice_waiting_ = false;
+  return notices;
 }
 
 HelperLink::Result HelperLink::call_locked(vh::Command command,
@@ -247,8 +313,7 @@ HelperLink::Result HelperLink::call_locked(vh::Command command,
     if (polled < 0 && errno == EINTR) continue;
     if (polled <= 0) {
       result.detail = polled == 0 ? ETIMEDOUT : errno;
-      ::close(fd_);
-      fd_ = -1;
+      lose_connection_locked();
       return result;
     }
     alignas(cmsghdr) std::uint8_t control[CMSG_SPACE(sizeof(int) * vh::kMaxReplyFds)];
@@ -277,11 +342,14 @@ HelperLink::Result HelperLink::call_locked(vh::Command command,
     if (n <= 0) {
       drop_fds();
       result.detail = n == 0 ? EPIPE : errno;
-      ::close(fd_);
-      fd_ = -1;
+      lose_connection_locked();
       return result;
     }
     const std::span<const std::uint8_t> bytes(buffer_.data(), static_cast<std::size_t>(n));
+    if (keep_notice(bytes)) {
+      drop_fds();
+      continue;
+    }
     const auto header = vh::decode_header(bytes);
     vh::ReplyStatus status;
     if (!header || (header->command & vh::kReplyBit) == 0 ||

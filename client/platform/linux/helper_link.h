@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -62,11 +63,29 @@ class HelperLink {
 
   Result call(velquor_helper::Command command, std::span<const std::uint8_t> body = {});
 
+  // The helper's notices (processes that started a program, by id) that have come since the last
+  // take, and whether the connection has ended meanwhile (the helper is gone: every call fails
+  // from then on until connect() succeeds again). Never waits.
+  struct Notices {
+    std::vector<std::uint32_t> started;
+    bool lost = false;
+  };
+  Notices take_notices();
+  // The connection's descriptor, to wait on for notices (readable) and for its end; -1 while not
+  // connected. Valid until the next connect() or disconnect().
+  int descriptor() const;
+  // Runs (on the calling thread, outside the link's lock) when a call read a notice that waits to
+  // be taken.
+  void set_notice_waiting(std::function<void()> waiting);
+
   // A sentence for the user from a failed result.
   static std::string explain(const Result& result);
 
  private:
   std::string connect_locked();
+  // Keeps a notice that came in `bytes`; false when the message is none.
+  bool keep_notice(std::span<const std::uint8_t> bytes);
+  void lose_connection_locked();
   Result call_locked(velquor_helper::Command command, std::span<const std::uint8_t> body);
   std::string start_helper();
   // Starts the helper and waits for its socket; empty with `fd` connected, or why not.
@@ -84,4 +103,8 @@ class HelperLink {
   std::string start_failure_;
   std::chrono::steady_clock::time_point start_failed_at_{};
   std::vector<std::uint8_t> buffer_;
+  std::vector<std::uint32_t> started_;
+  bool lost_ = false;
+  bool notice_waiting_ = false;
+  std::function<void()> waiting_;
 };

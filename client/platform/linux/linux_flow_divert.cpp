@@ -32,6 +32,9 @@ constexpr char kCompatibleVersion[] = "1.7.1.6";
 constexpr int kCompatibleExtensions = 8;
 constexpr std::size_t kMaxReplySockets = 1024;
 constexpr std::size_t kDatagramsPerWake = 64;
+// Events of the divert's own thread beside the routing sockets (0..5).
+constexpr std::uint32_t kWakeEvent = 100;
+constexpr std::uint32_t kHelperEvent = 101;
 // Which transparent socket is which in the helper's reply.
 enum Socket { kTcp4, kTcp6, kUdpOut4, kUdpOut6, kUdpIn4, kUdpIn6 };
 
@@ -175,39 +178,20 @@ FlowStatus LinuxFlowDivert::init(FlowEventHandler& handler) {
     failure_text_ = "Routing games needs velquor-helper, which this program was built without.";
     return FlowStatus::fail;
   }
-  if (std::string error = link_->connect(); !error.empty()) {
-    failure_text_ = std::move(error);
-    last_error_ = ECONNREFUSED;
-    return FlowStatus::fail;
-  }
-  helper_version_ = link_->helper_version();
-  HelperLink::Result started = link_->call(vh::Command::routing_start);
-  const auto reply = vh::body_as<vh::RoutingStartReply>(started.payload);
-  if (!started.ok() || !reply || started.fds.size() != fds_.size()) {
-    for (int fd : started.fds) ::close(fd);
-    failure_text_ =
-        started.ok() ? "The helper's answer was incomplete." : HelperLink::explain(started);
-    last_error_ = started.detail;
-    return FlowStatus::fail;
-  }
-  cgroup_folder_.assign(reply->cgroup_folder,
-                        strnlen(reply->cgroup_folder, sizeof(reply->cgroup_folder)));
-  for (std::size_t i = 0; i < fds_.size(); ++i) {
-    fds_[i] = started.fds[i];
-    ::fcntl(fds_[i], F_SETFL, ::fcntl(fds_[i], F_GETFL) | O_NONBLOCK);
-  }
   epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
   wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  for (int i = 0; i < static_cast<int>(fds_.size()); ++i) {
-    epoll_event event{};
-    event.events = EPOLLIN;
-    event.data.u32 = static_cast<std::uint32_t>(i);
-    ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fds_[i], &event);
-  }
   epoll_event event{};
   event.events = EPOLLIN;
-  event.data.u32 = 100;
+  event.data.u32 = kWakeEvent;
   ::epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &event);
+  if (std::string why = start_routing_locked(); !why.empty()) {
+    failure_text_ = std::move(why);
+    ::close(epoll_);
+    ::close(wake_);
+    epoll_ = wake_ = -1;
+    return FlowStatus::fail;
+  }
+  link_->set_notice_waiting([this] { wake(); });
 
   handler_ = &handler;
   initialised_ = true;
@@ -256,6 +240,118 @@ FlowStatus LinuxFlowDivert::init(FlowEventHandler& handler) {
   return FlowStatus::success;
 }
 
+std::string LinuxFlowDivert::start_routing_locked() {
+  if (std::string error = link_->connect(); !error.empty()) {
+    last_error_ = ECONNREFUSED;
+    return error;
+  }
+  helper_version_ = link_->helper_version();
+  HelperLink::Result started = link_->call(vh::Command::routing_start);
+  const auto reply = vh::body_as<vh::RoutingStartReply>(started.payload);
+  if (!started.ok() || !reply || started.fds.size() != fds_.size()) {
+    for (int fd : started.fds) ::close(fd);
+    last_error_ = started.detail;
+    return started.ok() ? "The helper's answer was incomplete." : HelperLink::explain(started);
+  }
+  cgroup_folder_.assign(reply->cgroup_folder,
+                        strnlen(reply->cgroup_folder, sizeof(reply->cgroup_folder)));
+  for (std::size_t i = 0; i < fds_.size(); ++i) {
+    fds_[i] = started.fds[i];
+    ::fcntl(fds_[i], F_SETFL, ::fcntl(fds_[i], F_GETFL) | O_NONBLOCK);
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.u32 = static_cast<std::uint32_t>(i);
+    ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fds_[i], &event);
+  }
+  // The helper's notices (a program started) and the end of its connection (it is gone).
+  link_fd_ = link_->descriptor();
+  epoll_event event{};
+  event.events = EPOLLIN | EPOLLRDHUP | EPOLLET;
+  event.data.u32 = kHelperEvent;
+  ::epoll_ctl(epoll_, EPOLL_CTL_ADD, link_fd_, &event);
+  return {};
+}
+
+void LinuxFlowDivert::close_routing_sockets_locked() {
+  for (int& fd : fds_) {
+    if (fd >= 0) {
+      ::epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr);
+      ::close(fd);
+    }
+    fd = -1;
+  }
+  if (link_fd_ >= 0) ::epoll_ctl(epoll_, EPOLL_CTL_DEL, link_fd_, nullptr);
+  link_fd_ = -1;
+  for (auto& [flow, fd] : reply_sockets_) ::close(fd);
+  reply_sockets_.clear();
+  cgroup_folder_.clear();
+}
+
+void LinuxFlowDivert::helper_notices() {
+  const HelperLink::Notices notices = link_->take_notices();
+  if (scanner_) {
+    for (std::uint32_t pid : notices.started) scanner_->consider(pid);
+  }
+  if (notices.lost) helper_lost();
+}
+
+void LinuxFlowDivert::helper_lost() {
+  if (log_exists()) log_error("[FlowDivert] The helper is gone: nothing is routed until a new one");
+  std::vector<std::shared_ptr<UdpSocket>> sockets;
+  FlowEventHandler* handler = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    if (lost_) return;
+    lost_ = true;
+    handler = handler_;
+    close_routing_sockets_locked();
+    for (const auto& [id, socket] : udp_by_id_) sockets.push_back(socket);
+    udp_by_id_.clear();
+    udp_by_endpoint_.clear();
+  }
+  if (scanner_) scanner_->forget_moved();
+  flow_controls_.reset();
+  if (!handler) return;
+  for (const auto& socket : sockets) {
+    flow_controls_.forget(false, socket->id);
+    handler->udp_closed(socket->id, socket->info);
+  }
+  handler->driver_interrupted(
+      "The privileged helper velquor-helper has ended, and with it the routing of games.");
+}
+
+void LinuxFlowDivert::try_resume() {
+  std::vector<FlowRule> rules;
+  FlowEventHandler* handler = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    if (!lost_ || stopping_) return;
+    if (std::string why = start_routing_locked(); !why.empty()) {
+      if (log_exists() && why != last_resume_failure_) {
+        log_warning("[FlowDivert] No new helper yet: " + why);
+      }
+      last_resume_failure_ = std::move(why);
+      return;
+    }
+    lost_ = false;
+    last_resume_failure_.clear();
+    // Group numbers are given anew with the rules.
+    group_names_.clear();
+    rules = rules_;
+    handler = handler_;
+  }
+  if (set_rules(rules) != FlowStatus::success) {
+    std::lock_guard lock(mutex_);
+    close_routing_sockets_locked();
+    link_->disconnect();
+    lost_ = true;
+    return;
+  }
+  if (log_exists()) log_info("[FlowDivert] A new helper has taken over");
+  if (scanner_) scanner_->scan_now();
+  if (handler) handler->driver_resumed();
+}
+
 void LinuxFlowDivert::release() {
   {
     std::lock_guard lock(mutex_);
@@ -274,19 +370,16 @@ void LinuxFlowDivert::release() {
   // came from) and its classes.
   flow_controls_.reset();
   link_->call(vh::Command::routing_stop);
-  for (int& fd : fds_) {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-  }
-  for (auto& [endpoint, fd] : reply_sockets_) ::close(fd);
-  reply_sockets_.clear();
+  link_->set_notice_waiting({});
+  close_routing_sockets_locked();
+  lost_ = false;
+  rules_.clear();
   if (epoll_ >= 0) ::close(epoll_);
   if (wake_ >= 0) ::close(wake_);
   epoll_ = wake_ = -1;
   udp_by_endpoint_.clear();
   udp_by_id_.clear();
   tcp_.clear();
-  steered_sockets_.clear();
   group_names_.clear();
   scanner_.reset();
   splicer_.reset();
@@ -362,6 +455,8 @@ FlowStatus LinuxFlowDivert::set_rules(std::span<const FlowRule> rules) {
   }
   std::lock_guard lock(mutex_);
   group_names_ = std::move(names);
+  // A new helper is given the same list.
+  rules_.assign(rules.begin(), rules.end());
   return FlowStatus::success;
 }
 
@@ -407,8 +502,6 @@ std::vector<std::uint32_t> LinuxFlowDivert::cgroup_members() const {
     }
     ::closedir(dir);
   }
-  std::lock_guard lock(mutex_);
-  for (const auto& [pid, sockets] : steered_sockets_) pids.push_back(pid);
   return pids;
 }
 
@@ -427,66 +520,7 @@ bool LinuxFlowDivert::move_process(std::uint32_t pid, const std::string& path) {
   if (log_exists()) {
     log_info("[FlowDivert] Steering process " + std::to_string(pid) + " (" + path + ")");
   }
-  // Sockets it made before the move stay in their old group: the table steers them by address.
-  std::vector<std::uint64_t> inodes = SocketOwners::socket_inodes(pid);
-  std::sort(inodes.begin(), inodes.end());
-  std::vector<Endpoint> steered;
-  for (const auto& [family, file] : {std::pair{4, "/net/udp"}, std::pair{6, "/net/udp6"}}) {
-    std::ifstream in(options_.proc_root + "/" + std::to_string(pid) + file);
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-      // "sl local_address rem_address st tx:rx tr:when retrnsmt uid timeout inode"
-      std::istringstream fields(line);
-      std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout;
-      std::uint64_t inode = 0;
-      if (!(fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >>
-            timeout >> inode)) {
-        continue;
-      }
-      if (!std::binary_search(inodes.begin(), inodes.end(), inode)) continue;
-      const auto colon = local.find(':');
-      if (colon == std::string::npos) continue;
-      Endpoint endpoint;
-      endpoint.port = static_cast<std::uint16_t>(std::stoul(local.substr(colon + 1), nullptr, 16));
-      const std::string hex = local.substr(0, colon);
-      if (family == 4 && hex.size() == 8) {
-        // The kernel prints the address as a host-order word.
-        const std::uint32_t word = static_cast<std::uint32_t>(std::stoul(hex, nullptr, 16));
-        asio::ip::address_v4::bytes_type bytes;
-        std::memcpy(bytes.data(), &word, 4);
-        endpoint.address = asio::ip::address_v4(bytes);
-      } else if (family == 6 && hex.size() == 32) {
-        asio::ip::address_v6::bytes_type bytes;
-        for (int word = 0; word < 4; ++word) {
-          const std::uint32_t value =
-              static_cast<std::uint32_t>(std::stoul(hex.substr(word * 8, 8), nullptr, 16));
-          std::memcpy(bytes.data() + word * 4, &value, 4);
-        }
-        endpoint.address = unmapped(asio::ip::address_v6(bytes));
-      } else {
-        continue;
-      }
-      // A socket bound to the wildcard address is steered by its port; one of IPv6 carries
-      // IPv4 too.
-      std::vector<Endpoint> each = {endpoint};
-      if (endpoint.address.is_unspecified() && endpoint.address.is_v6()) {
-        each.push_back({asio::ip::address_v4::any(), endpoint.port});
-      }
-      for (const Endpoint& one : each) {
-        vh::SocketBody socket;
-        socket.add = 1;
-        socket.local = helper_endpoint(one.address, one.port);
-        if (link_->call(vh::Command::steer_socket, vh::bytes_of(socket)).ok()) {
-          steered.push_back(one);
-        }
-      }
-    }
-  }
-  if (!steered.empty()) {
-    std::lock_guard lock(mutex_);
-    steered_sockets_[pid] = std::move(steered);
-  }
+  // What it made before the move the helper has marked: those flows are steered as well.
   return true;
 }
 
@@ -494,20 +528,6 @@ void LinuxFlowDivert::release_process(std::uint32_t pid) {
   vh::ProcessBody body;
   body.pid = pid;
   link_->call(vh::Command::release_process, vh::bytes_of(body));
-  std::vector<Endpoint> steered;
-  {
-    std::lock_guard lock(mutex_);
-    const auto it = steered_sockets_.find(pid);
-    if (it == steered_sockets_.end()) return;
-    steered = std::move(it->second);
-    steered_sockets_.erase(it);
-  }
-  for (const Endpoint& endpoint : steered) {
-    vh::SocketBody socket;
-    socket.add = 0;
-    socket.local = helper_endpoint(endpoint.address, endpoint.port);
-    link_->call(vh::Command::steer_socket, vh::bytes_of(socket));
-  }
 }
 
 std::set<std::uint32_t> LinuxFlowDivert::steered_processes() const {
@@ -543,11 +563,20 @@ void LinuxFlowDivert::run() {
   while (!stopping_) {
     const int n = ::epoll_wait(epoll_, events, 8, 500);
     wakeups_.fetch_add(1, std::memory_order_relaxed);
+    // Without a helper only wake-ups come: a new one is looked for at most every half second.
+    if (lost_ &&
+        std::chrono::steady_clock::now() - last_resume_try_ >= std::chrono::milliseconds(500)) {
+      last_resume_try_ = std::chrono::steady_clock::now();
+      try_resume();
+    }
     for (int i = 0; i < n && !stopping_; ++i) {
       const std::uint32_t which = events[i].data.u32;
-      if (which == 100) {
-        std::uint64_t value;
-        [[maybe_unused]] const ssize_t read = ::read(wake_, &value, sizeof(value));
+      if (which == kWakeEvent || which == kHelperEvent) {
+        if (which == kWakeEvent) {
+          std::uint64_t value;
+          [[maybe_unused]] const ssize_t read = ::read(wake_, &value, sizeof(value));
+        }
+        if (!lost_) helper_notices();
         continue;
       }
       switch (which) {
@@ -785,14 +814,16 @@ FlowStatus LinuxFlowDivert::udp_post_send(FlowEndpointId id, const FlowSocketAdd
   return status_of(result.ok());
 }
 
-int LinuxFlowDivert::reply_socket_for(const Endpoint& remote) {
+int LinuxFlowDivert::reply_socket_for(const Endpoint& remote, const Endpoint& local) {
+  const std::pair<Endpoint, Endpoint> flow{remote, local};
   {
     std::lock_guard lock(mutex_);
-    const auto it = reply_sockets_.find(remote);
+    const auto it = reply_sockets_.find(flow);
     if (it != reply_sockets_.end()) return it->second;
   }
   vh::ReplySocketBody body;
   body.bind = helper_endpoint(remote.address, remote.port);
+  body.peer = helper_endpoint(local.address, local.port);
   HelperLink::Result result = link_->call(vh::Command::reply_socket, vh::bytes_of(body));
   if (!result.ok() || result.fds.size() != 1) {
     for (int fd : result.fds) ::close(fd);
@@ -804,15 +835,15 @@ int LinuxFlowDivert::reply_socket_for(const Endpoint& remote) {
     ::close(result.fds[0]);
     return -1;
   }
-  const auto [it, inserted] = reply_sockets_.emplace(remote, result.fds[0]);
+  const auto [it, inserted] = reply_sockets_.emplace(flow, result.fds[0]);
   if (!inserted) {
     ::close(result.fds[0]);
     return it->second;
   }
   if (reply_sockets_.size() > kMaxReplySockets) {
-    // The oldest servers first would be better; all but this one will do, they come back on use.
+    // The oldest flows first would be better; all but this one will do, they come back on use.
     for (auto other = reply_sockets_.begin(); other != reply_sockets_.end();) {
-      if (other->first < remote || remote < other->first) {
+      if (other->first != flow) {
         ::close(other->second);
         other = reply_sockets_.erase(other);
       } else {
@@ -831,11 +862,11 @@ FlowStatus LinuxFlowDivert::udp_post_receive(FlowEndpointId id, const FlowSocket
   from.address = unmapped(flow_socket_address_ip(remote));
   from.port = flow_socket_address_port(remote);
   if (from.address.is_v4() != socket->local.address.is_v4()) return FlowStatus::fail;
-  const int fd = reply_socket_for(from);
+  const int fd = reply_socket_for(from, socket->local);
   if (fd < 0) return FlowStatus::fail;
+  answers_.fetch_add(1, std::memory_order_relaxed);
   sockaddr_storage to;
   const socklen_t length = to_sockaddr(socket->local.address, socket->local.port, to);
-  answers_.fetch_add(1, std::memory_order_relaxed);
   if (::sendto(fd, data.data(), data.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&to),
                length) < 0) {
     last_error_ = errno;
@@ -901,6 +932,19 @@ void LinuxFlowDivert::sweep_closed_sockets() {
     }
   }
   for (const auto& socket : closed) {
+    {
+      // Its answer sockets go with it (the helper takes their transparency away as well).
+      std::lock_guard lock(mutex_);
+      for (auto it = reply_sockets_.begin(); it != reply_sockets_.end();) {
+        if (it->first.second.address == socket->local.address &&
+            it->first.second.port == socket->local.port) {
+          ::close(it->second);
+          it = reply_sockets_.erase(it);
+        } else {
+          ++it;
+        }
+      }
+    }
     vh::SocketBody body;
     body.add = 0;
     body.local = helper_endpoint(socket->local.address, socket->local.port);

@@ -125,6 +125,9 @@ class LinuxFlowDivert : public FlowDivert {
     bool operator<(const Endpoint& other) const {
       return std::tie(address, port) < std::tie(other.address, other.port);
     }
+    bool operator==(const Endpoint& other) const {
+      return address == other.address && port == other.port;
+    }
   };
 
   void run();
@@ -134,13 +137,22 @@ class LinuxFlowDivert : public FlowDivert {
   void handle_connection(int fd);
   std::shared_ptr<UdpSocket> udp_socket_for(const Endpoint& local);
   std::shared_ptr<UdpSocket> udp_socket(FlowEndpointId id) const;
-  int reply_socket_for(const Endpoint& remote);
+  int reply_socket_for(const Endpoint& remote, const Endpoint& local);
   bool move_process(std::uint32_t pid, const std::string& path);
   void release_process(std::uint32_t pid);
   void sweep_closed_sockets();
   std::vector<std::uint32_t> cgroup_members() const;
   std::uint8_t group_of(const std::string& path) const;
   FlowStatus status_of(bool ok);
+  // Connects to the helper (starting one where it can) and takes the routing sockets; empty on
+  // success, else why not, for the user.
+  std::string start_routing_locked();
+  void close_routing_sockets_locked();
+  // On the divert's thread: the helper's notices, its loss, and the start with a new one (tried
+  // every half second until it works or the divert is released).
+  void helper_notices();
+  void helper_lost();
+  void try_resume();
 
   const std::shared_ptr<HelperLink> link_;
   const Options options_;
@@ -157,6 +169,11 @@ class LinuxFlowDivert : public FlowDivert {
   std::uint32_t helper_version_ = 0;
   std::string cgroup_folder_;
   std::array<int, 6> fds_{-1, -1, -1, -1, -1, -1};
+  int link_fd_ = -1;
+  std::atomic<bool> lost_{false};
+  std::string last_resume_failure_;
+  std::chrono::steady_clock::time_point last_resume_try_{};
+  std::vector<FlowRule> rules_;
   int epoll_ = -1;
   int wake_ = -1;
   std::atomic<bool> stopping_{false};
@@ -173,11 +190,10 @@ class LinuxFlowDivert : public FlowDivert {
   std::map<Endpoint, std::shared_ptr<UdpSocket>> udp_by_endpoint_;
   std::map<FlowEndpointId, std::shared_ptr<UdpSocket>> udp_by_id_;
   std::map<FlowEndpointId, std::shared_ptr<TcpConnection>> tcp_;
-  // Transparent sockets bound to remote endpoints, from which answers leave.
-  std::map<Endpoint, int> reply_sockets_;
+  // Transparent sockets bound to a remote endpoint and connected to a selected socket (remote,
+  // local), from which that socket's answers leave.
+  std::map<std::pair<Endpoint, Endpoint>, int> reply_sockets_;
   // Lower-case file names of the process-named rules; a process goes into the group of the
   // first that names it (group = index + 1).
   std::vector<std::string> group_names_;
-  // Sockets made before their process was moved, which the table steers by address.
-  std::map<std::uint32_t, std::vector<Endpoint>> steered_sockets_;
 };

@@ -97,6 +97,21 @@ void SimSocketTables::add_tcp(const SocketRow& row) {
   tcp_.push_back(row);
 }
 
+void SimSocketTables::remove_tcp(const SocketRow& row) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(tcp_, [&row](const SocketRow& kept) {
+    return kept.local_address == row.local_address && kept.local_port == row.local_port &&
+           kept.remote_address == row.remote_address && kept.remote_port == row.remote_port;
+  });
+}
+
+void SimSocketTables::remove_udp(const SocketRow& row) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(udp_, [&row](const SocketRow& kept) {
+    return kept.local_address == row.local_address && kept.local_port == row.local_port;
+  });
+}
+
 void SimSocketTables::add_udp(const SocketRow& row) {
   std::lock_guard lock(mutex_);
   udp_.push_back(row);

@@ -29,6 +29,10 @@ class SimSocketTables : public SocketTables {
 
   void add_tcp(const SocketRow& row);
   void add_udp(const SocketRow& row);
+  // Drops the TCP rows with the row's endpoints (the connection has closed).
+  void remove_tcp(const SocketRow& row);
+  // Drops the UDP rows bound to the row's local endpoint (the socket has closed).
+  void remove_udp(const SocketRow& row);
   void clear_rows();
   // A process and its executable name; replaces one of the same pid (a reused pid).
   void set_process(std::uint32_t pid, Process process);

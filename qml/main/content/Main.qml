@@ -383,6 +383,12 @@ ApplicationWindow {
     visible: true
     color: "transparent"
     flags: Qt.Window | Qt.FramelessWindowHint
+    // A right-to-left language (Arabic) lays the window out from the right: anchors, rows, grids,
+    // lists, text alignment and the controls mirror, and so do the icons that point a way. Charts,
+    // the route diagram and the figures keep their left-to-right order (they switch mirroring
+    // off for what they hold).
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
     // The size the size mode asks for. The width and the height reach the system one at a time,
     // each sent with the other's last reported value; on a loaded machine a request can so go out
     // with a width that is no longer wanted and leave the window at it. A reported size other

@@ -281,7 +281,7 @@ TEST_F(LoginStepsTest, TwoFactorResendRefusalsAndOneRequestAtATime) {
 
 TEST_F(LoginStepsTest, ChangeOfPasswordUpdatesTheSavedLoginOnlyOnSuccess) {
   ASSERT_TRUE(log_in(kEmail, kPassword, true));
-  core.http.token = core.account->token;
+  core.http.token = core.account->api_token;
   const QByteArray blob = storage.user.auth_token_enc2.value();
   QSignalSpy changed(controller.get(), &LoginController::passwordChangeSucceeded);
   QSignalSpy refused(controller.get(), &LoginController::passwordChangeFailed);
@@ -334,7 +334,7 @@ TEST_F(LoginStepsTest, ChangeOfPasswordUpdatesTheSavedLoginOnlyOnSuccess) {
   EXPECT_EQ(succeeded.count(), 1);
 
   // Back to the data set's password for the other cases; not remembered this time.
-  core.http.token = core.account->token;
+  core.http.token = core.account->api_token;
   QSignalSpy back(controller.get(), &LoginController::passwordChangeSucceeded);
   controller->changePassword(QStringLiteral("new-secret-1"), QString::fromLatin1(kPassword), email,
                              false);

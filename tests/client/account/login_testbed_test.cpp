@@ -37,6 +37,11 @@ TEST_F(LoginTest, PasswordLoginSucceedsWithTheCatalogueAndTheAccount) {
   EXPECT_NE(core.account->user_id, 0u);
   EXPECT_EQ(core.account->hwid.size(), 64u);
   EXPECT_FALSE(core.account->token.isEmpty());
+  // The account document's own token, which the program's web-API requests carry, is not the
+  // session's.
+  EXPECT_FALSE(core.account->api_token.isEmpty());
+  EXPECT_NE(core.account->api_token, core.account->token);
+  EXPECT_EQ(core.account->client_id, 90042);
   // Where the service locates the connection.
   EXPECT_EQ(core.account->ip_address, QStringLiteral("127.0.0.1"));
   EXPECT_EQ(core.account->state, QStringLiteral("Berlin"));
@@ -58,6 +63,7 @@ TEST_F(LoginTest, PasswordLoginSucceedsWithTheCatalogueAndTheAccount) {
        {LogLevel::Debug, LogLevel::Info, LogLevel::Notice, LogLevel::Warning, LogLevel::Error}) {
     EXPECT_FALSE(log.writer->countContaining(level, kPassword));
     EXPECT_FALSE(log.writer->countContaining(level, core.account->token.toStdString()));
+    EXPECT_FALSE(log.writer->countContaining(level, core.account->api_token.toStdString()));
   }
   EXPECT_FALSE(controller->isLoginInProgress());
   EXPECT_TRUE(settle([this] { return core.account->continent != 0; }))
@@ -404,7 +410,8 @@ TEST_F(LoginTest, SavedCredentialsAndAutomaticLogin) {
 
 TEST_F(LoginTest, TokenLoginUsesTheTokenFirstAndStoresTheReturnedOne) {
   ASSERT_TRUE(log_in(kEmail, kPassword, true));
-  const QString token = core.account->token;
+  // What a single sign-on keeps: the account's API token.
+  const QString token = core.account->api_token;
   storage.user.jwt_token.set_value(token);
   EXPECT_TRUE(controller->hasSavedCredentials());
 
@@ -416,8 +423,18 @@ TEST_F(LoginTest, TokenLoginUsesTheTokenFirstAndStoresTheReturnedOne) {
   EXPECT_EQ(core.account->email, QString::fromLatin1(kEmail)) << "taken from the answer";
   const QString stored = storage.user.jwt_token.value();
   EXPECT_FALSE(stored.isEmpty());
-  EXPECT_EQ(stored, core.account->token);
+  EXPECT_EQ(stored, core.account->api_token) << "the new login's API token";
+  EXPECT_NE(stored, token);
+  EXPECT_NE(stored, core.account->token) << "never the session's";
   EXPECT_EQ(storage.user.email.value(), QString::fromLatin1(kEmail)) << "left as it was";
+  {
+    // The service took it as the account's token.
+    std::string last_login;
+    for (const auto& entry : testbed().recorded_requests()) {
+      if (entry.find("\"token_kind\"") != std::string::npos) last_login = entry;
+    }
+    EXPECT_NE(last_login.find("\"token_kind\":\"account\""), std::string::npos) << last_login;
+  }
 
   // An unknown token is refused; nothing is erased by the failure.
   storage.user.jwt_token.set_value(QStringLiteral("not-a-token"));

@@ -3,7 +3,11 @@
 // stop, logout with its restart, close; each failing step and the way back from it.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -141,15 +145,22 @@ TEST_F(ClientCoreTest, WholeSequenceFromStartToClose) {
 // program wires them.
 class RoutedCoreTest : public ClientCoreTest {
  protected:
-  ~RoutedCoreTest() override { routing.attach(nullptr); }
+  ~RoutedCoreTest() override {
+    routing.attach(nullptr);
+    // The core holds the controller: it goes first.
+    login.reset();
+    core.reset();
+    drain_events();
+  }
 
   ClientCore& make_routed_core() {
-    const CoreServices services{storage, platform, errors, nullptr};
+    routing.set_storage(&storage);
+    controller = std::make_unique<NetworkMapController>(routing);
+    CoreServices services{storage, platform, errors, nullptr};
+    services.network_map = controller.get();
     core = std::make_unique<ClientCore>(options, services);
     login = make_login_controller(*core, options, services);
-    routing.set_storage(&storage);
     routing.attach(core.get());
-    controller = std::make_unique<NetworkMapController>(routing);
     connect_network_map_controller(*core, *controller);
     return *core;
   }
@@ -179,8 +190,8 @@ TEST_F(RoutedCoreTest, NetworkMapControllerRunsTheFirstPingRunOfEachLogin) {
   EXPECT_EQ(routing.client_base(), c.clientBase());
   EXPECT_EQ(routing.apps_registry(), c.appsRegistry());
   EXPECT_TRUE(routing.is_running());
-  EXPECT_EQ(routing.account_location(), std::make_optional(std::pair{QStringLiteral("Berlin"),
-                                                                     QStringLiteral("DE")}))
+  EXPECT_EQ(routing.account_location(),
+            std::make_optional(std::pair{QStringLiteral("Berlin"), QStringLiteral("DE")}))
       << "the city and country code of the login's account";
   ASSERT_NE(routing.recent_apps(), nullptr);
   ASSERT_GE(routing.recent_apps()->size(), 1);
@@ -227,6 +238,64 @@ TEST_F(RoutedCoreTest, WithoutItsOwnStartTheCoreWaitsForTheLoginScreensStart) {
   ASSERT_TRUE(reach_running()) << app_status_name(c.status());
   EXPECT_EQ(afterLogin.count(), 1);
   EXPECT_EQ(log.writer->count(LogLevel::Error, "Network map already started"), 0u);
+}
+
+// A game left enabled with a fixed server comes back enabled at the next login and at the next
+// start of the program: nothing judges its server before the login's first ping run has measured
+// the routes to it, and that run finds them.
+TEST_F(RoutedCoreTest, AGameWithAFixedServerStaysEnabledAcrossRestarts) {
+  // The data set's game whose rules give its connections their routes.
+  const libvelquor::AppID id(5003);
+  const libvelquor::FinalServerID frankfurt(100);
+  auto still_enabled = [&](const char* when) {
+    App* app = core->appsRegistry() ? core->appsRegistry()->find_app(id) : nullptr;
+    ASSERT_NE(app, nullptr) << when;
+    EXPECT_TRUE(app->is_enabled()) << when;
+    EXPECT_EQ(app->static_fs_id(), std::make_optional(frankfurt)) << when;
+    // The same question the core asks after every ping run, answered from the measured map.
+    std::optional<bool> unavailable;
+    app->check_selected_fs_unavailable([&](bool answer) { unavailable = answer; });
+    ASSERT_TRUE(settle([&] { return unavailable.has_value(); })) << when;
+    EXPECT_FALSE(*unavailable) << when << ": the routes to the server were measured";
+    EXPECT_TRUE(app->is_enabled()) << when;
+  };
+
+  // Loopback answers no ICMP here: the bridges are measured over TCP and UDP.
+  storage.routes.upper_ping_protocols.set_value(QStringLiteral("tcp_udp"));
+  storage.routes.lower_ping_protocols.set_value(QStringLiteral("ipv4"));
+  ClientCore& c = make_routed_core();
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  App* app = c.appsRegistry()->find_app(id);
+  ASSERT_NE(app, nullptr);
+  app->switch_to_static_fs(frankfurt);
+  ASSERT_TRUE(app->enable());
+  still_enabled("the first login");
+
+  QSignalSpy loggedOut(&c, &ClientCore::loggedOut);
+  c.requestLogout(false);
+  ASSERT_TRUE(settle([&] { return loggedOut.count() == 1; }));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  still_enabled("the next login");
+
+  c.requestClose(true, false);
+  ASSERT_TRUE(settle([&] { return quits == 1; }));
+  routing.attach(nullptr);
+  login.reset();
+  core.reset();
+  controller.reset();
+  drain_events();
+  ClientCore& restarted = make_routed_core();
+  ASSERT_TRUE(restarted.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  still_enabled("the next start of the program");
+
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "because the selected FS is unavailable"),
+            0u);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "unavailable for app #5003"), 0u);
 }
 
 // Each failing step leaves the core where the next attempt works.
@@ -452,9 +521,6 @@ TEST_F(ClientCoreTest, LoginClientsOfContentAndTelemetry) {
   QPointer<RemoteBanners> banners = c.remoteBanners();
   QPointer<RemoteSurveys> surveys = c.remoteSurveys();
   ASSERT_TRUE(analytics && alerts && banners && surveys);
-  // What the login gives the account (the login stand-in keeps neither).
-  c.account()->user_id = 7;
-  c.account()->token = QStringLiteral("testbed-token");
   EXPECT_EQ(TrackManager::sender(), analytics.data());
   ASSERT_TRUE(settle([&] { return surveysReady.count() >= 1; }));
   ASSERT_TRUE(settle([&] { return banners->fetchDone(); }));
@@ -480,6 +546,31 @@ TEST_F(ClientCoreTest, LoginClientsOfContentAndTelemetry) {
     }
     return logoutSent;
   }));
+  // Every request of the account's went with the account's API token, and the events name the
+  // account: its client id (not the user id), plan label and country code.
+  std::vector<QJsonObject> props;
+  QStringList asked;
+  for (const auto& line : testbed().recorded_requests()) {
+    const QJsonObject entry = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+    const QString target = entry.value("target").toString();
+    for (const char* path :
+         {"/v2/content/desktop/home-banners", "/v2/content/desktop/surveys", "/analytics/"}) {
+      if (!target.startsWith(QLatin1String(path))) continue;
+      asked << QLatin1String(path);
+      EXPECT_EQ(entry.value("status").toInt(), 200) << line;
+    }
+    for (const QJsonValue event : entry.value("analytics").toArray()) {
+      props.push_back(event.toObject().value("props").toObject());
+    }
+  }
+  asked.removeDuplicates();
+  EXPECT_EQ(asked.size(), 3) << asked.join(", ").toStdString();
+  ASSERT_FALSE(props.empty());
+  for (const QJsonObject& p : props) {
+    EXPECT_EQ(p.value("client_id").toInt(), 90042);
+    EXPECT_EQ(p.value("subscription_state").toString(), QStringLiteral("Free Account"));
+    EXPECT_EQ(p.value("user_country").toString(), QStringLiteral("DE"));
+  }
 }
 
 // The system checks of the core: the diagnostics record's findings, and the switch-off of the
@@ -530,14 +621,36 @@ TEST_F(ClientCoreTest, CloseWaitsForTheQueuedAnalytics) {
   ASSERT_TRUE(c.start(true));
   ASSERT_TRUE(log_in());
   ASSERT_TRUE(reach_running());
-  c.account()->user_id = 7;
-  c.account()->token = QStringLiteral("testbed-token");
   TrackManager::trackEvent(TrackReasons::LOGOUT_SUCCESS, {});
   ASSERT_TRUE(c.analytics()->has_pending_work());
   c.requestClose(true, false);
   ASSERT_TRUE(settle([&] { return quits == 1; }));
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Waiting for pending analytics send..."));
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[Tallyport] events send completed..."));
+}
+
+// A close waits once for event reports still on their way: an event service that takes the
+// connection and never answers holds the close for that one wait, not for a new wait after
+// every earlier one ran out.
+TEST_F(ClientCoreTest, CloseWaitsOnceForAnEventServiceThatNeverAnswers) {
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  options.event_api = QStringLiteral("127.0.0.1:%1").arg(silent.serverPort());
+  options.event_send_wait = 300ms;
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  ASSERT_NE(c.eventService(), nullptr);
+  c.eventService()->sendError(QStringLiteral("never answered"));
+  ASSERT_TRUE(settle([&] { return silent.hasPendingConnections(); }));
+  ASSERT_EQ(c.eventService()->pending(), 1);
+
+  c.requestClose(true, false);
+  ASSERT_TRUE(settle([&] { return quits == 1; }));
+  EXPECT_EQ(log.writer->count(LogLevel::Debug, "Waiting for pending event-service send..."), 1u);
+  EXPECT_EQ(log.writer->count(LogLevel::Debug, "[EventService] pending-send deadline reached"), 1u);
+  EXPECT_EQ(c.clientBase(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The traffic shaper as the program wires it: the core's shaper knows the processes of the
 // platform (with their parents, so a game's helpers share its class), the foreground window and
 // the driver in use; the page's host follows the core's shapers and reaches the settings.
+#include <QFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "client/platform/sim/sim_process_table.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/shaper/traffic_shaper_controller.h"
+#include "client/shaper/traffic_shaper_model.h"
 #include "tests/client/app/core_fixture.h"
 
 namespace {
@@ -74,6 +76,31 @@ TEST_F(ClientCoreTest, TheShaperPageReachesTheCoresShaperOverThePlatform) {
   drain_events();
   EXPECT_EQ(host.traffic_shaper(), nullptr);
   EXPECT_EQ(host.environment().running_processes().size(), 0u);
+}
+
+// The processes whose executable the user may not read (the kernel's threads, other users'
+// daemons) are one row named for this system, with a picture the program has.
+TEST_F(ClientCoreTest, TheClassOfUnreadableProcessesIsNamedForThisSystem) {
+  auto& table = static_cast<SimProcessTable&>(*platform.process_table);
+  table.setProcesses({{1, "/usr/bin/velquor", "velquor", 0},
+                      {2, "", "kthreadd", 0},
+                      {700, "", "sshd", 2},
+                      {710, "/usr/bin/game", "game", 2}});
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  const std::shared_ptr<TrafficShaper> shaper = c.trafficShaper();
+  ASSERT_NE(shaper, nullptr);
+  const TrafficShaperModel::ProcessesData data =
+      TrafficShaperModel::collectProcesses(shaper, &shaper->environment(), 1);
+  ASSERT_TRUE(data.classInfo.contains(QStringLiteral("@winapp")));
+  const TrafficShaperModel::ClassInfo system = data.classInfo.value(QStringLiteral("@winapp"));
+  EXPECT_EQ(system.name, QStringLiteral("System processes"));
+  EXPECT_EQ(system.iconUrl,
+            "qrc:/qt/qml/velquor/content/assets/images/icons/arrows-rotate-gear.svg");
+  EXPECT_TRUE(QFile::exists(QStringLiteral(VQ_SOURCE_DIR) +
+                            "/qml/main/content/assets/images/icons/arrows-rotate-gear.svg"));
+  EXPECT_EQ(data.classOfPid.at(700).classId, QStringLiteral("@winapp"));
+  EXPECT_EQ(data.classInfo.value(QStringLiteral("/usr/bin/game")).name, QStringLiteral("game"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The speed test against the testbed across a namespace link, unshaped and shaped with tc (tbf: a rate with a deep
-// queue): the speeds follow the rate, and loaded latency and grade worsen only when shaped
-// (root; skipped elsewhere, required in CI).
+// The speed test against the testbed across a namespace link shaped with tc, once to a slow rate
+// with a deep queue and once to a fast rate with a shallow one: the speeds follow the rate, and
+// loaded latency and grade worsen only through the deep queue (root; skipped elsewhere, required
+// in CI).
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -37,20 +38,15 @@ class SpeedtestAcrossALink : public ::testing::Test {
   }
   void TearDown() override { testbed.reset(); }
 
-  // Both directions limited to `rate` with a queue that holds 400 ms.
-  void shape(const QString& rate) {
+  // Both directions limited to `rate`, with a queue that holds `latency` and a token bucket of
+  // `burst`; `change` replaces the link's shaping.
+  void shape(const char* verb, const QString& rate, const QString& burst, const QString& latency) {
     for (auto [ns, dev] : {std::pair{client.get(), "c0"}, std::pair{server.get(), "s0"}}) {
-      ASSERT_TRUE(run_in(*ns, QStringLiteral("/usr/sbin/tc"),
-                         QStringLiteral("qdisc add dev %1 root tbf rate %2 burst 32kbit latency 400ms")
-                             .arg(QString::fromLatin1(dev), rate)
-                             .split(QLatin1Char(' '))));
-    }
-  }
-
-  void unshape() {
-    for (auto [ns, dev] : {std::pair{client.get(), "c0"}, std::pair{server.get(), "s0"}}) {
-      ASSERT_TRUE(run_in(*ns, QStringLiteral("/usr/sbin/tc"),
-                         QStringLiteral("qdisc del dev %1 root").arg(QString::fromLatin1(dev)).split(' ')));
+      ASSERT_TRUE(
+          run_in(*ns, QStringLiteral("/usr/sbin/tc"),
+                 QStringLiteral("qdisc %1 dev %2 root tbf rate %3 burst %4 latency %5")
+                     .arg(QString::fromLatin1(verb), QString::fromLatin1(dev), rate, burst, latency)
+                     .split(QLatin1Char(' '))));
     }
   }
 
@@ -84,10 +80,12 @@ class SpeedtestAcrossALink : public ::testing::Test {
 }  // namespace
 
 TEST_F(SpeedtestAcrossALink, SpeedsFollowTheRateAndOnlyAShapedLinkBloats) {
-  shape(QStringLiteral("10mbit"));
+  shape("add", QStringLiteral("10mbit"), QStringLiteral("32kbit"), QStringLiteral("400ms"));
   const Outcome shaped = measure();
   ASSERT_TRUE(shaped.hadResult) << shaped.error;
-  unshape();
+  // The free link is fast but no longer unbounded: a veth at full speed keeps two cores busy, and
+  // the loaded pings then wait for a core instead of a queue.
+  shape("change", QStringLiteral("1gbit"), QStringLiteral("1mb"), QStringLiteral("2ms"));
   const Outcome free = measure();
   ASSERT_TRUE(free.hadResult) << free.error;
 
@@ -96,17 +94,20 @@ TEST_F(SpeedtestAcrossALink, SpeedsFollowTheRateAndOnlyAShapedLinkBloats) {
 
   const QJsonObject freeBloat = free.json["bufferbloat"].toObject();
   const QJsonObject shapedBloat = shaped.json["bufferbloat"].toObject();
-  const int freeIncrease = std::max(freeBloat["downloadRtt"].toInt(), freeBloat["uploadRtt"].toInt()) -
-                           freeBloat["noloadRtt"].toInt();
+  const int freeIncrease =
+      std::max(freeBloat["downloadRtt"].toInt(), freeBloat["uploadRtt"].toInt()) -
+      freeBloat["noloadRtt"].toInt();
   const int shapedIncrease =
       std::max(shapedBloat["downloadRtt"].toInt(), shapedBloat["uploadRtt"].toInt()) -
       shapedBloat["noloadRtt"].toInt();
-  const std::string rtts =
-      QStringLiteral("free %1/%2/%3 shaped %4/%5/%6")
-          .arg(freeBloat["noloadRtt"].toInt()).arg(freeBloat["downloadRtt"].toInt())
-          .arg(freeBloat["uploadRtt"].toInt()).arg(shapedBloat["noloadRtt"].toInt())
-          .arg(shapedBloat["downloadRtt"].toInt()).arg(shapedBloat["uploadRtt"].toInt())
-          .toStdString();
+  const std::string rtts = QStringLiteral("free %1/%2/%3 shaped %4/%5/%6")
+                               .arg(freeBloat["noloadRtt"].toInt())
+                               .arg(freeBloat["downloadRtt"].toInt())
+                               .arg(freeBloat["uploadRtt"].toInt())
+                               .arg(shapedBloat["noloadRtt"].toInt())
+                               .arg(shapedBloat["downloadRtt"].toInt())
+                               .arg(shapedBloat["uploadRtt"].toInt())
+                               .toStdString();
   const std::string figures =
       QStringLiteral("free %1/%2 Mbit/s +%3 ms %4; shaped %5/%6 Mbit/s +%7 ms %8")
           .arg(free.json["downloadSpeed"].toDouble(), 0, 'f', 1)
@@ -130,10 +131,11 @@ TEST_F(SpeedtestAcrossALink, SpeedsFollowTheRateAndOnlyAShapedLinkBloats) {
   EXPECT_GT(free.json["downloadSpeed"].toDouble(), 3 * shapedDown);
   EXPECT_GT(free.json["uploadSpeed"].toDouble(), 3 * shapedUp);
 
-  // Loaded latency grows through the shaped queue only (a busy machine adds some noise to every
-  // figure, so the margins are wide).
-  EXPECT_GE(shapedBloat["downloadRtt"].toInt(), shapedBloat["noloadRtt"].toInt() + 20);
-  EXPECT_GE(shapedBloat["downloadRtt"].toInt(), freeBloat["downloadRtt"].toInt() + 20);
+  // Loaded latency grows through the deep queue only (a busy machine adds some noise to every
+  // figure, so the margins are wide). Which direction's pings catch the queue full depends on
+  // how the streams' requests fall, so the worse direction of each run is compared.
+  EXPECT_GE(shapedIncrease, 20);
+  EXPECT_GE(shapedIncrease, freeIncrease + 20);
   EXPECT_LT(freeIncrease, 60);
   // An idle veth answers within a millisecond (counted as 1 ms), so the runs can be graded.
   const QString freeGrade = freeBloat["grade"].toString();

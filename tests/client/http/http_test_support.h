@@ -19,19 +19,6 @@ namespace http_test {
 // The web API's ping resource: it answers GET with a short text.
 inline constexpr char kPingPath[] = "/7d3e09b1-c5a2-4f6e-8b13-0e9c72a5d4f6";
 
-// An HTTP context of the tests' own: a real program-wide access manager and a base URL list that
-// the case chooses.
-class TestHttpContext : public HttpContext {
- public:
-  QNetworkAccessManager* networkAccessManager() override { return &network; }
-  std::vector<QString> webServiceEndpoints() const override { return endpoints; }
-  QString accountToken() const override { return token; }
-
-  CustomNetworkAccessManager network;
-  std::vector<QString> endpoints;
-  QString token = QStringLiteral("test-token");
-};
-
 // One testbed with three endpoints for the whole test program; Qt's connections trust its CA.
 inline velquor_test::TestbedProcess& testbed() {
   // Ended (with the child) when the test program exits.
@@ -44,6 +31,20 @@ inline velquor_test::TestbedProcess& testbed() {
   }();
   return *process;
 }
+
+// An HTTP context of the tests' own: a real program-wide access manager and a base URL list that
+// the case chooses.
+class TestHttpContext : public HttpContext {
+ public:
+  QNetworkAccessManager* networkAccessManager() override { return &network; }
+  std::vector<QString> webServiceEndpoints() const override { return endpoints; }
+  QString accountToken() const override { return token; }
+
+  CustomNetworkAccessManager network;
+  std::vector<QString> endpoints;
+  // The API token of a signed-in account of the testbed's.
+  QString token = QString::fromStdString(testbed().account_token());
+};
 
 inline QString base_url(uint16_t port) { return QStringLiteral("https://localhost:%1").arg(port); }
 

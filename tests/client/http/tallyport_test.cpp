@@ -27,6 +27,9 @@ class TallyportTest : public ::testing::Test {
         context, QStringLiteral("localhost:%1").arg(http_test::testbed().https_ports()[0]));
     sender->timing.batchIntervalMs = 200;
     sender->timing.resendDelayMs = 100;
+    // The service takes the batches of the account whose token they carry as that account's.
+    context.token = QString::fromStdString(http_test::testbed().account_token(
+        R"({"client_id":1234,"subscription_state":"premium","user_country":"PT"})"));
     sender->set_login_data(
         {"1234", "premium", "5.23.2", "Debian GNU/Linux", "Debian GNU/Linux 12", "desktop", "PT"});
     TrackManager::setSender(sender.get());
@@ -90,7 +93,7 @@ TEST_F(TallyportTest, TheEventCarriesTheLoginContextTheIdentifierKeyAndItsProper
   ASSERT_TRUE(idle());
   ASSERT_EQ(posts().size(), 1u);
   const QJsonObject post = posts().front();
-  EXPECT_EQ(http_test::header(post, "Authorization"), "Bearer test-token");
+  EXPECT_EQ(http_test::header(post, "Authorization"), "Bearer " + context.token);
   const QJsonObject event = post.value("analytics").toArray().at(0).toObject();
   EXPECT_EQ(event.value("group_name").toString(), "user_behaviors");
   EXPECT_EQ(event.value("name").toString(), "click");

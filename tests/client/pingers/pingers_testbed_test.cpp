@@ -496,7 +496,8 @@ class GameRequestTestbed : public PingersTestbed {
     PingersTestbed::SetUp();
     if (HasFatalFailure()) return;
     http.endpoints = {QStringLiteral("https://localhost:%1").arg(testbed_->https_ports().front())};
-    http.token = QString::fromStdString(api_->get_authentication_token());
+    // The account's API token (the session's is the library's own).
+    http.token = QString::fromStdString(testbed_->account_token());
     table.setProcesses({{41, QStringLiteral("/games/arena/arena.bin"), QStringLiteral("arena")},
                         {42, QStringLiteral("/games/arena/launcher"), QStringLiteral("launcher")}});
   }

@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 using namespace quality_test;
 
 class EventServiceTest : public ::testing::Test {
@@ -110,18 +112,20 @@ TEST_F(EventServiceTest, OnlyFailuresWithoutAStatusAreRetried) {
 TEST_F(EventServiceTest, WaitingForPendingSends) {
   EventService service(account, QStringLiteral("s"), network.events());
   QSignalSpy done(&service, &EventService::all_requests_finished);
-  service.waitForPending(5);
+  service.waitForPending(5s);
   EXPECT_EQ(done.size(), 1) << "nothing pending: answered before returning";
+  EXPECT_FALSE(service.deadline_reached());
 
   // A send that never gets an answer: the deadline answers, a second wait restarts it.
   testbed().add_fault(R"({"path":"/event.v1.EventService/Error","kind":"delay","ms":60000})");
   service.sendError(QStringLiteral("x"));
-  service.waitForPending(60);
-  service.waitForPending(1);
+  service.waitForPending(60s);
+  service.waitForPending(1s);
   ASSERT_TRUE(wait_for([&] { return done.size() == 2; }, 20000));
   EXPECT_TRUE(
       log.writer->contains(LogLevel::Debug, "[EventService] pending-send deadline reached"));
   EXPECT_EQ(service.pending(), 1);
+  EXPECT_TRUE(service.deadline_reached()) << "the sends outlived the wait";
 }
 
 TEST_F(EventServiceTest, AServiceGoneBeforeTheAnswerOnlyLogs) {

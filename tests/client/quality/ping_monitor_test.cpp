@@ -108,7 +108,7 @@ std::vector<QJsonObject> reports() {
 
 // The signed-in account's token beside the shared network.
 struct SignedIn : SharedNetwork {
-  std::optional<QString> token = QStringLiteral("token-5");
+  std::optional<QString> token = QString::fromStdString(testbed().account_token());
 };
 
 class PingMonitorTest : public ::testing::Test {
@@ -360,8 +360,7 @@ TEST_F(PingMonitorTest, TheLookupCarriesTheTokenAndTheUnmappedAddress) {
   const std::vector<Recorded> lookups = recorded(kIpfixPath);
   ASSERT_EQ(lookups.size(), 1u);
   EXPECT_EQ(lookups.front().target, std::string(kIpfixPath) + "?ip=203.0.113.5");
-  EXPECT_EQ(lookups.front().record.value("authorization").toString(),
-            QStringLiteral("Bearer token-5"));
+  EXPECT_EQ(lookups.front().record.value("authorization").toString(), "Bearer " + *network.token);
   bool probed = false;
   for (const IcmpEchoRequest& request : echo.requests()) {
     probed |= request.target == QHostAddress(QStringLiteral("203.0.113.5"));

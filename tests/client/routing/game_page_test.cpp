@@ -37,10 +37,9 @@ constexpr int kRegional = 12;   // regions Europe and Brazil
 constexpr int kCommunity = 50;  // a community server of the arena game
 
 TEST(FormatElapsedDuration, HoursOnlyWhenThereAreAny) {
-  const std::pair<int64_t, const char*> cases[] = {{0, "00:00"},       {59, "00:59"},
-                                                   {125, "02:05"},     {3600, "01:00:00"},
-                                                   {3725, "01:02:05"}, {86399, "23:59:59"},
-                                                   {86400, "1 day+"}};
+  const std::pair<int64_t, const char*> cases[] = {
+      {0, "00:00"},       {59, "00:59"},       {125, "02:05"},   {3600, "01:00:00"},
+      {3725, "01:02:05"}, {86399, "23:59:59"}, {86400, "1 day+"}};
   for (const auto& [seconds, text] : cases) {
     EXPECT_EQ(format_elapsed_duration(seconds), QString::fromLatin1(text)) << seconds;
   }
@@ -111,6 +110,21 @@ class GamePageTest : public ::testing::Test {
   std::unique_ptr<GamePageController> page;
 };
 
+// A logout ends the session and its registry with every game: the page drops its game at the
+// logout, and its once-a-second state refresh then reads none.
+TEST_F(GamePageTest, ALogoutDropsTheGameBeforeTheSessionsGamesGo) {
+  show(kArena);
+  QSignalSpy changed(page.get(), &GamePageController::appIdChanged);
+  page->on_logged_out();
+  EXPECT_EQ(page->appId(), -1);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(0).toInt(), -1);
+  apps.registries.clear();
+  env.registry = nullptr;
+  page->on_proxy_state_changed();
+  EXPECT_EQ(page->appId(), -1);
+}
+
 TEST_F(GamePageTest, WithoutAGameEverythingReadsEmptyAndWritesAreIgnored) {
   EXPECT_EQ(page->appId(), -1);
   EXPECT_EQ(page->communityServerId(), 0u);
@@ -169,12 +183,12 @@ TEST_F(GamePageTest, ChoiceSettersDeriveTheFlagsAndTexts) {
       {"continent EU", [](GamePageController& p) { p.setAutoFsContinent("EU"); }, "Europe", "",
        true, "EU"},
       {"bad code", [](GamePageController& p) { p.setAutoFsContinent("eu"); }, "", "", false, ""},
-      {"continent set", [](GamePageController& p) { p.setAutoFsContinent("SA"); },
-       "South America", "", true, "SA"},
+      {"continent set", [](GamePageController& p) { p.setAutoFsContinent("SA"); }, "South America",
+       "", true, "SA"},
       // Its ping run (which cannot start here) completes at once and rebuilds the page, where
       // the server's name takes over the text.
-      {"static server", [](GamePageController& p) { p.setSelectedStaticFs(3); }, "FS 3", "SA",
-       true, "SA"},
+      {"static server", [](GamePageController& p) { p.setSelectedStaticFs(3); }, "FS 3", "SA", true,
+       "SA"},
       {"manual mode", [](GamePageController& p) { p.setAutomaticFs(false); }, "FS 3", "SA", true,
        "SA"},
       {"unknown server",
@@ -187,7 +201,11 @@ TEST_F(GamePageTest, ChoiceSettersDeriveTheFlagsAndTexts) {
        "Arena community", "", true, ""},
       {"no community server", [](GamePageController& p) { p.setCommunityServerId(0); }, "", "",
        false, ""},
-      {"continent set", [](GamePageController& p) { p.setContinentSet(true); p.reloadCurrentApp(); },
+      {"continent set",
+       [](GamePageController& p) {
+         p.setContinentSet(true);
+         p.reloadCurrentApp();
+       },
        "All regions", "", true, ""},
   };
   for (const Step& step : steps) {
@@ -308,7 +326,7 @@ TEST_F(GamePageTest, ApplyingACommunityServerEnablesTheGameAndListsItAsRecent) {
 TEST_F(GamePageTest, ApplyingAStaticServerTheGameCannotReachReportsFailure) {
   show(kArena);
   apps.env.map->routes_per_fs.erase(2);  // no route to server 2 any more
-  page->setAutomaticFs(false);  // first: a server picked in automatic mode is dropped
+  page->setAutomaticFs(false);           // first: a server picked in automatic mode is dropped
   page->setSelectedStaticFs(2);
   // The game's own route answer for server 2 has come in.
   app(kArena)->switch_to_static_fs(FinalServerID(2));
@@ -387,8 +405,8 @@ TEST_F(GamePageTest, CommunityServersArePingedOnceAtATime) {
   QSignalSpy done(page.get(), &GamePageController::communityServersPingDone);
   page->updateCommunityServersPing();
   page->updateCommunityServersPing();
-  EXPECT_TRUE(
-      log.writer->contains(LogLevel::Debug, "[GamePage] Community servers ping already in progress"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug,
+                                   "[GamePage] Community servers ping already in progress"));
   ASSERT_TRUE(wait_for([&] { return done.count() == 1; }));
   ASSERT_EQ(updated.count(), 1);
   EXPECT_EQ(updated.at(0).at(0).toInt(), kCommunity);
@@ -425,8 +443,9 @@ TEST_F(GamePageTest, RoutesPingRequestsAreRateLimited) {
                                    "No static routes available, request to update pings will be "
                                    "rejected"));
   EXPECT_TRUE(page->updateRoutesPing());
-  EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "Request to update pings will be rejected"),
-            1u);
+  EXPECT_EQ(
+      log.writer->countContaining(LogLevel::Warning, "Request to update pings will be rejected"),
+      1u);
   env.host->stop();
   env.host.reset();
   EXPECT_FALSE(page->updateRoutesPing()) << "without a host";
@@ -484,9 +503,8 @@ TEST_F(RecentAppsControllerTest, EnabledGamesComeFirstAndEnablingWaitsForTheNetw
 
   EXPECT_TRUE(bar.setAppEnabled(kUdpOnly, true));
   ASSERT_TRUE(wait_for([&] { return app(kUdpOnly)->is_enabled(); }));
-  EXPECT_TRUE(
-      log.writer->contains(LogLevel::Info, "Recent app, network map completed: result=1") ||
-      log.writer->contains(LogLevel::Info, "Recent app, network map completed: result=0"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Info, "Recent app, network map completed: result=1") ||
+              log.writer->contains(LogLevel::Info, "Recent app, network map completed: result=0"));
   EXPECT_TRUE(bar.getAppEnabled(kUdpOnly));
 
   EXPECT_FALSE(bar.setAppEnabled(4242, true));

@@ -2,14 +2,29 @@
 // is applied, its details carry the measured pings, and the route pings are refreshed.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <net/if.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <set>
 #include <thread>
 
+#include "client/platform/linux/linux_icmp_echo.h"
 #include "client/routing/game_page_controller.h"
 #include "client/routing/network_map.h"
 #include "client/routing/ping_rule_monitor.h"
@@ -20,6 +35,7 @@
 #include "tests/client/routing/routing_testbed.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/support/test_netns.h"
 
 namespace {
 
@@ -34,13 +50,17 @@ class LoginAppEnvironment : public TestEnvironment {
 
 class GamePageTestbed : public ::testing::Test {
  protected:
+  explicit GamePageTestbed(velquor_test::TestbedProcess::Options testbed = {})
+      : login(std::move(testbed)) {}
   void SetUp() override {
     ASSERT_EQ(login.login_error(), "");
     ASSERT_TRUE(env.storage_ok);
     libvelquor::LowerPingProtocols::m_user_protocols = libvelquor::LowerPingProtocols::ipv4_only;
     libvelquor::UpperPingProtocols::m_user_protocols = libvelquor::UpperPingProtocols::tcp;
-    login.set_client_ping(demo::kBerlinBridge, dual(20));
-    login.set_client_ping(demo::kParisBridge, dual(30));
+    if (preset_pings) {
+      login.set_client_ping(demo::kBerlinBridge, dual(20));
+      login.set_client_ping(demo::kParisBridge, dual(30));
+    }
     env.host = login.host;
     env.map = login.client_map();
     env.monitor =
@@ -49,15 +69,16 @@ class GamePageTestbed : public ::testing::Test {
     registry = std::make_unique<AppsRegistry>(apps_env, env.disk);
     apps_env.registry = registry.get();
     InitialData data;
-    data.apps = {RoutingApps::game(demo::kGame, "Demo Arena",
-                                   {demo::kFrankfurt, demo::kAshburn}, false, true)};
+    data.apps = {RoutingApps::game(demo::kGame, "Demo Arena", {demo::kFrankfurt, demo::kAshburn},
+                                   false, true)};
     auto apps_data = std::make_shared<AppsData>();
     apps_data->parse_rules(data, &apps_env);
     AppFactory factory(apps_data, apps_env);
     registry->load_apps(factory, data, AppsRegistry::load_local_settings(env.disk));
     env.registry = registry.get();
     // Two UDP routes for a UDP connection (rules would give the game its defaults).
-    ASSERT_TRUE(registry->find_app(libvelquor::AppID(demo::kGame))->set_routes_for_udp_connection(0, 2));
+    ASSERT_TRUE(
+        registry->find_app(libvelquor::AppID(demo::kGame))->set_routes_for_udp_connection(0, 2));
     page = std::make_unique<GamePageController>(env, network_map);
   }
   void TearDown() override {
@@ -85,6 +106,8 @@ class GamePageTestbed : public ::testing::Test {
     return ping;
   }
 
+  // The bridges come with pings as if a ping run had measured them.
+  bool preset_pings = true;
   ScopedCapturedLog log;
   TestbedLogin login;
   TestRoutingEnvironment env;
@@ -133,6 +156,138 @@ TEST_F(GamePageTestbed, AnAppliedServerShowsItsRoutesWithPingsAndEnablesTheGame)
   EXPECT_TRUE(first_bridges.count(demo::kBerlinBridge) || first_bridges.count(demo::kParisBridge));
 }
 
+// This thread, and what it starts (the routing library's thread, the testbed), in a network
+// namespace of its own where the program may send no ICMP echo: no group is in the namespace's
+// ping_group_range (its default) and CAP_NET_RAW is out of the thread's effective set. Both come
+// back when it goes.
+class NoIcmpEchoHere {
+ public:
+  NoIcmpEchoHere() {
+    reason_ = testns::unavailable_reason();
+    if (!reason_.empty()) return;
+    home_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+    if (home_ < 0 || ::unshare(CLONE_NEWNET) != 0) {
+      reason_ = std::string("no network namespace: ") + std::strerror(errno);
+      return;
+    }
+    moved_ = true;
+    here_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ifreq request{};
+    std::strcpy(request.ifr_name, "lo");
+    request.ifr_flags = IFF_UP;
+    if (fd < 0 || ::ioctl(fd, SIOCSIFFLAGS, &request) != 0) reason_ = "loopback stays down";
+    if (fd >= 0) ::close(fd);
+    if (!set_raw_capability(false)) reason_ = "CAP_NET_RAW cannot be left";
+  }
+  ~NoIcmpEchoHere() {
+    if (!moved_) return;
+    set_raw_capability(true);
+    ::setns(home_, CLONE_NEWNET);
+    ::close(home_);
+    if (here_ >= 0) ::close(here_);
+  }
+  const std::string& reason() const { return reason_; }
+  // The namespace, for children that a thread made before it starts.
+  int netns_fd() const { return here_; }
+
+ private:
+  static bool set_raw_capability(bool effective) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    const unsigned bit = 1u << (CAP_NET_RAW % 32);
+    if (effective) {
+      data[CAP_NET_RAW / 32].effective |= bit;
+    } else {
+      data[CAP_NET_RAW / 32].effective &= ~bit;
+    }
+    return ::syscall(SYS_capset, &header, data) == 0;
+  }
+
+  std::string reason_;
+  int home_ = -1;
+  int here_ = -1;
+  bool moved_ = false;
+};
+
+// Such a system measures the routes with the pings that the service's rule allows besides ICMP,
+// and the game is routed; where the rule allows nothing else, the page names this machine's
+// refusal as the cause, not the server.
+class GamePageWithoutIcmpEcho : private NoIcmpEchoHere, public GamePageTestbed {
+ protected:
+  GamePageWithoutIcmpEcho() : GamePageTestbed(testbed_here()) { preset_pings = false; }
+  velquor_test::TestbedProcess::Options testbed_here() const {
+    velquor_test::TestbedProcess::Options options;
+    options.netns_fd = netns_fd();
+    return options;
+  }
+  void SetUp() override {
+    if (!reason().empty()) {
+      if (testns::required()) FAIL() << reason();
+      GTEST_SKIP() << reason();
+    }
+    GamePageTestbed::SetUp();
+    libvelquor::UpperPingProtocols::m_user_protocols = libvelquor::UpperPingProtocols::not_set;
+    env.echo = &echo;
+  }
+  void TearDown() override {
+    GamePageTestbed::TearDown();
+    libvelquor::UpperPingProtocols::m_remote_protocols = libvelquor::UpperPingProtocols::not_set;
+    libvelquor::UpperPingProtocols::m_remote_fallback_protocols =
+        libvelquor::UpperPingProtocols::not_set;
+  }
+  void apply_rule(const char* json) {
+    PingRuleMonitor rules(std::nullopt, nullptr, {});
+    ASSERT_TRUE(rules.apply_rule(ping_rule_from_json(QJsonDocument::fromJson(json).object())));
+  }
+  // Shows the game and applies Frankfurt; true once the page has its answer.
+  bool choose_frankfurt() {
+    QSignalSpy loaded(page.get(), &GamePageController::fsInfoLoaded);
+    page->setAppId(demo::kGame);
+    if (!wait_for([&] { return loaded.count() > 0; })) return false;
+    page->setSelectedStaticFs(demo::kFrankfurt);
+    page->setAutomaticFs(false);
+    page->applyRoutes();
+    return wait_for(
+        [&] {
+          return page->serverUnavailable() ||
+                 (page->canApplyRoutes() && !page->displayed_routes().empty());
+        },
+        60000);
+  }
+
+  // The program's own echo, as the page asks it.
+  LinuxIcmpEcho echo;
+};
+
+TEST_F(GamePageWithoutIcmpEcho, TheRulesOtherPingsMeasureTheRoutes) {
+  apply_rule(R"({"useIcmp":true,"useTcp":true,"useUdp":true,"useIpv4":true})");
+  ASSERT_TRUE(choose_frankfurt());
+  EXPECT_FALSE(page->serverUnavailable());
+  EXPECT_TRUE(page->serverUnavailableReason().isEmpty());
+  EXPECT_TRUE(page->canApplyRoutes());
+  EXPECT_TRUE(registry->find_app(libvelquor::AppID(demo::kGame))->is_enabled());
+  // The bridges were measured with the rule's other pings.
+  const auto counters = login.testbed.request("GET", "/testbed/bridge/counters", "");
+  ASSERT_EQ(counters.status, 200);
+  int64_t pings = 0;
+  for (const QJsonValue bridge :
+       QJsonDocument::fromJson(QByteArray::fromStdString(counters.body)).array()) {
+    pings += bridge["tcp_pings"].toInteger() + bridge["udp_pings"].toInteger();
+  }
+  EXPECT_GT(pings, 0);
+}
+
+TEST_F(GamePageWithoutIcmpEcho, WithoutOtherPingsThePageNamesTheCause) {
+  apply_rule(R"({"useIcmp":true,"useIpv4":true})");
+  ASSERT_TRUE(choose_frankfurt());
+  EXPECT_TRUE(page->serverUnavailable());
+  EXPECT_NE(page->serverUnavailableReason().indexOf("net.ipv4.ping_group_range"), -1)
+      << page->serverUnavailableReason().toStdString();
+  EXPECT_FALSE(registry->find_app(libvelquor::AppID(demo::kGame))->is_enabled());
+}
+
 TEST_F(GamePageTestbed, ShownRoutesArePingedAgainAtMostOnceASecond) {
   ASSERT_TRUE(apply_frankfurt());
   QSignalSpy pinged(page.get(), &GamePageController::routesPingDone);
@@ -178,7 +333,8 @@ TEST_F(GamePageTestbed, RouteDetailsNeverWaitOnTheLibraryOnTheGuiThread) {
   });
   QSignalSpy details(page.get(), &GamePageController::routeDetailsUpdated);
   page->setSelectedStaticFs(demo::kFrankfurt);
-  const bool returned_while_held = opened.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  const bool returned_while_held =
+      opened.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
   answered = true;
   open();
   hang_guard.join();

@@ -4,13 +4,13 @@
 
 #include <QJsonDocument>
 
+#include "client/http/custom_network_access_manager.h"
+#include "client/http/http_context.h"
+#include "client/http/tls_trust.h"
 #include "client/http/ws_network_access_manager.h"
 #include "client/platform/sim/sim_network_information.h"
 #include "client/routing/ping_rule_monitor.h"
 #include "libvelquor/network_map/ping_protocols.h"
-#include "client/http/custom_network_access_manager.h"
-#include "client/http/http_context.h"
-#include "client/http/tls_trust.h"
 #include "tests/client/routing/routing_testbed.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
@@ -26,9 +26,12 @@ class ProtocolCodes {
   ProtocolCodes() { clear(); }
   ~ProtocolCodes() { clear(); }
   static uint32_t upper() { return UpperPingProtocols::m_remote_protocols.load(); }
+  static uint32_t fallback() { return UpperPingProtocols::m_remote_fallback_protocols.load(); }
   static uint32_t lower() { return LowerPingProtocols::m_remote_protocols.load(); }
-  static void set(UpperPingProtocols::Code upper, LowerPingProtocols::Code lower) {
+  static void set(UpperPingProtocols::Code upper, LowerPingProtocols::Code lower,
+                  UpperPingProtocols::Code fallback = UpperPingProtocols::not_set) {
     UpperPingProtocols::m_remote_protocols = upper;
+    UpperPingProtocols::m_remote_fallback_protocols = fallback;
     LowerPingProtocols::m_remote_protocols = lower;
   }
 
@@ -57,16 +60,20 @@ TEST(PingRuleMonitor, ARuleSetsTheServicesProtocolsAndLimits) {
     bool applied;
     uint32_t upper;
     uint32_t lower;
+    // What pings go with where the system lets no ICMP echo out.
+    uint32_t fallback;
   };
   const Case cases[] = {
-      {R"({"useIcmp":true})", true, 1, 0},
-      {R"({"useTcp":true,"useUdp":true,"useIpv4":true})", true, 4, 1},
-      {R"({"useTcp":true,"useIpv4":true,"useIpv6":true})", true, 2, 2},
-      {R"({"useUdp":true})", true, 3, 0},
-      {R"({"useTcp":false})", true, 0, 0},
-      {R"({})", true, 0, 0},
-      {R"({"useIcmp":true,"useUdp":true})", false, 9, 9},
-      {R"({"useTcp":true,"useIpv6":true})", false, 2, 9},
+      {R"({"useIcmp":true})", true, 1, 0, 0},
+      {R"({"useTcp":true,"useUdp":true,"useIpv4":true})", true, 4, 1, 0},
+      {R"({"useTcp":true,"useIpv4":true,"useIpv6":true})", true, 2, 2, 0},
+      {R"({"useUdp":true})", true, 3, 0, 0},
+      {R"({"useTcp":false})", true, 0, 0, 0},
+      {R"({})", true, 0, 0, 0},
+      {R"({"useIcmp":true,"useUdp":true})", true, 1, 0, 3},
+      {R"({"useIcmp":true,"useTcp":true})", true, 1, 0, 2},
+      {R"({"useIcmp":true,"useTcp":true,"useUdp":true,"useIpv4":true})", true, 1, 1, 4},
+      {R"({"useTcp":true,"useIpv6":true})", false, 2, 9, 0},
   };
   SimNetworkInformation network;
   for (const Case& c : cases) {
@@ -79,6 +86,7 @@ TEST(PingRuleMonitor, ARuleSetsTheServicesProtocolsAndLimits) {
     EXPECT_EQ(monitor.apply_rule(rule_of(c.rule)), c.applied);
     EXPECT_EQ(ProtocolCodes::upper(), c.upper);
     EXPECT_EQ(ProtocolCodes::lower(), c.lower);
+    EXPECT_EQ(ProtocolCodes::fallback(), c.fallback);
   }
 }
 
@@ -94,14 +102,18 @@ TEST(PingRuleMonitor, LimitsFollowTheLastAppliedRule) {
   EXPECT_EQ(monitor.threads_max(), 25);
   EXPECT_TRUE(monitor.ping_bridges_in_fs_continent());
   EXPECT_TRUE(log.writer->contains(
-      LogLevel::Debug, "Applied new ping rule: TCP/Automatic, rate limit is 40%, threads is 5..25, "
-                       "ping bridges only in FS continent"));
+      LogLevel::Debug,
+      "Applied new ping rule: TCP/Automatic, rate limit is 40%, threads is 5..25, "
+      "ping bridges only in FS continent"));
   EXPECT_TRUE(monitor.apply_rule(rule_of("{}")));
   EXPECT_FALSE(monitor.rate_limit());
   EXPECT_FALSE(monitor.threads_min());
   EXPECT_FALSE(monitor.ping_bridges_in_fs_continent());
-  EXPECT_FALSE(monitor.apply_rule(rule_of(R"({"useIcmp":true,"useTcp":true,"rateLimit":10})")));
+  EXPECT_FALSE(monitor.apply_rule(rule_of(R"({"useTcp":true,"useIpv6":true,"rateLimit":10})")));
   EXPECT_FALSE(monitor.rate_limit()) << "a refused rule keeps the previous limits";
+  EXPECT_TRUE(monitor.apply_rule(rule_of(R"({"useIcmp":true,"useTcp":true,"useUdp":true})")));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Debug, "Applied new ping rule: ICMP (TCP/UDP without ICMP echo)/Automatic"));
 }
 
 TEST(PingRuleMonitor, WithoutNetworkInformationNothingIsApplied) {
@@ -118,7 +130,7 @@ class PingRuleMonitorTestbed : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(login.login_error(), "");
-    ASSERT_FALSE(login.authentication_token.empty());
+    ASSERT_FALSE(login.api_token.empty());
     http.endpoints = {
         QStringLiteral("https://localhost:%1").arg(login.testbed.https_ports().front())};
     trust_ssl_cert_file_from_environment();
@@ -127,7 +139,7 @@ class PingRuleMonitorTestbed : public ::testing::Test {
       manager->timing.retryUnitMs = 10;
       return manager;
     };
-    requests.account_token = [this] { return QString::fromStdString(login.authentication_token); };
+    requests.account_token = [this] { return QString::fromStdString(login.api_token); };
   }
 
   ProtocolCodes codes;
@@ -143,10 +155,16 @@ TEST_F(PingRuleMonitorTestbed, GoingOnlineAsksForTheRuleOnce) {
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Initial ping rule is not defined"));
   network.set_reachability(Reachability::Local);
   network.set_reachability(Reachability::Online);
-  // The demo data set's rule names ICMP with TCP and UDP: a combination that is refused.
-  ASSERT_TRUE(wait_for([&] {
-    return log.writer->contains(LogLevel::Error, "Cannot apply ping rule");
-  }, 30000));
+  // The demo data set's rule names ICMP with TCP and UDP: ICMP where echoes may be sent, else
+  // the other two.
+  ASSERT_TRUE(wait_for(
+      [&] {
+        return log.writer->countContaining(
+                   LogLevel::Debug, "Applied new ping rule: ICMP (TCP/UDP without ICMP echo)") > 0;
+      },
+      30000));
+  EXPECT_EQ(ProtocolCodes::upper(), 1u);
+  EXPECT_EQ(ProtocolCodes::fallback(), 4u);
   network.set_reachability(Reachability::Disconnected);
   drain_events();
   int requests_seen = 0;
@@ -167,27 +185,33 @@ TEST_F(PingRuleMonitorTestbed, TheChosenRuleRefusedCombinationsAndErrors) {
   const Case cases[] = {
       {"chosen rule", R"({"pingRule":{"useUdp":true,"rateLimit":30}})", 3,
        "Applied new ping rule: UDP/Automatic, rate limit is 30%"},
-      {"refused combination", R"({"pingRule":{"useIcmp":true,"useTcp":true}})", 3,
+      {"refused combination", R"({"pingRule":{"useUdp":true,"useIpv6":true}})", 3,
        "Cannot apply ping rule"},
-      {"no rule", R"({"other":1})", 3, "Response does not contain a ping rule"},
-      {"not an object", R"([1,2])", 3, "Cannot parse received ping rule from JSON"},
+      {"ICMP, or TCP without it", R"({"pingRule":{"useIcmp":true,"useTcp":true}})", 1,
+       "Applied new ping rule: ICMP (TCP without ICMP echo)/Automatic"},
+      {"no rule", R"({"other":1})", 1, "Response does not contain a ping rule"},
+      {"not an object", R"([1,2])", 1, "Cannot parse received ping rule from JSON"},
   };
   PingRuleMonitor monitor(std::nullopt, &network, requests);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(login.testbed.request("POST", "/testbed/ping-rule", c.body).status, 200);
     ASSERT_TRUE(monitor.request_rule());
-    ASSERT_TRUE(wait_for([&] { return log.writer->countContaining(LogLevel::Debug, c.log) +
-                                          log.writer->countContaining(LogLevel::Error, c.log) >
-                                      0; },
-                         30000));
+    ASSERT_TRUE(wait_for(
+        [&] {
+          return log.writer->countContaining(LogLevel::Debug, c.log) +
+                     log.writer->countContaining(LogLevel::Error, c.log) >
+                 0;
+        },
+        30000));
     EXPECT_EQ(ProtocolCodes::upper(), c.upper);
   }
-  login.testbed.add_fault(R"({"path":"/v2/client/ping-rule-request","kind":"status","status":500,"count":-1})");
+  login.testbed.add_fault(
+      R"({"path":"/v2/client/ping-rule-request","kind":"status","status":500,"count":-1})");
   ASSERT_TRUE(monitor.request_rule());
-  ASSERT_TRUE(wait_for([&] { return log.writer->countContaining(LogLevel::Error,
-                                                                "Cannot get ping rule: ") > 0; },
-                       40000));
+  ASSERT_TRUE(wait_for(
+      [&] { return log.writer->countContaining(LogLevel::Error, "Cannot get ping rule: ") > 0; },
+      40000));
 }
 
 TEST_F(PingRuleMonitorTestbed, WithoutAnAccountNothingIsAsked) {

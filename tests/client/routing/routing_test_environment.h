@@ -20,9 +20,8 @@ class TestRoutingEnvironment : public RoutingEnvironment {
  public:
   TestRoutingEnvironment() {
     QString error;
-    storage_ok = dir.isValid() &&
-                 disk.open(QDir(dir.path()), error,
-                              std::make_shared<KeyFileSecretStore>(dir.path()));
+    storage_ok = dir.isValid() && disk.open(QDir(dir.path()), error,
+                                            std::make_shared<KeyFileSecretStore>(dir.path()));
   }
 
   std::shared_ptr<ClientBase> client_base() const override { return host; }
@@ -33,6 +32,7 @@ class TestRoutingEnvironment : public RoutingEnvironment {
   PingRuleMonitor* ping_rule_monitor() const override { return monitor.get(); }
   EventService* event_service() const override { return events; }
   ErrorInterface* errors() const override { return &dialogs; }
+  IcmpEcho* icmp_echo() const override { return echo; }
   bool start_network_map(const QSharedPointer<InitialData>& initial_data) override {
     if (map || !initial_data) return false;
     map = std::make_shared<NetworkMap>(host);
@@ -57,6 +57,7 @@ class TestRoutingEnvironment : public RoutingEnvironment {
   RecentApps* recent = nullptr;
   std::unique_ptr<PingRuleMonitor> monitor;
   EventService* events = nullptr;
+  IcmpEcho* echo = nullptr;
   bool running = true;
   bool multi_internet = false;
   int initial_done = 0;

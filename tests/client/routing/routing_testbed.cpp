@@ -3,6 +3,9 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <future>
 #include <utility>
 
@@ -69,8 +72,14 @@ TestbedLogin::TestbedLogin(velquor_test::TestbedProcess::Options options)
   startup->on_final_server = &on_final;
   startup->on_authentication_response = [](const libvelquor::AuthenticationResult& result,
                                            VELQUOR_USER_DATA user_data) {
-    static_cast<TestbedLogin*>(user_data.pointer)->authentication_token =
-        result.authentication_token;
+    auto* login = static_cast<TestbedLogin*>(user_data.pointer);
+    login->authentication_token = result.authentication_token;
+    login->api_token =
+        QJsonDocument::fromJson(QByteArray::fromStdString(result.whmcs_http_response_body))
+            .object()
+            .value(QStringLiteral("token"))
+            .toString()
+            .toStdString();
   };
   auto outcome = std::make_shared<std::promise<std::string>>();
   auto finished = outcome->get_future();

@@ -51,8 +51,9 @@ class TestbedLogin {
   // A ping run of the library over TCP and UDP (loopback answers no ICMP here); true when done.
   bool measure_client_pings() const;
 
-  // The account token the login answered with.
+  // The session's token the login answered with, and the account document's own API token.
   std::string authentication_token;
+  std::string api_token;
   velquor_test::TestbedProcess testbed;
   SimStopEvents stop_events;
   SimThreadPriority priority;

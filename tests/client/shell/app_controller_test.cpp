@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -201,6 +202,25 @@ TEST_F(AppControllerTest, LanguagesOfTheProgramAreStoredOthersRefused) {
   EXPECT_EQ(controller.applicationLanguage(), "en_US");
 }
 
+// Arabic lays the program out from the right, every other language from the left: the pages'
+// mirroring follows the application's direction.
+TEST_F(AppControllerTest, TheLanguageSetsTheDirectionOfTheLayout) {
+  AppController controller;
+  const std::pair<const char*, Qt::LayoutDirection> cases[] = {
+      {"ar_SA", Qt::RightToLeft}, {"ru_RU", Qt::LeftToRight}, {"ar_SA", Qt::RightToLeft},
+      {"zh_CN", Qt::LeftToRight}, {"ar_SA", Qt::RightToLeft}, {"en_US", Qt::LeftToRight}};
+  for (const auto& [language, direction] : cases) {
+    controller.setApplicationLanguage(QString::fromLatin1(language));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), direction) << language;
+  }
+  controller.setApplicationLanguage(QStringLiteral("ar_SA"));
+  // A refused locale changes nothing, the direction included.
+  controller.setApplicationLanguage(QStringLiteral("he_IL"));
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+  controller.resetApplicationLanguage();
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
 // Catches what openUrl hands to the desktop, per scheme; nothing is launched.
 class UrlCatcher : public QObject {
   Q_OBJECT
@@ -296,7 +316,7 @@ class PortalLinkTest : public AppControllerTest {
   PortalLinkTest() {
     http_test::reset_testbed();
     host.portal = http_test::testbed_endpoints().front() + QStringLiteral("/testbed/portal");
-    host.token = QStringLiteral("portal-token");
+    host.token = QString::fromStdString(http_test::testbed().account_token());
   }
   static void portal_answers(const std::string& body, int status = 200, int delay_ms = 0) {
     const std::string target = "/testbed/portal-answer?status=" + std::to_string(status) +
@@ -339,8 +359,7 @@ TEST_F(PortalLinkTest, TheSignedInLinkOpensAndEveryFailureOpensTheFallback) {
     EXPECT_EQ(asked[0].toObject().value("path").toString(),
               QStringLiteral("/account/login-link?next=%2Fstore"))
         << c.name;
-    EXPECT_EQ(asked[0].toObject().value("authorization").toString(),
-              QStringLiteral("Bearer portal-token"))
+    EXPECT_EQ(asked[0].toObject().value("authorization").toString(), "Bearer " + host.token)
         << c.name;
   }
 }
@@ -516,14 +535,13 @@ TEST(HardwareReport, TheMachinesFactsBesideTheWindowSettings) {
     qulonglong ram_mb;
   };
   const Case cases[] = {
-      {&known, QStringLiteral("Simulated CPU @ 3.00GHz"), QStringLiteral("Simulated Display Adapter"),
-       2048, 8192},
+      {&known, QStringLiteral("Simulated CPU @ 3.00GHz"),
+       QStringLiteral("Simulated Display Adapter"), 2048, 8192},
       {&unknown, QString(), QString(), 0, 0},
   };
   for (const Case& c : cases) {
-    const QVariantMap report =
-        hardware_report(*c.hardware, QStringLiteral("max"), QStringLiteral("1920x1080"),
-                        QStringLiteral("1.25"));
+    const QVariantMap report = hardware_report(*c.hardware, QStringLiteral("max"),
+                                               QStringLiteral("1920x1080"), QStringLiteral("1.25"));
     EXPECT_EQ(report.value("window_size_mode").toString(), "max");
     EXPECT_EQ(report.value("screen_resolution").toString(), "1920x1080");
     EXPECT_EQ(report.value("device_pixel_ratio").toString(), "1.25");
@@ -534,7 +552,8 @@ TEST(HardwareReport, TheMachinesFactsBesideTheWindowSettings) {
     EXPECT_EQ(report.value("os_language").toString(), QLocale::system().name());
     EXPECT_TRUE(report.contains("disk_free_mb"));
     // The usage event takes the report as it is.
-    EXPECT_TRUE(validateTrackProperties(TrackReasons::APP_HARDWARE_INFO_SUBMIT, report).has_value());
+    EXPECT_TRUE(
+        validateTrackProperties(TrackReasons::APP_HARDWARE_INFO_SUBMIT, report).has_value());
   }
 }
 

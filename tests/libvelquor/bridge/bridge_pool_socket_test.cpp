@@ -1,9 +1,9 @@
 // Both directions of a bridge socket over real loopback transports. Sending: what one turn of the
 // I/O context queues leaves at its end, from TCP sockets in bounded runs of one write each, from
-// UDP sockets one datagram per packet, all of the turn's in one call; a failed write leaves the queue as the one-packet-at-a-time path
-// would; the synchronous flush at close finishes a TCP run that is partly on the wire before it
-// writes the queue. Reading: the stream or the datagrams cut into packets and handed to the
-// receiver in order, suspension, corrupted input, end of stream.
+// UDP sockets one datagram per packet, all of the turn's in one call; a failed write leaves the
+// queue as the one-packet-at-a-time path would; the synchronous flush at close finishes a TCP run
+// that is partly on the wire before it writes the queue. Reading: the stream or the datagrams cut
+// into packets and handed to the receiver in order, suspension, corrupted input, end of stream.
 #include <gtest/gtest.h>
 #include <poll.h>
 
@@ -83,6 +83,8 @@ class BridgePoolSocketTest : public ::testing::Test {
  protected:
   void SetUp() override {
     velquor_log_set_debug_handler(&capture_line);
+    // Some cases look for lines about single packets.
+    velquor_log_set_trace_handler(&capture_line);
     velquor_log_set_warning_handler(&capture_line);
     velquor_log_set_error_handler(&capture_line);
     std::lock_guard<std::mutex> lock(g_log_mutex);
@@ -125,8 +127,8 @@ class BridgePoolSocketTest : public ::testing::Test {
 
   // A ready UDP bridge socket and `udp_peer` connected to each other.
   std::shared_ptr<BridgePoolSocket> connect_udp() {
-    auto socket = std::make_shared<BridgePoolSocket>(io, BridgePoolID(kPoolId),
-                                                     BridgeProtocol::UDP, Route{}, nullptr);
+    auto socket = std::make_shared<BridgePoolSocket>(io, BridgePoolID(kPoolId), BridgeProtocol::UDP,
+                                                     Route{}, nullptr);
     socket->as_udp().open(udp::v4());
     socket->as_udp().connect(udp_peer.local_endpoint());
     udp_peer.connect(socket->as_udp().local_endpoint());
@@ -774,12 +776,33 @@ TEST_F(BridgeSocketReadingTest, TcpStreamIsCutIntoPacketsWhateverTheReads) {
       {"whole", three, three.size(), false, false, {1, 2, 3}, false, false, ""},
       {"byte by byte", three, 1, false, false, {1, 2, 3}, false, false, ""},
       {"odd chunks", three, 333, false, false, {1, 2, 3}, false, false, ""},
-      {"corrupted after a packet", corrupted, corrupted.size(), false, false, {1}, true, true,
+      {"corrupted after a packet",
+       corrupted,
+       corrupted.size(),
+       false,
+       false,
+       {1},
+       true,
+       true,
        "is corrupted"},
-      {"end of stream reported", three, three.size(), true, false, {1, 2, 3}, true, false,
+      {"end of stream reported",
+       three,
+       three.size(),
+       true,
+       false,
+       {1, 2, 3},
+       true,
+       false,
        "Cannot receive packet"},
-      {"end of stream taken by the receiver", three, three.size(), true, true, {1, 2, 3}, true,
-       false, ""},
+      {"end of stream taken by the receiver",
+       three,
+       three.size(),
+       true,
+       true,
+       {1, 2, 3},
+       true,
+       false,
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -793,8 +816,8 @@ TEST_F(BridgeSocketReadingTest, TcpStreamIsCutIntoPacketsWhateverTheReads) {
     auto socket = connect_tcp();
     socket->start_receiving(receiver);
     for (std::size_t at = 0; at < c.stream.size(); at += c.chunk) {
-      boost::asio::write(peer, boost::asio::buffer(c.stream.data() + at,
-                                                   std::min(c.chunk, c.stream.size() - at)));
+      boost::asio::write(
+          peer, boost::asio::buffer(c.stream.data() + at, std::min(c.chunk, c.stream.size() - at)));
       io->poll();
     }
     if (c.end_stream) peer.shutdown(tcp::socket::shutdown_send);

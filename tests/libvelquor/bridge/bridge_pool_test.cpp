@@ -297,6 +297,36 @@ TEST_F(BridgePoolTest, OutstandingGapIsReRequestedEachTickOverUnreliableBridges)
   EXPECT_EQ(again.u64(pp::field_id::last_expected_number), number);
 }
 
+// A game's packets make no line each at the debug level, where a whole session is logged: the
+// pool counts them and logs the totals once, when it goes. The lines of single packets come with
+// the trace level's handler only.
+TEST_F(BridgePoolTest, PacketsAreCountedAndLoggedOneByOneOnlyAtTheTraceLevel) {
+  velquor_log_set_trace_handler(nullptr);
+  make_pool(2, {BridgeProtocol::TCP});
+  const std::string payload(10, 'u');
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_EQ(pool_->send_payload(reinterpret_cast<const uint8_t*>(payload.data()), 10), 0);
+  }
+  ASSERT_TRUE(pump([&] { return bridge().of(pp::message_code::data).size() == 20; }));
+  for (uint64_t number = 1; number <= 20; ++number) bridge().send(confirmation(number));
+  ASSERT_TRUE(pump([&] { return pool_->get_unconfirmed_data_packets() == 0; }));
+  // 3 twice, 5 before 4.
+  for (uint64_t number : {1, 2, 3, 3, 5, 4}) bridge().send(data_packet(number, "d"));
+  ASSERT_TRUE(pump([&] { return events_.payloads.size() == 5; }));
+
+  for (const char* per_packet :
+       {"Send new packet", "confirmation for outbound packet", "Delete fully confirmed",
+        "Received new packet", "Received duplicate packet", "Store packet",
+        "Restore pending downstream packet", "Usage of buffer", "ignore activation",
+        "No more outbound packets"}) {
+    EXPECT_EQ(events_.count(per_packet), 0u) << per_packet;
+  }
+  reset_pool("test end");
+  EXPECT_TRUE(events_.logged(
+      "[BridgePool #42] Carried up 20 packets (200 bytes of payload), down 5 packets (5 bytes); "
+      "1 duplicate, 1 out of order, 0 sent again"));
+}
+
 TEST_F(BridgePoolTest, UdpDownstreamWithoutDuplicates) {
   make_pool(4, {BridgeProtocol::UDP});
   for (uint64_t number : {1, 4, 2, 3, 2})

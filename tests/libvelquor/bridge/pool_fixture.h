@@ -669,6 +669,7 @@ class PoolHarness {
     events.keep_debug_lines = options_.debug_log;
     current_recorder() = &events;
     velquor_log_set_debug_handler(options_.debug_log ? &callbacks::debug_line : nullptr);
+    velquor_log_set_trace_handler(options_.debug_log ? &callbacks::debug_line : nullptr);
     velquor_log_set_warning_handler(&callbacks::other_line);
     velquor_log_set_error_handler(&callbacks::other_line);
     velquor_callback_connection_rejected = &callbacks::rejected;

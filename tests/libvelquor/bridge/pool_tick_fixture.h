@@ -182,6 +182,7 @@ class PoolTickTest : public ::testing::Test {
     g_events = &events_;
     g_sockets = &sockets_;
     velquor_log_set_debug_handler(collect_line);
+    velquor_log_set_trace_handler(collect_line);
     velquor_log_set_warning_handler(collect_line);
     velquor_log_set_error_handler(collect_line);
     velquor_callback_connection_close_initiated = [](BridgePool&) {
@@ -232,6 +233,7 @@ class PoolTickTest : public ::testing::Test {
     velquor_callback_connection_tcp_fin_received = nullptr;
     velquor_callback_connection_tcp_rst_received = nullptr;
     velquor_log_set_debug_handler(nullptr);
+    velquor_log_set_trace_handler(nullptr);
     velquor_log_set_warning_handler(nullptr);
     velquor_log_set_error_handler(nullptr);
     g_events = nullptr;

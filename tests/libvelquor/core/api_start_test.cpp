@@ -323,6 +323,27 @@ TEST_F(ApiStartTest, PasswordStartBringsEverythingUp) {
   EXPECT_FALSE(has_pragma(requests_to("/v2/client/initial-data/").back()));
 }
 
+TEST_F(ApiStartTest, LoginHeaderBlockGoesOutInItsOrder) {
+  // The program's own User-Agent is a second field of that name: it follows Content-Length, where
+  // its entry stands, and does not join the first one.
+  options_.user_agent = "desktop-client/1.2.3";
+  ASSERT_EQ(start(), "");
+  const auto logins = requests_to(kLoginPath);
+  ASSERT_EQ(logins.size(), 1u);
+  const json::object& login = logins.back();
+  const std::string expected =
+      "POST /v2/client/login HTTP/1.1\r\n"
+      "Host: localhost\r\n"
+      "User-Agent: Boost.Beast/356\r\n"
+      "Content-Length: " +
+      std::to_string(login.at("body_size").to_number<uint64_t>()) +
+      "\r\n"
+      "User-Agent: desktop-client/1.2.3\r\n"
+      "browser-pragma: 2026.12.17-testbed\r\n"
+      "\r\n";
+  EXPECT_EQ(std::string(login.at("head").as_string()), expected);
+}
+
 TEST_F(ApiStartTest, InitialDataDownloadFeedsTheProgress) {
   // A delayed answer holds the start in the download phase.
   testbed_->add_fault(R"({"path":"/v2/client/initial-data/*","kind":"delay","ms":1500})");

@@ -14,6 +14,7 @@
 #include "libvelquor/network_map/network_interface.h"
 #include "libvelquor/network_map/ping_protocols.h"
 #include "libvelquor/network_map/route_estimate.h"
+#include "libvelquor/platform/icmp_echo.h"
 
 namespace libvelquor {
 namespace {
@@ -101,6 +102,51 @@ TEST(PingProtocols, EffectiveValueFallsBackFromUserToRemoteToDefault) {
   EXPECT_EQ(UpperPingProtocols::effective().code, UpperPingProtocols::udp);
   UpperPingProtocols::m_user_protocols = UpperPingProtocols::not_set;
   UpperPingProtocols::m_remote_protocols = UpperPingProtocols::not_set;
+}
+
+// A rule that allows ICMP and TCP or UDP pings with ICMP where this process may send echoes,
+// and with the others where it may not; asked at every use, so that a permission the system
+// grants or takes back counts at the next ping run. The user's own choice is never replaced.
+TEST(PingProtocols, IcmpOfTheRuleGivesWayToItsFallbackWithoutIcmpEcho) {
+  using U = UpperPingProtocols;
+  struct Case {
+    U::Code user;
+    U::Code remote;
+    U::Code fallback;
+    bool icmp_echo;
+    U::Code effective;
+  };
+  const Case cases[] = {
+      {U::not_set, U::icmp, U::tcp_and_udp, true, U::icmp},
+      {U::not_set, U::icmp, U::tcp_and_udp, false, U::tcp_and_udp},
+      {U::not_set, U::icmp, U::udp, false, U::udp},
+      {U::not_set, U::icmp, U::not_set, false, U::icmp},
+      {U::not_set, U::tcp, U::not_set, false, U::tcp},
+      {U::not_set, U::not_set, U::not_set, false, U::icmp},
+      {U::icmp, U::icmp, U::tcp, false, U::icmp},
+      {U::udp, U::icmp, U::tcp, false, U::udp},
+  };
+  bool icmp_echo = true;
+  set_icmp_echo_availability([&] { return icmp_echo; });
+  for (const Case& c : cases) {
+    U::m_user_protocols = c.user;
+    U::m_remote_protocols = c.remote;
+    U::m_remote_fallback_protocols = c.fallback;
+    icmp_echo = c.icmp_echo;
+    EXPECT_EQ(U::effective().code, c.effective)
+        << c.user << " " << c.remote << " " << c.fallback << " " << c.icmp_echo;
+  }
+  // The system's permission changes between two runs.
+  U::m_user_protocols = U::not_set;
+  U::m_remote_protocols = U::icmp;
+  U::m_remote_fallback_protocols = U::tcp;
+  icmp_echo = false;
+  EXPECT_EQ(U::effective().code, U::tcp);
+  icmp_echo = true;
+  EXPECT_EQ(U::effective().code, U::icmp);
+  set_icmp_echo_availability({});
+  U::m_remote_protocols = U::not_set;
+  U::m_remote_fallback_protocols = U::not_set;
 }
 
 TEST(RouteEstimate, SumsOfLargestPingsDoNotOverflow) {

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "libvelquor/platform/linux_icmp_echo.h"
 #include "libvelquor/platform/scripted_icmp_echo.h"
 #include "tests/libvelquor/network_map/log_capture.h"
@@ -201,6 +203,35 @@ TEST(LinuxIcmpEchoTest, WithoutPermissionEveryEchoReportsNoAnswerAndOneLogLine) 
   }
   ASSERT_EQ(log.errors().size(), 1u);
   EXPECT_NE(log.errors()[0].find("net.ipv4.ping_group_range"), std::string::npos);
+}
+
+// A system that allows echoes only later (its ping_group_range set meanwhile) is used at the next
+// echo, without a restart of the program.
+std::atomic<bool> g_permitted{false};
+int refused_until_permitted(int domain, int type, int protocol) {
+  if (g_permitted) return ::socket(domain, type, protocol);
+  errno = EACCES;
+  return -1;
+}
+
+TEST(LinuxIcmpEchoTest, APermissionGrantedLaterIsUsedAtTheNextEcho) {
+  testing::LogCapture log;
+  if (!system_allows(AF_INET)) GTEST_SKIP() << "neither ICMP datagram nor raw sockets allowed";
+  g_permitted = false;
+  IcmpSocketProvider provider(&refused_until_permitted);
+  const IcmpSocketProvider::Opened refused = provider.open(AF_INET);
+  EXPECT_TRUE(refused.unavailable);
+  EXPECT_FALSE(provider.available(AF_INET));
+  g_permitted = true;
+  EXPECT_TRUE(provider.available(AF_INET));
+  boost::asio::io_context io_context;
+  LinuxIcmpEcho echo(io_context, provider);
+  ASSERT_EQ(echo.open(4), 0);
+  const auto result = run_echo(echo, loopback_request(4), io_context);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_TRUE(result->has_reply);
+  EXPECT_EQ(log.errors().size(), 1u) << "the missing permission is logged once";
+  g_permitted = false;
 }
 
 TEST(LinuxIcmpEchoTest, OtherSocketFailureIsReturned) {

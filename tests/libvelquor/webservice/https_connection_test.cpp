@@ -91,17 +91,25 @@ TEST_F(HttpsConnectionTest, WritesFieldsInTheirOrder) {
   Fetched answer = fetch(request);
   ASSERT_FALSE(answer.error) << answer.error.message();
   EXPECT_EQ(answer.code.code, 404);
+  request->body = "{}";
+  ASSERT_FALSE(fetch(request).error);
   const auto records = testbed_->recorded_requests();
-  ASSERT_EQ(records.size(), 1u);
-  // Host without port, our User-Agent first, no Content-Length for an empty POST.
-  EXPECT_NE(records[0].find("\"method\":\"POST\""), std::string::npos);
-  // A second field of a name already present goes right behind the first one.
-  EXPECT_NE(records[0].find("[[\"Host\",\"localhost\"],[\"User-Agent\",\"Boost.Beast/356\"],"
-                            "[\"User-Agent\",\"Extra/1\"],[\"Accept\",\"application/json\"],"
-                            "[\"browser-pragma\",\"no-cache\"]]"),
-            std::string::npos)
-      << records[0];
-  EXPECT_EQ(records[0].find("Content-Length"), std::string::npos);
+  ASSERT_EQ(records.size(), 2u);
+  // Host without port, our User-Agent first, the extra fields in the order of their names (a
+  // second User-Agent where its entry stands), no Content-Length for an empty POST.
+  // The record holds the header block as it came, JSON-escaped.
+  const auto head_of = [](const std::string& line) {
+    const size_t start = line.find("\"head\":\"") + 8;
+    return line.substr(start, line.find('"', start) - start);
+  };
+  EXPECT_EQ(head_of(records[0]),
+            "POST /anything HTTP/1.1\\r\\nHost: localhost\\r\\nUser-Agent: Boost.Beast/356\\r\\n"
+            "Accept: application/json\\r\\nUser-Agent: Extra/1\\r\\nbrowser-pragma: no-cache\\r\\n"
+            "\\r\\n");
+  EXPECT_EQ(head_of(records[1]),
+            "POST /anything HTTP/1.1\\r\\nHost: localhost\\r\\nUser-Agent: Boost.Beast/356\\r\\n"
+            "Content-Length: 2\\r\\nAccept: application/json\\r\\nUser-Agent: Extra/1\\r\\n"
+            "browser-pragma: no-cache\\r\\n\\r\\n");
 }
 
 TEST_F(HttpsConnectionTest, EmptyTargetSendsNothing) {

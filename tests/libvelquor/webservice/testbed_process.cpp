@@ -231,6 +231,17 @@ void TestbedProcess::add_fault(const std::string& json) const {
 
 void TestbedProcess::clear_faults() const { request("POST", "/testbed/faults/clear"); }
 
+std::string TestbedProcess::account_token(const std::string& facts) const {
+  const Response response = request("POST", "/testbed/account-token", facts);
+  // {"token":"api-<hex>"}
+  const size_t start = response.body.find("\"token\":\"");
+  if (response.status != 200 || start == std::string::npos) {
+    throw std::runtime_error("account token refused: " + response.body);
+  }
+  const size_t from = start + 9;
+  return response.body.substr(from, response.body.find('"', from) - from);
+}
+
 TestbedProcess::Response TestbedProcess::bridge_control(const std::string& command,
                                                         const std::string& json_body) const {
   return request("POST", "/testbed/bridge/" + command, json_body);

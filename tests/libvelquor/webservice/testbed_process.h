@@ -69,6 +69,10 @@ class TestbedProcess {
   // Adds a fault; `json` is the fault object (see velquor-testbed --help).
   void add_fault(const std::string& json) const;
   void clear_faults() const;
+  // An API token of a signed-in account (POST /testbed/account-token), for program parts tested
+  // without a login; `facts` names the account's client id, plan label and country code as the
+  // analytics report them (JSON object; the data set's account by default).
+  std::string account_token(const std::string& facts = "{}") const;
   // POST /testbed/bridge/<command> with a JSON object of parameters (see velquor-testbed --help);
   // "bridge":I in the body picks one bridge, otherwise it goes to all of them.
   Response bridge_control(const std::string& command, const std::string& json_body = "{}") const;

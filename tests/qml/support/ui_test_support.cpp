@@ -181,6 +181,25 @@ class VelquorTest : public QObject {
     }
   }
 
+  // Types `text` into `window` (a window or an item in one) as a keyboard would, one character
+  // at a time into whatever has the focus there.
+  Q_INVOKABLE void typeText(QObject* window, const QString& text) const {
+    QQuickWindow* quick = qobject_cast<QQuickWindow*>(window);
+    if (!quick) {
+      if (auto* item = qobject_cast<QQuickItem*>(window)) quick = item->window();
+    }
+    if (!quick) return;
+    activate(quick);
+    for (const QChar c : text) {
+      const QString one(c);
+      const int key = c.isLetterOrNumber() ? c.toUpper().unicode() : Qt::Key_unknown;
+      for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, one);
+        QCoreApplication::sendEvent(quick, &event);
+      }
+    }
+  }
+
   // A monotonic clock in nanoseconds and the process's processor time (all threads) in
   // milliseconds, for the benchmarks' figures.
   Q_INVOKABLE double nowNs() const { return static_cast<double>(clock_.nsecsElapsed()); }

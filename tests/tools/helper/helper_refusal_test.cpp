@@ -194,7 +194,6 @@ TEST_F(HelperRefusalTest, WhatTheHelperDidNotMakeIsNotItsToTouch) {
   SocketBody socket;
   socket.local.address = make_address("10.9.9.9");
   socket.local.port = 4444;
-  EXPECT_EQ(client.call(Command::steer_socket, socket).status, Status::not_ours);
   const auto datagram = encode_send_as(socket.local, socket.local, std::vector<std::uint8_t>(4));
   EXPECT_EQ(client.call(Command::send_as, std::span<const std::uint8_t>(datagram)).status,
             Status::not_ours);
@@ -202,8 +201,16 @@ TEST_F(HelperRefusalTest, WhatTheHelperDidNotMakeIsNotItsToTouch) {
     ReplySocketBody reply;
     reply.bind.address = make_address(local);
     reply.bind.port = 53;
+    reply.peer.address = make_address(local[0] == ':' ? "::2" : "10.9.9.9");
+    reply.peer.port = 4444;
     EXPECT_EQ(client.call(Command::reply_socket, reply).status, Status::refused) << local;
   }
+  // An answer socket only ever answers a live socket of a selected process.
+  ReplySocketBody reply;
+  reply.bind.address = make_address("192.0.2.7");
+  reply.bind.port = 53;
+  reply.peer = socket.local;
+  EXPECT_EQ(client.call(Command::reply_socket, reply).status, Status::not_ours);
 
   // Classes: none before shaping starts, and only those it added.
   ClassBody shaping_class;

@@ -16,6 +16,7 @@ RoutingTableSpec spec() {
   s.table = "velquor_1000";
   s.divert_mark = 0x565103e8;
   s.reply_mark = 0x565203e8;
+  s.steer_mark = 0x565303e8;
   s.tcp4 = 1001;
   s.tcp6 = 1002;
   s.udp_out4 = 1003;
@@ -100,9 +101,16 @@ TEST(HelperTables, TheTableSteersOnlyItsControlGroupAndConfinesItsAnswerSockets)
            "add rule inet velquor_1000 input meta mark 0x565203e8 drop",
            "add rule inet velquor_1000 prerouting meta mark 0x565103e8 meta l4proto tcp tproxy ip "
            "to 127.0.0.1:1001 accept",
+           // Sockets made before their process was moved carry the steering mark: their flows
+           // are steered by it, in both directions, and answered only through it.
+           "add rule inet velquor_1000 output meta mark 0x565303e8 jump outbound",
+           "add rule inet velquor_1000 inbound socket mark 0x565303e8 goto inbound_shown",
+           "add rule inet velquor_1000 input meta mark 0x565203e8 socket mark 0x565303e8 accept",
        }) {
     EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line;
   }
+  // Nothing steers by address and port: such an entry would outlive its socket.
+  EXPECT_EQ(text.find("steer"), std::string::npos);
   EXPECT_EQ(routing_table_text(spec(), false).find("delete table"), std::string::npos);
 }
 
@@ -121,10 +129,6 @@ TEST(HelperTables, SetElementsNameFlowsAndSockets) {
   socket.local.port = 6000;
   EXPECT_EQ(socket_element_text(spec(), "quiet", socket),
             "add element inet velquor_1000 quiet6 { 2001:db8::1 . 6000 }\n");
-  // A socket on the wildcard address is steered by its port.
-  socket.local.address = make_address("0.0.0.0");
-  EXPECT_EQ(socket_element_text(spec(), "steer", socket),
-            "add element inet velquor_1000 steer_ports4 { 6000 }\n");
 }
 
 TEST(HelperTables, TheUnifiedTreeIsFoundInMountInfo) {

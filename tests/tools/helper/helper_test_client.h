@@ -76,6 +76,15 @@ class Client {
     timeval limit{10, 0};
     ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
     const ssize_t n = ::recvmsg(fd_, &message, MSG_CMSG_CLOEXEC);
+    velquor_helper::Header header{};
+    if (n >= static_cast<ssize_t>(sizeof(header)))
+      std::memcpy(&header, buffer.data(), sizeof(header));
+    // The helper's notices (a program started) answer nothing.
+    if (n >= static_cast<ssize_t>(sizeof(header)) &&
+        (header.command & velquor_helper::kNoticeBit) &&
+        !(header.command & velquor_helper::kReplyBit)) {
+      return read();
+    }
     if (n < static_cast<ssize_t>(sizeof(velquor_helper::Header) +
                                  sizeof(velquor_helper::ReplyStatus))) {
       answer.closed = true;

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "libvelquor/webservice/decompressor.h"
@@ -61,6 +62,14 @@ class TestbedTest : public velquor_test::SharedTestbedTest {
     wsp::AuthResponse response;
     EXPECT_TRUE(response.ParseFromString(answer.body));
     return response;
+  }
+
+  // The account document that a login answer carries, and its API token.
+  static json::object document_of(const wsp::AuthResponse& login) {
+    return json::parse(login.whmcs_http_response_body()).as_object();
+  }
+  static std::string api_token_of(const wsp::AuthResponse& login) {
+    return std::string(document_of(login).at("token").as_string());
   }
 
   static wsp::InitialData2 catalogue_of(const wsp::AuthResponse& login) {
@@ -273,6 +282,17 @@ TEST_F(TestbedTest, TokenLogin) {
   EXPECT_EQ(renewed.status(), wsp::AuthResponse::SUCCESS);
   EXPECT_NE(renewed.authentication_token(), first.authentication_token());
 
+  // The account's API token, which the program keeps for its automatic login, logs in too.
+  again.set_authentication_token(api_token_of(first));
+  wsp::AuthResponse by_account;
+  ASSERT_TRUE(by_account.ParseFromString(
+      testbed_->request("POST", "/v2/client/login", again.SerializeAsString()).body));
+  EXPECT_EQ(by_account.status(), wsp::AuthResponse::SUCCESS);
+  const auto logins = recorded_to("/v2/client/login");
+  ASSERT_GE(logins.size(), 2u);
+  EXPECT_EQ(logins[logins.size() - 2].at("login").at("token_kind"), json::value("session"));
+  EXPECT_EQ(logins.back().at("login").at("token_kind"), json::value("account"));
+
   again.set_authentication_token("unknown");
   wsp::AuthResponse refused;
   ASSERT_TRUE(refused.ParseFromString(
@@ -424,11 +444,12 @@ TEST_F(TestbedTest, FeatureDataGoesToTokensOfALogin) {
 
 TEST_F(TestbedTest, GameRequestsAreRecordedAsTheyCame) {
   const char* path = "/v2/game_requests";
-  const std::string token = good_login().authentication_token();
+  const std::string token = api_token_of(good_login());
   const std::string body = R"({"b":1,"a":{"d":2,"c":3}})";
   EXPECT_EQ(testbed_->request("POST", path, body, {{"X-Api-Token", token}}).status, 200);
-  EXPECT_EQ(testbed_->request("POST", path, "[1]").status, 400);
-  testbed_->add_fault(R"({"path":"/v2/game_requests","kind":"status","status":429,"value":"slow down"})");
+  EXPECT_EQ(testbed_->request("POST", path, "[1]", {{"X-Api-Token", token}}).status, 400);
+  testbed_->add_fault(
+      R"({"path":"/v2/game_requests","kind":"status","status":429,"value":"slow down"})");
   const auto limited = testbed_->request("POST", path, body, {{"X-Api-Token", token}});
   EXPECT_EQ(limited.status, 429);
   EXPECT_EQ(limited.body, "slow down");
@@ -438,7 +459,7 @@ TEST_F(TestbedTest, GameRequestsAreRecordedAsTheyCame) {
   EXPECT_EQ(requests[0].at("body").as_string(), body);
   EXPECT_TRUE(requests[0].at("token_known").as_bool());
   EXPECT_EQ(requests[0].at("status").as_int64(), 200);
-  EXPECT_FALSE(requests[1].at("token_known").as_bool());
+  EXPECT_TRUE(requests[1].at("token_known").as_bool());
   EXPECT_EQ(requests[1].at("status").as_int64(), 400);
   EXPECT_EQ(requests[2].at("body").as_string(), body);
   EXPECT_EQ(requests[2].at("status").as_int64(), 429);
@@ -452,17 +473,140 @@ TEST_F(TestbedTest, PortalLinksThroughTheWebServiceAddress) {
                           R"({"url":"https://portal.example/kb"})")
                 .status,
             200);
+  const std::string token = api_token_of(good_login());
   const auto link = testbed_->request("POST", "/portal-api//auth/sso?path=knowledgebase%3Fa%3D1",
-                                      "", {{"Authorization", "Bearer t"}});
+                                      "", {{"Authorization", "Bearer " + token}});
   EXPECT_EQ(link.status, 200);
   EXPECT_EQ(link.body, R"({"url":"https://portal.example/kb"})");
   EXPECT_EQ(testbed_->request("GET", "/portal-api/auth/sso").status, 404) << "POST only";
   ASSERT_EQ(testbed_->request("POST", "/testbed/portal-answer?status=401", "no").status, 200);
-  EXPECT_EQ(testbed_->request("POST", "/portal-api/auth/sso?path=x").status, 401);
+  EXPECT_EQ(testbed_
+                ->request("POST", "/portal-api/auth/sso?path=x", "",
+                          {{"Authorization", "Bearer " + token}})
+                .status,
+            401);
   const json::array asked =
       json::parse(testbed_->request("GET", "/testbed/portal-asked").body).as_array();
   ASSERT_EQ(asked.size(), 1u) << "an answer set anew forgets what was asked";
   EXPECT_EQ(asked[0].at("path").as_string(), "/auth/sso?path=x");
+}
+
+// A login's answer carries two tokens: the session's, for the library's own requests, and the
+// account document's API token, for the program's web-API requests. Each resource takes only the
+// one it names.
+TEST_F(TestbedTest, ResourcesTakeTheTokenTheyName) {
+  const wsp::AuthResponse login = good_login();
+  const std::string session = login.authentication_token();
+  const json::object document = document_of(login);
+  const std::string api = api_token_of(login);
+  ASSERT_FALSE(api.empty());
+  EXPECT_NE(api, session);
+  EXPECT_EQ(document.at("user").at("clientId").as_int64(), 90042);
+
+  struct Resource {
+    const char* name;
+    const char* method;
+    std::string target;
+    std::string body;
+    std::function<TestbedProcess::Headers(const std::string&)> headers;
+    bool takes_session;  // the library's request
+  };
+  const auto bearer = [](const std::string& token) {
+    return TestbedProcess::Headers{{"Authorization", "Bearer " + token},
+                                   {"X-Client-Kind", "desktop"},
+                                   {"Content-Type", "application/json"}};
+  };
+  const auto plain = [](const std::string& token) {
+    return TestbedProcess::Headers{{"Authorization", token}};
+  };
+  const auto api_header = [](const std::string& token) {
+    return TestbedProcess::Headers{{"X-Api-Token", token}};
+  };
+  const auto none = [](const std::string&) { return TestbedProcess::Headers{}; };
+  const auto ping_rule_body = [](const std::string& token) {
+    return json::serialize(
+        json::object{{"authentication_token", token}, {"os", 1}, {"is_mobile_isp", false}});
+  };
+  const Resource resources[] = {
+      {"inbox list", "GET", "/v2/inbox/messages?platform=desktop&initial_window_days=30", "",
+       bearer, false},
+      {"inbox inactive", "GET", "/v2/inbox/inactive?platform=desktop", "", bearer, false},
+      {"banners", "GET", "/v2/content/desktop/home-banners?locale=en_US", "", plain, false},
+      {"surveys", "GET", "/v2/content/desktop/surveys", "", plain, false},
+      {"analytics", "POST", "/analytics/v1/events", R"({"events":[]})", bearer, false},
+      {"portal", "POST", "/portal-api/auth/sso", "", bearer, false},
+      {"game request", "POST", "/v2/game_requests", "{}", api_header, false},
+      {"address lookup", "GET", "/v2/ping-monitor/ipfix?ip=127.0.0.1", "", bearer, false},
+      {"ping rule", "POST", "/v2/client/ping-rule-request", "", none, false},
+      {"feature data", "GET", "/v2/ping_for_games_feature_data", "", bearer, true},
+  };
+  for (const Resource& r : resources) {
+    SCOPED_TRACE(r.name);
+    const auto ask = [&](const std::string& token) {
+      const std::string body = std::string(r.name) == "ping rule" ? ping_rule_body(token) : r.body;
+      return testbed_->request(r.method, r.target, body, r.headers(token)).status;
+    };
+    EXPECT_EQ(ask(r.takes_session ? session : api), 200);
+    EXPECT_EQ(ask(r.takes_session ? api : session), 401);
+    EXPECT_EQ(ask("unknown"), 401);
+  }
+  // The portal's change of password: the account's token is known, the session's is not.
+  const std::string change = R"({"oldPassword":"wrong","newPassword":"new"})";
+  testbed_->request("POST", "/portal-api/auth/change-password", change, bearer(api));
+  testbed_->request("POST", "/portal-api/auth/change-password", change, bearer(session));
+  const auto changes = recorded_to("/portal-api/auth/change-password");
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_TRUE(changes[0].at("change_password").at("token_known").as_bool());
+  EXPECT_FALSE(changes[1].at("change_password").at("token_known").as_bool());
+}
+
+// Every event of a usage-event batch names the account whose API token the batch carries: its
+// client id, plan label and country code.
+TEST_F(TestbedTest, AnalyticsBatchesNameTheirAccount) {
+  ASSERT_EQ(testbed_
+                ->request("POST", "/testbed/account-document",
+                          R"({"user":{"clientId":77,"subscription":{"billingCycle":"Annually"}}})")
+                .status,
+            200);
+  const std::string token = api_token_of(good_login());
+  testbed_->request("POST", "/testbed/account-document", "");
+  const TestbedProcess::Headers headers{{"Authorization", "Bearer " + token},
+                                        {"Content-Type", "application/json"}};
+  const auto batch = [](json::object props) {
+    props["emitter"] = "desktop_client";
+    return json::serialize(
+        json::object{{"events", json::array{json::object{{"group_name", "system"},
+                                                         {"name", "viewed"},
+                                                         {"props_ver", "v1"},
+                                                         {"props", std::move(props)}}}}});
+  };
+  const json::object account{
+      {"client_id", 77}, {"subscription_state", "Annually"}, {"user_country", "DE"}};
+  EXPECT_EQ(testbed_->request("POST", "/analytics/v1/events", batch(account), headers).status, 200);
+
+  struct Case {
+    const char* name;
+    const char* key;
+    json::value value;
+  };
+  const Case wrong[] = {
+      {"the user id for the client id", "client_id", 1001},
+      {"no plan label", "subscription_state", ""},
+      {"another plan label", "subscription_state", "Free Account"},
+      {"no country", "user_country", ""},
+      {"the country's name", "user_country", "Germany"},
+  };
+  for (const Case& c : wrong) {
+    SCOPED_TRACE(c.name);
+    json::object props = account;
+    props[c.key] = c.value;
+    EXPECT_EQ(testbed_->request("POST", "/analytics/v1/events", batch(props), headers).status, 400);
+  }
+  const auto posts = recorded_to("/analytics/v1/events");
+  ASSERT_EQ(posts.size(), 1u + std::size(wrong));
+  EXPECT_TRUE(posts[0].contains("analytics"));
+  EXPECT_EQ(posts[1].at("analytics_user_mismatch").at("client_id"), json::value(1001));
+  EXPECT_FALSE(posts[1].contains("analytics")) << "a refused batch is not taken";
 }
 
 // A stop while clients hold connections open, in each state a client can leave one in, ends the

@@ -22,8 +22,6 @@ const char* command_name(std::uint16_t command) {
       return "bypass-flow";
     case Command::bypass_socket:
       return "bypass-socket";
-    case Command::steer_socket:
-      return "steer-socket";
     case Command::forget_socket:
       return "forget-socket";
     case Command::reply_socket:

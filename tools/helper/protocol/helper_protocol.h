@@ -22,7 +22,7 @@ namespace velquor_helper {
 inline constexpr std::uint32_t kMagic = 0x31485156;
 // The command set's version; a helper answers hello with its own and the program refuses any
 // other.
-inline constexpr std::uint32_t kProtocolVersion = 1;
+inline constexpr std::uint32_t kProtocolVersion = 2;
 inline constexpr std::size_t kMaxDatagram = 65507;
 inline constexpr std::size_t kMaxMessage = 70000;
 inline constexpr std::uint32_t kMaxRules = 4096;
@@ -43,7 +43,6 @@ enum class Command : std::uint16_t {
   release_process = 6,
   bypass_flow = 7,
   bypass_socket = 8,
-  steer_socket = 9,
   forget_socket = 10,
   reply_socket = 11,
   send_as = 12,
@@ -63,6 +62,15 @@ enum class Command : std::uint16_t {
 
 // A reply carries the command it answers with this bit set.
 inline constexpr std::uint16_t kReplyBit = 0x8000;
+
+// What the helper tells the program unasked, while routing runs: a message whose command is one
+// of these with kNoticeBit set, sequence 0 and no status.
+inline constexpr std::uint16_t kNoticeBit = 0x4000;
+enum class Notice : std::uint16_t {
+  // A process of the served user in the helper's network namespace started a program: its
+  // ProcessBody (group 0). The program decides at once whether it is to be steered.
+  process_started = 1,
+};
 
 const char* command_name(std::uint16_t command);
 bool is_known_command(std::uint16_t command);
@@ -203,8 +211,15 @@ struct SocketBody {
   Endpoint local;
 };
 
+// reply_socket: a transparent socket bound to `bind` (a selected process's server), made for
+// `peer` (that process's UDP socket, which must be live and steered), from which the program
+// answers the process as if the server had. It serves that one flow: once the peer's socket is
+// forgotten, routing stops or the session ends, the helper takes the socket's transparency away and
+// disconnects it, so that the program's copy can no longer send from an address that is not this
+// machine's.
 struct ReplySocketBody {
   Endpoint bind;
+  Endpoint peer;
 };
 
 // send_as: the body is this head and `size` bytes of payload.

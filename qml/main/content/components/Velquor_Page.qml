@@ -116,7 +116,7 @@ Rectangle {
                         Layout.alignment: Qt.AlignVCenter
 
                         sourceComponent: Text {
-                            text: "\uf060"
+                            text: LayoutMirroring.enabled ? "\uf061" : "\uf060"
                             font.family: main.fontAwesome
                             font.pixelSize: 16
                             color: "#EBECED"

@@ -311,7 +311,7 @@ Dialog {
 
                         Text {
                             anchors.centerIn: parent
-                            text: "\uf053"
+                            text: LayoutMirroring.enabled ? "\uf054" : "\uf053"
                             font.family: main.fontAwesome
                             font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
                             color: root.currentIndex <= 0 ? "#2D3240" : prevMouseArea.containsMouse ? "#EBECED" : "#878D97"
@@ -343,7 +343,7 @@ Dialog {
 
                         Text {
                             anchors.centerIn: parent
-                            text: "\uf054"
+                            text: LayoutMirroring.enabled ? "\uf053" : "\uf054"
                             font.family: main.fontAwesome
                             font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
                             color: root.currentIndex >= root.totalCount - 1 ? "#2D3240"

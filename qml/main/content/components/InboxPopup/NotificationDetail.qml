@@ -58,7 +58,7 @@ Item {
                 anchors.left: parent.left
                 anchors.leftMargin: impl.horizontalPadding
                 anchors.verticalCenter: parent.verticalCenter
-                text: "\uf060"
+                text: LayoutMirroring.enabled ? "\uf061" : "\uf060"
                 font.family: main.fontAwesome
                 font.pixelSize: 16
                 color: backHover.hovered ? "#EBECED" : "#878D97"

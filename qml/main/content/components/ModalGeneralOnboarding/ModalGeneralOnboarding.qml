@@ -392,7 +392,7 @@ Rectangle {
                         id: nextPageButtonIcon
 
                         anchors.verticalCenter: parent.verticalCenter
-                        text: onboardingStackLayout.currentIndex < 2 ? "\uf061" : "\uf090"
+                        text: onboardingStackLayout.currentIndex < 2 ? (LayoutMirroring.enabled ? "\uf060" : "\uf061") : "\uf090"
                         color: "#EBECED"
                         font.family: main.fontAwesome
                         font.weight: 700

@@ -13,6 +13,11 @@ import velquor
 ColumnLayout {
     id: root
 
+    // Time runs to the right in every language: the chart, its legend and its controls keep
+    // their order.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     property alias titleText: _header.text
     property bool autoscroll: true
     property var legendModel: []

@@ -643,7 +643,7 @@ Velquor_Page {
                     id: arrowText
 
                     objectName: "arrowLeft"
-                    text: "\uf104"
+                    text: LayoutMirroring.enabled ? "\uf105" : "\uf104"
                     font.family: main.fontAwesome
                     font.pixelSize: 20 * main.resizeAspectRatio
                     color: "#878D97"
@@ -716,7 +716,7 @@ Velquor_Page {
                     id: arrowTextright
 
                     objectName: "arrowRight"
-                    text: "\uf105"
+                    text: LayoutMirroring.enabled ? "\uf104" : "\uf105"
                     font.family: main.fontAwesome
                     font.pixelSize: 20 * main.resizeAspectRatio
                     color: "#878D97"

@@ -970,14 +970,20 @@ Velquor_Page {
                     EmptyStateComponent {
                         id: emptyStateServerUnavailable
 
+                        // Where this machine keeps the pings from going out, that is the cause,
+                        // and no other server would do better.
+                        readonly property string reason: GamePageController.serverUnavailableReason
+
                         objectName: "emptyStateServerUnavailable"
                         width: emptyRectangle.width
                         anchors.centerIn: parent
                         visible: GamePageController.serverUnavailable
                         imageSource: "qrc:/qt/qml/velquor/content/assets/images/serverUnavailableIcon.png"
-                        noResultText: qsTr("Server unavailable")
-                        textNotFound: qsTr("Looks like this selected server is taking a break.")
-                        auxTextNotFound: qsTr("Pick another one to keep gaming smooth.? <a href=\"#\"> Change server </a>")
+                        noResultText: emptyStateServerUnavailable.reason !== "" ? qsTr("Routes cannot be measured")
+                                                                                : qsTr("Server unavailable")
+                        textNotFound: emptyStateServerUnavailable.reason !== "" ? emptyStateServerUnavailable.reason
+                                                                                : qsTr("Looks like this selected server is taking a break.")
+                        auxTextNotFound: emptyStateServerUnavailable.reason !== "" ? "" : qsTr("Pick another one to keep gaming smooth.? <a href=\"#\"> Change server </a>")
                         onLinkActivatedAction: gamePageItem.openRegionSelection({ appId: gamePageItem.appId,
                                                                                   gameName: gamePageItem.gameName,
                                                                                   category: gamePageItem.category })
@@ -1090,13 +1096,29 @@ Velquor_Page {
         }
     }
 
+    // A re-optimization ends with the network map's completion; whether it found a route to the
+    // game's server comes from the page's controller right after a completed run.
     Connections {
         target: NetworkMapController
 
         function onNetworkMapCompleted(success) {
-            if (gamePageItem.isOptimizeRoutesNetworkMap && success)
-                Snackbar.show("routes-optimized", Snackbar.success, qsTr("Successfully optimized routes."), "");
+            if (!success)
+                gamePageItem.isOptimizeRoutesNetworkMap = false;
+        }
+    }
+
+    Connections {
+        target: GamePageController
+
+        function onRoutesOptimized(found) {
+            if (!gamePageItem.isOptimizeRoutesNetworkMap)
+                return;
             gamePageItem.isOptimizeRoutesNetworkMap = false;
+            if (found)
+                Snackbar.show("routes-optimized", Snackbar.success, qsTr("Successfully optimized routes."), "");
+            else
+                Snackbar.show("routes-not-found", Snackbar.warning, qsTr("No route found"),
+                              qsTr("No relay reaches this game's server right now. Try again later or choose another region."));
         }
     }
 

@@ -317,7 +317,7 @@ Item {
 
                         objectName: "chevronTextIcon"
                         visible: stack.currentIndex > 0 && !root.isSearchingMode
-                        text: "\uf053"
+                        text: LayoutMirroring.enabled ? "\uf054" : "\uf053"
                         color: "#EBECED"
                         font.family: main.fontAwesome
                         font.pixelSize: Math.max(18 * resizeAspectRatio, 14)
@@ -507,7 +507,7 @@ Item {
                                     sourceComponent: Text {
                                         id: chevronContinent
 
-                                        text: "\uf054"
+                                        text: LayoutMirroring.enabled ? "\uf053" : "\uf054"
                                         color: "#EBECED"
                                         font.family: main.fontAwesome
                                         font.pixelSize: Math.max(18 * resizeAspectRatio, 14)

@@ -132,8 +132,11 @@ Item {
     QtObject {
         id: _internal
 
+        onBannersChanged: root.updateModel()
+
         readonly property string images: "qrc:/qt/qml/velquor/content/assets/images/banners/"
-        // Shown when the service has no banner for the user.
+        // Shown when the service has no banner for the user. A change of language retranslates
+        // them, and the carousel takes them anew at once.
         readonly property var banners: [
             {
                 slug: "local-guided-tour",
@@ -358,7 +361,7 @@ Item {
 
                             Text {
                                 anchors.centerIn: parent
-                                text: "\u276e"
+                                text: LayoutMirroring.enabled ? "\u276f" : "\u276e"
                                 font.pixelSize: 20
                                 color: indicator.currentIndex > 0 && indicator.isEnabled ? "#FFFFFF" : "#4A4D52"
                             }
@@ -387,7 +390,7 @@ Item {
 
                             Text {
                                 anchors.centerIn: parent
-                                text: "\u276f"
+                                text: LayoutMirroring.enabled ? "\u276e" : "\u276f"
                                 font.pixelSize: 20
                                 color: indicator.currentIndex < indicator.count - 1 && indicator.isEnabled
                                        ? "#FFFFFF" : "#4A4D52"

@@ -165,7 +165,7 @@ Item {
                                         anchors.left: parent.right
                                         anchors.leftMargin: 8
                                         anchors.verticalCenter: parent.verticalCenter
-                                        text: "\uf054"
+                                        text: LayoutMirroring.enabled ? "\uf053" : "\uf054"
                                         color: "#EBECED"
                                         font.family: main.fontAwesome
                                         font.pixelSize: Math.max(14 * dynamicCarousel.ratio, 12)
@@ -203,7 +203,7 @@ Item {
 
             Text {
                 objectName: "arrowLeft"
-                text: "\uf177"
+                text: LayoutMirroring.enabled ? "\uf178" : "\uf177"
                 font.family: main.fontAwesome
                 font.pixelSize: Math.max(16 * dynamicCarousel.ratio, 14)
                 color: dynamicCarousel.canStepLeft ? "#EBECED" : "#242933"
@@ -222,7 +222,7 @@ Item {
 
             Text {
                 objectName: "arrowRight"
-                text: "\uf178"
+                text: LayoutMirroring.enabled ? "\uf177" : "\uf178"
                 font.family: main.fontAwesome
                 font.pixelSize: Math.max(16 * dynamicCarousel.ratio, 14)
                 color: dynamicCarousel.canStepRight ? "#EBECED" : "#242933"

@@ -190,7 +190,7 @@ Velquor_Page {
                             anchors.left: parent.right
                             anchors.leftMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "\uf054"
+                            text: LayoutMirroring.enabled ? "\uf053" : "\uf054"
                             color: "#EBECED"
                             font.family: main.fontAwesome
                             font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)

@@ -100,7 +100,7 @@ ColumnLayout {
                 }
 
                 Text {
-                    text: "\uf054"
+                    text: LayoutMirroring.enabled ? "\uf053" : "\uf054"
                     color: "#EBECED"
                     font.family: main.fontAwesome
                     font.pixelSize: Math.max(16 * news.ratio, 12)
@@ -232,7 +232,7 @@ ColumnLayout {
 
         Text {
             objectName: "arrowLeft"
-            text: "\uf177"
+            text: LayoutMirroring.enabled ? "\uf178" : "\uf177"
             font.family: main.fontAwesome
             font.pixelSize: Math.max(16 * news.ratio, 14)
             color: news.canStepLeft ? "#EBECED" : "#242933"
@@ -251,7 +251,7 @@ ColumnLayout {
 
         Text {
             objectName: "arrowRight"
-            text: "\uf178"
+            text: LayoutMirroring.enabled ? "\uf177" : "\uf178"
             font.family: main.fontAwesome
             font.pixelSize: Math.max(16 * news.ratio, 14)
             color: news.canStepRight ? "#EBECED" : "#242933"

@@ -67,7 +67,7 @@ ColumnLayout {
                 }
 
                 Text {
-                    text: "\uf054"
+                    text: LayoutMirroring.enabled ? "\uf053" : "\uf054"
                     font.family: main.fontAwesome
                     color: "#EBECED"
                     font.pixelSize: Math.max(16 * resizeAspectRatio, 12)

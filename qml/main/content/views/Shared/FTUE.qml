@@ -800,7 +800,7 @@ Item {
                     id: backButton
 
                     objectName: "ftueBackButton"
-                    glyph: "\uf060"
+                    glyph: LayoutMirroring.enabled ? "\uf061" : "\uf060"
                     label: qsTr("Back")
                     visible: topItem.currentIndex === 3
                     onClicked: topItem.advanceToStep(topItem.currentIndex - 1)
@@ -839,7 +839,7 @@ Item {
                     Text {
                         id: nextArrow
 
-                        text: "\uf061"
+                        text: LayoutMirroring.enabled ? "\uf060" : "\uf061"
                         color: "#EBECED"
                         font.family: main.fontAwesome
                         font.pixelSize: 14

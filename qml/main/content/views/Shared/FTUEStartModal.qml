@@ -208,7 +208,7 @@ Dialog {
 
                                 anchors.verticalCenter: parent.verticalCenter
                                 leftPadding: 10
-                                text: "\uf061"
+                                text: LayoutMirroring.enabled ? "\uf060" : "\uf061"
                                 color: "#EBECED"
                                 font.family: main.fontAwesome
                                 font.pixelSize: Math.max(16 * optimizeGameModal.r, 14)

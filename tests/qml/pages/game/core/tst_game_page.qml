@@ -221,6 +221,24 @@ TestCase {
         flow.clearGame();
     }
 
+    // A completed run that finds no route to the chosen server is no success.
+    function test_07b_reoptimize_without_a_route_says_so() {
+        flow.openGame(5000, "Demo Arena");
+        GamePageController.automaticFs = false;
+        GamePageController.setSelectedStaticFs(102);
+        tryVerify(() => GamePageController.serverUnavailable, shell.patience);
+        flow.markSnackbars();
+        const dialog = flow.part("dialogOptimize");
+        // Without a diagram the button is off; its confirmation is what a click opens.
+        dialog.open();
+        tryVerify(() => dialog.opened);
+        mouseClick(flow.find(dialog, "rightButton"));
+        tryVerify(() => !flow.page.isOptimizeRoutesNetworkMap, shell.patience, "the optimization round ended");
+        compare(flow.snackbars(), ["routes-not-found"]);
+        verify(GamePageController.serverUnavailable);
+        flow.clearGame();
+    }
+
     function test_08_community_server_preselection() {
         flow.openGame(5001, "Rule Arena", { communityServerId: 900 });
         tryVerify(() => GamePageController.communityServerId === 900, shell.patience);

@@ -415,12 +415,15 @@ GamePageHarness {
             compare(GamePageController.calls, ["proxifyLauncher=true"]);
         }
 
+        // `results`: what the network map's completions report; `found`: what the controller says
+        // after a completed run (a failed run reports nothing).
         function test_reoptimize_data() {
             return [
-                { tag: "success", confirm: true, results: [true], snackbar: ["routes-optimized"] },
-                { tag: "failure", confirm: true, results: [false, true], snackbar: [] },
-                { tag: "two completions", confirm: true, results: [true, true], snackbar: ["routes-optimized"] },
-                { tag: "not confirmed", confirm: false, results: [true], snackbar: [] }
+                { tag: "success", confirm: true, results: [true], found: [true], snackbar: ["routes-optimized"] },
+                { tag: "no route found", confirm: true, results: [true], found: [false], snackbar: ["routes-not-found"] },
+                { tag: "failure", confirm: true, results: [false, true], found: [true], snackbar: [] },
+                { tag: "two completions", confirm: true, results: [true, true], found: [true, true], snackbar: ["routes-optimized"] },
+                { tag: "not confirmed", confirm: false, results: [true], found: [true], snackbar: [] }
             ];
         }
 
@@ -443,8 +446,12 @@ GamePageHarness {
                 compare(GamePageController.calls, []);
             }
             tryCompare(dialog, "opened", false);
-            for (const result of data.results)
+            let found = 0;
+            for (const result of data.results) {
                 NetworkMapController.networkMapCompleted(result);
+                if (result)
+                    GamePageController.routesOptimized(data.found[found++]);
+            }
             verify(!page.isOptimizeRoutesNetworkMap);
             compare(snackbars(), data.snackbar);
         }

@@ -65,6 +65,18 @@ TestCase {
         return loader && loader.item ? loader.item : null;
     }
 
+    // The last speed test error, named when a test that should complete fails.
+    property string speedtestError: ""
+
+    Connections {
+        target: ScannerController
+
+        function onErrorOccurred(test, error) {
+            if (test === ScannerController.Speedtest)
+                tc.speedtestError = error;
+        }
+    }
+
     function drawerItem(name) {
         return tc.drawer() ? shell.findByObjectName(tc.drawer().contentItem, name) : null;
     }
@@ -91,12 +103,15 @@ TestCase {
         wait(400);
         shell.savePicture(tc.page, "drawer-failed-manual_r100");
         verify(ShaperTest.setSpeedAnswers(tc.normalSpeedAnswers));
+        tc.speedtestError = "";
         mouseClick(tc.drawerItem("retryButton"));
         tryVerify(function () { return tc.drawer().isTestRunning; }, shell.patience, "a measuring phase");
         tryVerify(function () { return tc.drawerItem("gauge_downloadSpeedCurrent").currentValue > 0; }, shell.patience);
         shell.savePicture(tc.page, "drawer-running_r100");
         tryVerify(function () { return tc.drawer().isTestFinished; }, shell.patience);
-        verify(!tc.drawer().testFailed);
+        verify(!tc.drawer().testFailed, "the retried test completes: error '" + tc.speedtestError
+               + "', download " + ScannerController.speedtestDownloadSpeed + " upload "
+               + ScannerController.speedtestUploadSpeed);
         wait(300);
         shell.savePicture(tc.page, "drawer-completed_r100");
         shell.setScale(0.75);

@@ -147,7 +147,7 @@ Velquor_Page {
                 }
 
                 Text {
-                    text: "\uf061"
+                    text: LayoutMirroring.enabled ? "\uf060" : "\uf061"
                     font.family: main.fontAwesome
                     font.pixelSize: 18
                     color: "#EBECED"

@@ -829,6 +829,9 @@ ColumnLayout {
 
                             objectName: "chartClip"
                             clip: true
+                            // Time runs to the right in every language.
+                            LayoutMirroring.enabled: false
+                            LayoutMirroring.childrenInherit: true
                             Layout.fillWidth: true
                             Layout.fillHeight: true
 

@@ -226,10 +226,9 @@ Dialog {
     header: null
     footer: null
 
-    Overlay.modal: Rectangle {
-        color: "#000000"
-        opacity: 0.6
-    }
+    // Modal for input only: the tab raises the window's own cover while the dialog is open, and a
+    // second dimming layer over it would turn the window behind black.
+    Overlay.modal: Item {}
 
     // The box shows the mode whoever set it: a pick, loadValues or the reset on closing.
     onPortModeChanged: portModeCombo.currentIndex = settingsPopup.portMode === "custom" ? 1 : 0
@@ -248,6 +247,8 @@ Dialog {
         settingsPopup.portMode = settingsPopup.initialPortMode;
     }
 
+    // The frame only draws; the controls are the dialog's content, which is what takes the
+    // pointer and the keys inside a popup.
     background: Rectangle {
         id: backgroundItem
 
@@ -256,276 +257,275 @@ Dialog {
         radius: 8
         implicitWidth: 460
         implicitHeight: layout.implicitHeight
+    }
+
+    contentItem: ColumnLayout {
+        id: layout
+
+        spacing: 0
+
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 56
+
+            Text {
+                anchors.left: parent.left
+                anchors.leftMargin: 24
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Settings")
+                color: "#EBECED"
+                font.family: "Ubuntu"
+                font.pixelSize: 18
+                font.weight: 600
+            }
+
+            Item {
+                anchors.right: parent.right
+                anchors.rightMargin: 20
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+
+                Text {
+                    anchors.centerIn: parent
+                    text: "\uf00d"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 16
+                    color: "#8B9099"
+                }
+
+                MouseArea {
+                    objectName: "settingsCloseArea"
+                    anchors.fill: parent
+                    anchors.margins: -8
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: settingsPopup.close()
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: "#242933"
+        }
 
         ColumnLayout {
-            id: layout
+            Layout.fillWidth: true
+            Layout.topMargin: 20
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.bottomMargin: 20
+            spacing: 16
 
-            width: parent.width
-            spacing: 0
+            SettingRow {
+                label: qsTr("Interval")
+
+                SettingField {
+                    id: intervalText
+
+                    objectName: "intervalText"
+                    text: String(settingsPopup.toolDefaultIntervalMs)
+                    unity: "ms"
+                }
+            }
+
+            SettingRow {
+                label: qsTr("Ping size")
+                visible: settingsPopup.showPingSize
+
+                SettingField {
+                    id: pingSizeText
+
+                    objectName: "pingSizeText"
+                    text: String(settingsPopup.defaultPingSizeBytes)
+                    unity: "B"
+                }
+            }
+
+            SettingRow {
+                label: qsTr("Port")
+                visible: settingsPopup.showTcpPort
+
+                Velquor_ComboBox {
+                    id: portModeCombo
+
+                    objectName: "portModeCombo"
+                    model: settingsPopup.portModeOptions
+                    textRole: "label"
+                    valueRole: "id"
+                    showValueInButton: false
+                    backgroundColor: "#242933"
+                    checkedColor: "#242933"
+                    selectedColor: "#191D24"
+                    currentIndex: 0
+                    Layout.preferredWidth: 220
+                    Layout.preferredHeight: 48
+                    Keys.onTabPressed: settingsPopup.focusNeighbour(portModeCombo, 1)
+                    Keys.onBacktabPressed: settingsPopup.focusNeighbour(portModeCombo, -1)
+                    onActivated: function (index) {
+                        settingsPopup.portMode = settingsPopup.portModeOptions[portModeCombo.currentIndex].id;
+                    }
+                }
+            }
+
+            SettingRow {
+                label: qsTr("Custom port")
+                visible: settingsPopup.showTcpPort && settingsPopup.portMode === "custom"
+
+                SettingField {
+                    id: tcpPortText
+
+                    objectName: "tcpPortText"
+                    text: ""
+                    placeholderText: qsTr("Port number")
+                    placeholderTextColor: "#8B9099"
+                }
+            }
+
+            InlineMessage {
+                id: validationWarning
+
+                objectName: "validationWarning"
+                messageType: InlineMessage.Type.Error
+                text: settingsPopup.validationMessage
+                spacing: 8
+                visible: settingsPopup.validationMessage.length > 0
+                Layout.fillWidth: true
+                Layout.preferredHeight: 56
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: "#242933"
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 72
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            spacing: 16
 
             Item {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 56
+            }
 
-                Text {
-                    anchors.left: parent.left
-                    anchors.leftMargin: 24
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Settings")
-                    color: "#EBECED"
-                    font.family: "Ubuntu"
-                    font.pixelSize: 18
-                    font.weight: 600
+            Button {
+                id: leftButton
+
+                objectName: "leftButton"
+                visible: settingsPopup.buttonLeftText !== ""
+                focus: settingsPopup.isLeftButtonFocused
+                topPadding: 10
+                bottomPadding: 10
+                leftPadding: 15
+                rightPadding: 15
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                onClicked: settingsPopup.leftButtonClicked()
+                Keys.onTabPressed: settingsPopup.otherButton(leftButton)
+                Keys.onBacktabPressed: settingsPopup.otherButton(leftButton)
+                Keys.onEnterPressed: settingsPopup.leftButtonClicked()
+
+                HoverHandler {
+                    id: leftButtonHoverHandler
+
+                    cursorShape: Qt.PointingHandCursor
                 }
 
-                Item {
-                    anchors.right: parent.right
-                    anchors.rightMargin: 20
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 20
-                    height: 20
+                background: Rectangle {
+                    radius: 4
+                    color: leftButtonHoverHandler.hovered ? "#242933" : "transparent"
+                }
+
+                contentItem: Text {
+                    text: settingsPopup.buttonLeftText
+                    color: "#EBECED"
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+
+            Button {
+                id: rightButton
+
+                readonly property bool dimmed: !rightButton.enabled || settingsPopup.isRightButtonLoading
+
+                objectName: "rightButton"
+                visible: settingsPopup.buttonRightText !== ""
+                enabled: !settingsPopup.isRightButtonLoading && settingsPopup.validationMessage === ""
+                focus: !settingsPopup.isLeftButtonFocused
+                topPadding: 10
+                bottomPadding: 10
+                leftPadding: 15
+                rightPadding: 15
+                Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                onClicked: settingsPopup.rightButtonClicked()
+                Keys.onTabPressed: settingsPopup.otherButton(rightButton)
+                Keys.onBacktabPressed: settingsPopup.otherButton(rightButton)
+                Keys.onEnterPressed: {
+                    if (rightButton.enabled)
+                        settingsPopup.rightButtonClicked();
+                }
+
+                HoverHandler {
+                    id: rightButtonHoverHandler
+
+                    cursorShape: Qt.PointingHandCursor
+                }
+
+                background: Rectangle {
+                    radius: 4
+                    color: rightButton.dimmed ? "#242933"
+                                              : rightButtonHoverHandler.hovered ? "#EC4046" : "#F52929"
+                }
+
+                contentItem: Row {
+                    spacing: 8
+
+                    Image {
+                        id: rightButtonLoadingIcon
+
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: "qrc:/qt/qml/velquor/content/assets/images/loading-white-circle.svg"
+                        sourceSize.width: 16
+                        sourceSize.height: 16
+                        width: 16
+                        height: 16
+                        smooth: true
+                        transformOrigin: Item.Center
+                        visible: settingsPopup.isRightButtonLoading
+
+                        RotationAnimation on rotation {
+                            from: 0
+                            to: 360
+                            duration: 900
+                            loops: Animation.Infinite
+                            direction: RotationAnimation.Clockwise
+                            running: settingsPopup.isRightButtonLoading
+                        }
+                    }
 
                     Text {
-                        anchors.centerIn: parent
-                        text: "\uf00d"
-                        font.family: main.fontAwesome
-                        font.pixelSize: 16
-                        color: "#8B9099"
-                    }
-
-                    MouseArea {
-                        objectName: "settingsCloseArea"
-                        anchors.fill: parent
-                        anchors.margins: -8
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: settingsPopup.close()
-                    }
-                }
-            }
-
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 1
-                color: "#242933"
-            }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.topMargin: 20
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                Layout.bottomMargin: 20
-                spacing: 16
-
-                SettingRow {
-                    label: qsTr("Interval")
-
-                    SettingField {
-                        id: intervalText
-
-                        objectName: "intervalText"
-                        text: String(settingsPopup.toolDefaultIntervalMs)
-                        unity: "ms"
-                    }
-                }
-
-                SettingRow {
-                    label: qsTr("Ping size")
-                    visible: settingsPopup.showPingSize
-
-                    SettingField {
-                        id: pingSizeText
-
-                        objectName: "pingSizeText"
-                        text: String(settingsPopup.defaultPingSizeBytes)
-                        unity: "B"
-                    }
-                }
-
-                SettingRow {
-                    label: qsTr("Port")
-                    visible: settingsPopup.showTcpPort
-
-                    Velquor_ComboBox {
-                        id: portModeCombo
-
-                        objectName: "portModeCombo"
-                        model: settingsPopup.portModeOptions
-                        textRole: "label"
-                        valueRole: "id"
-                        showValueInButton: false
-                        backgroundColor: "#242933"
-                        checkedColor: "#242933"
-                        selectedColor: "#191D24"
-                        currentIndex: 0
-                        Layout.preferredWidth: 220
-                        Layout.preferredHeight: 48
-                        Keys.onTabPressed: settingsPopup.focusNeighbour(portModeCombo, 1)
-                        Keys.onBacktabPressed: settingsPopup.focusNeighbour(portModeCombo, -1)
-                        onActivated: function (index) {
-                            settingsPopup.portMode = settingsPopup.portModeOptions[portModeCombo.currentIndex].id;
-                        }
-                    }
-                }
-
-                SettingRow {
-                    label: qsTr("Custom port")
-                    visible: settingsPopup.showTcpPort && settingsPopup.portMode === "custom"
-
-                    SettingField {
-                        id: tcpPortText
-
-                        objectName: "tcpPortText"
-                        text: ""
-                        placeholderText: qsTr("Port number")
-                        placeholderTextColor: "#8B9099"
-                    }
-                }
-
-                InlineMessage {
-                    id: validationWarning
-
-                    objectName: "validationWarning"
-                    messageType: InlineMessage.Type.Error
-                    text: settingsPopup.validationMessage
-                    spacing: 8
-                    visible: settingsPopup.validationMessage.length > 0
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 56
-                }
-            }
-
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 1
-                color: "#242933"
-            }
-
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 72
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                spacing: 16
-
-                Item {
-                    Layout.fillWidth: true
-                }
-
-                Button {
-                    id: leftButton
-
-                    objectName: "leftButton"
-                    visible: settingsPopup.buttonLeftText !== ""
-                    focus: settingsPopup.isLeftButtonFocused
-                    topPadding: 10
-                    bottomPadding: 10
-                    leftPadding: 15
-                    rightPadding: 15
-                    Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-                    onClicked: settingsPopup.leftButtonClicked()
-                    Keys.onTabPressed: settingsPopup.otherButton(leftButton)
-                    Keys.onBacktabPressed: settingsPopup.otherButton(leftButton)
-                    Keys.onEnterPressed: settingsPopup.leftButtonClicked()
-
-                    HoverHandler {
-                        id: leftButtonHoverHandler
-
-                        cursorShape: Qt.PointingHandCursor
-                    }
-
-                    background: Rectangle {
-                        radius: 4
-                        color: leftButtonHoverHandler.hovered ? "#242933" : "transparent"
-                    }
-
-                    contentItem: Text {
-                        text: settingsPopup.buttonLeftText
-                        color: "#EBECED"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: settingsPopup.buttonRightText
+                        color: rightButton.dimmed ? "#555C68" : "#EBECED"
+                        font.family: "Ubuntu"
                         font.pixelSize: 16
                         font.weight: Font.DemiBold
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                }
-
-                Button {
-                    id: rightButton
-
-                    readonly property bool dimmed: !rightButton.enabled || settingsPopup.isRightButtonLoading
-
-                    objectName: "rightButton"
-                    visible: settingsPopup.buttonRightText !== ""
-                    enabled: !settingsPopup.isRightButtonLoading && settingsPopup.validationMessage === ""
-                    focus: !settingsPopup.isLeftButtonFocused
-                    topPadding: 10
-                    bottomPadding: 10
-                    leftPadding: 15
-                    rightPadding: 15
-                    Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-                    onClicked: settingsPopup.rightButtonClicked()
-                    Keys.onTabPressed: settingsPopup.otherButton(rightButton)
-                    Keys.onBacktabPressed: settingsPopup.otherButton(rightButton)
-                    Keys.onEnterPressed: {
-                        if (rightButton.enabled)
-                            settingsPopup.rightButtonClicked();
                     }
 
-                    HoverHandler {
-                        id: rightButtonHoverHandler
-
-                        cursorShape: Qt.PointingHandCursor
-                    }
-
-                    background: Rectangle {
-                        radius: 4
-                        color: rightButton.dimmed ? "#242933"
-                                                  : rightButtonHoverHandler.hovered ? "#EC4046" : "#F52929"
-                    }
-
-                    contentItem: Row {
-                        spacing: 8
-
-                        Image {
-                            id: rightButtonLoadingIcon
-
-                            anchors.verticalCenter: parent.verticalCenter
-                            source: "qrc:/qt/qml/velquor/content/assets/images/loading-white-circle.svg"
-                            sourceSize.width: 16
-                            sourceSize.height: 16
-                            width: 16
-                            height: 16
-                            smooth: true
-                            transformOrigin: Item.Center
-                            visible: settingsPopup.isRightButtonLoading
-
-                            RotationAnimation on rotation {
-                                from: 0
-                                to: 360
-                                duration: 900
-                                loops: Animation.Infinite
-                                direction: RotationAnimation.Clockwise
-                                running: settingsPopup.isRightButtonLoading
-                            }
-                        }
-
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: settingsPopup.buttonRightText
-                            color: rightButton.dimmed ? "#555C68" : "#EBECED"
-                            font.family: "Ubuntu"
-                            font.pixelSize: 16
-                            font.weight: Font.DemiBold
-                        }
-
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: settingsPopup.buttonRightIcon !== ""
-                            text: settingsPopup.buttonRightIcon
-                            font.family: main.fontAwesome
-                            font.pixelSize: 16
-                            color: rightButton.enabled ? "#EBECED" : "#555C68"
-                        }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: settingsPopup.buttonRightIcon !== ""
+                        text: settingsPopup.buttonRightIcon
+                        font.family: main.fontAwesome
+                        font.pixelSize: 16
+                        color: rightButton.enabled ? "#EBECED" : "#555C68"
                     }
                 }
             }

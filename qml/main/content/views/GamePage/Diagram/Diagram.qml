@@ -11,6 +11,10 @@ import velquor
 Item {
     id: diagram
 
+    // The route reads from the user to the game in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     property string gameIcon: ""
     property var model
 

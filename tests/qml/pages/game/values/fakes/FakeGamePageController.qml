@@ -89,6 +89,7 @@ QtObject {
     property bool recording: false
 
     signal fsInfoLoaded()
+    signal routesOptimized(bool found)
 
     function reset() {
         fake.recording = false;

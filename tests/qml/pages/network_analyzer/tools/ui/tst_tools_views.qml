@@ -824,4 +824,67 @@ TestCase {
         compare(ScannerController.mtrIntervalMs, 500);
         ScannerController.resetMtrIntervalMs();
     }
+
+    // The dialog as a user meets it through the tab, by the pointer and the keyboard: the close
+    // glyph and Done close it, typing reaches a field, the port list opens and a pick in it shows
+    // the custom port, and the window behind is dimmed by its cover alone, not blacked out.
+    function test_21_clickedAndTypedThroughTheTab() {
+        shell.main.currentTabIndexDiagnosticsPage = 3;
+        shell.navigate("views/ConnectionDiagnostics/Diagnostics", "Diagnostics", undefined, true);
+        tryVerify(function () { return T.one(shell.pagesLoader.item, "toolsTab") !== null; }, shell.patience);
+        var tab = T.one(shell.pagesLoader.item, "toolsTab");
+        var impl = T.one(tab, "toolsImpl");
+        var popup = T.one(tab, "toolsSettingsPopup");
+        impl.currentToolIndex = ToolsTab.Ping;
+        var gear = T.one(tab, "pingSettingsBtn");
+        shell.waitForIdle();
+
+        var behind = VelquorTest.windowPixel(shell.main, 40, shell.main.height - 40);
+        mouseClick(gear);
+        tryVerify(function () { return popup.opened; });
+        shell.waitForIdle();
+        var dimmed = VelquorTest.windowPixel(shell.main, 40, shell.main.height - 40);
+        verify(dimmed !== behind, "the window behind is dimmed");
+        verify(dimmed !== "#ff000000", "the window behind is not black: " + dimmed);
+
+        mouseClick(T.one(popup, "settingsCloseArea"));
+        tryVerify(function () { return !popup.visible; }, 5000, "the close glyph closes it");
+        verify(!shell.main.overlay);
+
+        mouseClick(gear);
+        tryVerify(function () { return popup.opened; });
+        var field = T.one(popup, "intervalText");
+        mouseClick(field);
+        tryVerify(function () { return field.activeFocus; }, 5000, "a click gives the field the focus");
+        VelquorTest.keyClick(shell.main, Qt.Key_A, Qt.ControlModifier);
+        VelquorTest.typeText(shell.main, "1500");
+        compare(popup.intervalMs, "1500", "typing reaches the field");
+        mouseClick(T.one(popup, "rightButton"));
+        tryVerify(function () { return !popup.visible; }, 5000, "Done closes it");
+        compare(ScannerController.pingIntervalMs, 1500);
+
+        impl.currentToolIndex = ToolsTab.TCPing;
+        mouseClick(gear);
+        tryVerify(function () { return popup.opened; });
+        var combo = T.one(popup, "portModeCombo");
+        mouseClick(combo);
+        tryVerify(function () { return combo.popup.opened; }, 5000, "the port list opens");
+        var list = combo.popup.contentItem;
+        tryVerify(function () { return list.itemAtIndex(1) !== null; });
+        mouseClick(list.itemAtIndex(1));
+        tryCompare(popup, "portMode", "custom");
+        var port = T.one(popup, "tcpPortText");
+        tryVerify(function () { return port.visible; });
+        tryVerify(function () { return !combo.popup.visible; }, 5000, "the list closes on the pick");
+        // The dialog grows by the new row and centres itself again: click once it stands still.
+        shell.clickSettled(port, function () { return port.activeFocus; }, "the custom port takes the focus");
+        VelquorTest.typeText(shell.main, "8443");
+        compare(popup.tcpPort, "8443");
+        shell.waitForIdle();
+        mouseClick(T.one(popup, "rightButton"));
+        tryVerify(function () { return !popup.visible; }, 5000, "Done stores the custom port");
+        compare(ScannerController.tcpPort, 8443);
+        ScannerController.resetPingIntervalMs();
+        ScannerController.resetTcpPort();
+    }
 }

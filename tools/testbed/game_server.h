@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tools/testbed/answer.h"
+
+namespace boost::asio {
+class io_context;
+}  // namespace boost::asio
+
+namespace velquor_testbed {
+
+// The game server of the demo game: a UDP port that answers every datagram with the same bytes
+// and a TCP listener whose sessions echo what they receive, both on one address of the loopback
+// range (127.0.77.1 by default, the demo catalogue's datacenter). A game that plays here direct
+// reaches it over loopback, and a routed one through the bridges' final server, which opens its
+// destinations on loopback: nothing of it leaves the machine either way. It counts what arrives
+// by the sender's address, so a test tells direct play from play through the bridges. Runs on the
+// testbed's io_context.
+class GameServer {
+ public:
+  // Binds both sockets on `address`, each on `port` (0: ports chosen by the system); throws
+  // boost::system::system_error when that fails.
+  GameServer(boost::asio::io_context& io, const std::string& address, uint16_t port);
+
+  void start();
+  void stop();
+
+  std::string address() const;
+  uint16_t udp_port() const { return udp_port_; }
+  uint16_t tcp_port() const { return tcp_port_; }
+
+  // The control resource "game-server": GET {"address","udp","tcp","udp_datagrams","udp_bytes",
+  // "udp_senders":{"ADDR:PORT":N,...},"tcp_sessions","tcp_open","tcp_bytes"}.
+  std::optional<Answer> control(const Exchange& exchange, const std::string& name);
+
+ private:
+  struct Session;
+  void accept();
+  void receive();
+
+  boost::asio::ip::tcp::acceptor acceptor_;
+  boost::asio::ip::udp::socket udp_;
+  uint16_t udp_port_ = 0;
+  uint16_t tcp_port_ = 0;
+  std::array<char, 65536> datagram_{};
+  boost::asio::ip::udp::endpoint sender_;
+  bool stopped_ = false;
+  uint64_t udp_datagrams_ = 0;
+  uint64_t udp_bytes_ = 0;
+  std::map<std::string, uint64_t> udp_senders_;
+  uint64_t tcp_sessions_ = 0;
+  uint64_t tcp_bytes_ = 0;
+  std::map<uint64_t, std::shared_ptr<Session>> open_;
+  // Each open session's read-and-echo step, which its handlers call again.
+  std::map<uint64_t, std::shared_ptr<std::function<void()>>> loops_;
+};
+
+}  // namespace velquor_testbed
