@@ -74,7 +74,7 @@ fuzz: deps
 	  -DVELQUOR_FUZZ=ON -DVELQUOR_BUILD_CLIENT=OFF -DVELQUOR_CLIENT_AREAS=ON -DVELQUOR_BUILD_TESTS=OFF \
 	  -DVELQUOR_BUILD_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS)
-	scripts/run-fuzz build-fuzz $(FUZZ_SECONDS)
+	scripts/run-fuzz build-fuzz $(FUZZ_SECONDS) $(JOBS)
 	@echo "fuzz targets are in build-fuzz/fuzz/, their seeds in build-fuzz/seeds/"
 
 bench: configure

@@ -247,5 +247,9 @@ int run_velquor(int argc, char** argv) {
   app.removeNativeEventFilter(displayFilter.get());
   stop_remaining_host(app);
   engine.reset();
+  // What the engine let go on its way out (image responses that no item wants any more) is
+  // deleted on this thread's events, before the context whose services it used.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return result;
 }

@@ -63,6 +63,20 @@ class CachedImageResponse : public QQuickImageResponse {
   }
   QString errorString() const override { return error_; }
 
+  // Qt Quick calls this when no item wants the picture any more, its engine's end among them,
+  // and forgets the response: no one of Qt Quick deletes it then, and it would keep its
+  // transfer, its retries and the provider (which Qt Quick keeps alive for it) to the end of
+  // the process. It is called on Qt Quick's image-loading thread, or on this one when the
+  // engine goes. A response whose result went out already is Qt Quick's to delete.
+  void cancel() override {
+    if (QThread::currentThread() == thread()) {
+      abandon();
+    } else {
+      QMetaObject::invokeMethod(
+          this, [this] { abandon(); }, Qt::QueuedConnection);
+    }
+  }
+
   void start() {
     if (ready_) {
       signalImage();
@@ -78,12 +92,12 @@ class CachedImageResponse : public QQuickImageResponse {
 
  private:
   void startDownload() {
+    if (abandoned_) return;
     const CachedImageProvider::Cdn& cdn = provider_->cdn();
     url_ = useFallback_ ? cdn.fallback_base + id_.mid(cdn.banner_base.size()) : id_;
     if (log_exists()) {
       log_debug_format(make_log_format("[ImagesCache] Download %1% [%2%/%3%]") %
-                       url_.toStdString() % (attempts_ + 1) %
-                       CachedImageProvider::kMaxAttempts);
+                       url_.toStdString() % (attempts_ + 1) % CachedImageProvider::kMaxAttempts);
     }
     QNetworkAccessManager* network =
         provider_->services().network ? provider_->services().network() : nullptr;
@@ -149,6 +163,7 @@ class CachedImageResponse : public QQuickImageResponse {
   // A requested size of one dimension (a source width alone, as the home cards ask) scales to
   // it with the aspect kept; a picture is never made larger.
   void signalImage() {
+    if (abandoned_) return;
     const int width = requestedSize_.width();
     const int height = requestedSize_.height();
     if (!image_.isNull() && width >= 1 && height >= 1) {
@@ -158,7 +173,16 @@ class CachedImageResponse : public QQuickImageResponse {
     } else if (!image_.isNull() && height >= 1 && height < image_.height()) {
       image_ = image_.scaledToHeight(height, Qt::SmoothTransformation);
     }
+    finishedSent_ = true;
     emit finished();
+  }
+
+  // Nothing goes out after this: Qt Quick would delete a response that it no longer knows.
+  void abandon() {
+    if (finishedSent_ || abandoned_) return;
+    abandoned_ = true;
+    // The transfer goes with the response; its retry timers too.
+    deleteLater();
   }
 
   CachedImageProvider* provider_;
@@ -172,6 +196,8 @@ class CachedImageResponse : public QQuickImageResponse {
   bool ready_ = false;
   const bool isBannerCdnImage_;
   bool useFallback_ = false;
+  bool finishedSent_ = false;
+  bool abandoned_ = false;
 };
 
 }  // namespace
@@ -192,13 +218,13 @@ QQuickImageResponse* CachedImageProvider::requestImageResponse(const QString& id
                                                                const QSize& requestedSize) {
   auto* response = new CachedImageResponse(this, id, requestedSize);
   response->moveToThread(thread());
-  QMetaObject::invokeMethod(response, [response] { response->start(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      response, [response] { response->start(); }, Qt::QueuedConnection);
   return response;
 }
 
 QString CachedImageProvider::cacheFilePath(const QString& id) const {
-  const QByteArray digest =
-      QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Md5).toHex();
+  const QByteArray digest = QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Md5).toHex();
   const QString path = QUrl(id).path(QUrl::FullyDecoded);
   const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
   const int dot = fileName.lastIndexOf(QLatin1Char('.'));
@@ -232,8 +258,7 @@ void CachedImageProvider::trimCache() {
   const int64_t limit = trim_limit(size, free, cacheSizeLimit_);
   if (log_exists()) {
     log_debug_format(make_log_format("[ImagesCache] Size: %1%, free disk space: %2%, limit: %3%") %
-                     format_byte_size(size).toStdString() %
-                     format_byte_size(free).toStdString() %
+                     format_byte_size(size).toStdString() % format_byte_size(free).toStdString() %
                      format_byte_size(limit).toStdString());
   }
   if (size >= limit) {
@@ -255,7 +280,8 @@ void CachedImageProvider::trimCache() {
 
 int64_t CachedImageProvider::cacheSize() const {
   int64_t total = 0;
-  for (const QFileInfo& file : cacheDir_.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
+  for (const QFileInfo& file :
+       cacheDir_.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
     total += file.size();
   }
   return total;

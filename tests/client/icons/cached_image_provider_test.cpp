@@ -7,9 +7,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPainter>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickTextureFactory>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 #include <memory>
 
@@ -78,10 +84,9 @@ TEST_F(CachedImageProviderTest, ADownloadedPictureIsServedFromDiskNextTime) {
   EXPECT_EQ(first.image.size(), QSize(20, 20));
   EXPECT_TRUE(first.error.isEmpty());
   const QString file = provider.cacheFilePath(id);
-  EXPECT_TRUE(file.endsWith(QString::fromLatin1(
-                                QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Md5)
-                                    .toHex()) +
-                            QStringLiteral(".png")));
+  EXPECT_TRUE(file.endsWith(
+      QString::fromLatin1(QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Md5).toHex()) +
+      QStringLiteral(".png")));
   EXPECT_TRUE(QFile::exists(file));
   EXPECT_EQ(downloads(*log.writer), 1u);
 
@@ -106,8 +111,8 @@ TEST_F(CachedImageProviderTest, AddressesOtherThanSecureWebPagesAreRefused) {
   ScopedCapturedLog log;
   const QString plain =
       QStringLiteral("http://localhost:%1").arg(http_test::testbed().http_ports()[0]);
-  const char* refused[] = {"file:///etc/hostname", "data:image/png;base64,AAAA", "ftp://x.test/a.png",
-                           "not a url", "https:///no-host.png"};
+  const char* refused[] = {"file:///etc/hostname", "data:image/png;base64,AAAA",
+                           "ftp://x.test/a.png", "not a url", "https:///no-host.png"};
   for (const char* id : refused) {
     const Result result = request(QString::fromLatin1(id));
     EXPECT_TRUE(result.image.isNull()) << id;
@@ -137,8 +142,10 @@ TEST_F(CachedImageProviderTest, FailuresRetryWithGrowingWaitsAndBannersSwitchNet
   const std::vector<Case> cases = {
       {banner, QString(), {"banner", "banner", "fallback", "fallback"}, 1},
       {banner, QStringLiteral("VN"), {"fallback", "fallback", "banner", "banner"}, 0},
-      {base() + QStringLiteral("/testbed/picture/other/broken.png?status=503"), QString(),
-       {"other", "other", "other", "other"}, 0},
+      {base() + QStringLiteral("/testbed/picture/other/broken.png?status=503"),
+       QString(),
+       {"other", "other", "other", "other"},
+       0},
   };
   for (const Case& c : cases) {
     log.writer->lines.clear();
@@ -184,6 +191,51 @@ TEST_F(CachedImageProviderTest, TheFetchErrorOfAnIdIsReportedOncePerRun) {
   EXPECT_EQ(events.size(), 2u);
 }
 
+// A picture that no item wants any more, its engine gone as well, leaves nothing running: Qt
+// Quick forgets the response then, and the response drops its transfer and itself, so that the
+// provider, which Qt Quick keeps alive for it, goes with its engine.
+TEST(CachedImageProviderInAnEngine, APictureNoItemWantsEndsItsTransferAndTheProviderGoes) {
+  QTcpServer silent;  // takes the connection and never answers
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  QTemporaryDir dir;
+  QNetworkAccessManager network;
+  auto engine = std::make_unique<QQmlEngine>();
+  auto* provider = new CachedImageProvider();
+  provider->set_cache_folder(dir.path());
+  CachedImageProvider::Services services;
+  services.network = [&network] { return &network; };
+  provider->set_services(services);
+  const QPointer<CachedImageProvider> alive(provider);
+  engine->addImageProvider(QStringLiteral("cache"), provider);
+
+  QQmlComponent component(engine.get());
+  component.setData(QStringLiteral("import QtQuick\nImage { asynchronous: true; source: "
+                                   "\"image://cache/https://127.0.0.1:%1/picture.png\" }")
+                        .arg(silent.serverPort())
+                        .toUtf8(),
+                    QUrl());
+  std::unique_ptr<QObject> image(component.create());
+  ASSERT_TRUE(image) << component.errorString().toStdString();
+  ASSERT_TRUE(wait_for([&] { return silent.hasPendingConnections(); }))
+      << "the picture's transfer started";
+
+  image.reset();
+  engine.reset();
+  const auto gone = [](auto done) {
+    return [done] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return done();
+    };
+  };
+  // Well inside the transfer's own time limit, after which a response would retry. (The access
+  // manager is the parent of its replies.)
+  EXPECT_TRUE(
+      wait_for(gone([&network] { return network.findChildren<QNetworkReply*>().isEmpty(); }), 3000))
+      << "the transfer still runs";
+  EXPECT_TRUE(wait_for(gone([&alive] { return alive.isNull(); }), 1000))
+      << "the provider outlived its engine";
+}
+
 TEST(CachedImageCache, TheLimitFollowsTheFreeSpaceAndTrimmingKeepsTheNewestHalf) {
   constexpr int64_t MiB = 1 << 20;
   struct Case {
@@ -225,8 +277,9 @@ TEST(CachedImageCache, TheLimitFollowsTheFreeSpaceAndTrimmingKeepsTheNewestHalf)
 
 TEST(FormatByteSize, ThreeSignificantDigitsAndWholeUnitsNearTheTop) {
   const std::pair<uint64_t, const char*> cases[] = {
-      {0, "0 B"},          {1023, "1023 B"},         {1024, "1 KB"},
-      {1536, "1.5 KB"},    {1048575, "1023 KB"},     {134217728, "128 MB"},
+      {0, "0 B"},           {1023, "1023 B"},
+      {1024, "1 KB"},       {1536, "1.5 KB"},
+      {1048575, "1023 KB"}, {134217728, "128 MB"},
       {1073741824, "1 GB"}, {1099511627776ull * 3, "3 TB"},
   };
   for (const auto& [bytes, text] : cases) EXPECT_EQ(format_byte_size(bytes), text) << bytes;
@@ -239,13 +292,13 @@ class ColoredSvgTest : public ::testing::Test {
   ColoredSvgTest() {
     QFile file(dir.filePath(QStringLiteral("square.svg")));
     file.open(QIODevice::WriteOnly);
-    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">
+    file.write(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">
 <rect x="0" y="0" width="16" height="16" fill="#0000ff"/></svg>)");
   }
   QString id(const QString& colour = {}) const {
-    QString text = QString::fromLatin1(
-        QUrl::toPercentEncoding(QUrl::fromLocalFile(dir.filePath(QStringLiteral("square.svg")))
-                                    .toString()));
+    QString text = QString::fromLatin1(QUrl::toPercentEncoding(
+        QUrl::fromLocalFile(dir.filePath(QStringLiteral("square.svg"))).toString()));
     if (!colour.isNull()) {
       text += QStringLiteral("?color=") + QString::fromLatin1(QUrl::toPercentEncoding(colour));
     }
@@ -290,15 +343,14 @@ TEST_F(ColoredSvgTest, TheSvgIsDrawnCentredAndTakesTheColourWithItsAlpha) {
 
 TEST_F(ColoredSvgTest, SourcesThatAreNeitherFilesNorResourcesFail) {
   ScopedCapturedLog log;
-  for (const QString& source : {QStringLiteral("https://x.test/a.svg"),
-                                QStringLiteral("file:///no/such/file.svg")}) {
+  for (const QString& source :
+       {QStringLiteral("https://x.test/a.svg"), QStringLiteral("file:///no/such/file.svg")}) {
     const QImage image = provider.requestImage(
         QString::fromLatin1(QUrl::toPercentEncoding(source)) + QStringLiteral("?color=red"),
         nullptr, QSize());
     EXPECT_TRUE(image.isNull());
-    EXPECT_EQ(log.writer->count(LogLevel::Warning,
-                                "ColoredSvgImageProvider: failed to load SVG '" +
-                                    source.toStdString() + "'"),
+    EXPECT_EQ(log.writer->count(LogLevel::Warning, "ColoredSvgImageProvider: failed to load SVG '" +
+                                                       source.toStdString() + "'"),
               1u);
   }
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QtQuickTest/quicktest.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QQmlEngine>
@@ -134,5 +135,11 @@ int run_ui_quick_test(int argc, char** argv, const char* name, const char* dir,
                       ProgramUnderTest::Options options) {
   ProgramUnderTest program(std::move(options));
   register_frame_wait();
-  return quick_test_main_with_setup(argc, argv, name, dir, &program);
+  const int result = quick_test_main_with_setup(argc, argv, name, dir, &program);
+  // What the suites' engines let go on their way out (image responses that no item wants any
+  // more) is deleted on this thread's events, which no event loop runs after the last suite:
+  // before the program's services go.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return result;
 }
