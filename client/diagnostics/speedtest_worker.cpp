@@ -76,8 +76,14 @@ void SpeedtestWorker::run() {
     pending += bytes;
     if (!flush.isActive()) flush.start();
   });
+  // Written bytes are batched like received ones: a body goes out in 16 KiB pieces, and a signal
+  // for each piece (tens of thousands a second on a fast link) floods the test's thread, whose
+  // phase timer then ends the phase before the phase's own first counts reach it.
   connect(request, &CustomHttpRequest::uploadProgress, &context, [&](qlonglong sent) {
-    if (sent > lastSent) emit transferred(sent - lastSent);
+    if (sent > lastSent) {
+      pending += sent - lastSent;
+      if (!flush.isActive()) flush.start();
+    }
     lastSent = std::max(lastSent, sent);
   });
   QEventLoop loop;
