@@ -72,7 +72,10 @@ void SpeedtestWorker::run() {
   connect(&flush, &QTimer::timeout, &context, [&] {
     if (pending > 0) emit transferred(std::exchange(pending, 0));
   });
+  // A download counts the body it receives, an upload the body it writes (not the server's short
+  // answer).
   connect(request, &CustomHttpRequest::dataReceived, &context, [&](qlonglong bytes) {
+    if (spec_.upload) return;
     pending += bytes;
     if (!flush.isActive()) flush.start();
   });
