@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -284,13 +285,18 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
     state.counters[std::string(path.name) + "_p50_us"] = median(path.p50);
     state.counters[std::string(path.name) + "_p99_us"] = median(path.p99);
   }
-  const double added50 = (routed50 - direct50) / std::max(relay50 - direct50, 1e-3);
-  const double added99 = (routed99 - direct99) / std::max(relay99 - direct99, 1e-3);
+  // On a busy machine the relay's added latency can vanish in the noise: no ratio then.
+  auto over_relay = [&](double routed, double relay, double direct) {
+    return relay > direct ? (routed - direct) / (relay - direct) : std::nan("");
+  };
+  const double added50 = over_relay(routed50, relay50, direct50);
+  const double added99 = over_relay(routed99, relay99, direct99);
   state.counters["routed_added_over_relay_p50"] = added50;
   state.counters["routed_added_over_relay_p99"] = added99;
   std::printf(
       "UDP 128 Hz round trip, us (p50 / p99): direct %.1f / %.1f, relay hop %.1f / %.1f, "
-      "routed %.1f / %.1f; routed's added latency over the relay hop's: p50 %.2fx, p99 %.2fx\n",
+      "routed %.1f / %.1f; routed's added latency over the relay hop's: p50 %.2fx, p99 %.2fx "
+      "(nan: the relay hop added nothing measurable)\n",
       direct50, direct99, relay50, relay99, routed50, routed99, added50, added99);
 }
 
