@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -315,22 +314,14 @@ TEST_F(UserRoutingTest, AKilledHelperIsToldOfAndANewOneTakesOverByItself) {
   EXPECT_EQ(server->udp_bytes(), 0u);
 }
 
-// Bits per second the receiving end of an iperf3 run counted from its third second on (the first
-// two fill the path's queues): the client's for a download, the server's for an upload, from the
-// client's JSON report with the server's in it.
+// Bits per second the receiving end of an iperf3 run counted over the whole run: the client for a
+// download, the server for an upload, from the client's JSON report with the server's in it.
+// Single seconds say little: a lost segment's recovery holds a second's data back at the receiver
+// and hands it over with the next.
 double received_rate(const std::string& report, bool download) {
   const QJsonObject all = QJsonDocument::fromJson(QByteArray::fromStdString(report)).object();
-  const QJsonArray intervals = download
-                                   ? all["intervals"].toArray()
-                                   : all["server_output_json"].toObject()["intervals"].toArray();
-  double bytes = 0, seconds = 0;
-  for (const auto& each : intervals) {
-    const QJsonObject sum = each.toObject()["sum"].toObject();
-    if (sum["start"].toDouble() < 2.0) continue;
-    bytes += sum["bytes"].toDouble();
-    seconds += sum["seconds"].toDouble();
-  }
-  return seconds > 0 ? bytes * 8 / seconds : 0;
+  const QJsonObject receiver = download ? all : all["server_output_json"].toObject();
+  return receiver["end"].toObject()["sum_received"].toObject()["bits_per_second"].toDouble();
 }
 
 TEST_F(UserRoutingTest,
