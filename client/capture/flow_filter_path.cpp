@@ -89,7 +89,15 @@ bool FlowFilterPath::start() {
       const auto& shaper = state_.services.traffic_shaper;
       return shaper && shaper->needs_flows_of(pid, QString::fromStdString(path));
     });
-    divert->set_game_names([this] { return state_.enabled_exe_names(); });
+    divert->set_game_names([this] {
+      std::vector<std::string> names = state_.enabled_exe_names();
+      if (const auto& shaper = state_.services.traffic_shaper) {
+        for (const std::string& name : shaper->executable_names_with_rules()) {
+          names.push_back(executable_name(name));
+        }
+      }
+      return names;
+    });
   }
   const FlowStatus status = divert ? divert->init(*this) : FlowStatus::not_initialized;
   if (status != FlowStatus::success) {

@@ -432,6 +432,18 @@ bool TrafficShaper::needs_flows_of(std::uint32_t pid, const QString& path) {
   return rules_.count(of.class_id) != 0;
 }
 
+std::vector<std::string> TrafficShaper::executable_names_with_rules() {
+  std::vector<std::string> names;
+  if (!is_enabled()) return names;
+  std::lock_guard lock(classesMutex_);
+  for (const auto& [class_id, entry] : rules_) {
+    const qsizetype slash = std::max(class_id.lastIndexOf(u'/'), class_id.lastIndexOf(u'\\'));
+    const QString name = class_id.mid(slash + 1);
+    if (!name.isEmpty() && !class_id.startsWith(u'@')) names.push_back(name.toStdString());
+  }
+  return names;
+}
+
 // --- endpoints ----------------------------------------------------------------------------------
 
 std::shared_ptr<ShapingClass> TrafficShaper::bind_endpoint(std::uint64_t id, bool tcp,

@@ -111,6 +111,10 @@ class TrafficShaper : public QObject {
   // shaping is on, those of every process whose class has a rule. A driver that sees only the
   // processes steered towards it asks this of each process. Any thread.
   bool needs_flows_of(std::uint32_t pid, const QString& path);
+  // While shaping is on, the file names of the executables that have a rule: a driver that can
+  // steer a socket from its birth does so for these programs too, so that a program's flows made
+  // before its process is found still reach its class. Empty while shaping is off. Any thread.
+  std::vector<std::string> executable_names_with_rules();
 
   // --- endpoints (the driver's event threads) ---
   std::shared_ptr<ShapingClass> bind_endpoint(std::uint64_t id, bool tcp, std::uint32_t pid);

@@ -213,8 +213,15 @@ TEST_F(TrafficShaperTest, TheFlowsOfProcessesWithARuleAreNeededWhileShapingIsOn)
   shaper->set_download_limit(10000);
   ASSERT_TRUE(
       shaper->set_rule("C:\\Games\\game.exe", {ShapingPolicy::CustomLimit, 5000, 1000}, "game"));
+  ASSERT_TRUE(
+      shaper->set_rule("/opt/Arena/Arena.bin", {ShapingPolicy::PrimaryPrio, 0, 0}, "arena"));
   EXPECT_FALSE(shaper->needs_flows_of(20, "C:\\Games\\game.exe")) << "shaping is off";
+  EXPECT_TRUE(shaper->executable_names_with_rules().empty()) << "shaping is off";
   ASSERT_TRUE(shaper->set_enabled(true));
+  // Their sockets are to be steered from their birth too: the programs' file names.
+  std::vector<std::string> names = shaper->executable_names_with_rules();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Arena.bin", "game.exe"}));
   struct Case {
     std::uint32_t pid;
     const char* path;
@@ -231,6 +238,7 @@ TEST_F(TrafficShaperTest, TheFlowsOfProcessesWithARuleAreNeededWhileShapingIsOn)
   }
   shaper->clear_rules();
   EXPECT_FALSE(shaper->needs_flows_of(20, "C:\\Games\\game.exe")) << "no rule left";
+  EXPECT_TRUE(shaper->executable_names_with_rules().empty()) << "no rule left";
 }
 
 // --- endpoints and the flow-control tree -------------------------------------------------------

@@ -5,9 +5,14 @@
 // names, started with no gate: their sockets exist, bound or connected, before the program has
 // found and moved them. Each case is checked at the wire from its first packet: the answers come
 // from the echo peers behind the bridges (the game's server answers with "direct"), the peers got
-// every byte sent, and the server itself got nothing. Needs root (CI runs as root) to make the
-// namespaces and the user; elsewhere it skips and says why.
+// every byte sent, and the server itself got nothing. The traffic shaper's limit on such a game is
+// measured with iperf3 as the game. Needs root (CI runs as root) to make the namespaces and the
+// user; elsewhere it skips and says why.
 #include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -33,6 +38,9 @@ namespace fs = std::filesystem;
 constexpr std::uint16_t kUserTcpPort = 7000;
 constexpr std::uint16_t kUserUdpPort = 7001;
 constexpr char kUserGameName[] = "relayarena.exe";
+// iperf3's port at the game's server; the testbed's final server reaches it at the same port on
+// loopback, where a second iperf3 serves the game's routed flows.
+constexpr int kIperfPort = 5201;
 
 const std::string kUserGameServer = flow_test::kServerAddress;
 
@@ -62,8 +70,11 @@ class UserRoutingTest : public ::testing::Test {
     helper = velquor_test::HelperProcess::start(*spaces.host, error, {}, uid);
     ASSERT_TRUE(helper) << error;
 
+    const std::string iperf = std::to_string(kIperfPort);
     program = spaces.host->spawn(
-        as_user({VQ_ROUTED_PROGRAM, "--helper-socket", helper->socket_path()}), error);
+        as_user({VQ_ROUTED_PROGRAM, "--helper-socket", helper->socket_path(), "--map-destination",
+                 kUserGameServer + ":" + iperf + "=127.0.0.1:" + iperf}),
+        error);
     ASSERT_TRUE(program) << error;
     const std::string ready = program->read_line(60000).value_or("no answer");
     ASSERT_EQ(ready, "ready");
@@ -301,6 +312,74 @@ TEST_F(UserRoutingTest, AKilledHelperIsToldOfAndANewOneTakesOverByItself) {
   ASSERT_TRUE(game.send_line("after"));
   EXPECT_EQ(game.read_line(5000).value_or("no answer"), "after");
   EXPECT_EQ(server->udp_bytes(), 0u);
+}
+
+// Bits per second the receiving end of an iperf3 run counted over the whole run: the client for a
+// download, the server for an upload, from the client's JSON report with the server's in it.
+// Single seconds say little: a lost segment's recovery holds a second's data back at the receiver
+// and hands it over with the next.
+double received_rate(const std::string& report, bool download) {
+  const QJsonObject all = QJsonDocument::fromJson(QByteArray::fromStdString(report)).object();
+  const QJsonObject receiver = download ? all : all["server_output_json"].toObject();
+  return receiver["end"].toObject()["sum_received"].toObject()["bits_per_second"].toDouble();
+}
+
+TEST_F(UserRoutingTest,
+       TheShaperHoldsAnUnroutedStockGameToItsLimitsAndLeavesItsRoutedFlowsUnlimited) {
+  if (!fs::exists("/usr/bin/iperf3")) GTEST_SKIP() << "/usr/bin/iperf3 is not installed";
+  constexpr std::uint64_t kUploadKbps = 3000;
+  constexpr std::uint64_t kDownloadKbps = 6000;
+  const std::string iperf = game_copy("/usr/bin/iperf3");
+  const std::string port = std::to_string(kIperfPort);
+  // The game's server across the wire, and the one behind the bridges.
+  std::string error;
+  auto direct_server = spaces.server->spawn(
+      {"/usr/bin/iperf3", "-s", "-J", "-B", kUserGameServer, "-p", port}, error);
+  ASSERT_TRUE(direct_server) << error;
+  auto routed_server =
+      spaces.host->spawn({"/usr/bin/iperf3", "-s", "-J", "-B", "127.0.0.1", "-p", port}, error);
+  ASSERT_TRUE(routed_server) << error;
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_EQ(ask("shape " + std::to_string(kUploadKbps) + " " + std::to_string(kDownloadKbps) + " " +
+                iperf),
+            "ok");
+
+  struct Case {
+    const char* name;
+    bool routed;
+  };
+  for (const Case& each : {Case{"not routed: held to its limits", false},
+                           Case{"routed: its flows over the bridges are not limited", true}}) {
+    SCOPED_TRACE(each.name);
+    ASSERT_EQ(ask(each.routed ? "enable" : "disable"), "ok");
+    double rates[2] = {0, 0};
+    for (const bool download : {false, true}) {
+      // Started at once, as a game starts: its sockets are made before the program has it.
+      std::vector<std::string> argv = {iperf, "-c", kUserGameServer,      "-p", port, "-t",
+                                       "8",   "-J", "--get-server-output"};
+      if (download) argv.push_back("-R");
+      testns::Child& game = start_game(argv);
+      std::string report;
+      while (const auto line = game.read_line(30000)) report += *line + "\n";
+      EXPECT_EQ(game.wait(5000), std::optional<int>(0)) << report;
+      rates[download] = received_rate(report, download);
+    }
+    const double up = rates[0], down = rates[1];
+    std::printf("%s: up %.0f bit/s (limit %llu), down %.0f bit/s (limit %llu)\n", each.name, up,
+                static_cast<unsigned long long>(kUploadKbps * 1000), down,
+                static_cast<unsigned long long>(kDownloadKbps * 1000));
+    if (!each.routed) {
+      EXPECT_GE(up, kUploadKbps * 1000 * 0.75);
+      EXPECT_LE(up, kUploadKbps * 1000 * 1.1);
+      EXPECT_GE(down, kDownloadKbps * 1000 * 0.75);
+      EXPECT_LE(down, kDownloadKbps * 1000 * 1.1);
+    } else {
+      EXPECT_GT(up, kUploadKbps * 1000 * 1.5);
+      EXPECT_GT(down, kDownloadKbps * 1000 * 1.5);
+      const std::string setups = ask("setups");
+      EXPECT_NE(setups.find("\"destination_port\":" + port), std::string::npos) << setups;
+    }
+  }
 }
 
 }  // namespace

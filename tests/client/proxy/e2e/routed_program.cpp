@@ -2,21 +2,28 @@
 // the network namespace it was started in, logged in to a velquor-testbed of its own whose final
 // server reaches the game's server (flow_test::kServerAddress) through echo peers, its proxy on
 // this system's flow-filter driver over the velquor-helper at --helper-socket, the game "Relay
-// Arena" enabled. It writes "ready" (or "error <why>") and then answers lines on its standard
-// input: "received" (the echo peers' TCP and UDP bytes), "setups" (the testbed's bridge setups on
-// one line), "notifications" (what the program told the user, " || " between them), "quit".
+// Arena" enabled; each "--map-destination FROM=TO" is handed to the testbed too. It writes "ready"
+// (or "error <why>") and then answers lines on its standard input: "received" (the echo peers'
+// TCP and UDP bytes), "setups" (the testbed's bridge setups on one line), "notifications" (what
+// the program told the user, " || " between them), "enable" and "disable" (the game, as its page
+// does), "shape UP DOWN PATH" (the shaper on, as its page sets it, with a limit of UP and DOWN
+// kbit/s on the program at PATH), "quit".
 #include <QCoreApplication>
 #include <QMetaObject>
 
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <thread>
 
+#include "client/apps/app.h"
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/linux_flow_divert.h"
+#include "client/platform/linux/linux_process_table.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/platform.h"
+#include "client/shaper/traffic_shaper.h"
 #include "tests/client/platform/flow_netns_fixture.h"
 #include "tests/client/proxy/e2e/game_server.h"
 #include "tests/client/proxy/e2e/program_core.h"
@@ -37,13 +44,40 @@ std::string one_line(std::string text) {
   return text;
 }
 
+// Global limits well above any rule's, so that a rule is never capped.
+constexpr std::uint64_t kGlobalKbps = 1000000;
+
+std::string shape(ProgramCore& core, const std::string& words) {
+  std::istringstream in(words);
+  std::uint64_t up = 0, down = 0;
+  std::string path;
+  if (!(in >> up >> down) || !std::getline(in >> std::ws, path) || path.empty()) {
+    return "error shape UP DOWN PATH";
+  }
+  const std::shared_ptr<TrafficShaper> shaper = core.core().trafficShaper();
+  if (!shaper) return "error no shaper";
+  shaper->set_download_limit(kGlobalKbps);
+  shaper->set_upload_limit(kGlobalKbps);
+  if (!shaper->set_enabled(true)) return "error the shaper did not turn on";
+  ShapingRule rule;
+  rule.policy = ShapingPolicy::CustomLimit;
+  rule.upload_limit = up;
+  rule.download_limit = down;
+  if (!shaper->set_rule(QString::fromStdString(path), rule, QStringLiteral("Relay Arena"))) {
+    return "error the rule was refused";
+  }
+  return "ok";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   std::string socket_path;
+  std::vector<std::string> maps;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--helper-socket") socket_path = argv[i + 1];
+    if (std::string(argv[i]) == "--map-destination") maps.push_back(argv[i + 1]);
   }
   if (socket_path.empty()) {
     say("error no --helper-socket");
@@ -51,12 +85,17 @@ int main(int argc, char** argv) {
   }
   EchoPeers peers;
   auto testbed = mapped_testbed(peers, flow_test::kServerAddress, 7000, 7001);
+  for (const std::string& map : maps) {
+    testbed.extra_args.insert(testbed.extra_args.end(), {"--map-destination", map});
+  }
   HelperLink::Options link;
   link.socket_path = socket_path;
   auto core = std::make_unique<ProgramCore>(testbed, [&](Platform& platform) {
     platform.flow_divert = std::make_shared<LinuxFlowDivert>(std::make_shared<HelperLink>(link),
                                                              LinuxFlowDivert::Options{});
     platform.socket_tables = std::make_shared<LinuxSocketTables>();
+    // The shaper's classes are the executables of this system's processes.
+    platform.process_table = std::make_unique<LinuxProcessTable>();
   });
   std::string why = core->start();
   if (why.empty()) why = core->enable_game();
@@ -81,6 +120,14 @@ int main(int argc, char** argv) {
               for (const std::string& each : core->notifications()) {
                 answer += (answer.empty() ? "" : " || ") + each;
               }
+            } else if (line == "enable") {
+              answer = core->enable_game();
+              if (answer.empty()) answer = "ok";
+            } else if (line == "disable") {
+              core->disable_game();
+              answer = core->game()->is_enabled() ? "error still enabled" : "ok";
+            } else if (line.rfind("shape ", 0) == 0) {
+              answer = shape(*core, line.substr(6));
             } else {
               answer = "error unknown";
             }

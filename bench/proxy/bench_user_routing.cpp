@@ -1,0 +1,396 @@
+// A game routed as a player routes it, measured with stock tools: the program's core
+// (routed_program: logged in to velquor-testbed, on this system's flow-filter driver) runs as a
+// normal user, velquor-helper serves that user, and the games are sockperf, iperf3 and socat
+// copied under the catalogue's executable name, started as the user, their sockets steered from
+// their birth. Side by side in one run, the servers on this namespace's loopback:
+// - game-like UDP, 128-byte datagrams at 128 Hz (sockperf ping-pong, full round trips): straight
+//   to the server, through one plain user-space relay hop, and routed through the bridges; p50
+//   and p99 in microseconds (medians over the rounds, the three paths in turn each round), and the
+//   routed path's added latency (routed over direct) as a multiple of the relay hop's (relay over
+//   direct);
+// - bulk TCP (iperf3), upload and download, straight and routed, in Mbit/s at the receiver;
+// - the time from a game process's start to its first answer through the bridges, UDP and TCP
+//   (socat writing one line at its start), in milliseconds.
+// The load average is printed before and after. Needs root (namespaces, a user of its own) and
+// sockperf, iperf3, socat and setpriv; elsewhere it says why and measures nothing.
+// Run by hand, on quiet cores: taskset -c 2-3 build/bench/proxy/bench_user_routing.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/client/platform/flow_netns_fixture.h"
+#include "tests/support/helper_process.h"
+#include "tests/support/test_netns.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr char kGameName[] = "relayarena.exe";
+const std::string kServer = flow_test::kServerAddress;
+// The routed program's echo peers stand behind these two ports of the game's server.
+constexpr int kEchoTcp = 7000;
+constexpr int kEchoUdp = 7001;
+// sockperf's and iperf3's servers, on loopback; the bridges' final server reaches them there
+// from the same ports of the game's server.
+constexpr int kSockperfPort = 7101;
+constexpr int kIperfPort = 5201;
+constexpr int kRounds = 3;
+constexpr int kUdpSeconds = 5;
+constexpr int kTcpSeconds = 5;
+constexpr int kStarts = 5;
+
+std::string load_average() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five, fifteen;
+  in >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// One user-space hop: every datagram from the client goes on to the server from the relay's
+// socket, every answer back to the client that sent last.
+class Relay {
+ public:
+  Relay(const testns::Namespace& ns, int server_port) {
+    ns.run([&] {
+      fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+      sockaddr_in local{};
+      local.sin_family = AF_INET;
+      local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      ::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof(local));
+      socklen_t length = sizeof(local);
+      ::getsockname(fd_, reinterpret_cast<sockaddr*>(&local), &length);
+      port_ = ntohs(local.sin_port);
+      timeval limit{0, 100000};
+      ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+    });
+    server_.sin_family = AF_INET;
+    server_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    server_.sin_port = htons(static_cast<std::uint16_t>(server_port));
+    thread_ = std::thread([this] { run(); });
+  }
+  ~Relay() {
+    stopping_ = true;
+    thread_.join();
+    ::close(fd_);
+  }
+  int port() const { return port_; }
+
+ private:
+  void run() {
+    char buffer[65536];
+    sockaddr_in client{};
+    while (!stopping_) {
+      sockaddr_in from{};
+      socklen_t length = sizeof(from);
+      const ssize_t n =
+          ::recvfrom(fd_, buffer, sizeof(buffer), 0, reinterpret_cast<sockaddr*>(&from), &length);
+      if (n < 0) continue;
+      const bool answer =
+          from.sin_port == server_.sin_port && from.sin_addr.s_addr == server_.sin_addr.s_addr;
+      if (!answer) client = from;
+      const sockaddr_in& to = answer ? client : server_;
+      ::sendto(fd_, buffer, static_cast<std::size_t>(n), 0, reinterpret_cast<const sockaddr*>(&to),
+               sizeof(to));
+    }
+  }
+
+  int fd_ = -1;
+  int port_ = 0;
+  sockaddr_in server_{};
+  std::atomic<bool> stopping_{false};
+  std::thread thread_;
+};
+
+// The namespaces, the user, the helper, the routed program, the servers and the relay.
+class World {
+ public:
+  std::string error;
+
+  bool make() {
+    for (const char* tool :
+         {"/usr/bin/setpriv", "/usr/bin/socat", "/usr/bin/sockperf", "/usr/bin/iperf3"}) {
+      if (!fs::exists(tool)) return fail(std::string(tool) + " is not installed");
+    }
+    if (::geteuid() != 0) return fail("needs root (network namespaces, a user of its own)");
+    if (!spaces.make("vqb0", "vqb1", error)) return false;
+    uid = 62000 + static_cast<unsigned>(::getpid() % 1000);
+    folder = fs::path("/tmp") / ("vq-bench-user-" + std::to_string(::getpid()));
+    fs::create_directories(folder / "home");
+    for (const fs::path& each : {folder, folder / "home"}) ::chmod(each.c_str(), 0755);
+    if (::chown((folder / "home").c_str(), uid, uid) != 0) return fail("home not the user's");
+    helper = velquor_test::HelperProcess::start(*spaces.host, error, {}, uid);
+    if (!helper) return false;
+    servers.push_back(spaces.host->spawn(
+        {"/usr/bin/sockperf", "server", "-i", "127.0.0.1", "-p", std::to_string(kSockperfPort)},
+        error));
+    servers.push_back(spaces.host->spawn(
+        {"/usr/bin/iperf3", "-s", "-B", "127.0.0.1", "-p", std::to_string(kIperfPort)}, error));
+    if (!servers[0] || !servers[1]) return false;
+    relay = std::make_unique<Relay>(*spaces.host, kSockperfPort);
+    auto map = [](int port) {
+      return kServer + ":" + std::to_string(port) + "=127.0.0.1:" + std::to_string(port);
+    };
+    program = spaces.host->spawn(
+        as_user({VQ_ROUTED_PROGRAM, "--helper-socket", helper->socket_path(), "--map-destination",
+                 map(kSockperfPort), "--map-destination", map(kIperfPort)}),
+        error);
+    if (!program) return false;
+    const std::string ready = program->read_line(60000).value_or("no answer");
+    if (ready != "ready") return fail("the routed program: " + ready);
+    for (const char* stock : {"/usr/bin/sockperf", "/usr/bin/iperf3", "/usr/bin/socat"}) {
+      const fs::path place = folder / fs::path(stock).filename();
+      fs::create_directories(place);
+      ::chmod(place.c_str(), 0755);
+      fs::copy_file(stock, place / kGameName, fs::copy_options::overwrite_existing);
+      ::chmod((place / kGameName).c_str(), 0755);
+    }
+    return true;
+  }
+
+  ~World() {
+    if (program) {
+      program->send_line("quit");
+      program->wait(20000);
+    }
+    program.reset();
+    relay.reset();
+    servers.clear();
+    helper.reset();
+    std::error_code ignored;
+    if (!folder.empty()) fs::remove_all(folder, ignored);
+  }
+
+  // The game's copy of a stock program.
+  std::string game(const char* stock) const { return (folder / stock / kGameName).string(); }
+
+  // `argv` as the user, with the runtime folder the helper serves and a home of its own.
+  std::vector<std::string> as_user(std::vector<std::string> argv) const {
+    const std::string id = std::to_string(uid);
+    std::vector<std::string> line = {"/usr/bin/setpriv",
+                                     "--reuid=" + id,
+                                     "--regid=" + id,
+                                     "--clear-groups",
+                                     "/usr/bin/env",
+                                     "HOME=" + (folder / "home").string(),
+                                     "XDG_RUNTIME_DIR=" + helper->runtime_folder(),
+                                     "XDG_CONFIG_HOME=" + (folder / "home").string(),
+                                     "TMPDIR=" + (folder / "home").string(),
+                                     "QT_QPA_PLATFORM=offscreen"};
+    line.insert(line.end(), argv.begin(), argv.end());
+    return line;
+  }
+
+  // What a program run as the user printed on its standard output and error, to its end.
+  std::string output_of(const std::vector<std::string>& argv) {
+    std::string command = "exec";
+    for (const std::string& word : argv) command += " '" + word + "'";
+    auto child = spaces.host->spawn(as_user({"/bin/sh", "-c", command + " 2>&1"}), error);
+    std::string text;
+    if (!child) return text;
+    while (const auto line = child->read_line(60000)) text += *line + "\n";
+    child->wait(5000);
+    return text;
+  }
+
+  flow_test::Namespaces spaces;
+  unsigned uid = 0;
+  fs::path folder;
+  std::unique_ptr<velquor_test::HelperProcess> helper;
+  std::vector<std::unique_ptr<testns::Child>> servers;
+  std::unique_ptr<Relay> relay;
+  std::unique_ptr<testns::Child> program;
+
+ private:
+  bool fail(std::string why) {
+    error = std::move(why);
+    return false;
+  }
+};
+
+World* world = nullptr;
+
+// sockperf's percentile of a ping-pong report, microseconds; nothing when it is not there.
+std::optional<double> percentile(const std::string& report, const std::string& which) {
+  const std::string key = "percentile " + which + " =";
+  const auto at = report.find(key);
+  if (at == std::string::npos) return std::nullopt;
+  return std::stod(report.substr(at + key.size()));
+}
+
+void BM_UdpRoundTrip128Hz(benchmark::State& state) {
+  if (!world) return state.SkipWithError("no world");
+  struct Path {
+    const char* name;
+    std::string program;
+    std::string address;
+    int port;
+    std::vector<double> p50, p99;
+  };
+  Path paths[] = {
+      {"direct", "/usr/bin/sockperf", "127.0.0.1", kSockperfPort, {}, {}},
+      {"relay", "/usr/bin/sockperf", "127.0.0.1", world->relay->port(), {}, {}},
+      {"routed", world->game("sockperf"), kServer, kSockperfPort, {}, {}},
+  };
+  for (auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      for (Path& path : paths) {
+        const std::string report = world->output_of(
+            {path.program, "ping-pong", "-i", path.address, "-p", std::to_string(path.port),
+             "--mps", "128", "-m", "128", "-t", std::to_string(kUdpSeconds), "--full-rtt"});
+        const auto p50 = percentile(report, "50.000");
+        const auto p99 = percentile(report, "99.000");
+        if (!p50 || !p99) {
+          std::fprintf(stderr, "%s: no percentiles in:\n%s\n", path.name, report.c_str());
+          return state.SkipWithError("sockperf gave no percentiles");
+        }
+        path.p50.push_back(*p50);
+        path.p99.push_back(*p99);
+      }
+    }
+  }
+  const double direct50 = median(paths[0].p50), direct99 = median(paths[0].p99);
+  const double relay50 = median(paths[1].p50), relay99 = median(paths[1].p99);
+  const double routed50 = median(paths[2].p50), routed99 = median(paths[2].p99);
+  for (const Path& path : paths) {
+    state.counters[std::string(path.name) + "_p50_us"] = median(path.p50);
+    state.counters[std::string(path.name) + "_p99_us"] = median(path.p99);
+  }
+  // On a busy machine the relay's added latency can vanish in the noise: no ratio then.
+  auto over_relay = [&](double routed, double relay, double direct) {
+    return relay > direct ? (routed - direct) / (relay - direct) : std::nan("");
+  };
+  const double added50 = over_relay(routed50, relay50, direct50);
+  const double added99 = over_relay(routed99, relay99, direct99);
+  state.counters["routed_added_over_relay_p50"] = added50;
+  state.counters["routed_added_over_relay_p99"] = added99;
+  std::printf(
+      "UDP 128 Hz round trip, us (p50 / p99): direct %.1f / %.1f, relay hop %.1f / %.1f, "
+      "routed %.1f / %.1f; routed's added latency over the relay hop's: p50 %.2fx, p99 %.2fx "
+      "(nan: the relay hop added nothing measurable)\n",
+      direct50, direct99, relay50, relay99, routed50, routed99, added50, added99);
+}
+
+// Mbit/s the receiving end of an iperf3 run counted.
+double received_mbps(const std::string& report) {
+  const auto start = report.find('{');
+  if (start == std::string::npos) return 0;
+  const QJsonObject all =
+      QJsonDocument::fromJson(QByteArray::fromStdString(report.substr(start))).object();
+  return all["end"].toObject()["sum_received"].toObject()["bits_per_second"].toDouble() / 1e6;
+}
+
+void BM_TcpThroughput(benchmark::State& state) {
+  if (!world) return state.SkipWithError("no world");
+  double rates[2][2] = {};  // [routed][download]
+  for (auto _ : state) {
+    for (const bool routed : {false, true}) {
+      for (const bool download : {false, true}) {
+        std::vector<std::string> argv = {routed ? world->game("iperf3") : "/usr/bin/iperf3",
+                                         "-c",
+                                         routed ? kServer : "127.0.0.1",
+                                         "-p",
+                                         std::to_string(kIperfPort),
+                                         "-t",
+                                         std::to_string(kTcpSeconds),
+                                         "-J"};
+        if (download) argv.push_back("-R");
+        rates[routed][download] = received_mbps(world->output_of(argv));
+      }
+    }
+  }
+  state.counters["direct_up_Mbps"] = rates[0][0];
+  state.counters["direct_down_Mbps"] = rates[0][1];
+  state.counters["routed_up_Mbps"] = rates[1][0];
+  state.counters["routed_down_Mbps"] = rates[1][1];
+  std::printf("TCP (iperf3), Mbit/s: direct up %.0f, down %.0f; routed up %.0f, down %.0f\n",
+              rates[0][0], rates[0][1], rates[1][0], rates[1][1]);
+}
+
+void BM_FirstRoutedAnswer(benchmark::State& state) {
+  if (!world) return state.SkipWithError("no world");
+  const std::string socat = world->game("socat");
+  std::vector<double> udp, tcp;
+  for (auto _ : state) {
+    for (int i = 0; i < kStarts; ++i) {
+      for (const bool over_tcp : {false, true}) {
+        const std::string target = std::string(over_tcp ? "TCP:" : "UDP:") + kServer + ":" +
+                                   std::to_string(over_tcp ? kEchoTcp : kEchoUdp);
+        const auto start = Clock::now();
+        auto game = world->spaces.host->spawn(world->as_user({socat, "-t", "2", "-", target}),
+                                              world->error);
+        if (!game || !game->send_line("first")) return state.SkipWithError("no game");
+        // The echo peers behind the bridges answer with the line itself.
+        const std::string answer = game->read_line(10000).value_or("no answer");
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (answer != "first") {
+          std::fprintf(stderr, "the game's first answer was \"%s\"\n", answer.c_str());
+          return state.SkipWithError("the first answer did not come through the bridges");
+        }
+        (over_tcp ? tcp : udp).push_back(ms);
+        game.reset();
+      }
+    }
+  }
+  state.counters["udp_median_ms"] = median(udp);
+  state.counters["udp_max_ms"] = *std::max_element(udp.begin(), udp.end());
+  state.counters["tcp_median_ms"] = median(tcp);
+  state.counters["tcp_max_ms"] = *std::max_element(tcp.begin(), tcp.end());
+  std::printf(
+      "from the game's start to its first routed answer, ms (median / max of %d): UDP %.1f / "
+      "%.1f, TCP %.1f / %.1f\n",
+      kStarts, median(udp), *std::max_element(udp.begin(), udp.end()), median(tcp),
+      *std::max_element(tcp.begin(), tcp.end()));
+}
+
+BENCHMARK(BM_UdpRoundTrip128Hz)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TcpThroughput)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstRoutedAnswer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  std::printf("load average before: %s\n", load_average().c_str());
+  auto made = std::make_unique<World>();
+  if (made->make()) {
+    world = made.get();
+  } else {
+    std::fprintf(stderr, "bench_user_routing cannot run: %s\n", made->error.c_str());
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  world = nullptr;
+  made.reset();
+  std::printf("load average after: %s\n", load_average().c_str());
+  benchmark::Shutdown();
+  return 0;
+}
