@@ -69,6 +69,7 @@ class Tallyport : public QObject {
                                                     const QByteArray& batch);
 
   void set_login_data(const LoginData& data) { login_ = data; }
+  const LoginData& login_data() const { return login_; }
   void track(const TrackedEvent& event);
   void send_now() { send_pending(0); }
   // Sends the open batch and every kept one; a positive deadline (seconds) arms the deadline.

@@ -75,7 +75,7 @@ Item {
     }
 
     // Closes what the first network map brings up on the simulated platform: the core's dialogs
-    // (the proxy has no packet driver there) and the guided-tour welcome of a new user.
+    // and the guided-tour welcome of a new user.
     function dismissStartupPrompts() {
         harness.testCase.wait(100);
         var tour = harness.find("guidedTourModalLoader");

@@ -31,6 +31,8 @@
 #include <QWindow>
 
 #include "client/app/client_context.h"
+#include "client/capture/divert_driver_detection.h"
+#include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/ui/dialog_callback.h"
 #include "client/ui/error_interface.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
@@ -313,6 +315,21 @@ class VelquorTest : public QObject {
       g_program->context().platform().family =
           windows ? SystemFamily::windows : SystemFamily::linux_desktop;
     }
+  }
+
+  // The simulated host's flow-filter driver, installed and running or absent, as the next start
+  // of the proxy finds it (the detection runs again). Without it the simulated host has no way to
+  // redirect packets and a start fails.
+  Q_INVOKABLE bool setFlowFilterDriver(bool present) const {
+    if (!g_program) return false;
+    auto* probes = dynamic_cast<SimDivertDriverProbes*>(
+        g_program->context().platform().divert_driver_probes.get());
+    if (!probes) return false;
+    probes->flow_filter_installed = present;
+    probes->flow_filter_running = present;
+    forget_divert_driver_detection_for_testing();
+    detect_divert_drivers(*probes, [] { return false; });
+    return true;
   }
 
   Q_INVOKABLE void addTestbedFault(const QString& json) const {

@@ -221,11 +221,16 @@ class LibraryTest : public QObject {
   Q_INVOKABLE bool captureUsageEvents() {
     ClientCore* core = program_core();
     if (!core) return false;
+    // The intake takes only batches that name the signed-in account, as the program's own
+    // sender does.
+    Tallyport* program_sender = core->analytics();
+    if (!program_sender) return false;
     if (!analytics_) {
       analytics_ = new Tallyport(*core, QStringLiteral("localhost:%1").arg(port()), this);
       analytics_->timing.batchIntervalMs = 20;
       analytics_->timing.resendDelayMs = 100;
     }
+    analytics_->set_login_data(program_sender->login_data());
     TrackManager::setSender(analytics_);
     return true;
   }

@@ -40,16 +40,30 @@ TestCase {
         shell.dismissStartupPrompts();
     }
 
+    // The simulated host's flow-filter driver started the proxy at the login; a click stops it.
+    // Without the driver the next start fails: the switch stays off.
     function test_powerSwitchShowsTheProxyNotTheClick() {
         var toggle = shell.find("powerSwitch");
-        verify(!AppController.proxyRunning);
-        compare(toggle.message, "Velquor OFF");
+        tryVerify(function () { return AppController.proxyRunning; }, shell.patience);
+        verify(toggle.checked);
+        compare(toggle.message, "Velquor ON");
+        verify(VelquorTest.setFlowFilterDriver(false));
         mouseClick(toggle);
-        // The simulated platform has no packet driver: the start fails and the switch stays off.
+        tryVerify(function () { return !AppController.proxyRunning; }, shell.patience);
+        verify(!toggle.checked);
+        compare(toggle.message, "Velquor OFF");
+        // The "Stopping Proxy" cover goes before the user can reach the switch again.
+        tryVerify(function () { return !shell.main.overlay && !shell.main.blur; }, shell.patience);
+        mouseClick(toggle);
         tryVerify(function () { return shell.find("modalDialogForErrorInterface").active; });
         verify(!toggle.checked);
         compare(toggle.message, "Velquor OFF");
         verify(!AppController.proxyRunning);
+        // Back to the host the other cases run on, the proxy running as after the login.
+        verify(VelquorTest.setFlowFilterDriver(true));
+        shell.dismissStartupPrompts();
+        verify(AppController.startProxy());
+        tryVerify(function () { return AppController.proxyRunning; }, shell.patience);
     }
 
     function test_bellKeepsTheStateOfItsPress() {
@@ -201,7 +215,7 @@ TestCase {
         shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
     }
 
-    // The demo data set has two community servers (one online, one offline): the entry shows
+    // The data set has the demo's two community servers (one online, one offline): the entry shows
     // and leads to their page.
     function test_communityEntryOnlyWithServers() {
         tryCompare(AppController, "numCommunityServers", 2, shell.patience);

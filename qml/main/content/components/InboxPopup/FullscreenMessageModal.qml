@@ -54,12 +54,28 @@ Dialog {
 
     objectName: "fullscreenMessageModal"
     modal: true
+    // Opened, it holds the keyboard, so that Escape reaches it.
+    focus: true
     padding: 12
     parent: Overlay.overlay
     anchors.centerIn: parent
     implicitWidth: 668 * resizeAspectRatio
     implicitHeight: 681 * resizeAspectRatio
     closePolicy: Popup.CloseOnEscape
+
+    // The busy cover ("Starting Proxy" after the login, say) that opens over it goes with the
+    // keyboard: the window's keys then reached nothing and Escape no longer closed it.
+    Connections {
+        target: main
+
+        function onBlurChanged() {
+            if (!main.blur)
+                Qt.callLater(() => {
+                    if (root.opened && !main.blur)
+                        root.forceActiveFocus();
+                });
+        }
+    }
 
     background: Rectangle {
         radius: 16

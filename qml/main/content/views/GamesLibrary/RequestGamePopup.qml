@@ -937,6 +937,9 @@ Popup {
 
                 VelquorToolTip {
                     objectName: "requestToolTip"
+                    // Shown and hidden by this binding alone: a press in the form while it shows
+                    // closed it otherwise, which ended the binding, and it never showed again.
+                    closePolicy: Popup.NoAutoClose
                     visible: hhRequestBtn.hovered && !requestButton.enabled && !popupRequestGame.isRequestLoading
                     title: popupRequestGame.blockedRequestReason()
                 }
