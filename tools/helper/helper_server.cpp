@@ -217,7 +217,8 @@ int HelperServer::run() {
       end_session();
       return 0;
     }
-    if (count == 3 && fds[2].revents) {
+    // The program's requests, whether or not the session also listens for exec notices.
+    if (count >= 3 && fds[2].revents) {
       if (!serve_one()) {
         end_session();
         if (options_.once) return 0;
