@@ -638,8 +638,20 @@
         <translation>غير متاح</translation>
     </message>
     <message>
-        <source>This Game does not have %1 server selection.</source>
-        <translation>لا تدعم هذه اللعبة اختيار الخادم %1.</translation>
+        <source>This Game does not have automatic server selection.</source>
+        <translation>لا تدعم هذه اللعبة الاختيار التلقائي للخادم.</translation>
+    </message>
+    <message>
+        <source>This Game does not have manual server selection.</source>
+        <translation>لا تدعم هذه اللعبة الاختيار اليدوي للخادم.</translation>
+    </message>
+    <message>
+        <source>This Game does not have community server selection.</source>
+        <translation>لا تدعم هذه اللعبة اختيار خادم المجتمع.</translation>
+    </message>
+    <message>
+        <source>This Game does not have this server selection.</source>
+        <translation>لا تدعم هذه اللعبة طريقة اختيار الخادم هذه.</translation>
     </message>
 </context>
 <context>
@@ -1473,6 +1485,30 @@
         <source>Choose</source>
         <translation>اختيار</translation>
     </message>
+    <message>
+        <source>This DNS entry refers to the system&apos;s own DNS and may be cached, so its response time cannot be reliably measured.</source>
+        <translation>يشير إدخال DNS هذا إلى DNS الخاص بالنظام وقد يكون مخزّنًا مؤقتًا، لذا لا يمكن قياس زمن استجابته بدقة.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <source>Default system DNS applied!</source>
+        <translation>تم تطبيق DNS الافتراضي للنظام!</translation>
+    </message>
+    <message>
+        <source>Your DNS settings have been reset to the system default.</source>
+        <translation>تمت إعادة ضبط إعدادات DNS إلى الإعدادات الافتراضية للنظام.</translation>
+    </message>
+    <message>
+        <source>%1 kept their DNS servers. You can reset them to the system default.</source>
+        <translation>احتفظت المحوّلات التالية بخوادم DNS الخاصة بها: %1. يمكنك إعادة ضبطها إلى الإعدادات الافتراضية للنظام.</translation>
+    </message>
+    <message>
+        <source>Reset system default</source>
+        <translation>استعادة الافتراضي للنظام</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -1948,6 +1984,25 @@
     </message>
 </context>
 <context>
+    <name>FlowFilterPath</name>
+    <message>
+        <source>Games are not routed</source>
+        <translation>توقّف توجيه الألعاب</translation>
+    </message>
+    <message>
+        <source>%1 Velquor is taking a new helper up.</source>
+        <translation>%1 يشغّل Velquor عملية مساعدة جديدة.</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>عاد توجيه الألعاب</translation>
+    </message>
+    <message>
+        <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
+        <translation>تولّت عملية مساعدة جديدة المهمة: تمرّ الاتصالات الجديدة للألعاب الموجّهة عبر الجسور مجددًا.</translation>
+    </message>
+</context>
+<context>
     <name>FullscreenMessageModal</name>
     <message>
         <source>This message its no longer available.</source>
@@ -2148,6 +2203,18 @@
         <source>Successfully optimized routes.</source>
         <translation>تم تحسين المسارات بنجاح.</translation>
     </message>
+    <message>
+        <source>Routes cannot be measured</source>
+        <translation>تعذّر قياس المسارات</translation>
+    </message>
+    <message>
+        <source>No route found</source>
+        <translation>لم يُعثر على أي مسار</translation>
+    </message>
+    <message>
+        <source>No relay reaches this game&apos;s server right now. Try again later or choose another region.</source>
+        <translation>لا يصل أي خادم ترحيل إلى خادم هذه اللعبة حاليًا. حاول مرة أخرى لاحقًا أو اختر منطقة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2162,6 +2229,10 @@
     <message>
         <source>IPv4 route</source>
         <translation>مسار IPv4</translation>
+    </message>
+    <message>
+        <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
+        <translation>لا يسمح هذا النظام لـ Velquor بإرسال طلبات البنق (طلبات صدى ICMP)، ولا تسمح قاعدة البنق في الخدمة بأي نوع آخر، لذا لا يمكن قياس أي مسار إلى الخادم. اسمح لمستخدمك بإرسال طلبات البنق (net.ipv4.ping_group_range)، أو اختر بنق TCP أو UDP من الإعدادات.</translation>
     </message>
 </context>
 <context>
@@ -2694,6 +2765,72 @@ Only install the NDIS if you’re having issues with WFP.</source>
     <message>
         <source>You need to restart your PC to use the NDIS driver.</source>
         <translation>تحتاج إلى إعادة تشغيل الحاسوب لاستخدام برنامج تشغيل NDIS.</translation>
+    </message>
+    <message>
+        <source>We&apos;ll notify you once your network settings reset is completed.</source>
+        <translation>سنُعلمك فور اكتمال إعادة ضبط إعدادات الشبكة.</translation>
+    </message>
+    <message>
+        <source>Launch when you log in</source>
+        <translation>التشغيل عند تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Velquor starts automatically when you log in
+to your desktop.</source>
+        <translation>يبدأ Velquor تلقائيًا عند تسجيل الدخول
+إلى سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>Defines how Velquor redirects and optimizes your
+network data.
+
+Automatic: Velquor chooses the most suitable method.
+
+Process routing: Current method compatible with all features.
+
+Packet capture: Legacy method for systems where process
+routing is not available. However, it does not support Raruz Idaruvur
+and Traffic Priority features.</source>
+        <translation>يحدد طريقة إعادة توجيه Velquor لبيانات شبكتك
+وتحسينها.
+
+تلقائي: يختار Velquor الطريقة الأنسب.
+
+توجيه العمليات: الطريقة الحالية المتوافقة مع جميع الميزات.
+
+التقاط الحزم: طريقة قديمة للأنظمة التي لا يتوفر فيها
+توجيه العمليات، لكنها لا تدعم Raruz Idaruvur
+وميزة أولوية حركة المرور.</translation>
+    </message>
+    <message>
+        <source>Packet capture (legacy)</source>
+        <translation>التقاط الحزم (قديم)</translation>
+    </message>
+    <message>
+        <source>Process routing</source>
+        <translation>توجيه العمليات</translation>
+    </message>
+    <message>
+        <source>Network settings</source>
+        <translation>إعدادات الشبكة</translation>
+    </message>
+    <message>
+        <source>Clears the DNS cache and restarts your
+network connections.</source>
+        <translation>يمسح ذاكرة DNS المؤقتة ويعيد تشغيل
+اتصالات الشبكة.</translation>
+    </message>
+    <message>
+        <source>Network settings reset</source>
+        <translation>تمت إعادة ضبط إعدادات الشبكة</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>تم مسح ذاكرة DNS المؤقتة وإعادة تشغيل اتصالات الشبكة.</translation>
+    </message>
+    <message>
+        <source>Unable to reset network settings. Please try again or contact support.</source>
+        <translation>تعذّرت إعادة ضبط إعدادات الشبكة. حاول مرة أخرى أو تواصل مع الدعم.</translation>
     </message>
 </context>
 <context>
@@ -4397,6 +4534,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Check it out!</source>
         <translation>اطّلع عليه!</translation>
     </message>
+    <message>
+        <source>No posts to show right now.</source>
+        <translation>لا توجد منشورات لعرضها حاليًا.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationErrorState</name>
@@ -4855,6 +4996,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Confirm</source>
         <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>الباقة</translation>
+    </message>
+    <message>
+        <source>Billing cycle</source>
+        <translation>دورة الفوترة</translation>
     </message>
 </context>
 <context>
@@ -5399,10 +5548,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>اختر مسارًا من أجل %1</translation>
     </message>
     <message>
-        <source>This %1 does not have automatic choice.</source>
-        <translation>لا يتوفر الاختيار التلقائي لـ %1.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Velquor server closest to the game server, otherwise the service may lose efficiency.</source>
         <translation>&lt;b&gt;تنبيه.&lt;/b&gt; لضمان الاستقرار وخفض زمن الاستجابة عند الاختيار اليدوي، يجب أن تختار خادم Velquor الأقرب إلى خادم اللعبة، وإلا فقد تنخفض كفاءة الخدمة.</translation>
     </message>
@@ -5429,6 +5574,34 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>FAQ</source>
         <translation>الأسئلة الشائعة</translation>
+    </message>
+    <message>
+        <source>This Game does not have automatic choice.</source>
+        <translation>لا يتوفر الاختيار التلقائي لهذه اللعبة.</translation>
+    </message>
+    <message>
+        <source>This browser does not have automatic choice.</source>
+        <translation>لا يتوفر الاختيار التلقائي لهذا المتصفح.</translation>
+    </message>
+    <message>
+        <source>This voice app does not have automatic choice.</source>
+        <translation>لا يتوفر الاختيار التلقائي لهذا التطبيق الصوتي.</translation>
+    </message>
+    <message>
+        <source>This launcher does not have automatic choice.</source>
+        <translation>لا يتوفر الاختيار التلقائي لهذا المشغّل.</translation>
+    </message>
+    <message>
+        <source>This streaming app does not have automatic choice.</source>
+        <translation>لا يتوفر الاختيار التلقائي لتطبيق البث هذا.</translation>
+    </message>
+    <message>
+        <source>This emulator does not have automatic choice.</source>
+        <translation>لا يتوفر الاختيار التلقائي لهذا المحاكي.</translation>
+    </message>
+    <message>
+        <source>This app does not have automatic choice.</source>
+        <translation>لا يتوفر الاختيار التلقائي لهذا التطبيق.</translation>
     </message>
 </context>
 <context>
@@ -5528,6 +5701,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Fill in all required fields to continue</source>
         <translation>املأ جميع الحقول المطلوبة للمتابعة</translation>
+    </message>
+    <message>
+        <source>Pick a running process</source>
+        <translation>اختر عملية قيد التشغيل</translation>
     </message>
 </context>
 <context>
@@ -6564,6 +6741,10 @@ and %2</source>
         <source>Not recommended if...</source>
         <translation>لا يُنصح به إذا...</translation>
     </message>
+    <message>
+        <source>Not available on this system</source>
+        <translation>غير متاح على هذا النظام</translation>
+    </message>
 </context>
 <context>
     <name>SystemTweaksTab</name>
@@ -7179,10 +7360,6 @@ Ping statistics for %1:
         <translation>العمليات قيد التشغيل</translation>
     </message>
     <message>
-        <source>My priorities (%1 blocked %2)</source>
-        <translation>أولوياتي (المحظورة: %1 %2)</translation>
-    </message>
-    <message>
         <source>My priorities</source>
         <translation>أولوياتي</translation>
     </message>
@@ -7262,12 +7439,27 @@ Ping statistics for %1:
         <source>Apply</source>
         <translation>تطبيق</translation>
     </message>
+    <message numerus="yes">
+        <source>My priorities (%n blocked app(s))</source>
+        <translation>
+            <numerusform>أولوياتي (%n تطبيق محظور)</numerusform>
+            <numerusform>أولوياتي (%n تطبيق محظور)</numerusform>
+            <numerusform>أولوياتي (%n تطبيقان محظوران)</numerusform>
+            <numerusform>أولوياتي (%n تطبيقات محظورة)</numerusform>
+            <numerusform>أولوياتي (%n تطبيقًا محظورًا)</numerusform>
+            <numerusform>أولوياتي (%n تطبيق محظور)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
     <message>
         <source>Windows Process</source>
         <translation>عملية Windows</translation>
+    </message>
+    <message>
+        <source>System processes</source>
+        <translation>عمليات النظام</translation>
     </message>
 </context>
 <context>

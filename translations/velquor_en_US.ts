@@ -638,7 +638,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This Game does not have %1 server selection.</source>
+        <source>This Game does not have automatic server selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Game does not have manual server selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Game does not have community server selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Game does not have this server selection.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1471,6 +1483,30 @@
         <source>Choose</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This DNS entry refers to the system&apos;s own DNS and may be cached, so its response time cannot be reliably measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default system DNS applied!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your DNS settings have been reset to the system default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kept their DNS servers. You can reset them to the system default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset system default</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -1946,6 +1982,25 @@
     </message>
 </context>
 <context>
+    <name>FlowFilterPath</name>
+    <message>
+        <source>Games are not routed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Velquor is taking a new helper up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FullscreenMessageModal</name>
     <message>
         <source>This message its no longer available.</source>
@@ -2146,6 +2201,18 @@
         <source>Successfully optimized routes.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Routes cannot be measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No route found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No relay reaches this game&apos;s server right now. Try again later or choose another region.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2159,6 +2226,10 @@
     </message>
     <message>
         <source>IPv4 route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2668,6 +2739,61 @@ Only install the NDIS if you’re having issues with WFP.</source>
     </message>
     <message>
         <source>You need to restart your PC to use the NDIS driver.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&apos;ll notify you once your network settings reset is completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch when you log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor starts automatically when you log in
+to your desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defines how Velquor redirects and optimizes your
+network data.
+
+Automatic: Velquor chooses the most suitable method.
+
+Process routing: Current method compatible with all features.
+
+Packet capture: Legacy method for systems where process
+routing is not available. However, it does not support Raruz Idaruvur
+and Traffic Priority features.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet capture (legacy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clears the DNS cache and restarts your
+network connections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network settings reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to reset network settings. Please try again or contact support.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4362,6 +4488,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Check it out!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No posts to show right now.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotificationErrorState</name>
@@ -4819,6 +4949,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Billing cycle</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5364,10 +5502,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This %1 does not have automatic choice.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Velquor server closest to the game server, otherwise the service may lose efficiency.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5393,6 +5527,34 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>FAQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Game does not have automatic choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This browser does not have automatic choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This voice app does not have automatic choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This launcher does not have automatic choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This streaming app does not have automatic choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This emulator does not have automatic choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This app does not have automatic choice.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5492,6 +5654,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Fill in all required fields to continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a running process</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6528,6 +6694,10 @@ and %2</source>
         <source>Not recommended if...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not available on this system</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SystemTweaksTab</name>
@@ -7134,10 +7304,6 @@ Ping statistics for %1:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>My priorities (%1 blocked %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>My priorities</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7217,11 +7383,22 @@ Ping statistics for %1:
         <source>Apply</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>My priorities (%n blocked app(s))</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
     <message>
         <source>Windows Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System processes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

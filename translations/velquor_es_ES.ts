@@ -638,8 +638,20 @@
         <translation>No disponible</translation>
     </message>
     <message>
-        <source>This Game does not have %1 server selection.</source>
-        <translation>Selección de servidor (%1) no disponible para este juego.</translation>
+        <source>This Game does not have automatic server selection.</source>
+        <translation>Selección automática de servidor no disponible para este juego.</translation>
+    </message>
+    <message>
+        <source>This Game does not have manual server selection.</source>
+        <translation>Selección manual de servidor no disponible para este juego.</translation>
+    </message>
+    <message>
+        <source>This Game does not have community server selection.</source>
+        <translation>Selección de servidor de la comunidad no disponible para este juego.</translation>
+    </message>
+    <message>
+        <source>This Game does not have this server selection.</source>
+        <translation>Este tipo de selección de servidor no está disponible para este juego.</translation>
     </message>
 </context>
 <context>
@@ -1473,6 +1485,30 @@
         <source>Choose</source>
         <translation>Elegir</translation>
     </message>
+    <message>
+        <source>This DNS entry refers to the system&apos;s own DNS and may be cached, so its response time cannot be reliably measured.</source>
+        <translation>Esta entrada DNS corresponde al DNS del propio sistema y puede estar en caché, así que su tiempo de respuesta no se puede medir con fiabilidad.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Default system DNS applied!</source>
+        <translation>¡DNS predeterminado del sistema aplicado!</translation>
+    </message>
+    <message>
+        <source>Your DNS settings have been reset to the system default.</source>
+        <translation>Tu configuración DNS se ha restablecido a la predeterminada del sistema.</translation>
+    </message>
+    <message>
+        <source>%1 kept their DNS servers. You can reset them to the system default.</source>
+        <translation>Mantienen sus servidores DNS: %1. Puedes restablecerlos a los predeterminados del sistema.</translation>
+    </message>
+    <message>
+        <source>Reset system default</source>
+        <translation>Restablecer predeterminado del sistema</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -1948,6 +1984,25 @@
     </message>
 </context>
 <context>
+    <name>FlowFilterPath</name>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Los juegos no se están enrutando</translation>
+    </message>
+    <message>
+        <source>%1 Velquor is taking a new helper up.</source>
+        <translation>%1 Velquor está iniciando un nuevo proceso auxiliar.</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Los juegos vuelven a enrutarse</translation>
+    </message>
+    <message>
+        <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
+        <translation>Un nuevo proceso auxiliar ha tomado el relevo: las nuevas conexiones de los juegos enrutados vuelven a pasar por los puentes.</translation>
+    </message>
+</context>
+<context>
     <name>FullscreenMessageModal</name>
     <message>
         <source>This message its no longer available.</source>
@@ -2148,6 +2203,18 @@
         <source>Successfully optimized routes.</source>
         <translation>Rutas optimizadas correctamente.</translation>
     </message>
+    <message>
+        <source>Routes cannot be measured</source>
+        <translation>No se pueden medir las rutas</translation>
+    </message>
+    <message>
+        <source>No route found</source>
+        <translation>No se ha encontrado ninguna ruta</translation>
+    </message>
+    <message>
+        <source>No relay reaches this game&apos;s server right now. Try again later or choose another region.</source>
+        <translation>Ningún servidor de retransmisión llega al servidor de este juego ahora mismo. Inténtalo de nuevo más tarde o elige otra región.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2162,6 +2229,10 @@
     <message>
         <source>IPv4 route</source>
         <translation>Ruta IPv4</translation>
+    </message>
+    <message>
+        <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
+        <translation>Este sistema no permite que Velquor envíe pings (solicitudes de eco ICMP) y la regla de ping del servicio no admite otro tipo, así que no se puede medir ninguna ruta hasta el servidor. Permite que tu usuario envíe pings (net.ipv4.ping_group_range) o elige pings TCP o UDP en los ajustes.</translation>
     </message>
 </context>
 <context>
@@ -2694,6 +2765,72 @@ Instala NDIS solo si tienes problemas con WFP.</translation>
     <message>
         <source>You need to restart your PC to use the NDIS driver.</source>
         <translation>Tienes que reiniciar el PC para usar el controlador NDIS.</translation>
+    </message>
+    <message>
+        <source>We&apos;ll notify you once your network settings reset is completed.</source>
+        <translation>Te avisaremos cuando se complete el restablecimiento de la configuración de red.</translation>
+    </message>
+    <message>
+        <source>Launch when you log in</source>
+        <translation>Abrir al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Velquor starts automatically when you log in
+to your desktop.</source>
+        <translation>Velquor se inicia automáticamente al iniciar
+sesión en tu escritorio.</translation>
+    </message>
+    <message>
+        <source>Defines how Velquor redirects and optimizes your
+network data.
+
+Automatic: Velquor chooses the most suitable method.
+
+Process routing: Current method compatible with all features.
+
+Packet capture: Legacy method for systems where process
+routing is not available. However, it does not support Raruz Idaruvur
+and Traffic Priority features.</source>
+        <translation>Define cómo Velquor redirige y optimiza tus
+datos de red.
+
+Automático: Velquor elige el método más adecuado.
+
+Enrutamiento por proceso: método actual, compatible con todas las funciones.
+
+Captura de paquetes: método heredado para sistemas en los que el enrutamiento
+por proceso no está disponible. Sin embargo, no admite las funciones Raruz Idaruvur
+y Prioridad de tráfico.</translation>
+    </message>
+    <message>
+        <source>Packet capture (legacy)</source>
+        <translation>Captura de paquetes (heredado)</translation>
+    </message>
+    <message>
+        <source>Process routing</source>
+        <translation>Enrutamiento por proceso</translation>
+    </message>
+    <message>
+        <source>Network settings</source>
+        <translation>Configuración de red</translation>
+    </message>
+    <message>
+        <source>Clears the DNS cache and restarts your
+network connections.</source>
+        <translation>Vacía la caché DNS y reinicia tus
+conexiones de red.</translation>
+    </message>
+    <message>
+        <source>Network settings reset</source>
+        <translation>Configuración de red restablecida</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>Se ha vaciado la caché DNS y se han reiniciado tus conexiones de red.</translation>
+    </message>
+    <message>
+        <source>Unable to reset network settings. Please try again or contact support.</source>
+        <translation>No se pudo restablecer la configuración de red. Inténtalo de nuevo o contacta con soporte.</translation>
     </message>
 </context>
 <context>
@@ -4397,6 +4534,10 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <source>Check it out!</source>
         <translation>¡Échale un vistazo!</translation>
     </message>
+    <message>
+        <source>No posts to show right now.</source>
+        <translation>No hay publicaciones para mostrar por ahora.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationErrorState</name>
@@ -4855,6 +4996,14 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Billing cycle</source>
+        <translation>Ciclo de facturación</translation>
     </message>
 </context>
 <context>
@@ -5399,10 +5548,6 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <translation>Selecciona una ruta para %1</translation>
     </message>
     <message>
-        <source>This %1 does not have automatic choice.</source>
-        <translation>Elección automática no disponible en esta categoría: %1.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Velquor server closest to the game server, otherwise the service may lose efficiency.</source>
         <translation>&lt;b&gt;Atención.&lt;/b&gt; Para garantizar la estabilidad y reducir la latencia en la selección manual, debes elegir el servidor de Velquor más cercano al servidor del juego; de lo contrario, el servicio puede perder eficacia.</translation>
     </message>
@@ -5429,6 +5574,34 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>FAQ</source>
         <translation>preguntas frecuentes</translation>
+    </message>
+    <message>
+        <source>This Game does not have automatic choice.</source>
+        <translation>Elección automática no disponible para este juego.</translation>
+    </message>
+    <message>
+        <source>This browser does not have automatic choice.</source>
+        <translation>Elección automática no disponible para este navegador.</translation>
+    </message>
+    <message>
+        <source>This voice app does not have automatic choice.</source>
+        <translation>Elección automática no disponible para esta app de voz.</translation>
+    </message>
+    <message>
+        <source>This launcher does not have automatic choice.</source>
+        <translation>Elección automática no disponible para este launcher.</translation>
+    </message>
+    <message>
+        <source>This streaming app does not have automatic choice.</source>
+        <translation>Elección automática no disponible para esta app de streaming.</translation>
+    </message>
+    <message>
+        <source>This emulator does not have automatic choice.</source>
+        <translation>Elección automática no disponible para este emulador.</translation>
+    </message>
+    <message>
+        <source>This app does not have automatic choice.</source>
+        <translation>Elección automática no disponible para esta app.</translation>
     </message>
 </context>
 <context>
@@ -5528,6 +5701,10 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>Fill in all required fields to continue</source>
         <translation>Rellena todos los campos obligatorios para continuar</translation>
+    </message>
+    <message>
+        <source>Pick a running process</source>
+        <translation>Elige un proceso en ejecución</translation>
     </message>
 </context>
 <context>
@@ -6564,6 +6741,10 @@ y %2</translation>
         <source>Not recommended if...</source>
         <translation>No recomendado si...</translation>
     </message>
+    <message>
+        <source>Not available on this system</source>
+        <translation>No disponible en este sistema</translation>
+    </message>
 </context>
 <context>
     <name>SystemTweaksTab</name>
@@ -7179,10 +7360,6 @@ Estadísticas de ping para %1:
         <translation>Procesos en ejecución</translation>
     </message>
     <message>
-        <source>My priorities (%1 blocked %2)</source>
-        <translation>Mis prioridades (%1 %2 con bloqueo)</translation>
-    </message>
-    <message>
         <source>My priorities</source>
         <translation>Mis prioridades</translation>
     </message>
@@ -7262,12 +7439,23 @@ Estadísticas de ping para %1:
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
+    <message numerus="yes">
+        <source>My priorities (%n blocked app(s))</source>
+        <translation>
+            <numerusform>Mis prioridades (%n app bloqueada)</numerusform>
+            <numerusform>Mis prioridades (%n apps bloqueadas)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
     <message>
         <source>Windows Process</source>
         <translation>Proceso de Windows</translation>
+    </message>
+    <message>
+        <source>System processes</source>
+        <translation>Procesos del sistema</translation>
     </message>
 </context>
 <context>

@@ -638,8 +638,20 @@
         <translation>Indisponível</translation>
     </message>
     <message>
-        <source>This Game does not have %1 server selection.</source>
-        <translation>Seleção de servidor (%1) indisponível para este jogo.</translation>
+        <source>This Game does not have automatic server selection.</source>
+        <translation>Seleção automática de servidor indisponível para este jogo.</translation>
+    </message>
+    <message>
+        <source>This Game does not have manual server selection.</source>
+        <translation>Seleção manual de servidor indisponível para este jogo.</translation>
+    </message>
+    <message>
+        <source>This Game does not have community server selection.</source>
+        <translation>Seleção de servidor da comunidade indisponível para este jogo.</translation>
+    </message>
+    <message>
+        <source>This Game does not have this server selection.</source>
+        <translation>Este tipo de seleção de servidor está indisponível para este jogo.</translation>
     </message>
 </context>
 <context>
@@ -1473,6 +1485,30 @@
         <source>Choose</source>
         <translation>Escolher</translation>
     </message>
+    <message>
+        <source>This DNS entry refers to the system&apos;s own DNS and may be cached, so its response time cannot be reliably measured.</source>
+        <translation>Esta entrada de DNS se refere ao DNS do próprio sistema e pode estar em cache, então o tempo de resposta não pode ser medido com precisão.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Default system DNS applied!</source>
+        <translation>DNS padrão do sistema aplicado!</translation>
+    </message>
+    <message>
+        <source>Your DNS settings have been reset to the system default.</source>
+        <translation>Suas configurações de DNS foram redefinidas para o padrão do sistema.</translation>
+    </message>
+    <message>
+        <source>%1 kept their DNS servers. You can reset them to the system default.</source>
+        <translation>Mantiveram seus servidores DNS: %1. Você pode redefini-los para o padrão do sistema.</translation>
+    </message>
+    <message>
+        <source>Reset system default</source>
+        <translation>Redefinir padrão do sistema</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -1948,6 +1984,25 @@
     </message>
 </context>
 <context>
+    <name>FlowFilterPath</name>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Os jogos não estão sendo roteados</translation>
+    </message>
+    <message>
+        <source>%1 Velquor is taking a new helper up.</source>
+        <translation>%1 O Velquor está iniciando um novo processo auxiliar.</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Os jogos voltaram a ser roteados</translation>
+    </message>
+    <message>
+        <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
+        <translation>Um novo processo auxiliar assumiu: as novas conexões dos jogos roteados voltam a passar pelas pontes.</translation>
+    </message>
+</context>
+<context>
     <name>FullscreenMessageModal</name>
     <message>
         <source>This message its no longer available.</source>
@@ -2148,6 +2203,18 @@
         <source>Successfully optimized routes.</source>
         <translation>Rotas otimizadas com sucesso.</translation>
     </message>
+    <message>
+        <source>Routes cannot be measured</source>
+        <translation>Não é possível medir as rotas</translation>
+    </message>
+    <message>
+        <source>No route found</source>
+        <translation>Nenhuma rota encontrada</translation>
+    </message>
+    <message>
+        <source>No relay reaches this game&apos;s server right now. Try again later or choose another region.</source>
+        <translation>Nenhum servidor de retransmissão alcança o servidor deste jogo no momento. Tente novamente mais tarde ou escolha outra região.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2162,6 +2229,10 @@
     <message>
         <source>IPv4 route</source>
         <translation>Rota IPv4</translation>
+    </message>
+    <message>
+        <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
+        <translation>Este sistema não permite que o Velquor envie pings (solicitações de eco ICMP), e a regra de ping do serviço não permite outro tipo, então nenhuma rota até o servidor pode ser medida. Permita que seu usuário envie pings (net.ipv4.ping_group_range) ou escolha pings TCP ou UDP nas configurações.</translation>
     </message>
 </context>
 <context>
@@ -2694,6 +2765,72 @@ Instale o NDIS apenas se estiver com problemas com o WFP.</translation>
     <message>
         <source>You need to restart your PC to use the NDIS driver.</source>
         <translation>Você precisa reiniciar o PC para usar o driver NDIS.</translation>
+    </message>
+    <message>
+        <source>We&apos;ll notify you once your network settings reset is completed.</source>
+        <translation>Avisaremos quando a redefinição das configurações de rede for concluída.</translation>
+    </message>
+    <message>
+        <source>Launch when you log in</source>
+        <translation>Iniciar ao fazer login</translation>
+    </message>
+    <message>
+        <source>Velquor starts automatically when you log in
+to your desktop.</source>
+        <translation>O Velquor inicia automaticamente quando você faz
+login na sua área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Defines how Velquor redirects and optimizes your
+network data.
+
+Automatic: Velquor chooses the most suitable method.
+
+Process routing: Current method compatible with all features.
+
+Packet capture: Legacy method for systems where process
+routing is not available. However, it does not support Raruz Idaruvur
+and Traffic Priority features.</source>
+        <translation>Define como o Velquor redireciona e otimiza seus
+dados de rede.
+
+Automático: o Velquor escolhe o método mais adequado.
+
+Roteamento por processo: método atual, compatível com todos os recursos.
+
+Captura de pacotes: método legado para sistemas em que o roteamento
+por processo não está disponível. Porém, não suporta os recursos Raruz Idaruvur
+e Prioridade de tráfego.</translation>
+    </message>
+    <message>
+        <source>Packet capture (legacy)</source>
+        <translation>Captura de pacotes (legado)</translation>
+    </message>
+    <message>
+        <source>Process routing</source>
+        <translation>Roteamento por processo</translation>
+    </message>
+    <message>
+        <source>Network settings</source>
+        <translation>Configurações de rede</translation>
+    </message>
+    <message>
+        <source>Clears the DNS cache and restarts your
+network connections.</source>
+        <translation>Limpa o cache de DNS e reinicia suas
+conexões de rede.</translation>
+    </message>
+    <message>
+        <source>Network settings reset</source>
+        <translation>Configurações de rede redefinidas</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>O cache de DNS foi limpo e suas conexões de rede foram reiniciadas.</translation>
+    </message>
+    <message>
+        <source>Unable to reset network settings. Please try again or contact support.</source>
+        <translation>Não foi possível redefinir as configurações de rede. Tente novamente ou fale com o suporte.</translation>
     </message>
 </context>
 <context>
@@ -4397,6 +4534,10 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <source>Check it out!</source>
         <translation>Confira!</translation>
     </message>
+    <message>
+        <source>No posts to show right now.</source>
+        <translation>Nenhum post para mostrar no momento.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationErrorState</name>
@@ -4855,6 +4996,14 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Billing cycle</source>
+        <translation>Ciclo de cobrança</translation>
     </message>
 </context>
 <context>
@@ -5399,10 +5548,6 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <translation>Selecione uma rota para %1</translation>
     </message>
     <message>
-        <source>This %1 does not have automatic choice.</source>
-        <translation>Escolha automática indisponível nesta categoria: %1.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Velquor server closest to the game server, otherwise the service may lose efficiency.</source>
         <translation>&lt;b&gt;Atenção.&lt;/b&gt; Para garantir estabilidade e reduzir a latência na seleção manual, escolha o servidor Velquor mais próximo do servidor do jogo; caso contrário, o serviço pode perder eficiência.</translation>
     </message>
@@ -5429,6 +5574,34 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>FAQ</source>
         <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>This Game does not have automatic choice.</source>
+        <translation>Escolha automática indisponível para este jogo.</translation>
+    </message>
+    <message>
+        <source>This browser does not have automatic choice.</source>
+        <translation>Escolha automática indisponível para este navegador.</translation>
+    </message>
+    <message>
+        <source>This voice app does not have automatic choice.</source>
+        <translation>Escolha automática indisponível para este app de voz.</translation>
+    </message>
+    <message>
+        <source>This launcher does not have automatic choice.</source>
+        <translation>Escolha automática indisponível para este launcher.</translation>
+    </message>
+    <message>
+        <source>This streaming app does not have automatic choice.</source>
+        <translation>Escolha automática indisponível para este app de streaming.</translation>
+    </message>
+    <message>
+        <source>This emulator does not have automatic choice.</source>
+        <translation>Escolha automática indisponível para este emulador.</translation>
+    </message>
+    <message>
+        <source>This app does not have automatic choice.</source>
+        <translation>Escolha automática indisponível para este app.</translation>
     </message>
 </context>
 <context>
@@ -5528,6 +5701,10 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>Fill in all required fields to continue</source>
         <translation>Preencha todos os campos obrigatórios para continuar</translation>
+    </message>
+    <message>
+        <source>Pick a running process</source>
+        <translation>Escolha um processo em execução</translation>
     </message>
 </context>
 <context>
@@ -6564,6 +6741,10 @@ e %2</translation>
         <source>Not recommended if...</source>
         <translation>Não recomendado se...</translation>
     </message>
+    <message>
+        <source>Not available on this system</source>
+        <translation>Indisponível neste sistema</translation>
+    </message>
 </context>
 <context>
     <name>SystemTweaksTab</name>
@@ -7179,10 +7360,6 @@ Estatísticas de ping para %1:
         <translation>Processos em execução</translation>
     </message>
     <message>
-        <source>My priorities (%1 blocked %2)</source>
-        <translation>Minhas prioridades (%1 %2 com bloqueio)</translation>
-    </message>
-    <message>
         <source>My priorities</source>
         <translation>Minhas prioridades</translation>
     </message>
@@ -7262,12 +7439,23 @@ Estatísticas de ping para %1:
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
+    <message numerus="yes">
+        <source>My priorities (%n blocked app(s))</source>
+        <translation>
+            <numerusform>Minhas prioridades (%n app bloqueado)</numerusform>
+            <numerusform>Minhas prioridades (%n apps bloqueados)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
     <message>
         <source>Windows Process</source>
         <translation>Processo do Windows</translation>
+    </message>
+    <message>
+        <source>System processes</source>
+        <translation>Processos do sistema</translation>
     </message>
 </context>
 <context>

@@ -638,8 +638,20 @@
         <translation>Недоступно</translation>
     </message>
     <message>
-        <source>This Game does not have %1 server selection.</source>
-        <translation>В этой игре нет выбора сервера %1.</translation>
+        <source>This Game does not have automatic server selection.</source>
+        <translation>В этой игре нет автоматического выбора сервера.</translation>
+    </message>
+    <message>
+        <source>This Game does not have manual server selection.</source>
+        <translation>В этой игре нет ручного выбора сервера.</translation>
+    </message>
+    <message>
+        <source>This Game does not have community server selection.</source>
+        <translation>В этой игре нет выбора сервера сообщества.</translation>
+    </message>
+    <message>
+        <source>This Game does not have this server selection.</source>
+        <translation>В этой игре нет такого выбора сервера.</translation>
     </message>
 </context>
 <context>
@@ -1473,6 +1485,30 @@
         <source>Choose</source>
         <translation>Выбрать</translation>
     </message>
+    <message>
+        <source>This DNS entry refers to the system&apos;s own DNS and may be cached, so its response time cannot be reliably measured.</source>
+        <translation>Эта запись DNS относится к собственному DNS системы и может кэшироваться, поэтому её время отклика нельзя измерить надёжно.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message>
+        <source>Default system DNS applied!</source>
+        <translation>Применён системный DNS по умолчанию!</translation>
+    </message>
+    <message>
+        <source>Your DNS settings have been reset to the system default.</source>
+        <translation>Настройки DNS сброшены на системные по умолчанию.</translation>
+    </message>
+    <message>
+        <source>%1 kept their DNS servers. You can reset them to the system default.</source>
+        <translation>%1: DNS-серверы не изменены. Их можно сбросить на системные по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Reset system default</source>
+        <translation>Сбросить на системный</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -1948,6 +1984,25 @@
     </message>
 </context>
 <context>
+    <name>FlowFilterPath</name>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Игры не маршрутизируются</translation>
+    </message>
+    <message>
+        <source>%1 Velquor is taking a new helper up.</source>
+        <translation>%1 Velquor запускает новый вспомогательный процесс.</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Игры снова маршрутизируются</translation>
+    </message>
+    <message>
+        <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
+        <translation>Работу взял на себя новый вспомогательный процесс: новые соединения маршрутизируемых игр снова идут через мосты.</translation>
+    </message>
+</context>
+<context>
     <name>FullscreenMessageModal</name>
     <message>
         <source>This message its no longer available.</source>
@@ -2148,6 +2203,18 @@
         <source>Successfully optimized routes.</source>
         <translation>Маршруты оптимизированы.</translation>
     </message>
+    <message>
+        <source>Routes cannot be measured</source>
+        <translation>Невозможно измерить маршруты</translation>
+    </message>
+    <message>
+        <source>No route found</source>
+        <translation>Маршрут не найден</translation>
+    </message>
+    <message>
+        <source>No relay reaches this game&apos;s server right now. Try again later or choose another region.</source>
+        <translation>Сейчас ни один сервер-ретранслятор не достигает сервера этой игры. Повторите попытку позже или выберите другой регион.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2162,6 +2229,10 @@
     <message>
         <source>IPv4 route</source>
         <translation>Маршрут IPv4</translation>
+    </message>
+    <message>
+        <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
+        <translation>Система не позволяет Velquor отправлять пинги (эхо-запросы ICMP), а правило пинга сервиса не допускает других типов, поэтому измерить маршрут до сервера невозможно. Разрешите своему пользователю отправлять пинги (net.ipv4.ping_group_range) или выберите пинги TCP или UDP в настройках.</translation>
     </message>
 </context>
 <context>
@@ -2694,6 +2765,72 @@ Only install the NDIS if you’re having issues with WFP.</source>
     <message>
         <source>You need to restart your PC to use the NDIS driver.</source>
         <translation>Чтобы использовать драйвер NDIS, перезагрузите ПК.</translation>
+    </message>
+    <message>
+        <source>We&apos;ll notify you once your network settings reset is completed.</source>
+        <translation>Мы сообщим, когда сброс сетевых настроек завершится.</translation>
+    </message>
+    <message>
+        <source>Launch when you log in</source>
+        <translation>Запуск при входе в систему</translation>
+    </message>
+    <message>
+        <source>Velquor starts automatically when you log in
+to your desktop.</source>
+        <translation>Velquor запускается автоматически при входе
+в систему.</translation>
+    </message>
+    <message>
+        <source>Defines how Velquor redirects and optimizes your
+network data.
+
+Automatic: Velquor chooses the most suitable method.
+
+Process routing: Current method compatible with all features.
+
+Packet capture: Legacy method for systems where process
+routing is not available. However, it does not support Raruz Idaruvur
+and Traffic Priority features.</source>
+        <translation>Определяет, как Velquor перенаправляет и оптимизирует
+ваши сетевые данные.
+
+Автоматически: Velquor выбирает наиболее подходящий метод.
+
+Маршрутизация процессов: современный метод, поддерживает все функции.
+
+Перехват пакетов: устаревший метод для систем, где маршрутизация
+процессов недоступна. Не поддерживает Raruz Idaruvur
+и приоритет трафика.</translation>
+    </message>
+    <message>
+        <source>Packet capture (legacy)</source>
+        <translation>Перехват пакетов (устаревший)</translation>
+    </message>
+    <message>
+        <source>Process routing</source>
+        <translation>Маршрутизация процессов</translation>
+    </message>
+    <message>
+        <source>Network settings</source>
+        <translation>Сетевые настройки</translation>
+    </message>
+    <message>
+        <source>Clears the DNS cache and restarts your
+network connections.</source>
+        <translation>Очищает кэш DNS и перезапускает
+сетевые подключения.</translation>
+    </message>
+    <message>
+        <source>Network settings reset</source>
+        <translation>Сетевые настройки сброшены</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>Кэш DNS очищен, сетевые подключения перезапущены.</translation>
+    </message>
+    <message>
+        <source>Unable to reset network settings. Please try again or contact support.</source>
+        <translation>Не удалось сбросить сетевые настройки. Повторите попытку или обратитесь в поддержку.</translation>
     </message>
 </context>
 <context>
@@ -4397,6 +4534,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Check it out!</source>
         <translation>Посмотреть!</translation>
     </message>
+    <message>
+        <source>No posts to show right now.</source>
+        <translation>Пока нет публикаций.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationErrorState</name>
@@ -4855,6 +4996,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Confirm</source>
         <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Тариф</translation>
+    </message>
+    <message>
+        <source>Billing cycle</source>
+        <translation>Период оплаты</translation>
     </message>
 </context>
 <context>
@@ -5399,10 +5548,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>Выберите маршрут для %1</translation>
     </message>
     <message>
-        <source>This %1 does not have automatic choice.</source>
-        <translation>Для %1 нет автоматического выбора.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Velquor server closest to the game server, otherwise the service may lose efficiency.</source>
         <translation>&lt;b&gt;Внимание.&lt;/b&gt; Чтобы гарантировать стабильность и снизить задержку при ручном выборе, выбирайте сервер Velquor, ближайший к игровому серверу, иначе сервис может работать менее эффективно.</translation>
     </message>
@@ -5429,6 +5574,34 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>FAQ</source>
         <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>This Game does not have automatic choice.</source>
+        <translation>Для этой игры нет автоматического выбора.</translation>
+    </message>
+    <message>
+        <source>This browser does not have automatic choice.</source>
+        <translation>Для этого браузера нет автоматического выбора.</translation>
+    </message>
+    <message>
+        <source>This voice app does not have automatic choice.</source>
+        <translation>Для этого голосового приложения нет автоматического выбора.</translation>
+    </message>
+    <message>
+        <source>This launcher does not have automatic choice.</source>
+        <translation>Для этого лаунчера нет автоматического выбора.</translation>
+    </message>
+    <message>
+        <source>This streaming app does not have automatic choice.</source>
+        <translation>Для этого стримингового приложения нет автоматического выбора.</translation>
+    </message>
+    <message>
+        <source>This emulator does not have automatic choice.</source>
+        <translation>Для этого эмулятора нет автоматического выбора.</translation>
+    </message>
+    <message>
+        <source>This app does not have automatic choice.</source>
+        <translation>Для этого приложения нет автоматического выбора.</translation>
     </message>
 </context>
 <context>
@@ -5528,6 +5701,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Fill in all required fields to continue</source>
         <translation>Заполните все обязательные поля, чтобы продолжить</translation>
+    </message>
+    <message>
+        <source>Pick a running process</source>
+        <translation>Выберите запущенный процесс</translation>
     </message>
 </context>
 <context>
@@ -6564,6 +6741,10 @@ and %2</source>
         <source>Not recommended if...</source>
         <translation>Не рекомендуется, если...</translation>
     </message>
+    <message>
+        <source>Not available on this system</source>
+        <translation>Недоступно в этой системе</translation>
+    </message>
 </context>
 <context>
     <name>SystemTweaksTab</name>
@@ -7179,10 +7360,6 @@ Ping statistics for %1:
         <translation>Запущенные процессы</translation>
     </message>
     <message>
-        <source>My priorities (%1 blocked %2)</source>
-        <translation>Мои приоритеты (заблокировано: %1 %2)</translation>
-    </message>
-    <message>
         <source>My priorities</source>
         <translation>Мои приоритеты</translation>
     </message>
@@ -7262,12 +7439,24 @@ Ping statistics for %1:
         <source>Apply</source>
         <translation>Применить</translation>
     </message>
+    <message numerus="yes">
+        <source>My priorities (%n blocked app(s))</source>
+        <translation>
+            <numerusform>Мои приоритеты (заблокировано %n приложение)</numerusform>
+            <numerusform>Мои приоритеты (заблокировано %n приложения)</numerusform>
+            <numerusform>Мои приоритеты (заблокировано %n приложений)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
     <message>
         <source>Windows Process</source>
         <translation>Процесс Windows</translation>
+    </message>
+    <message>
+        <source>System processes</source>
+        <translation>Системные процессы</translation>
     </message>
 </context>
 <context>

@@ -638,8 +638,20 @@
         <translation>Không khả dụng</translation>
     </message>
     <message>
-        <source>This Game does not have %1 server selection.</source>
-        <translation>Game này không hỗ trợ chọn máy chủ (%1).</translation>
+        <source>This Game does not have automatic server selection.</source>
+        <translation>Game này không hỗ trợ tự động chọn máy chủ.</translation>
+    </message>
+    <message>
+        <source>This Game does not have manual server selection.</source>
+        <translation>Game này không hỗ trợ chọn máy chủ thủ công.</translation>
+    </message>
+    <message>
+        <source>This Game does not have community server selection.</source>
+        <translation>Game này không hỗ trợ chọn máy chủ cộng đồng.</translation>
+    </message>
+    <message>
+        <source>This Game does not have this server selection.</source>
+        <translation>Game này không hỗ trợ kiểu chọn máy chủ này.</translation>
     </message>
 </context>
 <context>
@@ -1473,6 +1485,30 @@
         <source>Choose</source>
         <translation>Chọn</translation>
     </message>
+    <message>
+        <source>This DNS entry refers to the system&apos;s own DNS and may be cached, so its response time cannot be reliably measured.</source>
+        <translation>Mục DNS này là DNS riêng của hệ thống và có thể đã được lưu đệm, nên không thể đo chính xác thời gian phản hồi.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Hệ thống</translation>
+    </message>
+    <message>
+        <source>Default system DNS applied!</source>
+        <translation>Đã áp dụng DNS mặc định của hệ thống!</translation>
+    </message>
+    <message>
+        <source>Your DNS settings have been reset to the system default.</source>
+        <translation>Cài đặt DNS của bạn đã được đặt lại về mặc định của hệ thống.</translation>
+    </message>
+    <message>
+        <source>%1 kept their DNS servers. You can reset them to the system default.</source>
+        <translation>%1 vẫn giữ máy chủ DNS riêng. Bạn có thể đặt lại về mặc định của hệ thống.</translation>
+    </message>
+    <message>
+        <source>Reset system default</source>
+        <translation>Đặt lại mặc định hệ thống</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -1948,6 +1984,25 @@
     </message>
 </context>
 <context>
+    <name>FlowFilterPath</name>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Đã ngừng định tuyến game</translation>
+    </message>
+    <message>
+        <source>%1 Velquor is taking a new helper up.</source>
+        <translation>%1 Velquor đang khởi động một tiến trình hỗ trợ mới.</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Đã định tuyến game trở lại</translation>
+    </message>
+    <message>
+        <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
+        <translation>Một tiến trình hỗ trợ mới đã tiếp quản: các kết nối mới của game được định tuyến lại đi qua các cầu nối.</translation>
+    </message>
+</context>
+<context>
     <name>FullscreenMessageModal</name>
     <message>
         <source>This message its no longer available.</source>
@@ -2148,6 +2203,18 @@
         <source>Successfully optimized routes.</source>
         <translation>Đã tối ưu tuyến thành công.</translation>
     </message>
+    <message>
+        <source>Routes cannot be measured</source>
+        <translation>Không thể đo các tuyến</translation>
+    </message>
+    <message>
+        <source>No route found</source>
+        <translation>Không tìm thấy tuyến</translation>
+    </message>
+    <message>
+        <source>No relay reaches this game&apos;s server right now. Try again later or choose another region.</source>
+        <translation>Hiện không có máy chủ chuyển tiếp nào kết nối được tới máy chủ của game này. Hãy thử lại sau hoặc chọn khu vực khác.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2162,6 +2229,10 @@
     <message>
         <source>IPv4 route</source>
         <translation>Tuyến IPv4</translation>
+    </message>
+    <message>
+        <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
+        <translation>Hệ thống này không cho phép Velquor gửi ping (yêu cầu echo ICMP), và quy tắc ping của dịch vụ không cho phép loại nào khác, nên không thể đo tuyến nào tới máy chủ. Hãy cho phép người dùng của bạn gửi ping (net.ipv4.ping_group_range), hoặc chọn ping TCP hoặc UDP trong phần cài đặt.</translation>
     </message>
 </context>
 <context>
@@ -2694,6 +2765,72 @@ Chỉ cài NDIS nếu bạn gặp sự cố với WFP.</translation>
     <message>
         <source>You need to restart your PC to use the NDIS driver.</source>
         <translation>Bạn cần khởi động lại PC để dùng trình điều khiển NDIS.</translation>
+    </message>
+    <message>
+        <source>We&apos;ll notify you once your network settings reset is completed.</source>
+        <translation>Chúng tôi sẽ thông báo khi hoàn tất đặt lại cài đặt mạng.</translation>
+    </message>
+    <message>
+        <source>Launch when you log in</source>
+        <translation>Khởi động khi đăng nhập</translation>
+    </message>
+    <message>
+        <source>Velquor starts automatically when you log in
+to your desktop.</source>
+        <translation>Velquor tự khởi động khi bạn đăng nhập
+vào máy tính.</translation>
+    </message>
+    <message>
+        <source>Defines how Velquor redirects and optimizes your
+network data.
+
+Automatic: Velquor chooses the most suitable method.
+
+Process routing: Current method compatible with all features.
+
+Packet capture: Legacy method for systems where process
+routing is not available. However, it does not support Raruz Idaruvur
+and Traffic Priority features.</source>
+        <translation>Xác định cách Velquor chuyển hướng và tối ưu
+dữ liệu mạng của bạn.
+
+Tự động: Velquor chọn phương thức phù hợp nhất.
+
+Định tuyến theo tiến trình: phương thức hiện hành, tương thích mọi tính năng.
+
+Bắt gói tin: phương thức cũ, dành cho hệ thống không có
+định tuyến theo tiến trình. Tuy nhiên, không hỗ trợ tính năng Raruz Idaruvur
+và Ưu tiên lưu lượng.</translation>
+    </message>
+    <message>
+        <source>Packet capture (legacy)</source>
+        <translation>Bắt gói tin (cũ)</translation>
+    </message>
+    <message>
+        <source>Process routing</source>
+        <translation>Định tuyến theo tiến trình</translation>
+    </message>
+    <message>
+        <source>Network settings</source>
+        <translation>Cài đặt mạng</translation>
+    </message>
+    <message>
+        <source>Clears the DNS cache and restarts your
+network connections.</source>
+        <translation>Xóa bộ nhớ đệm DNS và khởi động lại
+các kết nối mạng của bạn.</translation>
+    </message>
+    <message>
+        <source>Network settings reset</source>
+        <translation>Đã đặt lại cài đặt mạng</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>Đã xóa bộ nhớ đệm DNS và khởi động lại các kết nối mạng của bạn.</translation>
+    </message>
+    <message>
+        <source>Unable to reset network settings. Please try again or contact support.</source>
+        <translation>Không thể đặt lại cài đặt mạng. Vui lòng thử lại hoặc liên hệ hỗ trợ.</translation>
     </message>
 </context>
 <context>
@@ -4397,6 +4534,10 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <source>Check it out!</source>
         <translation>Xem ngay!</translation>
     </message>
+    <message>
+        <source>No posts to show right now.</source>
+        <translation>Hiện chưa có bài viết nào.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationErrorState</name>
@@ -4855,6 +4996,14 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>Confirm</source>
         <translation>Xác nhận</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Gói</translation>
+    </message>
+    <message>
+        <source>Billing cycle</source>
+        <translation>Chu kỳ thanh toán</translation>
     </message>
 </context>
 <context>
@@ -5399,10 +5548,6 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <translation>Chọn tuyến cho %1</translation>
     </message>
     <message>
-        <source>This %1 does not have automatic choice.</source>
-        <translation>%1 này không hỗ trợ chọn tự động.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Velquor server closest to the game server, otherwise the service may lose efficiency.</source>
         <translation>&lt;b&gt;Lưu ý.&lt;/b&gt; Để đảm bảo ổn định và giảm độ trễ khi chọn thủ công, bạn phải chọn máy chủ Velquor gần máy chủ game nhất, nếu không dịch vụ có thể kém hiệu quả.</translation>
     </message>
@@ -5429,6 +5574,34 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>FAQ</source>
         <translation>Câu hỏi thường gặp</translation>
+    </message>
+    <message>
+        <source>This Game does not have automatic choice.</source>
+        <translation>Game này không hỗ trợ chọn tự động.</translation>
+    </message>
+    <message>
+        <source>This browser does not have automatic choice.</source>
+        <translation>Trình duyệt này không hỗ trợ chọn tự động.</translation>
+    </message>
+    <message>
+        <source>This voice app does not have automatic choice.</source>
+        <translation>Ứng dụng thoại này không hỗ trợ chọn tự động.</translation>
+    </message>
+    <message>
+        <source>This launcher does not have automatic choice.</source>
+        <translation>Trình khởi chạy này không hỗ trợ chọn tự động.</translation>
+    </message>
+    <message>
+        <source>This streaming app does not have automatic choice.</source>
+        <translation>Ứng dụng phát trực tuyến này không hỗ trợ chọn tự động.</translation>
+    </message>
+    <message>
+        <source>This emulator does not have automatic choice.</source>
+        <translation>Trình giả lập này không hỗ trợ chọn tự động.</translation>
+    </message>
+    <message>
+        <source>This app does not have automatic choice.</source>
+        <translation>Ứng dụng này không hỗ trợ chọn tự động.</translation>
     </message>
 </context>
 <context>
@@ -5528,6 +5701,10 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>Fill in all required fields to continue</source>
         <translation>Điền tất cả các trường bắt buộc để tiếp tục</translation>
+    </message>
+    <message>
+        <source>Pick a running process</source>
+        <translation>Chọn một tiến trình đang chạy</translation>
     </message>
 </context>
 <context>
@@ -6564,6 +6741,10 @@ và %2</translation>
         <source>Not recommended if...</source>
         <translation>Không khuyến nghị nếu...</translation>
     </message>
+    <message>
+        <source>Not available on this system</source>
+        <translation>Không khả dụng trên hệ thống này</translation>
+    </message>
 </context>
 <context>
     <name>SystemTweaksTab</name>
@@ -7179,10 +7360,6 @@ Thống kê ping cho %1:
         <translation>Tiến trình đang chạy</translation>
     </message>
     <message>
-        <source>My priorities (%1 blocked %2)</source>
-        <translation>Ưu tiên của tôi (%1 %2 bị chặn)</translation>
-    </message>
-    <message>
         <source>My priorities</source>
         <translation>Ưu tiên của tôi</translation>
     </message>
@@ -7262,12 +7439,22 @@ Thống kê ping cho %1:
         <source>Apply</source>
         <translation>Áp dụng</translation>
     </message>
+    <message numerus="yes">
+        <source>My priorities (%n blocked app(s))</source>
+        <translation>
+            <numerusform>Ưu tiên của tôi (%n ứng dụng bị chặn)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
     <message>
         <source>Windows Process</source>
         <translation>Tiến trình Windows</translation>
+    </message>
+    <message>
+        <source>System processes</source>
+        <translation>Tiến trình hệ thống</translation>
     </message>
 </context>
 <context>

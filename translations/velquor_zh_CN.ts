@@ -638,8 +638,20 @@
         <translation>不可用</translation>
     </message>
     <message>
-        <source>This Game does not have %1 server selection.</source>
-        <translation>该游戏不支持 %1 服务器选择。</translation>
+        <source>This Game does not have automatic server selection.</source>
+        <translation>该游戏不支持自动选择服务器。</translation>
+    </message>
+    <message>
+        <source>This Game does not have manual server selection.</source>
+        <translation>该游戏不支持手动选择服务器。</translation>
+    </message>
+    <message>
+        <source>This Game does not have community server selection.</source>
+        <translation>该游戏不支持选择社区服务器。</translation>
+    </message>
+    <message>
+        <source>This Game does not have this server selection.</source>
+        <translation>该游戏不支持此服务器选择方式。</translation>
     </message>
 </context>
 <context>
@@ -1473,6 +1485,30 @@
         <source>Choose</source>
         <translation>选择</translation>
     </message>
+    <message>
+        <source>This DNS entry refers to the system&apos;s own DNS and may be cached, so its response time cannot be reliably measured.</source>
+        <translation>此 DNS 条目为系统自身的 DNS，结果可能来自缓存，因此无法准确测量其响应时间。</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Default system DNS applied!</source>
+        <translation>已应用系统默认 DNS！</translation>
+    </message>
+    <message>
+        <source>Your DNS settings have been reset to the system default.</source>
+        <translation>你的 DNS 设置已恢复为系统默认值。</translation>
+    </message>
+    <message>
+        <source>%1 kept their DNS servers. You can reset them to the system default.</source>
+        <translation>%1 保留了原有的 DNS 服务器。你可以将其恢复为系统默认设置。</translation>
+    </message>
+    <message>
+        <source>Reset system default</source>
+        <translation>恢复系统默认</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -1948,6 +1984,25 @@
     </message>
 </context>
 <context>
+    <name>FlowFilterPath</name>
+    <message>
+        <source>Games are not routed</source>
+        <translation>游戏加速已中断</translation>
+    </message>
+    <message>
+        <source>%1 Velquor is taking a new helper up.</source>
+        <translation>%1 Velquor 正在启动新的辅助进程。</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>游戏加速已恢复</translation>
+    </message>
+    <message>
+        <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
+        <translation>新的辅助进程已接管：已加速游戏的新连接将重新经过中转节点。</translation>
+    </message>
+</context>
+<context>
     <name>FullscreenMessageModal</name>
     <message>
         <source>This message its no longer available.</source>
@@ -2148,6 +2203,18 @@
         <source>Successfully optimized routes.</source>
         <translation>线路优化成功。</translation>
     </message>
+    <message>
+        <source>Routes cannot be measured</source>
+        <translation>无法测量线路</translation>
+    </message>
+    <message>
+        <source>No route found</source>
+        <translation>未找到线路</translation>
+    </message>
+    <message>
+        <source>No relay reaches this game&apos;s server right now. Try again later or choose another region.</source>
+        <translation>目前没有中转服务器能连通该游戏的服务器。请稍后重试或选择其他区域。</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2162,6 +2229,10 @@
     <message>
         <source>IPv4 route</source>
         <translation>IPv4 线路</translation>
+    </message>
+    <message>
+        <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
+        <translation>此系统不允许 Velquor 发送 ping（ICMP 回显请求），而服务的 ping 规则不允许使用其他类型，因此无法测量到服务器的线路。请允许你的用户发送 ping（net.ipv4.ping_group_range），或在设置中选择 TCP 或 UDP ping。</translation>
     </message>
 </context>
 <context>
@@ -2694,6 +2765,72 @@ Only install the NDIS if you’re having issues with WFP.</source>
     <message>
         <source>You need to restart your PC to use the NDIS driver.</source>
         <translation>你需要重启电脑才能使用 NDIS 驱动。</translation>
+    </message>
+    <message>
+        <source>We&apos;ll notify you once your network settings reset is completed.</source>
+        <translation>网络设置重置完成后，我们会通知你。</translation>
+    </message>
+    <message>
+        <source>Launch when you log in</source>
+        <translation>登录时自动启动</translation>
+    </message>
+    <message>
+        <source>Velquor starts automatically when you log in
+to your desktop.</source>
+        <translation>登录桌面时
+自动启动 Velquor。</translation>
+    </message>
+    <message>
+        <source>Defines how Velquor redirects and optimizes your
+network data.
+
+Automatic: Velquor chooses the most suitable method.
+
+Process routing: Current method compatible with all features.
+
+Packet capture: Legacy method for systems where process
+routing is not available. However, it does not support Raruz Idaruvur
+and Traffic Priority features.</source>
+        <translation>决定 Velquor 如何重定向并优化你的
+网络数据。
+
+自动：由 Velquor 选择最合适的方式。
+
+进程路由：当前方式，兼容所有功能。
+
+数据包捕获：旧版方式，适用于无法使用
+进程路由的系统，但不支持 Raruz Idaruvur
+和流量优先级功能。</translation>
+    </message>
+    <message>
+        <source>Packet capture (legacy)</source>
+        <translation>数据包捕获（旧版）</translation>
+    </message>
+    <message>
+        <source>Process routing</source>
+        <translation>进程路由</translation>
+    </message>
+    <message>
+        <source>Network settings</source>
+        <translation>网络设置</translation>
+    </message>
+    <message>
+        <source>Clears the DNS cache and restarts your
+network connections.</source>
+        <translation>清除 DNS 缓存并重新启动
+你的网络连接。</translation>
+    </message>
+    <message>
+        <source>Network settings reset</source>
+        <translation>网络设置已重置</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>DNS 缓存已清除，网络连接已重新启动。</translation>
+    </message>
+    <message>
+        <source>Unable to reset network settings. Please try again or contact support.</source>
+        <translation>无法重置网络设置。请重试或联系客服。</translation>
     </message>
 </context>
 <context>
@@ -4397,6 +4534,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Check it out!</source>
         <translation>去看看！</translation>
     </message>
+    <message>
+        <source>No posts to show right now.</source>
+        <translation>暂无可显示的文章。</translation>
+    </message>
 </context>
 <context>
     <name>NotificationErrorState</name>
@@ -4855,6 +4996,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Confirm</source>
         <translation>确认</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>套餐</translation>
+    </message>
+    <message>
+        <source>Billing cycle</source>
+        <translation>计费周期</translation>
     </message>
 </context>
 <context>
@@ -5399,10 +5548,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>为 %1 选择线路</translation>
     </message>
     <message>
-        <source>This %1 does not have automatic choice.</source>
-        <translation>此 %1 不支持自动选择。</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Velquor server closest to the game server, otherwise the service may lose efficiency.</source>
         <translation>&lt;b&gt;注意：&lt;/b&gt;手动选择时，请务必选择离游戏服务器最近的 Velquor 节点，才能确保稳定并降低延迟，否则加速效果可能会打折扣。</translation>
     </message>
@@ -5429,6 +5574,34 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>FAQ</source>
         <translation>常见问题</translation>
+    </message>
+    <message>
+        <source>This Game does not have automatic choice.</source>
+        <translation>该游戏不支持自动选择。</translation>
+    </message>
+    <message>
+        <source>This browser does not have automatic choice.</source>
+        <translation>该浏览器不支持自动选择。</translation>
+    </message>
+    <message>
+        <source>This voice app does not have automatic choice.</source>
+        <translation>该语音应用不支持自动选择。</translation>
+    </message>
+    <message>
+        <source>This launcher does not have automatic choice.</source>
+        <translation>该启动器不支持自动选择。</translation>
+    </message>
+    <message>
+        <source>This streaming app does not have automatic choice.</source>
+        <translation>该直播应用不支持自动选择。</translation>
+    </message>
+    <message>
+        <source>This emulator does not have automatic choice.</source>
+        <translation>该模拟器不支持自动选择。</translation>
+    </message>
+    <message>
+        <source>This app does not have automatic choice.</source>
+        <translation>该应用不支持自动选择。</translation>
     </message>
 </context>
 <context>
@@ -5528,6 +5701,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Fill in all required fields to continue</source>
         <translation>请填写所有必填项以继续</translation>
+    </message>
+    <message>
+        <source>Pick a running process</source>
+        <translation>选择运行中的进程</translation>
     </message>
 </context>
 <context>
@@ -6564,6 +6741,10 @@ and %2</source>
         <source>Not recommended if...</source>
         <translation>以下情况不建议开启……</translation>
     </message>
+    <message>
+        <source>Not available on this system</source>
+        <translation>在此系统上不可用</translation>
+    </message>
 </context>
 <context>
     <name>SystemTweaksTab</name>
@@ -7179,10 +7360,6 @@ Ping statistics for %1:
         <translation>运行中的进程</translation>
     </message>
     <message>
-        <source>My priorities (%1 blocked %2)</source>
-        <translation>我的优先级（已阻止：%1 %2）</translation>
-    </message>
-    <message>
         <source>My priorities</source>
         <translation>我的优先级</translation>
     </message>
@@ -7262,12 +7439,22 @@ Ping statistics for %1:
         <source>Apply</source>
         <translation>应用</translation>
     </message>
+    <message numerus="yes">
+        <source>My priorities (%n blocked app(s))</source>
+        <translation>
+            <numerusform>我的优先级（已阻止 %n 个应用）</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
     <message>
         <source>Windows Process</source>
         <translation>Windows 进程</translation>
+    </message>
+    <message>
+        <source>System processes</source>
+        <translation>系统进程</translation>
     </message>
 </context>
 <context>

@@ -638,8 +638,20 @@
         <translation>無法使用</translation>
     </message>
     <message>
-        <source>This Game does not have %1 server selection.</source>
-        <translation>此遊戲不支援 %1 伺服器選擇。</translation>
+        <source>This Game does not have automatic server selection.</source>
+        <translation>此遊戲不支援自動選擇伺服器。</translation>
+    </message>
+    <message>
+        <source>This Game does not have manual server selection.</source>
+        <translation>此遊戲不支援手動選擇伺服器。</translation>
+    </message>
+    <message>
+        <source>This Game does not have community server selection.</source>
+        <translation>此遊戲不支援選擇社群伺服器。</translation>
+    </message>
+    <message>
+        <source>This Game does not have this server selection.</source>
+        <translation>此遊戲不支援此伺服器選擇方式。</translation>
     </message>
 </context>
 <context>
@@ -1473,6 +1485,30 @@
         <source>Choose</source>
         <translation>選擇</translation>
     </message>
+    <message>
+        <source>This DNS entry refers to the system&apos;s own DNS and may be cached, so its response time cannot be reliably measured.</source>
+        <translation>此 DNS 項目為系統本身的 DNS，結果可能來自快取，因此無法準確測量其回應時間。</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系統</translation>
+    </message>
+    <message>
+        <source>Default system DNS applied!</source>
+        <translation>已套用系統預設 DNS！</translation>
+    </message>
+    <message>
+        <source>Your DNS settings have been reset to the system default.</source>
+        <translation>你的 DNS 設定已還原為系統預設值。</translation>
+    </message>
+    <message>
+        <source>%1 kept their DNS servers. You can reset them to the system default.</source>
+        <translation>%1 保留了原有的 DNS 伺服器。你可以將其還原為系統預設值。</translation>
+    </message>
+    <message>
+        <source>Reset system default</source>
+        <translation>還原系統預設值</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -1948,6 +1984,25 @@
     </message>
 </context>
 <context>
+    <name>FlowFilterPath</name>
+    <message>
+        <source>Games are not routed</source>
+        <translation>遊戲加速已中斷</translation>
+    </message>
+    <message>
+        <source>%1 Velquor is taking a new helper up.</source>
+        <translation>%1 Velquor 正在啟動新的輔助程序。</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>遊戲加速已恢復</translation>
+    </message>
+    <message>
+        <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
+        <translation>新的輔助程序已接手：已加速遊戲的新連線將重新經過中繼節點。</translation>
+    </message>
+</context>
+<context>
     <name>FullscreenMessageModal</name>
     <message>
         <source>This message its no longer available.</source>
@@ -2148,6 +2203,18 @@
         <source>Successfully optimized routes.</source>
         <translation>路線最佳化成功。</translation>
     </message>
+    <message>
+        <source>Routes cannot be measured</source>
+        <translation>無法測量路線</translation>
+    </message>
+    <message>
+        <source>No route found</source>
+        <translation>找不到路線</translation>
+    </message>
+    <message>
+        <source>No relay reaches this game&apos;s server right now. Try again later or choose another region.</source>
+        <translation>目前沒有中繼伺服器能連上此遊戲的伺服器。請稍後再試或選擇其他區域。</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2162,6 +2229,10 @@
     <message>
         <source>IPv4 route</source>
         <translation>IPv4 路線</translation>
+    </message>
+    <message>
+        <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
+        <translation>此系統不允許 Velquor 傳送 ping（ICMP 回應要求），而服務的 ping 規則不允許其他類型，因此無法測量到伺服器的路線。請允許你的使用者傳送 ping（net.ipv4.ping_group_range），或在設定中選擇 TCP 或 UDP ping。</translation>
     </message>
 </context>
 <context>
@@ -2694,6 +2765,72 @@ Only install the NDIS if you’re having issues with WFP.</source>
     <message>
         <source>You need to restart your PC to use the NDIS driver.</source>
         <translation>你需要重新啟動電腦才能使用 NDIS 驅動程式。</translation>
+    </message>
+    <message>
+        <source>We&apos;ll notify you once your network settings reset is completed.</source>
+        <translation>網路設定重設完成後，我們會通知你。</translation>
+    </message>
+    <message>
+        <source>Launch when you log in</source>
+        <translation>登入時自動啟動</translation>
+    </message>
+    <message>
+        <source>Velquor starts automatically when you log in
+to your desktop.</source>
+        <translation>登入桌面時
+自動啟動 Velquor。</translation>
+    </message>
+    <message>
+        <source>Defines how Velquor redirects and optimizes your
+network data.
+
+Automatic: Velquor chooses the most suitable method.
+
+Process routing: Current method compatible with all features.
+
+Packet capture: Legacy method for systems where process
+routing is not available. However, it does not support Raruz Idaruvur
+and Traffic Priority features.</source>
+        <translation>決定 Velquor 如何重新導向並最佳化你的
+網路資料。
+
+自動：由 Velquor 選擇最合適的方式。
+
+處理程序路由：目前的方式，相容所有功能。
+
+封包擷取：舊版方式，適用於無法使用
+處理程序路由的系統，但不支援 Raruz Idaruvur
+和流量優先順序功能。</translation>
+    </message>
+    <message>
+        <source>Packet capture (legacy)</source>
+        <translation>封包擷取（舊版）</translation>
+    </message>
+    <message>
+        <source>Process routing</source>
+        <translation>處理程序路由</translation>
+    </message>
+    <message>
+        <source>Network settings</source>
+        <translation>網路設定</translation>
+    </message>
+    <message>
+        <source>Clears the DNS cache and restarts your
+network connections.</source>
+        <translation>清除 DNS 快取並重新啟動
+你的網路連線。</translation>
+    </message>
+    <message>
+        <source>Network settings reset</source>
+        <translation>網路設定已重設</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>DNS 快取已清除，網路連線已重新啟動。</translation>
+    </message>
+    <message>
+        <source>Unable to reset network settings. Please try again or contact support.</source>
+        <translation>無法重設網路設定。請再試一次或聯絡客服。</translation>
     </message>
 </context>
 <context>
@@ -4397,6 +4534,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Check it out!</source>
         <translation>去看看！</translation>
     </message>
+    <message>
+        <source>No posts to show right now.</source>
+        <translation>目前沒有可顯示的文章。</translation>
+    </message>
 </context>
 <context>
     <name>NotificationErrorState</name>
@@ -4855,6 +4996,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Confirm</source>
         <translation>確認</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>方案</translation>
+    </message>
+    <message>
+        <source>Billing cycle</source>
+        <translation>計費週期</translation>
     </message>
 </context>
 <context>
@@ -5399,10 +5548,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>為 %1 選擇路線</translation>
     </message>
     <message>
-        <source>This %1 does not have automatic choice.</source>
-        <translation>此 %1 不支援自動選擇。</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Velquor server closest to the game server, otherwise the service may lose efficiency.</source>
         <translation>&lt;b&gt;注意：&lt;/b&gt;手動選擇時，請務必選擇離遊戲伺服器最近的 Velquor 節點，才能確保穩定並降低延遲，否則加速效果可能會打折扣。</translation>
     </message>
@@ -5429,6 +5574,34 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>FAQ</source>
         <translation>常見問題</translation>
+    </message>
+    <message>
+        <source>This Game does not have automatic choice.</source>
+        <translation>此遊戲不支援自動選擇。</translation>
+    </message>
+    <message>
+        <source>This browser does not have automatic choice.</source>
+        <translation>此瀏覽器不支援自動選擇。</translation>
+    </message>
+    <message>
+        <source>This voice app does not have automatic choice.</source>
+        <translation>此語音應用程式不支援自動選擇。</translation>
+    </message>
+    <message>
+        <source>This launcher does not have automatic choice.</source>
+        <translation>此啟動器不支援自動選擇。</translation>
+    </message>
+    <message>
+        <source>This streaming app does not have automatic choice.</source>
+        <translation>此串流應用程式不支援自動選擇。</translation>
+    </message>
+    <message>
+        <source>This emulator does not have automatic choice.</source>
+        <translation>此模擬器不支援自動選擇。</translation>
+    </message>
+    <message>
+        <source>This app does not have automatic choice.</source>
+        <translation>此應用程式不支援自動選擇。</translation>
     </message>
 </context>
 <context>
@@ -5528,6 +5701,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Fill in all required fields to continue</source>
         <translation>請填寫所有必填欄位以繼續</translation>
+    </message>
+    <message>
+        <source>Pick a running process</source>
+        <translation>選擇執行中的處理程序</translation>
     </message>
 </context>
 <context>
@@ -6564,6 +6741,10 @@ and %2</source>
         <source>Not recommended if...</source>
         <translation>以下情況不建議開啟……</translation>
     </message>
+    <message>
+        <source>Not available on this system</source>
+        <translation>此系統無法使用</translation>
+    </message>
 </context>
 <context>
     <name>SystemTweaksTab</name>
@@ -7179,10 +7360,6 @@ Ping statistics for %1:
         <translation>執行中的處理程序</translation>
     </message>
     <message>
-        <source>My priorities (%1 blocked %2)</source>
-        <translation>我的優先順序（已封鎖：%1 %2）</translation>
-    </message>
-    <message>
         <source>My priorities</source>
         <translation>我的優先順序</translation>
     </message>
@@ -7262,12 +7439,22 @@ Ping statistics for %1:
         <source>Apply</source>
         <translation>套用</translation>
     </message>
+    <message numerus="yes">
+        <source>My priorities (%n blocked app(s))</source>
+        <translation>
+            <numerusform>我的優先順序（已封鎖 %n 個應用程式）</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
     <message>
         <source>Windows Process</source>
         <translation>Windows 處理程序</translation>
+    </message>
+    <message>
+        <source>System processes</source>
+        <translation>系統處理程序</translation>
     </message>
 </context>
 <context>

@@ -274,9 +274,10 @@ class IdleBench : public QObject {
           quick, &QQuickWindow::frameSwapped, this, [counter] { ++*counter; },
           Qt::DirectConnection);
       // The items that changed since the last frame, which are what asked for this one; read on
-      // the render thread while the GUI thread waits for the synchronisation.
+      // the GUI thread once the animations have advanced, before the frame is synchronised (the
+      // render thread must not touch the items' QML contexts, which are the engine's).
       connect(
-          quick, &QQuickWindow::beforeSynchronizing, this,
+          quick, &QQuickWindow::afterAnimating, this,
           [this, quick] {
             QQuickItem* item = QQuickWindowPrivate::get(quick)->dirtyItemList;
             QMutexLocker lock(&dirtyMutex_);

@@ -72,12 +72,21 @@ void SpeedtestWorker::run() {
   connect(&flush, &QTimer::timeout, &context, [&] {
     if (pending > 0) emit transferred(std::exchange(pending, 0));
   });
+  // A download counts the body it receives, an upload the body it writes (not the server's short
+  // answer).
   connect(request, &CustomHttpRequest::dataReceived, &context, [&](qlonglong bytes) {
+    if (spec_.upload) return;
     pending += bytes;
     if (!flush.isActive()) flush.start();
   });
+  // Written bytes are batched like received ones: a body goes out in 16 KiB pieces, and a signal
+  // for each piece (tens of thousands a second on a fast link) floods the test's thread, whose
+  // phase timer then ends the phase before the phase's own first counts reach it.
   connect(request, &CustomHttpRequest::uploadProgress, &context, [&](qlonglong sent) {
-    if (sent > lastSent) emit transferred(sent - lastSent);
+    if (sent > lastSent) {
+      pending += sent - lastSent;
+      if (!flush.isActive()) flush.start();
+    }
     lastSent = std::max(lastSent, sent);
   });
   QEventLoop loop;

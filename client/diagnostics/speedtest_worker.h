@@ -52,7 +52,8 @@ class SpeedtestWorker : public QThread {
  signals:
   // Whether the request could be started; a stream that could not ends here, with nothing else.
   void requestStarted(bool ok);
-  // Body bytes received (batched every 10 ms) or request-body bytes newly written.
+  // Body bytes received (download) or request-body bytes newly written (upload), batched every
+  // 10 ms.
   void transferred(qlonglong bytes);
   void streamFinished(bool success, int status);
 

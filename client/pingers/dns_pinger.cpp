@@ -102,7 +102,9 @@ uint16_t DnsPinger::newQueryId() const {
 void DnsPinger::ping(const QHostAddress& target, std::chrono::milliseconds timeout) {
   if (!bindAddress.isNull() && !same_host(bindAddress, socket_->localAddress())) {
     socket_->close();
-    if (socket_->bind(bindAddress, 0)) tieToDevice(socket_->socketDescriptor());
+    // One socket for the pinger's server: tied to the address's device unless it is this
+    // machine's loopback.
+    if (socket_->bind(bindAddress, 0)) tieToDevice(socket_->socketDescriptor(), target);
   }
   auto* tracker = new DeleteTracker(this);
   auto* timer = new QTimer(tracker);

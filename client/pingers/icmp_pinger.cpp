@@ -38,11 +38,10 @@ void IcmpPinger::ping(const QHostAddress& target, std::chrono::milliseconds time
            QStringLiteral("IP-address is not specified or version is unknown"));
       return;
     }
-    const QHostAddress source = sourceFor(target);
-    if (!source.isNull() && source.protocol() != target_family) {
+    if (!bindAddress.isNull() && bindAddress.protocol() != target_family) {
       fail(QAbstractSocket::OperationError,
            QStringLiteral("Bind address family (%1) does not match target address family (%2)")
-               .arg(family_name(source.protocol()), family_name(target_family)));
+               .arg(family_name(bindAddress.protocol()), family_name(target_family)));
       return;
     }
     const bool ipv4 = target_family == QAbstractSocket::IPv4Protocol;
@@ -56,7 +55,7 @@ void IcmpPinger::ping(const QHostAddress& target, std::chrono::milliseconds time
     }
 
     IcmpEchoRequest request;
-    request.source = source;
+    request.source = bindAddress;
     request.target = target;
     request.ttl = ttl;
     request.payload = payloadPattern(payloadSize);

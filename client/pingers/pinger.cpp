@@ -7,10 +7,11 @@ Pinger::Pinger(QObject* parent) : QObject(parent) {}
 
 Pinger::~Pinger() = default;
 
-void Pinger::tieToDevice(qintptr descriptor) {
-  if (bindAddress.isNull()) return;
+void Pinger::tieToDevice(qintptr descriptor, const QHostAddress& target) {
+  if (bindAddress.isNull() || target.isLoopback()) return;
   QString error;
-  if (bind_socket_to_address_device(descriptor, bindAddress, &error) || deviceRefusalLogged_) return;
+  if (bind_socket_to_address_device(descriptor, bindAddress, &error) || deviceRefusalLogged_)
+    return;
   deviceRefusalLogged_ = true;
   if (log_exists()) {
     log_warning_format(make_log_format("[Pinger] %1% cannot be tied to its device: %2%") %

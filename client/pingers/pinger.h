@@ -27,17 +27,13 @@ class Pinger : public QObject {
   QHostAddress bindAddress;
 
  protected:
-  // The address a probe of `target` is sent from: `bindAddress`, except for a loopback target
-  // probed from another interface's address: only the loopback device reaches it (tied to that
-  // interface's device, the probe could never arrive).
-  QHostAddress sourceFor(const QHostAddress& target) const {
-    return target.isLoopback() && !bindAddress.isLoopback() ? QHostAddress() : bindAddress;
-  }
-
-  // Ties a socket bound to `bindAddress` to the device that holds the address, so the probe
-  // leaves through that device's routes; where the system refuses, the address alone holds (said
-  // once per pinger in the log).
-  void tieToDevice(qintptr descriptor);
+  // Ties a socket bound to `bindAddress` to the device that holds the address, so a probe of
+  // `target` leaves through that device's routes. A loopback target is reached through the
+  // loopback device only, whichever interface was chosen: its socket keeps the address (a
+  // foreign one still fails at the bind) but is not tied (tied to another device, the probe could
+  // never arrive). Where the system refuses, the address alone holds (said once per pinger in the
+  // log).
+  void tieToDevice(qintptr descriptor, const QHostAddress& target);
 
  private:
   bool deviceRefusalLogged_ = false;

@@ -54,13 +54,11 @@ void TcpPinger::connectTo(Attempt* attempt, const QHostAddress& target, uint16_t
   auto* socket = new QTcpSocket(attempt);
   socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   // A probe that cannot leave through the chosen address fails instead of measuring another way.
-  if (!sourceFor(target).isNull()) {
-    if (!socket->bind(bindAddress, 0)) {
-      onError(attempt, socket->error());
-      return;
-    }
-    tieToDevice(socket->socketDescriptor());
+  if (!bindAddress.isNull() && !socket->bind(bindAddress, 0)) {
+    onError(attempt, socket->error());
+    return;
   }
+  tieToDevice(socket->socketDescriptor(), target);
   connect(socket, &QTcpSocket::connected, attempt,
           [this, attempt, target, port] { onConnected(attempt, target, port); });
   connect(socket, &QTcpSocket::errorOccurred, attempt,

@@ -19,7 +19,8 @@ enum class IcmpEchoStatus {
 
 // One echo request.
 struct IcmpEchoRequest {
-  // Address to send from; null lets the system choose. Same family as the target.
+  // Address to send from; null lets the system choose. Same family as the target. The echo
+  // leaves through the device that holds it, except to a loopback target.
   QHostAddress source;
   QHostAddress target;
   uint8_t ttl = 128;

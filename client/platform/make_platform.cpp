@@ -119,7 +119,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.termination_requests = std::make_unique<SignalTerminationRequests>();
   p.packet_divert = TapPacketDivertDevice::create(options.packet_divert_ports);
   // What needs root goes through the helper, started when first needed.
-  auto helper = std::make_shared<HelperLink>(HelperLink::system_options());
+  auto helper = std::make_shared<HelperLink>(options.helper.value_or(HelperLink::system_options()));
   p.flow_divert = std::make_shared<LinuxFlowDivert>(helper);
   p.socket_tables = std::make_shared<LinuxSocketTables>();
   p.firewall_rules = std::make_unique<LinuxFirewallRules>();

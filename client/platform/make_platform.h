@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/tap_packet_divert.h"
 #include "client/platform/platform.h"
 #include "client/platform/sim/sim_demo_game.h"
@@ -16,6 +17,9 @@ struct PlatformOptions {
   // The system's packet-filter driver on this OS: one adapter per TAP device and the wire
   // interface beside it. None: the driver is not there.
   std::vector<TapDivertPort> packet_divert_ports;
+  // Where the system's privileged helper listens and the program that starts it; none: this
+  // system's (HelperLink::system_options()).
+  std::optional<HelperLink::Options> helper;
   // The simulated platform's demo game and where it plays; none: the simulated host runs no
   // game.
   std::optional<SimDemoGameOptions> demo_game;

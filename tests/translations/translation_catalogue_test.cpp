@@ -201,8 +201,9 @@ TEST(TranslationResources, TheCompiledCataloguesHoldTheTranslationsOfTheirFiles)
 }
 
 // Every text the pages and the program mark for translation has a finished translation in each
-// catalogue but the source language's. Until the builds require it (the option
-// VELQUOR_REQUIRE_COMPLETE_TRANSLATIONS) the case reports what is missing and is skipped.
+// catalogue but the source language's. A build that does not require it (the option
+// VELQUOR_REQUIRE_COMPLETE_TRANSLATIONS off, for work in progress) reports what is missing and
+// skips the case.
 TEST(TranslationCatalogues, EveryTextOfTheSourcesHasAFinishedTranslation) {
   QString error;
   const auto sources = extract_sources(

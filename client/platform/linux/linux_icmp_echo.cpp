@@ -163,8 +163,11 @@ IcmpSendResult LinuxIcmpEchoChannel::send(const IcmpEchoRequest& request, Handle
     return result;
   }
   // The source's device too, so the echo leaves through that device's routes (where the system
-  // refuses, the address alone holds).
-  if (!request.source.isNull()) bind_socket_to_address_device(fd_, request.source);
+  // refuses, the address alone holds); a loopback target is reached through the loopback device
+  // only, whichever address the echo leaves from.
+  if (!request.source.isNull() && !request.target.isLoopback()) {
+    bind_socket_to_address_device(fd_, request.source);
+  }
 
   std::vector<uint8_t> packet(kHeaderSize + static_cast<std::size_t>(request.payload.size()));
   identifier_ = g_next_identifier.fetch_add(1);

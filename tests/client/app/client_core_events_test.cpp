@@ -231,6 +231,9 @@ bool pool_closed(ClientCore& core, const std::shared_ptr<Connection>& connection
 }
 
 TEST_F(ClientCoreEventsTest, TheProxyRunGetsTheLoginsDnsServicesAndEnvironment) {
+  // The run starts on the packet filter alone; the flow filter comes later.
+  probes().flow_filter_installed = false;
+  probes().flow_filter_running = false;
   run_proxy();
   ClientCore& c = *core;
   ASSERT_TRUE(c.dnsTracker());

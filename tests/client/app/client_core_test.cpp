@@ -102,7 +102,8 @@ TEST_F(ClientCoreTest, WholeSequenceFromStartToClose) {
 
   ASSERT_TRUE(c.startProxy());
   ASSERT_EQ(proxyStarted.count(), 1);
-  EXPECT_EQ(proxyStarted.at(0).at(0).value<DivertDriver>(), DivertDriver::WinpkFilter);
+  // The simulated host has both drivers: the automatic choice is the flow filter.
+  EXPECT_EQ(proxyStarted.at(0).at(0).value<DivertDriver>(), DivertDriver::NetFilterSdk);
   EXPECT_FALSE(c.startProxy()) << "one proxy at a time";
   c.stopProxy(false);
   ASSERT_TRUE(settle([&] { return proxyStopped.count() == 1; }));

@@ -42,7 +42,13 @@ const std::vector<const char*> kAllOptions = {opt::help,
                                               opt::debug_overlay,
                                               opt::platform_layer,
                                               opt::packet_divert,
-                                              opt::bridge_iv};
+                                              opt::bridge_iv,
+                                              opt::sim_demo_game,
+                                              opt::speedtest,
+                                              opt::dns_resolvers,
+                                              opt::monitoring_cloud,
+                                              opt::gateway_probe,
+                                              opt::connectivity_probe};
 
 std::unique_ptr<CommandLineInterface> parse(std::vector<std::string> args) {
   args.insert(args.begin(), "Velquor");
@@ -60,22 +66,33 @@ std::set<std::string> given_options() {
 }
 
 std::map<std::string, std::string> members(const CommandLineInterface& cli) {
-  std::map<std::string, std::string> values = {{"bs_to_use", cli.bs_to_use},
-                                               {"ws", cli.ws},
-                                               {"eventservice", cli.eventservice},
-                                               {"portalapi", cli.portalapi},
-                                               {"web_portal", cli.web_portal},
-                                               {"web_site", cli.web_site},
-                                               {"verify_proxy_rule", cli.verify_proxy_rule},
-                                               {"proxify_tools", cli.proxify_tools},
-                                               {"diagnostics", cli.diagnostics},
-                                               {"use_server_git_branch", cli.use_server_git_branch},
-                                               {"add_server_git_branch", cli.add_server_git_branch},
-                                               {"platform_layer", cli.platform_layer},
-                                               {"bridge_iv", cli.bridge_iv}};
-  for (const std::string& port : cli.packet_divert) {
-    values["packet_divert"] += (values["packet_divert"].empty() ? "" : ",") + port;
-  }
+  std::map<std::string, std::string> values = {
+      {"bs_to_use", cli.bs_to_use},
+      {"ws", cli.ws},
+      {"eventservice", cli.eventservice},
+      {"portalapi", cli.portalapi},
+      {"web_portal", cli.web_portal},
+      {"web_site", cli.web_site},
+      {"verify_proxy_rule", cli.verify_proxy_rule},
+      {"proxify_tools", cli.proxify_tools},
+      {"diagnostics", cli.diagnostics},
+      {"use_server_git_branch", cli.use_server_git_branch},
+      {"add_server_git_branch", cli.add_server_git_branch},
+      {"platform_layer", cli.platform_layer},
+      {"bridge_iv", cli.bridge_iv},
+      {"sim_demo_game", cli.sim_demo_game},
+      {"speedtest", cli.speedtest},
+      {"monitoring_cloud", cli.monitoring_cloud},
+      {"gateway_probe", cli.gateway_probe},
+      {"connectivity_probe_port", cli.connectivity_probe_port}};
+  const auto join = [&values](const char* member, const std::vector<std::string>& items) {
+    for (const std::string& item : items) {
+      values[member] += (values[member].empty() ? "" : ",") + item;
+    }
+  };
+  join("packet_divert", cli.packet_divert);
+  join("dns_resolvers", cli.dns_resolvers);
+  join("connectivity_probe", cli.connectivity_probe);
   std::erase_if(values, [](const auto& entry) { return entry.second.empty(); });
   return values;
 }
@@ -157,6 +174,27 @@ const ParseCase kParseCases[] = {
      {"--bridge-iv", "5e0a7c3f91d24b68A0F7E2C41B9D3586"},
      {"bridge-iv"},
      {{"bridge_iv", "5e0a7c3f91d24b68A0F7E2C41B9D3586"}}},
+    {"DemoGameOnTheSimulatedPlatform",
+     {"--platform-layer=sim", "--sim-demo-game=203.0.113.5=127.0.0.2:7777:7778"},
+     {"platform-layer", "sim-demo-game"},
+     {{"platform_layer", "sim"}, {"sim_demo_game", "203.0.113.5=127.0.0.2:7777:7778"}}},
+    {"BuiltInAddressesPointedElsewhere",
+     {"--speedtest=127.0.0.1:8080", "--monitoring-cloud", "localhost", "--gateway-probe=127.0.0.3",
+      "--dns-resolvers=127.0.0.4,,127.0.0.5"},
+     {"speedtest", "monitoring-cloud", "gateway-probe", "dns-resolvers"},
+     {{"speedtest", "127.0.0.1:8080"},
+      {"monitoring_cloud", "localhost"},
+      {"gateway_probe", "127.0.0.3"},
+      {"dns_resolvers", "127.0.0.4,127.0.0.5"}}},
+    // The port follows the last address and belongs to both.
+    {"ConnectivityProbesWithAPort",
+     {"--connectivity-probe=127.0.0.6,127.0.0.7:8443"},
+     {"connectivity-probe"},
+     {{"connectivity_probe", "127.0.0.6,127.0.0.7"}, {"connectivity_probe_port", "8443"}}},
+    {"ConnectivityProbeWithoutAPort",
+     {"--connectivity-probe", "127.0.0.6"},
+     {"connectivity-probe"},
+     {{"connectivity_probe", "127.0.0.6"}}},
     {"EveryOtherSwitch",
      {"--print-memory-usage", "--dont-ignore-19216800", "--verify-proxy-rules-from-ws",
       "--debug-banners", "--debug-report", "--enable-shortcuts", "--no-nlm", "--debug-overlay"},
@@ -224,6 +262,28 @@ const FailureCase kFailureCases[] = {
     {"BsToUseEmptyPart", {"--bs-to-use=1,,2"}, "bs-to-use"},
     {"BsToUseZero", {"--bs-to-use=0"}, "bs-to-use"},
     {"BsToUseTooLarge", {"--bs-to-use=2147483648"}, "bs-to-use"},
+    {"DemoGameOffTheSimulatedPlatform",
+     {"--sim-demo-game=127.0.0.1:7777:7778"},
+     "it plays on the simulated platform only"},
+    {"DemoGameReachedOutsideTheLoopback",
+     {"--platform-layer=sim", "--sim-demo-game=203.0.113.5:7777:7778"},
+     "sim-demo-game"},
+    {"DemoGameWithoutTcpPort",
+     {"--platform-layer=sim", "--sim-demo-game=127.0.0.1:7777"},
+     "sim-demo-game"},
+    {"DemoGamePortZero",
+     {"--platform-layer=sim", "--sim-demo-game=127.0.0.1:0:7778"},
+     "sim-demo-game"},
+    {"SpeedtestPortOutOfRange", {"--speedtest=127.0.0.1:65536"}, "from 1 to 65535"},
+    {"MonitoringCloudWithAPath", {"--monitoring-cloud=cloud.test/x"}, "monitoring-cloud"},
+    {"GatewayProbeEmpty", {"--gateway-probe="}, "gateway-probe"},
+    {"DnsResolversByName", {"--dns-resolvers=127.0.0.4,dns.test"}, "use IPv4[,IPv4...]"},
+    {"DnsResolversOnlyCommas", {"--dns-resolvers=,,"}, "dns-resolvers"},
+    {"ConnectivityProbesThree",
+     {"--connectivity-probe=127.0.0.6,127.0.0.7,127.0.0.8"},
+     "use IPv4[,IPv4][:port]"},
+    {"ConnectivityProbePortZero", {"--connectivity-probe=127.0.0.6:0"}, "connectivity-probe"},
+    {"ConnectivityProbeByName", {"--connectivity-probe=probe.test"}, "connectivity-probe"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLineFails, ::testing::ValuesIn(kFailureCases),

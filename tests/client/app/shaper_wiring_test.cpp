@@ -19,6 +19,9 @@ namespace {
 using core_test::ClientCoreTest;
 
 TEST_F(ClientCoreTest, TheShaperPageReachesTheCoresShaperOverThePlatform) {
+  // The host has the packet filter only: no flow filter to shape with.
+  probes().flow_filter_installed = false;
+  probes().flow_filter_running = false;
   auto& table = static_cast<SimProcessTable&>(*platform.process_table);
   table.setProcesses({{1, "/usr/bin/velquor", "velquor", 0},
                       {300, "/usr/bin/desktop-shell", "desktop-shell", 1},

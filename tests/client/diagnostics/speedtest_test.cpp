@@ -85,6 +85,38 @@ TEST(Speedtest, StoppedDuringTheDownloadKeepsWhatItHas) {
   EXPECT_FALSE(run.json.contains("bufferbloat"));
 }
 
+// Every body byte an upload stream writes is reported once, the last of them before the stream's
+// end, although the reports come in batches rather than one a written piece.
+TEST(SpeedtestWorker, AnUploadReportsEveryWrittenByteBeforeItEnds) {
+  DiagnosticsTestbed testbed;
+  ASSERT_EQ(testbed.error(), "");
+  SpeedtestWorker::Spec spec;
+  spec.url = QUrl(testbed.speedEndpoints().configUrl);
+  spec.url.setPath(QStringLiteral("/speedtest/upload"));
+  spec.upload = true;
+  spec.uploadLength = 3'000'001;  // no whole number of pieces
+  auto* worker = new SpeedtestWorker(spec);
+  QObject receiver;
+  qint64 reported = 0;
+  qint64 reportedAtEnd = -1;
+  int status = 0;
+  QObject::connect(worker, &SpeedtestWorker::transferred, &receiver,
+                   [&](qlonglong bytes) { reported += bytes; });
+  QObject::connect(worker, &SpeedtestWorker::streamFinished, &receiver, [&](bool, int code) {
+    reportedAtEnd = reported;
+    status = code;
+  });
+  worker->start();
+  ASSERT_TRUE(wait_for([&] { return reportedAtEnd >= 0; }, 30000));
+  EXPECT_EQ(status, 200);
+  EXPECT_EQ(reportedAtEnd, spec.uploadLength);
+  EXPECT_EQ(testbed.speedCounts().uploaded, spec.uploadLength);
+  EXPECT_TRUE(wait_for([&] {
+    drain_events();
+    return SpeedtestWorker::liveCount() == 0;
+  }));
+}
+
 TEST(Speedtest, AStreamEndsEvenWhenTheTestIsDeletedFirst) {
   DiagnosticsTestbed testbed;
   ASSERT_EQ(testbed.error(), "");

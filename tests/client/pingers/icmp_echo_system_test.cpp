@@ -110,23 +110,34 @@ TEST_F(IcmpEchoSystem, ConcurrentProbesEachGetTheirOwnReply) {
 TEST_F(IcmpEchoSystem, BindAddressIsTheSource) {
   std::string error;
   ASSERT_TRUE(ns->add_address("lo", "10.8.0.1/32", error)) << error;
-  run([] {
+  struct Case {
+    const char* bind;
+    const char* target;
+    bool answered;
+  };
+  // The loopback answers an echo from any address of this host; an address of no interface here
+  // cannot be the source, not even to the loopback.
+  const Case cases[] = {{"10.8.0.1", "10.8.0.1", true},
+                        {"10.8.0.1", "127.0.0.1", true},
+                        {"192.0.2.1", "10.8.0.1", false},
+                        {"192.0.2.1", "127.0.0.1", false}};
+  run([&] {
     for (const KindCase& k : kKinds) {
-      SCOPED_TRACE(k.name);
-      LinuxIcmpEcho echo(k.kind);
-      IcmpPinger pinger(echo);
-      pinger.bindAddress = QHostAddress(QStringLiteral("10.8.0.1"));
-      PingerOutcomes outcomes(&pinger);
-      pinger.ping(QHostAddress(QStringLiteral("10.8.0.1")), 2000ms);
-      ASSERT_TRUE(outcomes.waitFor(1));
-      EXPECT_TRUE(outcomes.all[0].ok);
-      // An address of no interface here cannot be the source.
-      pinger.bindAddress = QHostAddress(QStringLiteral("192.0.2.1"));
-      pinger.ping(QHostAddress(QStringLiteral("10.8.0.1")), 2000ms);
-      ASSERT_TRUE(outcomes.waitFor(2));
-      EXPECT_EQ(outcomes.all[1].error, QAbstractSocket::OperationError);
-      EXPECT_EQ(pinger.errorString,
-                QStringLiteral("Cannot send ICMP-echo: error %1").arg(EADDRNOTAVAIL));
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(k.name) + " from " + c.bind + " to " + c.target);
+        LinuxIcmpEcho echo(k.kind);
+        IcmpPinger pinger(echo);
+        pinger.bindAddress = QHostAddress(QString::fromLatin1(c.bind));
+        PingerOutcomes outcomes(&pinger);
+        pinger.ping(QHostAddress(QString::fromLatin1(c.target)), 2000ms);
+        ASSERT_TRUE(outcomes.waitFor(1));
+        EXPECT_EQ(outcomes.all[0].ok, c.answered);
+        if (!c.answered) {
+          EXPECT_EQ(outcomes.all[0].error, QAbstractSocket::OperationError);
+          EXPECT_EQ(pinger.errorString,
+                    QStringLiteral("Cannot send ICMP-echo: error %1").arg(EADDRNOTAVAIL));
+        }
+      }
     }
   });
 }

@@ -85,6 +85,12 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   QTemporaryDir dir;
   PlatformOptions options;
   options.data_folder = dir.path();
+  // A system without the helper: its place is a folder of the test's own, since this system's
+  // place may hold the helper of another run on the machine (root's make run), which serves
+  // that run's program and refuses this one.
+  options.helper = HelperLink::Options{};
+  options.helper->socket_path =
+      (dir.path() + QStringLiteral("/velquor/helper.socket")).toStdString();
   const Platform p = make_platform(PlatformKind::system, options);
   EXPECT_EQ(p.kind, PlatformKind::system);
   EXPECT_TRUE(is<FileInstanceLock>(p.instance_lock));

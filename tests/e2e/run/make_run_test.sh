@@ -31,6 +31,10 @@ case "$mode" in
       VQ_TEST_IN_NAMESPACE=1 exec unshare --net --mount -- "$0" "$@"
     fi
     mount --make-rprivate /
+    # Root's runtime folder of the namespace's own: the run's helper listens there, out of sight of
+    # everything else on the machine that looks for root's helper at its place.
+    [ -d /run/user/0 ] || mkdir -m 700 -p /run/user/0
+    mount -t tmpfs -o mode=700 tmpfs /run/user/0
     ip link set lo up
     # The way out: one end of a veth pair whose other end takes what comes and answers nothing.
     ip link add vqexit type veth peer name vqexit-far || skip "no veth devices here"

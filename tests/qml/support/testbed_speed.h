@@ -49,8 +49,8 @@ inline bool use_testbed_speed_service(QObject* scanner) {
   return true;
 }
 
-// The statuses the testbed's speed service answers with, e.g. {"config":500}; {} answers
-// normally again.
+// The statuses the testbed's speed service answers with, e.g. {"config":500}; a status of 0
+// answers that resource normally again, and a resource left out keeps the status it has.
 inline bool set_testbed_speed_answers(const QString& json) {
   ProgramUnderTest* program = program_under_test();
   return program &&

@@ -146,8 +146,9 @@ class VelquorTest : public QObject {
     return texts;
   }
 
-  // The window title of the file dialog on screen (the platform's widget dialog), empty while
-  // none shows.
+  // Whether a file dialog (the platform's widget dialog) is on screen, and its window title
+  // (empty for a dialog with the default title, and while none shows).
+  Q_INVOKABLE bool fileDialogShown() const { return shown_file_dialog() != nullptr; }
   Q_INVOKABLE QString shownFileDialogTitle() const {
     QFileDialog* dialog = shown_file_dialog();
     return dialog ? dialog->windowTitle() : QString();

@@ -38,6 +38,7 @@ TestCase {
     }
 
     function cleanup() {
+        VelquorTest.setWindowsSystem(false);
         BoostTestbench.setAdapterWriteError("eth0", 0);
         BoostTestbench.setAdapterWriteError("wlan0", 0);
         BoostTestbench.setAdaptersActive(true);
@@ -237,7 +238,8 @@ TestCase {
         verify(flow.find("dnsResults").visible);
     }
 
-    // The system's own servers and their reset are named for the system the program runs on.
+    // The system's own servers and their reset are named for the system the program runs on: in
+    // the block of the server in use, and in the list once another server is chosen.
     function test_10_theSystemsOwnServersAreNamedForTheSystem_data() {
         return [
             { tag: "this desktop", windows: false, name: "System", reset: "Reset system default" },
@@ -248,10 +250,12 @@ TestCase {
     function test_10_theSystemsOwnServersAreNamedForTheSystem(data) {
         VelquorTest.setWindowsSystem(data.windows);
         tc.openTested();
-        const own = tc.row("Windows");
-        verify(own);
-        compare(flow.find("name", own).text, data.name);
+        compare(DnsOptimizer.currentServer.name, "Windows", "the system's own servers are in use");
+        compare(flow.find("currentName").text, data.name);
         verify(flow.shows(data.reset), data.reset);
-        VelquorTest.setWindowsSystem(false);
+
+        flow.click(flow.find("chooseButton", tc.row("Cloudflare")));
+        tryVerify(function () { return tc.row("Windows") !== undefined; }, 5000, "the own servers are listed");
+        compare(flow.find("name", tc.row("Windows")).text, data.name);
     }
 }

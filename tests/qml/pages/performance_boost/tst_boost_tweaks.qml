@@ -50,6 +50,7 @@ TestCase {
     }
 
     function cleanup() {
+        VelquorTest.setWindowsSystem(false);
         BoostTestbench.refusePowerPlanActivation(false);
         BoostTestbench.refuseServiceConfig("SysMain", false);
         BoostTestbench.refuseFilterKeys(false);
@@ -105,6 +106,19 @@ TestCase {
         flow.page.scrollPageTo(flow.card(key));
         shell.waitForIdle();
         flow.click(flow.toggleOf(key));
+    }
+
+    // Closes the error dialogs one after the other with their OK button, as a user does; the core
+    // hands over the next dialog of its queue as each one closes.
+    function closeErrorDialogs() {
+        const loader = flow.find("modalDialogForErrorInterface");
+        while (loader.active) {
+            const told = BoostTestbench.errorDialogs().length;
+            tryVerify(function () { return loader.item && loader.item.opened; }, 5000, "the dialog opens");
+            flow.click(flow.find("rightButton", loader.item.footer));
+            tryVerify(function () { return !loader.active || BoostTestbench.errorDialogs().length > told; }, 5000,
+                      "the dialog closes");
+        }
     }
 
     function switchSettled(key) {
@@ -345,10 +359,15 @@ TestCase {
         const dialog = flow.find("dialogNetworkConfirmation");
         tryVerify(function () { return dialog.opened; });
         dialog.rightButtonClicked();
-        tryVerify(function () { return BoostTestbench.errorDialogs().length > 1; }, 10000);
+        tryVerify(function () { return BoostTestbench.errorDialogs().length > 0; }, 10000, "the refused plan is told");
         verify(ZodAvevaController.disableCoreParking, "core parking could not be set back");
         compare(tab.activeMode, "custom");
         verify(shell.main.needsRestartToast, "core parking still needs its restart");
+        // Each refusal has a dialog of its own, shown once the user has closed the one before.
+        tc.closeErrorDialogs();
+        const told = BoostTestbench.errorDialogs();
+        verify(told.indexOf("Cannot switch state: Failed to switch state of Core Parking") >= 0,
+               "the refused undo is told: " + JSON.stringify(told));
         BoostTestbench.lockHiveOnError(false);
         BoostTestbench.setHiveReadOnly(false);
         BoostTestbench.refusePowerPlanActivation(false);

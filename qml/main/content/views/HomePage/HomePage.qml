@@ -123,7 +123,9 @@ Velquor_Page {
 
                     objectName: "bannerCarousel"
                     isErrorMode: false
-                    paused: homePage.covered
+                    // Covered, or while another window (the game) is the active one: each turn
+                    // of the carousel redraws the window.
+                    paused: homePage.covered || !homePage.Window.active
                     visible: !bannerCarousel.isDataEmpty
                     Layout.topMargin: 10
                     Layout.preferredHeight: 250

@@ -469,8 +469,8 @@ TestCase {
 
     function test_c_rowsTabsAndSearch() {
         tc.openPage();
-        tryVerify(function () { return tc.row("Windows Process") !== null; }, shell.patience);
-        compare(shell.findByObjectName(tc.row("Windows Process"), "processNumber").text, "2", "its two processes");
+        tryVerify(function () { return tc.row("System processes") !== null; }, shell.patience);
+        compare(shell.findByObjectName(tc.row("System processes"), "processNumber").text, "2", "its two processes");
         verify(!shell.findByObjectName(tc.row("Arena"), "processBadge").visible, "only the system row counts");
         // Two programs with one product name show their file names.
         const twins = [];

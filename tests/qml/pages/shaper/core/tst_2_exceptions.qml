@@ -79,7 +79,8 @@ Item {
         // The add button opens the platform's file dialog; the program picked in it is listed.
         function test_aProgramPickedInTheFileDialogIsListed() {
             mouseClick(tc.item("addExceptionButton"));
-            tryVerify(function () { return VelquorTest.shownFileDialogTitle() !== ""; }, 5000, "the dialog shows");
+            // The dialog keeps its default title: it is found as the one on screen.
+            tryVerify(function () { return VelquorTest.fileDialogShown(); }, 5000, "the dialog shows");
             verify(VelquorTest.pickInFileDialog(tc.program), "the dialog takes the file and closes");
             tryCompare(TrafficShaperController.exceptions, "length", 1);
             compare(TrafficShaperController.exceptions[0].path, tc.program);

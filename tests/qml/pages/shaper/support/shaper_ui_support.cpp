@@ -142,7 +142,8 @@ class ShaperTest : public QObject {
   Q_INVOKABLE bool useTestbedSpeedService(QObject* scanner) {
     return use_testbed_speed_service(scanner);
   }
-  // POST /testbed/speed/answers: e.g. {"config":500}; {} answers normally again.
+  // POST /testbed/speed/answers: e.g. {"config":500}; a status of 0 answers that resource
+  // normally again, and a resource left out keeps the status it has.
   Q_INVOKABLE bool setSpeedAnswers(const QString& json) { return set_testbed_speed_answers(json); }
 };
 

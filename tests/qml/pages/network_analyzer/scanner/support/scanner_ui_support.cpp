@@ -66,7 +66,8 @@ class ScannerTest : public QObject {
     return use_testbed_speed_service(scanner);
   }
 
-  // Statuses the speed service answers with, e.g. {"config":500}; {} answers normally again.
+  // Statuses the speed service answers with, e.g. {"config":500}; a status of 0 answers that
+  // resource normally again, and a resource left out keeps the status it has.
   Q_INVOKABLE bool setSpeedAnswers(const QString& json) { return set_testbed_speed_answers(json); }
 
   // The grade the speed test gives idle, download-test and upload-test latencies.

@@ -15,6 +15,9 @@ TestCase {
     name: "ScannerScan"
     when: windowShown
 
+    // Every resource of the speed service answers normally again (one left out keeps its status).
+    readonly property string normalSpeedAnswers: "{\"config\":0,\"lists\":0,\"latency\":0,\"upload\":0}"
+
     ShellHarness {
         id: shell
 
@@ -28,7 +31,7 @@ TestCase {
     }
 
     function cleanupTestCase() {
-        ScannerTest.setSpeedAnswers("{}");
+        ScannerTest.setSpeedAnswers(tc.normalSpeedAnswers);
         ScannerTest.setStoredHistory("");
         shell.stop();
     }
@@ -158,7 +161,7 @@ TestCase {
         compare(results.speedTest, false);
         compare(results.speedTestJsonData, undefined);
         compare(ScannerController.getSpeedtestHistory().length, 2, "nothing stored");
-        verify(ScannerTest.setSpeedAnswers("{}"));
+        verify(ScannerTest.setSpeedAnswers(tc.normalSpeedAnswers));
         mouseClick(tc.inDrawer("cancelButton"));
         tryVerify(function () { return tc.drawer() === null; }, shell.patience);
         // The drawer's end shows the newest stored scan again.
