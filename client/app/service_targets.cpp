@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/app/command_line.h"
+#include "client/host/startup_options.h"
 #include "client/netenv/network_environment.h"
 
 void apply_connectivity_probe_option(const CommandLineInterface& options) {
@@ -19,6 +20,15 @@ void apply_connectivity_probe_option(const CommandLineInterface& options) {
   if (!options.connectivity_probe_port.empty()) {
     targets.resolverPort = static_cast<std::uint16_t>(std::stoi(options.connectivity_probe_port));
   }
+  set_public_targets(targets);
+}
+
+void apply_service_host_option(const CommandLineInterface& options) {
+  const auto endpoint = webservice_override_endpoint(options.ws);
+  if (!endpoint) return;
+  PublicTargets targets = public_targets();
+  targets.defaultServiceHost = QString::fromStdString(endpoint->first);
+  targets.defaultServicePort = endpoint->second;
   set_public_targets(targets);
 }
 

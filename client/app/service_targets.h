@@ -15,12 +15,17 @@ class CommandLineInterface;
 // The command line's replacements of the program's built-in public addresses: the speed test's
 // service, the public DNS resolvers (the DNS optimizer's providers, the DNS test's public servers
 // and the real-time monitoring's Internet hosts, which come from one table), the monitoring's
-// cloud endpoint and gateway probe, and the connectivity probe's addresses. A run pointed at a
-// stand-in of the service (and the tests) reaches nothing outside it through these.
+// cloud endpoint and gateway probe, the connectivity probe's addresses and the web service's
+// host. A run pointed at a stand-in of the service (and the tests) reaches nothing outside it
+// through these.
 
 // Points the connectivity probe at the command line's addresses, process-wide (nothing when it
 // names none).
 void apply_connectivity_probe_option(const CommandLineInterface& options);
+// Points the lookups and probes that have no web-service endpoint of the core to ask (the
+// network analyzer's own interfaces model, for one) at the command line's web service,
+// process-wide (nothing without the option).
+void apply_service_host_option(const CommandLineInterface& options);
 
 // The DNS optimizer's providers with the command line's resolvers: each provider keeps its name
 // and takes the next two addresses of the list in turn. Empty without the option (the built-in

@@ -81,6 +81,7 @@ int run_velquor(int argc, char** argv) {
   startup_trace("command line read");
   // The built-in public addresses the command line points elsewhere, before anything probes.
   apply_connectivity_probe_option(options);
+  apply_service_host_option(options);
 
   // A folder that cannot be made shows later, when the settings database cannot open.
   QDir dataFolder = data_folder();

@@ -27,22 +27,34 @@ std::optional<std::tuple<ino_t, time_t, long>> socket_file(const std::string& pa
 
 }  // namespace
 
+bool HelperProcess::make_folder(unsigned uid, std::string& error) {
+  char pattern[] = "/tmp/vq-helper-XXXXXX";
+  if (!::mkdtemp(pattern)) {
+    error = "no runtime folder";
+    return false;
+  }
+  folder_ = pattern;
+  ::chmod(pattern, 0700);
+  if (uid != ~0u && ::chown(pattern, uid, static_cast<gid_t>(-1)) != 0) {
+    error = "the runtime folder cannot be given to uid " + std::to_string(uid);
+    return false;
+  }
+  return true;
+}
+
 std::unique_ptr<HelperProcess> HelperProcess::start(const testns::Namespace& ns, std::string& error,
                                                     const std::vector<std::string>& extra,
                                                     unsigned uid) {
   std::unique_ptr<HelperProcess> helper(new HelperProcess());
-  char pattern[] = "/tmp/vq-helper-XXXXXX";
-  if (!::mkdtemp(pattern)) {
-    error = "no runtime folder";
-    return nullptr;
-  }
-  helper->folder_ = pattern;
-  ::chmod(pattern, 0700);
-  if (uid != ~0u && ::chown(pattern, uid, static_cast<gid_t>(-1)) != 0) {
-    error = "the runtime folder cannot be given to uid " + std::to_string(uid);
-    return nullptr;
-  }
+  if (!helper->make_folder(uid, error)) return nullptr;
   return start_in(ns, std::move(helper), error, extra, uid);
+}
+
+std::unique_ptr<HelperProcess> HelperProcess::start_entering(const testns::Namespace& ns,
+                                                             std::string& error) {
+  std::unique_ptr<HelperProcess> helper(new HelperProcess());
+  if (!helper->make_folder(~0u, error)) return nullptr;
+  return start_in(ns, std::move(helper), error, {"--netns", ns.path_for_child()}, ~0u, true);
 }
 
 std::unique_ptr<HelperProcess> HelperProcess::restart(const testns::Namespace& ns,
@@ -58,14 +70,14 @@ std::unique_ptr<HelperProcess> HelperProcess::start_in(const testns::Namespace& 
                                                        std::unique_ptr<HelperProcess> helper,
                                                        std::string& error,
                                                        const std::vector<std::string>& extra,
-                                                       unsigned uid) {
+                                                       unsigned uid, bool entering) {
   helper->socket_path_ = helper->folder_ + "/velquor/helper.socket";
   std::vector<std::string> argv = {helper_program(), "--uid",
                                    std::to_string(uid == ~0u ? ::getuid() : uid), "--runtime-dir",
                                    helper->folder_};
   argv.insert(argv.end(), extra.begin(), extra.end());
   const auto left = socket_file(helper->socket_path_);
-  helper->child_ = ns.spawn(argv, error);
+  helper->child_ = entering ? ns.spawn_outside(argv, error) : ns.spawn(argv, error);
   if (!helper->child_) return nullptr;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   // A killed helper's socket file stays until the next one puts its own in its place.

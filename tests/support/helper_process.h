@@ -20,6 +20,10 @@ class HelperProcess {
   static std::unique_ptr<HelperProcess> start(const testns::Namespace& ns, std::string& error,
                                               const std::vector<std::string>& extra = {},
                                               unsigned uid = ~0u);
+  // The same, started in this process's namespace and entering `ns` itself (as for a program of
+  // another namespace), so that it hears of the machine's execs from the initial namespace.
+  static std::unique_ptr<HelperProcess> start_entering(const testns::Namespace& ns,
+                                                       std::string& error);
   // A helper in the runtime folder of one that was killed (a service's restart), which stays
   // the first one's to remove.
   static std::unique_ptr<HelperProcess> restart(const testns::Namespace& ns,
@@ -38,11 +42,13 @@ class HelperProcess {
 
  private:
   HelperProcess() = default;
+  // A runtime folder of this helper's own, given to `uid` (~0u: the test's user).
+  bool make_folder(unsigned uid, std::string& error);
   static std::unique_ptr<HelperProcess> start_in(const testns::Namespace& ns,
                                                  std::unique_ptr<HelperProcess> helper,
                                                  std::string& error,
                                                  const std::vector<std::string>& extra,
-                                                 unsigned uid);
+                                                 unsigned uid, bool entering = false);
   std::string folder_;
   bool owns_folder_ = true;
   std::string socket_path_;

@@ -22,6 +22,9 @@ namespace {
 
 constexpr char kFolder[] = "velquor";
 constexpr char kSocket[] = "helper.socket";
+// Where the socket is bound and set listening before it takes its name: a program that finds
+// the socket can always connect.
+constexpr char kSocketBeingMade[] = "helper.socket.new";
 constexpr char kLock[] = "helper.lock";
 
 void log_line(const std::string& text) {
@@ -99,20 +102,23 @@ std::unique_ptr<HelperServer> HelperServer::open(ServerOptions options, std::str
     error = std::string("no Unix socket: ") + std::strerror(errno);
     return nullptr;
   }
-  ::unlinkat(server->folder_fd_, kSocket, 0);
+  ::unlinkat(server->folder_fd_, kSocketBeingMade, 0);
   // Bound through the folder already checked, so that no link swapped in meanwhile can move it.
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::snprintf(address.sun_path, sizeof(address.sun_path), "/proc/self/fd/%d/%s",
-                server->folder_fd_, kSocket);
+                server->folder_fd_, kSocketBeingMade);
   const mode_t old_mask = ::umask(0177);
   const int bound =
       ::bind(server->listen_fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
   ::umask(old_mask);
+  // A socket of a killed helper is replaced in one step.
   if (bound != 0 ||
-      ::fchownat(server->folder_fd_, kSocket, o.uid, o.gid, AT_SYMLINK_NOFOLLOW) != 0 ||
-      ::listen(server->listen_fd_, 4) != 0) {
+      ::fchownat(server->folder_fd_, kSocketBeingMade, o.uid, o.gid, AT_SYMLINK_NOFOLLOW) != 0 ||
+      ::listen(server->listen_fd_, 4) != 0 ||
+      ::renameat(server->folder_fd_, kSocketBeingMade, server->folder_fd_, kSocket) != 0) {
     error = std::string("cannot listen on the helper's socket: ") + std::strerror(errno);
+    ::unlinkat(server->folder_fd_, kSocketBeingMade, 0);
     return nullptr;
   }
   server->socket_path_ = o.runtime_folder + "/" + kFolder + "/" + kSocket;
@@ -217,7 +223,8 @@ int HelperServer::run() {
       end_session();
       return 0;
     }
-    if (count == 3 && fds[2].revents) {
+    // The program's requests, whether or not the session also listens for exec notices.
+    if (count >= 3 && fds[2].revents) {
       if (!serve_one()) {
         end_session();
         if (options_.once) return 0;

@@ -51,9 +51,11 @@ case "$mode" in
     ip -6 addr add 2001:db8::2/64 dev vqexit nodad
     ip -6 neigh replace 2001:db8::1 lladdr 02:00:00:00:00:01 dev vqexit nud permanent
     ip -6 route add default via 2001:db8::1 dev vqexit
-    # Names are looked up at a resolver behind the way out, so a lookup of an outside host counts.
+    # Names are looked up at a resolver behind the way out, so a lookup of an outside host counts;
+    # beyond the gateway, so that the query itself goes out (and its name is written down), not
+    # only a neighbour query for an address on the link.
     resolv=$(mktemp)
-    echo "nameserver 192.0.2.53" >"$resolv"
+    echo "nameserver 203.0.113.53" >"$resolv"
     mount --bind "$resolv" /etc/resolv.conf
     ;;
   *) echo "usage: make_run_test.sh road|offline SOURCE BUILD" >&2; exit 2 ;;

@@ -1,6 +1,6 @@
 // velquor-helper as a stranger meets it: a caller of another uid, unknown commands, malformed
-// bodies, things it did not make, a second program, a second helper; and what it leaves when its
-// program is killed, or when it is killed itself. Each case runs the real helper in a network
+// bodies, things it did not make, a second program, a second helper, a session that also hears of
+// execs; and what it leaves when its program is killed, or when it is killed itself. Each case runs the real helper in a network
 // namespace of its own. Needs root (CI runs as root); elsewhere it skips and says why.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "tests/support/netns_gtest.h"
 #include "tests/tools/helper/helper_test_client.h"
 #include "tools/helper/cgroup_tree.h"
+#include "tools/helper/exec_watcher.h"
 #include "tools/helper/nft_ruleset.h"
 
 namespace {
@@ -233,6 +234,33 @@ TEST_F(HelperRefusalTest, ASecondProgramAndASecondHelperAreTurnedAway) {
                          error);
   ASSERT_TRUE(other) << error;
   EXPECT_EQ(other->wait(), std::optional<int>(1));
+}
+
+// A helper serving a program of another namespace hears of the machine's execs from the initial
+// one: once routing starts it listens for them beside the program's line, and still answers
+// every call.
+TEST(HelperExecNoticesTest, ARoutingSessionThatHearsOfExecsAnswersEachCall) {
+  VQ_NEED_NETWORK_NAMESPACES();
+  std::string error;
+  const int events = open_exec_events(error);
+  if (events < 0) GTEST_SKIP() << "this system gives no exec events here: " << error;
+  ::close(events);
+  auto ns = testns::Namespace::create(error);
+  ASSERT_TRUE(ns) << error;
+  auto helper = velquor_test::HelperProcess::start_entering(*ns, error);
+  ASSERT_TRUE(helper) << error;
+  Client client(helper->socket_path());
+  ASSERT_TRUE(client.connected());
+  Answer started = client.call(Command::routing_start);
+  ASSERT_EQ(started.status, Status::ok);
+  for (int fd : started.fds) ::close(fd);
+  const pid_t stranger = sleeper(kStranger);
+  ProcessBody process;
+  process.pid = static_cast<std::uint32_t>(stranger);
+  EXPECT_EQ(client.call(Command::routing_start).status, Status::busy);
+  EXPECT_EQ(client.call(Command::move_process, process).status, Status::refused);
+  EXPECT_EQ(client.call(Command::hello, HelloBody{}).status, Status::ok);
+  end(stranger);
 }
 
 class HelperCleanupTest : public HelperRefusalTest {
