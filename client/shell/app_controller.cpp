@@ -36,6 +36,7 @@
 #include "client/common/command_line_options.h"
 #include "client/common/json_inspector.h"
 #include "client/common/language_codes.h"
+#include "client/common/startup_trace.h"
 #include "client/http/track_manager.h"
 #include "client/log/log.h"
 #include "client/netenv/network_interfaces_model.h"
@@ -661,6 +662,8 @@ void AppController::setApplicationLanguage(QString val) {
     engine->retranslate();
     qDebug() << "Application language changed to" << val;
   }
+  // At start this runs while the first page is being built: the trace shows where.
+  startup_trace("interface language applied");
   if (val == applicationLanguage()) return;
   if (DiskStorage* storage = storageOf(host_)) storage->user.language.set_value(val);
   emit applicationLanguageChanged(val);
