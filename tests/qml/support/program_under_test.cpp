@@ -111,6 +111,10 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
 
 ProgramUnderTest::~ProgramUnderTest() {
   if (ClientCore* core = app_->core()) {
+    // The suites end without the application's event loop, so nothing announced the quit that
+    // ends the session (its proxy, whose servers keep the library's thread busy): as the
+    // program's end does, before its host stops.
+    core->onAboutToQuit();
     if (std::shared_ptr<ClientBase> clientBase = core->clientBase()) clientBase->stop();
   }
   tunnelKick_.reset();
