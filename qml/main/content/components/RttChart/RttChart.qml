@@ -293,13 +293,14 @@ ColumnLayout {
             // times a power of ten, at most five of them. A fixed count would split a range such
             // as 0 to 6.3 at 1.6, 3.2 and 4.7, which "%d" labels 1, 3 and 4.
             readonly property real wholeStep: {
-                var wanted = (controller.yAxisMax - controller.yAxisMin) / 4;
+                // Five ticks or fewer: a step longer than a fifth of the range.
+                var least = (controller.yAxisMax - controller.yAxisMin) / 5;
                 var power = 1;
-                while (power * 10 <= wanted)
+                while (power * 10 <= least)
                     power *= 10;
                 var steps = [1, 2, 5, 10];
                 for (var i = 0; i < steps.length; ++i) {
-                    if (steps[i] * power >= wanted)
+                    if (steps[i] * power > least)
                         return steps[i] * power;
                 }
                 return 10 * power;
