@@ -1656,8 +1656,9 @@ void ClientCore::login_track(const QString& event, const QVariantMap& properties
   track(event.toLatin1().constData(), properties);
 }
 
+// The status stays `login`: the program did not start again, and the next attempt goes on from
+// the login screen.
 void ClientCore::login_failed(const QString& error) {
   (void)error;
   session().account.reset();
-  if (status_ == AppStatus::login) setStatus(AppStatus::started);
 }

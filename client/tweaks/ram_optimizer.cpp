@@ -218,10 +218,10 @@ void RamOptimizer::onAppSessionStarted() {
 
 bool RamOptimizer::manualOptimizeRam() {
   log_debug("[RamOptimizer] Starting optimization by manual user trigger");
-  return optimizeRam();
+  return optimizeRam(true);
 }
 
-bool RamOptimizer::optimizeRam() {
+bool RamOptimizer::optimizeRam(bool manual) {
   if (!isAvailable()) return false;
   if (optimizationRunning_) {
     log_warning("[RamCleanup] Already in progress");
@@ -229,6 +229,7 @@ bool RamOptimizer::optimizeRam() {
   }
   const uint64_t before = usedBytes();
   optimizationRunning_ = true;
+  manualRun_ = manual;
   emit optimizationRunningChanged(true);
   log_info("[RamCleanup] Starting");
   abort_ = false;
@@ -265,18 +266,22 @@ void RamOptimizer::finishCleanup(uint64_t before, bool success) {
   emit optimizationRunningChanged(false);
   estimate_ = 0;
   ticksSinceScan_ = kRescanTicks;
-  lastRunTstamp_ = static_cast<qulonglong>(now());
-  if (env_.settings) {
-    env_.settings->last_optimization_tstamp.set_value(static_cast<qint64>(lastRunTstamp_));
+  // A cleanup that failed is no last cleanup: the card keeps the date of the last one that ran,
+  // and the routines' cycle still counts from it.
+  if (success || abort_) {
+    lastRunTstamp_ = static_cast<qulonglong>(now());
+    if (env_.settings) {
+      env_.settings->last_optimization_tstamp.set_value(static_cast<qint64>(lastRunTstamp_));
+    }
+    emit lastRunTstampChanged();
   }
-  emit lastRunTstampChanged();
   if (abort_) return;
   const uint64_t after = usedBytes();
   const uint64_t saved = before > after ? before - after : 0;
   const int mbSaved = static_cast<int>(saved >> 20);
   log_debug_format(make_log_format("[RamCleanup] Completed: success=%1%, %2% MB saved") %
                    (success ? 1 : 0) % mbSaved);
-  emit ramOptimizationDone(success, mbSaved);
+  emit ramOptimizationDone(success, mbSaved, manualRun_);
 }
 
 void RamOptimizer::abortOptimization() {

@@ -77,8 +77,8 @@ class RamOptimizer : public QObject {
   void setRoutineType(RoutineType value);
   void setRoutineCycle(int value);
 
-  // True when a cleanup job was started.
-  bool optimizeRam();
+  // True when a cleanup job was started. `manual`: the user asked for this one.
+  bool optimizeRam(bool manual = false);
 
   Q_INVOKABLE bool isAvailable();
   Q_INVOKABLE bool manualOptimizeRam();
@@ -110,7 +110,8 @@ class RamOptimizer : public QObject {
   void workingSetSizeChanged(int value);
   void workingSetSizePercChanged(int value);
   void ramOptimizationNeededChanged(bool value);
-  void ramOptimizationDone(bool success, int mbSaved);
+  // `manual`: the user started the cleanup; otherwise one of the routines did.
+  void ramOptimizationDone(bool success, int mbSaved, bool manual);
   void exceptionsChanged(QJsonArray exceptions);
   void lastRunTstampChanged();
   void routineTypeChanged();
@@ -142,6 +143,7 @@ class RamOptimizer : public QObject {
   bool ramOptimizationNeeded_ = false;
   std::unique_ptr<RamCleanup> worker_;
   bool optimizationRunning_ = false;
+  bool manualRun_ = false;
   std::atomic<bool> abort_{false};
   QJsonArray exceptions_;
   std::mutex exceptionMutex_;

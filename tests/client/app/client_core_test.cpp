@@ -306,7 +306,10 @@ TEST_F(ClientCoreTest, RefusedLoginThenLoginAgain) {
   QSignalSpy failed(login.get(), &LoginController::loginFailed);
   ASSERT_TRUE(log_in("not-the-password"));
   EXPECT_EQ(failed.count(), 1);
-  EXPECT_EQ(c.status(), AppStatus::started);
+  // The program did not start again: no status says so.
+  EXPECT_EQ(c.status(), AppStatus::login);
+  EXPECT_EQ(log.writer->count(LogLevel::Debug, "App status: login"), 1u);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Debug, "App status: started"), 0u);
   EXPECT_EQ(c.account(), nullptr);
   ASSERT_TRUE(log_in());
   EXPECT_TRUE(reach_running());
@@ -319,7 +322,7 @@ TEST_F(ClientCoreTest, FailedCatalogueDownloadThenLoginAgain) {
   QSignalSpy failed(login.get(), &LoginController::loginFailed);
   ASSERT_TRUE(log_in());
   EXPECT_EQ(failed.count(), 1);
-  EXPECT_EQ(c.status(), AppStatus::started);
+  EXPECT_EQ(c.status(), AppStatus::login);
   EXPECT_EQ(c.clientNetworkMap(), nullptr);
   testbed().clear_faults();
   ASSERT_TRUE(log_in());

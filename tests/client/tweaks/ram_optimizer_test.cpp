@@ -156,6 +156,7 @@ TEST_F(RamOptimizerTest, TheNeedDetectionRoutineWaitsForItsCycle) {
   ASSERT_TRUE(done.wait(10000));
   EXPECT_TRUE(done.at(0).at(0).toBool());
   EXPECT_EQ(done.at(0).at(1).toInt(), 200);
+  EXPECT_FALSE(done.at(0).at(2).toBool()) << "the routine's cleanup is no manual one";
   EXPECT_FALSE(optimizer.optimizationRunning());
   EXPECT_EQ(optimizer.lastRunTstamp(), static_cast<qulonglong>(clock));
   EXPECT_EQ(storage.ram_optimizer.last_optimization_tstamp.value(), clock);
@@ -197,6 +198,10 @@ TEST_F(RamOptimizerTest, CleanupsThatFailOrAreAborted) {
   ASSERT_TRUE(done.wait(10000));
   EXPECT_FALSE(done.at(0).at(0).toBool());
   EXPECT_EQ(done.at(0).at(1).toInt(), 0);
+  EXPECT_TRUE(done.at(0).at(2).toBool()) << "the user's cleanup is told as the user's";
+  // A failed cleanup is not the last cleanup: neither the card nor the routines' cycle count it.
+  EXPECT_EQ(optimizer.lastRunTstamp(), 0u);
+  EXPECT_EQ(storage.ram_optimizer.last_optimization_tstamp.value(), 0);
   EXPECT_TRUE(log.writer->contains(
       LogLevel::Warning,
       "[RamCleanup] Trimming process working sets: not available on this system"));

@@ -88,16 +88,41 @@ KitHarness {
             compare(chart.findSeriesByMetric("a", "latency"), null);
         }
 
-        // The y axis labels whole milliseconds, each once: a range of 0 to 1 reads "0, 1", not
-        // "0, 0, 0, 0, 1".
-        function test_yAxisTicksAreWholeValues() {
+        // The y axis labels whole milliseconds, each once and evenly spaced: a range of 0 to 1
+        // reads "0, 1", not "0, 0, 0, 0, 1", and one of 0 to 6.3 reads "0, 2, 4, 6", not
+        // "0, 1, 3, 4, 6".
+        function test_yAxisTicksAreWholeValues_data() {
+            return [
+                { tag: "empty chart", base: -1 },
+                { tag: "a few ms", base: 0 },
+                { tag: "tens of ms", base: 18 },
+                { tag: "hundreds of ms", base: 200 },
+                { tag: "near a second", base: 995 }
+            ];
+        }
+
+        function test_yAxisTicksAreWholeValues(data) {
             const chart = makeChart();
             const axis = findChild(chart, "yAxis");
-            compare(axis.max, 1);
-            compare(axis.tickCount, 2);
-            line(chart, "far", "latency", "#FAAD3F", 60, 200);
-            tryVerify(() => axis.max > 200);
-            compare(axis.tickCount, 5);
+            if (data.base >= 0) {
+                line(chart, "far", "latency", "#FAAD3F", 60, data.base);
+                tryVerify(() => axis.max > data.base);
+            } else {
+                compare(axis.max, 1);
+            }
+            compare(axis.tickType, ValueAxis.TicksDynamic);
+            compare(axis.tickAnchor, 0);
+            const step = axis.tickInterval;
+            const power = Math.pow(10, Math.floor(Math.log10(step) + 1e-9));
+            verify([1, 2, 5].indexOf(step / power) >= 0, "a step of 1, 2 or 5 times a power of ten: " + step);
+            const ticks = Math.floor((axis.max - axis.min) / step) + 1;
+            verify(ticks >= 2 && ticks <= 5, ticks + " ticks of " + step + " over " + axis.min + " to " + axis.max);
+            if (step > 1) {
+                const finer = [1, 2, 5, 10].map(m => m * power / 10).concat([power, 2 * power, 5 * power])
+                        .filter(m => m >= 1 && m < step);
+                for (const m of finer)
+                    verify(Math.floor((axis.max - axis.min) / m) + 1 > 5, "a finer step " + m + " fits too");
+            }
         }
 
         function test_genericAndMarkerSeries() {

@@ -262,10 +262,13 @@ KitHarness {
 
         function test_ramNotifier_data() {
             return [
-                { tag: "success, window shown", visibility: Window.Windowed, success: true, notification: false, snackbar: "ram-cleanup-auto-success" },
-                { tag: "failure, window shown", visibility: Window.Maximized, success: false, notification: false, snackbar: "ram-cleanup-auto-error" },
-                { tag: "success, minimised", visibility: Window.Minimized, success: true, notification: true, snackbar: "" },
-                { tag: "failure, hidden", visibility: Window.Hidden, success: false, notification: false, snackbar: "" }
+                { tag: "success, window shown", visibility: Window.Windowed, success: true, manual: false, notification: false, snackbar: "ram-cleanup-auto-success" },
+                { tag: "failure, window shown", visibility: Window.Maximized, success: false, manual: false, notification: false, snackbar: "ram-cleanup-auto-error" },
+                { tag: "success, minimised", visibility: Window.Minimized, success: true, manual: false, notification: true, snackbar: "" },
+                { tag: "failure, hidden", visibility: Window.Hidden, success: false, manual: false, notification: false, snackbar: "" },
+                // The user's own cleanup is not called automatic, however it ends.
+                { tag: "manual success, window shown", visibility: Window.Windowed, success: true, manual: true, notification: false, snackbar: "ram-cleanup-manual-success" },
+                { tag: "manual failure, window shown", visibility: Window.Windowed, success: false, manual: true, notification: false, snackbar: "ram-cleanup-manual-error" }
             ];
         }
 
@@ -294,7 +297,7 @@ KitHarness {
         function test_ramNotifier(data) {
             main.visibility = data.visibility;
             createTemporaryObject(listener, testCase);
-            RamOptimizer.ramOptimizationDone(data.success, 512);
+            RamOptimizer.ramOptimizationDone(data.success, 512, data.manual);
             if (data.notification)
                 compare(AppController.notifications, ["Automatic cleanup just ran!|512 MB of RAM is now free."]);
             else
@@ -323,7 +326,7 @@ KitHarness {
         function test_ramNotifierZeroFreed() {
             main.visibility = Window.Minimized;
             createTemporaryObject(listener, testCase);
-            RamOptimizer.ramOptimizationDone(true, 0);
+            RamOptimizer.ramOptimizationDone(true, 0, false);
             compare(AppController.notifications, ["Automatic cleanup just ran!|0 MB of RAM is now free."]);
         }
 
@@ -331,7 +334,7 @@ KitHarness {
             RamOptimizer.available = false;
             main.visibility = Window.Minimized;
             createTemporaryObject(listener, testCase);
-            RamOptimizer.ramOptimizationDone(true, 100);
+            RamOptimizer.ramOptimizationDone(true, 100, false);
             compare(AppController.notifications, []);
             RamOptimizer.available = true;
         }

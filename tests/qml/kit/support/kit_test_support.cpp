@@ -126,7 +126,7 @@ class TestRamOptimizer : public QObject {
 
  signals:
   void optimizationRunningChanged();
-  void ramOptimizationDone(bool success, int mbSaved);
+  void ramOptimizationDone(bool success, int mbSaved, bool manual);
 
  private:
   bool running_ = false;

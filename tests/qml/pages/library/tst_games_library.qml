@@ -203,9 +203,15 @@ TestCase {
         compare(state.noResultText, "No results");
         search.text = "";
         verify(!page.searchNotFound);
-        // An empty search shows no empty state, not even for a category without games.
+        // A category without games says so too, without a search sentence; the whole catalogue
+        // does not.
         grid.model.category = "no such category";
         compare(grid.model.rowCount(), 0);
+        verify(page.searchNotFound);
+        verify(shell.find("emptyStatePanel").visible);
+        compare(state.noResultText, "No results");
+        compare(state.textNotFound, "");
+        grid.model.category = "";
         verify(!page.searchNotFound);
         verify(!shell.find("emptyStatePanel").visible);
     }

@@ -428,4 +428,24 @@ TestCase {
         BoostTestbench.setGameCaptureSettings(true);
         VelquorTest.setWindowsSystem(false);
     }
+
+    // The cards name the facility of the system they run on: none names Windows on this
+    // desktop, and a Windows system keeps the catalogue's words.
+    function test_12_theCardsNameThisSystem_data() {
+        return [
+            { tag: "this desktop, counters", windows: false, key: "disableWinPerfCounters", title: "Turn off performance counters" },
+            { tag: "this desktop, indexing", windows: false, key: "disableWindowsSearch", title: "Turn off file indexing" },
+            { tag: "windows, counters", windows: true, key: "disableWinPerfCounters", title: "Turn off Windows performance counters" },
+            { tag: "windows, indexing", windows: true, key: "disableWindowsSearch", title: "Turn off Windows file indexing" }
+        ];
+    }
+
+    function test_12_theCardsNameThisSystem(data) {
+        VelquorTest.setWindowsSystem(data.windows);
+        flow.open(0);
+        const entry = flow.card(data.key).modelData;
+        compare(entry.mainText, data.title);
+        compare(entry.auxText.indexOf("Windows") >= 0, data.windows, entry.auxText);
+        VelquorTest.setWindowsSystem(false);
+    }
 }

@@ -4,7 +4,7 @@ import velquor
 
 // Tells the user how a RAM cleanup ended: a tray notification while the main window is hidden or
 // minimised, otherwise a success snackbar, or a warning snackbar whose "Run now" asks the main
-// window to open the RAM cleaner.
+// window to open the RAM cleaner. A cleanup the user started is not called automatic.
 QtObject {
     id: root
 
@@ -14,8 +14,8 @@ QtObject {
         target: RamOptimizer
         enabled: RamOptimizer.isAvailable()
 
-        function onRamOptimizationDone(success, mbSaved) {
-            root.handleRamOpitimizationDone(success, mbSaved);
+        function onRamOptimizationDone(success, mbSaved, manual) {
+            root.handleRamOpitimizationDone(success, mbSaved, manual === true);
         }
     }
 
@@ -32,7 +32,20 @@ QtObject {
         }
     }
 
-    function handleRamOpitimizationDone(success, mbSaved) {
+    readonly property var __ramCleanupManualErrorEntry: VQSnackbarEntry {
+        name: "ram-cleanup-manual-error"
+        type: VQSnackbarEntry.Type.Warning
+        title: qsTr("Something went wrong!")
+        supportText: ""
+        ctaText: qsTr("Run now")
+
+        function ctaClickHandler() {
+            root.needNavigateToRamCleanerTab();
+            close();
+        }
+    }
+
+    function handleRamOpitimizationDone(success, mbSaved, manual) {
         let state = Window.Hidden;
         if (typeof main !== "undefined" && main !== null && main.visibility !== null
                 && main.visibility !== undefined)
@@ -44,9 +57,13 @@ QtObject {
             AppController.showNotification(qsTr("Automatic cleanup just ran!"), freed);
             return;
         }
-        if (success)
+        if (success && manual)
+            Snackbar.show("ram-cleanup-manual-success", Snackbar.success, freed, "");
+        else if (success)
             Snackbar.show("ram-cleanup-auto-success", Snackbar.success,
                           qsTr("Automatic cleanup completed!"), freed);
+        else if (manual)
+            root.__ramCleanupManualErrorEntry.open();
         else
             root.__ramCleanupErrorEntry.open();
     }

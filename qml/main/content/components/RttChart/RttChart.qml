@@ -289,9 +289,26 @@ ColumnLayout {
             objectName: "yAxis"
             min: controller.yAxisMin
             max: controller.yAxisMax
-            // Whole milliseconds: no more ticks than whole values in the range, so that a short
-            // range does not label fractions as repeated integers.
-            tickCount: Math.max(2, Math.min(5, Math.floor(controller.yAxisMax - controller.yAxisMin) + 1))
+            // Whole milliseconds, evenly spaced: the ticks sit on multiples of a step of 1, 2 or 5
+            // times a power of ten, at most five of them. A fixed count would split a range such
+            // as 0 to 6.3 at 1.6, 3.2 and 4.7, which "%d" labels 1, 3 and 4.
+            readonly property real wholeStep: {
+                // Five ticks or fewer: a step longer than a fifth of the range.
+                var least = (controller.yAxisMax - controller.yAxisMin) / 5;
+                var power = 1;
+                while (power * 10 <= least)
+                    power *= 10;
+                var steps = [1, 2, 5, 10];
+                for (var i = 0; i < steps.length; ++i) {
+                    if (steps[i] * power > least)
+                        return steps[i] * power;
+                }
+                return 10 * power;
+            }
+
+            tickType: ValueAxis.TicksDynamic
+            tickAnchor: 0
+            tickInterval: yAxis.wholeStep
             labelFormat: "%d"
             labelsColor: "#878D97"
             color: "#242933"

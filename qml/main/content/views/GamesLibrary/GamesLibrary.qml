@@ -18,8 +18,11 @@ Velquor_Page {
     // The first-use tutorial listens to this (a tile click while it runs).
     signal ftueEvent(var payload)
 
+    // A search or a chosen category that leaves nothing shows the empty state; the whole
+    // catalogue before it has loaded does not.
     function searchStatus() {
-        gamesLibraryScreen.searchNotFound = appsModel.rowCount() === 0 && textFieldSearchLibrary.text !== "";
+        gamesLibraryScreen.searchNotFound = appsModel.rowCount() === 0
+                && (textFieldSearchLibrary.text !== "" || appsModel.category !== "");
     }
 
     // The game page's inputs for a row of the catalogue.
@@ -229,7 +232,9 @@ Velquor_Page {
                             iconSource: "\uf002"
                             noResultText: qsTr("No results")
                             // The search text is the user's: escaped before it joins the rich text.
-                            textNotFound: qsTr("We could not find \"%1\".").arg(Scripts.richTextOf(textFieldSearchLibrary.text))
+                            textNotFound: textFieldSearchLibrary.text !== ""
+                                          ? qsTr("We could not find \"%1\".").arg(Scripts.richTextOf(textFieldSearchLibrary.text))
+                                          : ""
                             auxTextNotFound: qsTr("Did not find what you wanted? <a href=\"#\"> Request Game </a>")
                             onLinkActivatedAction: {
                                 if (!main.isTutorialRunning)

@@ -74,8 +74,12 @@ Item {
         {
             key: "disableWinPerfCounters",
             icon: "\uf2a8",
-            mainText: qsTr("Turn off Windows performance counters"),
-            auxText: qsTr("Disable Windows monitoring to free up CPU resources and improve game performance."),
+            // Named for this system where it is not Windows; it is not offered there.
+            mainText: AppController.windowsSystem ? qsTr("Turn off Windows performance counters")
+                                                  : qsTr("Turn off performance counters"),
+            auxText: AppController.windowsSystem
+                     ? qsTr("Disable Windows monitoring to free up CPU resources and improve game performance.")
+                     : qsTr("Disable the system's performance monitoring to free up CPU resources and improve game performance."),
             notRecommendedText: qsTr("If you like seeing detailed system performance statistics while gaming or frequently adjusting your PC's performance, you might prefer to keep monitoring enabled."),
             trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_PERF_COUNTER_CONFIG,
             restartComputer: true,
@@ -162,8 +166,11 @@ Item {
         {
             key: "disableWindowsSearch",
             icon: "\ue18b",
-            mainText: qsTr("Turn off Windows file indexing"),
-            auxText: qsTr("Disable Windows file indexing, freeing up the disk for other activities."),
+            mainText: AppController.windowsSystem ? qsTr("Turn off Windows file indexing")
+                                                  : qsTr("Turn off file indexing"),
+            auxText: AppController.windowsSystem
+                     ? qsTr("Disable Windows file indexing, freeing up the disk for other activities.")
+                     : qsTr("Disable file indexing, freeing up the disk for other activities."),
             notRecommendedText: qsTr("If you frequently use quick search to find files on your PC and rely on it for work or productivity, you might prefer to keep indexing enabled."),
             trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_WINDOWS_SEARCH_CONFIG,
             restartComputer: false,

@@ -533,28 +533,45 @@ Item {
             };
         }
 
+        // The ping's transcript reads as this system's ping prints it: the payload and the
+        // packet with its IP and ICMP headers (28 bytes), a line per answer with its ICMP
+        // length (8 bytes of header), a line per missing answer, and the statistics.
         function pingHeaderText(result, isTcp) {
             if (isTcp)
                 return qsTr("Pinging %1:\n").arg(impl.text(result.serverIpAddress));
-            return qsTr("Pinging %1 with %2 bytes of data:\n").arg(impl.text(result.serverIpAddress))
-                    .arg(String(result.pingSize));
+            var size = impl.num(result.pingSize);
+            return qsTr("PING %1 (%1) %2(%3) bytes of data.\n").arg(impl.text(result.serverIpAddress))
+                    .arg(String(size)).arg(String(size + 28));
         }
 
-        function pingSampleLine(result, sample, isTcp) {
+        // `seq`: the probe's number in the run, from 1.
+        function pingSampleLine(result, sample, isTcp, seq) {
             var timedOut = !sample || sample.rtt === undefined || sample.rtt === null
                     || Number(sample.rtt) < 0;
-            if (timedOut)
-                return qsTr("Request timed out.\n");
             if (isTcp) {
+                if (timedOut)
+                    return qsTr("Request timed out.\n");
                 return qsTr("Reply from %1:%2 time=%3ms\n").arg(impl.text(result.serverIpAddress))
                         .arg(String(impl.portOf(result))).arg(String(sample.rtt));
             }
-            return qsTr("Reply from %1 bytes=%2 time=%3ms TTL=%4\n")
-                    .arg(impl.text(result.serverIpAddress)).arg(String(result.pingSize))
-                    .arg(String(sample.rtt)).arg(String(sample.ttl));
+            if (timedOut)
+                return qsTr("no answer yet for icmp_seq=%1\n").arg(String(seq));
+            return qsTr("%1 bytes from %2: icmp_seq=%3 ttl=%4 time=%5 ms\n")
+                    .arg(String(impl.num(result.pingSize) + 8)).arg(impl.text(result.serverIpAddress))
+                    .arg(String(seq)).arg(String(sample.ttl)).arg(String(sample.rtt));
         }
 
-        function pingFooterBlock(result) {
+        function pingFooterBlock(result, isTcp) {
+            if (!isTcp) {
+                return qsTr("\n--- %1 ping statistics ---\n").arg(impl.text(result.serverIpAddress))
+                        + qsTr("%1 packets transmitted, %2 received, %3% packet loss\n")
+                          .arg(String(result.sent)).arg(String(result.received))
+                          .arg(String(result.packetLossPerc))
+                        + (impl.num(result.received) > 0
+                           ? qsTr("rtt min/avg/max = %1/%2/%3 ms").arg(String(result.minRtt))
+                             .arg(String(result.avgRtt)).arg(String(result.maxRtt))
+                           : "");
+            }
             return qsTr("\nPing statistics for %1:\n").arg(String(result.serverIpAddress))
                     + qsTr("    Packets: Sent = %1, Received = %2, Lost = %3 (%4% loss),\n")
                       .arg(String(result.sent)).arg(String(result.received))
@@ -604,7 +621,7 @@ Item {
             var lines = [];
             for (var i = processed; i < samples.length; ++i) {
                 points.push(impl.chartPointFromSample(samples[i]));
-                lines.push(impl.pingSampleLine(result, samples[i], isTcp));
+                lines.push(impl.pingSampleLine(result, samples[i], isTcp, i + 1));
             }
             text += lines.join("");
             if (continuous) {
@@ -613,7 +630,7 @@ Item {
                 text = impl.keepLastPieces(text, impl.maxContinuousRawLines);
             }
             if (isFinal && samples.length > 0)
-                text += impl.pingFooterBlock(result);
+                text += impl.pingFooterBlock(result, isTcp);
             var status = {
                 state: st.state,
                 latency_ms: received === 0 ? null : avg,

@@ -174,8 +174,10 @@ TestCase {
         tc.reset(false, 4);
         var first = T.pingResult(0, [12]);
         tc.impl.applyPingViewUpdate(first, { result: first }, false, false);
-        compare(tc.impl.pingRawOutput, "Pinging 127.0.0.1 with 32 bytes of data:\n"
-                + "Reply from 127.0.0.1 bytes=32 time=12ms TTL=64\n");
+        // As this system's ping prints it: the payload, the packet with its IP and ICMP
+        // headers, and each answer's ICMP length.
+        compare(tc.impl.pingRawOutput, "PING 127.0.0.1 (127.0.0.1) 32(60) bytes of data.\n"
+                + "40 bytes from 127.0.0.1: icmp_seq=1 ttl=64 time=12 ms\n");
         compare(tc.impl.pingChartData.length, 1);
         compare(tc.impl.pingLatencyText, "12 ms");
         compare(tc.impl.pingBannerText, "Pinging 127.0.0.1…");
@@ -191,16 +193,15 @@ TestCase {
         compare(tc.impl.pingChartData.length, 4);
         compare(tc.impl.pingSamplesProcessed, 4);
         compare(T.lines(tc.impl.pingRawOutput), [
-            "Pinging 127.0.0.1 with 32 bytes of data:",
-            "Reply from 127.0.0.1 bytes=32 time=12ms TTL=64",
-            "Reply from 127.0.0.1 bytes=32 time=14ms TTL=64",
-            "Request timed out.",
-            "Reply from 127.0.0.1 bytes=32 time=10ms TTL=64",
+            "PING 127.0.0.1 (127.0.0.1) 32(60) bytes of data.",
+            "40 bytes from 127.0.0.1: icmp_seq=1 ttl=64 time=12 ms",
+            "40 bytes from 127.0.0.1: icmp_seq=2 ttl=64 time=14 ms",
+            "no answer yet for icmp_seq=3",
+            "40 bytes from 127.0.0.1: icmp_seq=4 ttl=64 time=10 ms",
             "",
-            "Ping statistics for 127.0.0.1:",
-            "    Packets: Sent = 4, Received = 3, Lost = 1 (25% loss),",
-            "Approximate round trip times in milliseconds:",
-            "    Minimum = 10ms, Maximum = 14ms, Average = 12ms"]);
+            "--- 127.0.0.1 ping statistics ---",
+            "4 packets transmitted, 3 received, 25% packet loss",
+            "rtt min/avg/max = 10/12/14 ms"]);
         compare(tc.impl.pingConnectionStatus.state, "unstable");
         compare(tc.impl.pingBannerText, "Host 127.0.0.1 is reachable");
         compare(tc.impl.pingFooterText, "The host is reachable, but there was some packet loss during the test.");
@@ -290,14 +291,14 @@ TestCase {
         var pieces = T.lines(tc.impl.pingRawOutput);
         compare(pieces.length, 1000);
         compare(pieces[999], "");
-        verify(pieces[0].indexOf("Pinging") < 0, "the header went");
+        verify(pieces[0].indexOf("PING ") < 0, "the header went");
         // One more sample converts only that one.
         rtts.push(9);
         var next = T.pingResult(0, rtts);
         tc.impl.applyPingViewUpdate(next, { result: next }, false, false);
         compare(tc.impl.pingChartData.length, 3600);
         compare(tc.impl.pingChartData[3599].latencyMs, 9);
-        compare(T.lines(tc.impl.pingRawOutput)[998], "Reply from 127.0.0.1 bytes=32 time=9ms TTL=64");
+        compare(T.lines(tc.impl.pingRawOutput)[998], "40 bytes from 127.0.0.1: icmp_seq=3602 ttl=64 time=9 ms");
         compare(tc.impl.pingSamplesProcessed, 3602);
     }
 

@@ -119,12 +119,15 @@ TestCase {
         compare(T.one(tc.tab, "startButtonLabel").text, "Stop");
         tryVerify(function () { return !tc.impl.isRunning; }, shell.patience, "the run ends");
         var lines = T.lines(tc.impl.pingRawOutput);
-        compare(lines[0], "Pinging 127.0.0.1 with 32 bytes of data:");
-        for (var i = 1; i <= 4; ++i)
-            verify(/^Reply from 127\.0\.0\.1 bytes=32 time=\d+ms TTL=\d+$/.test(lines[i]), lines[i]);
+        compare(lines[0], "PING 127.0.0.1 (127.0.0.1) 32(60) bytes of data.");
+        for (var i = 1; i <= 4; ++i) {
+            verify(new RegExp("^40 bytes from 127\\.0\\.0\\.1: icmp_seq=" + i + " ttl=\\d+ time=\\d+ ms$").test(lines[i]),
+                   lines[i]);
+        }
         compare(lines[5], "");
-        compare(lines[6], "Ping statistics for 127.0.0.1:");
-        compare(lines[7], "    Packets: Sent = 4, Received = 4, Lost = 0 (0% loss),");
+        compare(lines[6], "--- 127.0.0.1 ping statistics ---");
+        compare(lines[7], "4 packets transmitted, 4 received, 0% packet loss");
+        verify(/^rtt min\/avg\/max = \d+\/\d+\/\d+ ms$/.test(lines[8]), lines[8]);
         compare(tc.impl.pingChartData.length, 4);
         compare(tc.impl.pingBannerText, "Host 127.0.0.1 is reachable");
         compare(tc.impl.pingConnectionStatus.state, "ok");
