@@ -95,7 +95,7 @@ void GameServer::stop() {
 
 void GameServer::accept(Listener& listener) {
   listener.acceptor.async_accept([this, &listener](const boost::system::error_code& error,
-                                asio::ip::tcp::socket socket) {
+                                                   asio::ip::tcp::socket socket) {
     if (stopped_) return;
     if (!error) {
       const uint64_t id = ++tcp_sessions_;
