@@ -180,6 +180,9 @@ else
   testbed /testbed/game-server | grep -q '"udp_senders":{[^}]*"169\.254\.77\.1:' ||
     fail "the demo game did not play direct with its server ($(testbed /testbed/game-server))"
   game_crossed_the_bridges
+  # The proxy took its flows for Demo Arena, as the connections page lists them.
+  wait_log "\[demoarena \(pid [0-9]+\) / Demo Arena\] -> proxify" \
+    "the proxy took no flow of the demo game" 30
   sleep 15
   shot routed
   # Pages that reach out when they open: the network analyzer, its tools, the settings.
