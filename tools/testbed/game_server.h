@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/testbed/answer.h"
 
@@ -21,8 +22,9 @@ namespace velquor_testbed {
 // The game server of the demo game: a UDP port that answers every datagram with the same bytes
 // and a TCP listener whose sessions echo what they receive, both on one address of the loopback
 // range (127.0.77.1 by default, the demo catalogue's datacenter). A game that plays here direct
-// reaches it over loopback, and a routed one through the bridges' final server, which opens its
-// destinations on loopback: nothing of it leaves the machine either way. It counts what arrives
+// reaches it over loopback (or at its public address in a namespace of the run where it listens
+// too), and a routed one through the bridges' final server, which opens its destinations on
+// loopback: nothing of it leaves the machine either way. It counts what arrives
 // by the sender's address, so a test tells direct play from play through the bridges. Runs on the
 // testbed's io_context.
 class GameServer {
@@ -30,6 +32,12 @@ class GameServer {
   // Binds both sockets on `address`, each on `port` (0: ports chosen by the system); throws
   // boost::system::system_error when that fails.
   GameServer(boost::asio::io_context& io, const std::string& address, uint16_t port);
+
+  // Also listens on `address` in the network namespace `netns` (a file such as /run/netns/NAME),
+  // on the same UDP and TCP ports: a game of this machine whose way to that address leads into
+  // the namespace plays there direct, while the final server reaches the same server on loopback.
+  // Call before start(); throws std::runtime_error or boost::system::system_error on failure.
+  void listen_in_namespace(const std::string& netns, const std::string& address);
 
   void start();
   void stop();
@@ -44,15 +52,23 @@ class GameServer {
 
  private:
   struct Session;
-  void accept();
-  void receive();
+  // One address the server listens on: a TCP listener and a UDP socket.
+  struct Listener {
+    explicit Listener(boost::asio::io_context& io) : acceptor(io), udp(io) {}
+    boost::asio::ip::tcp::acceptor acceptor;
+    boost::asio::ip::udp::socket udp;
+    std::array<char, 65536> datagram{};
+    boost::asio::ip::udp::endpoint sender;
+  };
+  void open(Listener& listener, const std::string& address, uint16_t udp_port, uint16_t tcp_port);
+  void accept(Listener& listener);
+  void receive(Listener& listener);
 
-  boost::asio::ip::tcp::acceptor acceptor_;
-  boost::asio::ip::udp::socket udp_;
+  boost::asio::io_context& io_;
+  // The first is the loopback one; the others are in namespaces of their own.
+  std::vector<std::unique_ptr<Listener>> listeners_;
   uint16_t udp_port_ = 0;
   uint16_t tcp_port_ = 0;
-  std::array<char, 65536> datagram_{};
-  boost::asio::ip::udp::endpoint sender_;
   bool stopped_ = false;
   uint64_t udp_datagrams_ = 0;
   uint64_t udp_bytes_ = 0;

@@ -235,6 +235,10 @@ int main(int argc, char** argv) {
       "game-public-address", po::value<std::string>()->default_value(""),
       "the address the demo game plays against as a game's server on the internet (IPv4): the "
       "final server reaches it at the game server, whatever the port")(
+      "game-netns", po::value<std::string>()->default_value(""),
+      "a network namespace (a file such as /run/netns/NAME) where the game server also listens "
+      "on --game-public-address, on the same ports: a game of this machine whose route to that "
+      "address leads into the namespace plays there direct (needs root)")(
       "map-destination", po::value<std::vector<std::string>>()->composing(),
       "ADDR[:PORT]=127.0.0.1[:PORT]: the final server reaches this destination (any port "
       "without PORT) at the loopback endpoint (the same port without PORT); repeatable");
@@ -331,8 +335,15 @@ int main(int argc, char** argv) {
       if (game_port < 0 || game_port > 65535) throw std::runtime_error("--game-port out of range");
       game_server = std::make_unique<GameServer>(io_context, vm["game-address"].as<std::string>(),
                                                  static_cast<uint16_t>(game_port));
-      game_server->start();
       const std::string public_address = vm["game-public-address"].as<std::string>();
+      const std::string game_netns = vm["game-netns"].as<std::string>();
+      if (!game_netns.empty()) {
+        if (public_address.empty()) {
+          throw std::runtime_error("--game-netns needs --game-public-address");
+        }
+        game_server->listen_in_namespace(game_netns, public_address);
+      }
+      game_server->start();
       if (!public_address.empty()) {
         const auto entry =
             parse_destination_map_entry(public_address + "=" + game_server->address());

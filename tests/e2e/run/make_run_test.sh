@@ -11,7 +11,9 @@
 #     The run as root's `make run` starts it (the helper, the real demo game), in a network
 #     namespace that has only loopback and one way out: a veth device with the default routes
 #     and the resolver, whose transmit counter counts every packet that would leave the machine.
-#     None does, and the helper's table, policy rule and control group are gone at the end.
+#     The demo game plays direct with its server in the run's namespace of the demo servers, then
+#     its datagrams cross the bridges once the routes apply. None leaves, and the helper's table,
+#     policy rule and control group and the demo servers' namespace are gone at the end.
 set -uo pipefail
 mode=$1
 source_dir=$2
@@ -151,10 +153,9 @@ port=$(sed -n 's/.*"https":\[\([0-9]*\).*/\1/p' <<<"$ready")
 # The testbed's control resources.
 testbed() { curl -s --cacert "$run_dir/testbed-ca.pem" "https://localhost:$port$1"; }
 
-if [ "$mode" = road ]; then
-  # The game's datagrams reach its server through the bridges: data messages on the bridges, and
-  # the server hears the final server, not the game's own socket alone.
-  crossed=""
+# The game's datagrams reach its server through the bridges: data messages on the bridges.
+game_crossed_the_bridges() {
+  local crossed="" data_through
   for _ in $(seq 200); do
     data_through=$(testbed /testbed/bridge/counters |
       grep -o '"received":{[^}]*"data":[0-9]*' | sed 's/.*"data"://' | awk '{n += $1} END {print n + 0}')
@@ -162,6 +163,10 @@ if [ "$mode" = road ]; then
     sleep 0.1
   done
   [ -n "$crossed" ] || fail "no game datagram crossed the bridges ($(testbed /testbed/bridge/counters))"
+}
+
+if [ "$mode" = road ]; then
+  game_crossed_the_bridges
   # The connections page (the program shows it once the routes apply) lists the game's flows:
   # the proxy took them for Demo Arena, and the page's picture is kept beside the test's output.
   wait_log "\[demoarena \(pid [0-9]+\) / Demo Arena\] -> proxify" \
@@ -169,6 +174,15 @@ if [ "$mode" = road ]; then
   sleep 3
   shot connections
 else
+  # The real demo game played direct with its server at its public address, in the run's
+  # namespace of the demo servers, before the routes applied; then the helper steered it into the
+  # program and its datagrams crossed the bridges.
+  testbed /testbed/game-server | grep -q '"udp_senders":{[^}]*"169\.254\.77\.1:' ||
+    fail "the demo game did not play direct with its server ($(testbed /testbed/game-server))"
+  game_crossed_the_bridges
+  # The proxy took its flows for Demo Arena, as the connections page lists them.
+  wait_log "\[demoarena \(pid [0-9]+\) / Demo Arena\] -> proxify" \
+    "the proxy took no flow of the demo game" 30
   sleep 15
   shot routed
   # Pages that reach out when they open: the network analyzer, its tools, the settings.
@@ -198,6 +212,9 @@ if [ "$mode" = offline ]; then
   [ "$after" = "$before" ] || fail "$((after - before)) packets would have left the machine:
 $(grep -v "198.51.100.1 9$" "$work/leaks" 2>/dev/null | sort | uniq -c)"
   ! ip rule | grep -q "lookup 1448148992\|fwmark 0x5651" || fail "the helper's policy rule is left"
+  ! ip -o link | grep -q ": vqd[0-9]" || fail "the demo servers' veth pair is left"
+  [ -z "$(ip route show 11.77.0.0/30)" ] || fail "the route to the demo servers is left"
+  ! ip netns list | grep -q "^vqdemo" || fail "the demo servers' namespace is left"
   netns=$(stat -L -c %i /proc/self/ns/net)
   [ -z "$(find /sys/fs/cgroup -maxdepth 3 -name "velquor-0-$netns" 2>/dev/null)" ] ||
     fail "the helper's control group is left"
