@@ -190,6 +190,13 @@ void add_startup_pictures(QQmlEngine& engine, ClientContext& context) {
   if (storage && storage->state.general_onboarding_state.value() ==
                      static_cast<int>(AppController::OnboardingState::NotShown)) {
     pictures->prefetch(QStringLiteral("generalOnboarding/firstPage.png"));
+    // Onboarded another way (the state restored or set before the window asked for the
+    // picture): the window-sized picture would otherwise stay decoded for the whole run.
+    storage->state.general_onboarding_state.on_changed(&engine, [pictures](int state) {
+      if (state != static_cast<int>(AppController::OnboardingState::NotShown)) {
+        pictures->dropPrefetched();
+      }
+    });
   }
   engine.addImageProvider(QStringLiteral("startup"), pictures);
 }

@@ -58,6 +58,13 @@ void StartupPictureProvider::prefetch(const QString& id) {
   prefetched_.insert(id, QtConcurrent::run([path] { return read_picture(path, QSize()); }));
 }
 
+void StartupPictureProvider::dropPrefetched() {
+  // A decode under way ends on its worker, not waited for here, and its picture goes with the
+  // worker's copy of the future.
+  QMutexLocker lock(&mutex_);
+  prefetched_.clear();
+}
+
 QImage StartupPictureProvider::requestImage(const QString& id, QSize* size,
                                             const QSize& requestedSize) {
   const QString path = pathOf(id);

@@ -23,6 +23,10 @@ class StartupPictureProvider : public QQuickImageProvider {
   // result. Does nothing for a name outside the folder or one already under way.
   void prefetch(const QString& id);
 
+  // Lets go of the pictures prefetched and not asked for yet (once what shows them will not
+  // come up); a later request decodes its picture anew.
+  void dropPrefetched();
+
   QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
   // The file of `id` in the folder; empty for a name that would lead outside it.

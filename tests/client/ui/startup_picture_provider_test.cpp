@@ -70,6 +70,21 @@ TEST_F(StartupPictures, EveryRequestGetsThePictureWithOrWithoutAPrefetch) {
   EXPECT_TRUE(unprimed.requestImage(QStringLiteral("pages/first.png"), nullptr, QSize()) == direct);
 }
 
+// Once let go, a prefetched picture is decoded again for a later request, with the same pixels;
+// a drop while the decode still runs leaves nothing behind that a request could trip on.
+TEST_F(StartupPictures, ADroppedPrefetchIsDecodedAgainWhenAskedFor) {
+  const QImage direct = onDisk("pages/first.png");
+  StartupPictureProvider provider(root());
+  provider.prefetch(QStringLiteral("pages/first.png"));
+  provider.dropPrefetched();
+  QSize size;
+  EXPECT_TRUE(provider.requestImage(QStringLiteral("pages/first.png"), &size, QSize()) == direct);
+  EXPECT_EQ(size, direct.size());
+  provider.prefetch(QStringLiteral("pages/first.png"));
+  EXPECT_TRUE(provider.requestImage(QStringLiteral("pages/first.png"), nullptr, QSize()) == direct)
+      << "a prefetch after the drop";
+}
+
 TEST_F(StartupPictures, ARequestedSizeIsHonouredOverAPrefetchedWholePicture) {
   struct Case {
     QSize requested;

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import velquor
@@ -159,6 +160,10 @@ Button {
             anchors.margins: buttonBackground.border.width
             source: optimizeGameButton.backgroundImage
             fillMode: Image.PreserveAspectCrop
+            // The banner pictures are drawn 5160 pixels wide; decoded no wider than the screen,
+            // which the button never outgrows, they keep their look at a seventh of the memory,
+            // and a resize of the window does not decode them again.
+            sourceSize.width: backgroundImageElement.Screen.width
             opacity: optimizeGameButton.hovered ? 0.9 : 1
             layer.enabled: true
             layer.effect: OpacityMaskComponent {

@@ -67,7 +67,9 @@ Rectangle {
     Image {
         id: bgLoadingImage
 
-        source: "qrc:/qt/qml/velquor/content/assets/images/loading-bday.png"
+        // Decoded only while the screen shows: the later-pass cover stays loaded, hidden, for as
+        // long as the pages are, and would otherwise hold a window-sized picture all along.
+        source: loadingScreen.visible ? "qrc:/qt/qml/velquor/content/assets/images/loading-bday.png" : ""
         height: loadingScreen.height
         fillMode: Image.PreserveAspectFit
         anchors.horizontalCenter: parent.horizontalCenter
