@@ -111,6 +111,10 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
 
 ProgramUnderTest::~ProgramUnderTest() {
   if (ClientCore* core = app_->core()) {
+    // As the program closes once its event loop has ended: the core stops its proxy and waits
+    // for it, then the library's thread stops. A proxy still running keeps work on that
+    // thread's queue, and the join below would wait for it for ever.
+    core->onAboutToQuit();
     if (std::shared_ptr<ClientBase> clientBase = core->clientBase()) clientBase->stop();
   }
   tunnelKick_.reset();
