@@ -111,9 +111,9 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
 
 ProgramUnderTest::~ProgramUnderTest() {
   if (ClientCore* core = app_->core()) {
-    // The suites end without the application's event loop, so nothing announced the quit that
-    // ends the session (its proxy, whose servers keep the library's thread busy): as the
-    // program's end does, before its host stops.
+    // As the program closes once its event loop has ended: the core stops its proxy and waits
+    // for it, then the library's thread stops. A proxy still running keeps work on that
+    // thread's queue, and the join below would wait for it for ever.
     core->onAboutToQuit();
     if (std::shared_ptr<ClientBase> clientBase = core->clientBase()) clientBase->stop();
   }

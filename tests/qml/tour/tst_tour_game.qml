@@ -121,21 +121,27 @@ TestCase {
     }
 
     function test_04_applied() {
+        // The proxy that started with the login goes off: applying routes asks to start it again.
+        AppController.stopProxy();
+        tryVerify(() => !AppController.proxyRunning, shell.patience, "the proxy is off");
         shell.pagesLoader.item.applyRoutes();
         const loader = part("modalProxyDisabled");
-        tryVerify(() => loader.active && loader.item && loader.item.opened);
+        tryVerify(() => loader.active && loader.item && loader.item.opened, shell.patience,
+                  "applying with the proxy off asks to start it");
         shell.savePicture("game", "tour_proxy_disabled");
-        // The tour's program has no packet redirection method on the simulated platform: the
-        // proxy does not start, the core says why and the game page keeps its choice (the game
-        // suite applies routes over a simulated driver and saves the applied page).
-        loader.item.confirm();
-        tryVerify(() => VelquorTest.visibleTexts(shell.main).indexOf("Proxy error") >= 0, shell.patience,
-                  "the proxy's refusal is shown");
-        compare(shell.pagesLoader.currentPage, "GamePage");
-        verify(shell.main.resetRouteSettings, "the choice still waits to be applied");
-        shell.waitForIdle();
-        shell.savePicture("game", "tour_proxy_refused");
-        VelquorTest.clearCoreDialogs();
+        // The simulated platform has the flow-filter driver: the proxy starts again, the routes
+        // are applied and the connections page follows.
+        mouseClick(shell.findByObjectName(loader.item.footer, "proxyDisabledConfirm"));
+        shell.waitForPage("ConnectionPage");
+        tryVerify(() => AppController.proxyRunning && GamePageController.appEnabled, shell.patience,
+                  "the proxy runs and the game is routed");
+        verify(!shell.main.resetRouteSettings, "nothing waits to be applied");
+        shell.dismissStartupPrompts();
+        shell.savePicture("game", "tour_applied_connections");
+        openGame();
+        tryVerify(() => part("diagram").visible, shell.patience);
+        verify(part("backgroundDisableRectangle").visible, "the page offers to turn routing off");
+        shell.savePage("game", "tour_applied");
         clearGame();
     }
 

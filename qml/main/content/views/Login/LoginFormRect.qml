@@ -313,6 +313,7 @@ Rectangle {
     ColumnLayout {
         id: form
 
+        objectName: "loginFormColumn"
         anchors.fill: parent
         anchors.margins: 35 * resizeAspectRatio
         spacing: 0

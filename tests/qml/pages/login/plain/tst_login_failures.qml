@@ -120,17 +120,29 @@ LoginHarness {
         }
 
         // The failure box and the field's error line grow the card downwards: its top stays.
+        // The card and its column are laid out for what they hold: the layouts have no polish
+        // pending and the card is as tall as its content asks. (One rendered frame does not tell:
+        // on a busy machine the frame that arrives may be one begun before the change.)
+        function waitForTheCardsLayout(what) {
+            const column = findChild(tc.form, "loginFormColumn");
+            verify(column !== null, "loginFormColumn");
+            tryVerify(() => !isPolishScheduled(column) && !isPolishScheduled(tc.form.parent)
+                            && tc.form.height === tc.form.implicitHeight, 5000,
+                      "the card is laid out " + what);
+        }
+
         function test_errorLinesLeaveTheCardWhereItIs() {
-            waitForRendering(tc.screen);
+            waitForTheCardsLayout("before any failure");
             var top = tc.form.mapToItem(tc.screen, 0, 0).y;
             var height = tc.form.height;
             fail(LoginController.Other, "");
             verify(boxShown());
-            waitForRendering(tc.screen);
-            verify(tc.form.height > height, "the box makes the card taller");
+            tryVerify(() => tc.form.height > height, 5000, "the box makes the card taller");
+            waitForTheCardsLayout("with the box");
             compare(tc.form.mapToItem(tc.screen, 0, 0).y, top, "the box came");
             item("errorLoginRectangle").visible = false;
-            waitForRendering(tc.screen);
+            tryCompare(tc.form, "height", height, 5000, "the card is as tall as before the box");
+            waitForTheCardsLayout("without the box");
             compare(tc.form.height, height);
             compare(tc.form.mapToItem(tc.screen, 0, 0).y, top, "the box went");
         }

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import velquor
 import VelquorTest
-import "../../support"
+import "../support"
 
 // The page tour in the languages whose texts run longest or are drawn by other faces, and in the
 // one written from the right: Russian, Simplified Chinese and Arabic. In each, at both sizes:
