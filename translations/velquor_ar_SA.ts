@@ -6984,6 +6984,22 @@ and %2</source>
         <source>Yes, enable High Performance</source>
         <translation>نعم، فعّل الأداء العالي</translation>
     </message>
+    <message>
+        <source>Turn off performance counters</source>
+        <translation>إيقاف عدادات الأداء</translation>
+    </message>
+    <message>
+        <source>Disable the system&apos;s performance monitoring to free up CPU resources and improve game performance.</source>
+        <translation>يعطّل مراقبة أداء النظام لتحرير موارد CPU وتحسين أداء الألعاب.</translation>
+    </message>
+    <message>
+        <source>Turn off file indexing</source>
+        <translation>إيقاف فهرسة الملفات</translation>
+    </message>
+    <message>
+        <source>Disable file indexing, freeing up the disk for other activities.</source>
+        <translation>عطّل فهرسة الملفات لتحرير القرص لأنشطة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
@@ -7133,12 +7149,6 @@ and %2</source>
 </translation>
     </message>
     <message>
-        <source>Pinging %1 with %2 bytes of data:
-</source>
-        <translation>جارٍ إرسال بنق إلى %1 بـ %2 بايت من البيانات:
-</translation>
-    </message>
-    <message>
         <source>Request timed out.
 </source>
         <translation>انتهت مهلة الطلب.
@@ -7148,12 +7158,6 @@ and %2</source>
         <source>Reply from %1:%2 time=%3ms
 </source>
         <translation>رد من %1:%2 الوقت=%3ms
-</translation>
-    </message>
-    <message>
-        <source>Reply from %1 bytes=%2 time=%3ms TTL=%4
-</source>
-        <translation>رد من %1 البايتات=%2 الوقت=%3ms TTL=%4
 </translation>
     </message>
     <message>
@@ -7247,6 +7251,42 @@ Ping statistics for %1:
     <message>
         <source>This tool checks the availability of an address by verifying if a specific TCP port is open and accessible.</source>
         <translation>تتحقق هذه الأداة من توفر عنوان ما بالتحقق مما إذا كان منفذ TCP محدد مفتوحًا ويمكن الوصول إليه.</translation>
+    </message>
+    <message>
+        <source>PING %1 (%1) %2(%3) bytes of data.
+</source>
+        <translation>PING %1 (%1) %2(%3) بايت من البيانات.
+</translation>
+    </message>
+    <message>
+        <source>no answer yet for icmp_seq=%1
+</source>
+        <translation>لا يوجد رد بعد لـ icmp_seq=%1
+</translation>
+    </message>
+    <message>
+        <source>%1 bytes from %2: icmp_seq=%3 ttl=%4 time=%5 ms
+</source>
+        <translation>%1 بايت من %2: icmp_seq=%3 ttl=%4 الوقت=%5 ms
+</translation>
+    </message>
+    <message>
+        <source>
+--- %1 ping statistics ---
+</source>
+        <translation>
+--- إحصاءات البنق لـ %1 ---
+</translation>
+    </message>
+    <message>
+        <source>%1 packets transmitted, %2 received, %3% packet loss
+</source>
+        <translation>الحزم المُرسلة: %1، المُستلمة: %2، فقدان الحزم: %3%
+</translation>
+    </message>
+    <message>
+        <source>rtt min/avg/max = %1/%2/%3 ms</source>
+        <translation>rtt min/avg/max = %1/%2/%3 ms</translation>
     </message>
 </context>
 <context>

@@ -6937,6 +6937,22 @@ and %2</source>
         <source>Yes, enable High Performance</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Turn off performance counters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable the system&apos;s performance monitoring to free up CPU resources and improve game performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off file indexing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable file indexing, freeing up the disk for other activities.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
@@ -7085,22 +7101,12 @@ and %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pinging %1 with %2 bytes of data:
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Request timed out.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reply from %1:%2 time=%3ms
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reply from %1 bytes=%2 time=%3ms TTL=%4
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -7190,6 +7196,36 @@ Ping statistics for %1:
     </message>
     <message>
         <source>This tool checks the availability of an address by verifying if a specific TCP port is open and accessible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PING %1 (%1) %2(%3) bytes of data.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer yet for icmp_seq=%1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes from %2: icmp_seq=%3 ttl=%4 time=%5 ms
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+--- %1 ping statistics ---
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 packets transmitted, %2 received, %3% packet loss
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rtt min/avg/max = %1/%2/%3 ms</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

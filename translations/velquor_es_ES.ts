@@ -6984,6 +6984,22 @@ y %2</translation>
         <source>Yes, enable High Performance</source>
         <translation>Sí, activar Alto rendimiento</translation>
     </message>
+    <message>
+        <source>Turn off performance counters</source>
+        <translation>Desactivar contadores de rendimiento</translation>
+    </message>
+    <message>
+        <source>Disable the system&apos;s performance monitoring to free up CPU resources and improve game performance.</source>
+        <translation>Desactiva la monitorización del rendimiento del sistema para liberar recursos de CPU y mejorar el rendimiento en los juegos.</translation>
+    </message>
+    <message>
+        <source>Turn off file indexing</source>
+        <translation>Desactivar la indexación de archivos</translation>
+    </message>
+    <message>
+        <source>Disable file indexing, freeing up the disk for other activities.</source>
+        <translation>Desactiva la indexación de archivos y deja el disco libre para otras tareas.</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
@@ -7133,12 +7149,6 @@ y %2</translation>
 </translation>
     </message>
     <message>
-        <source>Pinging %1 with %2 bytes of data:
-</source>
-        <translation>Haciendo ping a %1 con %2 bytes de datos:
-</translation>
-    </message>
-    <message>
         <source>Request timed out.
 </source>
         <translation>Tiempo de espera agotado para esta solicitud.
@@ -7148,12 +7158,6 @@ y %2</translation>
         <source>Reply from %1:%2 time=%3ms
 </source>
         <translation>Respuesta desde %1:%2 tiempo=%3ms
-</translation>
-    </message>
-    <message>
-        <source>Reply from %1 bytes=%2 time=%3ms TTL=%4
-</source>
-        <translation>Respuesta desde %1 bytes=%2 tiempo=%3ms TTL=%4
 </translation>
     </message>
     <message>
@@ -7247,6 +7251,42 @@ Estadísticas de ping para %1:
     <message>
         <source>This tool checks the availability of an address by verifying if a specific TCP port is open and accessible.</source>
         <translation>Esta herramienta comprueba la disponibilidad de una dirección verificando si un puerto TCP concreto está abierto y accesible.</translation>
+    </message>
+    <message>
+        <source>PING %1 (%1) %2(%3) bytes of data.
+</source>
+        <translation>PING %1 (%1) %2(%3) bytes de datos.
+</translation>
+    </message>
+    <message>
+        <source>no answer yet for icmp_seq=%1
+</source>
+        <translation>aún sin respuesta para icmp_seq=%1
+</translation>
+    </message>
+    <message>
+        <source>%1 bytes from %2: icmp_seq=%3 ttl=%4 time=%5 ms
+</source>
+        <translation>%1 bytes desde %2: icmp_seq=%3 ttl=%4 tiempo=%5 ms
+</translation>
+    </message>
+    <message>
+        <source>
+--- %1 ping statistics ---
+</source>
+        <translation>
+--- estadísticas de ping para %1 ---
+</translation>
+    </message>
+    <message>
+        <source>%1 packets transmitted, %2 received, %3% packet loss
+</source>
+        <translation>%1 paquetes transmitidos, %2 recibidos, %3% de pérdida de paquetes
+</translation>
+    </message>
+    <message>
+        <source>rtt min/avg/max = %1/%2/%3 ms</source>
+        <translation>rtt min/avg/max = %1/%2/%3 ms</translation>
     </message>
 </context>
 <context>

@@ -6984,6 +6984,22 @@ e %2</translation>
         <source>Yes, enable High Performance</source>
         <translation>Sim, ativar Alto desempenho</translation>
     </message>
+    <message>
+        <source>Turn off performance counters</source>
+        <translation>Desativar contadores de desempenho</translation>
+    </message>
+    <message>
+        <source>Disable the system&apos;s performance monitoring to free up CPU resources and improve game performance.</source>
+        <translation>Desativa o monitoramento de desempenho do sistema para liberar recursos da CPU e melhorar o desempenho nos jogos.</translation>
+    </message>
+    <message>
+        <source>Turn off file indexing</source>
+        <translation>Desativar a indexação de arquivos</translation>
+    </message>
+    <message>
+        <source>Disable file indexing, freeing up the disk for other activities.</source>
+        <translation>Desative a indexação de arquivos e libere o disco para outras atividades.</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
@@ -7133,12 +7149,6 @@ e %2</translation>
 </translation>
     </message>
     <message>
-        <source>Pinging %1 with %2 bytes of data:
-</source>
-        <translation>Enviando ping para %1 com %2 bytes de dados:
-</translation>
-    </message>
-    <message>
         <source>Request timed out.
 </source>
         <translation>Tempo limite da solicitação esgotado.
@@ -7148,12 +7158,6 @@ e %2</translation>
         <source>Reply from %1:%2 time=%3ms
 </source>
         <translation>Resposta de %1:%2 tempo=%3ms
-</translation>
-    </message>
-    <message>
-        <source>Reply from %1 bytes=%2 time=%3ms TTL=%4
-</source>
-        <translation>Resposta de %1 bytes=%2 tempo=%3ms TTL=%4
 </translation>
     </message>
     <message>
@@ -7247,6 +7251,42 @@ Estatísticas de ping para %1:
     <message>
         <source>This tool checks the availability of an address by verifying if a specific TCP port is open and accessible.</source>
         <translation>Esta ferramenta verifica a disponibilidade de um endereço conferindo se uma porta TCP específica está aberta e acessível.</translation>
+    </message>
+    <message>
+        <source>PING %1 (%1) %2(%3) bytes of data.
+</source>
+        <translation>PING %1 (%1) %2(%3) bytes de dados.
+</translation>
+    </message>
+    <message>
+        <source>no answer yet for icmp_seq=%1
+</source>
+        <translation>ainda sem resposta para icmp_seq=%1
+</translation>
+    </message>
+    <message>
+        <source>%1 bytes from %2: icmp_seq=%3 ttl=%4 time=%5 ms
+</source>
+        <translation>%1 bytes de %2: icmp_seq=%3 ttl=%4 tempo=%5 ms
+</translation>
+    </message>
+    <message>
+        <source>
+--- %1 ping statistics ---
+</source>
+        <translation>
+--- estatísticas de ping para %1 ---
+</translation>
+    </message>
+    <message>
+        <source>%1 packets transmitted, %2 received, %3% packet loss
+</source>
+        <translation>%1 pacotes transmitidos, %2 recebidos, %3% de perda de pacotes
+</translation>
+    </message>
+    <message>
+        <source>rtt min/avg/max = %1/%2/%3 ms</source>
+        <translation>rtt min/avg/max = %1/%2/%3 ms</translation>
     </message>
 </context>
 <context>

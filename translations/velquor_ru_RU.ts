@@ -6984,6 +6984,22 @@ and %2</source>
         <source>Yes, enable High Performance</source>
         <translation>Да, включить высокую производительность</translation>
     </message>
+    <message>
+        <source>Turn off performance counters</source>
+        <translation>Отключить счётчики производительности</translation>
+    </message>
+    <message>
+        <source>Disable the system&apos;s performance monitoring to free up CPU resources and improve game performance.</source>
+        <translation>Отключает мониторинг производительности системы, освобождая ресурсы CPU и повышая производительность в играх.</translation>
+    </message>
+    <message>
+        <source>Turn off file indexing</source>
+        <translation>Отключить индексирование файлов</translation>
+    </message>
+    <message>
+        <source>Disable file indexing, freeing up the disk for other activities.</source>
+        <translation>Отключите индексирование файлов, чтобы освободить диск для других задач.</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
@@ -7133,12 +7149,6 @@ and %2</source>
 </translation>
     </message>
     <message>
-        <source>Pinging %1 with %2 bytes of data:
-</source>
-        <translation>Обмен пакетами с %1 по %2 байт данных:
-</translation>
-    </message>
-    <message>
         <source>Request timed out.
 </source>
         <translation>Превышен интервал ожидания для запроса.
@@ -7148,12 +7158,6 @@ and %2</source>
         <source>Reply from %1:%2 time=%3ms
 </source>
         <translation>Ответ от %1:%2 время=%3ms
-</translation>
-    </message>
-    <message>
-        <source>Reply from %1 bytes=%2 time=%3ms TTL=%4
-</source>
-        <translation>Ответ от %1: число байт=%2 время=%3ms TTL=%4
 </translation>
     </message>
     <message>
@@ -7247,6 +7251,42 @@ Ping statistics for %1:
     <message>
         <source>This tool checks the availability of an address by verifying if a specific TCP port is open and accessible.</source>
         <translation>Инструмент проверяет доступность адреса: открыт ли и доступен ли указанный TCP-порт.</translation>
+    </message>
+    <message>
+        <source>PING %1 (%1) %2(%3) bytes of data.
+</source>
+        <translation>PING %1 (%1) %2(%3) байт данных.
+</translation>
+    </message>
+    <message>
+        <source>no answer yet for icmp_seq=%1
+</source>
+        <translation>пока нет ответа для icmp_seq=%1
+</translation>
+    </message>
+    <message>
+        <source>%1 bytes from %2: icmp_seq=%3 ttl=%4 time=%5 ms
+</source>
+        <translation>%1 байт от %2: icmp_seq=%3 ttl=%4 время=%5 ms
+</translation>
+    </message>
+    <message>
+        <source>
+--- %1 ping statistics ---
+</source>
+        <translation>
+--- статистика ping для %1 ---
+</translation>
+    </message>
+    <message>
+        <source>%1 packets transmitted, %2 received, %3% packet loss
+</source>
+        <translation>передано пакетов: %1, получено: %2, потеря пакетов: %3%
+</translation>
+    </message>
+    <message>
+        <source>rtt min/avg/max = %1/%2/%3 ms</source>
+        <translation>rtt min/avg/max = %1/%2/%3 ms</translation>
     </message>
 </context>
 <context>

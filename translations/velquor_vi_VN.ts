@@ -6984,6 +6984,22 @@ và %2</translation>
         <source>Yes, enable High Performance</source>
         <translation>Có, bật Hiệu năng cao</translation>
     </message>
+    <message>
+        <source>Turn off performance counters</source>
+        <translation>Tắt bộ đếm hiệu năng</translation>
+    </message>
+    <message>
+        <source>Disable the system&apos;s performance monitoring to free up CPU resources and improve game performance.</source>
+        <translation>Tắt tính năng giám sát hiệu năng của hệ thống để giải phóng tài nguyên CPU và tăng hiệu năng chơi game.</translation>
+    </message>
+    <message>
+        <source>Turn off file indexing</source>
+        <translation>Tắt lập chỉ mục tệp</translation>
+    </message>
+    <message>
+        <source>Disable file indexing, freeing up the disk for other activities.</source>
+        <translation>Tắt lập chỉ mục tệp, giải phóng ổ đĩa cho các tác vụ khác.</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
@@ -7133,12 +7149,6 @@ và %2</translation>
 </translation>
     </message>
     <message>
-        <source>Pinging %1 with %2 bytes of data:
-</source>
-        <translation>Đang ping %1 với %2 byte dữ liệu:
-</translation>
-    </message>
-    <message>
         <source>Request timed out.
 </source>
         <translation>Yêu cầu hết thời gian chờ.
@@ -7148,12 +7158,6 @@ và %2</translation>
         <source>Reply from %1:%2 time=%3ms
 </source>
         <translation>Phản hồi từ %1:%2 thời gian=%3ms
-</translation>
-    </message>
-    <message>
-        <source>Reply from %1 bytes=%2 time=%3ms TTL=%4
-</source>
-        <translation>Phản hồi từ %1 byte=%2 thời gian=%3ms TTL=%4
 </translation>
     </message>
     <message>
@@ -7247,6 +7251,42 @@ Thống kê ping cho %1:
     <message>
         <source>This tool checks the availability of an address by verifying if a specific TCP port is open and accessible.</source>
         <translation>Công cụ này kiểm tra tính khả dụng của một địa chỉ bằng cách xác minh một cổng TCP cụ thể có mở và truy cập được hay không.</translation>
+    </message>
+    <message>
+        <source>PING %1 (%1) %2(%3) bytes of data.
+</source>
+        <translation>PING %1 (%1) %2(%3) byte dữ liệu.
+</translation>
+    </message>
+    <message>
+        <source>no answer yet for icmp_seq=%1
+</source>
+        <translation>chưa có phản hồi cho icmp_seq=%1
+</translation>
+    </message>
+    <message>
+        <source>%1 bytes from %2: icmp_seq=%3 ttl=%4 time=%5 ms
+</source>
+        <translation>%1 byte từ %2: icmp_seq=%3 ttl=%4 thời gian=%5 ms
+</translation>
+    </message>
+    <message>
+        <source>
+--- %1 ping statistics ---
+</source>
+        <translation>
+--- thống kê ping cho %1 ---
+</translation>
+    </message>
+    <message>
+        <source>%1 packets transmitted, %2 received, %3% packet loss
+</source>
+        <translation>đã gửi %1 gói tin, đã nhận %2, mất %3% gói tin
+</translation>
+    </message>
+    <message>
+        <source>rtt min/avg/max = %1/%2/%3 ms</source>
+        <translation>rtt min/avg/max = %1/%2/%3 ms</translation>
     </message>
 </context>
 <context>

@@ -6984,6 +6984,22 @@ and %2</source>
         <source>Yes, enable High Performance</source>
         <translation>是，启用高性能模式</translation>
     </message>
+    <message>
+        <source>Turn off performance counters</source>
+        <translation>关闭性能计数器</translation>
+    </message>
+    <message>
+        <source>Disable the system&apos;s performance monitoring to free up CPU resources and improve game performance.</source>
+        <translation>关闭系统性能监控以释放 CPU 资源，提升游戏性能。</translation>
+    </message>
+    <message>
+        <source>Turn off file indexing</source>
+        <translation>关闭文件索引</translation>
+    </message>
+    <message>
+        <source>Disable file indexing, freeing up the disk for other activities.</source>
+        <translation>关闭文件索引，让磁盘资源留给其他任务。</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
@@ -7133,12 +7149,6 @@ and %2</source>
 </translation>
     </message>
     <message>
-        <source>Pinging %1 with %2 bytes of data:
-</source>
-        <translation>正在 Ping %1，数据大小 %2 字节：
-</translation>
-    </message>
-    <message>
         <source>Request timed out.
 </source>
         <translation>请求超时。
@@ -7148,12 +7158,6 @@ and %2</source>
         <source>Reply from %1:%2 time=%3ms
 </source>
         <translation>来自 %1:%2 的回复：时间=%3ms
-</translation>
-    </message>
-    <message>
-        <source>Reply from %1 bytes=%2 time=%3ms TTL=%4
-</source>
-        <translation>来自 %1 的回复：字节=%2 时间=%3ms TTL=%4
 </translation>
     </message>
     <message>
@@ -7247,6 +7251,42 @@ Ping statistics for %1:
     <message>
         <source>This tool checks the availability of an address by verifying if a specific TCP port is open and accessible.</source>
         <translation>此工具通过检查指定的 TCP 端口是否开放且可访问，来判断地址是否可用。</translation>
+    </message>
+    <message>
+        <source>PING %1 (%1) %2(%3) bytes of data.
+</source>
+        <translation>PING %1 (%1) %2(%3) 字节数据。
+</translation>
+    </message>
+    <message>
+        <source>no answer yet for icmp_seq=%1
+</source>
+        <translation>尚未收到 icmp_seq=%1 的应答
+</translation>
+    </message>
+    <message>
+        <source>%1 bytes from %2: icmp_seq=%3 ttl=%4 time=%5 ms
+</source>
+        <translation>来自 %2 的 %1 字节：icmp_seq=%3 ttl=%4 时间=%5 ms
+</translation>
+    </message>
+    <message>
+        <source>
+--- %1 ping statistics ---
+</source>
+        <translation>
+--- %1 的 ping 统计 ---
+</translation>
+    </message>
+    <message>
+        <source>%1 packets transmitted, %2 received, %3% packet loss
+</source>
+        <translation>已发送 %1 个数据包，已接收 %2 个，丢包率 %3%
+</translation>
+    </message>
+    <message>
+        <source>rtt min/avg/max = %1/%2/%3 ms</source>
+        <translation>rtt min/avg/max = %1/%2/%3 ms</translation>
     </message>
 </context>
 <context>

@@ -6984,6 +6984,22 @@ and %2</source>
         <source>Yes, enable High Performance</source>
         <translation>是，啟用高效能模式</translation>
     </message>
+    <message>
+        <source>Turn off performance counters</source>
+        <translation>關閉效能計數器</translation>
+    </message>
+    <message>
+        <source>Disable the system&apos;s performance monitoring to free up CPU resources and improve game performance.</source>
+        <translation>關閉系統效能監控以釋放 CPU 資源，提升遊戲效能。</translation>
+    </message>
+    <message>
+        <source>Turn off file indexing</source>
+        <translation>關閉檔案索引</translation>
+    </message>
+    <message>
+        <source>Disable file indexing, freeing up the disk for other activities.</source>
+        <translation>關閉檔案索引，讓磁碟資源留給其他工作。</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
@@ -7133,12 +7149,6 @@ and %2</source>
 </translation>
     </message>
     <message>
-        <source>Pinging %1 with %2 bytes of data:
-</source>
-        <translation>正在 Ping %1，資料大小 %2 位元組：
-</translation>
-    </message>
-    <message>
         <source>Request timed out.
 </source>
         <translation>要求等候逾時。
@@ -7148,12 +7158,6 @@ and %2</source>
         <source>Reply from %1:%2 time=%3ms
 </source>
         <translation>回覆自 %1:%2：時間=%3ms
-</translation>
-    </message>
-    <message>
-        <source>Reply from %1 bytes=%2 time=%3ms TTL=%4
-</source>
-        <translation>回覆自 %1：位元組=%2 時間=%3ms TTL=%4
 </translation>
     </message>
     <message>
@@ -7247,6 +7251,42 @@ Ping statistics for %1:
     <message>
         <source>This tool checks the availability of an address by verifying if a specific TCP port is open and accessible.</source>
         <translation>此工具透過檢查指定的 TCP 連接埠是否開放且可連線，來判斷位址是否可用。</translation>
+    </message>
+    <message>
+        <source>PING %1 (%1) %2(%3) bytes of data.
+</source>
+        <translation>PING %1 (%1) %2(%3) 位元組資料。
+</translation>
+    </message>
+    <message>
+        <source>no answer yet for icmp_seq=%1
+</source>
+        <translation>尚未收到 icmp_seq=%1 的回應
+</translation>
+    </message>
+    <message>
+        <source>%1 bytes from %2: icmp_seq=%3 ttl=%4 time=%5 ms
+</source>
+        <translation>來自 %2 的 %1 位元組：icmp_seq=%3 ttl=%4 時間=%5 ms
+</translation>
+    </message>
+    <message>
+        <source>
+--- %1 ping statistics ---
+</source>
+        <translation>
+--- %1 的 ping 統計 ---
+</translation>
+    </message>
+    <message>
+        <source>%1 packets transmitted, %2 received, %3% packet loss
+</source>
+        <translation>已傳送 %1 個封包，已接收 %2 個，封包遺失率 %3%
+</translation>
+    </message>
+    <message>
+        <source>rtt min/avg/max = %1/%2/%3 ms</source>
+        <translation>rtt min/avg/max = %1/%2/%3 ms</translation>
     </message>
 </context>
 <context>
