@@ -40,6 +40,19 @@ Match text(const QString& words) { return Match{words, false, 0, {}}; }
 Match exactly(const QString& words) { return Match{words, true, 0, {}}; }
 Match role(quint32 which) { return Match{QString(), false, which, {}}; }
 
+// The first shown object that matches, once it has stopped moving (a page slides in when it
+// opens).
+std::optional<Shown> settled(Road& road, const Match& match, int ms = 15000) {
+  std::optional<Shown> last = road.waitFor(match, ms);
+  for (int i = 0; i < 50 && last; ++i) {
+    QThread::msleep(150);
+    const std::optional<Shown> now = road.waitFor(match, 0);
+    if (now && now->extents == last->extents) return now;
+    last = now;
+  }
+  return last;
+}
+
 // Replaces what an entry holds with `words`, as a user does: a click into it, the old text
 // erased, the new typed.
 void fill(Road& road, const Shown& entry, const QString& words, int erase = 40) {
@@ -190,8 +203,8 @@ void walk_library_and_game(Road& road) {
 void walk_connections(Road& road) {
   ASSERT_TRUE(road.waitFor(Match{QStringLiteral("Connections"), true, kLabel, QRect(100, 100, 400, 60)}))
       << "applying the routes did not open the connections:\n" << road.describe().toStdString();
+  const auto flow = settled(road, exactly(QStringLiteral("Frankfurt 1")), 30000);
   const auto header = road.waitFor(exactly(QStringLiteral("Details")));
-  const auto flow = road.waitFor(exactly(QStringLiteral("Frankfurt 1")), 30000);
   road.picture(QStringLiteral("connections"), QStringLiteral("1-live-flow"));
   ASSERT_TRUE(header && flow) << "the routed game's flow is not among the connections:\n"
                               << road.describe().toStdString();
@@ -281,7 +294,10 @@ void walk_network_analyzer(Road& road) {
   const auto share = road.waitFor(text(QStringLiteral("SHOW IT OFF")), 60000);
   road.picture(QStringLiteral("network_analyzer"), QStringLiteral("6-scan-share"));
   ASSERT_TRUE(share) << "the scan did not complete:\n" << road.describe().toStdString();
-  ASSERT_TRUE(road.clickOn(exactly(QString(QChar(0xf00d)))));
+  // Its close glyph sits over the card's top right corner.
+  ASSERT_TRUE(road.clickOn(Match{QString(QChar(0xf00d)), true, 0,
+                                 QRect(share->extents.left(), share->extents.top() - 120, 600, 120)}))
+      << road.describe().toStdString();
   EXPECT_TRUE(road.waitGone(text(QStringLiteral("SHOW IT OFF"))));
   EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Last result"))))
       << road.describe().toStdString();
@@ -305,46 +321,57 @@ void walk_boost(Road& road) {
   expect_no_windows_words(road, "the DNS optimizer");
 }
 
-// The power button above the off state's title turns the shaper on; without a measured
-// bandwidth it measures first, and the limits it applies are the measured ones.
+// The power button above the off state's title turns the shaper on. The scan has measured the
+// bandwidth already, so it starts at once with limits from that measurement, and the routed game
+// is among its running processes.
 void walk_shaper(Road& road) {
   open_page(road, kShaper, QStringLiteral("Traffic shaper"));
-  const auto title = road.waitFor(exactly(QStringLiteral("Click to turn on Traffic Shaper")));
+  const auto title = settled(road, exactly(QStringLiteral("Click to turn on Traffic Shaper")));
   ASSERT_TRUE(title);
   road.picture(QStringLiteral("shaper"), QStringLiteral("1-off"));
   ASSERT_TRUE(road.clickOn(Match{QString(), false, kLabel,
                                  QRect(title->centre().x() - 40, title->extents.top() - 100, 80, 95)}));
-  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Ok, start test"))))
-      << road.describe().toStdString();
-  ASSERT_TRUE(measure_bandwidth(road)) << road.describe().toStdString();
-  road.picture(QStringLiteral("shaper"), QStringLiteral("2-measured"));
-  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Apply"))));
   EXPECT_TRUE(road.waitGone(exactly(QStringLiteral("Click to turn on Traffic Shaper"))))
       << road.describe().toStdString();
-  road.picture(QStringLiteral("shaper"), QStringLiteral("3-on"));
+  EXPECT_FALSE(road.waitFor(exactly(QStringLiteral("Ok, start test")), 0))
+      << "the shaper measures again what the scan measured";
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Turn off"))));
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Running processes"))));
+  EXPECT_TRUE(road.waitFor(Match{QStringLiteral("Demo Arena"), true, kLabel, QRect(100, 450, 1340, 360)}))
+      << "the routed game is not among the shaped processes:\n" << road.describe().toStdString();
+  road.picture(QStringLiteral("shaper"), QStringLiteral("2-on"));
 }
 
 // The first switch under "Application behavior".
 std::optional<Shown> behaviour_switch(Road& road) {
-  const auto heading = road.waitFor(exactly(QStringLiteral("Application behavior")));
+  const auto heading = settled(road, exactly(QStringLiteral("Application behavior")));
   if (!heading) return std::nullopt;
   return road.waitFor(Match{QString(), false, kCheckBox,
                             QRect(heading->extents.left(), heading->extents.bottom(), 200, 90)});
 }
 
-// The inbox holds the data set's two messages, newest first.
+// The inbox holds the data set's two messages, in the order the service sent them, both unread;
+// its own close button closes it.
 void walk_inbox(Road& road) {
-  const Match bell{QString(QChar(kBell)), true, 0, QRect(900, 0, 200, 60)};
-  ASSERT_TRUE(road.clickOn(bell)) << road.describe().toStdString();
+  ASSERT_TRUE(road.clickOn(Match{QString(QChar(kBell)), true, 0, QRect(900, 0, 200, 60)}))
+      << road.describe().toStdString();
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Inbox")))) << road.describe().toStdString();
-  const auto cup = road.waitFor(exactly(QStringLiteral("Demo Arena Community Cup")));
   const auto welcome = road.waitFor(exactly(QStringLiteral("Welcome to the testbed")));
+  const auto cup = road.waitFor(exactly(QStringLiteral("Demo Arena Community Cup")));
   road.picture(QStringLiteral("inbox"), QStringLiteral("1-messages"));
   ASSERT_TRUE(cup && welcome) << road.describe().toStdString();
-  EXPECT_LT(cup->extents.top(), welcome->extents.top()) << "the older message is listed first";
-  road.click(*road.waitFor(bell));
+  EXPECT_LT(welcome->extents.top(), cup->extents.top()) << "the inbox reorders the messages";
+  for (const Shown* message : {&*welcome, &*cup}) {
+    EXPECT_TRUE(road.waitFor(Match{QStringLiteral("Unread"), true, kLabel,
+                                   QRect(message->extents.right(), message->extents.top() - 10, 600, 40)}, 0))
+        << message->name.toStdString() << " is not marked unread";
+  }
+  const auto mark_all = road.waitFor(exactly(QStringLiteral("Mark all as read")), 0);
+  ASSERT_TRUE(mark_all);
+  ASSERT_TRUE(road.clickOn(Match{QString(), false, kLabel,
+                                 QRect(mark_all->extents.right() + 1, 0, 200, 60)}));
   EXPECT_TRUE(road.waitGone(exactly(QStringLiteral("Welcome to the testbed"))))
-      << "the bell does not close the inbox:\n" << road.describe().toStdString();
+      << "the inbox does not close:\n" << road.describe().toStdString();
 }
 
 // The profile names the account; logging out from it returns to the login form.
