@@ -137,13 +137,30 @@ bool Road::waitGone(const Match& match, int ms) {
   return false;
 }
 
+namespace {
+
+// Icon-font glyphs (the private-use area) print as nothing: they are written as \uXXXX.
+QString printable(const QString& name) {
+  QString out;
+  for (const QChar c : name) {
+    if (c.unicode() >= 0xe000 && c.unicode() <= 0xf8ff) {
+      out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 QString Road::describe() const {
   QString lines;
   for (const Shown& shown : reader_.snapshot()) {
     if (shown.name.isEmpty() && qEnvironmentVariableIsEmpty("ROAD_WALK_ALL")) continue;
     lines += QStringLiteral("  [%1] \"%2\" at %3,%4 %5x%6%7\n")
                  .arg(shown.role)
-                 .arg(shown.name)
+                 .arg(printable(shown.name))
                  .arg(shown.extents.x())
                  .arg(shown.extents.y())
                  .arg(shown.extents.width())
