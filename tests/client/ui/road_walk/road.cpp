@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace road_walk {
@@ -96,7 +97,16 @@ bool Road::start(const QString& first, QString* error) {
   }
   display_ = environment_value(program_pid_, "DISPLAY");
   xauthority_ = environment_value(program_pid_, "XAUTHORITY");
-  if (!reader_.findApplication(program_pid_, 60000, error)) return false;
+  if (!reader_.findApplication(program_pid_, 60000, error)) {
+    // What the run says of itself: whether the program still runs, and how its log ends.
+    const bool running = QFileInfo::exists(QStringLiteral("/proc/%1").arg(program_pid_));
+    const QStringList log = logText().split(QLatin1Char('\n'));
+    *error += running ? QStringLiteral("; it still runs") : QStringLiteral("; it has ended");
+    *error += QStringLiteral("; its log ends:\n") + log.mid(std::max(0, int(log.size()) - 25)).join(QLatin1Char('\n'));
+    *error += QStringLiteral("\nrun-program said:\n") +
+              QString::fromUtf8(read_all(run_.path() + QStringLiteral("/run-program-%1.out").arg(starts_)));
+    return false;
+  }
   if (!waitFor(first, 60000)) {
     *error = QStringLiteral("the window never showed \"%1\"; it showed:\n").arg(first) + describe();
     return false;

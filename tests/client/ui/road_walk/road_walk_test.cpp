@@ -204,15 +204,16 @@ void walk_connections(Road& road) {
   ASSERT_TRUE(road.waitFor(Match{QStringLiteral("Connections"), true, kLabel, QRect(100, 100, 400, 60)}))
       << "applying the routes did not open the connections:\n" << road.describe().toStdString();
   const auto flow = settled(road, exactly(QStringLiteral("Frankfurt 1")), 30000);
-  const auto header = road.waitFor(exactly(QStringLiteral("Details")));
   road.picture(QStringLiteral("connections"), QStringLiteral("1-live-flow"));
-  ASSERT_TRUE(header && flow) << "the routed game's flow is not among the connections:\n"
-                              << road.describe().toStdString();
-  EXPECT_TRUE(road.waitFor(Match{QStringLiteral("UDP"), true, kLabel,
-                                 QRect(0, flow->extents.top() - 10, 1440, flow->extents.height() + 20)}, 0))
-      << "the flow does not say its protocol";
-  // The details button sits in the flow's row under the "Details" column.
-  road.click(QPoint(header->centre().x(), flow->centre().y()));
+  ASSERT_TRUE(flow) << "the routed game's flow is not among the connections:\n"
+                    << road.describe().toStdString();
+  // The game's UDP flow (its TCP one may be listed beside it), and its details button, the eye
+  // glyph in the same row.
+  const auto udp = road.waitFor(Match{QStringLiteral("UDP"), true, kLabel, QRect(700, 340, 200, 470)});
+  ASSERT_TRUE(udp) << "the flow does not say its protocol:\n" << road.describe().toStdString();
+  ASSERT_TRUE(road.clickOn(Match{QString(QChar(0xf06e)), true, kLabel,
+                                 QRect(1200, udp->extents.top() - 10, 240, udp->extents.height() + 20)}))
+      << road.describe().toStdString();
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Demo Arena connection details"))))
       << road.describe().toStdString();
   EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Ping chart"))));
