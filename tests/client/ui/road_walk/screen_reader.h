@@ -43,6 +43,7 @@ class ScreenReader {
   std::optional<QDBusConnection> bus_;
   QString application_service_;
   QString application_path_;
+  int connections_ = 0;
 };
 
 }  // namespace road_walk
