@@ -10,6 +10,9 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QMap>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace road_walk {
@@ -78,10 +81,27 @@ QList<Reference> references_of(const QDBusMessage& reply) {
 bool ScreenReader::connect(QString* error) {
   qDBusRegisterMetaType<Reference>();
   qDBusRegisterMetaType<QList<Reference>>();
+  qDBusRegisterMetaType<QMap<QString, QString>>();
   QDBusConnection session = QDBusConnection::sessionBus();
   if (!session.isConnected()) {
     *error = QStringLiteral("no session bus: ") + session.lastError().message();
     return false;
+  }
+  // The accessibility bus's launcher, which the session starts on the first question, puts the
+  // bus's socket in its runtime folder, and without one in the user's cache folder: one path for
+  // every session of the user, so that walks run side by side would take over each other's bus.
+  // This session's launcher gets a private folder of its own.
+  if (!runtime_) {
+    runtime_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/road-walk-a11y-XXXXXX"));
+    QDBusMessage update = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("UpdateActivationEnvironment"));
+    update << QVariant::fromValue(QMap<QString, QString>{{QStringLiteral("XDG_RUNTIME_DIR"), runtime_->path()}});
+    const QDBusMessage updated = session.call(update, QDBus::Block, 10000);
+    if (!runtime_->isValid() || updated.type() != QDBusMessage::ReplyMessage) {
+      *error = QStringLiteral("no private runtime folder for the accessibility bus: ") + updated.errorMessage();
+      return false;
+    }
   }
   const QDBusMessage reply = session.call(
       call(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), "org.a11y.Bus",
