@@ -162,7 +162,14 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.kind = PlatformKind::sim;
   p.instance_lock = std::make_unique<SimInstanceLock>();
   p.process_priority = std::make_unique<SimProcessPriority>();
-  p.secret_store = std::make_shared<SimSecretStore>();
+  // A run of the program has a data folder of its own: its key file goes there, as on the system
+  // side, so that a kept login still opens after a restart. That folder is the program's, so
+  // nothing of the machine changes. Without a folder the key lives only in this process.
+  if (options.data_folder.isEmpty()) {
+    p.secret_store = std::make_shared<SimSecretStore>();
+  } else {
+    p.secret_store = std::make_shared<KeyFileSecretStore>(options.data_folder);
+  }
   p.file_access = std::make_unique<PosixFileAccess>();
   p.crash_reporter = std::make_unique<SimCrashReporterClient>();
   p.system_health = std::make_unique<SimSystemHealth>();

@@ -227,6 +227,27 @@ TEST(SoftwareUpdates, ThisSystemTakesNoInstallersTheSimulationRecordsThem) {
   EXPECT_EQ(sim.launched, QStringList{"/tmp/setup.exe /SILENT"});
 }
 
+// A login sealed by one run opens in the next run on the same data folder, on either side; the
+// simulated side without a folder keeps its key in the process, so nothing it sealed outlives it.
+TEST(MakePlatform, SecretsOutliveARestartOnTheDataFolder) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QByteArray context = "user_blob::auth_token_enc2";
+  for (const PlatformKind kind : {PlatformKind::sim, PlatformKind::system}) {
+    SCOPED_TRACE(platform_kind_name(kind));
+    PlatformOptions options;
+    options.data_folder = folder.path();
+    const auto sealed = make_platform(kind, options).secret_store->seal("kept", context);
+    ASSERT_TRUE(sealed);
+    EXPECT_FALSE(sealed->contains("kept"));
+    EXPECT_EQ(make_platform(kind, options).secret_store->open(*sealed, context),
+              QByteArray("kept"));
+  }
+  const auto sealed = make_platform(PlatformKind::sim, {}).secret_store->seal("kept", context);
+  ASSERT_TRUE(sealed);
+  EXPECT_FALSE(make_platform(PlatformKind::sim, {}).secret_store->open(*sealed, context));
+}
+
 TEST(MakePlatform, SimAnswersWithoutAScript) {
   Platform p = make_platform(PlatformKind::sim, {});
   std::string error;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace road_walk {
@@ -96,7 +97,16 @@ bool Road::start(const QString& first, QString* error) {
   }
   display_ = environment_value(program_pid_, "DISPLAY");
   xauthority_ = environment_value(program_pid_, "XAUTHORITY");
-  if (!reader_.findApplication(program_pid_, 60000, error)) return false;
+  if (!reader_.findApplication(program_pid_, 60000, error)) {
+    // What the run says of itself: whether the program still runs, and how its log ends.
+    const bool running = QFileInfo::exists(QStringLiteral("/proc/%1").arg(program_pid_));
+    const QStringList log = logText().split(QLatin1Char('\n'));
+    *error += running ? QStringLiteral("; it still runs") : QStringLiteral("; it has ended");
+    *error += QStringLiteral("; its log ends:\n") + log.mid(std::max(0, int(log.size()) - 25)).join(QLatin1Char('\n'));
+    *error += QStringLiteral("\nrun-program said:\n") +
+              QString::fromUtf8(read_all(run_.path() + QStringLiteral("/run-program-%1.out").arg(starts_)));
+    return false;
+  }
   if (!waitFor(first, 60000)) {
     *error = QStringLiteral("the window never showed \"%1\"; it showed:\n").arg(first) + describe();
     return false;
@@ -137,13 +147,30 @@ bool Road::waitGone(const Match& match, int ms) {
   return false;
 }
 
+namespace {
+
+// Icon-font glyphs (the private-use area) print as nothing: they are written as \uXXXX.
+QString printable(const QString& name) {
+  QString out;
+  for (const QChar c : name) {
+    if (c.unicode() >= 0xe000 && c.unicode() <= 0xf8ff) {
+      out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 QString Road::describe() const {
   QString lines;
   for (const Shown& shown : reader_.snapshot()) {
     if (shown.name.isEmpty() && qEnvironmentVariableIsEmpty("ROAD_WALK_ALL")) continue;
     lines += QStringLiteral("  [%1] \"%2\" at %3,%4 %5x%6%7\n")
                  .arg(shown.role)
-                 .arg(shown.name)
+                 .arg(printable(shown.name))
                  .arg(shown.extents.x())
                  .arg(shown.extents.y())
                  .arg(shown.extents.width())

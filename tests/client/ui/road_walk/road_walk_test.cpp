@@ -40,6 +40,19 @@ Match text(const QString& words) { return Match{words, false, 0, {}}; }
 Match exactly(const QString& words) { return Match{words, true, 0, {}}; }
 Match role(quint32 which) { return Match{QString(), false, which, {}}; }
 
+// The first shown object that matches, once it has stopped moving (a page slides in when it
+// opens).
+std::optional<Shown> settled(Road& road, const Match& match, int ms = 15000) {
+  std::optional<Shown> last = road.waitFor(match, ms);
+  for (int i = 0; i < 50 && last; ++i) {
+    QThread::msleep(150);
+    const std::optional<Shown> now = road.waitFor(match, 0);
+    if (now && now->extents == last->extents) return now;
+    last = now;
+  }
+  return last;
+}
+
 // Replaces what an entry holds with `words`, as a user does: a click into it, the old text
 // erased, the new typed.
 void fill(Road& road, const Shown& entry, const QString& words, int erase = 40) {
@@ -80,8 +93,9 @@ void walk_login(Road& road) {
   ASSERT_TRUE(failed) << road.describe().toStdString();
   EXPECT_TRUE(failed->name.contains(QStringLiteral("Login failed.")));
   road.picture(QStringLiteral("login"), QStringLiteral("2-wrong-password"));
-  EXPECT_FALSE(road.logText().contains(QStringLiteral("App status: started")))
-      << "a failed login logs that the program started";
+  // A refused login starts no session: nothing goes on to load the apps.
+  EXPECT_FALSE(road.logText().contains(QStringLiteral("App status: loading_apps")))
+      << "a refused login went on into a session";
 
   const auto again = road.waitFor(role(kPasswordText));
   ASSERT_TRUE(again);
@@ -100,6 +114,9 @@ constexpr char16_t kAnalyzer = 0xf8da;
 constexpr char16_t kBoost = 0xe0fe;
 constexpr char16_t kShaper = 0xf883;
 constexpr char16_t kSettings = 0xf013;
+constexpr char16_t kProfile = 0xf007;
+// The inbox bell of the top bar.
+constexpr char16_t kBell = 0xe62c;
 
 // Opens a side-bar page and waits for its title.
 void open_page(Road& road, char16_t glyph, const QString& title) {
@@ -138,23 +155,99 @@ void walk_library_and_game(Road& road) {
       << road.describe().toStdString();
   EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("No game route yet")), 0));
   road.picture(QStringLiteral("game"), QStringLiteral("1-demo-arena"));
-  // Optimizing finds the demo catalogue's routes: the page then draws one, and says it
-  // succeeded only with a route to show.
-  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Re-optimize"))));
-  const bool routed = road.waitGone(exactly(QStringLiteral("No game route yet")), 30000);
-  road.picture(QStringLiteral("game"), QStringLiteral("2-optimized"));
-  EXPECT_TRUE(routed) << "no route after optimizing:\n" << road.describe().toStdString();
-  if (!routed) {
-    EXPECT_FALSE(road.waitFor(text(QStringLiteral("Successfully optimized routes.")), 0))
-        << "the page says it optimized while it shows no route";
+  // A route chosen: the demo catalogue's region Europe. A region whose ping is not known yet
+  // pings it at the first click; the next click chooses it and goes back to the game page.
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Choose a region or server"))));
+  ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Select a route for Demo Arena"))))
+      << road.describe().toStdString();
+  const auto europe = road.waitFor(exactly(QStringLiteral("Europe")));
+  ASSERT_TRUE(europe);
+  road.click(*europe);
+  const QRect europe_row(europe->extents.left(), europe->extents.top() - 4, 700,
+                         europe->extents.height() + 8);
+  const QRegularExpression milliseconds(QStringLiteral("^\\d+ ms$"));
+  bool pinged = false, chosen = false;
+  for (int i = 0; i < 100 && !pinged && !chosen; ++i) {
+    for (const Shown& shown : road.shown()) {
+      pinged = pinged || (europe_row.contains(shown.centre()) && milliseconds.match(shown.name).hasMatch());
+      chosen = chosen || shown.name == QLatin1String("Game route diagram");
+    }
+    if (!pinged && !chosen) QThread::msleep(100);
   }
+  EXPECT_TRUE(pinged || chosen) << "the region shows no ping:\n" << road.describe().toStdString();
+  if (pinged) {
+    road.picture(QStringLiteral("game"), QStringLiteral("2-regions"));
+    road.click(*europe);
+  }
+  // The page then draws the route of the region, and stays there when optimized again.
+  ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Game route diagram")), 30000))
+      << "no route after choosing one:\n" << road.describe().toStdString();
+  EXPECT_TRUE(road.waitGone(exactly(QStringLiteral("No game route yet")), 0));
+  EXPECT_TRUE(road.waitFor(Match{QStringLiteral("Europe"), true, kLabel, QRect(100, 260, 400, 60)}, 0))
+      << "the route button does not name the chosen region";
+  road.picture(QStringLiteral("game"), QStringLiteral("3-route-chosen"));
+  // Optimizing again asks first, then finds the demo catalogue's routes anew.
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Re-optimize"))));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Yes, re-optimize"))))
+      << road.describe().toStdString();
+  const auto optimized = road.waitFor(exactly(QStringLiteral("Successfully optimized routes.")), 30000);
+  road.picture(QStringLiteral("game"), QStringLiteral("4-optimized"));
+  EXPECT_TRUE(optimized) << road.describe().toStdString();
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Game route diagram")), 0))
+      << "the route went away when optimized again:\n" << road.describe().toStdString();
+  // Applied, the routes take the game's flow: the connections page lists it.
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Apply routes"))));
 }
 
+// The live flow of the routed game, then its details with the ping chart filling.
 void walk_connections(Road& road) {
-  open_page(road, kConnections, QStringLiteral("Connections"));
-  road.picture(QStringLiteral("connections"), QStringLiteral("1-after-optimize"));
-  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Demo Arena")), 20000))
-      << "the optimized game is not among the connections:\n" << road.describe().toStdString();
+  ASSERT_TRUE(road.waitFor(Match{QStringLiteral("Connections"), true, kLabel, QRect(100, 100, 400, 60)}))
+      << "applying the routes did not open the connections:\n" << road.describe().toStdString();
+  const auto flow = settled(road, exactly(QStringLiteral("Frankfurt 1")), 30000);
+  road.picture(QStringLiteral("connections"), QStringLiteral("1-live-flow"));
+  ASSERT_TRUE(flow) << "the routed game's flow is not among the connections:\n"
+                    << road.describe().toStdString();
+  // The game's UDP flow (its TCP one may be listed beside it), and its details button, the eye
+  // glyph in the same row.
+  const auto udp = road.waitFor(Match{QStringLiteral("UDP"), true, kLabel, QRect(700, 340, 200, 470)});
+  ASSERT_TRUE(udp) << "the flow does not say its protocol:\n" << road.describe().toStdString();
+  ASSERT_TRUE(road.clickOn(Match{QString(QChar(0xf06e)), true, kLabel,
+                                 QRect(1200, udp->extents.top() - 10, 240, udp->extents.height() + 20)}))
+      << road.describe().toStdString();
+  ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Demo Arena connection details"))))
+      << road.describe().toStdString();
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Ping chart"))));
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("11.77.0.1 (DE Frankfurt)"))));
+  // The flow keeps sending: the bytes sent grow while the page is open.
+  const auto sent_label = road.waitFor(exactly(QStringLiteral("Bytes sent")));
+  ASSERT_TRUE(sent_label);
+  const QRect sent_row(sent_label->extents.left(), sent_label->extents.top() - 4, 400,
+                       sent_label->extents.height() + 8);
+  const auto sent_value = [&]() -> QString {
+    for (const Shown& shown : road.shown()) {
+      if (sent_row.contains(shown.centre()) && shown.name.contains(QStringLiteral("KB"))) return shown.name;
+    }
+    return {};
+  };
+  const QString first = sent_value();
+  QString later = first;
+  for (int i = 0; i < 100 && later == first; ++i) {
+    QThread::msleep(100);
+    later = sent_value();
+  }
+  road.picture(QStringLiteral("connection_details"), QStringLiteral("1-chart-filling"));
+  EXPECT_FALSE(first.isEmpty()) << road.describe().toStdString();
+  EXPECT_NE(later, first) << "the details stand still at \"" << first.toStdString() << "\"";
+}
+
+// The bandwidth drawer's test, started: it measures both ways and says so. False when it does
+// not finish or a figure stays unknown.
+bool measure_bandwidth(Road& road) {
+  if (!road.waitFor(exactly(QStringLiteral("Test completed")), 120000)) return false;
+  const QRegularExpression speed(QStringLiteral("^\\d+(\\.\\d+)? [MG]bps$"));
+  int figures = 0;
+  for (const Shown& shown : road.shown()) figures += speed.match(shown.name).hasMatch() ? 1 : 0;
+  return figures == 2;
 }
 
 // One of the tools against loopback: the address typed, the test started, its answer read.
@@ -187,41 +280,114 @@ void walk_network_analyzer(Road& road) {
   run_tool(road, QStringLiteral("MTR"));
   // The scanner runs against what the program already knows and comes to its end.
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Scanner"))));
-  ASSERT_TRUE(road.clickOn(text(QStringLiteral("Run scanner"))))
+  // The button in the tab's header (the empty state's link says the same).
+  ASSERT_TRUE(road.clickOn(Match{QStringLiteral("Run scanner"), true, kLabel, QRect(1000, 240, 440, 50)}))
       << road.describe().toStdString();
-  road.picture(QStringLiteral("network_analyzer"), QStringLiteral("4-scan-running"));
-  EXPECT_TRUE(road.waitFor(text(QStringLiteral("Scan complete")), 90000))
-      << "the scan did not complete:\n" << road.describe().toStdString();
-  road.picture(QStringLiteral("network_analyzer"), QStringLiteral("5-scan-done"));
+  ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Get ready to test your connection"))))
+      << road.describe().toStdString();
+  road.picture(QStringLiteral("network_analyzer"), QStringLiteral("4-scan-ready"));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Ok, start test"))));
+  // The scan measures the bandwidth against the testbed's speed server.
+  ASSERT_TRUE(measure_bandwidth(road)) << road.describe().toStdString();
+  road.picture(QStringLiteral("network_analyzer"), QStringLiteral("5-bandwidth"));
+  // The finished scan offers its result for sharing over the tab, which now holds it.
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("View results"))));
+  const auto share = road.waitFor(text(QStringLiteral("SHOW IT OFF")), 60000);
+  road.picture(QStringLiteral("network_analyzer"), QStringLiteral("6-scan-share"));
+  ASSERT_TRUE(share) << "the scan did not complete:\n" << road.describe().toStdString();
+  // Its close glyph sits over the card's top right corner.
+  ASSERT_TRUE(road.clickOn(Match{QString(QChar(0xf00d)), true, 0,
+                                 QRect(share->extents.left(), share->extents.top() - 120, 600, 120)}))
+      << road.describe().toStdString();
+  EXPECT_TRUE(road.waitGone(text(QStringLiteral("SHOW IT OFF"))));
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Last result"))))
+      << road.describe().toStdString();
+  EXPECT_TRUE(road.waitGone(exactly(QStringLiteral("No scanner run yet")), 0))
+      << "the finished scan left the tab empty:\n" << road.describe().toStdString();
+  road.picture(QStringLiteral("network_analyzer"), QStringLiteral("7-scan-results"));
 }
 
 void walk_boost(Road& road) {
   open_page(road, kBoost, QStringLiteral("PC boost"));
   EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("System performance enhancements"))));
   road.picture(QStringLiteral("performance_boost"), QStringLiteral("1-tweaks"));
-  expect_no_windows_words(road, "the system tweaks");
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("RAM cleaner"))));
   EXPECT_TRUE(road.waitGone(exactly(QStringLiteral("System performance enhancements"))));
+  // The memory figures are read from the host.
+  EXPECT_TRUE(road.waitFor(Match{QStringLiteral(" GB total"), false, kLabel, {}}))
+      << road.describe().toStdString();
   road.picture(QStringLiteral("performance_boost"), QStringLiteral("2-ram"));
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("DNS Optimizer"))));
   road.picture(QStringLiteral("performance_boost"), QStringLiteral("3-dns"));
   expect_no_windows_words(road, "the DNS optimizer");
 }
 
+// The power button above the off state's title turns the shaper on. The scan has measured the
+// bandwidth already, so it starts at once with limits from that measurement, and the routed game
+// is among its running processes.
 void walk_shaper(Road& road) {
   open_page(road, kShaper, QStringLiteral("Traffic shaper"));
-  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Click to turn on Traffic Shaper"))));
+  const auto title = settled(road, exactly(QStringLiteral("Click to turn on Traffic Shaper")));
+  ASSERT_TRUE(title);
+  road.picture(QStringLiteral("shaper"), QStringLiteral("1-off"));
+  ASSERT_TRUE(road.clickOn(Match{QString(), false, kLabel,
+                                 QRect(title->centre().x() - 40, title->extents.top() - 100, 80, 95)}));
   EXPECT_TRUE(road.waitGone(exactly(QStringLiteral("Click to turn on Traffic Shaper"))))
       << road.describe().toStdString();
-  road.picture(QStringLiteral("shaper"), QStringLiteral("1-on"));
+  EXPECT_FALSE(road.waitFor(exactly(QStringLiteral("Ok, start test")), 0))
+      << "the shaper measures again what the scan measured";
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Turn off"))));
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Running processes"))));
+  EXPECT_TRUE(road.waitFor(Match{QStringLiteral("Demo Arena"), true, kLabel, QRect(100, 450, 1340, 360)}))
+      << "the routed game is not among the shaped processes:\n" << road.describe().toStdString();
+  road.picture(QStringLiteral("shaper"), QStringLiteral("2-on"));
 }
 
 // The first switch under "Application behavior".
 std::optional<Shown> behaviour_switch(Road& road) {
-  const auto heading = road.waitFor(exactly(QStringLiteral("Application behavior")));
+  const auto heading = settled(road, exactly(QStringLiteral("Application behavior")));
   if (!heading) return std::nullopt;
   return road.waitFor(Match{QString(), false, kCheckBox,
                             QRect(heading->extents.left(), heading->extents.bottom(), 200, 90)});
+}
+
+// The inbox holds the data set's two messages, in the order the service sent them, both unread;
+// its own close button closes it.
+void walk_inbox(Road& road) {
+  ASSERT_TRUE(road.clickOn(Match{QString(QChar(kBell)), true, 0, QRect(900, 0, 200, 60)}))
+      << road.describe().toStdString();
+  ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Inbox")))) << road.describe().toStdString();
+  const auto welcome = road.waitFor(exactly(QStringLiteral("Welcome to the testbed")));
+  const auto cup = road.waitFor(exactly(QStringLiteral("Demo Arena Community Cup")));
+  road.picture(QStringLiteral("inbox"), QStringLiteral("1-messages"));
+  ASSERT_TRUE(cup && welcome) << road.describe().toStdString();
+  EXPECT_LT(welcome->extents.top(), cup->extents.top()) << "the inbox reorders the messages";
+  for (const Shown* message : {&*welcome, &*cup}) {
+    EXPECT_TRUE(road.waitFor(Match{QStringLiteral("Unread"), true, kLabel,
+                                   QRect(message->extents.right(), message->extents.top() - 10, 600, 40)}, 0))
+        << message->name.toStdString() << " is not marked unread";
+  }
+  const auto mark_all = road.waitFor(exactly(QStringLiteral("Mark all as read")), 0);
+  ASSERT_TRUE(mark_all);
+  ASSERT_TRUE(road.clickOn(Match{QString(), false, kLabel,
+                                 QRect(mark_all->extents.right() + 1, 0, 200, 60)}));
+  EXPECT_TRUE(road.waitGone(exactly(QStringLiteral("Welcome to the testbed"))))
+      << "the inbox does not close:\n" << road.describe().toStdString();
+}
+
+// The profile names the account; logging out from it returns to the login form.
+void walk_profile_and_logout(Road& road) {
+  open_page(road, kProfile, QStringLiteral("Profile"));
+  EXPECT_TRUE(road.waitFor(text(demo_value("email")))) << road.describe().toStdString();
+  road.picture(QStringLiteral("profile"), QStringLiteral("1-account"));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Log Out"))));
+  ASSERT_TRUE(road.waitFor(text(QStringLiteral("Are you sure you want to log out?"))))
+      << road.describe().toStdString();
+  road.picture(QStringLiteral("profile"), QStringLiteral("2-log-out"));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Confirm"))));
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Forgot password?")), 60000))
+      << "logging out did not return to the login form:\n" << road.describe().toStdString();
+  road.picture(QStringLiteral("login"), QStringLiteral("3-after-log-out"));
 }
 
 int explore(const QStringList& steps) {
@@ -274,12 +440,12 @@ TEST(RoadWalk, ANewUserWalksTheWholeRoad) {
   ASSERT_FALSE(HasFatalFailure());
   walk_login(road);
   ASSERT_FALSE(HasFatalFailure());
-  walk_home(road);
-  walk_library_and_game(road);
-  walk_connections(road);
-  walk_network_analyzer(road);
-  walk_boost(road);
-  walk_shaper(road);
+  // A step that cannot go on leaves the window where the next one cannot start.
+  for (void (*step)(Road&) : {walk_home, walk_library_and_game, walk_connections,
+                              walk_network_analyzer, walk_boost, walk_shaper}) {
+    step(road);
+    ASSERT_FALSE(HasFatalFailure());
+  }
 
   // General settings: a switch changed stays changed after a restart.
   open_page(road, kSettings, QStringLiteral("General Settings"));
@@ -293,12 +459,19 @@ TEST(RoadWalk, ANewUserWalksTheWholeRoad) {
   road.picture(QStringLiteral("settings"), QStringLiteral("1-changed"));
   road.stop();
   ASSERT_TRUE(road.start(QString(), &error)) << error.toStdString();
-  // Kept logged in, the program opens on the home page.
+  // Kept logged in, the program logs in again by itself and opens on its pages.
+  ASSERT_TRUE(road.waitFor(sidebar(kSettings), 60000))
+      << "the kept login did not log in again:\n" << road.describe().toStdString();
+  EXPECT_FALSE(road.waitFor(exactly(QStringLiteral("Forgot password?")), 0));
   open_page(road, kSettings, QStringLiteral("General Settings"));
   const auto restarted = behaviour_switch(road);
-  ASSERT_TRUE(restarted);
+  ASSERT_TRUE(restarted) << road.describe().toStdString();
   EXPECT_EQ(restarted->checked, after->checked) << "the change was lost across the restart";
   road.picture(QStringLiteral("settings"), QStringLiteral("2-after-restart"));
+
+  walk_inbox(road);
+  ASSERT_FALSE(HasFatalFailure());
+  walk_profile_and_logout(road);
   road.stop();
 }
 

@@ -10,6 +10,9 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QMap>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace road_walk {
@@ -78,10 +81,27 @@ QList<Reference> references_of(const QDBusMessage& reply) {
 bool ScreenReader::connect(QString* error) {
   qDBusRegisterMetaType<Reference>();
   qDBusRegisterMetaType<QList<Reference>>();
+  qDBusRegisterMetaType<QMap<QString, QString>>();
   QDBusConnection session = QDBusConnection::sessionBus();
   if (!session.isConnected()) {
     *error = QStringLiteral("no session bus: ") + session.lastError().message();
     return false;
+  }
+  // The accessibility bus's launcher, which the session starts on the first question, puts the
+  // bus's socket in its runtime folder, and without one in the user's cache folder: one path for
+  // every session of the user, so that walks run side by side would take over each other's bus.
+  // This session's launcher gets a private folder of its own.
+  if (!runtime_) {
+    runtime_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/road-walk-a11y-XXXXXX"));
+    QDBusMessage update = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("UpdateActivationEnvironment"));
+    update << QVariant::fromValue(QMap<QString, QString>{{QStringLiteral("XDG_RUNTIME_DIR"), runtime_->path()}});
+    const QDBusMessage updated = session.call(update, QDBus::Block, 10000);
+    if (!runtime_->isValid() || updated.type() != QDBusMessage::ReplyMessage) {
+      *error = QStringLiteral("no private runtime folder for the accessibility bus: ") + updated.errorMessage();
+      return false;
+    }
   }
   const QDBusMessage reply = session.call(
       call(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), "org.a11y.Bus",
@@ -91,8 +111,15 @@ bool ScreenReader::connect(QString* error) {
     *error = QStringLiteral("no accessibility bus: ") + reply.errorMessage();
     return false;
   }
-  bus_ = QDBusConnection::connectToBus(reply.arguments().first().toString(),
-                                       QStringLiteral("road-walk-a11y"));
+  // A connection of the same name is handed back as it is, even when its bus has gone since
+  // (the bus's launcher can end and start again between two runs of the program): a new one is
+  // made for each run, to the address the session gives now.
+  const QString address = reply.arguments().first().toString();
+  const QString name = QStringLiteral("road-walk-a11y-%1").arg(++connections_);
+  if (bus_) QDBusConnection::disconnectFromBus(bus_->name());
+  bus_ = QDBusConnection::connectToBus(address, name);
+  application_service_.clear();
+  application_path_.clear();
   if (!bus_->isConnected()) {
     *error = QStringLiteral("the accessibility bus does not connect: ") +
              bus_->lastError().message();
@@ -113,6 +140,22 @@ bool ScreenReader::findApplication(qint64 pid, int ms, QString* error) {
       if (owner.isValid() && owner.value() == pid) {
         application_service_ = application.service;
         application_path_ = application.path.path();
+        return true;
+      }
+    }
+    // The registry does not always list a program that started after another one ended (it may
+    // still be busy with the one that went): the program's own connection to the bus answers
+    // for its root object all the same.
+    const QDBusReply<QStringList> names = bus_->interface()->registeredServiceNames();
+    for (const QString& name : names.isValid() ? names.value() : QStringList()) {
+      if (!name.startsWith(QLatin1Char(':'))) continue;
+      const QDBusReply<uint> owner = bus_->interface()->servicePid(name);
+      if (!owner.isValid() || owner.value() != pid) continue;
+      const QString root = QStringLiteral("/org/a11y/atspi/accessible/root");
+      const QDBusMessage role = bus_->call(call(name, root, kAccessible, "GetRole"), QDBus::Block, 5000);
+      if (role.type() == QDBusMessage::ReplyMessage) {
+        application_service_ = name;
+        application_path_ = root;
         return true;
       }
     }

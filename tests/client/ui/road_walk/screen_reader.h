@@ -9,7 +9,9 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
 
 namespace road_walk {
@@ -43,6 +45,9 @@ class ScreenReader {
   std::optional<QDBusConnection> bus_;
   QString application_service_;
   QString application_path_;
+  int connections_ = 0;
+  // The accessibility bus launcher's runtime folder (its socket lives there).
+  std::unique_ptr<QTemporaryDir> runtime_;
 };
 
 }  // namespace road_walk
