@@ -166,12 +166,12 @@ TestCase {
         verify(notFound.textNotFound.indexOf("&lt;b&gt;x&lt;/b&gt;") >= 0, notFound.textNotFound);
         shell.savePicture("network_analyzer", "ping_for_games_picker_not_found");
         // A long search is cut to 50 units, never through the middle of a surrogate pair.
-        var long = "";
+        var fortyNine = "";
         for (var c = 0; c < 49; ++c)
-            long += "a";
+            fortyNine += "a";
         var field = tc.one("librarySearchField");
-        field.text = long + "\ud83c\udfae" + "b";
-        compare(field.text, long);
+        field.text = fortyNine + "\ud83c\udfae" + "b";
+        compare(field.text, fortyNine);
         tc.searchPicker("");
 
         mouseClick(tc.one("libraryCloseButton"));
