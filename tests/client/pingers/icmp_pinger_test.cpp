@@ -50,7 +50,8 @@ TEST(IcmpPinger, RefusedBeforeSendingWithTheReasonInErrorString) {
   };
   const Case cases[] = {
       {QHostAddress(), QHostAddress(), "IP-address is not specified or version is unknown"},
-      {QHostAddress(QStringLiteral("::1")), QHostAddress(QStringLiteral("10.0.0.2")),
+      // Targets off the loopback device: a probe of loopback leaves from it whatever is bound.
+      {QHostAddress(QStringLiteral("2001:db8::1")), QHostAddress(QStringLiteral("10.0.0.2")),
        "Bind address family (IPv4) does not match target address family (IPv6)"},
       {kTarget, QHostAddress(QStringLiteral("fe80::1")),
        "Bind address family (IPv6) does not match target address family (IPv4)"},

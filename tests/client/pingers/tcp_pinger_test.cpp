@@ -129,8 +129,10 @@ TEST_F(TcpPingerTest, BindAddressIsTheSourceAndAForeignOneFails) {
     ASSERT_TRUE(wait_for([&] { return !peer.isNull(); }));
     EXPECT_EQ(peer, QHostAddress(QStringLiteral("127.0.0.2")));
 
+    // An address no device holds, towards a target off the loopback device (a probe of loopback
+    // leaves from it whatever is bound): the bind itself fails.
     pinger.bindAddress = QHostAddress(QStringLiteral("192.0.2.1"));
-    pinger.ping(kLocal, 2000ms);
+    pinger.ping(QHostAddress(QStringLiteral("198.51.100.1")), 2000ms);
     ASSERT_TRUE(outcomes.waitFor(2));
     EXPECT_EQ(outcomes.all[1].error, QAbstractSocket::SocketAddressNotAvailableError);
   });
