@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -398,10 +399,14 @@ std::vector<std::pair<const char*, std::string>> rtnetlink_replies() {
                   {nl::value_attribute(NHA_ID, 7u), nl::attribute(NHA_GROUP, group)}),
       nl::done(1),
   });
+  // A refusal whose number is no negated errno: the lowest int, which has no negation.
+  nlmsgerr malformed{};
+  malformed.error = std::numeric_limits<int>::min();
   return {{"links_and_addresses", text(links_and_addresses)},
           {"routes", text(routes)},
           {"nexthops", text(nexthops)},
           {"refusal", text(nl::refusal(1, 1))},
+          {"refusal_of_no_errno", text(nl::message(NLMSG_ERROR, 1, malformed))},
           {"acknowledgement", text(nl::refusal(1, 0))}};
 }
 

@@ -5,17 +5,6 @@
 #include <new>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VELQUOR_KEEP_PACKET_BLOCKS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELQUOR_KEEP_PACKET_BLOCKS 0
-#endif
-#endif
-#ifndef VELQUOR_KEEP_PACKET_BLOCKS
-#define VELQUOR_KEEP_PACKET_BLOCKS 1
-#endif
-
 namespace libvelquor {
 
 namespace {

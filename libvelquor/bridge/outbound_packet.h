@@ -10,6 +10,19 @@
 
 #include "libvelquor/base/buffer.h"
 
+// Released packets' blocks are kept for the next packets of their thread (1), or go back to the
+// heap at once under AddressSanitizer (0), so that a use after a packet's release is caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define VELQUOR_KEEP_PACKET_BLOCKS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELQUOR_KEEP_PACKET_BLOCKS 0
+#endif
+#endif
+#ifndef VELQUOR_KEEP_PACKET_BLOCKS
+#define VELQUOR_KEEP_PACKET_BLOCKS 1
+#endif
+
 namespace libvelquor {
 
 class BridgePoolSocket;

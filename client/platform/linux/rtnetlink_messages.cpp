@@ -100,7 +100,10 @@ ReplyEnd walk_replies(const void* buffer, std::size_t size, unsigned sequence,
         return ReplyEnd::failed;
       }
       if (failure->error == 0) return ReplyEnd::done;
-      error = -failure->error;
+      // The kernel refuses with a negated errno (at most 4095). Any other number, INT_MIN among
+      // them (whose negation overflows), is no answer the kernel gives: a malformed message.
+      constexpr int largest_errno = 4095;
+      error = failure->error < 0 && failure->error >= -largest_errno ? -failure->error : EBADMSG;
       return ReplyEnd::failed;
     }
     each(message);

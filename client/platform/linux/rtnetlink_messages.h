@@ -54,8 +54,8 @@ enum class ReplyEnd { more, done, failed };
 
 // Hands each message of `buffer` (one datagram of the kernel) that answers `sequence` to
 // `each`, until the dump ends or the request is acknowledged (done) or refused (failed, the
-// kernel's errno in `error`; a refusal too short to hold one is EBADMSG). `more`: the answer
-// goes on in the next datagram.
+// kernel's errno in `error`; a refusal too short to hold one, or whose number is no negated
+// errno, is EBADMSG). `more`: the answer goes on in the next datagram.
 ReplyEnd walk_replies(const void* buffer, std::size_t size, unsigned sequence,
                       const std::function<void(const nlmsghdr*)>& each, int& error);
 

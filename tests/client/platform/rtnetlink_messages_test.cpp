@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -124,6 +125,36 @@ TEST(RtnetlinkMessages, TheWalkHandsOverItsRequestsAnswersUpToTheEnd) {
   EXPECT_EQ(rtnetlink::walk_replies(
                 buffer.block.get(), buffer.size / 2, 7, [](const nlmsghdr*) {}, error),
             rtnetlink::ReplyEnd::more);
+}
+
+TEST(RtnetlinkMessages, ARefusalCarriesTheKernelsErrnoOrIsMalformed) {
+  // The number as it stands in the message: the kernel writes a negated errno.
+  struct Case {
+    const char* what;
+    int number;
+    rtnetlink::ReplyEnd end;
+    int error;
+  };
+  const Case cases[] = {
+      {"acknowledgement", 0, rtnetlink::ReplyEnd::done, 0},
+      {"permission refused", -EPERM, rtnetlink::ReplyEnd::failed, EPERM},
+      {"largest errno", -4095, rtnetlink::ReplyEnd::failed, 4095},
+      {"beyond any errno", -4096, rtnetlink::ReplyEnd::failed, EBADMSG},
+      {"lowest int, whose negation overflows", INT_MIN, rtnetlink::ReplyEnd::failed, EBADMSG},
+      {"positive", EPERM, rtnetlink::ReplyEnd::failed, EBADMSG},
+      {"highest int", INT_MAX, rtnetlink::ReplyEnd::failed, EBADMSG},
+  };
+  for (const Case& c : cases) {
+    nlmsgerr body{};
+    body.error = c.number;
+    const Exact buffer(nl::message(NLMSG_ERROR, 3, body));
+    int error = 0;
+    EXPECT_EQ(rtnetlink::walk_replies(
+                  buffer.block.get(), buffer.size, 3, [](const nlmsghdr*) {}, error),
+              c.end)
+        << c.what;
+    EXPECT_EQ(error, c.error) << c.what;
+  }
 }
 
 TEST(RtnetlinkMessages, ALinkNameEndsWithinItsAttribute) {

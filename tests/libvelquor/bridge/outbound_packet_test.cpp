@@ -113,6 +113,7 @@ TEST(OutboundPacketBytes, ZeroCapacityPacketGrowsOnDemand) {
 }
 
 TEST(OutboundPacketMemory, SteadyFlowAllocatesNothingOnceWarm) {
+  if (!VELQUOR_KEEP_PACKET_BLOCKS) GTEST_SKIP() << "released blocks go back to the heap at once";
   std::vector<std::shared_ptr<OutboundPacket>> held;
   held.reserve(64);
   for (int round = 0; round < 20; ++round) packet_round(held);
