@@ -34,7 +34,6 @@ using tcp = boost::asio::ip::tcp;
 namespace {
 
 constexpr auto kUseTuple = asio::as_tuple(asio::use_awaitable);
-constexpr size_t kScratchSize = 1024;
 
 std::chrono::nanoseconds to_duration(VELQUOR_SECONDS timeout) {
   constexpr int64_t kMaxSeconds = std::numeric_limits<int64_t>::max() / 1000000000;
