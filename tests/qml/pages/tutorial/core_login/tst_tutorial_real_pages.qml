@@ -81,16 +81,26 @@ TestCase {
         shell.savePage("tutorial", "real_step3_route_types");
         tc.click(shell.find("card_automatic"));
 
-        // 4: the route itself: the first measured region of the automatic panel.
+        // 4: the route itself: the first measured region of the automatic panel. A game never
+        // routed before has no measured region: its rows read "Update ping", and a click on one
+        // measures it while the page stays open.
         tryVerify(function () { return run.currentIndex === 3; }, shell.patience, "the route type moved the run on");
         tc.waitForStep(4, "RegionSelection");
         shell.savePage("tutorial", "real_step4_route");
+        var list = shell.find("customRegionsRootListView");
+        tryVerify(function () { return GamePageController.availableFsRegions.length > 0 && list.itemAtIndex(0) !== null; },
+                  shell.patience, "the regions are listed");
+        if (GamePageController.availableFsRegions[0].isUpdatePingButton) {
+            tc.click(list.itemAtIndex(0));
+            compare(shell.pagesLoader.currentPage, "RegionSelection", "asking for a ping stays on the page");
+            compare(run.currentIndex, 3, "asking for a ping chooses no route");
+        }
         tryVerify(function () {
             var regions = GamePageController.availableFsRegions;
-            return regions.length > 0 && !regions[0].isUpdatePingButton;
+            return regions.length > 0 && !regions[0].isUpdatePingButton && regions[0].ping > 0;
         }, shell.patience, "the regions are measured");
-        var list = shell.find("customRegionsRootListView");
         tryVerify(function () { return list.itemAtIndex(0) !== null; }, shell.patience);
+        shell.waitForIdle();
         tc.click(list.itemAtIndex(0));
 
         // 5: back on the game page, the advanced options; "Next" moves on.
