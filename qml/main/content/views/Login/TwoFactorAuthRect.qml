@@ -147,8 +147,15 @@ Rectangle {
     Layout.preferredWidth: 380 * resizeAspectRatio
     Layout.rightMargin: 100
 
+    // The first field takes the keyboard when the panel shows, not while it waits hidden behind
+    // the login form: a hidden field holding the focus would take the form's keys and blink its
+    // cursor, which redraws the window twice a second.
     Component.onCompleted: {
-        if (codeRepeater.count > 0)
+        if (root.visible && codeRepeater.count > 0)
+            root.field(0).forceActiveFocus();
+    }
+    onVisibleChanged: {
+        if (root.visible && codeRepeater.count > 0)
             root.field(0).forceActiveFocus();
     }
 

@@ -120,6 +120,16 @@ LoginHarness {
             verify(ring.rotation < stopped || stopped === 0, "shown again, the turn starts over");
         }
 
+        function test_onlyTheShownPanelTakesTheKeyboard() {
+            make({ isLoading: false });
+            compare(panels(), ["loginFormRect"]);
+            verify(!item("digitInput0").activeFocus, "the hidden code panel leaves the keyboard alone");
+            LoginController.loginFailed(LoginController.TwoFactorAuthRequired, "");
+            compare(panels(), ["twoFactorAuthRect"]);
+            tryVerify(function () { return item("digitInput0").activeFocus; }, 2000,
+                      "the shown code panel's first field takes the keyboard");
+        }
+
         function test_loginSignalsMoveThePanels() {
             make();
             LoginController.loginStarted();
