@@ -6,7 +6,8 @@
 // Whether a downstream payload of a TCP connection is written to the game's socket at once or
 // gathered with the next ones into one write.
 //
-// The routing library hands the downstream over one bridge packet (about 1.2 KB) at a time.
+// The routing library hands the downstream over one bridge packet at a time (about 1.2 KB
+// over UDP bridges, larger over TCP ones).
 // A game's own traffic (single messages, short bursts) is written at once, each payload as it
 // comes. A dense run - a download, one packet after another, each within kGap of the previous -
 // is gathered once it is longer than kImmediateRun payloads: the gathered bytes go out kGap

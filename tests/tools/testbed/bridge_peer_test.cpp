@@ -1396,7 +1396,7 @@ TEST_F(BridgePeerTest, StreamCutAnywhereAndLargePacketsPassIntact) {
     if (number < next_number) continue;  // resent by the timer
     ASSERT_EQ(number, next_number);
     ++next_number;
-    EXPECT_LE(payload.size(), 1200u);
+    EXPECT_LE(payload.size(), BridgePeerConfig{}.tcp_downstream_chunk);
     EXPECT_FALSE(payload.empty());
     down += payload;
   }
@@ -1411,6 +1411,7 @@ class PeerFlowTest : public PeerHarness {
   static BridgePeerConfig config() {
     BridgePeerConfig config = base_config();
     config.downstream_chunk = 100;
+    config.tcp_downstream_chunk = 250;
     config.max_unconfirmed_downstream = 4;
     config.keep_alive_interval = 0ms;
     return config;
@@ -1454,6 +1455,45 @@ TEST_F(PeerFlowTest, DownstreamStopsAtTheUnconfirmedLimit) {
   }
   EXPECT_EQ(down, payload);
   EXPECT_LE(peer.session(gid)->downstream_packets, 10u);
+}
+
+// Over TCP bridge sockets only, a TCP destination's downstream goes in packets of the TCP chunk;
+// while a UDP socket belongs to the session, in packets of the datagram chunk.
+TEST_F(PeerFlowTest, DownstreamChunkFollowsTheSessionsTransports) {
+  std::string payload(1000, '\0');
+  for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>('a' + i % 19);
+  // The sizes of the data packets that carry `payload` back over `client`, each confirmed.
+  const auto sizes_back = [&](Client& client, const SessionGid& gid) {
+    std::map<uint64_t, std::string> received;
+    std::size_t bytes = 0;
+    const auto limit = std::chrono::steady_clock::now() + 5s;
+    while (bytes < payload.size() && std::chrono::steady_clock::now() < limit) {
+      const auto packet = client.next(kData, 100ms);
+      if (!packet) continue;
+      const uint64_t number = number_of(*packet, 34);
+      client.send(message(kConfirmation, gid, {codec::uint_field(43, number)}));
+      if (received.emplace(number, payload_of(*packet)).second) bytes += payload_of(*packet).size();
+    }
+    std::vector<std::size_t> sizes;
+    std::string down;
+    for (const auto& [number, part] : received) {
+      sizes.push_back(part.size());
+      down += part;
+    }
+    EXPECT_EQ(down, payload);
+    return sizes;
+  };
+
+  const SessionGid tcp_gid = make_gid(192);
+  auto tcp_only = open(PeerTransport::tcp, tcp_gid, echo_port());
+  tcp_only->send(data(tcp_gid, 1, payload, false));
+  EXPECT_EQ(sizes_back(*tcp_only, tcp_gid), std::vector<std::size_t>(4, 250));
+
+  const SessionGid mixed_gid = make_gid(193);
+  auto tcp = open(PeerTransport::tcp, mixed_gid, echo_port());
+  auto udp = open(PeerTransport::udp, mixed_gid, echo_port());
+  tcp->send(data(mixed_gid, 1, payload, false));
+  EXPECT_EQ(sizes_back(*tcp, mixed_gid), std::vector<std::size_t>(10, 100));
 }
 
 }  // namespace

@@ -61,8 +61,15 @@ struct BridgePeerConfig {
   std::size_t max_pending_bytes = 16u << 20;
   // The same for all sessions together.
   std::size_t max_held_bytes = 64u << 20;
-  // Downstream payload per data packet read from a TCP destination.
+  // Downstream payload per data packet read from a TCP destination, while a UDP bridge socket
+  // of the session may carry it (one datagram each).
   std::size_t downstream_chunk = 1200;
+  // The same while every open socket of the session is a TCP bridge socket: a stream carries a
+  // packet of any size, as the library's upstream over TCP bridges does, and per-packet work
+  // (encoding, a send per socket, a confirmation per socket) would otherwise bound a download.
+  // A UDP socket that joins later still takes these packets whole (one datagram of at most
+  // 16,000 bytes of payload, which the library's datagram buffer holds).
+  std::size_t tcp_downstream_chunk = 16000;
   // Unconfirmed downstream packets per session before reading from the destination pauses.
   std::size_t max_unconfirmed_downstream = 256;
   std::chrono::milliseconds tick{100};

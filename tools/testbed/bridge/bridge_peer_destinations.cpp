@@ -168,6 +168,15 @@ void State::maybe_finish_destination(Session& session) {
   session.destination_tcp->shutdown(tcp::socket::shutdown_send, ignored);
 }
 
+std::size_t State::downstream_chunk_of(const Session& session) const {
+  const bool tcp_only =
+      !session.connections.empty() &&
+      std::all_of(session.connections.begin(), session.connections.end(),
+                  [](const auto& connection) { return connection->transport == PeerTransport::tcp; });
+  return std::clamp<std::size_t>(tcp_only ? config.tcp_downstream_chunk : config.downstream_chunk,
+                                 1, kPeerMaxDownstreamChunk);
+}
+
 void State::start_reading(const std::shared_ptr<Session>& session) {
   if (session->reading || session->closed || session->destination_eof ||
       session->destination != Destination::open) {
@@ -178,8 +187,7 @@ void State::start_reading(const std::shared_ptr<Session>& session) {
   }
   // A TCP destination is read in one go for as many data packets as may still go out
   // unconfirmed, each carrying at most `downstream_chunk` bytes.
-  const std::size_t chunk =
-      std::clamp<std::size_t>(config.downstream_chunk, 1, kPeerMaxDownstreamChunk);
+  const std::size_t chunk = downstream_chunk_of(*session);
   std::size_t room = kPeerMaxDownstreamChunk;  // one datagram of a UDP destination
   if (!session->original_udp) {
     const std::size_t packets = config.max_unconfirmed_downstream - session->unconfirmed.size();
@@ -207,7 +215,7 @@ void State::start_reading(const std::shared_ptr<Session>& session) {
         });
     return;
   }
-  auto handler = [self = shared_from_this(), session, chunk](error_code error, std::size_t count) {
+  auto handler = [self = shared_from_this(), session](error_code error, std::size_t count) {
     std::lock_guard lock(self->mutex);
     session->reading = false;
     if (session->closed || self->stopped || error == asio::error::operation_aborted) return;
@@ -216,7 +224,10 @@ void State::start_reading(const std::shared_ptr<Session>& session) {
       return self->maybe_send_fin(*session);
     }
     if (error) return self->destination_reset(session);
-    // The data packets of one read leave together at the end of the turn.
+    // The data packets of one read leave together at the end of the turn. They are cut for the
+    // sockets the session has now: a UDP socket that joined during the read takes datagram-sized
+    // packets (a few more than the read was sized for, that once).
+    const std::size_t chunk = self->downstream_chunk_of(*session);
     self->then_flush([&] {
       const auto now = PeerClock::now();
       for (std::size_t at = 0; at < count && !session->closed; at += chunk) {

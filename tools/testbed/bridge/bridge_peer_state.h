@@ -338,6 +338,8 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   void deliver_upstream(const std::shared_ptr<Session>& session, bridge_codec::Bytes payload);
   void write_destination(const std::shared_ptr<Session>& session);
   void maybe_finish_destination(Session& session);
+  // Downstream payload per data packet of a TCP destination, for the sockets the session has now.
+  std::size_t downstream_chunk_of(const Session& session) const;
   void start_reading(const std::shared_ptr<Session>& session);
   void take_destination_datagrams(const std::shared_ptr<Session>& session, std::size_t count);
   void destination_reset(const std::shared_ptr<Session>& session);
