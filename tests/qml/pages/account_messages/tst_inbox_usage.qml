@@ -400,6 +400,13 @@ TestCase {
 
             var d = tc.openDrawer();
             tryVerify(function () { return !d.syncLoading; }, 20000, "the drawer's check is done");
+            // The rows in view count their dwell with one timer each; the last timer of a window
+            // with nothing else running starts the animation clock once more as it ends, and that
+            // gives every window one frame, with nothing changed. A pause in the drawer's frames
+            // shorter than the dwell passes for rest, so the dwell ends first.
+            var shownRows = tc.rowsInView().length;
+            verify(shownRows > 0);
+            tryVerify(function () { return tc.impressions().length === shownRows; }, 10000, "the rows in view were seen");
             compare(sweep.movingGradientAnimation, false, "no sweep behind the drawer");
             // A banner already on its way and the drawer's own entrance end first: the banner at
             // rest on its page (on a loaded machine its last frames can come after a long pause,
