@@ -172,9 +172,9 @@ LoginHarness {
                   box: true },
                 // Typing takes the box away.
                 { tag: "refused login, then a malformed e-mail", startsLoading: false, loads: true,
-                  refusal: true, email: "demo@", line: "errorLabelEmail", box: false },
+                  refusal: true, password: "secret", email: "demo@", line: "errorLabelEmail", box: false },
                 { tag: "malformed e-mail on the first visit", startsLoading: true, loads: false,
-                  refusal: false, email: "demo@", line: "errorLabelEmail", box: false },
+                  refusal: false, password: "secret", email: "demo@", line: "errorLabelEmail", box: false },
                 { tag: "Enter without a password", startsLoading: false, loads: true, refusal: false,
                   email: "demo@velquor.test", enter: true, line: "errorLabelPassword", box: false }
             ];
@@ -188,11 +188,17 @@ LoginHarness {
                 waitForTheCardsLayout("before the login");
                 tc.screen.isLoading = true;
             }
-            waitForTheCardsLayout("behind the loading panel");
+            // Hidden behind the loading panel, the card is not laid out: the screen's row is.
+            tryVerify(() => !isPolishScheduled(tc.form.parent), 5000, "the screen is laid out");
             if (data.refusal)
                 fail(LoginController.TokenNotFound, "");
             else
                 tc.screen.isLoading = false;
+            if (data.password !== undefined) {
+                mouseClick(item("textFieldPassword"));
+                for (const c of data.password)
+                    keyClick(c);
+            }
             if (data.email !== undefined) {
                 const email = item("textFieldEmail");
                 mouseClick(email);
