@@ -233,8 +233,9 @@ TEST_F(DnsOptimizerTest, TheSimulatedHostIsOnAnIpv4Network) {
   EXPECT_TRUE(optimizer.available()) << "the simulated host read as IPv6-only";
   const std::vector<std::string> resolvers = platform.system_resolvers->servers();
   ASSERT_FALSE(resolvers.empty());
-  ASSERT_NE(optimizer.windowsServer(), nullptr);
-  EXPECT_EQ(optimizer.windowsServer()->primaryIp().toStdString(), resolvers.front());
+  const auto servers = platform.adapter_dns->system_servers(nullptr);
+  ASSERT_TRUE(servers.has_value());
+  EXPECT_EQ(servers->first, resolvers.front());
   const auto& simulated = static_cast<SimAdapterDns&>(*platform.adapter_dns);
   ASSERT_FALSE(simulated.adapters.empty());
   EXPECT_TRUE(simulated.adapters.front().settings.automatic);
