@@ -13,6 +13,8 @@ struct RttSummary {
   int32_t max = 0;
   int32_t jitter = 0;
   int32_t last = 0;  // the latest sample
+  // Whether there was any sample: without one the figures are 0 for want of a measurement.
+  bool measured = false;
 };
 
 // Statistics of one play session of an app.

@@ -205,7 +205,18 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.process_memory = std::make_unique<SimProcessMemory>();
   p.software_updates = std::make_unique<SimSoftwareUpdates>();
   p.dns_cache = std::make_shared<SimDnsCache>();
-  p.system_resolvers = std::make_unique<SimSystemResolvers>();
+  auto system_resolvers = std::make_unique<SimSystemResolvers>();
+  // The simulated host is on an IPv4 network, as the machines the program runs on are: one
+  // adapter up with an IPv4 gateway that takes its name servers from the network, those the
+  // system resolves with; without one the DNS optimizer would take the host for IPv6-only.
+  auto adapter_dns = std::make_unique<SimAdapterDns>();
+  std::string network_servers;
+  for (const std::string& server : system_resolvers->list) {
+    if (!network_servers.empty()) network_servers += ',';
+    network_servers += server;
+  }
+  adapter_dns->adapters.push_back({{"eth0", "Ethernet"}, true, {}, network_servers});
+  p.system_resolvers = std::move(system_resolvers);
   p.host_resolver = std::make_unique<SimHostResolver>();
   p.network_information = std::make_unique<SimNetworkInformation>();
   p.network_tables = std::make_unique<SimNetworkTables>();
@@ -216,7 +227,7 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.config_hive = std::make_unique<MemoryConfigHive>();
   p.system_checks = std::make_unique<SimSystemChecks>();
   p.global_hot_keys = std::make_shared<SimGlobalHotKeys>();
-  p.adapter_dns = std::make_unique<SimAdapterDns>();
+  p.adapter_dns = std::move(adapter_dns);
   p.system_memory = std::make_unique<SimSystemMemory>();
   p.timer_resolution = std::make_unique<SimTimerResolution>();
   p.filter_keys = std::make_unique<SimFilterKeys>();

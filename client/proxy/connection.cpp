@@ -181,6 +181,7 @@ RttSummary Connection::rtt_summary() const {
   }
   summary.jitter = static_cast<std::int32_t>(jitter_.value());
   if (last_rtt_) summary.last = *last_rtt_;
+  summary.measured = rtt_totals_.count > 0;
   return summary;
 }
 

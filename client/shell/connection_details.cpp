@@ -130,6 +130,7 @@ void ConnectionDetails::update() {
     assign(maxPing_, static_cast<int>(summary.max), &ConnectionDetails::maxPingChanged);
     assign(avgPing_, static_cast<int>(summary.average), &ConnectionDetails::avgPingChanged);
     assign(lastPing_, static_cast<int>(summary.last), &ConnectionDetails::lastPingChanged);
+    assign(pingMeasured_, summary.measured, &ConnectionDetails::pingMeasuredChanged);
     assign(jitter_, static_cast<int>(summary.jitter), &ConnectionDetails::jitterChanged);
     assign(bytesSent_, static_cast<quint64>(connection.bytes_sent.load()),
            &ConnectionDetails::bytesSentChanged);

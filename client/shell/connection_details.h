@@ -30,6 +30,10 @@ class ConnectionDetails : public QObject {
   Q_PROPERTY(int maxPing READ maxPing NOTIFY maxPingChanged)
   Q_PROPERTY(int avgPing READ avgPing NOTIFY avgPingChanged)
   Q_PROPERTY(int lastPing READ lastPing NOTIFY lastPingChanged)
+  // The connection has a ping sample: the four figures above are measured values then, 0 ms
+  // among them (a loopback peer answers within the millisecond); before that they are 0 only
+  // because nothing was measured.
+  Q_PROPERTY(bool pingMeasured READ pingMeasured NOTIFY pingMeasuredChanged)
   Q_PROPERTY(quint64 bytesSent READ bytesSent NOTIFY bytesSentChanged)
   Q_PROPERTY(quint64 bytesReceived READ bytesReceived NOTIFY bytesReceivedChanged)
   Q_PROPERTY(quint64 bytesSentPerSecond READ bytesSentPerSecond NOTIFY bytesSentPerSecondChanged)
@@ -59,6 +63,7 @@ class ConnectionDetails : public QObject {
   int maxPing() const { return maxPing_; }
   int avgPing() const { return avgPing_; }
   int lastPing() const { return lastPing_; }
+  bool pingMeasured() const { return pingMeasured_; }
   quint64 bytesSent() const { return bytesSent_; }
   quint64 bytesReceived() const { return bytesReceived_; }
   quint64 bytesSentPerSecond() const { return bytesSentPerSecond_; }
@@ -90,6 +95,7 @@ class ConnectionDetails : public QObject {
   void maxPingChanged();
   void avgPingChanged();
   void lastPingChanged();
+  void pingMeasuredChanged();
   void bytesSentChanged();
   void bytesReceivedChanged();
   void bytesSentPerSecondChanged();
@@ -122,6 +128,7 @@ class ConnectionDetails : public QObject {
   int maxPing_ = 0;
   int avgPing_ = 0;
   int lastPing_ = 0;
+  bool pingMeasured_ = false;
   quint64 bytesSent_ = 0;
   quint64 bytesReceived_ = 0;
   quint64 bytesSentPerSecond_ = 0;

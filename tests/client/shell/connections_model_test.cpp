@@ -316,6 +316,41 @@ TEST_F(ConnectionsModelTest, DetailsTrackOneLiveConnection) {
   EXPECT_EQ(details.connectionId(), 42);
 }
 
+// A peer on the same machine answers within the millisecond: 0 ms is a measured ping, and only
+// a connection without any sample has no ping to show.
+TEST_F(ConnectionsModelTest, DetailsTellAMeasuredZeroFromNoSample) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> samples;
+    bool measured;
+    int min, max, average, last;
+  };
+  const std::vector<Case> cases = {
+      {"no sample", {}, false, 0, 0, 0, 0},
+      {"one loopback answer", {0}, true, 0, 0, 0, 0},
+      {"loopback answers, one slower", {0, 0, 7, 0}, true, 0, 7, 1, 0},
+      {"answers over a real path", {30, 50}, true, 30, 50, 40, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto connection = make(42, 1);
+    host.live = {connection};
+    ScopedUiHost installed(&host);
+    ConnectionDetails details;
+    QSignalSpy measured(&details, &ConnectionDetails::pingMeasuredChanged);
+    details.setConnectionId(42);
+    EXPECT_FALSE(details.pingMeasured());
+    for (const int32_t rtt : c.samples) connection->add_rtt_sample(rtt);
+    details.update();
+    EXPECT_EQ(details.pingMeasured(), c.measured);
+    EXPECT_EQ(measured.isEmpty(), !c.measured) << "the view hears of the first sample";
+    EXPECT_EQ(details.minPing(), c.min);
+    EXPECT_EQ(details.maxPing(), c.max);
+    EXPECT_EQ(details.avgPing(), c.average);
+    EXPECT_EQ(details.lastPing(), c.last);
+  }
+}
+
 TEST_F(ConnectionsModelTest, ActiveInterfacesAreTheListedOnlineOnesOfTheConnection) {
   // Interfaces 1 and 2 are online, 3 is listed without an online address; 9 is not listed.
   NetworkInterfacesModel interfaces;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/platform/make_platform.h"
 #include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/settings/disk_storage.h"
@@ -219,6 +220,27 @@ TEST_F(DnsOptimizerTest, WithoutActiveAdapters) {
   adapters.adapters[0].active = true;
   optimizer.recheckAvailability();
   EXPECT_TRUE(optimizer.available());
+}
+
+// The program run on the simulated platform plays on a host with an IPv4 network: the optimizer
+// is offered there, its servers are the ones the system resolves with, and a switch changes the
+// simulated adapter only.
+TEST_F(DnsOptimizerTest, TheSimulatedHostIsOnAnIpv4Network) {
+  Platform platform = make_platform(PlatformKind::sim, {});
+  DnsOptimizer::Environment env = environment();
+  env.adapters = platform.adapter_dns.get();
+  DnsOptimizer optimizer(std::move(env));
+  EXPECT_TRUE(optimizer.available()) << "the simulated host read as IPv6-only";
+  const std::vector<std::string> resolvers = platform.system_resolvers->servers();
+  ASSERT_FALSE(resolvers.empty());
+  const auto servers = platform.adapter_dns->system_servers(nullptr);
+  ASSERT_TRUE(servers.has_value());
+  EXPECT_EQ(servers->first, resolvers.front());
+  const auto& simulated = static_cast<SimAdapterDns&>(*platform.adapter_dns);
+  ASSERT_FALSE(simulated.adapters.empty());
+  EXPECT_TRUE(simulated.adapters.front().settings.automatic);
+  EXPECT_TRUE(optimizer.resetWindowsDefault()) << "the adapter takes its servers back";
+  EXPECT_FALSE(simulated.changes.empty());
 }
 
 }  // namespace

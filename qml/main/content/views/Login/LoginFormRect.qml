@@ -224,32 +224,30 @@ Rectangle {
         AppController.generalOnboardingState = AppController.SurveySent;
     }
 
-    // The card's height while it shows no error line: the card stands where that height centres
-    // it, so a line that comes or goes grows or shrinks it downwards instead of moving it.
-    readonly property bool errorLineShown: errorLabelEmail.visible || errorLabelPassword.visible
-                                           || errorLoginRectangle.visible
-    property real restingHeight: 0
-
-    function takeRestingHeight() {
-        if (!formRectangle.visible)
-            return;
-        if (!formRectangle.errorLineShown || formRectangle.restingHeight === 0)
-            formRectangle.restingHeight = formRectangle.implicitHeight;
-    }
+    // The card's height without its error lines: the card stands where that height centres it, so
+    // a line that comes or goes grows or shrinks it downwards instead of moving it. Worked out from
+    // the lines' own heights rather than remembered from an earlier layout: the card's implicit
+    // height lags behind a change of what it shows until its layout next runs, and a height
+    // remembered then (as the form comes back from the loading panel with the failure box) was
+    // that of the logo alone. A shown field error also narrows the gap under it from 16 to 8.
+    readonly property real errorLinesHeight:
+        (errorLabelEmail.visible ? errorLabelEmail.height + errorLabelEmail.Layout.topMargin
+                                   - 8 * resizeAspectRatio : 0)
+        + (errorLabelPassword.visible ? errorLabelPassword.height + errorLabelPassword.Layout.topMargin
+                                        - 8 * resizeAspectRatio : 0)
+        + (errorLoginRectangle.visible ? errorLoginRectangle.height + errorLoginRectangle.Layout.topMargin : 0)
+    readonly property real restingHeight: formRectangle.implicitHeight - formRectangle.errorLinesHeight
 
     color: "#0B0C0F"
     radius: 6
     implicitHeight: form.implicitHeight + 2 * form.anchors.margins
     Layout.preferredWidth: resizeAspectRatio === 1 ? 380 : 330
     Layout.alignment: Qt.AlignRight | Qt.AlignTop
+    // Centred on its resting height, never so low that the whole card does not fit.
     Layout.topMargin: formRectangle.parent
-                      ? Math.max(0, (formRectangle.parent.height - formRectangle.restingHeight) / 2) : 0
+                      ? Math.max(0, Math.min((formRectangle.parent.height - formRectangle.restingHeight) / 2,
+                                             formRectangle.parent.height - formRectangle.implicitHeight)) : 0
     Layout.rightMargin: 100
-
-    onImplicitHeightChanged: formRectangle.takeRestingHeight()
-    onErrorLineShownChanged: formRectangle.takeRestingHeight()
-    onVisibleChanged: formRectangle.takeRestingHeight()
-    Component.onCompleted: formRectangle.takeRestingHeight()
 
     Keys.onReturnPressed: formRectangle.submitLogin()
     Keys.onEnterPressed: formRectangle.submitLogin()

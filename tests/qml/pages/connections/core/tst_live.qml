@@ -160,6 +160,19 @@ TestCase {
         const data = tc.textsUnder(shell.find("dataCard"), []).join(" | ");
         verify(data.indexOf("Packet loss | -") >= 0, "packet loss is not measured: " + data);
 
+        // The pings through the loopback bridge are measured values, 0 ms among them: each row
+        // gives the model's figure once the connection has a sample.
+        tryVerify(function () { return model.pingMeasured; }, shell.patience, "the connection has a ping");
+        const pingRows = [["Last ping", "lastPing"], ["Average ping", "avgPing"],
+                          ["Higher ping", "maxPing"], ["Lower ping", "minPing"]];
+        const pingRowsShown = function () {
+            const ping = tc.textsUnder(shell.find("pingCard"), []).join(" | ");
+            return pingRows.every(function (row) {
+                return ping.indexOf(row[0] + " | " + model[row[1]] + " ms") >= 0;
+            });
+        };
+        tryVerify(pingRowsShown, shell.patience, "every ping row shows the model's figure");
+
         // The ping chart: the actual ping, its average and one series per chart route.
         const chart = shell.find("pingChart");
         verify(chart, "the ping chart is the first tab");

@@ -147,6 +147,80 @@ LoginHarness {
             compare(tc.form.mapToItem(tc.screen, 0, 0).y, top, "the box went");
         }
 
+        // Where a card stands that shows no error line: that of a screen shown straight away.
+        function restingTop() {
+            const shown = tc.screen;
+            const form = tc.form;
+            tc.screen = createTemporaryObject(screenComponent, main, { isLoading: false });
+            tc.form = item("loginFormRect");
+            waitForTheCardsLayout("on a fresh screen");
+            const top = tc.form.mapToItem(main, 0, 0).y;
+            tc.screen.destroy();
+            tc.screen = shown;
+            tc.form = form;
+            return top;
+        }
+
+        // The error lines come as the form comes back from the loading panel (a refused login, a
+        // refused automatic login on the first visit) or as the user types: a malformed e-mail,
+        // Enter with the password left empty. The card stands where it rests and its last line
+        // stays inside the window.
+        function test_errorLinesAfterLoading_data() {
+            return [
+                { tag: "refused login", startsLoading: false, loads: true, refusal: true, box: true },
+                { tag: "refused automatic login", startsLoading: true, loads: false, refusal: true,
+                  box: true },
+                // Typing takes the box away.
+                { tag: "refused login, then a malformed e-mail", startsLoading: false, loads: true,
+                  refusal: true, password: "secret", email: "demo@", line: "errorLabelEmail", box: false },
+                { tag: "malformed e-mail on the first visit", startsLoading: true, loads: false,
+                  refusal: false, password: "secret", email: "demo@", line: "errorLabelEmail", box: false },
+                { tag: "Enter without a password", startsLoading: false, loads: true, refusal: false,
+                  email: "demo@velquor.test", enter: true, line: "errorLabelPassword", box: false }
+            ];
+        }
+
+        function test_errorLinesAfterLoading(data) {
+            const expectedTop = restingTop();
+            tc.screen = createTemporaryObject(screenComponent, main, { isLoading: data.startsLoading });
+            tc.form = item("loginFormRect");
+            if (data.loads) {
+                waitForTheCardsLayout("before the login");
+                tc.screen.isLoading = true;
+            }
+            // Hidden behind the loading panel, the card is not laid out: the screen's row is.
+            tryVerify(() => !isPolishScheduled(tc.form.parent), 5000, "the screen is laid out");
+            if (data.refusal)
+                fail(LoginController.TokenNotFound, "");
+            else
+                tc.screen.isLoading = false;
+            if (data.password !== undefined) {
+                mouseClick(item("textFieldPassword"));
+                for (const c of data.password)
+                    keyClick(c);
+            }
+            if (data.email !== undefined) {
+                const email = item("textFieldEmail");
+                mouseClick(email);
+                keySequence("ctrl+a");
+                for (const c of data.email)
+                    keyClick(c);
+            }
+            if (data.enter) {
+                mouseClick(item("textFieldPassword"));
+                keyClick(Qt.Key_Return);
+            }
+            if (data.line !== undefined)
+                tryVerify(() => item(data.line).visible, 5000, data.line + " says what is wrong");
+            compare(item("errorLoginRectangle").visible, data.box, "the failure box");
+            waitForTheCardsLayout("with its error lines");
+            compare(tc.form.mapToItem(main, 0, 0).y, expectedTop, "where the card rests");
+            const lastLine = item("labelCreateAccount");
+            const bottom = lastLine.mapToItem(main, 0, lastLine.height).y;
+            verify(bottom <= main.height, "\"Register\" ends at " + bottom + " in a window "
+                   + main.height + " high");
+        }
+
         function test_serviceTextIsNeverMarkup() {
             var hostile = "<a href='password-reset'>x</a><img src='http://192.0.2.1/p.png'>&amp;";
             fail(LoginController.Other, hostile);

@@ -17,9 +17,9 @@ Velquor_Page {
     property bool isPingChartSelected: true
     readonly property alias model: detailsModel
 
-    // "%1 ms", or "-" for a figure nothing has measured (0).
-    function msOrDash(value) {
-        return value ? qsTr("%1 ms").arg(value) : "-";
+    // "%1 ms" for a measured ping, 0 ms included; "-" while the connection has no sample.
+    function pingOrDash(value) {
+        return detailsModel.pingMeasured ? qsTr("%1 ms").arg(value) : "-";
     }
 
     function bytesOrDash(total, rate) {
@@ -87,10 +87,10 @@ Velquor_Page {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     cardDetails: [
-                        { "text": qsTr("Last ping"), "auxText": connectionPageItem.msOrDash(detailsModel.lastPing) },
-                        { "text": qsTr("Average ping"), "auxText": connectionPageItem.msOrDash(detailsModel.avgPing) },
-                        { "text": qsTr("Higher ping"), "auxText": connectionPageItem.msOrDash(detailsModel.maxPing) },
-                        { "text": qsTr("Lower ping"), "auxText": connectionPageItem.msOrDash(detailsModel.minPing) }
+                        { "text": qsTr("Last ping"), "auxText": connectionPageItem.pingOrDash(detailsModel.lastPing) },
+                        { "text": qsTr("Average ping"), "auxText": connectionPageItem.pingOrDash(detailsModel.avgPing) },
+                        { "text": qsTr("Higher ping"), "auxText": connectionPageItem.pingOrDash(detailsModel.maxPing) },
+                        { "text": qsTr("Lower ping"), "auxText": connectionPageItem.pingOrDash(detailsModel.minPing) }
                     ]
                 }
 
