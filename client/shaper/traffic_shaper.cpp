@@ -576,6 +576,9 @@ bool TrafficShaper::set_enabled(bool on) {
         for (const EndpointKey& key : shaping_class->endpoints) {
           set_endpoint_flow_control(key, *shaping_class, unshapedEndpoints_.count(key) > 0, active);
         }
+        // The routed endpoints were counted while shaping was off, when the class's optimized
+        // flag is not kept: a game routed before shaping was turned on is optimized from now.
+        update_class_optimized(*shaping_class);
       }
     }
     update_limits();

@@ -20,6 +20,10 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/write.hpp>
 
+#include "client/apps/app.h"
+#include "client/apps/app_environment.h"
+#include "client/netmap/datacenter.h"
+#include "client/netmap/initial_data.h"
 #include "client/platform/sim/sim_flow_divert.h"
 #include "tests/client/shaper/shaper_fixture.h"
 #include "tests/client/support/event_loop.h"
@@ -361,6 +365,51 @@ TEST_F(TrafficShaperTest, IgnoredAndUnshapedEndpointsAreOnlyCounted) {
   EXPECT_TRUE(shaper->ignore_endpoint(2, false));
   EXPECT_EQ(controls.handle_of(false, 2), 0u);
   EXPECT_TRUE(shaper->ignore_endpoint(2, false)) << "once only";
+}
+
+// A routed game's flows are "optimized by Velquor" while shaping is on, whenever the game was
+// routed: before shaping was turned on, while it was on, or before it was turned off and on again.
+TEST_F(TrafficShaperTest, ARoutedGameIsOptimizedWhileShapingIsOnWhenEverItWasRouted) {
+  struct Case {
+    const char* name;
+    bool on_before_routing;
+    bool off_and_on_again;
+    bool routing_stopped;
+    bool optimized;
+  };
+  const Case cases[] = {
+      {"routed before shaping is on", false, false, false, true},
+      {"routed while shaping is on", true, false, false, true},
+      {"routed, then shaping off and on again", true, true, false, true},
+      {"routing stopped before shaping is on", false, false, true, false},
+  };
+  AppEnvironment app_environment;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AppDescriptor descriptor;
+    descriptor.id = libvelquor::AppID(7);
+    descriptor.name = QStringLiteral("Demo Arena");
+    App game(descriptor, std::make_shared<DatacenterTable>(), AppRules{}, app_environment);
+    game.switch_to_static_fs(libvelquor::FinalServerID(1));
+    ASSERT_TRUE(game.enable());
+    environment.add(40, 1, "/opt/demo-arena/demoarena");
+    auto shaper = make();
+    shaper->set_download_limit(10000);
+    shaper->set_upload_limit(10000);
+    ASSERT_TRUE(shaper->reinit_flow_controls(controls));
+    // The switch is stored: each case sets it as it begins.
+    ASSERT_EQ(shaper->set_enabled(c.on_before_routing), c.on_before_routing);
+    // The game's datagrams go through the routes: proxified, not shaped.
+    auto shaping_class = shaper->bind_endpoint(1, false, 40);
+    ASSERT_TRUE(shaping_class);
+    ASSERT_TRUE(shaper->assign_endpoint(1, false, shaping_class, false, true, &game));
+    if (c.off_and_on_again) EXPECT_FALSE(shaper->set_enabled(false));
+    if (c.routing_stopped) game.disable();
+    if (c.off_and_on_again || !c.on_before_routing) ASSERT_TRUE(shaper->set_enabled(true));
+    EXPECT_EQ(shaping_class->is_optimized(), c.optimized);
+    EXPECT_EQ(controls.handle_of(false, 1), shaping_class->monitor_handle.load())
+        << "counted, never limited";
+  }
 }
 
 TEST_F(TrafficShaperTest, ARuleTheFlowControlsRefuseIsNotStored) {

@@ -54,6 +54,12 @@ TestCase {
         component.linkActivatedAction();
         tryVerify(function () { return modal.item && modal.item.opened; });
         compare(flow.tracked(TrackReasons.PC_BOOST_RAM_CLEANER_ERROR_CLICKED).length, 1);
+        // What it says applies to this system: the program runs as the user and its helper is
+        // allowed through the system's password prompt.
+        const said = modal.item.causes.concat(modal.item.remedies).join("\n");
+        for (const word of ["Windows", "PC", "as administrator"])
+            verify(said.indexOf(word) < 0, "the modal speaks of \"" + word + "\":\n" + said);
+        verify(said.indexOf("helper") >= 0, "the modal says how the helper is allowed:\n" + said);
         shell.savePicture("performance_boost", "ram_error_modal_blocked");
         VelquorTest.keyClick(shell.main, Qt.Key_Escape);
         tryVerify(function () { return !modal.active; });

@@ -366,8 +366,11 @@ Velquor_Page {
             }
 
             spacing: 10
+            // The column that gives way when the frame is narrower than the three columns: the
+            // help column beside it stays inside the frame's right margin.
             Layout.preferredWidth: 640 * resizeAspectRatio
-            Layout.fillWidth: false
+            Layout.maximumWidth: 640 * resizeAspectRatio
+            Layout.fillWidth: true
             Layout.preferredHeight: 591 * tabSelectionView.resizeAspectRatioServersDropdown
             Layout.alignment: Qt.AlignTop
 

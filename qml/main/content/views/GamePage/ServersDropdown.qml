@@ -777,6 +777,7 @@ Item {
         horizontalAlignment: Text.AlignRight
         Layout.alignment: Qt.AlignRight
         Layout.preferredWidth: updatePing ? 85 : wide
-        Layout.rightMargin: updatePing && AppController.applicationLanguage === "ru_RU" ? 30 : 0
+        // Clear of the list's edge, which clips, and of its scroll bar.
+        Layout.rightMargin: updatePing && AppController.applicationLanguage === "ru_RU" ? 30 : 16
     }
 }

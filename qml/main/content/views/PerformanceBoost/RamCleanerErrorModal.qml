@@ -8,9 +8,11 @@ import velquor
 Dialog {
     id: errorModal
 
-    readonly property var causes: [qsTr("Missing administrator privilegies"), qsTr("Recent Windows update"),
+    // Velquor runs as the user; the cleaning itself is done by its helper, which the system
+    // allows once the user gives the password it asks for.
+    readonly property var causes: [qsTr("Missing administrator privilegies"),
         qsTr("Antivirus, firewall, or other security software blocking access")]
-    readonly property var remedies: [qsTr("Run Velquor as administrator"), qsTr("Restart your PC"),
+    readonly property var remedies: [qsTr("Allow Velquor's helper when the system asks for your password"),
         qsTr("Check your antivirus and firewall settings")]
 
     width: 581

@@ -151,6 +151,19 @@ TestCase {
         flow.openRegionPage();
         const column = flow.part("rectangleFAQ");
         verify(column.visible);
+        // On the large window the help column stays inside the frame's right margin (36), and
+        // the custom regions' pings clear the list's edge by more than its scroll bar (8).
+        shell.waitForIdle();
+        const frameRight = flow.page.width - 36;
+        compare(shell.main.width, 1440);
+        verify(column.mapToItem(flow.page, column.width, 0).x <= frameRight,
+               "the help column ends at " + column.mapToItem(flow.page, column.width, 0).x
+               + ", the frame's margin at " + frameRight);
+        const list = flow.part("customRegionsRootListView");
+        const pingRow = flow.row(list, 0);
+        const ping = flow.part("labelCustomPing", pingRow);
+        const pingRight = ping.mapToItem(list, ping.width, 0).x;
+        verify(pingRight <= list.width - 8, "the ping ends at " + pingRight + " of " + list.width);
         const automatic = flow.part("automaticDropdown");
         const manual = flow.part("manualDropdown");
         flow.click(flow.part("faqHeader", automatic));

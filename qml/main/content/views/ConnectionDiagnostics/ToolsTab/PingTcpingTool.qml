@@ -530,6 +530,7 @@ ColumnLayout {
                     spacing: 8
 
                     Text {
+                        objectName: "statusTitleText"
                         text: root.statusTitle
                         color: "#EBECED"
                         font.pixelSize: 16
@@ -540,15 +541,23 @@ ColumnLayout {
                         Layout.fillWidth: true
                     }
 
-                    Rectangle {
-                        id: statusDot
+                    // The row places the dot by a size of its own that does not change when the
+                    // dot shows or hides; the dot itself, shown after the row was laid out, was
+                    // left at the row's corner over the title.
+                    Item {
+                        implicitWidth: 8
+                        implicitHeight: 8
+                        Layout.alignment: Qt.AlignVCenter
 
-                        objectName: "statusDot"
-                        width: 8
-                        height: 8
-                        radius: width / 2
-                        color: root.statusAccentColor
-                        visible: root.statusState !== ""
+                        Rectangle {
+                            id: statusDot
+
+                            objectName: "statusDot"
+                            anchors.fill: parent
+                            radius: width / 2
+                            color: root.statusAccentColor
+                            visible: root.statusState !== ""
+                        }
                     }
 
                     Text {

@@ -942,8 +942,9 @@ Item {
                 font.pixelSize: 16
                 font.weight: 600
                 elide: Text.ElideRight
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                // Its own width, down to a short part when the bar is too narrow for it.
+                Layout.preferredWidth: implicitWidth
+                Layout.minimumWidth: Math.min(implicitWidth, 40)
                 Layout.rightMargin: 8
             }
 
@@ -987,11 +988,7 @@ Item {
                 font.pixelSize: 14
                 font.weight: 500
                 elide: Text.ElideRight
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
-            }
-
-            Item {
+                // The rest of the bar: elided only when the bar has no room left for it.
                 Layout.fillWidth: true
             }
         }

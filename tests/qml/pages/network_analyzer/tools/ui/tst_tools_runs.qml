@@ -312,7 +312,12 @@ TestCase {
             { tag: "one record without MAC", interfaces: [
                 { index: 5, name: "eth1", device: "Wired", macAddress: "", isp: "Isp Two",
                   publicIPv4: "198.51.100.5", address: "127.0.0.1", metric: 10 }],
-              mac: "", name: "eth1", provider: "Isp Two" }
+              mac: "", name: "eth1", provider: "Isp Two" },
+            { tag: "a long provider name", interfaces: [
+                { index: 6, name: "enp0s31f6", device: "Wired", macAddress: "02:00:00:00:00:06",
+                  isp: "Loopback Networks of the Testbed", publicIPv4: "198.51.100.6", address: "127.0.0.1",
+                  metric: 10 }],
+              mac: "02:00:00:00:00:06", name: "enp0s31f6", provider: "Loopback Networks of the Testbed" }
         ];
     }
 
@@ -331,6 +336,9 @@ TestCase {
         compare(T.one(tc.tab, "interfaceNameText").text, data.name);
         compare(T.one(tc.tab, "providerNameText").text, data.provider);
         compare(T.one(tc.tab, "providerNameText").textFormat, Text.PlainText);
+        // The bar has room for both names: neither is cut short.
+        verify(!T.one(tc.tab, "interfaceNameText").truncated, "the interface name is elided");
+        verify(!T.one(tc.tab, "providerNameText").truncated, "the provider name is elided");
         tc.setInterfaces([]);
         tryVerify(function () { return AppController.activeInterfacesModel.length === 0; }, shell.patience);
     }

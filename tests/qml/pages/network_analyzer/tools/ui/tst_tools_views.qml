@@ -111,6 +111,26 @@ TestCase {
         compare(unset.statusState, "");
     }
 
+    // As a run shows its first result: the status dot appears beside the latency, clear of the
+    // title.
+    function test_01_statusDotBesideTheLatency() {
+        var view = tc.makePing({});
+        waitForRendering(view);
+        view.statsModel = [{ label: "Average ping", value: "1 ms" }];
+        view.connectionStatus = { state: "ok" };
+        view.hasResult = true;
+        var title = T.one(view, "statusTitleText");
+        var dot = T.one(view, "statusDot");
+        var latency = T.one(view, "latencyText");
+        tryVerify(function () { return dot.visible && dot.width === 8; }, 5000, "the dot shows at its size");
+        waitForRendering(view);
+        var dotLeft = dot.mapToItem(title, 0, 0).x;
+        verify(dotLeft >= title.width, "the dot starts at " + dotLeft + ", over the title of width " + title.width);
+        verify(dot.mapToItem(latency, dot.width, 0).x <= 0, "the dot stands before the latency");
+        var dotMiddle = dot.mapToItem(title, 0, dot.height / 2).y;
+        verify(dotMiddle > 0 && dotMiddle < title.height, "the dot is on the title's line, at " + dotMiddle);
+    }
+
     function test_02_emptyStateAndItsLink() {
         var view = tc.makePing({ toolIndex: ToolsTab.Ping, canStart: false,
                                  emptyActionText: "Ready to start? <a href='start'>Start test</a>" });
