@@ -5150,20 +5150,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>عدم توفر صلاحيات المسؤول</translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation>تحديث Windows حديث</translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
         <translation>برنامج مكافحة فيروسات أو جدار حماية أو برنامج أمان آخر يحظر الوصول</translation>
-    </message>
-    <message>
-        <source>Run Velquor as administrator</source>
-        <translation>شغّل Velquor كمسؤول</translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
-        <translation>أعد تشغيل حاسوبك</translation>
     </message>
     <message>
         <source>Check your antivirus and firewall settings</source>
@@ -5184,6 +5172,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>What you can try:</source>
         <translation>ما يمكنك تجربته:</translation>
+    </message>
+    <message>
+        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
+        <translation>اسمح بعملية Velquor المساعدة عندما يطلب النظام كلمة المرور</translation>
     </message>
 </context>
 <context>

@@ -5104,19 +5104,7 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run Velquor as administrator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5137,6 +5125,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>What you can try:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

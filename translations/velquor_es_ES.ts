@@ -5150,20 +5150,8 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <translation>Faltan privilegios de administrador</translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation>Actualización reciente de Windows</translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
         <translation>Un antivirus, firewall u otro software de seguridad bloquea el acceso</translation>
-    </message>
-    <message>
-        <source>Run Velquor as administrator</source>
-        <translation>Ejecuta Velquor como administrador</translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
-        <translation>Reinicia el PC</translation>
     </message>
     <message>
         <source>Check your antivirus and firewall settings</source>
@@ -5184,6 +5172,10 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>What you can try:</source>
         <translation>Qué puedes probar:</translation>
+    </message>
+    <message>
+        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
+        <translation>Permite el proceso auxiliar de Velquor cuando el sistema te pida la contraseña</translation>
     </message>
 </context>
 <context>

@@ -5150,20 +5150,8 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <translation>Sem privilégios de administrador</translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation>Atualização recente do Windows</translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
         <translation>Antivírus, firewall ou outro software de segurança bloqueando o acesso</translation>
-    </message>
-    <message>
-        <source>Run Velquor as administrator</source>
-        <translation>Execute o Velquor como administrador</translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
-        <translation>Reinicie o PC</translation>
     </message>
     <message>
         <source>Check your antivirus and firewall settings</source>
@@ -5184,6 +5172,10 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>What you can try:</source>
         <translation>O que você pode tentar:</translation>
+    </message>
+    <message>
+        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
+        <translation>Permita o processo auxiliar do Velquor quando o sistema pedir sua senha</translation>
     </message>
 </context>
 <context>

@@ -5150,20 +5150,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>Нет прав администратора</translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation>Недавнее обновление Windows</translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
         <translation>Доступ блокирует антивирус, брандмауэр или другое защитное ПО</translation>
-    </message>
-    <message>
-        <source>Run Velquor as administrator</source>
-        <translation>Запустите Velquor от имени администратора</translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
-        <translation>Перезагрузите ПК</translation>
     </message>
     <message>
         <source>Check your antivirus and firewall settings</source>
@@ -5184,6 +5172,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>What you can try:</source>
         <translation>Что можно сделать:</translation>
+    </message>
+    <message>
+        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
+        <translation>Разрешите вспомогательный процесс Velquor, когда система запросит ваш пароль</translation>
     </message>
 </context>
 <context>

@@ -5150,20 +5150,8 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <translation>Thiếu quyền quản trị viên</translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation>Bản cập nhật Windows gần đây</translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
         <translation>Phần mềm diệt virus, tường lửa hoặc phần mềm bảo mật khác đang chặn truy cập</translation>
-    </message>
-    <message>
-        <source>Run Velquor as administrator</source>
-        <translation>Chạy Velquor với quyền quản trị viên</translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
-        <translation>Khởi động lại PC</translation>
     </message>
     <message>
         <source>Check your antivirus and firewall settings</source>
@@ -5184,6 +5172,10 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>What you can try:</source>
         <translation>Bạn có thể thử:</translation>
+    </message>
+    <message>
+        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
+        <translation>Cho phép tiến trình hỗ trợ của Velquor khi hệ thống yêu cầu mật khẩu của bạn</translation>
     </message>
 </context>
 <context>

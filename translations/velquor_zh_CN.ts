@@ -5150,20 +5150,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>缺少管理员权限</translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation>近期的 Windows 更新</translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
         <translation>杀毒软件、防火墙或其他安全软件阻止了访问</translation>
-    </message>
-    <message>
-        <source>Run Velquor as administrator</source>
-        <translation>以管理员身份运行 Velquor</translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
-        <translation>重启电脑</translation>
     </message>
     <message>
         <source>Check your antivirus and firewall settings</source>
@@ -5184,6 +5172,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>What you can try:</source>
         <translation>你可以尝试：</translation>
+    </message>
+    <message>
+        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
+        <translation>当系统要求输入密码时，允许 Velquor 的辅助进程</translation>
     </message>
 </context>
 <context>

@@ -5150,20 +5150,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>缺少系統管理員權限</translation>
     </message>
     <message>
-        <source>Recent Windows update</source>
-        <translation>近期的 Windows 更新</translation>
-    </message>
-    <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
         <translation>防毒軟體、防火牆或其他安全性軟體封鎖了存取</translation>
-    </message>
-    <message>
-        <source>Run Velquor as administrator</source>
-        <translation>以系統管理員身分執行 Velquor</translation>
-    </message>
-    <message>
-        <source>Restart your PC</source>
-        <translation>重新啟動電腦</translation>
     </message>
     <message>
         <source>Check your antivirus and firewall settings</source>
@@ -5184,6 +5172,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>What you can try:</source>
         <translation>你可以嘗試：</translation>
+    </message>
+    <message>
+        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
+        <translation>當系統要求輸入密碼時，允許 Velquor 的輔助程序</translation>
     </message>
 </context>
 <context>
