@@ -195,19 +195,7 @@ class World {
 
   // `argv` as the user, with the runtime folder the helper serves and a home of its own.
   std::vector<std::string> as_user(std::vector<std::string> argv) const {
-    const std::string id = std::to_string(uid);
-    std::vector<std::string> line = {"/usr/bin/setpriv",
-                                     "--reuid=" + id,
-                                     "--regid=" + id,
-                                     "--clear-groups",
-                                     "/usr/bin/env",
-                                     "HOME=" + (folder / "home").string(),
-                                     "XDG_RUNTIME_DIR=" + helper->runtime_folder(),
-                                     "XDG_CONFIG_HOME=" + (folder / "home").string(),
-                                     "TMPDIR=" + (folder / "home").string(),
-                                     "QT_QPA_PLATFORM=offscreen"};
-    line.insert(line.end(), argv.begin(), argv.end());
-    return line;
+    return velquor_test::as_user(uid, *helper, (folder / "home").string(), std::move(argv));
   }
 
   // What a program run as the user printed on its standard output and error, to its end.

@@ -117,4 +117,21 @@ void HelperProcess::kill_hard() {
   child_.reset();
 }
 
+std::vector<std::string> as_user(unsigned uid, const HelperProcess& helper,
+                                 const std::string& home, std::vector<std::string> argv) {
+  const std::string id = std::to_string(uid);
+  std::vector<std::string> line = {"/usr/bin/setpriv",
+                                   "--reuid=" + id,
+                                   "--regid=" + id,
+                                   "--clear-groups",
+                                   "/usr/bin/env",
+                                   "HOME=" + home,
+                                   "XDG_RUNTIME_DIR=" + helper.runtime_folder(),
+                                   "XDG_CONFIG_HOME=" + home,
+                                   "TMPDIR=" + home,
+                                   "QT_QPA_PLATFORM=offscreen"};
+  line.insert(line.end(), argv.begin(), argv.end());
+  return line;
+}
+
 }  // namespace velquor_test

@@ -58,4 +58,10 @@ class HelperProcess {
 // Where the build put the helper.
 std::string helper_program();
 
+// `argv` run as `uid` (setpriv, no supplementary groups) with `helper`'s runtime folder, `home`
+// as its home, configuration and temporary folder, and the offscreen display: a program of that
+// user as the helper serves it.
+std::vector<std::string> as_user(unsigned uid, const HelperProcess& helper,
+                                 const std::string& home, std::vector<std::string> argv);
+
 }  // namespace velquor_test

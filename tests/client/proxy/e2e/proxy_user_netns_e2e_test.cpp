@@ -96,19 +96,8 @@ class UserRoutingTest : public ::testing::Test {
 
   // `argv` run as the user, with the runtime folder the helper serves and a home of its own.
   std::vector<std::string> as_user(std::vector<std::string> argv, unsigned user = 0) const {
-    const std::string id = std::to_string(user ? user : uid);
-    std::vector<std::string> line = {"/usr/bin/setpriv",
-                                     "--reuid=" + id,
-                                     "--regid=" + id,
-                                     "--clear-groups",
-                                     "/usr/bin/env",
-                                     "HOME=" + (folder / "home").string(),
-                                     "XDG_RUNTIME_DIR=" + helper->runtime_folder(),
-                                     "XDG_CONFIG_HOME=" + (folder / "home").string(),
-                                     "TMPDIR=" + (folder / "home").string(),
-                                     "QT_QPA_PLATFORM=offscreen"};
-    line.insert(line.end(), argv.begin(), argv.end());
-    return line;
+    return velquor_test::as_user(user ? user : uid, *helper, (folder / "home").string(),
+                                 std::move(argv));
   }
 
   // A stock program copied under the game's executable name (each in a folder of its own).
