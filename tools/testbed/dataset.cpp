@@ -3,6 +3,8 @@
 #include <google/protobuf/util/json_util.h>
 
 #include <boost/json.hpp>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -130,6 +132,28 @@ Dataset load_dataset(const std::string& path) {
     member("banners", json::kind::array, dataset.banners);
     member("remote_config", json::kind::array, dataset.remote_config);
     member("surveys", json::kind::object, dataset.surveys);
+  }
+  if (const auto* pictures = top.if_contains("pictures")) {
+    if (!pictures->is_object()) throw std::runtime_error("pictures must be an object");
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    for (const auto& [name, file] : pictures->as_object()) {
+      if (!file.is_string()) throw std::runtime_error("pictures values must be file names");
+      const std::filesystem::path relative(std::string(file.as_string()));
+      // The files belong to the data set: nothing outside its folder is served.
+      if (relative.empty() || relative.is_absolute() ||
+          std::find(relative.begin(), relative.end(), "..") != relative.end()) {
+        throw std::runtime_error("picture " + std::string(name) +
+                                 ": a file below the data set's folder expected");
+      }
+      std::ifstream picture(folder / relative, std::ios::binary);
+      if (!picture) {
+        throw std::runtime_error("picture " + std::string(name) + ": cannot open " +
+                                 (folder / relative).string());
+      }
+      std::stringstream bytes;
+      bytes << picture.rdbuf();
+      dataset.pictures[std::string(name)] = bytes.str();
+    }
   }
   return dataset;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,6 +49,9 @@ struct Dataset {
   std::string banners;
   std::string remote_config;
   std::string surveys;
+  // Picture files served from the start under /testbed/picture/NAME (NAME -> the file's bytes):
+  // the data set's "pictures" object names each file relative to the data set's own folder.
+  std::map<std::string, std::string> pictures;
 };
 
 // Throws std::runtime_error with the reason when the file cannot be read or is malformed.

@@ -358,12 +358,12 @@ int main(int argc, char** argv) {
     ping_targets.rewrite_catalogue(dataset.catalogue);
     ping_targets.start();
 
+    Pictures pictures(std::move(dataset.pictures));
     WebApi api(std::move(dataset), *key_pair, vm["record"].as<std::string>());
     SpeedService speed(vm["listen"].as<std::string>(), 0);
     speed.start();
     DiagnosticsListener diagnostics(io_context, 0);
     diagnostics.start();
-    Pictures pictures;
     Portal portal;
     portal.api_token_known = [&api](const std::string& token) {
       return api.api_token_known(token);

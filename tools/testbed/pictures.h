@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "tools/testbed/answer.h"
 
@@ -14,6 +15,9 @@ namespace velquor_testbed {
 // `cut=1` (half the body, then the connection closes). Runs on the testbed's I/O thread.
 class Pictures {
  public:
+  // `files`: the pictures served from the start (the data set's).
+  explicit Pictures(std::map<std::string, std::string> files = {}) : files_(std::move(files)) {}
+
   std::optional<Answer> control(const Exchange& exchange, const std::string& name);
 
  private:

@@ -190,8 +190,9 @@ Answer WebApi::handle(const Exchange& exchange) {
   return answer;
 }
 
-// The catalogue as served: a community server's thumbnail or provider logo written as
-// "testbed:NAME" in the data set is this testbed's picture NAME, on the port that was asked.
+// The catalogue as served: an app's icon or a community server's thumbnail or provider logo
+// written as "testbed:NAME" in the data set is this testbed's picture NAME, on the port that was
+// asked.
 wsp::InitialData2 WebApi::served_catalogue(uint16_t port) const {
   wsp::InitialData2 catalogue = dataset_.catalogue;
   const std::string base = "https://localhost:" + std::to_string(port) + "/testbed/picture/";
@@ -200,6 +201,9 @@ wsp::InitialData2 WebApi::served_catalogue(uint16_t port) const {
       *url = base + url->substr(std::char_traits<char>::length(kTestbedPicturePrefix));
     }
   };
+  for (wsp::App& app : *catalogue.mutable_sorted_apps()) {
+    if (app.has_icon()) rewrite(app.mutable_icon()->mutable_url());
+  }
   for (wsp::CommunityServer& server : *catalogue.mutable_sorted_community_servers()) {
     if (server.has_thumb()) rewrite(server.mutable_thumb()->mutable_url());
     if (server.has_partner_logo()) rewrite(server.mutable_partner_logo()->mutable_url());

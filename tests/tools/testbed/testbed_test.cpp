@@ -9,6 +9,7 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/json.hpp>
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <array>
@@ -130,6 +131,80 @@ TEST(TestbedCommandLine, RefusesMissingOrMalformedData) {
   std::filesystem::remove(bad);
 
   EXPECT_EQ(run_testbed("--ca-out /dev/null").exit_code, 2);
+}
+
+// A data set's pictures are files below its own folder; anything else is refused at start.
+TEST(TestbedCommandLine, RefusesPicturesItCannotServe) {
+  const auto dir = std::filesystem::temp_directory_path() / "velquor-testbed-pictures";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "outside.png") << "bytes";
+  const struct {
+    const char* pictures;
+    const char* says;
+  } cases[] = {
+      {R"(["a.png"])", "pictures must be an object"},
+      {R"({"a.png": 1})", "pictures values must be file names"},
+      {R"({"a.png": "missing.png"})", "cannot open"},
+      {R"({"a.png": "../outside.png"})", "below the data set's folder"},
+      {R"({"a.png": "/etc/hostname"})", "below the data set's folder"},
+  };
+  const std::string data = (dir / "sub" / "data.json").string();
+  std::filesystem::create_directories(dir / "sub");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pictures);
+    std::ofstream(data) << R"({"account": {"email": "a@b"}, "pictures": )" << c.pictures << "}";
+    const RunResult refused = run_testbed("--data " + data + " --ca-out " + data + ".pem");
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_NE(refused.output.find(c.says), std::string::npos) << refused.output;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// What `make run` shows: every demo app has an icon, served by the testbed on the port the
+// catalogue came from, with the bytes its md5 names.
+TEST(TestbedDemoData, EveryAppsIconIsServedWithTheBytesItsMd5Names) {
+  TestbedProcess::Options options;
+  options.data_path = VQ_DEMO_DATA;
+  TestbedProcess testbed(options);
+  const auto pem = testbed.request("GET", "/054AEE0E-AE0B-4633-9C20-76E238EFEDDC").body;
+  libvelquor::RsaPublicKey key(pem.data(), pem.size());
+  std::string cipher;
+  ASSERT_FALSE(key.encrypt("testbed-demo-password", cipher));
+  wsp::AuthRequest request;
+  request.set_email(kEmail);
+  request.set_encrypted_password(cipher);
+  request.set_hwid("hwid");
+  wsp::AuthResponse login;
+  ASSERT_TRUE(login.ParseFromString(
+      testbed.request("POST", "/v2/client/login", request.SerializeAsString()).body));
+  wsp::InitialData2 catalogue;
+  ASSERT_TRUE(catalogue.ParseFromString(libvelquor::decompress_gzip_to_string(
+      testbed.request("GET", login.initial_data_relative_link()).body)));
+  ASSERT_GT(catalogue.sorted_apps_size(), 0);
+
+  const std::string base =
+      "https://localhost:" + std::to_string(testbed.https_ports().front()) + "/testbed/picture/";
+  for (const wsp::App& app : catalogue.sorted_apps()) {
+    SCOPED_TRACE(app.name());
+    ASSERT_TRUE(app.has_icon());
+    const std::string& url = app.icon().url();
+    ASSERT_EQ(url.rfind(base, 0), 0u) << url;
+    const auto picture = testbed.request("GET", url.substr(url.find("/testbed/")));
+    ASSERT_EQ(picture.status, 200);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    size_t size = 0;
+    ASSERT_EQ(EVP_Q_digest(nullptr, "MD5", nullptr, picture.body.data(), picture.body.size(),
+                           digest, &size),
+              1);
+    std::string hex;
+    for (size_t i = 0; i < size; ++i) {
+      static constexpr char kDigits[] = "0123456789abcdef";
+      hex += kDigits[digest[i] >> 4];
+      hex += kDigits[digest[i] & 15];
+    }
+    EXPECT_EQ(hex, app.icon().md5());
+    EXPECT_EQ(picture.body.substr(1, 3), "PNG");
+  }
 }
 
 // Every refused command line names what is wrong and ends before anything listens.
