@@ -249,7 +249,7 @@ void ClientCore::check_engaged_sessions() {
     QVariantMap properties = commonEventProperties(app);
     int min = -1, max = -1, average = -1;
     if (const auto& summary = app->last_session_summary();
-        summary && summary->app_id == app->id() && summary->max_ping >= 1 &&
+        summary && summary->app_id == app->id() && summary->measured &&
         summary->ping_average.count > 0) {
       min = summary->min_ping;
       max = summary->max_ping;

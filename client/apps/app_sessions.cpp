@@ -131,18 +131,17 @@ std::optional<std::chrono::steady_clock::time_point> App::session_start() const 
 }
 
 void App::add_connection_stats(const RttSummary& figures, std::optional<QString> connection_id) {
-  if (!session_running_ || figures.max == 0) return;
+  // A connection without a sample has no figures; 0 ms of a measured one is a figure (loopback).
+  if (!session_running_ || !figures.measured) return;
   if (!last_session_summary_) {
     last_session_summary_.emplace();
     last_session_summary_->app_id = id_;
   }
   SessionSummary& summary = *last_session_summary_;
   if (connection_id) summary.connection_id = std::move(*connection_id);
-  // A minimum of 0 means the connection had no figure: it never replaces a measured minimum.
-  if (figures.min != 0 && (summary.min_ping == 0 || figures.min < summary.min_ping)) {
-    summary.min_ping = figures.min;
-  }
-  summary.max_ping = std::max(summary.max_ping, figures.max);
+  if (!summary.measured || figures.min < summary.min_ping) summary.min_ping = figures.min;
+  summary.max_ping = summary.measured ? std::max(summary.max_ping, figures.max) : figures.max;
+  summary.measured = true;
   ++summary.ping_average.count;
   summary.ping_average.sum += figures.average;
   ++summary.jitter_average.count;

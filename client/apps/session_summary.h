@@ -26,7 +26,9 @@ struct SessionSummary {
 
   libvelquor::AppID app_id;
   QString connection_id;  // of the last connection that reported
-  int min_ping = 0;       // 0: none yet
+  // Whether a connection with samples reported; until then the figures are 0 for want of one.
+  bool measured = false;
+  int min_ping = 0;
   int max_ping = 0;
   int64_t duration_seconds = 0;
   Average ping_average;

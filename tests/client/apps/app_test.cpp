@@ -473,9 +473,9 @@ TEST_F(AppTest, SessionsPauseResumeAndEnd) {
   env.clock += 30s;
   app->connection_closed();
   EXPECT_EQ(app->total_session_seconds(), 30);
-  app->add_connection_stats({15, 20, 30, 2}, QStringLiteral("c1"));
-  app->add_connection_stats({0, 0, 0, 0}, QStringLiteral("c2"));  // no maximum: ignored
-  app->add_connection_stats({0, 25, 40, 4}, std::nullopt);        // no minimum: keeps 15
+  app->add_connection_stats({15, 20, 30, 2, 20, true}, QStringLiteral("c1"));
+  app->add_connection_stats({0, 0, 0, 0, 0, false}, QStringLiteral("c2"));  // no sample: ignored
+  app->add_connection_stats({18, 25, 40, 4, 25, true}, std::nullopt);
   env.clock += 10s;
   app->connection_closed();
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "App 100: no more active connections"));
@@ -512,6 +512,39 @@ TEST_F(AppTest, SessionsPauseResumeAndEnd) {
   EXPECT_EQ(started.last()[1].value<CommunityServerID>(), CommunityServerID(3));
   app->disable();
   EXPECT_EQ(stopped.count(), 2);
+}
+
+// The session's figures take what connections with samples measured, 0 ms (loopback) included,
+// and nothing from a connection without a sample.
+TEST_F(AppTest, SessionFiguresKeepZeroMillisecondsApartFromNoFigure) {
+  const RttSummary none{0, 0, 0, 0, 0, false};
+  const struct {
+    const char* name;
+    std::vector<RttSummary> reports;
+    bool has_figures;
+    int min;
+    int max;
+  } cases[] = {
+      {"loopback: every sample 0 ms", {{0, 0, 0, 0, 0, true}}, true, 0, 0},
+      {"a later 0 ms is the new lowest", {{5, 7, 9, 1, 7, true}, {0, 1, 3, 1, 1, true}}, true, 0, 9},
+      {"no sample leaves the figures", {{7, 9, 12, 2, 9, true}, none}, true, 7, 12},
+      {"only connections without samples", {none, none}, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto app = make();
+    app->switch_to_dynamic_fs_continent(4);
+    app->enable();
+    app->connection_opened(CommunityServerID(0));
+    ASSERT_TRUE(app->session_start());
+    for (const RttSummary& report : c.reports) app->add_connection_stats(report, std::nullopt);
+    app->connection_closed();
+    const std::optional<SessionSummary>& summary = app->last_session_summary();
+    ASSERT_EQ(summary.has_value() && summary->measured, c.has_figures);
+    if (!c.has_figures) continue;
+    EXPECT_EQ(summary->min_ping, c.min);
+    EXPECT_EQ(summary->max_ping, c.max);
+  }
 }
 
 TEST_F(AppTest, QualityPorts) {
