@@ -4364,6 +4364,30 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>contact our support</source>
         <translation>التواصل مع الدعم</translation>
     </message>
+    <message>
+        <source>Velquor&apos;s helper was not allowed to start</source>
+        <translation>لم يُسمح لعملية مساعدة Velquor بالبدء</translation>
+    </message>
+    <message>
+        <source>Incomplete Velquor installation, needs reinstall</source>
+        <translation>تثبيت Velquor غير مكتمل، يحتاج إلى إعادة تثبيت</translation>
+    </message>
+    <message>
+        <source>A recent system update</source>
+        <translation>تحديث حديث للنظام</translation>
+    </message>
+    <message>
+        <source>Policy routing not supported by this system&apos;s kernel</source>
+        <translation>نواة هذا النظام لا تدعم التوجيه حسب السياسات</translation>
+    </message>
+    <message>
+        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
+        <translation>اسمح بعملية Velquor المساعدة عندما يطلب النظام كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Restart Velquor and try again</source>
+        <translation>أعد تشغيل Velquor وحاول مرة أخرى</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetInterfaceCard</name>
@@ -5176,6 +5200,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Allow Velquor&apos;s helper when the system asks for your password</source>
         <translation>اسمح بعملية Velquor المساعدة عندما يطلب النظام كلمة المرور</translation>
+    </message>
+    <message>
+        <source>A security module (AppArmor or SELinux) blocking Velquor&apos;s helper</source>
+        <translation>وحدة أمان (AppArmor أو SELinux) تحظر عملية مساعدة Velquor</translation>
+    </message>
+    <message>
+        <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
+        <translation>تحقّق من أن سياسة أمان النظام تسمح بتشغيل عملية مساعدة Velquor</translation>
     </message>
 </context>
 <context>

@@ -4318,6 +4318,30 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>contact our support</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Velquor&apos;s helper was not allowed to start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incomplete Velquor installation, needs reinstall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A recent system update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Policy routing not supported by this system&apos;s kernel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart Velquor and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetInterfaceCard</name>
@@ -5129,6 +5153,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Allow Velquor&apos;s helper when the system asks for your password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A security module (AppArmor or SELinux) blocking Velquor&apos;s helper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4364,6 +4364,30 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <source>contact our support</source>
         <translation>contacta con nuestro soporte</translation>
     </message>
+    <message>
+        <source>Velquor&apos;s helper was not allowed to start</source>
+        <translation>El proceso auxiliar de Velquor no tuvo permiso para iniciarse</translation>
+    </message>
+    <message>
+        <source>Incomplete Velquor installation, needs reinstall</source>
+        <translation>Instalación de Velquor incompleta, hay que reinstalarlo</translation>
+    </message>
+    <message>
+        <source>A recent system update</source>
+        <translation>Una actualización reciente del sistema</translation>
+    </message>
+    <message>
+        <source>Policy routing not supported by this system&apos;s kernel</source>
+        <translation>El kernel de este sistema no admite el enrutamiento por políticas</translation>
+    </message>
+    <message>
+        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
+        <translation>Permite el proceso auxiliar de Velquor cuando el sistema te pida la contraseña</translation>
+    </message>
+    <message>
+        <source>Restart Velquor and try again</source>
+        <translation>Reinicia Velquor e inténtalo de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetInterfaceCard</name>
@@ -5176,6 +5200,14 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>Allow Velquor&apos;s helper when the system asks for your password</source>
         <translation>Permite el proceso auxiliar de Velquor cuando el sistema te pida la contraseña</translation>
+    </message>
+    <message>
+        <source>A security module (AppArmor or SELinux) blocking Velquor&apos;s helper</source>
+        <translation>Un módulo de seguridad (AppArmor o SELinux) que bloquea el proceso auxiliar de Velquor</translation>
+    </message>
+    <message>
+        <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
+        <translation>Comprueba que la política de seguridad del sistema permita ejecutar el proceso auxiliar de Velquor</translation>
     </message>
 </context>
 <context>

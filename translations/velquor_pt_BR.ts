@@ -4364,6 +4364,30 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <source>contact our support</source>
         <translation>fale com nosso suporte</translation>
     </message>
+    <message>
+        <source>Velquor&apos;s helper was not allowed to start</source>
+        <translation>O processo auxiliar do Velquor não teve permissão para iniciar</translation>
+    </message>
+    <message>
+        <source>Incomplete Velquor installation, needs reinstall</source>
+        <translation>Instalação do Velquor incompleta, precisa ser reinstalado</translation>
+    </message>
+    <message>
+        <source>A recent system update</source>
+        <translation>Uma atualização recente do sistema</translation>
+    </message>
+    <message>
+        <source>Policy routing not supported by this system&apos;s kernel</source>
+        <translation>O kernel deste sistema não suporta roteamento por políticas</translation>
+    </message>
+    <message>
+        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
+        <translation>Permita o processo auxiliar do Velquor quando o sistema pedir sua senha</translation>
+    </message>
+    <message>
+        <source>Restart Velquor and try again</source>
+        <translation>Reinicie o Velquor e tente novamente</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetInterfaceCard</name>
@@ -5176,6 +5200,14 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>Allow Velquor&apos;s helper when the system asks for your password</source>
         <translation>Permita o processo auxiliar do Velquor quando o sistema pedir sua senha</translation>
+    </message>
+    <message>
+        <source>A security module (AppArmor or SELinux) blocking Velquor&apos;s helper</source>
+        <translation>Um módulo de segurança (AppArmor ou SELinux) bloqueando o processo auxiliar do Velquor</translation>
+    </message>
+    <message>
+        <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
+        <translation>Verifique se a política de segurança do sistema permite executar o processo auxiliar do Velquor</translation>
     </message>
 </context>
 <context>

@@ -4364,6 +4364,30 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>contact our support</source>
         <translation>обратитесь в поддержку</translation>
     </message>
+    <message>
+        <source>Velquor&apos;s helper was not allowed to start</source>
+        <translation>Вспомогательному процессу Velquor не разрешили запуститься</translation>
+    </message>
+    <message>
+        <source>Incomplete Velquor installation, needs reinstall</source>
+        <translation>Velquor установлен не полностью, нужна переустановка</translation>
+    </message>
+    <message>
+        <source>A recent system update</source>
+        <translation>Недавнее обновление системы</translation>
+    </message>
+    <message>
+        <source>Policy routing not supported by this system&apos;s kernel</source>
+        <translation>Ядро этой системы не поддерживает маршрутизацию по правилам</translation>
+    </message>
+    <message>
+        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
+        <translation>Разрешите вспомогательный процесс Velquor, когда система запросит ваш пароль</translation>
+    </message>
+    <message>
+        <source>Restart Velquor and try again</source>
+        <translation>Перезапустите Velquor и попробуйте снова</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetInterfaceCard</name>
@@ -5176,6 +5200,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Allow Velquor&apos;s helper when the system asks for your password</source>
         <translation>Разрешите вспомогательный процесс Velquor, когда система запросит ваш пароль</translation>
+    </message>
+    <message>
+        <source>A security module (AppArmor or SELinux) blocking Velquor&apos;s helper</source>
+        <translation>Модуль безопасности (AppArmor или SELinux) блокирует вспомогательный процесс Velquor</translation>
+    </message>
+    <message>
+        <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
+        <translation>Проверьте, что политика безопасности системы разрешает запуск вспомогательного процесса Velquor</translation>
     </message>
 </context>
 <context>

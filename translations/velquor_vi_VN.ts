@@ -4364,6 +4364,30 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <source>contact our support</source>
         <translation>liên hệ bộ phận hỗ trợ</translation>
     </message>
+    <message>
+        <source>Velquor&apos;s helper was not allowed to start</source>
+        <translation>Tiến trình hỗ trợ của Velquor không được phép khởi động</translation>
+    </message>
+    <message>
+        <source>Incomplete Velquor installation, needs reinstall</source>
+        <translation>Velquor cài đặt chưa đầy đủ, cần cài lại</translation>
+    </message>
+    <message>
+        <source>A recent system update</source>
+        <translation>Một bản cập nhật hệ thống gần đây</translation>
+    </message>
+    <message>
+        <source>Policy routing not supported by this system&apos;s kernel</source>
+        <translation>Nhân của hệ thống này không hỗ trợ định tuyến theo chính sách</translation>
+    </message>
+    <message>
+        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
+        <translation>Cho phép tiến trình hỗ trợ của Velquor khi hệ thống yêu cầu mật khẩu của bạn</translation>
+    </message>
+    <message>
+        <source>Restart Velquor and try again</source>
+        <translation>Khởi động lại Velquor và thử lại</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetInterfaceCard</name>
@@ -5176,6 +5200,14 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>Allow Velquor&apos;s helper when the system asks for your password</source>
         <translation>Cho phép tiến trình hỗ trợ của Velquor khi hệ thống yêu cầu mật khẩu của bạn</translation>
+    </message>
+    <message>
+        <source>A security module (AppArmor or SELinux) blocking Velquor&apos;s helper</source>
+        <translation>Một mô-đun bảo mật (AppArmor hoặc SELinux) đang chặn tiến trình hỗ trợ của Velquor</translation>
+    </message>
+    <message>
+        <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
+        <translation>Kiểm tra chính sách bảo mật của hệ thống có cho phép tiến trình hỗ trợ của Velquor chạy không</translation>
     </message>
 </context>
 <context>

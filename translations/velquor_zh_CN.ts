@@ -4364,6 +4364,30 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>contact our support</source>
         <translation>联系客服</translation>
     </message>
+    <message>
+        <source>Velquor&apos;s helper was not allowed to start</source>
+        <translation>Velquor 的辅助进程未获准启动</translation>
+    </message>
+    <message>
+        <source>Incomplete Velquor installation, needs reinstall</source>
+        <translation>Velquor 安装不完整，需要重新安装</translation>
+    </message>
+    <message>
+        <source>A recent system update</source>
+        <translation>最近的系统更新</translation>
+    </message>
+    <message>
+        <source>Policy routing not supported by this system&apos;s kernel</source>
+        <translation>此系统的内核不支持策略路由</translation>
+    </message>
+    <message>
+        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
+        <translation>当系统要求输入密码时，允许 Velquor 的辅助进程</translation>
+    </message>
+    <message>
+        <source>Restart Velquor and try again</source>
+        <translation>重启 Velquor 后重试</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetInterfaceCard</name>
@@ -5176,6 +5200,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Allow Velquor&apos;s helper when the system asks for your password</source>
         <translation>当系统要求输入密码时，允许 Velquor 的辅助进程</translation>
+    </message>
+    <message>
+        <source>A security module (AppArmor or SELinux) blocking Velquor&apos;s helper</source>
+        <translation>安全模块（AppArmor 或 SELinux）阻止了 Velquor 的辅助进程</translation>
+    </message>
+    <message>
+        <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
+        <translation>检查系统的安全策略是否允许 Velquor 的辅助进程运行</translation>
     </message>
 </context>
 <context>

@@ -4364,6 +4364,30 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>contact our support</source>
         <translation>聯絡客服</translation>
     </message>
+    <message>
+        <source>Velquor&apos;s helper was not allowed to start</source>
+        <translation>Velquor 的輔助程序未獲准啟動</translation>
+    </message>
+    <message>
+        <source>Incomplete Velquor installation, needs reinstall</source>
+        <translation>Velquor 安裝不完整，需要重新安裝</translation>
+    </message>
+    <message>
+        <source>A recent system update</source>
+        <translation>最近的系統更新</translation>
+    </message>
+    <message>
+        <source>Policy routing not supported by this system&apos;s kernel</source>
+        <translation>此系統的核心不支援策略路由</translation>
+    </message>
+    <message>
+        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
+        <translation>當系統要求輸入密碼時，允許 Velquor 的輔助程序</translation>
+    </message>
+    <message>
+        <source>Restart Velquor and try again</source>
+        <translation>重新啟動 Velquor 後再試一次</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetInterfaceCard</name>
@@ -5176,6 +5200,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Allow Velquor&apos;s helper when the system asks for your password</source>
         <translation>當系統要求輸入密碼時，允許 Velquor 的輔助程序</translation>
+    </message>
+    <message>
+        <source>A security module (AppArmor or SELinux) blocking Velquor&apos;s helper</source>
+        <translation>安全模組（AppArmor 或 SELinux）封鎖了 Velquor 的輔助程序</translation>
+    </message>
+    <message>
+        <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
+        <translation>檢查系統的安全原則是否允許 Velquor 的輔助程序執行</translation>
     </message>
 </context>
 <context>

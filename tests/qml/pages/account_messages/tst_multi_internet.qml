@@ -82,6 +82,14 @@ TestCase {
         compare(PagesTest.trackWarnings(), [], "every event passes the checker");
     }
 
+    function textsUnder(item, out) {
+        if (item.visible && typeof item.text === "string" && item.text !== "")
+            out.push(item.text);
+        for (let i = 0; i < item.children.length; ++i)
+            textsUnder(item.children[i], out);
+        return out;
+    }
+
     function test_01_blockedWithoutTheFlowFilter() {
         tc.setUp(false, false, tc.twoInterfaces);
         verify(!tc.page.isMultiInternetAvailable);
@@ -96,6 +104,12 @@ TestCase {
         tryCompare(loader.item, "opened", true);
         verify(shell.main.overlay);
         shell.savePage("multi_internet", "error_modal");
+        // What it says applies to this system: the routes are set by the helper the system
+        // allows, with no driver and no administrator account.
+        const said = textsUnder(loader.item.background, []).join("\n");
+        for (const word of ["Windows", "PC", "as administrator", "driver"])
+            verify(said.indexOf(word) < 0, "the modal speaks of \"" + word + "\":\n" + said);
+        verify(said.indexOf("helper") >= 0, "the modal says how the helper is allowed:\n" + said);
         VelquorTest.keyClick(shell.main, Qt.Key_Escape);
         tryCompare(loader, "active", false);
         verify(!shell.main.overlay);

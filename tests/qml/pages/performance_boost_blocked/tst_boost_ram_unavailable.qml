@@ -57,7 +57,7 @@ TestCase {
         // What it says applies to this system: the program runs as the user and its helper is
         // allowed through the system's password prompt.
         const said = modal.item.causes.concat(modal.item.remedies).join("\n");
-        for (const word of ["Windows", "PC", "as administrator"])
+        for (const word of ["Windows", "PC", "as administrator", "antivirus"])
             verify(said.indexOf(word) < 0, "the modal speaks of \"" + word + "\":\n" + said);
         verify(said.indexOf("helper") >= 0, "the modal says how the helper is allowed:\n" + said);
         shell.savePicture("performance_boost", "ram_error_modal_blocked");

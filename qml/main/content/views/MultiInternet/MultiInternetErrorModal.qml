@@ -4,7 +4,9 @@ import QtQuick.Layouts
 import velquor
 
 // Why multi-internet cannot run here: the possible causes, what to try and the way to support.
-// Opens itself when created; the main window's cover dims the page while it is open.
+// Opens itself when created; the main window's cover dims the page while it is open. Off Windows
+// the routes are set by Velquor's helper, which the system starts once the user allows it: the
+// causes and steps name that instead of drivers and administrator rights.
 Dialog {
     id: errorModal
 
@@ -129,19 +131,23 @@ Dialog {
                             spacing: 4
 
                             Bullet {
-                                text: "• " + qsTr("Missing administrator privilege during installation")
+                                text: "• " + (AppController.windowsSystem ? qsTr("Missing administrator privilege during installation")
+                                                                 : qsTr("Velquor's helper was not allowed to start"))
                             }
 
                             Bullet {
-                                text: "• " + qsTr("Bad driver installation, needs reinstall")
+                                text: "• " + (AppController.windowsSystem ? qsTr("Bad driver installation, needs reinstall")
+                                                                 : qsTr("Incomplete Velquor installation, needs reinstall"))
                             }
 
                             Bullet {
-                                text: "• " + qsTr("Recent Windows update")
+                                text: "• " + (AppController.windowsSystem ? qsTr("Recent Windows update")
+                                                                 : qsTr("A recent system update"))
                             }
 
                             Bullet {
-                                text: "• " + qsTr("Driver not supported")
+                                text: "• " + (AppController.windowsSystem ? qsTr("Driver not supported")
+                                                                 : qsTr("Policy routing not supported by this system's kernel"))
                             }
                         }
                     }
@@ -159,11 +165,13 @@ Dialog {
                             spacing: 4
 
                             Bullet {
-                                text: "• " + qsTr("Run Velquor as administrator and try again")
+                                text: "• " + (AppController.windowsSystem ? qsTr("Run Velquor as administrator and try again")
+                                                                 : qsTr("Allow Velquor's helper when the system asks for your password"))
                             }
 
                             Bullet {
-                                text: "• " + qsTr("Restart your PC and try again")
+                                text: "• " + (AppController.windowsSystem ? qsTr("Restart your PC and try again")
+                                                                 : qsTr("Restart Velquor and try again"))
                             }
 
                             Bullet {

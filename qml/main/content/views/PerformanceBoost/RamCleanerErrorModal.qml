@@ -11,9 +11,11 @@ Dialog {
     // Velquor runs as the user; the cleaning itself is done by its helper, which the system
     // allows once the user gives the password it asks for.
     readonly property var causes: [qsTr("Missing administrator privilegies"),
-        qsTr("Antivirus, firewall, or other security software blocking access")]
+        AppController.windowsSystem ? qsTr("Antivirus, firewall, or other security software blocking access")
+                                    : qsTr("A security module (AppArmor or SELinux) blocking Velquor's helper")]
     readonly property var remedies: [qsTr("Allow Velquor's helper when the system asks for your password"),
-        qsTr("Check your antivirus and firewall settings")]
+        AppController.windowsSystem ? qsTr("Check your antivirus and firewall settings")
+                                    : qsTr("Check that your system's security policy lets Velquor's helper run")]
 
     width: 581
     height: contentColumn.implicitHeight + 24
