@@ -143,6 +143,20 @@ TestCase {
         compare(T.one(view, "bannerText").text, "Host 127.0.0.1 is reachable");
         verify(T.one(tc.tab, "interfaceBar").visible);
         compare(T.one(tc.tab, "startButtonLabel").text, "Start");
+        // The status dot of a real run stands between the title and the latency.
+        var title = T.one(view, "statusTitleText");
+        var dot = T.one(view, "statusDot");
+        var latency = T.one(view, "latencyText");
+        verify(dot.visible);
+        waitForRendering(view);
+        var dotLeft = dot.mapToItem(title.parent, 0, 0).x;
+        verify(dotLeft >= title.x + title.implicitWidth,
+               "the dot starts at " + dotLeft + ", over the title \"" + title.text + "\"");
+        verify(dot.mapToItem(latency, dot.width, 0).x <= 0, "the dot stands before the latency");
+        // The interface bar has room for the provider's whole name.
+        var provider = T.one(tc.tab, "providerNameText");
+        verify(provider.text !== "" && provider.text !== "-", "a provider is named");
+        verify(!provider.truncated, "the provider's name is cut: " + provider.text);
     }
 
     function test_02_tcpingToAListenerAndToAClosedPort() {
