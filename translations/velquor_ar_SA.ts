@@ -3993,10 +3993,6 @@ CONNECTION TO THE</source>
         <translation>المستوى التالي!</translation>
     </message>
     <message>
-        <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation>تتوفر لك &lt;b&gt;أكثر من 2000 لعبة&lt;/b&gt; &lt;br&gt;للعب عبر الإنترنت &lt;b&gt;بجودة&lt;/b&gt; عالية&lt;br&gt;و&lt;b&gt;سرعة&lt;/b&gt; اتصال فائقة.</translation>
-    </message>
-    <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
         <translation>لماذا اخترتنا للارتقاء&lt;br&gt; &lt;b&gt;بتجربة&lt;/b&gt; اللعب لديك؟</translation>
     </message>
@@ -4035,6 +4031,10 @@ CONNECTION TO THE</source>
     <message>
         <source>Create account</source>
         <translation>إنشاء حساب</translation>
+    </message>
+    <message>
+        <source>There are &lt;b&gt;more than %1 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
+        <translation>تتوفر لك &lt;b&gt;أكثر من %1 لعبة&lt;/b&gt; &lt;br&gt;للعب عبر الإنترنت &lt;b&gt;بجودة&lt;/b&gt; عالية&lt;br&gt;و&lt;b&gt;سرعة&lt;/b&gt; اتصال فائقة.</translation>
     </message>
 </context>
 <context>

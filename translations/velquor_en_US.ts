@@ -3949,10 +3949,6 @@ CONNECTION TO THE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3990,6 +3986,10 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>Create account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are &lt;b&gt;more than %1 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

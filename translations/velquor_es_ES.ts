@@ -3993,10 +3993,6 @@ CONEXIÓN AL</translation>
         <translation>SIGUIENTE NIVEL!</translation>
     </message>
     <message>
-        <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation>Hay &lt;b&gt;más de 2000 títulos&lt;/b&gt; para que &lt;br&gt;juegues online con &lt;b&gt;calidad&lt;/b&gt; y&lt;br&gt;conexión de &lt;b&gt;alta velocidad&lt;/b&gt;.</translation>
-    </message>
-    <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
         <translation>¿POR QUÉ NOS ELEGISTE PARA MEJORAR&lt;br&gt; TU &lt;b&gt;EXPERIENCIA DE JUEGO?&lt;/b&gt;</translation>
     </message>
@@ -4035,6 +4031,10 @@ CONEXIÓN AL</translation>
     <message>
         <source>Create account</source>
         <translation>Crear cuenta</translation>
+    </message>
+    <message>
+        <source>There are &lt;b&gt;more than %1 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
+        <translation>Hay &lt;b&gt;más de %1 títulos&lt;/b&gt; para que &lt;br&gt;juegues online con &lt;b&gt;calidad&lt;/b&gt; y&lt;br&gt;conexión de &lt;b&gt;alta velocidad&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>

@@ -3993,10 +3993,6 @@ CONEXÃO PARA O</translation>
         <translation>PRÓXIMO NÍVEL!</translation>
     </message>
     <message>
-        <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation>São &lt;b&gt;mais de 2000 títulos&lt;/b&gt; para você &lt;br&gt;jogar online com &lt;b&gt;qualidade&lt;/b&gt; e&lt;br&gt;&lt;b&gt;velocidade&lt;/b&gt; de conexão.</translation>
-    </message>
-    <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
         <translation>POR QUE VOCÊ NOS ESCOLHEU PARA TURBINAR&lt;br&gt; SUA &lt;b&gt;EXPERIÊNCIA DE JOGO?&lt;/b&gt;</translation>
     </message>
@@ -4035,6 +4031,10 @@ CONEXÃO PARA O</translation>
     <message>
         <source>Create account</source>
         <translation>Criar conta</translation>
+    </message>
+    <message>
+        <source>There are &lt;b&gt;more than %1 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
+        <translation>São &lt;b&gt;mais de %1 títulos&lt;/b&gt; para você &lt;br&gt;jogar online com &lt;b&gt;qualidade&lt;/b&gt; e&lt;br&gt;&lt;b&gt;velocidade&lt;/b&gt; de conexão.</translation>
     </message>
 </context>
 <context>

@@ -3993,10 +3993,6 @@ CONNECTION TO THE</source>
         <translation>НОВЫЙ УРОВЕНЬ!</translation>
     </message>
     <message>
-        <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation>Вас ждут &lt;b&gt;более 2000 игр&lt;/b&gt;, в которые &lt;br&gt;можно играть онлайн с высоким &lt;b&gt;качеством&lt;/b&gt; и&lt;br&gt;&lt;b&gt;скоростью&lt;/b&gt; соединения.</translation>
-    </message>
-    <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
         <translation>ПОЧЕМУ ВЫ ВЫБРАЛИ НАС, ЧТОБЫ ПРОКАЧАТЬ&lt;br&gt; СВОЙ &lt;b&gt;ИГРОВОЙ ОПЫТ?&lt;/b&gt;</translation>
     </message>
@@ -4035,6 +4031,10 @@ CONNECTION TO THE</source>
     <message>
         <source>Create account</source>
         <translation>Создать аккаунт</translation>
+    </message>
+    <message>
+        <source>There are &lt;b&gt;more than %1 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
+        <translation>Вас ждут &lt;b&gt;более %1 игр&lt;/b&gt;, в которые &lt;br&gt;можно играть онлайн с высоким &lt;b&gt;качеством&lt;/b&gt; и&lt;br&gt;&lt;b&gt;скоростью&lt;/b&gt; соединения.</translation>
     </message>
 </context>
 <context>

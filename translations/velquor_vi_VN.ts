@@ -3993,10 +3993,6 @@ KẾT NỐI CỦA BẠN LÊN</translation>
         <translation>TẦM CAO MỚI!</translation>
     </message>
     <message>
-        <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation>Có &lt;b&gt;hơn 2000 tựa game&lt;/b&gt; để bạn &lt;br&gt;chơi trực tuyến với &lt;b&gt;chất lượng&lt;/b&gt; và&lt;br&gt;kết nối &lt;b&gt;tốc độ cao&lt;/b&gt;.</translation>
-    </message>
-    <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
         <translation>VÌ SAO BẠN CHỌN CHÚNG TÔI ĐỂ NÂNG TẦM&lt;br&gt; &lt;b&gt;TRẢI NGHIỆM CHƠI GAME?&lt;/b&gt;</translation>
     </message>
@@ -4035,6 +4031,10 @@ KẾT NỐI CỦA BẠN LÊN</translation>
     <message>
         <source>Create account</source>
         <translation>Tạo tài khoản</translation>
+    </message>
+    <message>
+        <source>There are &lt;b&gt;more than %1 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
+        <translation>Có &lt;b&gt;hơn %1 tựa game&lt;/b&gt; để bạn &lt;br&gt;chơi trực tuyến với &lt;b&gt;chất lượng&lt;/b&gt; và&lt;br&gt;kết nối &lt;b&gt;tốc độ cao&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>

@@ -3993,10 +3993,6 @@ CONNECTION TO THE</source>
         <translation>迈上新台阶！</translation>
     </message>
     <message>
-        <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation>&lt;b&gt;超过 2000 款游戏&lt;/b&gt;任你&lt;br&gt;在线畅玩，兼顾&lt;b&gt;品质&lt;/b&gt;与&lt;br&gt;连接&lt;b&gt;速度&lt;/b&gt;。</translation>
-    </message>
-    <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
         <translation>你为什么选择我们来提升&lt;br&gt;你的&lt;b&gt;游戏体验？&lt;/b&gt;</translation>
     </message>
@@ -4035,6 +4031,10 @@ CONNECTION TO THE</source>
     <message>
         <source>Create account</source>
         <translation>创建账号</translation>
+    </message>
+    <message>
+        <source>There are &lt;b&gt;more than %1 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
+        <translation>&lt;b&gt;超过 %1 款游戏&lt;/b&gt;任你&lt;br&gt;在线畅玩，兼顾&lt;b&gt;品质&lt;/b&gt;与&lt;br&gt;连接&lt;b&gt;速度&lt;/b&gt;。</translation>
     </message>
 </context>
 <context>

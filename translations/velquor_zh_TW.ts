@@ -3993,10 +3993,6 @@ CONNECTION TO THE</source>
         <translation>邁向新境界！</translation>
     </message>
     <message>
-        <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation>&lt;b&gt;超過 2000 款遊戲&lt;/b&gt;任你&lt;br&gt;線上暢玩，兼顧&lt;b&gt;品質&lt;/b&gt;與&lt;br&gt;連線&lt;b&gt;速度&lt;/b&gt;。</translation>
-    </message>
-    <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
         <translation>你為什麼選擇我們來提升&lt;br&gt;你的&lt;b&gt;遊戲體驗？&lt;/b&gt;</translation>
     </message>
@@ -4035,6 +4031,10 @@ CONNECTION TO THE</source>
     <message>
         <source>Create account</source>
         <translation>建立帳號</translation>
+    </message>
+    <message>
+        <source>There are &lt;b&gt;more than %1 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
+        <translation>&lt;b&gt;超過 %1 款遊戲&lt;/b&gt;任你&lt;br&gt;線上暢玩，兼顧&lt;b&gt;品質&lt;/b&gt;與&lt;br&gt;連線&lt;b&gt;速度&lt;/b&gt;。</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,7 @@
 #include <unordered_map>
 
 #include "client/apps/app.h"
+#include "client/common/json_numbers.h"
 #include "client/apps/app_environment.h"
 #include "client/apps/apps_registry.h"
 #include "client/common/command_line_options.h"
@@ -332,6 +333,14 @@ bool AppController::hasEnabledApps() const {
 }
 
 QString AppController::velquorStatsJson() const { return host_ ? host_->statsJson() : QString(); }
+
+int AppController::supportedGamesCount() const {
+  const QJsonValue total =
+      QJsonDocument::fromJson(velquorStatsJson().toUtf8()).object().value(
+          QStringLiteral("totalNumberOfApplications"));
+  const std::optional<int> count = whole_number<int>(total);
+  return count && *count > 0 ? *count : kKnownGamesCount;
+}
 
 QString AppController::remoteBannersJson() const {
   if (RemoteBanners* banners = host_ ? host_->remoteBanners() : nullptr) {

@@ -53,6 +53,9 @@ class AppController : public QObject {
   Q_PROPERTY(QString homepageNewsblogJson READ homepageNewsblogJson CONSTANT)
   Q_PROPERTY(bool hasEnabledApps READ hasEnabledApps NOTIFY hasEnabledAppsChanged)
   Q_PROPERTY(QString velquorStatsJson READ velquorStatsJson NOTIFY velquorStatsJsonChanged)
+  // How many games the service supports, the one figure every text that counts them reads: the
+  // service's own total once its statistics came, until then kKnownGamesCount.
+  Q_PROPERTY(int supportedGamesCount READ supportedGamesCount NOTIFY velquorStatsJsonChanged)
   Q_PROPERTY(QString remoteBannersJson READ remoteBannersJson NOTIFY remoteBannersJsonChanged)
   Q_PROPERTY(
       QString remoteNpsSurveysJson READ remoteNpsSurveysJson NOTIFY remoteNpsSurveysJsonChanged)
@@ -98,6 +101,9 @@ class AppController : public QObject {
   QString homepageNewsblogJson() const;
   bool hasEnabledApps() const;
   QString velquorStatsJson() const;
+  // The figure the texts give while the service's is not known.
+  static constexpr int kKnownGamesCount = 2000;
+  int supportedGamesCount() const;
   QString remoteBannersJson() const;
   QString remoteNpsSurveysJson() const;
   OnboardingState generalOnboardingState() const;

@@ -85,7 +85,8 @@ QString badge() {
 }
 
 // 503 x 120: the routing technology's name with a registered mark and two figures, each with a
-// green plus sign and a two-line caption, between thin vertical rules.
+// two-line caption, between thin vertical rules. The first figure, the games count, is not
+// drawn: the login page writes the program's own figure there (x 192, baseline 58).
 QString technology_strip() {
   const QString figure = QStringLiteral(
       "<text x='%1' y='58' font-family='Ubuntu' font-size='34' font-weight='700' "
@@ -101,35 +102,47 @@ QString technology_strip() {
       "technology</text>"
       "<rect x='170' y='20' width='1' height='80' fill='#242933'/>"
       "<rect x='340' y='20' width='1' height='80' fill='#242933'/>");
-  svg += figure.arg(192)
-             .arg(QStringLiteral("1500"))
-             .arg(QStringLiteral("games"), QStringLiteral("supported"));
+  svg += QStringLiteral(
+      "<text x='192' y='84' font-family='Ubuntu' font-size='13' fill='#878D97'>games</text>"
+      "<text x='192' y='101' font-family='Ubuntu' font-size='13' fill='#878D97'>supported</text>");
   svg += figure.arg(362)
              .arg(QStringLiteral("60%"))
              .arg(QStringLiteral("fewer lag"), QStringLiteral("spikes"));
   return svg + QStringLiteral("</svg>");
 }
 
-// 647 x 70: three dark chips, each with a red rounded icon square and a feature name.
+// 647 x 70: three dark chips, each with a red rounded icon square holding the feature's white
+// mark (a route between two points, a lightning bolt, a pulse line) and the feature's name.
 QString feature_strip() {
   QString svg = QStringLiteral(
       "<svg xmlns='http://www.w3.org/2000/svg' width='647' height='70' viewBox='0 0 647 70'>");
   const QStringList names{QStringLiteral("Route optimizer"), QStringLiteral("PC boost"),
                           QStringLiteral("Network analyzer")};
+  // Each mark in the 28 x 28 square's own coordinates.
+  const QStringList marks{
+      QStringLiteral("<circle cx='8' cy='20' r='2.6' fill='#FFFFFF'/>"
+                     "<circle cx='20' cy='8' r='2.6' fill='#FFFFFF'/>"
+                     "<path d='M8 17.5 V13 Q8 10.5 10.5 10.5 H14 Q16.5 10.5 16.5 13 V15 "
+                     "Q16.5 17.5 19 17.5 H20 M20 10.5 V17.5' fill='none' stroke='#FFFFFF' "
+                     "stroke-width='2' stroke-linecap='round' stroke-linejoin='round'/>"),
+      QStringLiteral("<path d='M15.5 5 L8 15.5 H13 L11.5 23 L20 11.5 H14.5 Z' fill='#FFFFFF'/>"),
+      QStringLiteral("<path d='M5 15 H9.5 L12 9 L16 20 L18.5 13 H23' fill='none' "
+                     "stroke='#FFFFFF' stroke-width='2.2' stroke-linecap='round' "
+                     "stroke-linejoin='round'/>"),
+  };
   const double widths[] = {215, 170, 230};
   double x = 0;
   for (int i = 0; i < names.size(); ++i) {
     svg += QStringLiteral(
                "<rect x='%1' y='9' width='%2' height='52' rx='10' fill='#0B0C0F'/>"
                "<rect x='%3' y='21' width='28' height='28' rx='7' fill='#EC4046'/>"
-               "<rect x='%4' y='31' width='12' height='8' rx='2' fill='#FFFFFF' "
-               "fill-opacity='0.85'/>"
+               "<g transform='translate(%3 21)'>%4</g>"
                "<text x='%5' y='40' font-family='Ubuntu' font-size='15' font-weight='500' "
                "fill='#C6C8CB'>%6</text>")
                .arg(x)
                .arg(widths[i])
                .arg(x + 12)
-               .arg(x + 20)
+               .arg(marks[i])
                .arg(x + 52)
                .arg(names[i]);
     x += widths[i] + 16;

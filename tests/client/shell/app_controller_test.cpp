@@ -140,6 +140,32 @@ TEST_F(AppControllerTest, RelayedSignalsDropTheirArguments) {
   EXPECT_EQ(stats.count(), 1);
 }
 
+// The games' count is the service's total once its statistics say one, the known figure before
+// and whenever the statistics hold none that makes sense.
+TEST_F(AppControllerTest, TheGamesCountIsTheServicesTotalOnceKnown) {
+  AppController controller;
+  const struct {
+    const char* stats;
+    int count;
+  } cases[] = {
+      {"", AppController::kKnownGamesCount},
+      {R"({"totalNumberOfApplications":5678})", 5678},
+      {R"({"totalNumberOfApplications":"5678"})", AppController::kKnownGamesCount},
+      {R"({"totalNumberOfApplications":0})", AppController::kKnownGamesCount},
+      {R"({"totalNumberOfApplications":-3})", AppController::kKnownGamesCount},
+      {R"({"totalNumberOfApplications":12.5})", AppController::kKnownGamesCount},
+      {R"({"totalNumberOfApplications":4294967826})", AppController::kKnownGamesCount},
+      {R"({"totalNumberOfServices":1250})", AppController::kKnownGamesCount},
+      {"not JSON", AppController::kKnownGamesCount},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stats);
+    host.stats = QString::fromUtf8(c.stats);
+    emit host.velquorStatsJsonChanged(host.stats);
+    EXPECT_EQ(controller.supportedGamesCount(), c.count);
+  }
+}
+
 TEST_F(AppControllerTest, ProxyRunningFollowsTheProxy) {
   AppController controller;
   QSignalSpy running(&controller, &AppController::proxyRunningChanged);

@@ -209,7 +209,10 @@ Rectangle {
                 }
 
                 Headline {
-                    text: qsTr("There are <b>more than 2000 titles</b> for you <br>to play online with <b>quality</b> and<br>connection <b>speed</b>.")
+                    objectName: "gamesCountHeadline"
+                    // The program's one games count: a number, never outside text.
+                    text: qsTr("There are <b>more than %1 titles</b> for you <br>to play online with <b>quality</b> and<br>connection <b>speed</b>.")
+                          .arg(AppController.supportedGamesCount)
                     font.family: "Ubuntu"
                     font.weight: 400
                     font.pixelSize: 24 * root.r

@@ -219,6 +219,21 @@ Item {
                 Layout.topMargin: 40 * resizeAspectRatio
                 Layout.preferredWidth: 503 * resizeAspectRatio
                 Layout.preferredHeight: 120 * resizeAspectRatio
+
+                // The games count over the picture's first figure: the program's one figure,
+                // the service's once it is known.
+                Text {
+                    objectName: "loginGamesCount"
+                    x: 192 * resizeAspectRatio
+                    y: 58 * resizeAspectRatio - baselineOffset
+                    text: "<font color='#22EBA3'>+</font>"
+                          + AppController.supportedGamesCount
+                    textFormat: Text.StyledText
+                    color: "#FFFFFF"
+                    font.family: "Ubuntu"
+                    font.pixelSize: 34 * resizeAspectRatio
+                    font.weight: 700
+                }
             }
 
             Image {

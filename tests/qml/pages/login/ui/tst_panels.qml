@@ -103,6 +103,9 @@ TestCase {
         verify(!LoginController.hasSavedCredentials());
         verify(!shell.main.isLogged);
         verify(login.item("loginFormRect").visible, "a fresh page shows the form at once");
+        // The games count the page gives is the service's, known since the login.
+        tryCompare(AppController, "supportedGamesCount", 5678, shell.patience);
+        compare(login.item("loginGamesCount").text, "<font color='#22EBA3'>+</font>5678");
     }
 
     function test_4_aLoginStartClosesTheWaitingAndCaptchaDialogs() {
