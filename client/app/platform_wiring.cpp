@@ -19,6 +19,7 @@ Platform make_program_platform(const CommandLineInterface& options, const QStrin
     const auto colon = port.find(':');
     platformOptions.packet_divert_ports.push_back({port.substr(0, colon), port.substr(colon + 1)});
   }
+  platformOptions.sim_machine_interfaces = kind == PlatformKind::sim;
   if (kind == PlatformKind::sim && options.sim_demo_game_server) {
     SimDemoGameOptions game;
     game.server = boost::asio::ip::make_address(options.sim_demo_game_server->address);

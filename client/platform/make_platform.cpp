@@ -157,6 +157,35 @@ Platform make_system_platform(const PlatformOptions& options) {
   return p;
 }
 
+// The machine's network as the system's tables give it, into tables that change nothing. An
+// interface with a default route of a family reaches the internet over that family, as the
+// monitoring would find with its own probes.
+std::unique_ptr<SimNetworkTables> machine_network_snapshot() {
+  auto tables = std::make_unique<SimNetworkTables>();
+  const RtnetlinkNetworkTables system;
+  const std::vector<SystemInterface> interfaces = system.interfaces();
+  for (const SystemInterface& entry : interfaces) {
+    tables->setDevice(entry.name, system.deviceName(entry.name));
+  }
+  tables->setInterfaces(interfaces);
+  std::vector<SystemRoute> routes;
+  QString error;
+  if (system.routes(routes, error)) {
+    QHash<int, InterfaceInternet> report;
+    for (const SystemRoute& route : routes) {
+      if (route.prefixLength != 0) continue;
+      InterfaceInternet& entry = report[route.interfaceIndex];
+      if (route.destination.protocol() == QAbstractSocket::IPv4Protocol) entry.ipv4 = true;
+      if (route.destination.protocol() == QAbstractSocket::IPv6Protocol) entry.ipv6 = true;
+    }
+    tables->setRoutes(std::move(routes));
+    tables->setInternetReport(std::move(report));
+  }
+  QHash<int, int> metrics;
+  if (system.interfaceMetrics(metrics, error)) tables->setMetrics(std::move(metrics));
+  return tables;
+}
+
 Platform make_sim_platform(const PlatformOptions& options) {
   Platform p;
   p.kind = PlatformKind::sim;
@@ -219,7 +248,11 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.system_resolvers = std::move(system_resolvers);
   p.host_resolver = std::make_unique<SimHostResolver>();
   p.network_information = std::make_unique<SimNetworkInformation>();
-  p.network_tables = std::make_unique<SimNetworkTables>();
+  if (options.sim_machine_interfaces) {
+    p.network_tables = machine_network_snapshot();
+  } else {
+    p.network_tables = std::make_unique<SimNetworkTables>();
+  }
   p.logon_startup = std::make_unique<SimLogonStartup>();
   p.driver_installer = std::make_unique<SimDriverInstaller>();
   p.driver_inventory = std::make_unique<SimDriverInventory>();

@@ -23,6 +23,11 @@ struct PlatformOptions {
   // The simulated platform's demo game and where it plays; none: the simulated host runs no
   // game.
   std::optional<SimDemoGameOptions> demo_game;
+  // The simulated platform's network tables start as this machine's interfaces, routes and
+  // metrics as they stand (read once; changes are still only recorded), so that the program's
+  // monitoring and its tools see the network they actually use. Off: empty tables that a test
+  // fills.
+  bool sim_machine_interfaces = false;
 };
 
 // The one place that chooses the implementation of each platform facility.

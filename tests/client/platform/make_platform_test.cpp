@@ -29,6 +29,7 @@
 #include "client/platform/linux/proc_frame_telemetry.h"
 #include "client/platform/linux/proc_process_memory.h"
 #include "client/platform/linux/proc_system_memory.h"
+#include "client/platform/linux/rtnetlink_tables.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
 #include "client/platform/linux/qt_host_resolver.h"
@@ -40,6 +41,7 @@
 #include "client/platform/linux/xdg_autostart.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/memory_config_hive.h"
+#include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
@@ -189,6 +191,51 @@ TEST(MakePlatform, SimSideIsInProcess) {
   EXPECT_TRUE(is<SimSocketTables>(p.socket_tables));
   EXPECT_TRUE(is<SimFirewallRules>(p.firewall_rules));
   EXPECT_TRUE(is<SimSoftwareUpdates>(p.software_updates));
+}
+
+// The program on the simulated platform sees this machine's network as its monitoring does:
+// the interfaces, routes and metrics of the system's own tables, with internet over the
+// interfaces that hold a default route; a change is recorded, never applied. Without the option
+// the tables are a test's to fill.
+TEST(MakePlatform, SimSideTakesTheMachinesNetworkWhenAsked) {
+  EXPECT_TRUE(make_platform(PlatformKind::sim, {}).network_tables->interfaces().empty());
+
+  PlatformOptions options;
+  options.sim_machine_interfaces = true;
+  const Platform p = make_platform(PlatformKind::sim, options);
+  auto* tables = dynamic_cast<SimNetworkTables*>(p.network_tables.get());
+  ASSERT_NE(tables, nullptr);
+  const RtnetlinkNetworkTables system;
+  const auto names = [](const std::vector<SystemInterface>& list) {
+    std::vector<std::pair<int, QString>> out;
+    for (const SystemInterface& entry : list) out.emplace_back(entry.index, entry.name);
+    return out;
+  };
+  const std::vector<SystemInterface> machine = system.interfaces();
+  ASSERT_FALSE(machine.empty()) << "the machine lists its loopback at least";
+  EXPECT_EQ(names(tables->interfaces()), names(machine));
+
+  std::vector<SystemRoute> routes;
+  QString error;
+  ASSERT_TRUE(system.routes(routes, error)) << error.toStdString();
+  std::vector<SystemRoute> seen;
+  ASSERT_TRUE(tables->routes(seen, error));
+  EXPECT_EQ(seen.size(), routes.size());
+  const QHash<int, InterfaceInternet> report = tables->internetReport();
+  for (const SystemRoute& route : routes) {
+    if (route.prefixLength != 0) continue;
+    SCOPED_TRACE(route.interfaceIndex);
+    const bool v4 = route.destination.protocol() == QAbstractSocket::IPv4Protocol;
+    EXPECT_TRUE(v4 ? report.value(route.interfaceIndex).ipv4 : report.value(route.interfaceIndex).ipv6);
+  }
+
+  QHash<int, int> before;
+  ASSERT_TRUE(system.interfaceMetrics(before, error));
+  ASSERT_TRUE(tables->setInterfaceMetric(machine.front().index, 4321, error));
+  ASSERT_EQ(tables->metricChanges.size(), 1u);
+  QHash<int, int> after;
+  ASSERT_TRUE(system.interfaceMetrics(after, error));
+  EXPECT_EQ(after, before) << "the machine's metrics are left as they were";
 }
 
 TEST(SoftwareUpdates, TheSystemIsToldFromOsRelease) {
