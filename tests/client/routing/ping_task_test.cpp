@@ -259,6 +259,28 @@ TEST_F(NetworkMapControllerTest, ProgressAndStatusFollowTheRoundsOfARun) {
   }
 }
 
+// The loading screen's figure over passes of known totals: 0 % before the first route, 99 %
+// while the last route is still out, 100 % only once every route of every round is in.
+TEST_F(NetworkMapControllerTest, APassShowsZeroThenNinetyNineThenOneHundred) {
+  const struct {
+    int routes;
+    int experiments;
+    int before_the_last;
+  } passes[] = {{100, 1, 99}, {50, 2, 99}, {250, 4, 99}, {3, 7, 95}, {1, 1, 0}};
+  for (const auto& pass : passes) {
+    SCOPED_TRACE(std::to_string(pass.routes) + " x " + std::to_string(pass.experiments));
+    PingTask* task = schedule();
+    ASSERT_TRUE(task);
+    emit task->ranges_defined(pass.routes, pass.experiments);
+    EXPECT_EQ(controller.progress(), 0);
+    const int total = pass.routes * pass.experiments;
+    for (int i = 1; i < total; ++i) emit task->route_analyzed(4);
+    EXPECT_EQ(controller.progress(), pass.before_the_last) << "the last route is still out";
+    emit task->route_analyzed(4);
+    EXPECT_EQ(controller.progress(), 100);
+  }
+}
+
 TEST_F(NetworkMapControllerTest, RoutesBeforeAnyRangeNeverDivideByZero) {
   PingTask* task = schedule();
   ASSERT_TRUE(task);
