@@ -8,6 +8,7 @@
 //                                       window shows after each: click:TEXT, type:TEXT, key:NAME,
 //                                       wait:TEXT, pic:PAGE/STATE, dump
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -229,7 +230,12 @@ void walk_connections(Road& road) {
     }
     return {};
   };
-  const QString first = sent_value();
+  // The figures come a moment after their labels.
+  QString first = sent_value();
+  for (int i = 0; i < 50 && first.isEmpty(); ++i) {
+    QThread::msleep(100);
+    first = sent_value();
+  }
   QString later = first;
   for (int i = 0; i < 100 && later == first; ++i) {
     QThread::msleep(100);
@@ -265,6 +271,18 @@ void run_tool(Road& road, const QString& tool) {
       << tool.toStdString() << " calls loopback unreachable";
 }
 
+// The machine's interface of the default route, as /proc lists it; empty without one.
+QString default_route_interface() {
+  QFile routes(QStringLiteral("/proc/net/route"));
+  if (!routes.open(QIODevice::ReadOnly)) return {};
+  routes.readLine();
+  while (!routes.atEnd()) {
+    const QStringList fields = QString::fromLatin1(routes.readLine()).simplified().split(' ');
+    if (fields.size() > 1 && fields[1] == QLatin1String("00000000")) return fields[0];
+  }
+  return {};
+}
+
 void walk_network_analyzer(Road& road) {
   open_page(road, kAnalyzer, QStringLiteral("Network Analyzer"));
   EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Click to turn on Real-time Monitoring"))));
@@ -276,6 +294,12 @@ void walk_network_analyzer(Road& road) {
   EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("No MTR test run yet")), 0));
   road.picture(QStringLiteral("network_analyzer"), QStringLiteral("3-tools"));
   run_tool(road, QStringLiteral("Ping"));
+  // The interface bar names the interface the machine reaches the internet through.
+  if (const QString device = default_route_interface(); !device.isEmpty()) {
+    EXPECT_TRUE(road.waitFor(exactly(device), 5000))
+        << "the tools do not name " << device.toStdString() << ":\n"
+        << road.describe().toStdString();
+  }
   run_tool(road, QStringLiteral("TCPing"));
   run_tool(road, QStringLiteral("MTR"));
   // The scanner runs against what the program already knows and comes to its end.
