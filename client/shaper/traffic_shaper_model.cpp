@@ -268,10 +268,21 @@ void TrafficShaperModel::onClassRateReduced(const QString& classid, const Shapin
 }
 
 void TrafficShaperModel::onClassesStatsReset() {
-  for (auto& row : rows_) {
-    row->sampleInBytes = 0;
-    row->sampleOutBytes = 0;
-    row->hasSample = false;
+  // Shaping was turned on: a game routed before is optimized from now, and its row says so at
+  // once rather than at the next traffic round.
+  const std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    ProcessRow& row = *rows_[i];
+    row.sampleInBytes = 0;
+    row.sampleOutBytes = 0;
+    row.hasSample = false;
+    const std::shared_ptr<ShapingClass> live = shaper ? shaper->find_class(row.id) : nullptr;
+    const bool optimized = live && live->is_optimized();
+    if (optimized == row.optimized) continue;
+    row.optimized = optimized;
+    const QModelIndex rowIndex = index(static_cast<int>(i), 0);
+    emit dataChanged(rowIndex, rowIndex, {Optimized});
+    setNumOptimized(numOptimized_ + (optimized ? 1 : -1));
   }
 }
 

@@ -8,6 +8,9 @@
 
 #include <memory>
 
+#include "client/apps/app.h"
+#include "client/apps/app_environment.h"
+#include "client/netmap/datacenter.h"
 #include "client/shaper/gradient_brush_helper.h"
 #include "client/shaper/shaper_host.h"
 #include "client/shaper/traffic_shaper_model.h"
@@ -149,6 +152,36 @@ TEST_F(TrafficShaperModelTest, MergesFollowTheProcessesAndComputeSpeeds) {
           .data(model.index(row_of(model, "C:\\Games\\game.exe")), TrafficShaperModel::NumProcesses)
           .toULongLong(),
       0u);
+}
+
+// A game routed while shaping was off is listed among the optimized apps as shaping is turned
+// on, not under the other apps until the next traffic round.
+TEST_F(TrafficShaperModelTest, ARoutedGamesRowIsOptimizedAsShapingIsTurnedOn) {
+  AppEnvironment app_environment;
+  AppDescriptor descriptor;
+  descriptor.id = libvelquor::AppID(7);
+  descriptor.name = QStringLiteral("Great Game");
+  App game(descriptor, std::make_shared<DatacenterTable>(), AppRules{}, app_environment);
+  game.switch_to_static_fs(libvelquor::FinalServerID(1));
+  ASSERT_TRUE(game.enable());
+  auto shaper = start_shaper();
+  shaper->set_download_limit(100000);
+  ASSERT_TRUE(shaper->reinit_flow_controls(controls));
+  ASSERT_FALSE(shaper->set_enabled(false));
+  auto shaping_class = shaper->bind_endpoint(1, false, 20);
+  ASSERT_TRUE(shaper->assign_endpoint(1, false, shaping_class, false, true, &game));
+  TrafficShaperModel model(host);
+  model.mergeProcesses(scan(), 1'000'000'000);
+  const int row = row_of(model, "C:\\Games\\game.exe");
+  ASSERT_GE(row, 0);
+  EXPECT_FALSE(model.data(model.index(row), TrafficShaperModel::Optimized).toBool());
+
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  ASSERT_TRUE(shaper->set_enabled(true));
+  EXPECT_TRUE(model.data(model.index(row), TrafficShaperModel::Optimized).toBool());
+  EXPECT_EQ(model.numOptimized(), 1);
+  ASSERT_FALSE(changed.isEmpty());
+  EXPECT_EQ(changed.last().at(0).value<QModelIndex>().row(), row);
 }
 
 TEST_F(TrafficShaperModelTest, TheMonitorScansUntilStoppedAndThenShowsTheStoredRules) {
