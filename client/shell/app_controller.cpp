@@ -31,11 +31,11 @@
 #include <unordered_map>
 
 #include "client/apps/app.h"
-#include "client/common/json_numbers.h"
 #include "client/apps/app_environment.h"
 #include "client/apps/apps_registry.h"
 #include "client/common/command_line_options.h"
 #include "client/common/json_inspector.h"
+#include "client/common/json_numbers.h"
 #include "client/common/language_codes.h"
 #include "client/common/startup_trace.h"
 #include "client/http/track_manager.h"
@@ -335,9 +335,9 @@ bool AppController::hasEnabledApps() const {
 QString AppController::velquorStatsJson() const { return host_ ? host_->statsJson() : QString(); }
 
 int AppController::supportedGamesCount() const {
-  const QJsonValue total =
-      QJsonDocument::fromJson(velquorStatsJson().toUtf8()).object().value(
-          QStringLiteral("totalNumberOfApplications"));
+  const QJsonValue total = QJsonDocument::fromJson(velquorStatsJson().toUtf8())
+                               .object()
+                               .value(QStringLiteral("totalNumberOfApplications"));
   const std::optional<int> count = whole_number<int>(total);
   return count && *count > 0 ? *count : kKnownGamesCount;
 }

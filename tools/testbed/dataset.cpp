@@ -2,8 +2,8 @@
 
 #include <google/protobuf/util/json_util.h>
 
-#include <boost/json.hpp>
 #include <algorithm>
+#include <boost/json.hpp>
 #include <filesystem>
 #include <fstream>
 #include <sstream>

@@ -526,7 +526,11 @@ TEST_F(AppTest, SessionFiguresKeepZeroMillisecondsApartFromNoFigure) {
     int max;
   } cases[] = {
       {"loopback: every sample 0 ms", {{0, 0, 0, 0, 0, true}}, true, 0, 0},
-      {"a later 0 ms is the new lowest", {{5, 7, 9, 1, 7, true}, {0, 1, 3, 1, 1, true}}, true, 0, 9},
+      {"a later 0 ms is the new lowest",
+       {{5, 7, 9, 1, 7, true}, {0, 1, 3, 1, 1, true}},
+       true,
+       0,
+       9},
       {"no sample leaves the figures", {{7, 9, 12, 2, 9, true}, none}, true, 7, 12},
       {"only connections without samples", {none, none}, false, 0, 0},
   };

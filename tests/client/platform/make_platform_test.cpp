@@ -29,11 +29,11 @@
 #include "client/platform/linux/proc_frame_telemetry.h"
 #include "client/platform/linux/proc_process_memory.h"
 #include "client/platform/linux/proc_system_memory.h"
-#include "client/platform/linux/rtnetlink_tables.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
 #include "client/platform/linux/qt_host_resolver.h"
 #include "client/platform/linux/resolved_adapter_dns.h"
+#include "client/platform/linux/rtnetlink_tables.h"
 #include "client/platform/linux/signal_termination_requests.h"
 #include "client/platform/linux/tap_packet_divert.h"
 #include "client/platform/linux/x11_desktop_windows.h"
@@ -41,7 +41,6 @@
 #include "client/platform/linux/xdg_autostart.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/memory_config_hive.h"
-#include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
@@ -60,6 +59,7 @@
 #include "client/platform/sim/sim_library_info.h"
 #include "client/platform/sim/sim_logon_startup.h"
 #include "client/platform/sim/sim_machine_identity.h"
+#include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_packet_divert.h"
 #include "client/platform/sim/sim_power_plans.h"
 #include "client/platform/sim/sim_process_memory.h"
@@ -226,7 +226,8 @@ TEST(MakePlatform, SimSideTakesTheMachinesNetworkWhenAsked) {
     if (route.prefixLength != 0) continue;
     SCOPED_TRACE(route.interfaceIndex);
     const bool v4 = route.destination.protocol() == QAbstractSocket::IPv4Protocol;
-    EXPECT_TRUE(v4 ? report.value(route.interfaceIndex).ipv4 : report.value(route.interfaceIndex).ipv6);
+    EXPECT_TRUE(v4 ? report.value(route.interfaceIndex).ipv4
+                   : report.value(route.interfaceIndex).ipv6);
   }
 
   QHash<int, int> before;

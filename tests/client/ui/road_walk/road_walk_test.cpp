@@ -364,6 +364,11 @@ void walk_shaper(Road& road) {
   EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Running processes"))));
   EXPECT_TRUE(road.waitFor(Match{QStringLiteral("Demo Arena"), true, kLabel, QRect(100, 450, 1340, 360)}))
       << "the routed game is not among the shaped processes:\n" << road.describe().toStdString();
+  // The routed game is among the apps Velquor optimizes, not the other apps.
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Optimized")), 5000))
+      << road.describe().toStdString();
+  EXPECT_FALSE(road.waitFor(exactly(QStringLiteral("Other apps")), 0))
+      << road.describe().toStdString();
   road.picture(QStringLiteral("shaper"), QStringLiteral("2-on"));
 }
 
