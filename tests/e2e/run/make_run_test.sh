@@ -227,6 +227,12 @@ else
   # The proxy took its flows for Demo Arena, as the connections page lists them.
   wait_log "\[demoarena \(pid [0-9]+\) / Demo Arena\] -> proxify" \
     "the proxy took no flow of the demo game" 30
+  # The game's TCP session, open since before the routes applied, was closed for it to connect
+  # again through the program (by the helper, for a user's program, which may not close it).
+  ! grep -q "Close TCP connection .* failed" "$run_dir/client.log" ||
+    fail "a connection of the game could not be closed: $(grep "Close TCP connection" "$run_dir/client.log")"
+  wait_log "\[TCP\] [^ ]+ -> 11\.77\.0\.1:$(sed -n 's/.*--tcp-port \([0-9]*\).*/\1/p' "$work/out" | head -n 1) \[demoarena \(pid [0-9]+\) / Demo Arena\] -> proxify" \
+    "the game's TCP session did not connect again through the program" 20
   if [ "$mode" = user ]; then
     # Everything of the run is the user's: the program, the game and the testbed.
     game_pid=$(sed -n 's/.*"Demo Arena" plays (pid \([0-9]*\).*/\1/p' "$work/out")
@@ -269,7 +275,9 @@ $(grep -v "198.51.100.1 9$" "$work/leaks" 2>/dev/null | sort | uniq -c)"
   ! ip rule | grep -q "lookup 1448148992\|fwmark 0x5651" || fail "the helper's policy rule is left"
   ! ip -o link | grep -q ": vqd[0-9]" || fail "the demo servers' veth pair is left"
   [ -z "$(ip route show 11.77.0.0/30)" ] || fail "the route to the demo servers is left"
-  ! ip netns list | grep -q "^vqdemo" || fail "the demo servers' namespace is left"
+  demo_netns=$(sed -n "s/.*servers are in the network namespace \([^ ]*\) .*/\1/p" "$work/out")
+  [ -n "$demo_netns" ] || fail "the run did not name the demo servers' namespace"
+  ! ip netns list | grep -q "^$demo_netns\b" || fail "the demo servers' namespace is left"
   netns=$(stat -L -c %i /proc/self/ns/net)
   [ -z "$(find /sys/fs/cgroup -maxdepth 3 -name "velquor-$run_uid-$netns" 2>/dev/null)" ] ||
     fail "the helper's control group is left"
