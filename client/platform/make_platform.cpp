@@ -121,7 +121,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   // What needs root goes through the helper, started when first needed.
   auto helper = std::make_shared<HelperLink>(options.helper.value_or(HelperLink::system_options()));
   p.flow_divert = std::make_shared<LinuxFlowDivert>(helper);
-  p.socket_tables = std::make_shared<LinuxSocketTables>();
+  p.socket_tables = std::make_shared<LinuxSocketTables>(helper);
   p.firewall_rules = std::make_unique<LinuxFirewallRules>();
   p.stop_events = std::make_unique<EventFdStopEvents>();
   p.thread_priority = std::make_unique<LinuxThreadPriority>();

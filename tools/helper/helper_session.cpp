@@ -261,7 +261,8 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       const auto hello = body_as<HelloBody>(body);
       if (!hello) return bad();
       HelloReply reply;
-      reply.features = kFeatureRouting | kFeatureShaping | kFeatureMemory | kFeatureBirthMarks;
+      reply.features = kFeatureRouting | kFeatureShaping | kFeatureMemory | kFeatureBirthMarks |
+                       kFeatureCloseTcp;
       return answer(command, sequence, Status::ok, 0, bytes_of(reply));
     }
     case Command::routing_start:
@@ -470,6 +471,15 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       ClassStatsReply stats;
       const Status status = shaping_->stats(shaping_class->minor, stats, detail);
       return answer(command, sequence, status, detail, bytes_of(stats));
+    }
+    case Command::close_tcp: {
+      const auto connection = body_as<TcpConnectionBody>(body);
+      if (!connection || !valid_tcp_connection(*connection)) return bad();
+      // Only the served user's own connections: anyone else's are not the program's to end.
+      const int error = destroy_tcp_socket_of(connection->local, connection->remote, setup_.uid);
+      if (error == ENOENT) return answer(command, sequence, Status::not_ours);
+      if (error != 0) return answer(command, sequence, Status::failed, error);
+      return answer(command, sequence, Status::ok);
     }
     case Command::classify_flow: {
       const auto flow = body_as<ClassifyBody>(body);

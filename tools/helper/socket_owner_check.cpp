@@ -6,7 +6,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "tools/helper/netlink_socket.h"
 
@@ -72,20 +74,47 @@ bool udp_socket_of(const Endpoint& local, uid_t uid, const std::set<std::uint64_
   });
 }
 
-bool tcp_socket_of(const Endpoint& local, const Endpoint& remote, uid_t uid) {
-  NetlinkSocket diag(NETLINK_SOCK_DIAG);
-  if (!diag.is_open()) return false;
+namespace {
+
+// The diagnostics of the TCP connection between `local` and `remote` when it is a socket of
+// `uid`.
+std::optional<inet_diag_msg> tcp_socket_find(NetlinkSocket& diag, const Endpoint& local,
+                                             const Endpoint& remote, uid_t uid) {
   const int family = local.address.family == 4 ? AF_INET : AF_INET6;
   const std::size_t bytes = family == AF_INET ? 4 : 16;
-  bool found = false;
+  std::optional<inet_diag_msg> found;
   dump_inet_sockets(
       diag, family, IPPROTO_TCP, [&](const inet_diag_msg& socket, const NetlinkAttributes&) {
-        found = found || (socket.idiag_uid == uid && ntohs(socket.id.idiag_sport) == local.port &&
-                          ntohs(socket.id.idiag_dport) == remote.port &&
-                          same_bytes(socket.id.idiag_src, local.address.bytes.data(), bytes) &&
-                          same_bytes(socket.id.idiag_dst, remote.address.bytes.data(), bytes));
+        if (!found && socket.idiag_uid == uid && ntohs(socket.id.idiag_sport) == local.port &&
+            ntohs(socket.id.idiag_dport) == remote.port &&
+            same_bytes(socket.id.idiag_src, local.address.bytes.data(), bytes) &&
+            same_bytes(socket.id.idiag_dst, remote.address.bytes.data(), bytes)) {
+          found = socket;
+        }
       });
   return found;
+}
+
+}  // namespace
+
+bool tcp_socket_of(const Endpoint& local, const Endpoint& remote, uid_t uid) {
+  NetlinkSocket diag(NETLINK_SOCK_DIAG);
+  return diag.is_open() && tcp_socket_find(diag, local, remote, uid).has_value();
+}
+
+int destroy_tcp_socket_of(const Endpoint& local, const Endpoint& remote, uid_t uid) {
+  NetlinkSocket diag(NETLINK_SOCK_DIAG);
+  if (!diag.is_open()) return errno ? errno : EIO;
+  const std::optional<inet_diag_msg> socket = tcp_socket_find(diag, local, remote, uid);
+  if (!socket) return ENOENT;
+  NetlinkMessage message(SOCK_DESTROY, 0);
+  inet_diag_req_v2 request{};
+  request.sdiag_family = socket->idiag_family;
+  request.sdiag_protocol = IPPROTO_TCP;
+  request.idiag_states = ~0u;
+  request.id = socket->id;
+  message.put(request);
+  return diag.request(message);
 }
 
 }  // namespace velquor_helper

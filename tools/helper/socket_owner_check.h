@@ -22,5 +22,9 @@ bool udp_socket_of(const Endpoint& local, uid_t uid, const std::set<std::uint64_
                    std::uint32_t mark);
 // Whether the TCP connection between `local` and `remote` is a socket of `uid`.
 bool tcp_socket_of(const Endpoint& local, const Endpoint& remote, uid_t uid);
+// Destroys the TCP connection between `local` and `remote` when it is a socket of `uid`: that
+// very socket, named by its cookie, so that no other socket that takes the same ends meanwhile is
+// hit. 0, ENOENT when there is no such socket of `uid`, or the kernel's error number.
+int destroy_tcp_socket_of(const Endpoint& local, const Endpoint& remote, uid_t uid);
 
 }  // namespace velquor_helper

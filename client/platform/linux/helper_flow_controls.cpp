@@ -9,23 +9,6 @@ namespace {
 constexpr int kSuccess = 0;
 constexpr int kFail = -1;
 
-vh::Endpoint to_endpoint(boost::asio::ip::address address, std::uint16_t port) {
-  vh::Endpoint endpoint;
-  if (address.is_v6() && address.to_v6().is_v4_mapped()) {
-    address = boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, address.to_v6());
-  }
-  if (address.is_v4()) {
-    endpoint.address.family = 4;
-    const auto bytes = address.to_v4().to_bytes();
-    std::copy(bytes.begin(), bytes.end(), endpoint.address.bytes.begin());
-  } else {
-    endpoint.address.family = 6;
-    endpoint.address.bytes = address.to_v6().to_bytes();
-  }
-  endpoint.port = port;
-  return endpoint;
-}
-
 }  // namespace
 
 HelperFlowControls::HelperFlowControls(std::shared_ptr<HelperLink> link) : link_(std::move(link)) {}
@@ -187,8 +170,8 @@ int HelperFlowControls::apply(Endpoint& endpoint) {
   vh::ClassifyBody body;
   body.protocol = leg.tcp ? 6 : 17;
   body.minor = static_cast<std::uint16_t>(target);
-  body.local = to_endpoint(leg.local, leg.local_port);
-  if (leg.tcp) body.remote = to_endpoint(leg.remote, leg.remote_port);
+  body.local = helper_endpoint_of(leg.local, leg.local_port);
+  if (leg.tcp) body.remote = helper_endpoint_of(leg.remote, leg.remote_port);
   const HelperLink::Result result = link_->call(vh::Command::classify_flow, vh::bytes_of(body));
   if (!result.ok()) return kFail;
   endpoint.applied = target;

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +39,23 @@ std::string program_folder() {
 }
 
 }  // namespace
+
+vh::Endpoint helper_endpoint_of(boost::asio::ip::address address, std::uint16_t port) {
+  vh::Endpoint endpoint;
+  if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+    address = boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, address.to_v6());
+  }
+  if (address.is_v4()) {
+    endpoint.address.family = 4;
+    const auto bytes = address.to_v4().to_bytes();
+    std::copy(bytes.begin(), bytes.end(), endpoint.address.bytes.begin());
+  } else {
+    endpoint.address.family = 6;
+    endpoint.address.bytes = address.to_v6().to_bytes();
+  }
+  endpoint.port = port;
+  return endpoint;
+}
 
 HelperLink::Options HelperLink::system_options() {
   Options options;
@@ -222,6 +240,7 @@ std::string HelperLink::connect_locked() {
   }
   const auto reply = vh::body_as<vh::HelloReply>(answer.payload);
   helper_version_ = reply ? reply->version : 0;
+  helper_features_ = reply ? reply->features : 0;
   return {};
 }
 

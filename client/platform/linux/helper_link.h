@@ -11,7 +11,12 @@
 #include <string>
 #include <vector>
 
+#include <boost/asio/ip/address.hpp>
+
 #include "tools/helper/protocol/helper_protocol.h"
+
+// An address and port as the helper's requests carry them (an IPv4-mapped address as IPv4).
+velquor_helper::Endpoint helper_endpoint_of(boost::asio::ip::address address, std::uint16_t port);
 
 // The program's connection to velquor-helper, the small privileged helper that does what needs
 // root on this system (its nftables tables, a policy route, control groups, transparent sockets,
@@ -59,6 +64,8 @@ class HelperLink {
   bool connected() const;
   // The helper's version as hello answered it; 0 before.
   std::uint32_t helper_version() const { return helper_version_; }
+  // The features hello named (velquor_helper::kFeature...); 0 before.
+  std::uint32_t helper_features() const { return helper_features_; }
   void disconnect();
 
   Result call(velquor_helper::Command command, std::span<const std::uint8_t> body = {});
@@ -97,6 +104,7 @@ class HelperLink {
   int fd_ = -1;
   std::uint32_t sequence_ = 0;
   std::uint32_t helper_version_ = 0;
+  std::uint32_t helper_features_ = 0;
   pid_t starter_ = -1;
   // A start that failed (authorisation refused, no helper) is not tried again at once: a
   // cleanup asking for each process would prompt the user each time.

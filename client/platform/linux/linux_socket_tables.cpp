@@ -19,6 +19,8 @@
 #include <sstream>
 #include <vector>
 
+#include "client/platform/linux/helper_link.h"
+
 namespace {
 
 using boost::asio::ip::address;
@@ -299,11 +301,36 @@ bool LinuxSocketTables::close_tcp_connection(const SocketRow& row, std::string& 
   return close_tcp_connection_checked(row, error) == TcpCloseResult::closed;
 }
 
+LinuxSocketTables::LinuxSocketTables(std::shared_ptr<HelperLink> helper)
+    : helper_(std::move(helper)) {}
+
 TcpCloseResult LinuxSocketTables::close_tcp_connection_checked(const SocketRow& row,
                                                                std::string& error) {
   int code = 0;
   if (destroy_tcp_socket(row, error, code)) return TcpCloseResult::closed;
-  return code == EPERM || code == EACCES ? TcpCloseResult::access_denied : TcpCloseResult::failed;
+  if (code != EPERM && code != EACCES) return TcpCloseResult::failed;
+  return close_through_helper(row, error);
+}
+
+TcpCloseResult LinuxSocketTables::close_through_helper(const SocketRow& row, std::string& error) {
+  namespace vh = velquor_helper;
+  // Only a helper that is already there: closing a connection is no reason to ask the user for
+  // the administrator's password.
+  if (!helper_ || !helper_->connected() || !(helper_->helper_features() & vh::kFeatureCloseTcp)) {
+    return TcpCloseResult::access_denied;
+  }
+  vh::TcpConnectionBody body;
+  body.local = helper_endpoint_of(row.local_address, row.local_port);
+  body.remote = helper_endpoint_of(row.remote_address, row.remote_port);
+  const HelperLink::Result answer = helper_->call(vh::Command::close_tcp, vh::bytes_of(body));
+  if (answer.ok()) return TcpCloseResult::closed;
+  if (answer.status == vh::Status::not_ours) {
+    error = "the connection is not this user's";
+    return TcpCloseResult::access_denied;
+  }
+  error = "the helper could not close it: " + std::string(vh::status_name(answer.status)) +
+          (answer.detail ? std::string(" (") + ::strerror(answer.detail) + ")" : std::string());
+  return TcpCloseResult::failed;
 }
 
 bool LinuxSocketTables::destroy_tcp_socket(const SocketRow& row, std::string& error, int& code) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -8,8 +9,12 @@
 // The socket tables of this OS: the kernel's socket diagnostics over netlink (for the network
 // namespace of the calling thread), owners from the processes' open descriptors in /proc.
 // Dual-stack IPv6 sockets that carry IPv4 appear in the IPv4 tables with their IPv4 addresses.
+// A user's program may not destroy sockets (that needs CAP_NET_ADMIN): a connection of the
+// user's own is then closed by the helper, when one is connected.
+class HelperLink;
 class LinuxSocketTables : public SocketTables {
  public:
+  explicit LinuxSocketTables(std::shared_ptr<HelperLink> helper = nullptr);
   bool tcp_table(SocketIpVersion version, std::vector<SocketRow>& rows) override;
   bool udp_table(SocketIpVersion version, std::vector<SocketRow>& rows) override;
   OwnerModuleStatus owner_module(const SocketRow& row, std::string& name) override;
@@ -24,6 +29,10 @@ class LinuxSocketTables : public SocketTables {
   // Asks the kernel to destroy the socket; `code` holds the system error of a failure.
   bool destroy_tcp_socket(const SocketRow& row, std::string& error, int& code);
   bool read_table(int protocol, SocketIpVersion version, std::vector<SocketRow>& rows);
+  // Asks the helper to close a connection the kernel did not let this process destroy.
+  TcpCloseResult close_through_helper(const SocketRow& row, std::string& error);
+
+  const std::shared_ptr<HelperLink> helper_;
 
   // Socket inode to owning pid, refreshed from /proc when an inode is not known.
   std::mutex owners_mutex_;

@@ -14,6 +14,11 @@
 #     The demo game plays direct with its server in the run's namespace of the demo servers, then
 #     its datagrams cross the bridges once the routes apply. None leaves, and the helper's table,
 #     policy rule and control group and the demo servers' namespace are gone at the end.
+#   make_run_test.sh user <source-dir> <build-dir>
+#     The same, with the run as a user's `make run` starts it: the run and everything it starts
+#     run as a user of the test's own, whose sudo makes the demo servers' namespace and whose
+#     helper runs as its service does (started for that user before the run). The testbed runs as
+#     the user too, and the same checks hold at the end.
 set -uo pipefail
 mode=$1
 source_dir=$2
@@ -24,10 +29,11 @@ skip() { echo "SKIP: $*"; exit 77; }
 
 case "$mode" in
   road) platform=sim ;;
-  offline)
+  offline | user)
     platform=system
-    [ "$(id -u)" -eq 0 ] || skip "the offline case runs root's make run in a namespace: needs root"
+    [ "$(id -u)" -eq 0 ] || skip "the $mode case runs make run in a namespace of its own: needs root"
     command -v unshare >/dev/null || skip "no unshare"
+    if [ "$mode" = user ]; then command -v sudo >/dev/null || skip "no sudo"; fi
     # Into a network and mount namespace of the test's own, then on below.
     if [ -z "${VQ_TEST_IN_NAMESPACE:-}" ]; then
       VQ_TEST_IN_NAMESPACE=1 exec unshare --net --mount -- "$0" "$@"
@@ -60,7 +66,7 @@ case "$mode" in
     echo "nameserver 203.0.113.53" >"$resolv"
     mount --bind "$resolv" /etc/resolv.conf
     ;;
-  *) echo "usage: make_run_test.sh road|offline SOURCE BUILD" >&2; exit 2 ;;
+  *) echo "usage: make_run_test.sh road|offline|user SOURCE BUILD" >&2; exit 2 ;;
 esac
 
 work=$(mktemp -d)
@@ -81,20 +87,58 @@ finish() {
   mkdir -p "$shots" && cp -f "$work"/shot-*.png "$shots/" 2>/dev/null
   rm -rf "$work"
   [ -n "${resolv:-}" ] && rm -f "$resolv"
+  if [ -n "${user_helper:-}" ]; then kill "$user_helper" 2>/dev/null; wait "$user_helper" 2>/dev/null; fi
 }
 trap finish EXIT
 fail() {
   echo "FAIL: $*"
   echo "--- run-program said:"; tail -n 40 "$work/out"
   echo "--- log (last lines):"; tail -n 60 "$run_dir/client.log" 2>/dev/null
-  echo "--- helper:"; cat "$run_dir/helper.log" 2>/dev/null
+  echo "--- helper:"; cat "$run_dir/helper.log" "$work/user-helper.log" 2>/dev/null
+  echo "--- testbed:"; tail -n 20 "$run_dir/testbed.err" "$run_dir/demo-servers.err" 2>/dev/null
   exit 1
 }
+# The user of the user case: an entry of its own in this mount namespace's passwd and group,
+# sudo without a password (as a user who typed it once), its runtime folder, and the helper
+# started for it as its service starts it.
+run_uid=0
+as_run_user=()
+if [ "$mode" = user ]; then
+  run_uid=4343
+  run_user=vqplayer
+  for table in passwd group shadow; do
+    cp -p "/etc/$table" "$work/$table"
+    mount --bind "$work/$table" "/etc/$table"
+  done
+  echo "$run_user:x:$run_uid:$run_uid::$work/home:/bin/sh" >>/etc/passwd
+  echo "$run_user:x:$run_uid:" >>/etc/group
+  echo "$run_user:*:19000:0:99999:7:::" >>/etc/shadow
+  mount -t tmpfs -o mode=755 tmpfs /etc/sudoers.d
+  echo "$run_user ALL=(root) NOPASSWD: ALL" >/etc/sudoers.d/vqplayer
+  chmod 440 /etc/sudoers.d/vqplayer
+  sudo -l -U "$run_user" -n 2>/dev/null | grep -q NOPASSWD || skip "sudo does not read /etc/sudoers.d"
+  # Users may send pings, as on a Debian system whose service manager sets the kernel's default
+  # (this namespace's own setting: a new namespace allows no group).
+  echo "0 2147483647" >/proc/sys/net/ipv4/ping_group_range
+  mkdir -p "/run/user/$run_uid"
+  mount -t tmpfs -o "mode=700,uid=$run_uid,gid=$run_uid" tmpfs "/run/user/$run_uid"
+  # The run's folders are the user's; the tables above stay root's.
+  mkdir -p "$work/home"
+  chown "$run_uid:$run_uid" "$work/home" "$run_dir" "$TMPDIR"
+  chmod 755 "$work"
+  "$build_dir/tools/helper/velquor-helper" --uid "$run_uid" --runtime-dir "/run/user/$run_uid" \
+    >"$work/user-helper.log" 2>&1 &
+  user_helper=$!
+  for _ in $(seq 50); do [ -S "/run/user/$run_uid/velquor/helper.socket" ] && break; sleep 0.1; done
+  [ -S "/run/user/$run_uid/velquor/helper.socket" ] || fail "the user's helper did not start"
+  as_run_user=(setpriv "--reuid=$run_uid" "--regid=$run_uid" --init-groups env "HOME=$work/home"
+    "XDG_RUNTIME_DIR=/run/user/$run_uid")
+fi
 # Packets sent on the way out (this namespace's /proc/net/dev: the tenth number after the name).
 exit_packets() { awk '$1 == "vqexit:" {print $11}' /proc/net/dev; }
 
 # The run in a process group of its own, as a job at a terminal is.
-if [ "$mode" = offline ]; then
+if [ "$mode" != road ]; then
   # What arrives at the far end is written down, to name what would have left.
   if command -v python3 >/dev/null; then
     python3 "$source_dir/tests/e2e/run/leak_sniffer.py" vqexit-far "$work/leaks" &
@@ -116,8 +160,8 @@ if [ "$mode" = offline ]; then
   [ "$(exit_packets)" -gt "$before" ] || fail "a datagram to the outside was not counted"
   before=$(exit_packets)
 fi
-setsid env -u DISPLAY VQ_RUN_DIR="$run_dir" VQ_RUN_PLATFORM="$platform" \
-  "$source_dir/scripts/run-program" "$build_dir" >"$work/out" 2>&1 &
+setsid "${as_run_user[@]}" env -u DISPLAY VQ_RUN_DIR="$run_dir" VQ_RUN_PLATFORM="$platform" \
+  TMPDIR="$TMPDIR" "$source_dir/scripts/run-program" "$build_dir" >"$work/out" 2>&1 &
 runner=$!
 
 for _ in $(seq 300); do
@@ -183,6 +227,23 @@ else
   # The proxy took its flows for Demo Arena, as the connections page lists them.
   wait_log "\[demoarena \(pid [0-9]+\) / Demo Arena\] -> proxify" \
     "the proxy took no flow of the demo game" 30
+  # The game's TCP session, open since before the routes applied, was closed for it to connect
+  # again through the program (by the helper, for a user's program, which may not close it).
+  ! grep -q "Close TCP connection .* failed" "$run_dir/client.log" ||
+    fail "a connection of the game could not be closed: $(grep "Close TCP connection" "$run_dir/client.log")"
+  wait_log "\[TCP\] [^ ]+ -> 11\.77\.0\.1:$(sed -n 's/.*--tcp-port \([0-9]*\).*/\1/p' "$work/out" | head -n 1) \[demoarena \(pid [0-9]+\) / Demo Arena\] -> proxify" \
+    "the game's TCP session did not connect again through the program" 20
+  if [ "$mode" = user ]; then
+    # Everything of the run is the user's: the program, the game and the testbed.
+    game_pid=$(sed -n 's/.*"Demo Arena" plays (pid \([0-9]*\).*/\1/p' "$work/out")
+    testbed_pid=$(pgrep -x velquor-testbed | while read -r p; do
+      tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null | grep -q -- "--ca-out $run_dir/" && echo "$p"; done)
+    for pid in "$program_pid" "$game_pid" "$testbed_pid"; do
+      [ -n "$pid" ] && [ -d "/proc/$pid" ] || fail "a process of the run is missing ($program_pid, $game_pid, $testbed_pid)"
+      [ "$(stat -c %u "/proc/$pid")" = "$run_uid" ] ||
+        fail "$(cat "/proc/$pid/comm") runs as uid $(stat -c %u "/proc/$pid"), not the user's"
+    done
+  fi
   sleep 15
   shot routed
   # Pages that reach out when they open: the network analyzer, its tools, the settings.
@@ -207,19 +268,21 @@ left=$(pgrep -f "$run_dir|$work" | grep -v "^$$\$")
 [ -z "$left" ] || fail "processes of the run are left: $(ps -o pid,args -p "$(echo "$left" | paste -sd,)")"
 [ -z "$(ls -A "$TMPDIR")" ] || fail "temp folders are left: $(ls -A "$TMPDIR")"
 
-if [ "$mode" = offline ]; then
+if [ "$mode" != road ]; then
   after=$(exit_packets)
   [ "$after" = "$before" ] || fail "$((after - before)) packets would have left the machine:
 $(grep -v "198.51.100.1 9$" "$work/leaks" 2>/dev/null | sort | uniq -c)"
   ! ip rule | grep -q "lookup 1448148992\|fwmark 0x5651" || fail "the helper's policy rule is left"
   ! ip -o link | grep -q ": vqd[0-9]" || fail "the demo servers' veth pair is left"
   [ -z "$(ip route show 11.77.0.0/30)" ] || fail "the route to the demo servers is left"
-  ! ip netns list | grep -q "^vqdemo" || fail "the demo servers' namespace is left"
+  demo_netns=$(sed -n "s/.*servers are in the network namespace \([^ ]*\) .*/\1/p" "$work/out")
+  [ -n "$demo_netns" ] || fail "the run did not name the demo servers' namespace"
+  ! ip netns list | grep -q "^$demo_netns\b" || fail "the demo servers' namespace is left"
   netns=$(stat -L -c %i /proc/self/ns/net)
-  [ -z "$(find /sys/fs/cgroup -maxdepth 3 -name "velquor-0-$netns" 2>/dev/null)" ] ||
+  [ -z "$(find /sys/fs/cgroup -maxdepth 3 -name "velquor-$run_uid-$netns" 2>/dev/null)" ] ||
     fail "the helper's control group is left"
   if command -v nft >/dev/null; then
-    ! nft list tables | grep -q "velquor_0" || fail "the helper's nftables table is left"
+    ! nft list tables | grep -q "velquor_$run_uid\b" || fail "the helper's nftables table is left"
   fi
 fi
 echo "PASS"

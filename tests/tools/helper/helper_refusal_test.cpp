@@ -4,14 +4,19 @@
 // namespace of its own. Needs root (CI runs as root); elsewhere it skips and says why.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <net/if.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/fsuid.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <unistd.h>
 
 #include "tests/support/helper_process.h"
 #include "tests/support/netns_gtest.h"
@@ -217,6 +222,83 @@ TEST_F(HelperRefusalTest, WhatTheHelperDidNotMakeIsNotItsToTouch) {
   ClassBody shaping_class;
   shaping_class.minor = 9;
   EXPECT_EQ(client.call(Command::class_delete, shaping_class).status, Status::not_started);
+}
+
+// A loopback TCP connection made in the helper's namespace, its client socket made as `uid` (the
+// socket's owner, as the kernel's socket diagnostics name it).
+struct Connection {
+  int client = -1;
+  int server = -1;
+  TcpConnectionBody ends;
+  ~Connection() {
+    if (client >= 0) ::close(client);
+    if (server >= 0) ::close(server);
+  }
+};
+
+void connect_as(uid_t uid, Connection& connection) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ASSERT_EQ(::listen(listener, 1), 0);
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  const uid_t before = ::setfsuid(uid);
+  connection.client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ::setfsuid(before);
+  ASSERT_EQ(::connect(connection.client, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  connection.server = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+  ::close(listener);
+  sockaddr_in local{};
+  length = sizeof(local);
+  ::getsockname(connection.client, reinterpret_cast<sockaddr*>(&local), &length);
+  connection.ends.local.address = make_address("127.0.0.1");
+  connection.ends.local.port = ntohs(local.sin_port);
+  connection.ends.remote.address = make_address("127.0.0.1");
+  connection.ends.remote.port = ntohs(address.sin_port);
+}
+
+// The socket's pending error: 0 while it is connected, ECONNABORTED once destroyed.
+int pending_error(int fd) {
+  int error = 0;
+  socklen_t length = sizeof(error);
+  ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length);
+  return error;
+}
+
+TEST_F(HelperRefusalTest, OnlyTheServedUsersOwnConnectionsAreClosed) {
+  Client client(helper->socket_path());
+  ASSERT_TRUE(client.connected());
+  Answer hello = client.call(Command::hello, HelloBody{});
+  ASSERT_EQ(hello.status, Status::ok);
+  const auto features = body_as<HelloReply>(hello.payload);
+  ASSERT_TRUE(features && (features->features & kFeatureCloseTcp));
+
+  Connection mine, strangers;
+  ns->run([&] {
+    connect_as(::getuid(), mine);
+    connect_as(kStranger, strangers);
+  });
+  ASSERT_GE(mine.client, 0);
+  ASSERT_GE(strangers.client, 0);
+
+  // Another user's connection stays as it is; so does one that does not exist.
+  EXPECT_EQ(client.call(Command::close_tcp, strangers.ends).status, Status::not_ours);
+  EXPECT_EQ(pending_error(strangers.client), 0);
+  TcpConnectionBody nowhere = mine.ends;
+  nowhere.remote.port = static_cast<std::uint16_t>(nowhere.remote.port + 1);
+  EXPECT_EQ(client.call(Command::close_tcp, nowhere).status, Status::not_ours);
+  TcpConnectionBody mixed = mine.ends;
+  mixed.remote.address = make_address("::1");
+  EXPECT_EQ(client.call(Command::close_tcp, mixed).status, Status::bad_arguments);
+  EXPECT_EQ(pending_error(mine.client), 0);
+
+  // The served user's own connection ends: its program sees it aborted.
+  EXPECT_EQ(client.call(Command::close_tcp, mine.ends).status, Status::ok);
+  EXPECT_EQ(pending_error(mine.client), ECONNABORTED);
+  EXPECT_EQ(pending_error(strangers.client), 0);
 }
 
 TEST_F(HelperRefusalTest, ASecondProgramAndASecondHelperAreTurnedAway) {

@@ -32,6 +32,8 @@ const char* command_name(std::uint16_t command) {
       return "send-as";
     case Command::set_game_names:
       return "set-game-names";
+    case Command::close_tcp:
+      return "close-tcp";
     case Command::shaping_start:
       return "shaping-start";
     case Command::shaping_stop:
@@ -304,6 +306,11 @@ bool valid_classify(const ClassifyBody& body) {
     return valid_endpoint(body.local) && std::memcmp(&body.remote, &none, sizeof(Endpoint)) == 0;
   }
   return false;
+}
+
+bool valid_tcp_connection(const TcpConnectionBody& body) {
+  return valid_endpoint(body.local) && valid_endpoint(body.remote) &&
+         body.local.address.family == body.remote.address.family;
 }
 
 std::string address_text(const Address& address) {

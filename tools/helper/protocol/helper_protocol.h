@@ -49,6 +49,9 @@ enum class Command : std::uint16_t {
   // The executable names of the routed games: the served user's sockets made by a program of
   // one of these names are steered from their birth, before the process is moved.
   set_game_names = 13,
+  // A TCP connection of the served user destroyed, so that its program connects again (and its
+  // new connection is steered): the user may not destroy sockets itself.
+  close_tcp = 14,
   // Traffic shaping: HTB classes on the uplink (upload) and on an IFB device (download).
   shaping_start = 20,
   shaping_stop = 21,
@@ -155,6 +158,8 @@ inline constexpr std::uint32_t kFeatureShaping = 2;
 inline constexpr std::uint32_t kFeatureMemory = 4;
 // Sockets of the named games are steered from their birth (set_game_names is understood).
 inline constexpr std::uint32_t kFeatureBirthMarks = 8;
+// close_tcp is understood.
+inline constexpr std::uint32_t kFeatureCloseTcp = 16;
 
 struct HelloReply {
   std::uint32_t version = kProtocolVersion;
@@ -249,6 +254,12 @@ struct ClassStatsReply {
   std::uint64_t outbound_bytes = 0;
 };
 
+// close_tcp: a connection by both ends, of one family.
+struct TcpConnectionBody {
+  Endpoint local;
+  Endpoint remote;
+};
+
 // classify_flow: TCP names a connection by both ends; UDP a socket by its local end (the remote
 // end unused, family 0). Minor 0 takes the flow out of every class.
 struct ClassifyBody {
@@ -326,6 +337,7 @@ std::vector<std::uint8_t> encode_send_as(const Endpoint& from, const Endpoint& t
                                          std::span<const std::uint8_t> payload);
 bool valid_class(const ClassBody& body);
 bool valid_classify(const ClassifyBody& body);
+bool valid_tcp_connection(const TcpConnectionBody& body);
 
 // Text of an address for logs and for the rule language ("10.0.0.1", "fe80::1").
 std::string address_text(const Address& address);
