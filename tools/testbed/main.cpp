@@ -23,6 +23,7 @@
 #include "tools/testbed/diagnostics_listener.h"
 #include "tools/testbed/game_server.h"
 #include "tools/testbed/https_server.h"
+#include "tools/testbed/io_thread.h"
 #include "tools/testbed/pictures.h"
 #include "tools/testbed/ping_targets.h"
 #include "tools/testbed/portal.h"
@@ -329,11 +330,16 @@ int main(int argc, char** argv) {
     tls_context.use_private_key(asio::buffer(tls.server_key_pem.data(), tls.server_key_pem.size()),
                                 asio::ssl::context::pem);
 
+    // Made before the threads that run it, so that it outlives them on every way out.
     std::unique_ptr<GameServer> game_server;
+    // The bridges and the game server behind them each run on a thread of their own: a routed
+    // packet waits neither behind the web API's work nor behind the other's.
+    IoThread bridge_thread("tb-bridges");
+    IoThread game_thread("tb-game-server");
     if (!vm["game-address"].as<std::string>().empty()) {
       const int game_port = vm["game-port"].as<int>();
       if (game_port < 0 || game_port > 65535) throw std::runtime_error("--game-port out of range");
-      game_server = std::make_unique<GameServer>(io_context, vm["game-address"].as<std::string>(),
+      game_server = std::make_unique<GameServer>(game_thread.io(), vm["game-address"].as<std::string>(),
                                                  static_cast<uint16_t>(game_port));
       const std::string public_address = vm["game-public-address"].as<std::string>();
       const std::string game_netns = vm["game-netns"].as<std::string>();
@@ -351,7 +357,7 @@ int main(int argc, char** argv) {
         bridges_config.destination_map.push_back(*entry);
       }
     }
-    TestbedBridges bridges(io_context, bridges_config, dataset.catalogue);
+    TestbedBridges bridges(bridge_thread.io(), bridges_config, dataset.catalogue);
     bridges.rewrite_catalogue(dataset.catalogue);
     bridges.start();
     PingTargets ping_targets(io_context, dataset.catalogue);
@@ -424,6 +430,9 @@ int main(int argc, char** argv) {
 
     io_context.run();
     ping_targets.stop();
+    // Their threads end first: what is left of their work is then ended here.
+    bridge_thread.stop();
+    game_thread.stop();
     bridges.stop();
     speed.stop();
     diagnostics.stop();
