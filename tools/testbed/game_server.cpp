@@ -1,9 +1,9 @@
 #include "tools/testbed/game_server.h"
 
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/json.hpp>
-#include <algorithm>
 #include <exception>
 #include <span>
 #include <stdexcept>
@@ -182,9 +182,9 @@ void GameServer::echo_datagrams(Listener& listener, std::size_t count) {
                                             datagram.from.size()};
     }
     boost::system::error_code send_error;
-    const std::size_t sent = libvelquor::send_datagrams(listener.udp.native_handle(),
-                                                        std::span(run.data(), size), send_error,
-                                                        &listener.segmentation);
+    const std::size_t sent =
+        libvelquor::send_datagrams(listener.udp.native_handle(), std::span(run.data(), size),
+                                   send_error, &listener.segmentation);
     if (send_error == asio::error::would_block || send_error == asio::error::try_again) {
       boost::system::error_code wait_error;
       listener.udp.wait(asio::ip::udp::socket::wait_write, wait_error);

@@ -349,8 +349,8 @@ int main(int argc, char** argv) {
     if (!vm["game-address"].as<std::string>().empty()) {
       const int game_port = vm["game-port"].as<int>();
       if (game_port < 0 || game_port > 65535) throw std::runtime_error("--game-port out of range");
-      game_server = std::make_unique<GameServer>(game_thread.io(), vm["game-address"].as<std::string>(),
-                                                 static_cast<uint16_t>(game_port));
+      game_server = std::make_unique<GameServer>(
+          game_thread.io(), vm["game-address"].as<std::string>(), static_cast<uint16_t>(game_port));
       const std::string public_address = vm["game-public-address"].as<std::string>();
       const std::string game_netns = vm["game-netns"].as<std::string>();
       if (!game_netns.empty()) {
@@ -367,8 +367,8 @@ int main(int argc, char** argv) {
         bridges_config.destination_map.push_back(*entry);
       }
     }
-    bridges = std::make_unique<TestbedBridges>(bridge_thread.io(), bridges_config,
-                                               dataset.catalogue);
+    bridges =
+        std::make_unique<TestbedBridges>(bridge_thread.io(), bridges_config, dataset.catalogue);
     bridges->rewrite_catalogue(dataset.catalogue);
     bridges->start();
     PingTargets ping_targets(io_context, dataset.catalogue);

@@ -51,11 +51,11 @@ std::vector<uint8_t> datagram(int sender, int index, std::size_t size) {
 
 // Each round, two senders send a burst before reading: the server takes several datagrams of
 // both at a time and its answers leave together, runs of equal-sized ones to one sender among
-// them (which may go as one segmented send, its last datagram shorter). Every sender must get back exactly its own datagrams, in order, whole.
+// them (which may go as one segmented send, its last datagram shorter). Every sender must get back
+// exactly its own datagrams, in order, whole.
 TEST_F(TestbedGameServerTest, AnswersEverySendersBurstToItInOrderAndCountsBySender) {
   const json::object before = state();
-  const asio::ip::udp::endpoint server(address(),
-                                       static_cast<uint16_t>(number(before, "udp")));
+  const asio::ip::udp::endpoint server(address(), static_cast<uint16_t>(number(before, "udp")));
   asio::io_context io;
   std::vector<asio::ip::udp::socket> senders;
   for (int i = 0; i < 2; ++i) {
