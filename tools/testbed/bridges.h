@@ -32,8 +32,8 @@ struct BridgesConfig {
 // The testbed's bridges, in catalogue order, each with a TCP listener, a UDP port and a high UDP
 // port on 127.0.0.1, all in front of one final server (one BridgePeer): the sockets of a pool may
 // go to different bridges and still make one session. With the text control resources that
-// tests drive them with. Runs on the testbed's io_context; the control calls come from its I/O
-// thread.
+// tests drive them with. Runs on an io_context of its own (the testbed gives the bridges a thread
+// apart from its web API's); the control calls come from the web API's thread.
 class TestbedBridges {
  public:
   // Binds every listener; throws std::runtime_error (bad settings) or boost::system::system_error

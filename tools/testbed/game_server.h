@@ -7,11 +7,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "libvelquor/platform/datagram_batch.h"
 #include "tools/testbed/answer.h"
+#include "tools/testbed/bridge/datagram_batch_io.h"
 
 namespace boost::asio {
 class io_context;
@@ -25,8 +28,13 @@ namespace velquor_testbed {
 // reaches it over loopback (or at its public address in a namespace of the run where it listens
 // too), and a routed one through the bridges' final server, which opens its destinations on
 // loopback: nothing of it leaves the machine either way. It counts what arrives
-// by the sender's address, so a test tells direct play from play through the bridges. Runs on the
-// testbed's io_context.
+// by the sender's address, so a test tells direct play from play through the bridges.
+//
+// Runs on an io_context of its own (one thread: the testbed gives it an IoThread), as cheap per
+// packet as the bridges in front of it: every datagram queued on the UDP port is taken in one
+// system call and the answers to them leave together in one; a TCP session echoes each read whole.
+// control() may come from another thread; start() and stop() come while no handler of the
+// context runs (before its thread runs them, or after it has ended).
 class GameServer {
  public:
   // Binds both sockets on `address`, each on `port` (0: ports chosen by the system); throws
@@ -57,24 +65,32 @@ class GameServer {
     explicit Listener(boost::asio::io_context& io) : acceptor(io), udp(io) {}
     boost::asio::ip::tcp::acceptor acceptor;
     boost::asio::ip::udp::socket udp;
-    std::array<char, 65536> datagram{};
-    boost::asio::ip::udp::endpoint sender;
+    // The datagrams of one read, each slot room for the largest.
+    datagram_io::Slots slots{16, 65536};
+    libvelquor::DatagramSegmentation segmentation;
   };
   void open(Listener& listener, const std::string& address, uint16_t udp_port, uint16_t tcp_port);
   void accept(Listener& listener);
   void receive(Listener& listener);
+  // Sends each of the `count` datagrams just read back to its sender.
+  void echo_datagrams(Listener& listener, std::size_t count);
+  void end_session(uint64_t id);
 
   boost::asio::io_context& io_;
   // The first is the loopback one; the others are in namespaces of their own.
   std::vector<std::unique_ptr<Listener>> listeners_;
+  std::string address_;  // of the loopback listener
   uint16_t udp_port_ = 0;
   uint16_t tcp_port_ = 0;
   bool stopped_ = false;
+  // The counts, which control() reads from another thread.
+  mutable std::mutex counts_mutex_;
   uint64_t udp_datagrams_ = 0;
   uint64_t udp_bytes_ = 0;
-  std::map<std::string, uint64_t> udp_senders_;
+  std::map<boost::asio::ip::udp::endpoint, uint64_t> udp_senders_;
   uint64_t tcp_sessions_ = 0;
   uint64_t tcp_bytes_ = 0;
+  std::size_t tcp_open_ = 0;
   std::map<uint64_t, std::shared_ptr<Session>> open_;
   // Each open session's read-and-echo step, which its handlers call again.
   std::map<uint64_t, std::shared_ptr<std::function<void()>>> loops_;

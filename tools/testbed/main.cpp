@@ -23,6 +23,7 @@
 #include "tools/testbed/diagnostics_listener.h"
 #include "tools/testbed/game_server.h"
 #include "tools/testbed/https_server.h"
+#include "tools/testbed/io_thread.h"
 #include "tools/testbed/pictures.h"
 #include "tools/testbed/ping_targets.h"
 #include "tools/testbed/portal.h"
@@ -329,12 +330,27 @@ int main(int argc, char** argv) {
     tls_context.use_private_key(asio::buffer(tls.server_key_pem.data(), tls.server_key_pem.size()),
                                 asio::ssl::context::pem);
 
+    // The bridges and the game server behind them each run on a thread of their own: a routed
+    // packet waits neither behind the web API's work nor behind the other's. On every way out
+    // the threads end first (`threads_end_first` goes before the objects they run), then those
+    // objects, then the threads' io_contexts.
+    IoThread bridge_thread("tb-bridges");
+    IoThread game_thread("tb-game-server");
     std::unique_ptr<GameServer> game_server;
+    std::unique_ptr<TestbedBridges> bridges;
+    struct ThreadsEndFirst {
+      IoThread& bridge;
+      IoThread& game;
+      ~ThreadsEndFirst() {
+        bridge.stop();
+        game.stop();
+      }
+    } threads_end_first{bridge_thread, game_thread};
     if (!vm["game-address"].as<std::string>().empty()) {
       const int game_port = vm["game-port"].as<int>();
       if (game_port < 0 || game_port > 65535) throw std::runtime_error("--game-port out of range");
-      game_server = std::make_unique<GameServer>(io_context, vm["game-address"].as<std::string>(),
-                                                 static_cast<uint16_t>(game_port));
+      game_server = std::make_unique<GameServer>(
+          game_thread.io(), vm["game-address"].as<std::string>(), static_cast<uint16_t>(game_port));
       const std::string public_address = vm["game-public-address"].as<std::string>();
       const std::string game_netns = vm["game-netns"].as<std::string>();
       if (!game_netns.empty()) {
@@ -351,9 +367,10 @@ int main(int argc, char** argv) {
         bridges_config.destination_map.push_back(*entry);
       }
     }
-    TestbedBridges bridges(io_context, bridges_config, dataset.catalogue);
-    bridges.rewrite_catalogue(dataset.catalogue);
-    bridges.start();
+    bridges =
+        std::make_unique<TestbedBridges>(bridge_thread.io(), bridges_config, dataset.catalogue);
+    bridges->rewrite_catalogue(dataset.catalogue);
+    bridges->start();
     PingTargets ping_targets(io_context, dataset.catalogue);
     ping_targets.rewrite_catalogue(dataset.catalogue);
     ping_targets.start();
@@ -377,7 +394,7 @@ int main(int argc, char** argv) {
       if (game_server) {
         if (auto answer = game_server->control(exchange, name)) return answer;
       }
-      return bridges.control(exchange, name);
+      return bridges->control(exchange, name);
     };
     api.extra_route = [&](const Exchange& exchange, const std::string& path) {
       return portal.web_api(exchange, path);
@@ -405,8 +422,8 @@ int main(int argc, char** argv) {
     ready["http"] = boost::json::array{plain_server.port()};
     boost::json::array bridge_tcp;
     boost::json::array bridge_udp;
-    for (const uint16_t port : bridges.tcp_ports()) bridge_tcp.push_back(port);
-    for (const uint16_t port : bridges.udp_ports()) bridge_udp.push_back(port);
+    for (const uint16_t port : bridges->tcp_ports()) bridge_tcp.push_back(port);
+    for (const uint16_t port : bridges->udp_ports()) bridge_udp.push_back(port);
     ready["bridge_tcp"] = std::move(bridge_tcp);
     ready["bridge_udp"] = std::move(bridge_udp);
     ready["ping_tcp"] = ping_targets.tcp_port();
@@ -424,7 +441,10 @@ int main(int argc, char** argv) {
 
     io_context.run();
     ping_targets.stop();
-    bridges.stop();
+    // Their threads end first: what is left of their work is then ended here.
+    bridge_thread.stop();
+    game_thread.stop();
+    bridges->stop();
     speed.stop();
     diagnostics.stop();
     if (game_server) game_server->stop();
