@@ -159,7 +159,11 @@ double measure_frame_floor_ms(int frames) {
   window.reset();
   // The windows the floor's window covered redraw as it goes; that frame is not a page's.
   settle(100);
-  return median(std::move(intervals));
+  // Half the frames in each of two halves, the lower median kept: the floor is what the machine
+  // can do now, and work the program had queued (a login's tail) can fall in one half.
+  if (intervals.size() < 2) return -1;
+  const auto half = intervals.begin() + static_cast<std::ptrdiff_t>(intervals.size() / 2);
+  return std::min(median({intervals.begin(), half}), median({half, intervals.end()}));
 }
 
 void run_benchmarks_against_frame_floor() {
