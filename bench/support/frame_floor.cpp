@@ -17,20 +17,28 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The trivial window: the program's size, one rectangle over all of it whose colour changes with
-// every frame, so each frame draws the whole window.
+// The trivial window: the program's size, one rectangle over all of it whose opacity an animator
+// changes with every frame, so each frame draws the whole window. An animator runs with the
+// renderer (on its thread where the window has one): the frames come however busy the program's
+// GUI thread is at that moment, and its work is not the floor's.
 constexpr char kFloorScene[] =
     "import QtQuick\n"
     "Window {\n"
     "  width: 1440; height: 810\n"
     "  flags: Qt.Window | Qt.WindowDoesNotAcceptFocus\n"
-    "  property int frame: 0\n"
-    "  Rectangle { anchors.fill: parent; color: frame % 2 ? '#1b2330' : '#1e2736' }\n"
+    "  color: '#0b0c0f'\n"
+    "  Rectangle {\n"
+    "    anchors.fill: parent; color: '#1e2736'\n"
+    "    OpacityAnimator on opacity {\n"
+    "      from: 1; to: 0.5; duration: 1000; loops: Animation.Infinite\n"
+    "    }\n"
+    "  }\n"
     "}\n";
 
 // Frames shown before the intervals count: the first ones pay for the window's set-up.
@@ -134,23 +142,25 @@ double measure_frame_floor_ms(int frames) {
   // What the page's last step left queued is not the floor's.
   settle(200);
 
+  std::mutex mutex;
   std::vector<double> intervals;
   intervals.reserve(static_cast<std::size_t>(frames));
   QEventLoop loop;
   QElapsedTimer clock;
   int shown = 0;
-  // Delivered on the GUI thread, as the pages' figures receive theirs.
-  QObject::connect(window.get(), &QQuickWindow::frameSwapped, &loop, [&] {
-    if (shown >= kWarmUpFrames)
-      intervals.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-    clock.restart();
-    if (++shown >= kWarmUpFrames + frames) {
-      loop.quit();
-      return;
-    }
-    window->setProperty("frame", shown);
-    window->update();
-  });
+  // Timed where the frame is shown.
+  QObject::connect(
+      window.get(), &QQuickWindow::frameSwapped, window.get(),
+      [&] {
+        std::lock_guard lock(mutex);
+        if (shown >= kWarmUpFrames + frames) return;
+        if (shown >= kWarmUpFrames)
+          intervals.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        clock.restart();
+        if (++shown == kWarmUpFrames + frames)
+          QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+      },
+      Qt::DirectConnection);
   QTimer::singleShot(30000, &loop, &QEventLoop::quit);
   clock.start();
   window->show();
@@ -159,11 +169,8 @@ double measure_frame_floor_ms(int frames) {
   window.reset();
   // The windows the floor's window covered redraw as it goes; that frame is not a page's.
   settle(100);
-  // Half the frames in each of two halves, the lower median kept: the floor is what the machine
-  // can do now, and work the program had queued (a login's tail) can fall in one half.
-  if (intervals.size() < 2) return -1;
-  const auto half = intervals.begin() + static_cast<std::ptrdiff_t>(intervals.size() / 2);
-  return std::min(median({intervals.begin(), half}), median({half, intervals.end()}));
+  std::lock_guard lock(mutex);
+  return median(intervals);
 }
 
 void run_benchmarks_against_frame_floor() {
