@@ -17,28 +17,20 @@
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The trivial window: the program's size, one rectangle over all of it whose opacity an animator
-// changes with every frame, so each frame draws the whole window. An animator runs with the
-// renderer (on its thread where the window has one): the frames come however busy the program's
-// GUI thread is at that moment, and its work is not the floor's.
+// The trivial window: the program's size, one rectangle over all of it whose colour changes with
+// every frame, so each frame draws the whole window.
 constexpr char kFloorScene[] =
     "import QtQuick\n"
     "Window {\n"
     "  width: 1440; height: 810\n"
     "  flags: Qt.Window | Qt.WindowDoesNotAcceptFocus\n"
-    "  color: '#0b0c0f'\n"
-    "  Rectangle {\n"
-    "    anchors.fill: parent; color: '#1e2736'\n"
-    "    OpacityAnimator on opacity {\n"
-    "      from: 1; to: 0.5; duration: 1000; loops: Animation.Infinite\n"
-    "    }\n"
-    "  }\n"
+    "  property int frame: 0\n"
+    "  Rectangle { anchors.fill: parent; color: frame % 2 ? '#1b2330' : '#1e2736' }\n"
     "}\n";
 
 // Frames shown before the intervals count: the first ones pay for the window's set-up.
@@ -142,25 +134,23 @@ double measure_frame_floor_ms(int frames) {
   // What the page's last step left queued is not the floor's.
   settle(200);
 
-  std::mutex mutex;
   std::vector<double> intervals;
   intervals.reserve(static_cast<std::size_t>(frames));
   QEventLoop loop;
   QElapsedTimer clock;
   int shown = 0;
-  // Timed where the frame is shown.
-  QObject::connect(
-      window.get(), &QQuickWindow::frameSwapped, window.get(),
-      [&] {
-        std::lock_guard lock(mutex);
-        if (shown >= kWarmUpFrames + frames) return;
-        if (shown >= kWarmUpFrames)
-          intervals.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-        clock.restart();
-        if (++shown == kWarmUpFrames + frames)
-          QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-      },
-      Qt::DirectConnection);
+  // Delivered on the GUI thread, as the pages' figures receive theirs.
+  QObject::connect(window.get(), &QQuickWindow::frameSwapped, &loop, [&] {
+    if (shown >= kWarmUpFrames)
+      intervals.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    clock.restart();
+    if (++shown >= kWarmUpFrames + frames) {
+      loop.quit();
+      return;
+    }
+    window->setProperty("frame", shown);
+    window->update();
+  });
   QTimer::singleShot(30000, &loop, &QEventLoop::quit);
   clock.start();
   window->show();
@@ -169,8 +159,14 @@ double measure_frame_floor_ms(int frames) {
   window.reset();
   // The windows the floor's window covered redraw as it goes; that frame is not a page's.
   settle(100);
-  std::lock_guard lock(mutex);
-  return median(intervals);
+  // The lower median of the two halves of the frames: the floor is what the machine can do now,
+  // and a burst of other work can fall in one half. The frames are asked for and received on the
+  // GUI thread as the pages' are, so a GUI thread still busy (a login's first seconds) raises the
+  // floor as it raises the page's figures: a frame driven by an animator alone came at 8 ms where
+  // these come at 12 to 15 on this machine, and would leave out the round trip every page pays.
+  if (intervals.size() < 2) return -1;
+  const auto half = intervals.begin() + static_cast<std::ptrdiff_t>(intervals.size() / 2);
+  return std::min(median({intervals.begin(), half}), median({half, intervals.end()}));
 }
 
 void run_benchmarks_against_frame_floor() {

@@ -2,7 +2,7 @@
 
 // The machine's frame floor: the frame interval of a trivial window of the program's size
 // (1440×810, one rectangle) redrawn every frame, on the same display and renderer as the page
-// under measurement, its frames driven by the renderer itself. A page's frame figure means little on its own on a shared machine running a
+// under measurement. A page's frame figure means little on its own on a shared machine running a
 // software rasteriser; its ratio to a floor taken beside it, under the same load, says what the
 // page adds.
 //
@@ -14,8 +14,9 @@
 //   through FrameFloor.figure(name, value, unit), after FrameFloor.measure() in each test's
 //   init(): each figure in ms gets a "<name>_x_floor" line beside it.
 
-// The floor now: the median interval in ms between `frames` frames of the trivial window; -1
-// when the window shows no frame. Needs a QGuiApplication and the GUI thread.
+// The floor now: the median interval in ms between `frames` frames of the trivial window, each
+// asked for as the last one is shown (as the pages' frame figures ask for theirs); -1 when the
+// window shows no frame. Needs a QGuiApplication and the GUI thread.
 double measure_frame_floor_ms(int frames = 60);
 
 // Runs the benchmarks the command line selects, each followed by a floor run, the console showing
