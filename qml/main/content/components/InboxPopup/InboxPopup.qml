@@ -240,9 +240,6 @@ Popup {
         root.impressionTrackedIds = {};
         root.listLoading = true;
         minLoadingTimer.restart();
-        // The service's check of withdrawn messages runs while the drawer slides in, not after.
-        if (notificationsReceiver)
-            notificationsReceiver.setDrawerOpen(true);
     }
 
     onRequestLoadingChanged: {
@@ -265,6 +262,8 @@ Popup {
             "message_total_count": root.totalCount()
         });
         main.overlay = true;
+        if (notificationsReceiver)
+            notificationsReceiver.setDrawerOpen(true);
     }
 
     onClosed: {
