@@ -14,9 +14,10 @@
 //   through FrameFloor.figure(name, value, unit), after FrameFloor.measure() in each test's
 //   init(): each figure in ms gets a "<name>_x_floor" line beside it.
 
-// The floor now: the median interval in ms between `frames` frames of the trivial window, each
-// asked for as the last one is shown (as the pages' frame figures ask for theirs); -1 when the
-// window shows no frame. Needs a QGuiApplication and the GUI thread.
+// The floor now, from `frames` frames of the trivial window, each asked for as the last one is
+// shown (as the pages' frame figures ask for theirs): the lower of the median intervals in ms of
+// the first and the second half; -1 when the window shows no frame. Needs a QGuiApplication and
+// the GUI thread.
 double measure_frame_floor_ms(int frames = 60);
 
 // Runs the benchmarks the command line selects, each followed by a floor run, the console showing
