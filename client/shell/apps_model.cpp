@@ -61,8 +61,7 @@ bool AppsModel::setData(const QModelIndex& index, const QVariant& value, int rol
   AppsRegistry* registry = registry_ ? registry_() : nullptr;
   if (!registry || role != Enabled || !value.canConvert<bool>()) return false;
   if (!index.isValid() || index.row() < 0 || index.row() >= rows_.size()) return false;
-  App* app = registry->find_app(
-      libvelquor::AppID(static_cast<int32_t>(rows_[index.row()].id)));
+  App* app = registry->find_app(libvelquor::AppID(static_cast<int32_t>(rows_[index.row()].id)));
   if (!app) return false;
   if (value.toBool()) return app->enable();
   app->disable();
