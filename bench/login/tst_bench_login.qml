@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import BenchFloor
 import velquor
 import VelquorTest
 import LoginUiTest
@@ -19,8 +20,13 @@ TestCase {
         patience: 180000
     }
 
+    // Each figure in ms comes with its ratio to the frame floor taken before the test.
     function figure(name, value, unit) {
-        console.log("FIGURE " + name + " " + value.toFixed(2) + " " + unit);
+        FrameFloor.figure(name, value, unit, 2).forEach(function (line) { console.log(line); });
+    }
+
+    function init() {
+        FrameFloor.measure().forEach(function (line) { console.log(line); });
     }
 
     function median(values) {

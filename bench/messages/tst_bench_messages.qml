@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
+import BenchFloor
 import velquor
 import VelquorTest
 import AccountMessagesTest
@@ -23,8 +24,13 @@ TestCase {
         patience: 180000
     }
 
+    // Each figure in ms comes with its ratio to the frame floor taken before the test.
     function figure(name, value, unit) {
-        console.log("FIGURE " + name + " " + value.toFixed(2) + " " + unit);
+        FrameFloor.figure(name, value, unit, 2).forEach(function (line) { console.log(line); });
+    }
+
+    function init() {
+        FrameFloor.measure().forEach(function (line) { console.log(line); });
     }
 
     function median(values) {

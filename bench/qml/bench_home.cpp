@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "bench/support/bench_figures.h"
+#include "bench/support/frame_floor.h"
 #include "bench/support/frame_work.h"
 #include "bench/support/quick_frame.h"
 #include "client/app/client_context.h"
@@ -441,7 +442,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   register_types();
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  run_benchmarks_against_frame_floor();
   benchmark::Shutdown();
   g_scene.reset();
   return 0;

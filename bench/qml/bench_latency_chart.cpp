@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/frame_floor.h"
 #include "bench/support/quick_frame.h"
 #include "bench/support/quick_scene.h"
 #include "client/diagnostics/register_qml_types.h"
@@ -129,7 +130,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   register_diagnostics_qml_types();
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  run_benchmarks_against_frame_floor();
   benchmark::Shutdown();
   return 0;
 }

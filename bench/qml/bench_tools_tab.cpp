@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "bench/support/frame_floor.h"
 #include "bench/support/quick_frame.h"
 #include "client/diagnostics/register_qml_types.h"
 #include "client/http/register_qml_types.h"
@@ -215,7 +216,7 @@ int main(int argc, char** argv) {
   register_pingers_qml_types();
   register_diagnostics_qml_types();
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  run_benchmarks_against_frame_floor();
   benchmark::Shutdown();
   return 0;
 }

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/support/frame_floor.h"
 #include "bench/support/quick_frame.h"
 #include "bench/support/quick_scene.h"
 #include "client/diagnostics/speedtest.h"
@@ -292,7 +293,7 @@ int main(int argc, char** argv) {
       "velquor", 1, 0, "AppController",
       [](QQmlEngine*, QJSEngine*) -> QObject* { return new BenchAppController; });
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  run_benchmarks_against_frame_floor();
   benchmark::Shutdown();
   return 0;
 }

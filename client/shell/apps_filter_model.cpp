@@ -67,18 +67,21 @@ void AppsFilterModel::setSortAscending(bool value) {
   emit sortAscendingChanged(value);
 }
 
+// The setters announce every write; the rows are filtered again only when the value changes.
 void AppsFilterModel::setFilter(const QString& value) {
-  filter_ = value;
-  invalidateFilter();
+  if (value != filter_) {
+    filter_ = value;
+    invalidateFilter();
+  }
   emit filterChanged(value);
-  invalidateFilter();
 }
 
 void AppsFilterModel::setCategory(const QString& value) {
-  category_ = value;
-  invalidateFilter();
+  if (value != category_) {
+    category_ = value;
+    invalidateFilter();
+  }
   emit categoryChanged(value);
-  invalidateFilter();
 }
 
 void AppsFilterModel::setGamePingOnly(bool value) {
@@ -92,8 +95,11 @@ void AppsFilterModel::resetGamePingOnly() {
 }
 
 void AppsFilterModel::setFilterSearchTags(bool value) {
-  filterSearchTags_ = value;
-  invalidateFilter();
+  if (value != filterSearchTags_) {
+    filterSearchTags_ = value;
+    // Only a search reads the tags.
+    if (!filter_.isEmpty()) invalidateFilter();
+  }
   emit filterSearchTagsChanged(value);
 }
 
@@ -145,13 +151,13 @@ bool AppsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right
 
 void AppsFilterModel::updateAlphabeticalIndexes() {
   alphabeticalIndex_.clear();
-  const QAbstractItemModel* source = sourceModel();
-  if (!source) return;
+  if (!sourceModel()) return;
+  // The rows this view holds are the accepted ones: it is filtered again on every change of the
+  // filter's inputs and of the source's rows.
   QStringList names;
-  for (int row = 0; row < source->rowCount(); ++row) {
-    if (!filterAcceptsRow(row, QModelIndex())) continue;
-    names.append(source->index(row, 0).data(AppsModel::Name).toString());
-  }
+  names.reserve(rowCount());
+  for (int row = 0; row < rowCount(); ++row)
+    names.append(index(row, 0).data(AppsModel::Name).toString());
   std::sort(names.begin(), names.end());
   for (int position = 0; position < names.size(); ++position) {
     if (names[position].isEmpty()) continue;

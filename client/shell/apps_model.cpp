@@ -32,18 +32,36 @@ QVariant AppsModel::data(const QModelIndex& index, int role) const {
     if (log_exists()) log_error("AppsModel::data: unknown role " + std::to_string(role));
     return {};
   }
-  const QJsonObject& row = rows_[index.row()];
-  const QString key = QString::fromLatin1(name.value());
-  if (!row.contains(key)) return {};
-  return row.value(key).toVariant();
+  const Row& row = rows_[index.row()];
+  switch (role) {
+    case Id:
+      return row.id;
+    case Name:
+      return row.name;
+    case Category:
+      return row.category;
+    case Tags:
+      return row.tags;
+    case Icon:
+      return row.icon;
+    case CreatedAt:
+      return row.createdAt;
+    case Installed:
+      return row.installed;
+    case Enabled:
+      return row.enabled;
+    case GamePing:
+      return row.gamePing;
+    default:
+      return {};
+  }
 }
 
 bool AppsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   AppsRegistry* registry = registry_ ? registry_() : nullptr;
   if (!registry || role != Enabled || !value.canConvert<bool>()) return false;
   if (!index.isValid() || index.row() < 0 || index.row() >= rows_.size()) return false;
-  App* app = registry->find_app(
-      libvelquor::AppID(static_cast<int32_t>(rows_[index.row()].value("id").toInteger())));
+  App* app = registry->find_app(libvelquor::AppID(static_cast<int32_t>(rows_[index.row()].id)));
   if (!app) return false;
   if (value.toBool()) return app->enable();
   app->disable();
@@ -64,16 +82,16 @@ void AppsModel::resetApps(const AppsRegistry& registry) {
 
 void AppsModel::appendApp(const App& app) {
   const int32_t id = app.id().value();
-  QJsonObject row;
-  row.insert("id", id);
-  row.insert("name", app.name());
-  row.insert("category", app.category());
-  row.insert("tags", app.tags());
-  row.insert("icon", QStringLiteral("image://appicon/%1").arg(id));
-  row.insert("createdAt", static_cast<qint64>(app.created_at()));
-  row.insert("installed", app.is_installed());
-  row.insert("enabled", app.is_enabled());
-  row.insert("gamePing", app.has_game_ping());
+  Row row;
+  row.id = id;
+  row.name = app.name();
+  row.category = app.category();
+  row.tags = app.tags();
+  row.icon = QStringLiteral("image://appicon/%1").arg(id);
+  row.createdAt = static_cast<qint64>(app.created_at());
+  row.installed = app.is_installed();
+  row.enabled = app.is_enabled();
+  row.gamePing = app.has_game_ping();
   if (app.is_enabled()) {
     enabled_.insert(id);
     if (!hasEnabledApps_) {
@@ -90,9 +108,9 @@ void AppsModel::updateAppEnabled(const App& app) {
   const bool enabled = app.is_enabled();
   const auto row = rowIndex_.constFind(id);
   if (row != rowIndex_.cend()) {
-    QJsonObject& object = rows_[row.value()];
-    if (object.value("enabled").toBool() != enabled) {
-      object.insert("enabled", enabled);
+    Row& object = rows_[row.value()];
+    if (object.enabled != enabled) {
+      object.enabled = enabled;
       const QModelIndex changed = index(row.value());
       emit dataChanged(changed, changed, {Enabled});
     }
@@ -111,12 +129,11 @@ void AppsModel::updateInstalled() {
   int first = -1;
   int last = -1;
   for (int row = 0; row < rows_.size(); ++row) {
-    QJsonObject& object = rows_[row];
-    const App* app =
-        registry->find_app(libvelquor::AppID(static_cast<int32_t>(object.value("id").toInteger())));
+    Row& object = rows_[row];
+    const App* app = registry->find_app(libvelquor::AppID(static_cast<int32_t>(object.id)));
     if (!app) continue;
-    if (object.value("installed").toBool() == app->is_installed()) continue;
-    object.insert("installed", app->is_installed());
+    if (object.installed == app->is_installed()) continue;
+    object.installed = app->is_installed();
     if (first < 0) first = row;
     last = row;
   }

@@ -2,8 +2,8 @@
 
 #include <QAbstractListModel>
 #include <QHash>
-#include <QJsonObject>
 #include <QSet>
+#include <QString>
 #include <QVector>
 
 #include "libvelquor/network_map/ids.h"
@@ -59,8 +59,21 @@ class AppsModel : public QAbstractListModel {
   void appendApp(const App& app);
   void settleHasEnabledApps();
 
+  // A row's values, read by role on every filter and sort comparison.
+  struct Row {
+    qint64 id = 0;
+    QString name;
+    QString category;
+    QString tags;
+    QString icon;
+    qint64 createdAt = 0;
+    bool installed = false;
+    bool enabled = false;
+    bool gamePing = false;
+  };
+
   std::function<AppsRegistry*()> registry_;
-  QVector<QJsonObject> rows_;
+  QVector<Row> rows_;
   QHash<int, QByteArray> roleNames_;
   QHash<int32_t, int> rowIndex_;
   QSet<int32_t> enabled_;

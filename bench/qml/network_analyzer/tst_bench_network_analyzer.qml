@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import BenchFloor
 import velquor
 import VelquorTest
 import AnalyzerTest
@@ -28,8 +29,13 @@ TestCase {
     readonly property int logLines: 10000
     property double endMs: 0
 
+    // Each figure in ms comes with its ratio to the frame floor taken before the test.
     function figure(name, value, unit) {
-        console.log("FIGURE " + name + " " + value.toFixed(3) + " " + unit);
+        FrameFloor.figure(name, value, unit, 3).forEach(function (line) { console.log(line); });
+    }
+
+    function init() {
+        FrameFloor.measure().forEach(function (line) { console.log(line); });
     }
 
     function median(values) {

@@ -336,6 +336,9 @@ PackedBlockCheck packed_block_check() noexcept {
 bool check_packed_varints(const uint8_t* payload, std::size_t length) noexcept {
   if (length == 0) return true;
   if ((payload[length - 1] & 0x80) != 0) return false;
+  // Ten bytes or fewer that end a varint hold no run of ten continued bytes: most lists of a
+  // catalogue are that short.
+  if (length <= 10) return true;
   // Every run of bytes with the continuation bit is at most nine long: whole blocks of sixty-four
   // bytes by their continuation bits, then the bytes left one by one.
   std::size_t i = 0;

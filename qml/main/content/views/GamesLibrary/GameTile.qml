@@ -44,6 +44,14 @@ Rectangle {
     color: threeDotsMousearea.containsMouse || gameModelImageColumn.menuOpened ? "#111317"
                                                                                : appMouseArea.containsMouse ? "#212630" : "transparent"
 
+    // A tile the grid keeps for another game later goes without its menu.
+    GridView.onPooled: {
+        if (menuLoader.item)
+            menuLoader.item.close();
+        menuLoader.active = false;
+        gameModelImageColumn.menuOpened = false;
+    }
+
     onIsFullyVisibleChanged: {
         if (!gameModelImageColumn.grid.flicking)
             return;

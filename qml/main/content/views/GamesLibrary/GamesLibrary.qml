@@ -260,6 +260,9 @@ Velquor_Page {
                             cellWidth: 130
                             cellHeight: 130
                             clip: true
+                            // A search moves other games into view at every keystroke: their tiles
+                            // take the pooled ones' place instead of being made anew.
+                            reuseItems: true
                             Layout.fillWidth: true
                             Layout.fillHeight: true
 

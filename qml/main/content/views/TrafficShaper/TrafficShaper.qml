@@ -740,6 +740,9 @@ Velquor_Page {
                                 // drawn lower than its place in the list.
                                 displayMarginBeginning: processListFrame.prefetchHeight
                                 displayMarginEnd: processListFrame.prefetchHeight
+                                // A sort or a search moves other applications into the rows'
+                                // places: they take the pooled rows instead of being made anew.
+                                reuseItems: true
                                 onCountChanged: Qt.callLater(processListFrame.placeView)
                                 onHeightChanged: Qt.callLater(processListFrame.placeView)
                                 onContentYChanged: Qt.callLater(processListFrame.placeView)
