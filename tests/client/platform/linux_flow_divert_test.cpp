@@ -326,6 +326,11 @@ TEST_F(LinuxFlowDivertTest, TcpConnectionsAreShownAndGoWhereTheConnectRequestSay
   EXPECT_EQ(server->connections(), 1);
   EXPECT_EQ(local.connections(), 1);
   EXPECT_TRUE(eventually([&] { return divert->tcp_connections() == 0; }));
+  // A connection leaves the driver's table before its close reaches the handler.
+  EXPECT_TRUE(eventually([&] {
+    std::lock_guard lock(handler.mutex);
+    return handler.tcp_closed_ids.size() == 3u;
+  })) << "every connection's close is shown";
   std::lock_guard lock(handler.mutex);
   ASSERT_EQ(handler.connects.size(), 3u);
   for (const auto& [id, info] : handler.connects) {
@@ -334,7 +339,7 @@ TEST_F(LinuxFlowDivertTest, TcpConnectionsAreShownAndGoWhereTheConnectRequestSay
   // The local listener saw the game's own port: that is how the local server finds the flow.
   const FlowTcpConnInfo& redirected = std::next(handler.connects.begin())->second;
   EXPECT_EQ(local.last_peer_port(), flow_socket_address_port(redirected.local_address));
-  EXPECT_EQ(handler.tcp_closed_ids.size(), 3u);
+  for (const auto& [id, info] : handler.connects) EXPECT_EQ(handler.tcp_closed_ids.count(id), 1u);
 }
 
 TEST_F(LinuxFlowDivertTest, ABlockedConnectionIsResetAndNeverReachesTheServer) {
