@@ -28,6 +28,9 @@
 namespace {
 
 constexpr std::size_t kTouched = 200u << 20;
+// The touched pages are clean pages of a file: on a machine short of memory the kernel may take
+// some back before they are counted. Most of them must still be there.
+constexpr std::size_t kMostlyResident = kTouched * 3 / 4;
 
 std::uint64_t resident_bytes(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/statm");
@@ -145,7 +148,7 @@ TEST_F(ProcMemoryCleanupTest, APagedOutChildShrinksAndSharedPagesCountOnce) {
   Toucher toucher;
   ASSERT_TRUE(toucher.start(folder.string()));
   const std::uint64_t resident = resident_bytes(toucher.child);
-  ASSERT_GT(resident, kTouched);
+  ASSERT_GT(resident, kMostlyResident);
   EXPECT_TRUE(memory->can_empty_working_sets());
 
   // Two processes hold the 200 MB: each resident set has all of it, their estimates half each.
@@ -159,7 +162,7 @@ TEST_F(ProcMemoryCleanupTest, APagedOutChildShrinksAndSharedPagesCountOnce) {
   EXPECT_NEAR(static_cast<double>(estimate),
               static_cast<double>(rollup_pss(toucher.child) + rollup_pss(toucher.sharer)), 2e6);
   EXPECT_LT(estimate, summed_rss * 6 / 10);
-  EXPECT_GT(estimate, kTouched);
+  EXPECT_GT(estimate, kMostlyResident);
 
   // Pages that another process maps too are not the child's to give back: the sharer goes.
   ::kill(toucher.sharer, SIGKILL);
@@ -173,7 +176,7 @@ TEST_F(ProcMemoryCleanupTest, APagedOutChildShrinksAndSharedPagesCountOnce) {
   const std::uint64_t after = resident_bytes(toucher.child);
   std::printf("resident set of the child: %.1f MB before, %.1f MB after paging out\n",
               resident / 1048576.0, after / 1048576.0);
-  EXPECT_LT(after, resident - kTouched * 3 / 4);
+  EXPECT_LT(after, resident - kMostlyResident);
 }
 
 TEST_F(ProcMemoryCleanupTest, SystemWideCleanupsSucceedOnlyWhereTheKernelOffersThem) {
