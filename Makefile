@@ -57,7 +57,8 @@ package-check: package
 # scripts/sanitizer-suppressions.txt, each with its reason.
 # Line tables only (-g1): reports keep exact files and lines at a fraction of the disk of full
 # debug information. -O0: the instrumented sources compile in less than half the time they take
-# at -O1, which the build's length matters more than the tests'.
+# at -O1 (17 s against 38 s for one of the library's heavier sources), and the build is most of
+# the run.
 SANITIZER_CFLAGS = -O0 -g1
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=0 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizer-suppressions.txt:print_suppressions=0 \
