@@ -596,7 +596,7 @@ LinuxFlowDivert::Counters LinuxFlowDivert::counters() const {
 }
 
 void LinuxFlowDivert::scan_now() {
-  last_sweep_ = {};
+  sweep_asked_ = true;
   if (scanner_) scanner_->scan_now();
 }
 
@@ -953,7 +953,7 @@ FlowStatus LinuxFlowDivert::udp_add_remote_address_rule(FlowEndpointId id,
 
 void LinuxFlowDivert::sweep_closed_sockets() {
   const auto now = std::chrono::steady_clock::now();
-  if (now - last_sweep_ < options_.sweep_interval) return;
+  if (!sweep_asked_.exchange(false) && now - last_sweep_ < options_.sweep_interval) return;
   last_sweep_ = now;
   std::set<std::pair<int, std::uint16_t>> ports;
   if (!SocketOwners::udp_ports(ports)) return;

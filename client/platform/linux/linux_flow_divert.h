@@ -188,7 +188,10 @@ class LinuxFlowDivert : public FlowDivert {
   std::thread thread_;
   std::unique_ptr<TcpSplicer> splicer_;
   std::unique_ptr<FlowProcessScanner> scanner_;
+  // The scanner's thread alone reads and writes the time of the last sweep; another thread asks
+  // for the next scan to sweep through the flag.
   std::chrono::steady_clock::time_point last_sweep_{};
+  std::atomic<bool> sweep_asked_{false};
 
   std::atomic<FlowEndpointId> next_id_{1};
   std::atomic<std::uint64_t> wakeups_{0};

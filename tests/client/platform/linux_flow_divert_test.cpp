@@ -47,7 +47,8 @@ class ScriptedHandler : public FlowEventHandler {
   enum class Tcp { pass, block, redirect };
 
   FlowDivert* divert = nullptr;
-  // Runs for every connection once the verdict stands (the shaper attaches it there).
+  // Runs for every connection once the verdict stands (the shaper attaches it there). Set under
+  // the mutex: the driver's thread may be showing a connection meanwhile.
   std::function<void(FlowEndpointId, const FlowTcpConnInfo&)> on_connect;
   std::atomic<Udp> udp{Udp::pass};
   std::atomic<Tcp> tcp{Tcp::pass};
@@ -55,9 +56,11 @@ class ScriptedHandler : public FlowEventHandler {
   std::uint16_t redirect_port = 0;
 
   void tcp_connect_request(FlowEndpointId id, FlowTcpConnInfo& info) override {
+    std::function<void(FlowEndpointId, const FlowTcpConnInfo&)> attach;
     {
       std::lock_guard lock(mutex);
       connects[id] = info;
+      attach = on_connect;
     }
     switch (tcp.load()) {
       case Tcp::block:
@@ -70,7 +73,7 @@ class ScriptedHandler : public FlowEventHandler {
       case Tcp::pass:
         break;
     }
-    if (on_connect) on_connect(id, info);
+    if (attach) attach(id, info);
   }
   void tcp_closed(FlowEndpointId id, const FlowTcpConnInfo&) override {
     std::lock_guard lock(mutex);
@@ -326,6 +329,11 @@ TEST_F(LinuxFlowDivertTest, TcpConnectionsAreShownAndGoWhereTheConnectRequestSay
   EXPECT_EQ(server->connections(), 1);
   EXPECT_EQ(local.connections(), 1);
   EXPECT_TRUE(eventually([&] { return divert->tcp_connections() == 0; }));
+  // A connection leaves the driver's table before its close reaches the handler.
+  EXPECT_TRUE(eventually([&] {
+    std::lock_guard lock(handler.mutex);
+    return handler.tcp_closed_ids.size() == 3u;
+  })) << "every connection's close is shown";
   std::lock_guard lock(handler.mutex);
   ASSERT_EQ(handler.connects.size(), 3u);
   for (const auto& [id, info] : handler.connects) {
@@ -334,7 +342,7 @@ TEST_F(LinuxFlowDivertTest, TcpConnectionsAreShownAndGoWhereTheConnectRequestSay
   // The local listener saw the game's own port: that is how the local server finds the flow.
   const FlowTcpConnInfo& redirected = std::next(handler.connects.begin())->second;
   EXPECT_EQ(local.last_peer_port(), flow_socket_address_port(redirected.local_address));
-  EXPECT_EQ(handler.tcp_closed_ids.size(), 3u);
+  for (const auto& [id, info] : handler.connects) EXPECT_EQ(handler.tcp_closed_ids.count(id), 1u);
 }
 
 TEST_F(LinuxFlowDivertTest, ABlockedConnectionIsResetAndNeverReachesTheServer) {
@@ -502,11 +510,14 @@ TEST_F(LinuxFlowDivertTest, AClassLimitHoldsBothWaysAnExceptionRunsFreeAndTheLim
   // The exception's connections stay out of every class.
   const auto exempt = static_cast<std::uint32_t>(exception.pid());
   std::atomic<int> attach_failures{0};
-  handler.on_connect = [&](FlowEndpointId id, const FlowTcpConnInfo& info) {
-    if (info.process_id != exempt && divert->set_tcp_flow_control(id, game_class) != 0) {
-      ++attach_failures;
-    }
-  };
+  {
+    std::lock_guard lock(handler.mutex);
+    handler.on_connect = [&](FlowEndpointId id, const FlowTcpConnInfo& info) {
+      if (info.process_id != exempt && divert->set_tcp_flow_control(id, game_class) != 0) {
+        ++attach_failures;
+      }
+    };
+  }
   const std::string sink = std::string(kServerAddress) + " " + std::to_string(bulk.sink_port());
   const std::string source = std::string(kServerAddress) + " " + std::to_string(bulk.source_port());
   auto rate_of = [](const std::optional<std::string>& line) {

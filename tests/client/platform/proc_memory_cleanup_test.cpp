@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -27,6 +28,9 @@
 namespace {
 
 constexpr std::size_t kTouched = 200u << 20;
+// The touched pages are clean pages of a file: on a machine short of memory the kernel may take
+// some back before they are counted. Most of them must still be there.
+constexpr std::size_t kMostlyResident = kTouched * 3 / 4;
 
 std::uint64_t resident_bytes(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/statm");
@@ -42,6 +46,17 @@ std::uint64_t rollup_pss(pid_t pid) {
     if (line.rfind("Pss:", 0) == 0) return std::stoull(line.substr(4)) * 1024;
   }
   return 0;
+}
+
+// Whether a killed process has let go of its memory: the kernel frees a process's mappings on its
+// way out, before it becomes a zombie. A killed sharer is its parent's, which never reaps it.
+bool has_ended(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t name_end = stat.rfind(')');
+  if (name_end == std::string::npos || name_end + 2 >= stat.size()) return true;
+  const char state = stat[name_end + 2];
+  return state == 'Z' || state == 'X';
 }
 
 // A child that maps a 200 MB file (on disk, so that its pages can be given back) and reads every
@@ -133,7 +148,7 @@ TEST_F(ProcMemoryCleanupTest, APagedOutChildShrinksAndSharedPagesCountOnce) {
   Toucher toucher;
   ASSERT_TRUE(toucher.start(folder.string()));
   const std::uint64_t resident = resident_bytes(toucher.child);
-  ASSERT_GT(resident, kTouched);
+  ASSERT_GT(resident, kMostlyResident);
   EXPECT_TRUE(memory->can_empty_working_sets());
 
   // Two processes hold the 200 MB: each resident set has all of it, their estimates half each.
@@ -147,17 +162,21 @@ TEST_F(ProcMemoryCleanupTest, APagedOutChildShrinksAndSharedPagesCountOnce) {
   EXPECT_NEAR(static_cast<double>(estimate),
               static_cast<double>(rollup_pss(toucher.child) + rollup_pss(toucher.sharer)), 2e6);
   EXPECT_LT(estimate, summed_rss * 6 / 10);
-  EXPECT_GT(estimate, kTouched);
+  EXPECT_GT(estimate, kMostlyResident);
 
   // Pages that another process maps too are not the child's to give back: the sharer goes.
   ::kill(toucher.sharer, SIGKILL);
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!has_ended(toucher.sharer) && std::chrono::steady_clock::now() < limit) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(has_ended(toucher.sharer)) << "the sharer's pages are still mapped";
   toucher.sharer = -1;
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(child->empty_working_set(), 0u);
   const std::uint64_t after = resident_bytes(toucher.child);
   std::printf("resident set of the child: %.1f MB before, %.1f MB after paging out\n",
               resident / 1048576.0, after / 1048576.0);
-  EXPECT_LT(after, resident - kTouched * 3 / 4);
+  EXPECT_LT(after, resident - kMostlyResident);
 }
 
 TEST_F(ProcMemoryCleanupTest, SystemWideCleanupsSucceedOnlyWhereTheKernelOffersThem) {
