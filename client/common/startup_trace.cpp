@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -12,6 +13,13 @@ using Clock = std::chrono::steady_clock;
 Clock::time_point trace_origin() {
   static const Clock::time_point origin = Clock::now();
   return origin;
+}
+
+// Processor time so far of `clock` (a thread's or the whole process's), in milliseconds.
+double cpu_ms(clockid_t clock) {
+  timespec spent{};
+  if (clock_gettime(clock, &spent) != 0) return -1;
+  return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -28,5 +36,6 @@ void startup_trace(const char* step) {
   if (!startup_trace_enabled()) return;
   const Clock::time_point origin = trace_origin();
   const double ms = std::chrono::duration<double, std::milli>(Clock::now() - origin).count();
-  std::fprintf(stderr, "startup +%.1f ms: %s\n", ms, step);
+  std::fprintf(stderr, "startup +%.1f ms: %s (CPU: this thread %.1f ms, the process %.1f ms)\n", ms,
+               step, cpu_ms(CLOCK_THREAD_CPUTIME_ID), cpu_ms(CLOCK_PROCESS_CPUTIME_ID));
 }
