@@ -664,7 +664,6 @@ void BridgePoolSocket::on_tcp_received(const Receiver& receiver,
                                        const boost::system::error_code& error, std::size_t offset,
                                        std::size_t transferred) {
   namespace pp = proxy_protocol;
-  const SenderTurn turn;
   const auto time = receiver->receive_clock();
   if (!receiver->receives_packets()) return;
   std::shared_ptr<BridgePoolSocket> self = shared_from_this();
@@ -754,9 +753,6 @@ Error BridgePoolSocket::receive_udp(const Receiver& receiver) {
 
 void BridgePoolSocket::on_udp_received(const Receiver& receiver,
                                        const boost::system::error_code& error, std::size_t count) {
-  // What the datagrams cause to be sent (confirmations, the program's answers) leaves when this
-  // handler ends.
-  const SenderTurn turn;
   if (!receiver->receives_packets()) return;
   if (error) {
     if (error == boost::asio::error::operation_aborted) return;

@@ -31,9 +31,11 @@ struct OutboundPacket;
 // The turn of the I/O thread that a handler opens while it runs: the bridge sockets whose
 // senders are activated inside it write when the outermost turn ends, right after the handler's
 // own work, rather than from handlers posted behind the reactor's next look for events (a system
-// call of its own per wake). Reads of bridge sockets open one, and so may the program's reads of
-// what it carries to the pools. One thread's turns nest; a socket activated outside any turn
-// writes from a posted handler as before.
+// call of its own per wake, and the payload waits for it). For a handler that alone gives the
+// pools their payload, such as the program's read of a game's datagrams. The bridge sockets'
+// own reads open none: the reads of one wake of the thread share their confirmations' writes,
+// which a turn per read would split. One thread's turns nest; a socket activated outside any
+// turn writes from a posted handler.
 class VELQUOR_API SenderTurn {
  public:
   SenderTurn() noexcept;

@@ -41,7 +41,9 @@ class TcpSplicer;
 // - A datagram for the process reaches udp_receive; one posted to the process leaves from a
 //   transparent socket bound to the server's address, so the process sees its server answer.
 // - A socket closes when the kernel's socket table no longer has it (checked every second).
-// The program's own flows are never in the control group and never steered.
+// The datagrams are read on the program's datagram loop where it gives one (set_datagram_loop),
+// so udp_send and udp_receive come on the loop's thread; else on this object's thread, like the
+// connections. The program's own flows are never in the control group and never steered.
 class LinuxFlowDivert : public FlowDivert {
  public:
   struct Options {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "client/proxy/io_datagram_loop.h"
+#include "tests/client/proxy/routing_library_fixture.h"
 
 namespace {
 
@@ -26,14 +27,10 @@ namespace asio = boost::asio;
 using asio::ip::udp;
 using namespace std::chrono_literals;
 
+// A guard against hangs, not a timing check.
 template <typename Done>
-bool eventually(Done done, std::chrono::milliseconds limit = 5000ms) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
+bool eventually(Done done) {
+  return proxy_test::wait_for(std::move(done), 5000ms);
 }
 
 class IoDatagramLoopTest : public ::testing::Test {
