@@ -325,7 +325,12 @@ TEST_F(LinuxFlowDivertTest, TcpConnectionsAreShownAndGoWhereTheConnectRequestSay
   }
   EXPECT_EQ(server->connections(), 1);
   EXPECT_EQ(local.connections(), 1);
-  EXPECT_TRUE(eventually([&] { return divert->tcp_connections() == 0; }));
+  // The driver forgets a connection before it tells the handler of its close.
+  EXPECT_TRUE(eventually([&] {
+    if (divert->tcp_connections() != 0) return false;
+    std::lock_guard lock(handler.mutex);
+    return handler.tcp_closed_ids.size() == 3u;
+  }));
   std::lock_guard lock(handler.mutex);
   ASSERT_EQ(handler.connects.size(), 3u);
   for (const auto& [id, info] : handler.connects) {
