@@ -11,7 +11,10 @@
 // - bulk TCP (iperf3), upload and download, straight and routed, in Mbit/s at the receiver;
 // - the time from a game process's start to its first answer through the bridges, UDP and TCP
 //   (socat writing one line at its start), in milliseconds.
-// The load average is printed before and after. Needs root (namespaces, a user of its own) and
+// For the routed path also what it costs per round trip: how often the program's threads and the
+// testbed's (its bridges and final server) went to sleep, each sleep ended by a wake-up, and the
+// system calls of the program's threads (counted by the kernel's tracepoint counters; needs
+// tracefs). The load average is printed before and after. Needs root (namespaces, a user of its own) and
 // sockperf, iperf3, socat and setpriv; elsewhere it says why and measures nothing.
 // Run by hand, on quiet cores: taskset -c 2-3 build/bench/proxy/bench_user_routing.
 #include <benchmark/benchmark.h>
@@ -21,7 +24,9 @@
 #include <QJsonObject>
 
 #include <arpa/inet.h>
+#include <linux/perf_event.h>
 #include <netinet/in.h>
+#include <sys/syscall.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,6 +80,93 @@ double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
+
+// The threads of a process and of its children, from /proc.
+std::vector<int> threads_of_tree(int root) {
+  std::vector<int> pids = {root};
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 2));
+    char state = 0;
+    int parent = 0;
+    rest >> state >> parent;
+    if (parent == root) pids.push_back(std::stoi(name));
+  }
+  std::vector<int> tids;
+  for (const int pid : pids) {
+    std::error_code error;
+    for (const auto& task : fs::directory_iterator(
+             fs::path("/proc") / std::to_string(pid) / "task", error)) {
+      tids.push_back(std::stoi(task.path().filename().string()));
+    }
+  }
+  return tids;
+}
+
+std::uint64_t sleeps_of(int tid) {
+  std::ifstream status("/proc/" + std::to_string(tid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::stoull(line.substr(24));
+  }
+  return 0;
+}
+
+// Over a stretch of the run: the sleeps of a process tree's threads and, where tracefs lets them
+// be counted, their system calls.
+class TreeWindow {
+ public:
+  explicit TreeWindow(int root) : tids_(threads_of_tree(root)) {
+    int id = -1;
+    std::ifstream file("/sys/kernel/tracing/events/raw_syscalls/sys_enter/id");
+    if (!(file >> id)) std::ifstream("/sys/kernel/debug/tracing/events/raw_syscalls/sys_enter/id") >> id;
+    for (const int tid : tids_) {
+      sleeps_ += sleeps_of(tid);
+      perf_event_attr attr{};
+      attr.type = PERF_TYPE_TRACEPOINT;
+      attr.size = sizeof(attr);
+      attr.config = static_cast<std::uint64_t>(id);
+      counters_.push_back(id < 0 ? -1
+                                 : static_cast<int>(::syscall(SYS_perf_event_open, &attr, tid, -1,
+                                                              -1, PERF_FLAG_FD_CLOEXEC)));
+    }
+  }
+  ~TreeWindow() {
+    for (const int fd : counters_) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  TreeWindow(const TreeWindow&) = delete;
+  TreeWindow& operator=(const TreeWindow&) = delete;
+
+  std::uint64_t sleeps() const {
+    std::uint64_t now = 0;
+    for (const int tid : tids_) now += sleeps_of(tid);
+    return now - sleeps_;
+  }
+  // -1 when not counted.
+  std::int64_t syscalls() const {
+    std::int64_t total = 0;
+    for (const int fd : counters_) {
+      std::uint64_t value = 0;
+      if (fd < 0 || ::read(fd, &value, sizeof(value)) != static_cast<ssize_t>(sizeof(value))) {
+        return -1;
+      }
+      total += static_cast<std::int64_t>(value);
+    }
+    return total;
+  }
+
+ private:
+  std::vector<int> tids_;
+  std::uint64_t sleeps_ = 0;
+  std::vector<int> counters_;
+};
 
 // One user-space hop: every datagram from the client goes on to the server from the relay's
 // socket, every answer back to the client that sent last.
@@ -249,12 +341,42 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
       {"relay", "/usr/bin/sockperf", "127.0.0.1", world->relay->port(), {}, {}},
       {"routed", world->game("sockperf"), kServer, kSockperfPort, {}, {}},
   };
+  // The routed path's sleeps and system calls per round trip: the program's, the testbed's.
+  double round_trips = 0, program_sleeps = 0, testbed_sleeps = 0, program_calls = 0;
+  bool calls_counted = true;
+  const int testbed = [] {
+    for (const int tid : threads_of_tree(world->program->pid())) {
+      std::ifstream comm("/proc/" + std::to_string(tid) + "/comm");
+      std::string name;
+      if (std::getline(comm, name) && name == "velquor-testbed") return tid;
+    }
+    return -1;
+  }();
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
       for (Path& path : paths) {
+        const bool routed = &path == &paths[2];
+        std::optional<TreeWindow> program_window, testbed_window;
+        if (routed) {
+          program_window.emplace(world->program->pid());
+          if (testbed > 0) testbed_window.emplace(testbed);
+        }
         const std::string report = world->output_of(
             {path.program, "ping-pong", "-i", path.address, "-p", std::to_string(path.port),
              "--mps", "128", "-m", "128", "-t", std::to_string(kUdpSeconds), "--full-rtt"});
+        if (routed) {
+          const std::string key = "ReceivedMessages=";
+          const auto at = report.find(key);
+          if (at != std::string::npos) round_trips += std::stod(report.substr(at + key.size()));
+          // The program's tree holds the testbed: its sleeps are the program's own.
+          const double testbed_part = testbed_window ? testbed_window->sleeps() : 0;
+          program_sleeps += program_window->sleeps() - testbed_part;
+          testbed_sleeps += testbed_part;
+          const std::int64_t calls = program_window->syscalls();
+          const std::int64_t testbed_calls = testbed_window ? testbed_window->syscalls() : 0;
+          if (calls < 0 || testbed_calls < 0) calls_counted = false;
+          program_calls += static_cast<double>(calls - testbed_calls);
+        }
         const auto p50 = percentile(report, "50.000");
         const auto p99 = percentile(report, "99.000");
         if (!p50 || !p99) {
@@ -281,6 +403,16 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
   const double added99 = over_relay(routed99, relay99, direct99);
   state.counters["routed_added_over_relay_p50"] = added50;
   state.counters["routed_added_over_relay_p99"] = added99;
+  if (round_trips > 0) {
+    state.counters["routed_program_sleeps_per_rtt"] = program_sleeps / round_trips;
+    state.counters["routed_testbed_sleeps_per_rtt"] = testbed_sleeps / round_trips;
+    if (calls_counted) state.counters["routed_program_syscalls_per_rtt"] = program_calls / round_trips;
+    std::printf(
+        "routed, per round trip: the program's threads slept %.2f times, the testbed's %.2f; the "
+        "program made %s system calls\n",
+        program_sleeps / round_trips, testbed_sleeps / round_trips,
+        calls_counted ? std::to_string(program_calls / round_trips).c_str() : "(not counted)");
+  }
   std::printf(
       "UDP 128 Hz round trip, us (p50 / p99): direct %.1f / %.1f, relay hop %.1f / %.1f, "
       "routed %.1f / %.1f; routed's added latency over the relay hop's: p50 %.2fx, p99 %.2fx "

@@ -161,7 +161,14 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
   // connection: 2 s of warm-up, then the maximum of each half-second.
   sockets_.set_rtt_series({
       [](QObject* parent) { return new RTT_SamplesGenerator(parent, 2, true); },
-      [](RTT_SamplesGenerator* series, uint16_t rtt) { series->samples.addSample(rtt); },
+      [](RTT_SamplesGenerator* series, uint16_t rtt,
+         std::optional<std::chrono::system_clock::time_point> at) {
+        if (at) {
+          series->samples.addSample(rtt, *at);
+        } else {
+          series->samples.addSample(rtt);
+        }
+      },
       [](RTT_SamplesGenerator* series) { series->deleteLater(); },
   });
   sockets_.install_library_callbacks();

@@ -73,6 +73,23 @@ void FlowFilterConnections::enqueue_upstream_datagram(const ConnectionInfo& flow
     return;
   }
   const std::size_t size = static_cast<std::size_t>(std::max<std::int32_t>(length, 0));
+  const auto describe = [&](UpstreamDatagram& record) {
+    record.ip_version = flow.dst_address.is_v6() ? 6 : 4;
+    record.local_port = flow.src_port;
+    std::memcpy(record.remote_address.data(), remote.data(),
+                flow_socket_address_family(remote) == kFlowFamilyIpv6 ? 28 : 16);
+  };
+  if (state_.blocks->take_upstream_now) {
+    bool queued_before = false;
+    {
+      std::lock_guard lock(state_.blocks->upstream_mutex);
+      queued_before = !state_.blocks->upstream_datagrams.empty();
+    }
+    // Read on the local server's thread: carried on from the driver's buffer, nothing queued.
+    UpstreamDatagram record;
+    describe(record);
+    if (!queued_before && state_.blocks->take_upstream_now(record, payload, size)) return;
+  }
   void* memory = std::calloc(1, kUpstreamHeader + size);
   if (!memory) {
     log_error("[Proxy] No memory to allocate datagram");
@@ -80,10 +97,7 @@ void FlowFilterConnections::enqueue_upstream_datagram(const ConnectionInfo& flow
   }
   static_assert(sizeof(UpstreamDatagram) <= kUpstreamHeader);
   UpstreamDatagramPtr record(new (memory) UpstreamDatagram);
-  record->ip_version = flow.dst_address.is_v6() ? 6 : 4;
-  record->local_port = flow.src_port;
-  std::memcpy(record->remote_address.data(), remote.data(),
-              flow_socket_address_family(remote) == kFlowFamilyIpv6 ? 28 : 16);
+  describe(*record);
   record->payload = static_cast<std::uint8_t*>(memory) + kUpstreamHeader;
   record->payload_size = static_cast<std::int32_t>(size);
   if (size != 0) std::memcpy(record->payload, payload, size);

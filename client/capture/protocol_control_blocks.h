@@ -125,4 +125,11 @@ struct ProtocolControlBlocks {
   std::deque<UpstreamDatagramPtr> upstream_datagrams;
   // Installed by the local server before the capture side starts; runs on its I/O context.
   std::function<void()> on_upstream_datagram;
+  // Installed by the local server too: carries a datagram (the record's payload fields aside) on
+  // at once when called on the server's I/O thread, where the driver's datagrams may be read;
+  // false elsewhere, and the datagram is queued. Never called while the queue holds datagrams,
+  // which keeps them in order.
+  std::function<bool(const UpstreamDatagram& record, const std::uint8_t* payload,
+                     std::size_t size)>
+      take_upstream_now;
 };

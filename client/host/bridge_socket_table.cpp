@@ -1,5 +1,8 @@
 #include "client/host/bridge_socket_table.h"
 
+#include <QTimer>
+
+#include "client/host/invoke_on_main_thread.h"
 #include "client/host/library_callbacks.h"
 #include "libvelquor/bridge/bridge_pool.h"
 #include "libvelquor/bridge/bridge_pool_socket.h"
@@ -30,16 +33,50 @@ void BridgeSocketTable::on_socket_created(const libvelquor::BridgePoolSocketStar
 void BridgeSocketTable::on_socket_rtt_measured(const libvelquor::BridgePoolSocket* socket,
                                                libvelquor::Ping rtt) {
   std::lock_guard lock(mutex_);
+  record_rtt_locked(socket, rtt, std::nullopt);
+}
+
+void BridgeSocketTable::record_rtt_locked(
+    const libvelquor::BridgePoolSocket* socket, libvelquor::Ping rtt,
+    std::optional<std::chrono::system_clock::time_point> at) {
   const auto found = sockets_.find(socket);
   if (found == sockets_.end()) return;
   Socket& record = *found->second;
   const auto value = static_cast<uint16_t>(rtt);
   record.add_rtt(value);
-  if (record.rtt_generator && rtt_series_.add) rtt_series_.add(record.rtt_generator, value);
+  if (record.rtt_generator && rtt_series_.add) rtt_series_.add(record.rtt_generator, value, at);
+}
+
+void BridgeSocketTable::queue_socket_rtt(const libvelquor::BridgePoolSocket* socket,
+                                         libvelquor::Ping rtt) {
+  std::lock_guard lock(mutex_);
+  queued_rtts_.push_back({socket, rtt, std::chrono::system_clock::now()});
+  if (rtt_delivery_due_) return;
+  rtt_delivery_due_ = true;
+  invoke_on_main_thread(this, [this] { deliver_queued_rtts(); });
+}
+
+void BridgeSocketTable::record_queued_rtts_locked() {
+  delivering_.swap(queued_rtts_);
+  for (const QueuedRtt& queued : delivering_) record_rtt_locked(queued.socket, queued.rtt, queued.at);
+  delivering_.clear();
+}
+
+void BridgeSocketTable::deliver_queued_rtts() {
+  std::lock_guard lock(mutex_);
+  if (queued_rtts_.empty()) {
+    rtt_delivery_due_ = false;
+    return;
+  }
+  record_queued_rtts_locked();
+  // Measurements of the next period wait for it: one hand-over a period while they come.
+  QTimer::singleShot(kRttDeliveryPeriod, this, [this] { deliver_queued_rtts(); });
 }
 
 void BridgeSocketTable::on_socket_closed(const libvelquor::BridgePoolSocket* socket) {
   std::lock_guard lock(mutex_);
+  // What the socket measured before it closed counts first.
+  record_queued_rtts_locked();
   const auto found = sockets_.find(socket);
   // The usual fate of the deleted callback that follows a closed one.
   if (found == sockets_.end()) return;

@@ -71,8 +71,7 @@ void on_socket_rtt_measured(const std::shared_ptr<libvelquor::BridgePoolSocket>&
                             libvelquor::Ping rtt) {
   BridgeSocketTable* table = socket_table.load();
   if (!table) return;
-  invoke_on_main_thread(table,
-                        [table, socket, rtt] { table->on_socket_rtt_measured(socket.get(), rtt); });
+  table->queue_socket_rtt(socket.get(), rtt);
 }
 
 void on_socket_closed(const std::shared_ptr<libvelquor::BridgePoolSocket>& socket) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -154,6 +155,23 @@ class FlowIpEventHandler {
   virtual void ip_send(std::span<const std::uint8_t> packet, const FlowIpOptions& options) = 0;
 };
 
+// An event loop of the program's on which a driver that reads datagrams from descriptors of its
+// own may read them, instead of on a thread of its own: the handler's datagram calls then come on
+// the loop's thread, where the program carries them on, with no hand-over between threads.
+class FlowDatagramLoop {
+ public:
+  virtual ~FlowDatagramLoop() = default;
+  // From now until forget(descriptor): whenever the datagram socket `descriptor` (non-blocking)
+  // has datagrams, `drain` runs on the loop's thread. `drain` takes what is queued, at most a
+  // bounded batch, and returns whether that left the socket empty; when it did not, it runs again
+  // before the loop waits. `descriptor` is the loop's from then on (the driver gives it a
+  // duplicate of its own socket); the loop closes it once forgotten. Any thread.
+  virtual void watch(int descriptor, std::function<bool()> drain) = 0;
+  // Any thread, the loop's own too: when it returns, the `drain` watched with `descriptor` is not
+  // running and never runs again.
+  virtual void forget(int descriptor) = 0;
+};
+
 // One connection to the driver, with its flow controls (the traffic shaper's rate limits, which
 // live as long as the connection).
 class FlowDivert : public FlowControls {
@@ -208,6 +226,9 @@ class FlowDivert : public FlowControls {
   // The filter's answers may have changed (an app was enabled or disabled): the game names are
   // asked again at once rather than at the next look at the processes.
   virtual void selection_changed() {}
+  // Where the datagrams are to be read from the next init() on; null: on the driver's threads.
+  // False when this driver reads them only on threads of its own. Set before init().
+  virtual bool set_datagram_loop(std::shared_ptr<FlowDatagramLoop>) { return false; }
   // Why the last init() failed, in words for the user: what the system lacks and what to
   // install, or that the authorisation was refused. Empty when the status says it all.
   virtual std::string failure_text() { return {}; }

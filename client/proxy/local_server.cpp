@@ -67,6 +67,16 @@ LocalServerPorts LocalServer::start() {
         if (auto server = weak.lock()) server->drain_upstream_queue();
       });
     };
+    // Where the driver's datagrams are read on this thread, they go on to the bridges at once.
+    control_blocks_->take_upstream_now = [weak, io = io_context_](const UpstreamDatagram& record,
+                                                                  const std::uint8_t* data,
+                                                                  std::size_t size) {
+      if (!io->get_executor().running_in_this_thread()) return false;
+      const auto server = weak.lock();
+      if (!server) return false;
+      server->handle_upstream_record(record, data, size);
+      return true;
+    };
   } else {
     udp_socket_.emplace(*io_context_);
     boost::system::error_code error;

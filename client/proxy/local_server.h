@@ -115,6 +115,9 @@ class LocalServer : public std::enable_shared_from_this<LocalServer>,
   void handle_udp_datagram(const UdpDatagram& datagram, const std::uint8_t* data, std::size_t size);
   // Flow-filter back-end: takes the oldest queued datagram and handles it.
   void drain_upstream_queue();
+  // Flow-filter back-end: handles one captured datagram (I/O thread).
+  void handle_upstream_record(const UpstreamDatagram& record, const std::uint8_t* data,
+                              std::size_t size);
 
   // Pause after an accept or receive error before the next try, when errors repeat.
   static constexpr std::chrono::milliseconds kErrorPause{100};

@@ -99,12 +99,17 @@ void LocalServer::drain_upstream_queue() {
       });
     }
   }
+  handle_upstream_record(*record, record->payload, static_cast<std::size_t>(record->payload_size));
+}
+
+void LocalServer::handle_upstream_record(const UpstreamDatagram& record, const std::uint8_t* data,
+                                         std::size_t size) {
   UdpDatagram datagram;
-  datagram.key.local_port = record->local_port;
-  read_socket_address(record->ip_version, record->remote_address, datagram.key.remote_address,
+  datagram.key.local_port = record.local_port;
+  read_socket_address(record.ip_version, record.remote_address, datagram.key.remote_address,
                       datagram.key.remote_port);
-  datagram.socket_address = record->remote_address;
-  handle_udp_datagram(datagram, record->payload, static_cast<std::size_t>(record->payload_size));
+  datagram.socket_address = record.remote_address;
+  handle_udp_datagram(datagram, data, size);
 }
 
 void LocalServer::handle_udp_datagram(const UdpDatagram& datagram, const std::uint8_t* data,

@@ -8,6 +8,7 @@
 #include "client/capture/firewall_allow_rules.h"
 #include "client/capture/protocol_control_blocks.h"
 #include "client/log/log.h"
+#include "client/proxy/io_datagram_loop.h"
 #include "client/proxy/local_server.h"
 
 Proxy::Proxy(ProxyServices services, QObject* parent)
@@ -69,6 +70,9 @@ bool Proxy::start(DivertDriver driver) {
       divert->udp_post_receive(endpoint_id, remote_address, {data, size},
                                options ? FlowUdpOptions(*options) : FlowUdpOptions());
     };
+    // The game's datagrams are read where the bridge pools run.
+    services_.capture.flow_divert->set_datagram_loop(
+        std::make_shared<IoDatagramLoop>(services_.client_base->io_context));
   }
   emit local_server_is_about_to_start(local_server_);
 

@@ -31,7 +31,35 @@ std::atomic<int64_t> g_live_sockets{0};
 // The line of a UDP socket that gives up on what it read.
 constexpr const char* kCannotReceiveFromUdpBridge = "Cannot receive data from UDP bridge";
 
+// This thread's open turns and the sockets due to write when the outermost ends, in the order
+// they were activated. The list keeps its room: a steady flow allocates nothing.
+thread_local int t_turn_depth = 0;
+thread_local std::vector<std::shared_ptr<BridgePoolSocket>> t_due_senders;
+
 }  // namespace
+
+SenderTurn::SenderTurn() noexcept { ++t_turn_depth; }
+
+SenderTurn::~SenderTurn() {
+  if (t_turn_depth > 1) {
+    --t_turn_depth;
+    return;
+  }
+  // Still open while the due senders write: one that activates another (or itself again) adds it
+  // to the list, which is walked to its end.
+  for (std::size_t i = 0; i < t_due_senders.size(); ++i) {
+    const std::shared_ptr<BridgePoolSocket> socket = std::move(t_due_senders[i]);
+    if (socket->as_nullable_udp() != nullptr) {
+      socket->flush_datagrams();
+    } else {
+      socket->flush_stream();
+    }
+  }
+  t_due_senders.clear();
+  t_turn_depth = 0;
+}
+
+bool SenderTurn::open() noexcept { return t_turn_depth > 0; }
 
 BridgePoolSocket::BridgePoolSocket(std::shared_ptr<boost::asio::io_context> io_context,
                                    BridgePoolID pool_id, BridgeProtocol protocol,
@@ -138,7 +166,9 @@ void BridgePoolSocket::activate_sender() {
   // What else is queued before the current turn of the I/O context ends (the pool's other packets
   // of this turn: confirmations of a run of received packets, a burst of payload) leaves with it:
   // over UDP in one system call, over TCP in one gathered write.
-  if (udp != nullptr) {
+  if (SenderTurn::open()) {
+    t_due_senders.push_back(std::move(self));
+  } else if (udp != nullptr) {
     boost::asio::post(udp->get_executor(), [self = std::move(self)] { self->flush_datagrams(); });
   } else {
     boost::asio::post(tcp->get_executor(), [self = std::move(self)] { self->flush_stream(); });

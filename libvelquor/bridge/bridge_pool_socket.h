@@ -28,6 +28,25 @@ struct BridgeServer;
 struct NetworkInterface;
 struct OutboundPacket;
 
+// The turn of the I/O thread that a handler opens while it runs: the bridge sockets whose
+// senders are activated inside it write when the outermost turn ends, right after the handler's
+// own work, rather than from handlers posted behind the reactor's next look for events (a system
+// call of its own per wake, and the payload waits for it). For a handler that alone gives the
+// pools their payload, such as the program's read of a game's datagrams. The bridge sockets'
+// own reads open none: the reads of one wake of the thread share their confirmations' writes,
+// which a turn per read would split. One thread's turns nest; a socket activated outside any
+// turn writes from a posted handler.
+class VELQUOR_API SenderTurn {
+ public:
+  SenderTurn() noexcept;
+  ~SenderTurn();
+  SenderTurn(const SenderTurn&) = delete;
+  SenderTurn& operator=(const SenderTurn&) = delete;
+
+  // Whether a turn is open on this thread.
+  static bool open() noexcept;
+};
+
 // One TCP connection or UDP association from the library to one bridge on behalf of one pool. It
 // owns both directions of its transport. It writes the packets the pool hands it in queue order
 // with at most one write in flight, and never interprets them. It reads from the bridge once the
@@ -86,6 +105,8 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
     std::shared_ptr<boost::asio::io_context> io_context;
     boost::asio::ip::udp::socket socket;
   };
+
+  friend class SenderTurn;
 
   BridgePoolSocket(std::shared_ptr<boost::asio::io_context> io_context, BridgePoolID pool_id,
                    BridgeProtocol protocol, const Route& route,

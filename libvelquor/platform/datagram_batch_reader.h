@@ -147,19 +147,19 @@ void async_take_datagrams(boost::asio::ip::udp::socket& socket, Take take, Handl
 #endif
 }
 
-// The library's read of a connected bridge socket: the queued datagrams go into `slots` (at most
+// The library's read of a connected bridge socket: the queued datagrams go into `room` (at most
 // kMaxDatagramBatch), which must stay valid until `handler(error, count)` runs. Fewer datagrams
-// than slots means the socket was drained.
+// than `room` has slots means the socket was drained.
 template <typename Handler>
 void async_receive_datagrams(boost::asio::ip::udp::socket& socket,
-                             std::span<IncomingDatagram> slots, Handler handler) {
-  if (slots.size() > kMaxDatagramBatch) slots = slots.first(kMaxDatagramBatch);
+                             std::span<IncomingDatagram> room, Handler handler) {
+  if (room.size() > kMaxDatagramBatch) room = room.first(kMaxDatagramBatch);
   const int native = socket.native_handle();
   async_take_datagrams(
       socket,
-      [native, slots](boost::system::error_code& error) {
-        const std::size_t count = receive_datagrams(native, slots, error);
-        return DatagramsTaken{count, count < slots.size()};
+      [native, room](boost::system::error_code& error) {
+        const std::size_t count = receive_datagrams(native, room, error);
+        return DatagramsTaken{count, count < room.size()};
       },
       std::move(handler));
 }

@@ -31,7 +31,13 @@ namespace {
 constexpr char kCompatibleVersion[] = "1.7.1.6";
 constexpr int kCompatibleExtensions = 8;
 constexpr std::size_t kMaxReplySockets = 1024;
-constexpr std::size_t kDatagramsPerWake = 64;
+// Datagrams one receive call takes: a game's burst arrives in one call, and a read that filled
+// every slot is followed by another before the thread (or the program's loop) waits again.
+constexpr std::size_t kDatagramsPerRead = 8;
+constexpr std::size_t kLargestDatagram = 65536;
+// Reads of one socket per wake of the divert's own thread, so that one busy socket cannot keep
+// the others waiting.
+constexpr std::size_t kReadsPerWake = 8;
 // Events of the divert's own thread beside the routing sockets (0..5).
 constexpr std::uint32_t kWakeEvent = 100;
 constexpr std::uint32_t kHelperEvent = 101;
@@ -170,6 +176,12 @@ void LinuxFlowDivert::set_process_filter(ProcessFilter filter) {
   filter_ = std::move(filter);
 }
 
+bool LinuxFlowDivert::set_datagram_loop(std::shared_ptr<FlowDatagramLoop> loop) {
+  std::lock_guard lock(mutex_);
+  datagram_loop_ = std::move(loop);
+  return true;
+}
+
 void LinuxFlowDivert::set_game_names(GameNames names) {
   std::lock_guard lock(mutex_);
   game_names_ = std::move(names);
@@ -215,6 +227,7 @@ FlowStatus LinuxFlowDivert::init(FlowEventHandler& handler) {
     failure_text_ = "Routing games needs velquor-helper, which this program was built without.";
     return FlowStatus::fail;
   }
+  loop_ = datagram_loop_;
   epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
   wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   epoll_event event{};
@@ -223,6 +236,7 @@ FlowStatus LinuxFlowDivert::init(FlowEventHandler& handler) {
   ::epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &event);
   if (std::string why = start_routing_locked(); !why.empty()) {
     failure_text_ = std::move(why);
+    loop_.reset();
     ::close(epoll_);
     ::close(wake_);
     epoll_ = wake_ = -1;
@@ -300,6 +314,17 @@ std::string LinuxFlowDivert::start_routing_locked() {
   for (std::size_t i = 0; i < fds_.size(); ++i) {
     fds_[i] = started.fds[i];
     ::fcntl(fds_[i], F_SETFL, ::fcntl(fds_[i], F_GETFL) | O_NONBLOCK);
+    const bool datagrams = i != kTcp4 && i != kTcp6;
+    // The program's loop carries each datagram on where it reads it: no hand-over per datagram
+    // from this object's thread to the loop's.
+    const int given = datagrams && loop_ ? ::fcntl(fds_[i], F_DUPFD_CLOEXEC, 0) : -1;
+    if (given >= 0) {
+      loop_fds_[i] = given;
+      const int fd = fds_[i];
+      const bool outbound = i == kUdpOut4 || i == kUdpOut6;
+      loop_->watch(given, [this, fd, outbound] { return receive_datagrams(fd, outbound); });
+      continue;
+    }
     epoll_event event{};
     event.events = EPOLLIN;
     event.data.u32 = static_cast<std::uint32_t>(i);
@@ -314,7 +339,23 @@ std::string LinuxFlowDivert::start_routing_locked() {
   return {};
 }
 
+void LinuxFlowDivert::forget_datagram_sockets() {
+  std::array<int, 6> given;
+  std::shared_ptr<FlowDatagramLoop> loop;
+  {
+    std::lock_guard lock(mutex_);
+    given = loop_fds_;
+    loop_fds_.fill(-1);
+    loop = loop_;
+  }
+  if (!loop) return;
+  for (int descriptor : given) {
+    if (descriptor >= 0) loop->forget(descriptor);
+  }
+}
+
 void LinuxFlowDivert::close_routing_sockets_locked() {
+  // The loop's reads end first (forget_datagram_sockets): none may find its socket closed.
   for (int& fd : fds_) {
     if (fd >= 0) {
       ::epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr);
@@ -324,6 +365,11 @@ void LinuxFlowDivert::close_routing_sockets_locked() {
   }
   if (link_fd_ >= 0) ::epoll_ctl(epoll_, EPOLL_CTL_DEL, link_fd_, nullptr);
   link_fd_ = -1;
+  for (int& descriptor : loop_fds_) {
+    // Given to a loop but not forgotten: only where no read can be running any more.
+    if (descriptor >= 0 && loop_) loop_->forget(descriptor);
+    descriptor = -1;
+  }
   for (auto& [flow, fd] : reply_sockets_) ::close(fd);
   reply_sockets_.clear();
   cgroup_folder_.clear();
@@ -339,6 +385,7 @@ void LinuxFlowDivert::helper_notices() {
 
 void LinuxFlowDivert::helper_lost() {
   if (log_exists()) log_error("[FlowDivert] The helper is gone: nothing is routed until a new one");
+  forget_datagram_sockets();
   std::vector<std::shared_ptr<UdpSocket>> sockets;
   FlowEventHandler* handler = nullptr;
   {
@@ -383,6 +430,7 @@ void LinuxFlowDivert::try_resume() {
     handler = handler_;
   }
   if (set_rules(rules) != FlowStatus::success) {
+    forget_datagram_sockets();
     std::lock_guard lock(mutex_);
     close_routing_sockets_locked();
     link_->disconnect();
@@ -404,9 +452,11 @@ void LinuxFlowDivert::release() {
   stopping_ = true;
   wake();
   if (thread_.joinable()) thread_.join();
+  forget_datagram_sockets();
   if (splicer_) splicer_->stop();
   std::lock_guard lock(mutex_);
   handler_ = nullptr;
+  loop_.reset();
   initialised_ = false;
   // The helper removes its table, route and control groups (the processes go back where they
   // came from) and its classes.
@@ -626,13 +676,14 @@ void LinuxFlowDivert::run() {
         case kTcp6:
           accept_connections(fds_[which]);
           break;
-        case kUdpOut4:
-        case kUdpOut6:
-          receive_datagrams(fds_[which], true);
+        default: {
+          // Level-triggered: what a wake leaves queued wakes the thread again at once.
+          const bool outbound = which == kUdpOut4 || which == kUdpOut6;
+          for (std::size_t read = 0; read < kReadsPerWake; ++read) {
+            if (receive_datagrams(fds_[which], outbound)) break;
+          }
           break;
-        default:
-          receive_datagrams(fds_[which], false);
-          break;
+        }
       }
     }
   }
@@ -786,23 +837,43 @@ std::shared_ptr<LinuxFlowDivert::UdpSocket> LinuxFlowDivert::udp_socket_for(cons
   return socket;
 }
 
-void LinuxFlowDivert::receive_datagrams(int fd, bool outbound) {
-  static thread_local std::vector<std::uint8_t> buffer(65536);
-  for (std::size_t round = 0; round < kDatagramsPerWake; ++round) {
-    sockaddr_storage sender{};
-    alignas(cmsghdr) std::uint8_t control[256];
-    iovec part{buffer.data(), buffer.size()};
-    msghdr message{};
-    message.msg_name = &sender;
-    message.msg_namelen = sizeof(sender);
-    message.msg_iov = &part;
+bool LinuxFlowDivert::receive_datagrams(int fd, bool outbound) {
+  // One set of slots per reading thread (the divert's own, or the program's loop), kept: the
+  // pages a small datagram never touches cost nothing.
+  struct Slots {
+    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kDatagramsPerRead * kLargestDatagram);
+    std::array<sockaddr_storage, kDatagramsPerRead> senders{};
+    std::array<std::array<std::uint8_t, 128>, kDatagramsPerRead> controls{};
+    std::array<iovec, kDatagramsPerRead> parts{};
+    std::array<mmsghdr, kDatagramsPerRead> messages{};
+  };
+  static thread_local Slots slots;
+  for (std::size_t i = 0; i < kDatagramsPerRead; ++i) {
+    slots.parts[i] = iovec{slots.buffer.data() + i * kLargestDatagram, kLargestDatagram};
+    msghdr& message = slots.messages[i].msg_hdr;
+    message = msghdr{};
+    message.msg_name = &slots.senders[i];
+    message.msg_namelen = sizeof(sockaddr_storage);
+    message.msg_iov = &slots.parts[i];
     message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof(control);
-    const ssize_t n = ::recvmsg(fd, &message, 0);
-    receive_calls_.fetch_add(1, std::memory_order_relaxed);
-    if (n < 0) return;
-    datagrams_.fetch_add(1, std::memory_order_relaxed);
+    message.msg_control = slots.controls[i].data();
+    message.msg_controllen = slots.controls[i].size();
+    slots.messages[i].msg_len = 0;
+  }
+  const int received = ::recvmmsg(fd, slots.messages.data(), kDatagramsPerRead, MSG_DONTWAIT,
+                                  nullptr);
+  receive_calls_.fetch_add(1, std::memory_order_relaxed);
+  if (received <= 0) return true;
+  datagrams_.fetch_add(static_cast<std::uint64_t>(received), std::memory_order_relaxed);
+  FlowEventHandler* handler = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    handler = handler_;
+  }
+  for (int index = 0; index < received && handler; ++index) {
+    msghdr& message = slots.messages[static_cast<std::size_t>(index)].msg_hdr;
+    // A datagram cut to its slot is not handed on as if it were whole.
+    if (message.msg_flags & MSG_TRUNC) continue;
     Endpoint from, to;
     bool have_destination = false;
     for (cmsghdr* cmsg = CMSG_FIRSTHDR(&message); cmsg; cmsg = CMSG_NXTHDR(&message, cmsg)) {
@@ -814,18 +885,16 @@ void LinuxFlowDivert::receive_datagrams(int fd, bool outbound) {
         have_destination = from_sockaddr(destination, to.address, to.port);
       }
     }
+    const auto& sender = *static_cast<const sockaddr_storage*>(message.msg_name);
     if (!have_destination || !from_sockaddr(sender, from.address, from.port)) continue;
-    const std::span<const std::uint8_t> data(buffer.data(), static_cast<std::size_t>(n));
+    const std::span<const std::uint8_t> data(
+        static_cast<const std::uint8_t*>(message.msg_iov->iov_base),
+        slots.messages[static_cast<std::size_t>(index)].msg_len);
     // Outbound: from the process to its server; inbound: from a server to the process.
     const Endpoint& local = outbound ? from : to;
     const Endpoint& remote = outbound ? to : from;
     const std::shared_ptr<UdpSocket> socket = udp_socket_for(local);
-    FlowEventHandler* handler = nullptr;
-    {
-      std::lock_guard lock(mutex_);
-      handler = handler_;
-    }
-    if (!socket || !handler) continue;
+    if (!socket) continue;
     const FlowSocketAddress remote_address = make_flow_socket_address(remote.address, remote.port);
     if (outbound) {
       t_sending = socket->id;
@@ -840,6 +909,7 @@ void LinuxFlowDivert::receive_datagrams(int fd, bool outbound) {
       t_receiving = false;
     }
   }
+  return static_cast<std::size_t>(received) < kDatagramsPerRead;
 }
 
 FlowStatus LinuxFlowDivert::udp_post_send(FlowEndpointId id, const FlowSocketAddress& remote,

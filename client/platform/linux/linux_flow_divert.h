@@ -41,7 +41,9 @@ class TcpSplicer;
 // - A datagram for the process reaches udp_receive; one posted to the process leaves from a
 //   transparent socket bound to the server's address, so the process sees its server answer.
 // - A socket closes when the kernel's socket table no longer has it (checked every second).
-// The program's own flows are never in the control group and never steered.
+// The datagrams are read on the program's datagram loop where it gives one (set_datagram_loop),
+// so udp_send and udp_receive come on the loop's thread; else on this object's thread, like the
+// connections. The program's own flows are never in the control group and never steered.
 class LinuxFlowDivert : public FlowDivert {
  public:
   struct Options {
@@ -78,6 +80,7 @@ class LinuxFlowDivert : public FlowDivert {
   void set_process_filter(ProcessFilter filter) override;
   void set_game_names(GameNames names) override;
   void selection_changed() override;
+  bool set_datagram_loop(std::shared_ptr<FlowDatagramLoop> loop) override;
   std::string failure_text() override;
 
   // FlowControls: HTB classes through the helper.
@@ -136,7 +139,12 @@ class LinuxFlowDivert : public FlowDivert {
   void run();
   void wake();
   void accept_connections(int listener);
-  void receive_datagrams(int fd, bool outbound);
+  // Takes one batch of the datagrams queued on `fd` and hands each to the handler; true when
+  // that left the socket empty.
+  bool receive_datagrams(int fd, bool outbound);
+  // Takes the routing sockets' datagram reads off the program's loop (before they close); never
+  // with `mutex_` held, since a read running on the loop takes it.
+  void forget_datagram_sockets();
   void handle_connection(int fd);
   std::shared_ptr<UdpSocket> udp_socket_for(const Endpoint& local);
   std::shared_ptr<UdpSocket> udp_socket(FlowEndpointId id) const;
@@ -177,6 +185,11 @@ class LinuxFlowDivert : public FlowDivert {
   std::uint32_t helper_version_ = 0;
   std::string cgroup_folder_;
   std::array<int, 6> fds_{-1, -1, -1, -1, -1, -1};
+  // The loop the next init() reads datagrams on, the one this run reads them on, and the
+  // descriptors it was given for the datagram sockets (-1: not on the loop).
+  std::shared_ptr<FlowDatagramLoop> datagram_loop_;
+  std::shared_ptr<FlowDatagramLoop> loop_;
+  std::array<int, 6> loop_fds_{-1, -1, -1, -1, -1, -1};
   int link_fd_ = -1;
   std::atomic<bool> lost_{false};
   std::string last_resume_failure_;

@@ -7,6 +7,8 @@
 #include <boost/asio/io_context.hpp>
 
 #include <array>
+#include <chrono>
+#include <optional>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -36,7 +38,11 @@ class BridgeSocketTableTest : public ::testing::Test {
           EXPECT_EQ(parent, &table);
           return reinterpret_cast<RTT_SamplesGenerator*>(&series[created_series++]);
         },
-        [this](RTT_SamplesGenerator* s, uint16_t rtt) { samples.emplace_back(s, rtt); },
+        [this](RTT_SamplesGenerator* s, uint16_t rtt,
+               std::optional<std::chrono::system_clock::time_point> at) {
+          samples.emplace_back(s, rtt);
+          sample_times.push_back(at);
+        },
         [this](RTT_SamplesGenerator* s) { released.push_back(s); },
     });
     table.set_interface_sink([this](uint32_t connection, uint32_t interface) {
@@ -75,6 +81,7 @@ class BridgeSocketTableTest : public ::testing::Test {
   std::array<char, 16> series{};
   int created_series = 0;
   std::vector<std::pair<RTT_SamplesGenerator*, uint16_t>> samples;
+  std::vector<std::optional<std::chrono::system_clock::time_point>> sample_times;
   std::vector<RTT_SamplesGenerator*> released;
   std::vector<std::pair<uint32_t, uint32_t>> interfaces;
   std::vector<std::pair<const char*, std::shared_ptr<Socket>>> events;
@@ -172,6 +179,43 @@ TEST_F(BridgeSocketTableTest, CallbacksFromTheLibrarysThreadArriveInOrder) {
   socket.reset();
   drain_events();
   EXPECT_EQ(events.size(), 2u);
+}
+
+// The library measures two or more round trips a game packet: the GUI thread takes them in
+// batches, each with the time it was measured, and one measured while a batch is on its way
+// follows with the next.
+TEST_F(BridgeSocketTableTest, RoundTripsFromTheLibraryComeInBatchesWithTheirTimes) {
+  table.install_library_callbacks();
+  auto pool = make_pool(10);
+  auto socket = make_socket(10);
+  const BridgePoolSocketStartupInfo startup = info(pool, socket);
+  velquor_callback_connection_socket_created(&startup);
+  drain_events();
+  const auto measure = [&](std::vector<libvelquor::Ping> rtts) {
+    std::thread library([&] {
+      for (libvelquor::Ping rtt : rtts) velquor_callback_connection_socket_rtt_measured(socket, rtt);
+    });
+    library.join();
+  };
+  const auto before = std::chrono::system_clock::now();
+  measure({40, 41});
+  const auto measured_by = std::chrono::system_clock::now();
+  // Taken later than measured: the times are the measurements'.
+  std::this_thread::sleep_for(BridgeSocketTable::kRttDeliveryPeriod);
+  drain_events();
+  ASSERT_EQ(samples.size(), 2u);
+  for (const auto& at : sample_times) {
+    ASSERT_TRUE(at.has_value());
+    EXPECT_GE(*at, before);
+    EXPECT_LE(*at, measured_by);
+  }
+  // While that batch's period runs, a new measurement waits for its end, and then arrives.
+  measure({42});
+  ASSERT_TRUE(wait_for([&] { return samples.size() == 3u; }));
+  EXPECT_EQ(samples[2].second, 42);
+  EXPECT_EQ(table.connectionSockets(10).at(0)->rtt_count, 3);
+  velquor_callback_connection_socket_closed(socket);
+  drain_events();
 }
 
 TEST_F(BridgeSocketTableTest, ADeletedSocketClosesItsRecord) {

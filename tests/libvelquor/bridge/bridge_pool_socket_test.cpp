@@ -591,6 +591,50 @@ TEST_F(BridgePoolSocketTest, UdpSendsEveryPacketAsItsOwnDatagram) {
   }
 }
 
+// Inside a handler's turn (a read's) the sockets write when the outermost turn ends, with
+// everything queued during it and without a handler of the context; outside one, at the next.
+TEST_F(BridgePoolSocketTest, SocketsActivatedInATurnWriteWhenItEnds) {
+  for (const BridgeProtocol protocol : {BridgeProtocol::UDP, BridgeProtocol::TCP}) {
+    SCOPED_TRACE(protocol == BridgeProtocol::UDP ? "UDP" : "TCP");
+    auto first = protocol == BridgeProtocol::UDP ? connect_udp() : connect_tcp();
+    const std::vector<std::shared_ptr<OutboundPacket>> packets = {make_packet(10, 1),
+                                                                  make_packet(20, 2)};
+    {
+      const SenderTurn turn;
+      first->enqueue(packets[0]);
+      first->activate_sender();
+      {
+        // A nested turn (a handler called inside another) ends nothing.
+        const SenderTurn inner;
+        first->enqueue(packets[1]);
+        first->activate_sender();
+      }
+      EXPECT_EQ(first->get_bytes_sent(), 0u);
+    }
+    // No handler ran: the turn's end wrote them.
+    EXPECT_EQ(first->get_send_queue_size(), 0u);
+    Bytes datagram(1024);
+    if (protocol == BridgeProtocol::UDP) {
+      EXPECT_EQ(first->get_bytes_sent(), total_size(packets));
+      EXPECT_FALSE(first->has_flag(BridgePoolSocket::kSenderRunning));
+      for (const auto& packet : packets) {
+        const std::size_t size = udp_peer.receive(boost::asio::buffer(datagram));
+        EXPECT_EQ(Bytes(datagram.begin(), datagram.begin() + size),
+                  Bytes(packet->bytes.begin(), packet->bytes.end()));
+      }
+    } else {
+      start_reading();
+      ASSERT_TRUE(run_until([&] { return received.size() == total_size(packets); }));
+      EXPECT_EQ(received, concatenate(packets));
+      peer.close();
+    }
+    first->close();
+    received.clear();
+    io->restart();
+    io->poll();
+  }
+}
+
 TEST_F(BridgePoolSocketTest, UdpPacketsQueuedAfterClosingStayUnsent) {
   auto socket = connect_udp();
   socket->enqueue(make_packet(10, 1));
