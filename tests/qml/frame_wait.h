@@ -27,5 +27,6 @@ void register_frame_wait();
 // drawn by Mesa's software rasterizer, and the threaded loop (a render thread for each window)
 // costs a suite about a third more processor time for the same cases, while the suites check what
 // the frames show, not which thread drew them. QSG_RENDER_LOOP=threaded runs a suite with the
-// program's own loop.
+// program's own loop; a suite that checks the window's own transparency needs it (the basic
+// loop's picture of a window has no transparent pixels).
 void prepare_runner_rendering();
