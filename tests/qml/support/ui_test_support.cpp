@@ -53,8 +53,8 @@ QFileDialog* shown_file_dialog() {
 QPointer<ProgramUnderTest> g_program;
 
 // The PNG "quality" the pictures are saved at: Qt maps 80 to zlib's fastest level. The pictures
-// are as exact as at the default level (PNG is lossless), about 1.4 times as large, and compressed
-// in under half the time; the suites save hundreds of full windows.
+// are as exact as at the default level (PNG is lossless), about a third larger, and compressed in
+// under half the time; the suites save hundreds of full windows.
 constexpr int kPictureQuality = 80;
 
 void collect_texts(QQuickItem* item, QStringList& texts) {
