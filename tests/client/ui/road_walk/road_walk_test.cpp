@@ -229,7 +229,12 @@ void walk_connections(Road& road) {
     }
     return {};
   };
-  const QString first = sent_value();
+  // The figure beside the label can be laid out a moment after the label itself.
+  QString first = sent_value();
+  for (int i = 0; i < 150 && first.isEmpty(); ++i) {
+    QThread::msleep(100);
+    first = sent_value();
+  }
   QString later = first;
   for (int i = 0; i < 100 && later == first; ++i) {
     QThread::msleep(100);
