@@ -1,6 +1,7 @@
 #include "tests/qml/frame_wait.h"
 
 #include <QEventLoop>
+#include <QtGlobal>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -47,6 +48,10 @@ bool FrameWait::waitForFrame(QObject* target, int timeoutMs) const {
   QObject::disconnect(synchronizing);
   QObject::disconnect(swapping);
   return state->swapped;
+}
+
+void prepare_runner_rendering() {
+  if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
 }
 
 void register_frame_wait() {

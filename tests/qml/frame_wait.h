@@ -21,3 +21,12 @@ class FrameWait : public QObject {
 
 // Registers the singleton; call before the suite's engine is made.
 void register_frame_wait();
+
+// How a runner's windows draw, set before its application object unless the environment says
+// otherwise: on the test's own thread (Qt Quick's basic render loop). Under Xvfb every frame is
+// drawn by Mesa's software rasterizer, and the threaded loop (a render thread for each window)
+// costs a suite about a third more processor time for the same cases, while the suites check what
+// the frames show, not which thread drew them. QSG_RENDER_LOOP=threaded runs a suite with the
+// program's own loop; a suite that checks the window's own transparency needs it (the basic
+// loop's picture of a window has no transparent pixels).
+void prepare_runner_rendering();

@@ -42,6 +42,7 @@ void prepare_environment(const QString& home) {
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/config")));
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + QStringLiteral("/runtime")));
   qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+  prepare_runner_rendering();
   // Qt WebEngine cannot use its sandbox as root.
   if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }

@@ -52,6 +52,11 @@ QFileDialog* shown_file_dialog() {
 
 QPointer<ProgramUnderTest> g_program;
 
+// The PNG "quality" the pictures are saved at: Qt maps 80 to zlib's fastest level. The pictures
+// are as exact as at the default level (PNG is lossless), about a third larger, and compressed in
+// under half the time; the suites save hundreds of full windows.
+constexpr int kPictureQuality = 80;
+
 void collect_texts(QQuickItem* item, QStringList& texts) {
   if (!item || !item->isVisible() || item->opacity() <= 0) return;
   const QVariant text = item->property("text");
@@ -126,7 +131,7 @@ class VelquorTest : public QObject {
     if (!quick) return false;
     const QImage image = quick->grabWindow();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return !image.isNull() && image.save(path);
+    return !image.isNull() && image.save(path, nullptr, kPictureQuality);
   }
 
   // The colour of one pixel of what `window` shows (#AARRGGBB), for checks of masks and corners.

@@ -230,9 +230,9 @@ void walk_connections(Road& road) {
     }
     return {};
   };
-  // The figures come a moment after their labels.
+  // The figure beside the label can be laid out a moment after the label itself.
   QString first = sent_value();
-  for (int i = 0; i < 50 && first.isEmpty(); ++i) {
+  for (int i = 0; i < 150 && first.isEmpty(); ++i) {
     QThread::msleep(100);
     first = sent_value();
   }
