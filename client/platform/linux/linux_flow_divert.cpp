@@ -96,21 +96,6 @@ socklen_t to_sockaddr(const asio::ip::address& address, std::uint16_t port,
   return sizeof(in6);
 }
 
-vh::Endpoint helper_endpoint(const asio::ip::address& address, std::uint16_t port) {
-  vh::Endpoint endpoint;
-  const asio::ip::address plain = unmapped(address);
-  if (plain.is_v4()) {
-    endpoint.address.family = 4;
-    const auto bytes = plain.to_v4().to_bytes();
-    std::copy(bytes.begin(), bytes.end(), endpoint.address.bytes.begin());
-  } else {
-    endpoint.address.family = 6;
-    endpoint.address.bytes = plain.to_v6().to_bytes();
-  }
-  endpoint.port = port;
-  return endpoint;
-}
-
 void reset_and_close(int fd) {
   linger abort{1, 0};
   ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
@@ -919,8 +904,8 @@ FlowStatus LinuxFlowDivert::udp_post_send(FlowEndpointId id, const FlowSocketAdd
   if (t_sending == id) t_posted = true;
   const asio::ip::address to = unmapped(flow_socket_address_ip(remote));
   if (to.is_v4() != socket->local.address.is_v4()) return FlowStatus::fail;
-  const auto body = vh::encode_send_as(helper_endpoint(socket->local.address, socket->local.port),
-                                       helper_endpoint(to, flow_socket_address_port(remote)), data);
+  const auto body = vh::encode_send_as(helper_endpoint_of(socket->local.address, socket->local.port),
+                                       helper_endpoint_of(to, flow_socket_address_port(remote)), data);
   const HelperLink::Result result = link_->call(vh::Command::send_as, body);
   if (!result.ok()) last_error_ = result.detail;
   return status_of(result.ok());
@@ -934,8 +919,8 @@ int LinuxFlowDivert::reply_socket_for(const Endpoint& remote, const Endpoint& lo
     if (it != reply_sockets_.end()) return it->second;
   }
   vh::ReplySocketBody body;
-  body.bind = helper_endpoint(remote.address, remote.port);
-  body.peer = helper_endpoint(local.address, local.port);
+  body.bind = helper_endpoint_of(remote.address, remote.port);
+  body.peer = helper_endpoint_of(local.address, local.port);
   HelperLink::Result result = link_->call(vh::Command::reply_socket, vh::bytes_of(body));
   if (!result.ok() || result.fds.size() != 1) {
     for (int fd : result.fds) ::close(fd);
@@ -994,7 +979,7 @@ FlowStatus LinuxFlowDivert::udp_disable_filtering(FlowEndpointId id) {
   if (!socket) return FlowStatus::invalid_endpoint_id;
   vh::SocketBody body;
   body.add = 1;
-  body.local = helper_endpoint(socket->local.address, socket->local.port);
+  body.local = helper_endpoint_of(socket->local.address, socket->local.port);
   return status_of(link_->call(vh::Command::bypass_socket, vh::bytes_of(body)).ok());
 }
 
@@ -1003,7 +988,7 @@ FlowStatus LinuxFlowDivert::udp_enable_filtering(FlowEndpointId id) {
   if (!socket) return FlowStatus::invalid_endpoint_id;
   vh::SocketBody body;
   body.add = 0;
-  body.local = helper_endpoint(socket->local.address, socket->local.port);
+  body.local = helper_endpoint_of(socket->local.address, socket->local.port);
   return status_of(link_->call(vh::Command::forget_socket, vh::bytes_of(body)).ok());
 }
 
@@ -1016,8 +1001,8 @@ FlowStatus LinuxFlowDivert::udp_add_remote_address_rule(FlowEndpointId id,
   if (remote.is_v4() != socket->local.address.is_v4() || port == 0) return FlowStatus::fail;
   vh::FlowBody body;
   body.add = 1;
-  body.local = helper_endpoint(socket->local.address, socket->local.port);
-  body.remote = helper_endpoint(remote, port);
+  body.local = helper_endpoint_of(socket->local.address, socket->local.port);
+  body.remote = helper_endpoint_of(remote, port);
   return status_of(link_->call(vh::Command::bypass_flow, vh::bytes_of(body)).ok());
 }
 
@@ -1059,7 +1044,7 @@ void LinuxFlowDivert::sweep_closed_sockets() {
     }
     vh::SocketBody body;
     body.add = 0;
-    body.local = helper_endpoint(socket->local.address, socket->local.port);
+    body.local = helper_endpoint_of(socket->local.address, socket->local.port);
     link_->call(vh::Command::forget_socket, vh::bytes_of(body));
     flow_controls_.forget(false, socket->id);
     if (handler) handler->udp_closed(socket->id, socket->info);
