@@ -73,6 +73,37 @@ set(VELQUOR_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a program are
 set(VELQUOR_TEST_UNITY_BUILD ON CACHE BOOL "Compile the test executables in unity batches")
 set(VELQUOR_TEST_UNITY_BATCH 16 CACHE STRING "Sources per unity batch of a test executable")
 
+# vq_unity_build(<target> <max>)
+#   Compiles <target>'s sources in unity batches (VELQUOR_UNITY_BUILD) of at most <max> sources,
+#   as even as they come: 17 sources at most 16 a batch are two batches of 9 and 8, not one of 16
+#   and one of 1, so that no compiler run is left alone at the end of a parallel build. Call it
+#   after the target has all its sources.
+function(vq_unity_build target max)
+  if(NOT VELQUOR_UNITY_BUILD)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(count 0)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.(cpp|cc|cxx)$")
+      get_source_file_property(skip ${source} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+      if(NOT skip)
+        math(EXPR count "${count} + 1")
+      endif()
+    endif()
+  endforeach()
+  if(count LESS 2)
+    return()
+  endif()
+  math(EXPR batches "(${count} + ${max} - 1) / ${max}")
+  math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
+  # GCC takes the file-local types of a source after the first of a batch (the types of its
+  # coroutine frames among them) for types of a header, and warns of each member of such a type
+  # outside that namespace.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
 # vq_test_build_settings()
 #   For every target of the calling folder and its subfolders (tests and their helpers): in the
 #   default RelWithDebInfo build, optimise with -O1 and leave the tests' own code without debug
@@ -125,14 +156,18 @@ endfunction()
 #   in the default RelWithDebInfo build it is optimised with -O1, which takes about a third less
 #   compiler time than -O2 for no difference the pages show. PRECOMPILED, for a module target
 #   without C++ of its own (everything in it is generated): the whole target is built so, with
-#   the headers every generated file includes precompiled once (qml/qmlcache_pch.h). Call it
-#   after qt_add_qml_module.
+#   the headers every generated file includes precompiled once (qml/qmlcache_pch.h), in unity
+#   batches of up to 16 files (each file's code lies in a namespace of its own; a batch takes
+#   about a fifth less compiler time than its files one by one) and without line tables (-g0:
+#   they would point into the generated C++, and made up half of each object). Call it after
+#   qt_add_qml_module.
 function(vq_qml_cache_build_settings target)
   cmake_parse_arguments(ARG "PRECOMPILED" "" "" ${ARGN})
   if(ARG_PRECOMPILED)
     target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>
-                           $<$<CXX_COMPILER_ID:GNU>:-Winvalid-pch>)
+                           $<$<CONFIG:RelWithDebInfo>:-g0> $<$<CXX_COMPILER_ID:GNU>:-Winvalid-pch>)
     target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/qml/qmlcache_pch.h)
+    vq_unity_build(${target} 16)
     return()
   endif()
   foreach(t IN ITEMS ${target} ${target}_qmlcache)
