@@ -391,7 +391,8 @@ bool ZodAvevaController::readLive(Live live) {
   if (!state.fetching.exchange(true)) {
     auto* watcher = new QFutureWatcher<bool>(this);
     readings_.append(watcher);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, live, watcher] {
+    const unsigned writes = state.writes.load();
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, live, watcher, writes] {
       readings_.removeOne(watcher);
       watcher->deleteLater();
       bool result = false;
@@ -402,32 +403,34 @@ bool ZodAvevaController::readLive(Live live) {
         ok = false;
         log_error("Reading the system state failed: " + exception_text(std::current_exception()));
       }
-      finishReading(live, ok, result);
+      finishReading(live, ok, result, writes);
     });
     watcher->setFuture(QtConcurrent::run([this, live] { return liveReading(live); }));
   }
   return state.value.load();
 }
 
-void ZodAvevaController::finishReading(Live live, bool ok, bool result) {
+void ZodAvevaController::finishReading(Live live, bool ok, bool result, unsigned writes_at_start) {
   LiveTweakState& state = live_[live];
-  // A failed reading ends its fetch like any other, so the next read tries again.
+  // A failed reading ends its fetch like any other, so the next read tries again. One that a
+  // write overtook (under way when the write began, or begun while it was being applied) may
+  // tell the state from before the write: the write's own report stands.
   state.fetching = false;
-  if (ok && !state.overridden.load() && result != state.value.load()) {
+  if (ok && writes_at_start == state.writes.load() && result != state.value.load()) {
     state.value = result;
     emitLive(live, result);
   }
-  state.overridden = false;
 }
 
 void ZodAvevaController::writeLive(Live live, bool val) {
   LiveTweakState& state = live_[live];
   const bool before = state.value.exchange(val);
-  if (state.fetching.load()) state.overridden = true;
+  ++state.writes;
   // A refused change leaves the state as it was; a taken one is what the system reports now,
   // known before its signal goes out.
   const std::optional<bool> after = changeLive(live, val);
   state.value = after.value_or(before);
+  ++state.writes;
   if (after) emitLive(live, *after);
 }
 

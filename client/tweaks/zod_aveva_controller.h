@@ -264,7 +264,9 @@ class ZodAvevaController : public AsyncController {
   struct LiveTweakState {
     std::atomic<bool> value{false};
     std::atomic<bool> fetching{false};
-    std::atomic<bool> overridden{false};
+    // Counts the writes' starts and ends: a reading that began before the last write ended may
+    // have read the system before that write took, and is dropped.
+    std::atomic<unsigned> writes{0};
   };
 
   bool readLive(Live live);
@@ -276,7 +278,7 @@ class ZodAvevaController : public AsyncController {
   bool hasLiveChanged(Live live, bool newValue) const;
   // The property's value read from the system now; may throw.
   bool liveReading(Live live);
-  void finishReading(Live live, bool ok, bool result);
+  void finishReading(Live live, bool ok, bool result, unsigned writes_at_start);
   void emitLive(Live live, bool value);
   void showError(const QString& title, const QString& text);
   void resetThroughProperty(const char* name, bool current);

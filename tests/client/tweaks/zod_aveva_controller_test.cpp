@@ -390,6 +390,30 @@ TEST_F(ZodAvevaControllerTest, AWriteDuringAReadingWinsOverIt) {
   EXPECT_TRUE(spy.at(1).at(0).toBool());
 }
 
+// The page reads the property again while the write is being applied (its card's bindings do):
+// that reading may see the system before the change took, and must not undo the write's report.
+TEST_F(ZodAvevaControllerTest, AReadingBegunWhileAWriteIsAppliedIsDroppedToo) {
+  auto c = make();
+  ZodAvevaController* controller = c.get();
+  std::atomic<bool> release{false};
+  commands.answer = [&](const QStringList& args) {
+    if (args.value(1) == "query") {
+      while (!release) QThread::msleep(2);
+      return CommandResult{true, true, 0, "DisableLastAccess = 1", {}, {}};  // as before
+    }
+    controller->getVqDisableNtfsLastAccess();
+    return CommandResult{true, true, 0, "DisableLastAccess = 0", {}, {}};
+  };
+  QSignalSpy spy(c.get(), &ZodAvevaController::disableNtfsLastAccessChanged);
+  c->setProperty("disableNtfsLastAccess", false);
+  EXPECT_EQ(c->pendingReadings(), 1);
+  release = true;
+  ASSERT_TRUE(wait_for([&] { return c->pendingReadings() == 0; }));
+  ASSERT_EQ(spy.count(), 1);
+  EXPECT_FALSE(spy.at(0).at(0).toBool());
+  EXPECT_FALSE(c->property("disableNtfsLastAccess").toBool());
+}
+
 TEST_F(ZodAvevaControllerTest, AFailedReadingEndsItsFetchSoTheNextReadTriesAgain) {
   auto c = make();
   std::atomic<int> queries{0};
