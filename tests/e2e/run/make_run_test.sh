@@ -88,6 +88,11 @@ finish() {
   rm -rf "$work"
   [ -n "${resolv:-}" ] && rm -f "$resolv"
   if [ -n "${user_helper:-}" ]; then kill "$user_helper" 2>/dev/null; wait "$user_helper" 2>/dev/null; fi
+  # The user's runtime folder was made for this test on the machine's /run: it goes too.
+  if [ -n "${made_user_runtime:-}" ]; then
+    umount "$made_user_runtime" 2>/dev/null
+    rmdir "$made_user_runtime" 2>/dev/null
+  fi
 }
 trap finish EXIT
 fail() {
@@ -120,7 +125,10 @@ if [ "$mode" = user ]; then
   # Users may send pings, as on a Debian system whose service manager sets the kernel's default
   # (this namespace's own setting: a new namespace allows no group).
   echo "0 2147483647" >/proc/sys/net/ipv4/ping_group_range
-  mkdir -p "/run/user/$run_uid"
+  if [ ! -d "/run/user/$run_uid" ]; then
+    mkdir -p "/run/user/$run_uid"
+    made_user_runtime="/run/user/$run_uid"
+  fi
   mount -t tmpfs -o "mode=700,uid=$run_uid,gid=$run_uid" tmpfs "/run/user/$run_uid"
   # The run's folders are the user's; the tables above stay root's.
   mkdir -p "$work/home"
