@@ -285,7 +285,11 @@ TEST_F(GamePageWithoutIcmpEcho, WithoutOtherPingsThePageNamesTheCause) {
   EXPECT_TRUE(page->serverUnavailable());
   EXPECT_NE(page->serverUnavailableReason().indexOf("net.ipv4.ping_group_range"), -1)
       << page->serverUnavailableReason().toStdString();
-  EXPECT_FALSE(registry->find_app(libvelquor::AppID(demo::kGame))->is_enabled());
+  // The app was enabled before any route answer; the answer that finds none switches it off,
+  // which may come a moment after the page has shown it.
+  EXPECT_TRUE(wait_for([&] {
+    return !registry->find_app(libvelquor::AppID(demo::kGame))->is_enabled();
+  })) << "the game stays switched on without a route";
 }
 
 TEST_F(GamePageTestbed, ShownRoutesArePingedAgainAtMostOnceASecond) {
