@@ -1,10 +1,12 @@
 // velquor-testbed: a loopback stand-in of the service's web API and bridges for tests and
 // `make run`.
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/json.hpp>
 #include <boost/program_options.hpp>
+#include <future>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
@@ -16,6 +18,11 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "tools/testbed/bridge/bridge_peer_report.h"
 #include "tools/testbed/bridges.h"
@@ -37,6 +44,34 @@ namespace asio = boost::asio;
 using namespace velquor_testbed;
 
 namespace {
+
+// Gives up every capability of the calling thread, ambient ones included.
+void drop_thread_capabilities() {
+  ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+  if (::syscall(SYS_capset, &header, none) != 0) {
+    throw std::runtime_error("cannot give up the capabilities it was started with");
+  }
+}
+
+// Capabilities are a thread's own: each running thread gives its up on itself.
+void drop_capabilities(std::initializer_list<boost::asio::io_context*> threads) {
+  drop_thread_capabilities();
+  for (boost::asio::io_context* io : threads) {
+    std::promise<void> dropped;
+    boost::asio::post(*io, [&dropped] {
+      try {
+        drop_thread_capabilities();
+        dropped.set_value();
+      } catch (...) {
+        dropped.set_exception(std::current_exception());
+      }
+    });
+    dropped.get_future().get();
+  }
+}
+
 
 constexpr const char* kUsage = R"(Usage: velquor-testbed --data FILE --ca-out FILE [options]
 
@@ -358,6 +393,9 @@ int main(int argc, char** argv) {
           throw std::runtime_error("--game-netns needs --game-public-address");
         }
         game_server->listen_in_namespace(game_netns, public_address);
+        // A user's testbed is started with the one capability that opens those sockets in
+        // there: with them open, it keeps none (nor do the threads it starts later).
+        if (::geteuid() != 0) drop_capabilities({&bridge_thread.io(), &game_thread.io()});
       }
       game_server->start();
       if (!public_address.empty()) {

@@ -251,6 +251,10 @@ else
       [ "$(stat -c %u "/proc/$pid")" = "$run_uid" ] ||
         fail "$(cat "/proc/$pid/comm") runs as uid $(stat -c %u "/proc/$pid"), not the user's"
     done
+    # The testbed was started with the capability that opens its game server in the demo
+    # servers' namespace; none of its threads keeps any once it serves.
+    held=$(grep -hE "^Cap(Prm|Eff|Amb):" /proc/"$testbed_pid"/task/*/status | grep -v "0000000000000000$")
+    [ -z "$held" ] || fail "the user's testbed still holds capabilities: $held"
   fi
   sleep 15
   shot routed
