@@ -165,8 +165,9 @@ class FlowDatagramLoop {
   // has datagrams, `drain` runs on the loop's thread. `drain` takes what is queued, at most a
   // bounded batch, and returns whether that left the socket empty; when it did not, it runs again
   // before the loop waits. `descriptor` is the loop's from then on (the driver gives it a
-  // duplicate of its own socket); the loop closes it once forgotten. Any thread.
-  virtual void watch(int descriptor, std::function<bool()> drain) = 0;
+  // duplicate of its own socket); the loop closes it once forgotten. False when the loop cannot
+  // wait on it: nothing is watched, and `descriptor` stays the caller's. Any thread.
+  virtual bool watch(int descriptor, std::function<bool()> drain) = 0;
   // Any thread, the loop's own too: when it returns, the `drain` watched with `descriptor` is not
   // running and never runs again.
   virtual void forget(int descriptor) = 0;

@@ -36,7 +36,7 @@ IoDatagramLoop::~IoDatagramLoop() {
   for (const auto& [descriptor, watch] : left) retire(watch);
 }
 
-void IoDatagramLoop::watch(int descriptor, std::function<bool()> drain) {
+bool IoDatagramLoop::watch(int descriptor, std::function<bool()> drain) {
   auto watch = std::make_shared<Watch>(*io_context_);
   watch->drain = std::move(drain);
   boost::system::error_code error;
@@ -45,7 +45,7 @@ void IoDatagramLoop::watch(int descriptor, std::function<bool()> drain) {
   if (error) {
     log_error("[Proxy] The driver's datagrams cannot be read on the I/O thread: " +
               error.message());
-    return;
+    return false;
   }
   std::shared_ptr<Watch> replaced;
   {
@@ -56,6 +56,7 @@ void IoDatagramLoop::watch(int descriptor, std::function<bool()> drain) {
   }
   if (replaced) retire(replaced);
   asio::post(*io_context_, [watch] { read(watch); });
+  return true;
 }
 
 void IoDatagramLoop::forget(int descriptor) {

@@ -22,7 +22,7 @@ class IoDatagramLoop : public FlowDatagramLoop,
   IoDatagramLoop(const IoDatagramLoop&) = delete;
   IoDatagramLoop& operator=(const IoDatagramLoop&) = delete;
 
-  void watch(int descriptor, std::function<bool()> drain) override;
+  bool watch(int descriptor, std::function<bool()> drain) override;
   void forget(int descriptor) override;
 
  private:

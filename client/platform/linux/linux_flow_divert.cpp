@@ -304,11 +304,14 @@ std::string LinuxFlowDivert::start_routing_locked() {
     // from this object's thread to the loop's.
     const int given = datagrams && loop_ ? ::fcntl(fds_[i], F_DUPFD_CLOEXEC, 0) : -1;
     if (given >= 0) {
-      loop_fds_[i] = given;
       const int fd = fds_[i];
       const bool outbound = i == kUdpOut4 || i == kUdpOut6;
-      loop_->watch(given, [this, fd, outbound] { return receive_datagrams(fd, outbound); });
-      continue;
+      if (loop_->watch(given, [this, fd, outbound] { return receive_datagrams(fd, outbound); })) {
+        loop_fds_[i] = given;
+        continue;
+      }
+      // A loop that cannot wait on it leaves the socket to this object's own thread.
+      ::close(given);
     }
     epoll_event event{};
     event.events = EPOLLIN;

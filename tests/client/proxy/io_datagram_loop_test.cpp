@@ -107,6 +107,14 @@ TEST_F(IoDatagramLoopTest, EveryQueuedDatagramIsTakenOnTheLoopsThreadInOrder) {
   EXPECT_TRUE(on_loop_thread_);
 }
 
+TEST_F(IoDatagramLoopTest, ADescriptorItCannotWaitOnIsRefused) {
+  // A descriptor that is not open: the caller learns that nothing is watched (and reads it itself).
+  const int given = duplicate();
+  ASSERT_GE(given, 0);
+  ::close(given);
+  EXPECT_FALSE(loop_->watch(given, [] { return true; }));
+}
+
 TEST_F(IoDatagramLoopTest, AForgottenSocketIsNotDrainedAgainAndTheLoopsDescriptorCloses) {
   struct Case {
     const char* name;
