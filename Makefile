@@ -33,6 +33,7 @@ build: deps
 # real sockets and a child testbed on a loaded machine. Both outcomes stay in the output, and the
 # tests that passed only on their second run are named at the end.
 test: build
+	@scripts/check-shared-path $(BUILD) || true
 	cd $(BUILD) && $(CURDIR)/scripts/ctest-rerun --output-on-failure -j $(TEST_JOBS) --timeout 600
 
 # The run is a job of its own (job control on), so that a Ctrl+C at the terminal reaches the run,
