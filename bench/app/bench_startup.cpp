@@ -10,13 +10,18 @@
 // ratios and the target of the fair one (first start at most 1.1x the fair floor's time, a later
 // one at most 1.05x). The onboarded start is also run in Russian, Simplified Chinese and Arabic
 // (the language stored as the language picker stores it), and each language's row gives what
-// loading its catalogue adds to the English start's first frame (target: at most 5 ms).
+// loading its catalogue adds to the English start's first frame (target: at most 5 ms), in wall
+// time and in processor time: all threads, the GUI thread and the render thread, which the
+// program reports itself at its first frame.
 //
 //   bench_startup [<program> <minimal program> [runs] [-- program arguments...]]
+//   bench_startup --languages [<program>] [runs] [-- program arguments...]
 //
-// Without arguments: this build's program and floor, 7 runs. The display is the one of the
+// Without arguments: this build's program and floor, 7 runs. With --languages only the onboarded
+// start, in English and the three languages in turns, and no floors. The display is the one of the
 // environment (run it under xvfb-run); without one both run offscreen. The program runs on the
 // simulated platform layer unless told otherwise after "--".
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +29,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +54,10 @@ struct Sample {
   double milliseconds = -1;
   long rss_kib = -1;
   double cpu_ms = -1;
+  // The GUI thread's and the drawing thread's processor time at the first frame, as the program
+  // reported them (-1 when it did not).
+  double gui_cpu_ms = -1;
+  double render_cpu_ms = -1;
 };
 
 long resident_kib(pid_t pid) {
@@ -102,6 +112,11 @@ Sample run_once(const std::vector<std::string>& argv, const fs::path& home) {
     if (file >> ns) {
       sample.rss_kib = resident_kib(pid);
       sample.cpu_ms = cpu_milliseconds(pid);
+      long long gui_ns = -1, render_ns = -1;
+      if (file >> gui_ns >> render_ns && gui_ns >= 0 && render_ns >= 0) {
+        sample.gui_cpu_ms = static_cast<double>(gui_ns) / 1e6;
+        sample.render_cpu_ms = static_cast<double>(render_ns) / 1e6;
+      }
       const auto frame = Clock::time_point(std::chrono::nanoseconds(ns));
       sample.milliseconds = std::chrono::duration<double, std::milli>(frame - start).count();
       break;
@@ -160,6 +175,13 @@ double load_average() {
   return one;
 }
 
+int allowed_cores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return -1;
+  return CPU_COUNT(&set);
+}
+
 double median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -170,22 +192,114 @@ struct Series {
   std::vector<double> ms;
   std::vector<double> rss;
   std::vector<double> cpu;
+  std::vector<double> gui_cpu;
+  std::vector<double> render_cpu;
   void add(const Sample& s) {
     if (s.milliseconds < 0) return;
     ms.push_back(s.milliseconds);
     cpu.push_back(s.cpu_ms);
     rss.push_back(static_cast<double>(s.rss_kib) / 1024.0);
+    if (s.gui_cpu_ms >= 0) gui_cpu.push_back(s.gui_cpu_ms);
+    if (s.render_cpu_ms >= 0) render_cpu.push_back(s.render_cpu_ms);
   }
 };
+
+// One row per language: the medians of the first frame's wall time and of the processor times,
+// and what each adds over English.
+void print_language_table(const Series& english, const std::vector<Series>& languages) {
+  std::printf("\n%-8s %9s %7s   %9s %7s   %9s %7s   %9s %7s   %6s\n", "language", "frame ms", "+ms",
+              "CPU all", "+ms", "CPU GUI", "+ms", "CPU rend", "+ms", "target");
+  const auto row = [&english](const char* name, const Series& s) {
+    const auto pair = [](const std::vector<double>& values, const std::vector<double>& base) {
+      if (values.empty()) return std::string("        -       -");
+      char text[40];
+      std::snprintf(text, sizeof text, "%9.1f %+7.1f", median(values),
+                    median(values) - median(base));
+      return std::string(text);
+    };
+    std::printf("%-8s %s   %s   %s   %s   %6s\n", name, pair(s.ms, english.ms).c_str(),
+                pair(s.cpu, english.cpu).c_str(), pair(s.gui_cpu, english.gui_cpu).c_str(),
+                pair(s.render_cpu, english.render_cpu).c_str(), &s == &english ? "" : "5.0");
+  };
+  row("en_US", english);
+  for (std::size_t l = 0; l < std::size(kLanguages); ++l) {
+    if (!languages[l].ms.empty()) row(kLanguages[l], languages[l]);
+  }
+}
+
+void print_footer(int runs) {
+  std::printf(
+      "(medians of %d runs each, taken in turns; CPU: ms of processor time up to the first frame "
+      "of all the process's threads, of its GUI thread and of the thread that drew the frame; "
+      "load average %.1f on %ld cores, %d of them this process's to run on)\n",
+      runs, load_average(), sysconf(_SC_NPROCESSORS_ONLN), allowed_cores());
+}
+
+// The onboarded start in English and in each language, in turns, without the floors.
+int run_languages(const std::vector<std::string>& program, int runs) {
+  const fs::path root =
+      fs::temp_directory_path() / ("velquor-bench-languages-" + std::to_string(getpid()));
+  const fs::path home = root / "program";
+  run_once(program, home);
+  if (!mark_onboarding_done(home)) {
+    std::fprintf(stderr, "the program's settings could not be marked onboarded\n");
+    fs::remove_all(root);
+    return 1;
+  }
+  Series english;
+  std::vector<Series> languages(std::size(kLanguages));
+  // A warm-up in each language: the faces' files are in the page cache before anything counts.
+  for (const char* language : kLanguages) {
+    store_language(home, QString::fromLatin1(language));
+    run_once(program, home);
+  }
+  for (int i = 0; i < runs; ++i) {
+    store_language(home, QStringLiteral("en_US"));
+    english.add(run_once(program, home));
+    for (std::size_t l = 0; l < std::size(kLanguages); ++l) {
+      if (!store_language(home, QString::fromLatin1(kLanguages[l]))) break;
+      languages[l].add(run_once(program, home));
+    }
+  }
+  fs::remove_all(root);
+  if (english.ms.empty()) {
+    std::fprintf(stderr, "no first frame was reported\n");
+    return 1;
+  }
+  print_language_table(english, languages);
+  print_footer(runs);
+  return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
-  if (argc == 2 || (argc > 1 && std::string(argv[1]) == "--help")) {
-    std::fprintf(stderr, "usage: %s [<program> <minimal program> [runs] [-- arguments...]]\n",
-                 argv[0]);
+  if ((argc == 2 && std::string(argv[1]) != "--languages") ||
+      (argc > 1 && std::string(argv[1]) == "--help")) {
+    std::fprintf(stderr,
+                 "usage: %s [<program> <minimal program> [runs] [-- arguments...]]\n"
+                 "       %s --languages [<program>] [runs] [-- arguments...]\n",
+                 argv[0], argv[0]);
     return 2;
+  }
+  if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY") && !getenv("QT_QPA_PLATFORM")) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
+  if (argc > 1 && std::string(argv[1]) == "--languages") {
+    int at = 2;
+    std::string path = VQ_VELQUOR_BINARY;
+    if (at < argc && std::string(argv[at]) != "--" && !std::isdigit(argv[at][0])) path = argv[at++];
+    int language_runs = 7;
+    if (at < argc && std::string(argv[at]) != "--")
+      language_runs = std::max(1, std::atoi(argv[at++]));
+    std::vector<std::string> program = {fs::absolute(path).string()};
+    if (at < argc && std::string(argv[at]) == "--") {
+      for (int i = at + 1; i < argc; ++i) program.push_back(argv[i]);
+    } else {
+      program.push_back("--platform-layer=sim");
+    }
+    return run_languages(program, language_runs);
   }
   const std::string program_path = argc >= 3 ? argv[1] : VQ_VELQUOR_BINARY;
   const std::string floor_path = argc >= 3 ? argv[2] : VQ_STARTUP_FLOOR;
@@ -205,9 +319,6 @@ int main(int argc, char** argv) {
   const char* fair_path = getenv("VQ_FAIR_FLOOR");
   const std::vector<std::string> fair = {
       fs::absolute(fair_path ? fair_path : VQ_STARTUP_FAIR_FLOOR).string()};
-  if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY") && !getenv("QT_QPA_PLATFORM")) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  }
   const fs::path root =
       fs::temp_directory_path() / ("velquor-bench-startup-" + std::to_string(getpid()));
   Series program_first, program_later, program_onboarded, floor_first, floor_later, floor_onboarded;
@@ -274,17 +385,8 @@ int main(int argc, char** argv) {
       const std::string name = std::string("onboarded ") + kLanguages[l];
       row(name.c_str(), program_languages[l], floor_onboarded, fair_onboarded, 1.05);
     }
-    std::printf("\n%-14s %16s %16s %8s\n", "language", "first frame +ms", "CPU +ms", "target");
-    for (std::size_t l = 0; l < std::size(kLanguages); ++l) {
-      if (program_languages[l].ms.empty()) continue;
-      std::printf("%-14s %16.1f %16.1f %8s\n", kLanguages[l],
-                  median(program_languages[l].ms) - median(program_onboarded.ms),
-                  median(program_languages[l].cpu) - median(program_onboarded.cpu), "5.0");
-    }
+    print_language_table(program_onboarded, program_languages);
   }
-  std::printf(
-      "(medians of %d runs each, taken in turns; CPU: ms of processor time of all the "
-      "process's threads up to the first frame; load average %.1f on %ld cores)\n",
-      runs, load_average(), sysconf(_SC_NPROCESSORS_ONLN));
+  print_footer(runs);
   return 0;
 }
