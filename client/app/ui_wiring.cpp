@@ -5,9 +5,12 @@
 
 #include <utility>
 
+#include "client/app/client_context.h"
 #include "client/app/startup.h"
 #include "client/app/velquor_app.h"
+#include "client/common/language_codes.h"
 #include "client/common/startup_trace.h"
+#include "client/settings/disk_storage.h"
 #include "client/ui/find_main_window.h"
 #include "client/ui/font_substitutions.h"
 #include "client/ui/qml_engine.h"
@@ -15,6 +18,10 @@
 std::unique_ptr<QQmlApplicationEngine> load_user_interface(VelquorApp& app, ClientContext& context,
                                                            ProgramQmlServices services) {
   install_font_substitutions();
+  // The first items the engine makes read the render type: chosen before them, from the stored
+  // language that the application controller applies once it exists.
+  DiskStorage* storage = context.storage();
+  apply_text_render_type(language_entry(storage ? storage->user.language.value() : QString()).code);
   startup_trace("font substitutions installed");
   register_program_qml_types(std::move(services));
   startup_trace("QML types registered");

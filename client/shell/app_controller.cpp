@@ -54,6 +54,7 @@
 #include "client/shell/register_qml_types.h"
 #include "client/ui/blur_interface.h"
 #include "client/ui/find_main_window.h"
+#include "client/ui/font_substitutions.h"
 
 namespace {
 
@@ -667,6 +668,8 @@ void AppController::setApplicationLanguage(QString val) {
   // Arabic lays the window out from the right; the pages' mirroring follows the application's
   // direction (Qt.application.layoutDirection).
   QGuiApplication::setLayoutDirection(locale.textDirection());
+  // The pages made from now on draw the language's text as it does at start.
+  apply_text_render_type(val);
   if (QQmlEngine* engine = qmlEngine(this)) {
     engine->retranslate();
     qDebug() << "Application language changed to" << val;

@@ -51,3 +51,15 @@ void install_font_substitutions() {
     QFont::insertSubstitutions(substitution.family, font_fallbacks(substitution));
   }
 }
+
+QQuickWindow::TextRenderType text_render_type(const QString& language) {
+  static const QStringList native{QStringLiteral("ru_RU"), QStringLiteral("vi_VN"),
+                                  QStringLiteral("zh_CN"), QStringLiteral("zh_TW"),
+                                  QStringLiteral("ar_SA")};
+  return native.contains(language) ? QQuickWindow::NativeTextRendering
+                                   : QQuickWindow::QtTextRendering;
+}
+
+void apply_text_render_type(const QString& language) {
+  QQuickWindow::setTextRenderType(text_render_type(language));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QQuickWindow>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -27,3 +28,14 @@ QStringList font_fallbacks(const FontSubstitution& substitution);
 // Maps every family of font_substitutions() to its fallbacks, process-wide (QFont's substitution
 // table). Called before the user interface is created.
 void install_font_substitutions();
+
+// How Qt Quick draws the text of an interface language ("en_US", ...). The languages whose
+// letters come from the script faces (Cyrillic, Vietnamese, Chinese, Arabic) draw them from the
+// glyphs FreeType renders at their size: as distance fields, each of their glyphs would be made on
+// the render thread before the first frame, in faces that the English start does not open. The
+// languages the shipped faces draw alone keep distance fields.
+QQuickWindow::TextRenderType text_render_type(const QString& language);
+
+// Makes text_render_type(language) the type of the text items created from now on. Called before
+// the user interface is created; after a language switch the items already made keep theirs.
+void apply_text_render_type(const QString& language);

@@ -194,4 +194,45 @@ TEST(FontSubstitutions, EveryCatalogueIsDrawnByTheFacesTheTableNames) {
   }
 }
 
+// A language whose translations take letters from the script faces draws its text natively,
+// since each of those glyphs would otherwise be made as a distance field before the first frame;
+// a language that the text face's own stand-in draws alone keeps distance fields, as English
+// does. Read from what each catalogue's finished translations draw, so that a language whose
+// texts start to need a script face shows here.
+TEST(FontSubstitutions, TheLanguagesThatTheScriptFacesDrawAreDrawnNatively) {
+  load_shipped_fonts();
+  install_font_substitutions();
+  QSet<QString> script_faces_lower;
+  for (const QString& face : script_faces()) script_faces_lower << face.toLower();
+
+  for (const char* locale :
+       {"en_US", "pt_BR", "es_ES", "ru_RU", "zh_CN", "zh_TW", "vi_VN", "ar_SA"}) {
+    QString error;
+    const auto catalogue = translation_check::read_catalogue(
+        QStringLiteral(VQ_TRANSLATIONS_DIR "/velquor_%1.ts").arg(QLatin1String(locale)), &error);
+    ASSERT_TRUE(catalogue) << error.toStdString();
+    QStringList translated;
+    for (const auto& message : catalogue->messages) {
+      if (message.finished) translated << message.forms;
+    }
+    // English is the source catalogue: its texts are the sources.
+    if (translated.isEmpty()) {
+      for (const auto& message : catalogue->messages) translated << message.source;
+    }
+    QFont font(QStringLiteral("Ubuntu"));
+    font.setPixelSize(20);
+    // Letters only: a symbol or two from the script faces (arrows, marks) is in English too.
+    QString letters;
+    for (const QChar c : characters_of(translated)) {
+      if (c.isLetter()) letters += c;
+    }
+    const Drawing drawing = draw(letters, font);
+    const bool from_script_faces = drawing.faces.intersects(script_faces_lower);
+    EXPECT_EQ(text_render_type(QString::fromLatin1(locale)),
+              from_script_faces ? QQuickWindow::NativeTextRendering : QQuickWindow::QtTextRendering)
+        << locale << (from_script_faces ? " takes letters from " : " is drawn by ")
+        << QStringList(drawing.faces.values()).join(", ").toStdString();
+  }
+}
+
 }  // namespace
