@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "client/ui/font_substitutions.h"
 #include "tests/translations/translation_catalogue.h"
@@ -118,6 +119,19 @@ QStringList language_names() {
   return names;
 }
 
+// The program's interface languages, and the catalogue of one (nothing, with the reason added to
+// the test's failures, when it cannot be read).
+const char* const kLocales[] = {"en_US", "pt_BR", "es_ES", "ru_RU",
+                                "zh_CN", "zh_TW", "vi_VN", "ar_SA"};
+
+std::optional<translation_check::Catalogue> catalogue_of(const char* locale) {
+  QString error;
+  auto catalogue = translation_check::read_catalogue(
+      QStringLiteral(VQ_TRANSLATIONS_DIR "/velquor_%1.ts").arg(QLatin1String(locale)), &error);
+  if (!catalogue) ADD_FAILURE() << error.toStdString();
+  return catalogue;
+}
+
 // The faces that draw `text` in `font` and whether any glyph of it is missing (a box).
 struct Drawing {
   QSet<QString> faces;
@@ -150,12 +164,9 @@ TEST(FontSubstitutions, EveryCatalogueIsDrawnByTheFacesTheTableNames) {
   std::map<QString, QStringList> texts;
   texts[QStringLiteral("language list")] = language_names();
   ASSERT_EQ(texts[QStringLiteral("language list")].size(), 8);
-  for (const char* locale :
-       {"en_US", "pt_BR", "es_ES", "ru_RU", "zh_CN", "zh_TW", "vi_VN", "ar_SA"}) {
-    QString error;
-    const auto catalogue = translation_check::read_catalogue(
-        QStringLiteral(VQ_TRANSLATIONS_DIR "/velquor_%1.ts").arg(QLatin1String(locale)), &error);
-    ASSERT_TRUE(catalogue) << error.toStdString();
+  for (const char* locale : kLocales) {
+    const auto catalogue = catalogue_of(locale);
+    ASSERT_TRUE(catalogue) << locale << ": the catalogue cannot be read";
     QStringList& shown = texts[QString::fromLatin1(locale)];
     for (const auto& message : catalogue->messages) {
       shown << message.source;
@@ -205,12 +216,9 @@ TEST(FontSubstitutions, TheLanguagesThatTheScriptFacesDrawAreDrawnNatively) {
   QSet<QString> script_faces_lower;
   for (const QString& face : script_faces()) script_faces_lower << face.toLower();
 
-  for (const char* locale :
-       {"en_US", "pt_BR", "es_ES", "ru_RU", "zh_CN", "zh_TW", "vi_VN", "ar_SA"}) {
-    QString error;
-    const auto catalogue = translation_check::read_catalogue(
-        QStringLiteral(VQ_TRANSLATIONS_DIR "/velquor_%1.ts").arg(QLatin1String(locale)), &error);
-    ASSERT_TRUE(catalogue) << error.toStdString();
+  for (const char* locale : kLocales) {
+    const auto catalogue = catalogue_of(locale);
+    ASSERT_TRUE(catalogue) << locale << ": the catalogue cannot be read";
     QStringList translated;
     for (const auto& message : catalogue->messages) {
       if (message.finished) translated << message.forms;
