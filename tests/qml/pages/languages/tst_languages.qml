@@ -173,6 +173,51 @@ TestCase {
         }
     }
 
+    // Where an item lies in another: true when it is wholly inside (half a pixel of rounding).
+    function verifyInside(item, box, what) {
+        var r = item.mapToItem(box, 0, 0, item.width, item.height);
+        verify(r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= box.width + 0.5 && r.y + r.height <= box.height + 0.5,
+               what + " lies inside: " + r.x + "," + r.y + " " + r.width + "x" + r.height + " in " + box.width + "x"
+               + box.height);
+    }
+
+    // A longer translation makes a row's buttons wider: the row's title gives way rather than push
+    // them out of their card, and a label stays in its button in a window laid out from the right.
+    function test_02b_translatedButtonsStayInTheirCards() {
+        try {
+            checkTranslatedButtons();
+        } finally {
+            // The later cases start from the large English window, whatever failed here.
+            shell.setScale(1);
+            AppController.applicationLanguage = "en_US";
+            shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        }
+    }
+
+    function checkTranslatedButtons() {
+        AppController.applicationLanguage = "ru_RU";
+        shell.setScale(0.75);
+        shell.navigate("views/PerformanceBoost/PerformanceBoost", "PerformanceBoost");
+        var row = part("buttonsRow");
+        shell.waitForIdle();
+        var names = ["defaultButton", "highPerformanceButton", "customButton"];
+        for (var i = 0; i < names.length; ++i)
+            verifyInside(shell.findByObjectName(row, names[i]), row.parent, names[i] + " in Russian at the small size");
+        var title = shell.findByObjectName(row, "systemPerformanceTitle");
+        verify(title.width > 0, "the title keeps a place");
+        verify(title.x + title.width <= shell.findByObjectName(row, "defaultButton").x, "the title ends before the buttons");
+        shell.setScale(1);
+
+        AppController.applicationLanguage = "ar_SA";
+        shell.navigate("views/GamePage/GamePage", "GamePage", tc.game);
+        tryVerify(function () { return GamePageController.appId === 5000; }, shell.patience);
+        shell.waitForIdle();
+        var apply = part("step6");
+        var label = part("applyRoutesLabel");
+        compare(label.text, expected("ar_SA", "GamePage", "Apply routes"), "the apply button's label is Arabic");
+        verifyInside(label, apply, "the apply button's label in Arabic");
+    }
+
     readonly property var game: ({ appId: 5000, gameName: "Demo Arena", gameIcon: "image://appicon/5000", category: "Shooter" })
 
     function part(name) {

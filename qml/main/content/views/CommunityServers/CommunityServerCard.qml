@@ -397,7 +397,8 @@ Item {
                         font.family: "Ubuntu"
                         font.weight: 600
                         font.pixelSize: 16
-                        x: 80
+                        anchors.left: parent.left
+                        anchors.leftMargin: 80
                         anchors.verticalCenter: parent.verticalCenter
                     }
 

@@ -310,7 +310,8 @@ Velquor_Page {
                     Text {
                         id: applyRouteIconButton
 
-                        x: 15
+                        anchors.left: parent.left
+                        anchors.leftMargin: 15
                         anchors.verticalCenter: parent.verticalCenter
                         text: "\uf04b"
                         font.family: main.fontAwesome
@@ -326,6 +327,7 @@ Velquor_Page {
                     Text {
                         id: applyRouteToolButtonText
 
+                        objectName: "applyRoutesLabel"
                         anchors.left: applyRouteIconButton.right
                         anchors.leftMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
@@ -480,7 +482,8 @@ Velquor_Page {
                             id: indicatorDot
 
                             objectName: "indicatorDot"
-                            x: 16
+                            anchors.left: parent.left
+                            anchors.leftMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             text: "\uf111"
                             font.family: main.fontAwesome

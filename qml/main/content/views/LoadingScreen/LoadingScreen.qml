@@ -317,7 +317,8 @@ Rectangle {
                         Text {
                             id: continentLabel
 
-                            x: 20
+                            anchors.left: parent.left
+                            anchors.leftMargin: 20
                             text: modelData.label
                             font.pixelSize: 14
                             font.weight: 500

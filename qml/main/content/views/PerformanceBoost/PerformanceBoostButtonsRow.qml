@@ -23,8 +23,12 @@ RowLayout {
         Layout.leftMargin: 30
         Layout.rightMargin: 24
         Layout.alignment: Qt.AlignLeft
-        Layout.preferredWidth: main.resizeAspectRatio < 1 && AppController.applicationLanguage === "ru_RU"
-                               ? 240 : 400
+        // The title gives way to the mode buttons where a language's names make them wide: it
+        // elides (its tooltip says it whole) rather than push the buttons out of the card.
+        Layout.fillWidth: true
+        Layout.minimumWidth: 80
+        Layout.preferredWidth: Math.min(implicitWidth, 400)
+        Layout.maximumWidth: 400
         text: qsTr("System performance enhancements")
         color: "#EBECED"
         font.family: "Ubuntu"
@@ -36,7 +40,7 @@ RowLayout {
         VelquorToolTip {
             objectName: "titleTooltip"
             title: title.text
-            visible: systemPerformanceHoverHandler.hovered && title.width < 241
+            visible: systemPerformanceHoverHandler.hovered && title.truncated
         }
 
         HoverHandler {

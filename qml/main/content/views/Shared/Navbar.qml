@@ -435,7 +435,8 @@ Rectangle {
                                     iconSource: resultRow.icon
                                     width: 20
                                     height: 20
-                                    x: 14
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: 14
                                     y: 14
                                     visible: !navbarComponent.gameIsNotFound
                                 }

@@ -809,7 +809,7 @@ ColumnLayout {
                                                             width: 8
                                                             height: 8
                                                             radius: 4
-                                                            x: 0
+                                                            anchors.left: parent.left
                                                             anchors.verticalCenter: parent.verticalCenter
                                                             color: pingDelegate.pingIsValid
                                                                    ? impl.getPingDotColor(pingDelegate.minPing)
