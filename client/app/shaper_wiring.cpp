@@ -1,13 +1,20 @@
 #include "client/app/shaper_wiring.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <exception>
+#include <optional>
 
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
+#include "client/apps/app.h"
+#include "client/apps/apps_registry.h"
+#include "client/icons/icon_cache.h"
 #include "client/log/log.h"
 #include "client/platform/platform.h"
+#include "client/platform/program_icons.h"
 #include "client/settings/disk_storage.h"
 #include "client/shaper/vezuve_roru.h"
 #include "client/system/conflicting_drivers.h"
@@ -56,6 +63,29 @@ QString ProgramShaperEnvironment::file_product_name(const QString& path) {
 
 QString ProgramShaperEnvironment::process_window_title(std::uint32_t pid) {
   return utilities_.get_process_window_title(pid);
+}
+
+QString ProgramShaperEnvironment::catalogue_icon_url(const QString& path) {
+  if (!core_ || !QDir::isAbsolutePath(path)) return {};
+  // The size the page's rows ask for.
+  constexpr int kRowIconSize = 40;
+  int error = 0;
+  if (platform_.program_icons &&
+      !platform_.program_icons->executable_icon_file(path, kRowIconSize, error).isEmpty()) {
+    return {};
+  }
+  AppsRegistry* registry = core_->appsRegistry();
+  const std::shared_ptr<IconCache> icons = core_->iconCache();
+  if (!registry || !icons) return {};
+  // Games name their executables' files in lower case; of two that name the same file, the
+  // first in the catalogue's order of ids.
+  const std::string file = QFileInfo(path).fileName().toLower().toStdString();
+  std::optional<libvelquor::AppID> game;
+  for (const auto& [id, app] : registry->apps()) {
+    if (!app->process_patterns().count(file) || !icons->is_icon_available(id)) continue;
+    if (!game || id.value() < game->value()) game = id;
+  }
+  return game ? QStringLiteral("image://appicon/%1").arg(game->value()) : QString();
 }
 
 std::uint32_t ProgramShaperEnvironment::own_process_id() {

@@ -15,9 +15,9 @@ class VezuveRoru;
 struct Platform;
 
 // The traffic shaper's view of this system: processes and windows from the platform layer, the
-// driver in use from the client core, Dr.Web's filter from the conflicting-driver probe. Made by
-// the core; each shaper it makes shares it. Process questions: any thread; the driver
-// questions: GUI thread.
+// driver in use from the client core, Dr.Web's filter from the conflicting-driver probe, the
+// catalogue's game icons from the core's session. Made by the core; each shaper it makes shares
+// it. Process questions: any thread; the driver and icon questions: GUI thread.
 class ProgramShaperEnvironment : public ShaperEnvironment {
  public:
   ProgramShaperEnvironment(Platform& platform, ClientCore* core);
@@ -30,6 +30,7 @@ class ProgramShaperEnvironment : public ShaperEnvironment {
   bool drweb_filter_present() override;
   QString file_product_name(const QString& path) override;
   QString process_window_title(std::uint32_t pid) override;
+  QString catalogue_icon_url(const QString& path) override;
   std::uint32_t own_process_id() override;
   QString system_class_name() override;
   QString system_class_icon_url() override;

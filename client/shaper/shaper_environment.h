@@ -48,6 +48,13 @@ class ShaperEnvironment {
     (void)pid;
     return {};
   }
+  // The picture of the application whose executable is at `path` where that file has none of its
+  // own: its game's icon from the catalogue ("image://appicon/" and the game's id), for a game
+  // that names the executable's file; empty otherwise. GUI thread.
+  virtual QString catalogue_icon_url(const QString& path) {
+    (void)path;
+    return {};
+  }
   // The program's own process id.
   virtual std::uint32_t own_process_id() { return 0; }
   // What the class of the system's own processes and of those whose executable cannot be read

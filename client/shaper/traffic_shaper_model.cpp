@@ -123,7 +123,7 @@ void TrafficShaperModel::loadRules() {
     row->name =
         entry.label.isEmpty() ? processDisplayName(host_.environment(), id, 0) : entry.label;
     if (!id.isEmpty()) row->processName = file_name_part(id);
-    row->iconUrl = processIconUrl(host_.environment(), id);
+    row->iconUrl = rowIconUrl(id, processIconUrl(host_.environment(), id));
     row->rule = entry.rule;
     rowsById_.insert(id, row.get());
     rows_.push_back(std::move(row));
@@ -148,6 +148,11 @@ QString TrafficShaperModel::processIconUrl(ShaperEnvironment& environment, const
     return environment.system_class_icon_url();
   }
   return QStringLiteral("image://icon/%1").arg(id);
+}
+
+QString TrafficShaperModel::rowIconUrl(const QString& id, const QString& scanned) {
+  const QString game = host_.environment().catalogue_icon_url(id);
+  return game.isEmpty() ? scanned : game;
 }
 
 void TrafficShaperModel::registerRowName(ProcessRow* row) {
@@ -415,7 +420,7 @@ void TrafficShaperModel::mergeProcesses(const ProcessesData& data, std::int64_t 
     row->id = owner.classId;
     row->name = info.name;
     row->processName = info.processName;
-    row->iconUrl = info.iconUrl;
+    row->iconUrl = rowIconUrl(owner.classId, info.iconUrl);
     row->pids = {static_cast<std::int32_t>(pid)};
     if (const auto live = shaper->find_class(owner.classId)) {
       row->optimized = live->is_optimized();

@@ -122,6 +122,9 @@ class TrafficShaperModel : public QAbstractListModel {
 
   void attachTrafficShaper();
   void loadRules();
+  // A new row's picture: the scan's (the executable's own), or its game's from the catalogue
+  // where the executable has none. GUI thread.
+  QString rowIconUrl(const QString& id, const QString& scanned);
   void registerRowName(ProcessRow* row);
   void unregisterRowName(ProcessRow* row);
   void updateNumBlockedRules();

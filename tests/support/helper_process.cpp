@@ -120,7 +120,12 @@ void HelperProcess::kill_hard() {
 std::vector<std::string> as_user(unsigned uid, const HelperProcess& helper,
                                  const std::string& home, std::vector<std::string> argv) {
   const std::string id = std::to_string(uid);
-  std::vector<std::string> line = {"/usr/bin/setpriv",
+  std::vector<std::string> line = {VQ_SOURCE_DIR "/tests/support/run-past-closed-folders",
+                                   VQ_SOURCE_DIR,
+                                   VQ_BINARY_DIR,
+                                   home,
+                                   "--",
+                                   "/usr/bin/setpriv",
                                    "--reuid=" + id,
                                    "--regid=" + id,
                                    "--clear-groups",

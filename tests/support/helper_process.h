@@ -60,7 +60,8 @@ std::string helper_program();
 
 // `argv` run as `uid` (setpriv, no supplementary groups) with `helper`'s runtime folder, `home`
 // as its home, configuration and temporary folder, and the offscreen display: a program of that
-// user as the helper serves it.
+// user as the helper serves it. The user reaches the source and build folders and the home even
+// below a folder closed to other accounts (tests/support/run-past-closed-folders).
 std::vector<std::string> as_user(unsigned uid, const HelperProcess& helper,
                                  const std::string& home, std::vector<std::string> argv);
 

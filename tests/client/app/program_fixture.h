@@ -104,25 +104,25 @@ class ProgramRunner {
     env.remove("VELQUOR_AUTO_CLOSE_MESSAGE_BOXES");
   }
 
-  // Starts the program as this test's account (the child drops root when that is another one).
+  // Starts the program as this test's account. Another one is taken on by setpriv, started
+  // through tests/support/run-past-closed-folders: that account reaches the build and its home
+  // even below a folder closed to others (a checkout in a private folder, as `mktemp -d` makes).
   void start(QProcess& process, const QStringList& args) {
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(home.path() + "/work");
-    if (account != this_account()) {
-      const Account as = account;
-      process.setChildProcessModifier([as] {
-        if (!velquor_test::become(as)) ::_exit(126);
-      });
+    if (account == this_account()) {
+      process.start(QStringLiteral(VQ_VELQUOR_BINARY), args);
+    } else {
+      process.start(
+          QStringLiteral(VQ_SOURCE_DIR "/tests/support/run-past-closed-folders"),
+          QStringList{QStringLiteral(VQ_BINARY_DIR), home.path(), QStringLiteral("--"),
+                      QStringLiteral("/usr/bin/setpriv"),
+                      QStringLiteral("--reuid=%1").arg(account.uid),
+                      QStringLiteral("--regid=%1").arg(account.gid),
+                      QStringLiteral("--clear-groups"), QStringLiteral(VQ_VELQUOR_BINARY)} +
+              args);
     }
-    process.start(QStringLiteral(VQ_VELQUOR_BINARY), args);
-    // Run as another account, the program starts only where every folder above it lets that
-    // account through (a checkout in a private folder, as `mktemp -d` makes one, does not).
-    ASSERT_TRUE(process.waitForStarted(10000))
-        << process.errorString().toStdString()
-        << (account != this_account()
-                ? " (started as another account: every folder above " VQ_VELQUOR_BINARY
-                  " must let it through)"
-                : "");
+    ASSERT_TRUE(process.waitForStarted(10000)) << process.errorString().toStdString();
   }
 
   // Asks a running instance to quit, as a session end would, and waits for it.

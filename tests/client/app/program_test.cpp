@@ -18,6 +18,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "tests/client/app/program_fixture.h"
@@ -153,6 +156,70 @@ TEST_F(AppProgram, TwoUsersRunTheirOwnInstances) {
   EXPECT_EQ(first.state(), QProcess::Running);
   EXPECT_TRUE(serverIsListening());
   other.stop(other.second);
+}
+
+// The tests above start the program as another account through a cover of the folders above the
+// build that are closed to it (a clone in a private folder): that account gets the way down to the
+// build, and nothing beside it, while the folders stay closed for everything else.
+TEST(ProgramAsAnotherAccount, ReachesTheBuildBelowFoldersClosedToIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a command as another account";
+  QTemporaryDir top(QDir::tempPath() + "/closed-XXXXXX");
+  ASSERT_TRUE(top.isValid());
+  const QString closed = top.path() + "/private";
+  const QString build = closed + "/checkout/build";
+  ASSERT_TRUE(QDir().mkpath(build));
+  ASSERT_TRUE(QDir().mkpath(top.path() + "/beside"));
+  for (const auto& [path, mode] :
+       std::vector<std::pair<QString, mode_t>>{{top.path(), 0700},
+                                               {closed, 0700},
+                                               {closed + "/checkout", 0755},
+                                               {build, 0755},
+                                               {top.path() + "/beside", 0755}}) {
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+  }
+  for (const QString& file : {build + "/marker", top.path() + "/beside/secret"}) {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("readable\n");
+    out.close();
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  }
+  const velquor_test::Account other = velquor_program_test::unprivileged_account();
+  const QStringList as_other = {"/usr/bin/setpriv", QStringLiteral("--reuid=%1").arg(other.uid),
+                                QStringLiteral("--regid=%1").arg(other.gid), "--clear-groups"};
+  struct Case {
+    const char* what;
+    bool covered;
+    QStringList command;
+    bool reaches;
+  };
+  const std::vector<Case> cases = {
+      {"the build, plainly", false, {"/bin/cat", build + "/marker"}, false},
+      {"the build, covered", true, {"/bin/cat", build + "/marker"}, true},
+      {"a folder beside the way, covered",
+       true,
+       {"/bin/cat", top.path() + "/beside/secret"},
+       false},
+      {"the closed folder's list, covered", true, {"/bin/ls", top.path()}, false}};
+  for (const Case& each : cases) {
+    QProcess process;
+    if (each.covered) {
+      process.start(QStringLiteral(VQ_SOURCE_DIR "/tests/support/run-past-closed-folders"),
+                    QStringList{build, "--"} + as_other + each.command);
+    } else {
+      process.start(as_other.first(), as_other.mid(1) + each.command);
+    }
+    ASSERT_TRUE(process.waitForFinished(20000)) << each.what;
+    EXPECT_EQ(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, each.reaches)
+        << each.what << ": " << process.readAllStandardError().toStdString();
+    if (each.reaches) EXPECT_EQ(process.readAllStandardOutput(), "readable\n") << each.what;
+  }
+  // Nothing of the cover is left: the folders are as closed as they were.
+  for (const QString& path : {top.path(), closed}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u) << path.toStdString();
+  }
 }
 
 TEST_F(AppProgram, LoggingWritesTheStartupLinesInOrder) {

@@ -34,12 +34,15 @@ class FakeShaperEnvironment : public ShaperEnvironment {
   bool drweb_filter_present() override { return drweb; }
   QString file_product_name(const QString& path) override { return products.value(path); }
   QString process_window_title(std::uint32_t pid) override { return titles.value(pid); }
+  QString catalogue_icon_url(const QString& path) override { return game_icons.value(path); }
   std::uint32_t own_process_id() override { return own_pid; }
 
   RunningProcesses processes;
   QHash<std::uint32_t, QString> paths;
   QHash<QString, QString> products;
   QHash<std::uint32_t, QString> titles;
+  // The catalogue's pictures of executables that have none of their own.
+  QHash<QString, QString> game_icons;
   std::uint32_t shell = 0;
   std::uint32_t own_pid = 1;
   ShaperDriver driver = ShaperDriver::flow_filter;

@@ -154,6 +154,35 @@ TEST_F(TrafficShaperModelTest, MergesFollowTheProcessesAndComputeSpeeds) {
       0u);
 }
 
+// An executable without a picture of its own that a game of the catalogue names shows the game's
+// icon, on a stored rule's row and on a running process's; the others keep their own.
+TEST_F(TrafficShaperModelTest, AGamesExecutableWithoutAnIconShowsTheGamesIcon) {
+  environment.game_icons.insert("C:\\Games\\game.exe", "image://appicon/7");
+  environment.add(50, 10, "C:\\Apps\\editor.exe");
+  auto shaper = start_shaper();
+  shaper->set_download_limit(100000);
+  ASSERT_TRUE(shaper->reinit_flow_controls(controls));
+  ASSERT_TRUE(shaper->set_enabled(true));
+  ASSERT_TRUE(shaper->set_rule("C:\\Games\\game.exe", {ShapingPolicy::PrimaryPrio, 0, 0}, ""));
+  TrafficShaperModel stored(host);
+  ASSERT_EQ(stored.rowCount(), 1);
+  EXPECT_EQ(stored.data(stored.index(0), Qt::DecorationRole).toString(), "image://appicon/7");
+
+  shaper->clear_rules();
+  TrafficShaperModel running(host);
+  running.mergeProcesses(scan(), 1'000'000'000);
+  const std::vector<std::pair<QString, QString>> cases = {
+      {"C:\\Games\\game.exe", "image://appicon/7"},
+      {"C:\\Apps\\editor.exe", "image://icon/C:\\Apps\\editor.exe"},
+      {"@winapp", "qrc:/qt/qml/velquor/content/assets/images/icons/windows.png"}};
+  for (const auto& [id, icon] : cases) {
+    const int row = row_of(running, id);
+    ASSERT_GE(row, 0) << id.toStdString();
+    EXPECT_EQ(running.data(running.index(row), Qt::DecorationRole).toString(), icon)
+        << id.toStdString();
+  }
+}
+
 // A game routed while shaping was off is listed among the optimized apps as shaping is turned
 // on, not under the other apps until the next traffic round.
 TEST_F(TrafficShaperModelTest, ARoutedGamesRowIsOptimizedAsShapingIsTurnedOn) {

@@ -139,6 +139,10 @@ if [ "$mode" = user ]; then
   user_helper=$!
   for _ in $(seq 50); do [ -S "/run/user/$run_uid/velquor/helper.socket" ] && break; sleep 0.1; done
   [ -S "/run/user/$run_uid/velquor/helper.socket" ] || fail "the user's helper did not start"
+  # The user reaches the checkout and the build even below a folder closed to other accounts,
+  # in this namespace (its helper and the demo servers' namespace are seen by every process).
+  "$source_dir/tests/support/run-past-closed-folders" --here "$source_dir" "$build_dir" ||
+    fail "the checkout could not be opened to the user"
   as_run_user=(setpriv "--reuid=$run_uid" "--regid=$run_uid" --init-groups env "HOME=$work/home"
     "XDG_RUNTIME_DIR=/run/user/$run_uid")
 fi

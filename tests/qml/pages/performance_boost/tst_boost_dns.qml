@@ -69,6 +69,22 @@ TestCase {
         return tc.rows().find(r => r.srv.name === name);
     }
 
+    // The header tells when the servers were last tested: "-" until a test of this run has
+    // completed (also while the first one runs), then the time of the last one, to the minute.
+    function test_0_theHeaderTellsWhenTheServersWereLastTested() {
+        compare(DnsOptimizer.testTimestamp, 0, "no test has completed in this run");
+        flow.open(2);
+        tryVerify(function () { return DnsOptimizer.testRunning; }, 5000, "the first test runs");
+        const text = flow.find("lastTestText");
+        compare(text.text, "-");
+        tryVerify(function () { return !DnsOptimizer.testRunning && !tc.tab().isTestingDns; }, 15000,
+                  "the test ends");
+        verify(DnsOptimizer.testTimestamp > 0);
+        compare(text.text, "Updated at " + Scripts.formatTimestampWithLocale(DnsOptimizer.testTimestamp,
+                                                                            AppController.applicationLanguage));
+        shell.waitForIdle();
+    }
+
     function test_1_theStatusEnumIsReadOnTheServerType() {
         // An unscoped enum reads as Type.Value; the tab compares with these.
         compare(DnsServer.Unresponsive, 0);
