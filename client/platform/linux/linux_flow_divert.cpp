@@ -868,6 +868,11 @@ void LinuxFlowDivert::look_up_owners() {
 }
 
 void LinuxFlowDivert::settle_new_socket(const Endpoint& local) {
+  {
+    std::lock_guard lock(mutex_);
+    // Forgotten since it was asked for (its helper went): nothing to look up.
+    if (!new_sockets_.count(local)) return;
+  }
   if (options_.owner_lookup_started) options_.owner_lookup_started();
   auto socket = std::make_shared<UdpSocket>();
   socket->id = next_id_++;
