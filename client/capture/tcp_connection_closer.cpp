@@ -21,10 +21,19 @@ bool close_matching(SocketTables& tables, SocketIpVersion version, ConnectionFil
     const std::uint8_t answer = filter(info, row.pid);
     if (answer & ConnectionFilterClose) {
       std::string error;
-      if (!tables.close_tcp_connection(row, error)) {
-        // This system deletes a connection only where the kernel lets it; say why not.
-        log_warning_format(make_log_format("Close TCP connection %1% failed: %2%") %
+      switch (tables.close_tcp_connection_checked(row, error)) {
+        case TcpCloseResult::closed:
+          break;
+        case TcpCloseResult::access_denied:
+          // Not this user's to end, and no one at hand who may: it ends with its own program,
+          // or with the routing it went through. Nothing failed.
+          log_debug_format(make_log_format("TCP connection %1% left to end by itself: %2%") %
                            info.to_string() % error);
+          break;
+        case TcpCloseResult::failed:
+          log_warning_format(make_log_format("Close TCP connection %1% failed: %2%") %
+                             info.to_string() % error);
+          break;
       }
     }
     if (answer & ConnectionFilterStop) break;

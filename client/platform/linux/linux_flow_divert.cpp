@@ -38,6 +38,10 @@ constexpr std::size_t kLargestDatagram = 65536;
 // Reads of one socket per wake of the divert's own thread, so that one busy socket cannot keep
 // the others waiting.
 constexpr std::size_t kReadsPerWake = 8;
+// Sockets whose owner is being looked up at once, and what one of them may hold meanwhile (a
+// lookup takes milliseconds; a game sends a few datagrams in that time).
+constexpr std::size_t kMaxNewSockets = 256;
+constexpr std::size_t kMaxHeldBytes = 256 * 1024;
 // Events of the divert's own thread beside the routing sockets (0..5).
 constexpr std::uint32_t kWakeEvent = 100;
 constexpr std::uint32_t kHelperEvent = 101;
@@ -275,6 +279,8 @@ FlowStatus LinuxFlowDivert::init(FlowEventHandler& handler) {
             sweep_closed_sockets();
           }},
       options_.scan_interval, options_.proc_root);
+  lookups_stopping_ = false;
+  lookup_thread_ = std::thread([this] { look_up_owners(); });
   thread_ = std::thread([this] { run(); });
   scanner_->start();
   return FlowStatus::success;
@@ -385,6 +391,8 @@ void LinuxFlowDivert::helper_lost() {
     for (const auto& [id, socket] : udp_by_id_) sockets.push_back(socket);
     udp_by_id_.clear();
     udp_by_endpoint_.clear();
+    lookups_.clear();
+    new_sockets_.clear();
   }
   if (scanner_) scanner_->forget_moved();
   flow_controls_.reset();
@@ -441,6 +449,8 @@ void LinuxFlowDivert::release() {
   wake();
   if (thread_.joinable()) thread_.join();
   forget_datagram_sockets();
+  // After the reads: none holds a datagram for a lookup any more.
+  stop_lookups();
   if (splicer_) splicer_->stop();
   std::lock_guard lock(mutex_);
   handler_ = nullptr;
@@ -796,33 +806,131 @@ std::shared_ptr<LinuxFlowDivert::UdpSocket> LinuxFlowDivert::udp_socket(FlowEndp
   return it == udp_by_id_.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<LinuxFlowDivert::UdpSocket> LinuxFlowDivert::udp_socket_for(const Endpoint& local) {
-  FlowEventHandler* handler = nullptr;
+void LinuxFlowDivert::hand_on(FlowEventHandler& handler, const Endpoint& local,
+                              const Endpoint& remote, bool outbound,
+                              std::span<const std::uint8_t> data) {
+  std::shared_ptr<UdpSocket> socket;
   {
     std::lock_guard lock(mutex_);
-    const auto it = udp_by_endpoint_.find(local);
-    if (it != udp_by_endpoint_.end()) return it->second;
-    handler = handler_;
+    auto waiting = new_sockets_.find(local);
+    if (waiting == new_sockets_.end()) {
+      const auto known = udp_by_endpoint_.find(local);
+      if (known != udp_by_endpoint_.end()) {
+        socket = known->second;
+      } else {
+        // Lost like any datagram the network drops, never passed by another way.
+        if (lookups_stopping_ || new_sockets_.size() >= kMaxNewSockets) return;
+        waiting = new_sockets_.emplace(local, std::make_shared<NewSocket>()).first;
+        lookups_.push_back(local);
+        lookup_wake_.notify_one();
+      }
+    }
+    if (!socket) {
+      NewSocket& held = *waiting->second;
+      if (held.held_bytes + data.size() > kMaxHeldBytes) return;
+      held.held.push_back(HeldDatagram{outbound, remote, {data.begin(), data.end()}});
+      held.held_bytes += data.size();
+      return;
+    }
   }
-  if (!handler) return nullptr;
+  deliver(handler, *socket, remote, outbound, data);
+}
+
+void LinuxFlowDivert::deliver(FlowEventHandler& handler, const UdpSocket& socket,
+                              const Endpoint& remote, bool outbound,
+                              std::span<const std::uint8_t> data) {
+  const FlowSocketAddress remote_address = make_flow_socket_address(remote.address, remote.port);
+  if (outbound) {
+    t_sending = socket.id;
+    t_posted = false;
+    handler.udp_send(socket.id, remote_address, data, {});
+    // Not posted: it went to the local server (or was dropped), carried by the program.
+    if (!t_posted) flow_controls_.count(false, socket.id, 0, data.size());
+    t_sending = 0;
+  } else {
+    t_receiving = true;
+    handler.udp_receive(socket.id, remote_address, data, {});
+    t_receiving = false;
+  }
+}
+
+void LinuxFlowDivert::look_up_owners() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    lookup_wake_.wait(lock, [this] { return lookups_stopping_ || !lookups_.empty(); });
+    if (lookups_stopping_) return;
+    const Endpoint local = lookups_.front();
+    lookups_.pop_front();
+    lock.unlock();
+    settle_new_socket(local);
+    lock.lock();
+  }
+}
+
+void LinuxFlowDivert::settle_new_socket(const Endpoint& local) {
+  {
+    std::lock_guard lock(mutex_);
+    // Forgotten since it was asked for (its helper went): nothing to look up.
+    if (!new_sockets_.count(local)) return;
+  }
+  if (options_.owner_lookup_started) options_.owner_lookup_started();
   auto socket = std::make_shared<UdpSocket>();
   socket->id = next_id_++;
   socket->local = local;
   socket->info.family = local.address.is_v4() ? kFlowFamilyIpv4 : kFlowFamilyIpv6;
   socket->info.local_address = make_flow_socket_address(local.address, local.port);
   socket->info.process_id = owners_.udp_owner(local.address, local.port);
+  FlowEventHandler* handler = nullptr;
+  bool created = false;
   {
     std::lock_guard lock(mutex_);
+    handler = handler_;
+    // Routing stopped or its helper went meanwhile: what it held goes with it.
+    if (!handler || !new_sockets_.count(local)) return;
     const auto [it, inserted] = udp_by_endpoint_.emplace(local, socket);
-    if (!inserted) return it->second;
-    udp_by_id_[socket->id] = socket;
+    if (inserted) {
+      udp_by_id_[socket->id] = socket;
+      created = true;
+    } else {
+      socket = it->second;
+    }
   }
-  HelperFlowControls::Leg leg;
-  leg.local = local.address;
-  leg.local_port = local.port;
-  flow_controls_.set_leg(false, socket->id, leg);
-  handler->udp_created(socket->id, socket->info);
-  return socket;
+  if (created) {
+    HelperFlowControls::Leg leg;
+    leg.local = local.address;
+    leg.local_port = local.port;
+    flow_controls_.set_leg(false, socket->id, leg);
+    handler->udp_created(socket->id, socket->info);
+  }
+  // The held datagrams in their order; one that comes meanwhile joins them, until none is left
+  // and the socket's datagrams go on where they are read.
+  for (;;) {
+    HeldDatagram datagram;
+    {
+      std::lock_guard lock(mutex_);
+      const auto it = new_sockets_.find(local);
+      if (it == new_sockets_.end()) return;
+      if (it->second->held.empty()) {
+        new_sockets_.erase(it);
+        return;
+      }
+      datagram = std::move(it->second->held.front());
+      it->second->held.pop_front();
+      it->second->held_bytes -= datagram.data.size();
+    }
+    deliver(*handler, *socket, datagram.remote, datagram.outbound, datagram.data);
+  }
+}
+
+void LinuxFlowDivert::stop_lookups() {
+  {
+    std::lock_guard lock(mutex_);
+    lookups_stopping_ = true;
+    lookups_.clear();
+    new_sockets_.clear();
+  }
+  lookup_wake_.notify_all();
+  if (lookup_thread_.joinable()) lookup_thread_.join();
 }
 
 bool LinuxFlowDivert::receive_datagrams(int fd, bool outbound) {
@@ -881,21 +989,7 @@ bool LinuxFlowDivert::receive_datagrams(int fd, bool outbound) {
     // Outbound: from the process to its server; inbound: from a server to the process.
     const Endpoint& local = outbound ? from : to;
     const Endpoint& remote = outbound ? to : from;
-    const std::shared_ptr<UdpSocket> socket = udp_socket_for(local);
-    if (!socket) continue;
-    const FlowSocketAddress remote_address = make_flow_socket_address(remote.address, remote.port);
-    if (outbound) {
-      t_sending = socket->id;
-      t_posted = false;
-      handler->udp_send(socket->id, remote_address, data, {});
-      // Not posted: it went to the local server (or was dropped), carried by the program.
-      if (!t_posted) flow_controls_.count(false, socket->id, 0, data.size());
-      t_sending = 0;
-    } else {
-      t_receiving = true;
-      handler->udp_receive(socket->id, remote_address, data, {});
-      t_receiving = false;
-    }
+    hand_on(*handler, local, remote, outbound, data);
   }
   return static_cast<std::size_t>(received) < kDatagramsPerRead;
 }

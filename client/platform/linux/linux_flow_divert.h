@@ -5,7 +5,10 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -43,7 +46,11 @@ class TcpSplicer;
 // - A socket closes when the kernel's socket table no longer has it (checked every second).
 // The datagrams are read on the program's datagram loop where it gives one (set_datagram_loop),
 // so udp_send and udp_receive come on the loop's thread; else on this object's thread, like the
-// connections. The program's own flows are never in the control group and never steered.
+// connections. A socket not seen before is first looked up (its owner, from /proc: milliseconds
+// with many processes) on a thread of its own, so that the other flows' datagrams do not wait for
+// it: its datagrams are held meanwhile and then handed on in the order they came, on that thread,
+// before any later one of it is handed on where it is read. The program's own flows are never in
+// the control group and never steered.
 class LinuxFlowDivert : public FlowDivert {
  public:
   struct Options {
@@ -52,6 +59,9 @@ class LinuxFlowDivert : public FlowDivert {
     std::chrono::milliseconds scan_interval{250};
     std::chrono::milliseconds sweep_interval{1000};
     std::string proc_root = "/proc";
+    // Runs on the lookup's thread as the owner of a socket not seen before is looked for; tests
+    // hold or slow the lookup with it.
+    std::function<void()> owner_lookup_started;
   };
 
   explicit LinuxFlowDivert(std::shared_ptr<HelperLink> link);
@@ -146,7 +156,16 @@ class LinuxFlowDivert : public FlowDivert {
   // with `mutex_` held, since a read running on the loop takes it.
   void forget_datagram_sockets();
   void handle_connection(int fd);
-  std::shared_ptr<UdpSocket> udp_socket_for(const Endpoint& local);
+  // Hands a datagram of the socket at `local` to the handler, or holds it while that socket's
+  // owner is looked up (asking for the lookup when it is the socket's first).
+  void hand_on(FlowEventHandler& handler, const Endpoint& local, const Endpoint& remote,
+               bool outbound, std::span<const std::uint8_t> data);
+  void deliver(FlowEventHandler& handler, const UdpSocket& socket, const Endpoint& remote,
+               bool outbound, std::span<const std::uint8_t> data);
+  // The lookups' thread: makes each new socket known and hands on what it held.
+  void look_up_owners();
+  void settle_new_socket(const Endpoint& local);
+  void stop_lookups();
   std::shared_ptr<UdpSocket> udp_socket(FlowEndpointId id) const;
   int reply_socket_for(const Endpoint& remote, const Endpoint& local);
   bool move_process(std::uint32_t pid, const std::string& path);
@@ -212,6 +231,22 @@ class LinuxFlowDivert : public FlowDivert {
   std::atomic<std::uint64_t> datagrams_{0};
   std::atomic<std::uint64_t> answers_{0};
   std::map<Endpoint, std::shared_ptr<UdpSocket>> udp_by_endpoint_;
+  // Sockets whose owner is being looked up, with the datagrams that came meanwhile (both ways,
+  // in their order); a socket leaves this once all it held is handed on. Under `mutex_`.
+  struct HeldDatagram {
+    bool outbound = false;
+    Endpoint remote;
+    std::vector<std::uint8_t> data;
+  };
+  struct NewSocket {
+    std::deque<HeldDatagram> held;
+    std::size_t held_bytes = 0;
+  };
+  std::map<Endpoint, std::shared_ptr<NewSocket>> new_sockets_;
+  std::deque<Endpoint> lookups_;
+  std::condition_variable lookup_wake_;
+  bool lookups_stopping_ = false;
+  std::thread lookup_thread_;
   std::map<FlowEndpointId, std::shared_ptr<UdpSocket>> udp_by_id_;
   std::map<FlowEndpointId, std::shared_ptr<TcpConnection>> tcp_;
   // Transparent sockets bound to a remote endpoint and connected to a selected socket (remote,

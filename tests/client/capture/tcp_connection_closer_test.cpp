@@ -75,6 +75,38 @@ TEST(TcpConnectionCloser, AFlowIsShownFromItsLocalEnd) {
   EXPECT_EQ(seen.front(), "[TCP] 10.0.0.2:50000 -> 192.0.2.1:443");
 }
 
+TEST(TcpConnectionCloser, OnlyARealFailureIsWarnedOf) {
+  struct Case {
+    const char* name;
+    bool denied;
+    bool gone;
+    bool closed;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"closed", false, false, true, false},
+      // A user's program may not end another program's connection, and no helper closes it.
+      {"not the user's to close", true, false, false, false},
+      {"gone before the close", false, true, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedCapturedLog log;
+    Tables t;
+    t.tables.deny_close(4242, c.denied);
+    const SocketRow target = row("10.0.0.2", 50001, "192.0.2.1", 443);
+    close_tcpv4_connections_matching(t.tables, [&](const ConnectionInfo& info, std::uint32_t) {
+      if (info.src_port != 50001) return std::uint8_t{0};
+      if (c.gone) t.tables.remove_tcp(target);
+      return std::uint8_t{ConnectionFilterClose};
+    });
+    EXPECT_EQ(t.closed_ports(),
+              c.closed ? std::vector<std::uint16_t>{50001} : std::vector<std::uint16_t>{});
+    EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "Close TCP connection"),
+              c.warned ? 1u : 0u);
+  }
+}
+
 TEST(TcpConnectionCloser, AnUnreadableTableFailsAndTheOtherPassStillRuns) {
   ScopedCapturedLog log;
   Tables t;

@@ -10,7 +10,9 @@
 
 #include <boost/asio/ip/address.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -90,6 +92,10 @@ class ScriptedHandler : public FlowEventHandler {
   void udp_send(FlowEndpointId id, const FlowSocketAddress& remote,
                 std::span<const std::uint8_t> data, FlowUdpOptions options) override {
     ++sent;
+    {
+      std::lock_guard lock(mutex);
+      sent_texts[id].emplace_back(data.begin(), data.end());
+    }
     switch (udp.load()) {
       case Udp::pass:
         divert->udp_post_send(id, remote, data, options);
@@ -122,8 +128,43 @@ class ScriptedHandler : public FlowEventHandler {
   std::map<FlowEndpointId, FlowUdpConnInfo> created;
   std::set<FlowEndpointId> tcp_closed_ids;
   std::set<FlowEndpointId> udp_closed_ids;
+  // What each socket sent, in the order the handler was shown it.
+  std::map<FlowEndpointId, std::vector<std::string>> sent_texts;
   std::atomic<int> sent{0};
   std::atomic<int> received{0};
+};
+
+// Holds the owner lookups of new sockets while closed, as a /proc of many processes slows them.
+class LookupGate {
+ public:
+  void close() {
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+  }
+  void open() {
+    {
+      std::lock_guard lock(mutex_);
+      closed_ = false;
+    }
+    opened_.notify_all();
+  }
+  // On the lookup's thread; never longer than a test's patience.
+  void pass() {
+    std::unique_lock lock(mutex_);
+    if (!closed_) return;
+    ++held_;
+    opened_.wait_for(lock, std::chrono::seconds(20), [this] { return !closed_; });
+  }
+  int held() {
+    std::lock_guard lock(mutex_);
+    return held_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable opened_;
+  bool closed_ = false;
+  int held_ = 0;
 };
 
 // The rule list the capture gives: loopback never, everything else of TCP and UDP shown.
@@ -171,6 +212,7 @@ class LinuxFlowDivertTest : public ::testing::Test {
     LinuxFlowDivert::Options divert_options;
     divert_options.scan_interval = std::chrono::milliseconds(50);
     divert_options.sweep_interval = std::chrono::milliseconds(0);
+    divert_options.owner_lookup_started = [this] { lookups.pass(); };
     divert = std::make_shared<LinuxFlowDivert>(link, divert_options);
     handler.divert = divert.get();
     // Only the games this test started: other tests run the same program meanwhile.
@@ -181,6 +223,7 @@ class LinuxFlowDivertTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    lookups.open();
     for (auto& game : games) game.reset();
     if (divert) spaces.host->run([&] { divert->release(); });
   }
@@ -229,6 +272,7 @@ class LinuxFlowDivertTest : public ::testing::Test {
   std::shared_ptr<HelperLink> link;
   std::shared_ptr<LinuxFlowDivert> divert;
   ScriptedHandler handler;
+  LookupGate lookups;
   std::mutex games_mutex;
   std::set<int> selected;
   std::vector<std::unique_ptr<testns::Child>> games;
@@ -267,6 +311,39 @@ TEST_F(LinuxFlowDivertTest, AnAnsweredDatagramNeverLeavesAndTheGameSeesItsServer
             std::string("reply proxied:ping6 from ") + kServerAddress6 + " 7001");
   EXPECT_EQ(server->datagrams(), 0);
   EXPECT_EQ(server6->datagrams(), 0);
+}
+
+TEST_F(LinuxFlowDivertTest, ANewSocketsOwnerLookupHoldsNoOtherFlowAndItsDatagramsFollowInOrder) {
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  handler.udp = ScriptedHandler::Udp::answer;
+  testns::Child& known = start_game();
+  testns::Child& newcomer = start_game();
+  ASSERT_TRUE(steered(known.pid()));
+  ASSERT_TRUE(steered(newcomer.pid()));
+  ASSERT_EQ(ask(known, "open-udp " + kUdpTarget), "reply opened");
+  EXPECT_EQ(ask(known, "send-udp before"), "reply proxied:before " + kServerUdpSource);
+
+  // A new socket's datagrams at 128 Hz from its first, its owner's lookup held meanwhile.
+  lookups.close();
+  ASSERT_TRUE(newcomer.send_line("stream " + kUdpTarget + " 128"));
+  ASSERT_TRUE(eventually([&] { return lookups.held() == 1; }));
+  EXPECT_EQ(ask(known, "send-udp during"), "reply proxied:during " + kServerUdpSource)
+      << "a known socket's datagram waited for another socket's lookup";
+  lookups.open();
+  EXPECT_EQ(
+      newcomer.read_line(10000).value_or("no answer"),
+      "stream sent 128 got 128 from " + std::string(kServerAddress) + " 7001 last proxied:seq127");
+  EXPECT_EQ(server->datagrams(), 0) << "a datagram went past the handler";
+
+  std::vector<std::string> expected;
+  for (int i = 0; i < 128; ++i) expected.push_back("seq" + std::to_string(i));
+  std::lock_guard lock(handler.mutex);
+  const auto created =
+      std::find_if(handler.created.begin(), handler.created.end(), [&](const auto& socket) {
+        return socket.second.process_id == static_cast<std::uint32_t>(newcomer.pid());
+      });
+  ASSERT_NE(created, handler.created.end()) << "the new socket's owner was not found";
+  EXPECT_EQ(handler.sent_texts[created->first], expected);
 }
 
 TEST_F(LinuxFlowDivertTest, AnOffloadedFlowIsNoLongerShownAndStillWorks) {

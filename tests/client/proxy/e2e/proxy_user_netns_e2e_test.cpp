@@ -22,6 +22,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -71,10 +73,11 @@ class UserRoutingTest : public ::testing::Test {
     ASSERT_TRUE(helper) << error;
 
     const std::string iperf = std::to_string(kIperfPort);
-    program = spaces.host->spawn(
-        as_user({VQ_ROUTED_PROGRAM, "--helper-socket", helper->socket_path(), "--map-destination",
-                 kUserGameServer + ":" + iperf + "=127.0.0.1:" + iperf}),
-        error);
+    program =
+        spaces.host->spawn(as_user({VQ_ROUTED_PROGRAM, "--helper-socket", helper->socket_path(),
+                                    "--log", log_path().string(), "--map-destination",
+                                    kUserGameServer + ":" + iperf + "=127.0.0.1:" + iperf}),
+                           error);
     ASSERT_TRUE(program) << error;
     const std::string ready = program->read_line(60000).value_or("no answer");
     ASSERT_EQ(ready, "ready");
@@ -98,6 +101,12 @@ class UserRoutingTest : public ::testing::Test {
   std::vector<std::string> as_user(std::vector<std::string> argv, unsigned user = 0) const {
     return velquor_test::as_user(user ? user : uid, *helper, (folder / "home").string(),
                                  std::move(argv));
+  }
+
+  fs::path log_path() const { return folder / "home" / "program.log"; }
+  std::string program_log() const {
+    std::ifstream in(log_path());
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
   // A stock program copied under the game's executable name (each in a folder of its own).
@@ -301,6 +310,24 @@ TEST_F(UserRoutingTest, AKilledHelperIsToldOfAndANewOneTakesOverByItself) {
   ASSERT_TRUE(game.send_line("after"));
   EXPECT_EQ(game.read_line(5000).value_or("no answer"), "after");
   EXPECT_EQ(server->udp_bytes(), 0u);
+}
+
+TEST_F(UserRoutingTest, AtItsEndTheProgramEndsTheRoutedConnectionsWithoutBeingRefused) {
+  const std::string socat = game_copy("/usr/bin/socat");
+  testns::Child& game = start_game(socat_tcp(socat));
+  ASSERT_TRUE(game.send_line("open"));
+  EXPECT_EQ(game.read_line(5000).value_or("no answer"), "open");
+  ASSERT_EQ(routed_at_least(5, 0).first, 5u);
+
+  program->send_line("quit");
+  EXPECT_TRUE(program->wait(20000).has_value());
+  program.reset();
+  // The game's connection went with the routing: the game sees it end.
+  EXPECT_TRUE(game.wait(15000).has_value());
+  const std::string log = program_log();
+  EXPECT_NE(log.find("Nfsdk stopped"), std::string::npos) << "the log was not written";
+  EXPECT_EQ(log.find("Close TCP connection"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Operation not permitted"), std::string::npos) << log;
 }
 
 // Bits per second the receiving end of an iperf3 run counted over the whole run: the client for a

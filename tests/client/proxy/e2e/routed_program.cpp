@@ -7,7 +7,7 @@
 // TCP and UDP bytes), "setups" (the testbed's bridge setups on one line), "notifications" (what
 // the program told the user, " || " between them), "enable" and "disable" (the game, as its page
 // does), "shape UP DOWN PATH" (the shaper on, as its page sets it, with a limit of UP and DOWN
-// kbit/s on the program at PATH), "quit".
+// kbit/s on the program at PATH), "quit". With "--log PATH" it writes its log there.
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "client/apps/app.h"
+#include "client/log/log.h"
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/linux_flow_divert.h"
 #include "client/platform/linux/linux_process_table.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--helper-socket") socket_path = argv[i + 1];
     if (std::string(argv[i]) == "--map-destination") maps.push_back(argv[i + 1]);
+    if (std::string(argv[i]) == "--log") Log::instance()->add_file_writer(argv[i + 1], 0);
   }
   if (socket_path.empty()) {
     say("error no --helper-socket");
@@ -91,9 +93,10 @@ int main(int argc, char** argv) {
   HelperLink::Options link;
   link.socket_path = socket_path;
   auto core = std::make_unique<ProgramCore>(testbed, [&](Platform& platform) {
-    platform.flow_divert = std::make_shared<LinuxFlowDivert>(std::make_shared<HelperLink>(link),
-                                                             LinuxFlowDivert::Options{});
-    platform.socket_tables = std::make_shared<LinuxSocketTables>();
+    // One link to the helper for both, as the program has.
+    const auto helper = std::make_shared<HelperLink>(link);
+    platform.flow_divert = std::make_shared<LinuxFlowDivert>(helper, LinuxFlowDivert::Options{});
+    platform.socket_tables = std::make_shared<LinuxSocketTables>(helper);
     // The shaper's classes are the executables of this system's processes.
     platform.process_table = std::make_unique<LinuxProcessTable>();
   });
