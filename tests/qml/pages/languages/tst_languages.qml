@@ -206,6 +206,12 @@ TestCase {
         var title = shell.findByObjectName(row, "systemPerformanceTitle");
         verify(title.width > 0, "the title keeps a place");
         verify(title.x + title.width <= shell.findByObjectName(row, "defaultButton").x, "the title ends before the buttons");
+        shell.navigate("views/GamePage/GamePage", "GamePage", tc.game);
+        tryVerify(function () { return GamePageController.appId === 5000; }, shell.patience);
+        shell.waitForIdle();
+        var advanced = part("advancedConfigurationsButton");
+        verifyInside(advanced, advanced.parent.parent, "the game page's advanced settings in Russian at the small size");
+        verify(part("step2").width > 0, "the route choice keeps a place");
         shell.setScale(1);
 
         AppController.applicationLanguage = "ar_SA";

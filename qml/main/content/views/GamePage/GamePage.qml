@@ -583,9 +583,17 @@ Velquor_Page {
                         padding: 0
                         Layout.preferredHeight: 44
                         Layout.alignment: Qt.AlignVCenter
+                        // Where the options beside it are wide (a longer language, the small
+                        // window), the button narrows and its label elides rather than push the
+                        // options out of the card.
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: routeSelectionIcon.width
+                                             + (automaticRectangleLabel.visible ? automaticRectangleLabel.width : 0)
+                                             + (serverUnavailableImage.visible ? serverUnavailableImage.width : 0) + 48 + 24
                         Layout.preferredWidth: routeSelectionIcon.width + routesConfigLabelText.shownWidth
                                                + (automaticRectangleLabel.visible ? automaticRectangleLabel.width : 0)
                                                + (serverUnavailableImage.visible ? serverUnavailableImage.width : 0) + 48
+                        Layout.maximumWidth: Layout.preferredWidth
                         onClicked: {
                             if (main.isTutorialRunning)
                                 gamePageItem.ftueEvent({ type: "routeSelectionClicked" });
@@ -636,8 +644,10 @@ Velquor_Page {
                                     font.family: "Ubuntu"
                                     font.pixelSize: 14
                                     font.bold: true
+                                    Layout.fillWidth: true
+                                    Layout.minimumWidth: 24
                                     Layout.preferredWidth: routesConfigLabelText.shownWidth
-                                    Layout.maximumWidth: routesConfigLabelText.maxWidth
+                                    Layout.maximumWidth: routesConfigLabelText.shownWidth
                                     Layout.alignment: Qt.AlignVCenter
                                 }
 
