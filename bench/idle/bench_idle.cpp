@@ -5,7 +5,14 @@
 // frames and wakes the process while nothing changes. Run by hand, never by ctest:
 //
 //   scripts/with-display build/bench/idle/bench_idle
+//
+// The memory reports (on the login page and 30 s after the login) give the resident memory by
+// kind, the largest anonymous regions and the offscreen textures the items hold. For a closer
+// look, VQ_IDLE_STOP_AT="30 s after login" stops the process after that report (SIGSTOP: read
+// /proc/<pid>/smaps, then SIGCONT), and VQ_IDLE_END_AT="30 s after login" ends it there under a
+// heap profiler (heaptrack), so that what it held then reads as never freed.
 #include <malloc.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -226,6 +233,48 @@ class IdleBench : public QObject {
               [](const Region& a, const Region& b) { return a.rssKb > b.rssKb; });
     for (std::size_t i = 0; i < regions.size() && i < 6 && regions[i].rssKb > 1024; ++i)
       std::printf("  %6ld MiB %s\n", regions[i].rssKb / 1024, regions[i].head.c_str());
+    std::fflush(stdout);
+    layerReport();
+    // The testbed child dies with this process.
+    if (label == qEnvironmentVariable("VQ_IDLE_END_AT")) _exit(0);
+    if (label == qEnvironmentVariable("VQ_IDLE_STOP_AT")) raise(SIGSTOP);
+  }
+
+  // The offscreen textures the windows' items hold (layers, effect sources, cached blurs), the
+  // largest first, by the item they draw: each one that has drawn keeps a texture of its size
+  // (counted at 4 bytes a pixel), shown or not, which the software renderer holds in the
+  // process's own memory. A hidden source is usual for masks and blurs, which draw it elsewhere.
+  void layerReport() const {
+    struct Layer {
+      QString what;
+      QSize size;
+      bool sourceShown = false;
+    };
+    std::vector<Layer> layers;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+      if (!item) return;
+      if (item->inherits("QQuickShaderEffectSource") && QQuickItemPrivate::get(item)->paintNode) {
+        QSize size = item->property("textureSize").toSize();
+        if (size.isEmpty()) size = item->size().toSize() * item->window()->devicePixelRatio();
+        auto* source = item->property("sourceItem").value<QQuickItem*>();
+        layers.push_back(
+            {source ? describe(source) : describe(item), size,
+             QQuickItemPrivate::get(item)->effectiveVisible && (!source || source->isVisible())});
+      }
+      for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    for (QWindow* window : QGuiApplication::allWindows())
+      if (auto* quick = qobject_cast<QQuickWindow*>(window)) walk(quick->contentItem());
+    std::sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
+      return a.size.width() * a.size.height() > b.size.width() * b.size.height();
+    });
+    double total = 0;
+    for (const Layer& layer : layers) total += layer.size.width() * layer.size.height() * 4.0;
+    std::printf("  layers: %zu, %.1f MiB of textures\n", layers.size(), total / (1 << 20));
+    for (std::size_t i = 0; i < layers.size() && i < 8; ++i)
+      std::printf("    %5dx%-5d %-15s %s\n", layers[i].size.width(), layers[i].size.height(),
+                  layers[i].sourceShown ? "" : "(source hidden)",
+                  layers[i].what.toUtf8().constData());
     std::fflush(stdout);
   }
 
