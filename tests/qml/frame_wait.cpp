@@ -57,7 +57,9 @@ void prepare_runner_rendering() {
   // milliseconds a frame, so a spinner or a countdown bar otherwise keeps a core drawing for as
   // long as it runs. Animations advance by the clock, not by frames: they reach the same states
   // with fewer frames drawn in between.
-  if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "50");
+  if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) {
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "50");
+  }
 }
 
 void register_frame_wait() {
