@@ -52,6 +52,14 @@ bool FrameWait::waitForFrame(QObject* target, int timeoutMs) const {
 
 void prepare_runner_rendering() {
   if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+  // A running animation asks for its next frame as soon as one is drawn; the window grants it
+  // after this idle time (5 ms by Qt's default). Mesa's software rasterizer takes tens of
+  // milliseconds a frame, so a spinner or a countdown bar otherwise keeps a core drawing for as
+  // long as it runs. Animations advance by the clock, not by frames: they reach the same states
+  // with fewer frames drawn in between.
+  if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) {
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "50");
+  }
 }
 
 void register_frame_wait() {

@@ -45,6 +45,7 @@
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_process_table.h"
+#include "client/platform/sim/sim_socket_tables.h"
 #include "client/routing/network_map_controller.h"
 #include "client/settings/disk_storage.h"
 #include "tests/qml/support/program_under_test.h"
@@ -89,18 +90,27 @@ class EchoServer : public QObject {
   QTcpServer server_;
 };
 
-// A TCP connection of the game's process through the simulated flow driver, kept open.
+// A TCP connection of the game's process through the simulated flow driver, kept open. Like a
+// real game's, it is in the system's TCP table while it is open: the proxy closes the relay of a
+// connection that the table does not list as gone.
 class GameFlow {
  public:
-  explicit GameFlow(SimFlowDivert& flow) : flow_(flow), socket_(context_) {}
+  GameFlow(SimFlowDivert& flow, SimSocketTables& sockets)
+      : flow_(flow), sockets_(sockets), socket_(context_) {}
   ~GameFlow() { close(); }
 
   QString open(quint16 port) {
-    const auto result = flow_.connect_tcp(
-        kPid, socket_, asio::ip::tcp::endpoint(asio::ip::make_address(kServer), port));
+    const asio::ip::tcp::endpoint server(asio::ip::make_address(kServer), port);
+    const auto result = flow_.connect_tcp(kPid, socket_, server);
     if (result.error) return QString::fromStdString(result.error.message());
     id_ = result.id;
     open_ = true;
+    boost::system::error_code local_error;
+    const auto local = socket_.local_endpoint(local_error);
+    if (local_error) return QString::fromStdString("no local end: " + local_error.message());
+    row_ = {local.address(),          local.port(), server.address(), server.port(),
+            TcpRowState::established, kPid};
+    sockets_.add_tcp(row_);
     const std::string hello = "hello";
     boost::system::error_code error;
     flow_.send_tcp(id_, socket_,
@@ -117,6 +127,7 @@ class GameFlow {
   void close() {
     if (!open_) return;
     open_ = false;
+    sockets_.remove_tcp(row_);
     boost::system::error_code ignored;
     socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     socket_.close(ignored);
@@ -129,8 +140,10 @@ class GameFlow {
 
  private:
   SimFlowDivert& flow_;
+  SimSocketTables& sockets_;
   asio::io_context context_;
   asio::ip::tcp::socket socket_;
+  SocketRow row_;
   FlowEndpointId id_{};
   bool open_ = false;
 };
@@ -315,9 +328,11 @@ class LibraryTest : public QObject {
   Q_INVOKABLE QString openGameFlow() {
     SimFlowDivert* divert = flow();
     if (!divert) return QStringLiteral("no flow driver");
+    SimSocketTables* sockets = simSockets();
+    if (!sockets) return QStringLiteral("no simulated socket tables");
     closeGameFlow();
     echo_ = std::make_unique<EchoServer>();
-    game_ = std::make_unique<GameFlow>(*divert);
+    game_ = std::make_unique<GameFlow>(*divert, *sockets);
     const quint16 port = echo_->port();
     auto opened = std::async(std::launch::async, [this, port] { return game_->open(port); });
     settle(
@@ -344,6 +359,11 @@ class LibraryTest : public QObject {
   static SimProcessTable* simProcesses() {
     ClientContext* context = program_context();
     return context ? dynamic_cast<SimProcessTable*>(context->platform().process_table.get())
+                   : nullptr;
+  }
+  static SimSocketTables* simSockets() {
+    ClientContext* context = program_context();
+    return context ? dynamic_cast<SimSocketTables*>(context->platform().socket_tables.get())
                    : nullptr;
   }
   static SimFlowDivert* flow() {

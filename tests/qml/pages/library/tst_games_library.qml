@@ -333,6 +333,9 @@ TestCase {
     function test_turningOffAGameWithARunningConnectionAsksFirst() {
         verify(LibraryTest.useFlowFilter());
         verify(AppController.proxyRunning || AppController.startProxy());
+        // The proxy's start closes the connections it is to route that are open by then: the
+        // game's connection opens after it.
+        tryVerify(function () { return AppController.proxyRunning; }, 30000, "the proxy runs");
         compare(LibraryTest.enableGame(5003, 100), "");
         compare(LibraryTest.openGameFlow(), "");
         tryVerify(function () { return shell.main.isAppActive("Relay Arena"); }, 30000, "the game's connection shows");

@@ -81,6 +81,28 @@ QtObject {
         return BoostTestbench.trackedEvents().filter(e => e.event === event).map(e => e.props);
     }
 
+    // Closes the snackbar on show with its cross, as a user does, rather than waiting out its
+    // countdown: the next test then cannot take this one's snackbar for its own.
+    function dismissSnackbar() {
+        const closing = function (item) {
+            for (let up = item; up; up = up.parent) {
+                if (up.closing === true)
+                    return true;
+            }
+            return false;
+        };
+        flow.testCase.tryVerify(function () {
+            const crosses = flow.findAll(flow.shell.main.contentItem.parent, "closeMouseArea")
+                    .filter(cross => cross.parent && cross.parent.objectName === "closeSlot"
+                            && cross.visible);
+            for (const cross of crosses) {
+                if (cross.enabled && !closing(cross))
+                    flow.testCase.mouseClick(cross);
+            }
+            return crosses.length === 0;
+        }, 10000, "no snackbar left");
+    }
+
     // Closes what the page left open so that the next test starts clean.
     function closeDialogs() {
         VelquorTest.clearCoreDialogs();
@@ -88,5 +110,6 @@ QtObject {
         if (dialog && dialog.active && dialog.item)
             dialog.item.close();
         flow.testCase.tryVerify(function () { return !flow.shell.main.overlay; }, 5000, "no cover left");
+        flow.dismissSnackbar();
     }
 }

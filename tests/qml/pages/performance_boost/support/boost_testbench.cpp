@@ -19,11 +19,13 @@
 #include <QMap>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -164,6 +166,9 @@ class BoostTestbench : public QObject {
   ~BoostTestbench() override {
     TrackManager::setObserver({});
     if (tools_) commands().respond({});
+    onPeerThread([this] { peers_.clear(); });
+    peerThread_.quit();
+    peerThread_.wait();
   }
 
   int dnsPort() const { return port_; }
@@ -278,7 +283,9 @@ class BoostTestbench : public QObject {
   }
   Q_INVOKABLE int dnsQueries() const {
     int count = 0;
-    for (const auto& peer : peers_) count += static_cast<int>(peer->queries().size());
+    onPeerThread([this, &count] {
+      for (const auto& peer : peers_) count += static_cast<int>(peer->queries().size());
+    });
     return count;
   }
 
@@ -399,22 +406,34 @@ class BoostTestbench : public QObject {
     return static_cast<SimProcessTable&>(*platform().process_table);
   }
 
-  // Two loopback addresses per server, one port for all; the last server never answers.
+  // Two loopback addresses per server, one port for all; the last server never answers. The
+  // servers answer on a thread of their own: on the test's thread, where the windows draw, a
+  // frame drawn while an answer waits would lengthen its delay by as long as the frame takes,
+  // and the measured order would follow the frames instead of the servers.
   void startPeers() {
-    const std::chrono::milliseconds delays[] = {0ms, 55ms, 110ms, 0ms};
-    for (int server = 0; server < 4; ++server) {
-      for (int address = 0; address < 2; ++address) {
-        const QHostAddress host(QStringLiteral("127.0.0.%1").arg(21 + server * 2 + address));
-        auto peer = std::make_unique<LoopbackDnsPeer>(host, nullptr, port_);
-        if (port_ == 0) port_ = peer->port();
-        if (server == 3) {
-          peer->setSilent(true);
-        } else {
-          peer->setDelay(delays[server]);
+    peerThread_.setObjectName(QStringLiteral("bench DNS servers"));
+    peerThread_.start();
+    peerContext_.moveToThread(&peerThread_);
+    onPeerThread([this] {
+      const std::chrono::milliseconds delays[] = {0ms, 55ms, 110ms, 0ms};
+      for (int server = 0; server < 4; ++server) {
+        for (int address = 0; address < 2; ++address) {
+          const QHostAddress host(QStringLiteral("127.0.0.%1").arg(21 + server * 2 + address));
+          auto peer = std::make_unique<LoopbackDnsPeer>(host, nullptr, port_);
+          if (port_ == 0) port_ = peer->port();
+          if (server == 3) {
+            peer->setSilent(true);
+          } else {
+            peer->setDelay(delays[server]);
+          }
+          peers_.push_back(std::move(peer));
         }
-        peers_.push_back(std::move(peer));
       }
-    }
+    });
+  }
+  // Runs `work` on the servers' thread and waits for it.
+  void onPeerThread(const std::function<void()>& work) const {
+    QMetaObject::invokeMethod(&peerContext_, work, Qt::BlockingQueuedConnection);
   }
 
   void resetSystem() {
@@ -526,6 +545,8 @@ class BoostTestbench : public QObject {
   ClientContext* context_ = nullptr;
   QPointer<AppControllerHost> uiHost_;
   uint16_t port_ = 0;
+  QThread peerThread_;
+  mutable QObject peerContext_;
   std::vector<std::unique_ptr<LoopbackDnsPeer>> peers_;
   std::shared_ptr<SystemToolsModel> tools_;
   QVariantList events_;
