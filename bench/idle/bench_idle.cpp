@@ -419,6 +419,7 @@ Q_COREAPP_STARTUP_FUNCTION(registerIdleBenchTypes)
 
 int main(int argc, char** argv) {
   ProgramUnderTest::Options options;
+  options.drawsAsTheProgram = true;
   return run_ui_quick_test(argc, argv, "bench_idle", VQ_BENCH_DIR, std::move(options));
 }
 

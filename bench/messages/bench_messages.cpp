@@ -172,6 +172,7 @@ const bool kRegistered = [] {
 
 int main(int argc, char** argv) {
   ProgramUnderTest::Options options;
+  options.drawsAsTheProgram = true;
   return run_ui_quick_test(argc, argv, "bench_messages", VQ_BENCH_DIR, std::move(options));
 }
 

@@ -140,6 +140,7 @@ Q_COREAPP_STARTUP_FUNCTION(registerPagesBenchTypes)
 
 int main(int argc, char** argv) {
   ProgramUnderTest::Options options;
+  options.drawsAsTheProgram = true;
   // The core's data set with games enough for a full connection bar.
   options.dataset = QStringLiteral(VQ_BENCH_DATASET);
   return run_ui_quick_test(argc, argv, "bench_pages", VQ_BENCH_DIR, std::move(options));

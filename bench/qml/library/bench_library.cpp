@@ -40,6 +40,7 @@ Q_COREAPP_STARTUP_FUNCTION(register_library_bench)
 
 int main(int argc, char** argv) {
   ProgramUnderTest::Options options;
+  options.drawsAsTheProgram = true;
   options.dataset = QStringLiteral(VQ_BENCH_DATASET);
   return run_ui_quick_test(argc, argv, "bench_library", VQ_BENCH_DIR, std::move(options));
 }

@@ -148,8 +148,9 @@ void register_analyzer_bench() {
 Q_COREAPP_STARTUP_FUNCTION(register_analyzer_bench)
 
 int main(int argc, char** argv) {
-  return run_ui_quick_test(argc, argv, "bench_network_analyzer", VQ_BENCH_DIR,
-                           ProgramUnderTest::Options{});
+  ProgramUnderTest::Options options;
+  options.drawsAsTheProgram = true;
+  return run_ui_quick_test(argc, argv, "bench_network_analyzer", VQ_BENCH_DIR, std::move(options));
 }
 
 #include "bench_network_analyzer.moc"

@@ -7,5 +7,6 @@
 
 int main(int argc, char** argv) {
   ProgramUnderTest::Options options;
+  options.drawsAsTheProgram = true;
   return run_ui_quick_test(argc, argv, "bench_scanner", VQ_BENCH_DIR, std::move(options));
 }

@@ -35,14 +35,14 @@ namespace {
 
 // Before the application object: where the run keeps its settings and sockets, and what the
 // engines need on this machine.
-void prepare_environment(const QString& home) {
+void prepare_environment(const QString& home, bool draws_as_the_program) {
   for (const char* sub : {"config", "runtime"}) QDir(home).mkpath(QString::fromLatin1(sub));
   QFile::setPermissions(home + QStringLiteral("/runtime"),
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/config")));
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + QStringLiteral("/runtime")));
   qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-  prepare_runner_rendering();
+  if (!draws_as_the_program) prepare_runner_rendering();
   // Qt WebEngine cannot use its sandbox as root.
   if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
@@ -50,7 +50,7 @@ void prepare_environment(const QString& home) {
 }  // namespace
 
 ProgramUnderTest::ProgramUnderTest(Options options) {
-  prepare_environment(home_.path());
+  prepare_environment(home_.path(), options.drawsAsTheProgram);
 
   velquor_test::TestbedProcess::Options testbed;
   testbed.data_path = options.dataset.toStdString();

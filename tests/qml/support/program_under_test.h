@@ -36,6 +36,9 @@ class ProgramUnderTest : public QObject {
     QStringList arguments;
     // The testbed's options beyond its data set (see velquor-testbed --help).
     QStringList testbedArguments;
+    // Draws as the program does (its threaded render loop, Qt's own frame pacing) instead of the
+    // test runners' cheaper drawing: for benchmarks, whose frame figures must be the user's.
+    bool drawsAsTheProgram = false;
   };
 
   // Must be made before any other Qt object: it creates the application object.
