@@ -9,7 +9,11 @@
 # make this check compile most of the library and the areas. Instead the generated headers are
 # made by running their own commands (after their own inputs), and the drivers' compile commands
 # run from a small ninja file of their own, which has no such waits. The configuration compiles at
-# -O0 -g0 here: the same headers and macros reach the compiler, at a fraction of the time.
+# -O0 -g0 here, and each driver is checked with -fsyntax-only in place of its "-o <object> -c": the
+# same flags, headers and macros reach clang, which parses the driver and instantiates every
+# template it uses as a compile does, but writes no object (making the instrumented code was a
+# third of each driver's time). The everyday build compiles and links the same drivers with GCC
+# for their seed runs, and `make fuzz` generates their code with clang.
 cmake_minimum_required(VERSION 3.25)
 foreach(required SOURCE_DIR BINARY_DIR)
   if(NOT ${required})
@@ -121,7 +125,11 @@ set(manifest "rule compile\n  command = cd ${BINARY_DIR} && $compile\n  descript
 set(index 0)
 foreach(object IN LISTS objects)
   final_command(${object} command)
-  string(REPLACE "$" "$$" command "${command}")
+  string(REPLACE " -o ${object} -c " " -fsyntax-only " checked "${command}")
+  if(checked STREQUAL command)
+    message(FATAL_ERROR "The compile command of ${object} has no \"-o ${object} -c\":\n${command}")
+  endif()
+  string(REPLACE "$" "$$" command "${checked}")
   math(EXPR index "${index} + 1")
   string(APPEND manifest
          "build driver_${index}: compile\n  compile = ${command}\n  object = ${object}\n")

@@ -15,7 +15,7 @@ namespace {
 using namespace libvelquor::proxy_protocol;
 namespace tb = velquor_testbed::bridge_codec;
 
-constexpr tb::CredentialsIv kIv = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6};
+constexpr tb::CredentialsIv kCrossIv = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6};
 
 struct Case {
   const char* name;
@@ -40,7 +40,7 @@ TEST(BridgePeerCross, LibrarySetupRequestReadsBack) {
         write_credentials_block(credentials, item.email, item.hardware_id, item.asn));
     ASSERT_EQ(credentials.size() % 16, 0u);
     const auto cipher = tb::encrypt_credentials(
-        tb::ByteSpan(credentials.data(), credentials.size()), item.alias, kIv);
+        tb::ByteSpan(credentials.data(), credentials.size()), item.alias, kCrossIv);
     ASSERT_TRUE(cipher);
 
     PacketBufferWriter request(kReserveConnectionSetupRequest);
@@ -57,7 +57,8 @@ TEST(BridgePeerCross, LibrarySetupRequestReadsBack) {
       request.add_bytes_field(field_id::relay_path, path.data(), path.size());
     }
 
-    const auto parsed = tb::parse_setup_request(tb::ByteSpan(request.data(), request.size()), kIv);
+    const auto parsed =
+        tb::parse_setup_request(tb::ByteSpan(request.data(), request.size()), kCrossIv);
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const auto& seen = parsed.request;
     EXPECT_TRUE(seen.credentials_ok()) << seen.credentials_error;

@@ -7,7 +7,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/json.hpp>
-#include <boost/json/src.hpp>
 
 #include "tools/testbed/bridge/setup_request.h"
 

@@ -8,7 +8,6 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/json.hpp>
-#include <boost/json/src.hpp>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -41,13 +40,13 @@ using velquor_test::RunResult;
 using velquor_test::TestbedProcess;
 using namespace std::chrono_literals;
 
-constexpr const char* kEmail = "demo@velquor.test";
-constexpr const char* kPassword = "testbed-demo-password";
+constexpr const char* kDemoEmail = "demo@velquor.test";
+constexpr const char* kDemoPassword = "testbed-demo-password";
 // Test data, not a deployment's value; differs from the demo data set's on purpose.
 constexpr const char* kTestIv = "00112233445566778899aabbccddeeff";
 
-constexpr uint32_t kSetupResponse = 4;
-constexpr uint32_t kData = 9;
+constexpr uint32_t kSetupResponseKind = 4;
+constexpr uint32_t kDataKind = 9;
 
 // Polls until `done` holds; the limit only guards against a hang on a slow machine.
 bool wait_for(const std::function<bool()>& done) {
@@ -71,9 +70,9 @@ wsp::InitialData2 served_catalogue(const TestbedProcess& testbed) {
   const auto pem = testbed.request("GET", "/054AEE0E-AE0B-4633-9C20-76E238EFEDDC").body;
   libvelquor::RsaPublicKey key(pem.data(), pem.size());
   std::string cipher;
-  EXPECT_FALSE(key.encrypt(kPassword, cipher));
+  EXPECT_FALSE(key.encrypt(kDemoPassword, cipher));
   wsp::AuthRequest request;
-  request.set_email(kEmail);
+  request.set_email(kDemoEmail);
   request.set_encrypted_password(cipher);
   request.set_hwid("hwid");
   wsp::AuthResponse login;
@@ -254,7 +253,7 @@ TEST(TestbedBridges, SetupUsesTheConfiguredIvAndFaultsShowInCounters) {
 
   BridgeTestSocket socket(PeerTransport::tcp, bridge_port);
   socket.send(codec::encode_setup_request(request, *iv));
-  const auto answer = socket.next(kSetupResponse, kBridgeAnswerWait);
+  const auto answer = socket.next(kSetupResponseKind, kBridgeAnswerWait);
   ASSERT_TRUE(answer);
   ASSERT_TRUE(answer->find(26));
   EXPECT_EQ(codec::uint_from(answer->find(26)->value), 2u);  // accepted
@@ -268,7 +267,7 @@ TEST(TestbedBridges, SetupUsesTheConfiguredIvAndFaultsShowInCounters) {
 
   const auto gid = request.session_gid;
   socket.send(codec::encode_field_packet(
-      {codec::uint_field(1, kData), codec::uint_field(2, 2), codec::bytes_field(3, gid),
+      {codec::uint_field(1, kDataKind), codec::uint_field(2, 2), codec::bytes_field(3, gid),
        codec::uint_field(34, 1), codec::string_field(35, "dropped"), codec::uint_field(37, 1)}));
   EXPECT_TRUE(wait_for([&] {
     const json::value counters = parse(testbed.bridge_control("counters", R"({"bridge":1})").body);
@@ -287,7 +286,7 @@ TEST(TestbedBridges, SetupUsesTheConfiguredIvAndFaultsShowInCounters) {
   request.session_gid[15] ^= 1;
   BridgeTestSocket refused(PeerTransport::tcp, bridge_port);
   refused.send(codec::encode_setup_request(request, wrong_iv));
-  const auto refusal = refused.next(kSetupResponse, kBridgeAnswerWait);
+  const auto refusal = refused.next(kSetupResponseKind, kBridgeAnswerWait);
   ASSERT_TRUE(refusal);
   ASSERT_TRUE(refusal->find(26));
   EXPECT_NE(codec::uint_from(refusal->find(26)->value), 2u);
@@ -381,7 +380,7 @@ TEST(TestbedBridges, OneSessionThroughTwoBridgesReachesOneFinalServer) {
   BridgeTestSocket second(PeerTransport::udp, testbed.bridge_udp_ports().at(2));
   for (BridgeTestSocket* socket : {&first, &second}) {
     socket->send(codec::encode_setup_request(request, *iv));
-    const auto answer = socket->next(kSetupResponse, kBridgeAnswerWait);
+    const auto answer = socket->next(kSetupResponseKind, kBridgeAnswerWait);
     ASSERT_TRUE(answer);
     ASSERT_TRUE(answer->find(26));
     EXPECT_EQ(codec::uint_from(answer->find(26)->value), 2u);
@@ -391,7 +390,7 @@ TEST(TestbedBridges, OneSessionThroughTwoBridgesReachesOneFinalServer) {
       testbed.bridge_control("faults", R"({"bridge":2,"drop":100,"downstream":false})").status,
       200);
   const auto packet = [&](uint64_t number, const char* payload) {
-    return codec::encode_field_packet({codec::uint_field(1, kData), codec::uint_field(2, 2),
+    return codec::encode_field_packet({codec::uint_field(1, kDataKind), codec::uint_field(2, 2),
                                        codec::bytes_field(3, gid), codec::uint_field(34, number),
                                        codec::string_field(35, payload)});
   };
