@@ -133,12 +133,17 @@ endfunction()
 # -Winvalid-pch): every test therefore sees Boost.System's link macros, which the library's
 # targets bring and the program's area targets do not.
 #
-# vq_add_test_pch(<kind> HEADER h SOURCE s LIBS target ...)
+# A kind for targets without GoogleTest (the Quick Test runners) takes NO_GTEST: GoogleTest's
+# targets define GTEST_HAS_PTHREAD, which its header reads. Nor may the holder link Qt Test.
+#
+# vq_add_test_pch(<kind> HEADER h SOURCE s LIBS target ... [NO_GTEST])
 function(vq_add_test_pch kind)
-  cmake_parse_arguments(ARG "" "HEADER;SOURCE" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_GTEST" "HEADER;SOURCE" "LIBS" ${ARGN})
   add_executable(vq_test_pch_${kind} EXCLUDE_FROM_ALL ${ARG_SOURCE})
-  target_link_libraries(vq_test_pch_${kind} PRIVATE
-    ${ARG_LIBS} GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(vq_test_pch_${kind} PRIVATE ${ARG_LIBS} Threads::Threads)
+  if(NOT ARG_NO_GTEST)
+    target_link_libraries(vq_test_pch_${kind} PRIVATE GTest::gmock GTest::gtest_main)
+  endif()
   target_include_directories(vq_test_pch_${kind} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
   target_precompile_headers(vq_test_pch_${kind} PRIVATE ${ARG_HEADER})
 endfunction()
