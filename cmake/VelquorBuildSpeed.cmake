@@ -61,7 +61,12 @@ endif()
 # SKIP_UNITY_BUILD_INCLUSION. Names at namespace scope in one library's sources must differ
 # (anonymous namespaces included). VELQUOR_UNITY_BUILD=OFF compiles every source on its own.
 set(VELQUOR_UNITY_BUILD ON CACHE BOOL "Compile the program's area libraries in unity batches")
-set(VELQUOR_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a program area library")
+set(VELQUOR_UNITY_BATCH 8 CACHE STRING
+    "Sources per unity batch of the routing library's layers and of the tools")
+# The program's areas share one precompiled header and are optimised (-O2), which takes most of a
+# batch's time: larger batches emit the inline functions and templates their sources share once
+# instead of once a batch.
+set(VELQUOR_AREA_UNITY_BATCH 16 CACHE STRING "Sources per unity batch of a program area library")
 # The test executables compile in unity batches too (vq_add_gtest): the test sources of one
 # executable include the same GoogleTest, Qt and Asio templates, so a batch instantiates them once
 # and links one object instead of several. File-local names (anonymous namespaces, static
