@@ -131,9 +131,11 @@ endfunction()
 
 # Precompiled headers of the tests. A header is compiled once, in a small holder executable
 # (vq_test_pch_<kind>) made in the tests' folder so that it shares their flags (-fPIE, -O1 -g0);
-# every test executable of that kind reuses it. Two kinds:
+# every test executable of that kind reuses it. Three kinds:
 #   plain  tests/support/test_pch.h            GoogleTest, the standard library, Boost.Asio's core
 #   qt     tests/client/support/client_test_pch.h   the same plus the program's area header and Qt
+#   quick  tests/qml/quick_test_pch.h          the Quick Test runners': the area header, Qt's Gui,
+#                                              Qml and Quick classes and Asio, without GoogleTest
 # GCC uses a precompiled header only where the macros it looks at are defined alike (warned by
 # -Winvalid-pch): every test therefore sees Boost.System's link macros, which the library's
 # targets bring and the program's area targets do not.
