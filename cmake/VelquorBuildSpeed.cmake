@@ -61,7 +61,12 @@ endif()
 # SKIP_UNITY_BUILD_INCLUSION. Names at namespace scope in one library's sources must differ
 # (anonymous namespaces included). VELQUOR_UNITY_BUILD=OFF compiles every source on its own.
 set(VELQUOR_UNITY_BUILD ON CACHE BOOL "Compile the program's area libraries in unity batches")
-set(VELQUOR_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a program area library")
+set(VELQUOR_UNITY_BATCH 8 CACHE STRING
+    "Sources per unity batch of the routing library's layers and of the tools")
+# The program's areas share one precompiled header and are optimised (-O2), which takes most of a
+# batch's time: larger batches emit the inline functions and templates their sources share once
+# instead of once a batch.
+set(VELQUOR_AREA_UNITY_BATCH 16 CACHE STRING "Sources per unity batch of a program area library")
 # The test executables compile in unity batches too (vq_add_gtest): the test sources of one
 # executable include the same GoogleTest, Qt and Asio templates, so a batch instantiates them once
 # and links one object instead of several. File-local names (anonymous namespaces, static
@@ -126,19 +131,26 @@ endfunction()
 
 # Precompiled headers of the tests. A header is compiled once, in a small holder executable
 # (vq_test_pch_<kind>) made in the tests' folder so that it shares their flags (-fPIE, -O1 -g0);
-# every test executable of that kind reuses it. Two kinds:
+# every test executable of that kind reuses it. Three kinds:
 #   plain  tests/support/test_pch.h            GoogleTest, the standard library, Boost.Asio's core
 #   qt     tests/client/support/client_test_pch.h   the same plus the program's area header and Qt
+#   quick  tests/qml/quick_test_pch.h          the Quick Test runners': the area header, Qt's Gui,
+#                                              Qml and Quick classes and Asio, without GoogleTest
 # GCC uses a precompiled header only where the macros it looks at are defined alike (warned by
 # -Winvalid-pch): every test therefore sees Boost.System's link macros, which the library's
 # targets bring and the program's area targets do not.
 #
-# vq_add_test_pch(<kind> HEADER h SOURCE s LIBS target ...)
+# A kind for targets without GoogleTest (the Quick Test runners) takes NO_GTEST: GoogleTest's
+# targets define GTEST_HAS_PTHREAD, which its header reads. Nor may the holder link Qt Test.
+#
+# vq_add_test_pch(<kind> HEADER h SOURCE s LIBS target ... [NO_GTEST])
 function(vq_add_test_pch kind)
-  cmake_parse_arguments(ARG "" "HEADER;SOURCE" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_GTEST" "HEADER;SOURCE" "LIBS" ${ARGN})
   add_executable(vq_test_pch_${kind} EXCLUDE_FROM_ALL ${ARG_SOURCE})
-  target_link_libraries(vq_test_pch_${kind} PRIVATE
-    ${ARG_LIBS} GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(vq_test_pch_${kind} PRIVATE ${ARG_LIBS} Threads::Threads)
+  if(NOT ARG_NO_GTEST)
+    target_link_libraries(vq_test_pch_${kind} PRIVATE GTest::gmock GTest::gtest_main)
+  endif()
   target_include_directories(vq_test_pch_${kind} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
   target_precompile_headers(vq_test_pch_${kind} PRIVATE ${ARG_HEADER})
 endfunction()
