@@ -1581,6 +1581,22 @@ std::optional<uint8_t> ClientCore::analyzed_continents() const {
   return services_.network_map->analyzed_continents();
 }
 
+AppEnvironment::MapMeasurements ClientCore::map_measurements() const {
+  if (!services_.network_map) return {};
+  return {services_.network_map->completed_runs(),
+          services_.network_map->continents_in_measurement()};
+}
+
+void ClientCore::after_next_map_measurement(QObject* context, std::function<void()> then) {
+  if (!services_.network_map) return;
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = connect(services_.network_map, &NetworkMapController::networkMapCompleted, context,
+                        [connection, then = std::move(then)] {
+                          QObject::disconnect(*connection);
+                          then();
+                        });
+}
+
 std::shared_ptr<DomainNameRegistry> ClientCore::domain_names() const {
   return session().dnsTracker;
 }

@@ -335,6 +335,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   // --- AppEnvironment, HttpContext, LoginCore -------------------------------------------------
   std::shared_ptr<const NetworkMapView> network_map() const override;
   std::optional<uint8_t> analyzed_continents() const override;
+  MapMeasurements map_measurements() const override;
+  void after_next_map_measurement(QObject* context, std::function<void()> then) override;
   std::shared_ptr<DomainNameRegistry> domain_names() const override;
   void flush_dns_cache() override;
   std::optional<bool> login_redirected(libvelquor::AppID id) const override;

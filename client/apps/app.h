@@ -190,11 +190,15 @@ class App : public QObject, public UdpPacketFilter {
   // routing library: the route question runs on a pool thread, and this answers from the last
   // answer for the current choice (false while none has come yet; a question is then asked, as it
   // is when the answer is older than kRouteCheckMaxAge). A server the map does not know is
-  // unavailable at once; a dynamic choice, a missing map or a continent not analysed yet is not.
+  // unavailable at once; a dynamic choice, a missing map or a continent not analysed yet is not,
+  // nor is a server whose continent a ping run is measuring: it is asked about when the run ends.
+  // An answer counts only for the pings it was computed from: one that comes after a ping run
+  // ended, or while a run measures the server's continent, is dropped and the question asked again.
   // selected_fs_unavailable_changed reports each new answer that differs from the last.
   bool is_selected_fs_unavailable() const;
   // The same question answered fresh: `done` runs on the GUI thread with the answer of a route
-  // question asked now (or at once where no question is needed), unless the app has gone.
+  // question about the pings at hand (at once where no question is needed; after the run where a
+  // ping run measures the server's continent), unless the app has gone.
   void check_selected_fs_unavailable(std::function<void(bool unavailable)> done);
   static constexpr std::chrono::seconds kRouteCheckMaxAge{5};
 
@@ -300,6 +304,8 @@ class App : public QObject, public UdpPacketFilter {
     bool prefer_ipv6 = false;
     uint64_t limit = 0;
     RouteTarget target;
+    // The ping runs ended when it was asked: an answer from before the last one is out of date.
+    uint64_t measurements = 0;
     bool same_question(const RouteCheckKey& other) const;
   };
   struct RouteCheck {
@@ -312,6 +318,8 @@ class App : public QObject, public UdpPacketFilter {
     std::optional<bool> decided;
     RouteCheckKey question;
     std::shared_ptr<const NetworkMapView> map;
+    // A ping run measures the server's continent: the question waits for its end.
+    bool measuring = false;
   };
   // is_selected_fs_unavailable's answer, and whether it is current: decided without a question,
   // or from an answer to the current question younger than kRouteCheckMaxAge.
@@ -323,7 +331,10 @@ class App : public QObject, public UdpPacketFilter {
   SelectedFsAnswer selected_fs_answer() const;
   void ask_route_question(const SelectedFsState& state,
                           std::function<void(bool unavailable)> done) const;
-  void on_route_answer(const RouteCheckKey& key, std::optional<bool> unavailable);
+  void on_route_answer(const RouteCheckKey& key, std::optional<bool> unavailable,
+                       std::function<void(bool unavailable)> done);
+  void wait_for_measurement() const;
+  void on_measurement_end();
 
   void take_rules(AppRules&& rules);
   void recompute_has_ipv6_fs();
@@ -392,6 +403,9 @@ class App : public QObject, public UdpPacketFilter {
   mutable int route_questions_running_ = 0;
   // Asked for while a question was under way: asked again once it is answered.
   mutable bool route_question_wanted_ = false;
+  // Waiting for the end of a ping run of the server's continent, with the fresh answers promised.
+  mutable bool waiting_for_measurement_ = false;
+  mutable std::vector<std::function<void(bool unavailable)>> answers_after_measurement_;
   // Enabled while the route answer for its choice was not known: an unavailable answer that
   // follows disables the app, as enable would have refused it.
   bool enabled_unchecked_ = false;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -12,6 +13,7 @@
 
 class App;
 class AppsRegistry;
+class QObject;
 class DomainNameRegistry;
 class NetworkMapView;
 struct SessionSummary;
@@ -30,6 +32,19 @@ class AppEnvironment {
   virtual std::shared_ptr<const NetworkMapView> network_map() const { return {}; }
   // Continent flags whose routes the network-map controller has analysed; empty without one.
   virtual std::optional<uint8_t> analyzed_continents() const { return std::nullopt; }
+  // The network-map controller's ping runs as route answers need them: how many have ended, and
+  // the continent flags the runs under way measure (0 while none runs). GUI thread.
+  struct MapMeasurements {
+    uint64_t completed = 0;
+    uint8_t running = 0;
+  };
+  virtual MapMeasurements map_measurements() const { return {}; }
+  // Runs `then` once on the GUI thread when the next ping run ends, unless `context` goes first;
+  // never without a network-map controller.
+  virtual void after_next_map_measurement(QObject* context, std::function<void()> then) {
+    (void)context;
+    (void)then;
+  }
   // Asks the network-map controller for an explicit optimization ping run after a migration.
   virtual void schedule_explicit_optimization_ping() {}
   // The remote configuration's redirected-login answer for the app; empty without a remote

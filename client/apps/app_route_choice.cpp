@@ -4,6 +4,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <utility>
 
 #include "client/apps/app.h"
 #include "client/apps/app_environment.h"
@@ -251,7 +252,7 @@ bool App::has_available_servers() const {
 bool App::RouteCheckKey::same_question(const RouteCheckKey& other) const {
   return map_address == other.map_address && !map.expired() && !other.map.expired() &&
          fs == other.fs && prefer_local == other.prefer_local && prefer_ipv6 == other.prefer_ipv6 &&
-         limit == other.limit && target == other.target;
+         limit == other.limit && target == other.target && measurements == other.measurements;
 }
 
 App::SelectedFsState App::selected_fs_state() const {
@@ -273,19 +274,27 @@ App::SelectedFsState App::selected_fs_state() const {
       return state;
     }
   }
+  const AppEnvironment::MapMeasurements measurements = environment_.map_measurements();
+  state.measuring = (fs->continent & measurements.running) != 0;
   state.question = RouteCheckKey{state.map,
                                  state.map.get(),
                                  fs->id,
                                  prefer_local_bridges(),
                                  prefer_ipv6_routes(),
                                  static_cast<uint64_t>(max_routes_per_connection()),
-                                 route_target_id()};
+                                 route_target_id(),
+                                 measurements.completed};
   return state;
 }
 
 App::SelectedFsAnswer App::selected_fs_answer() const {
   const SelectedFsState state = selected_fs_state();
   if (state.decided) return SelectedFsAnswer{*state.decided, true};
+  if (state.measuring) {
+    // The routes to the server are being measured: not judged before the run ends.
+    wait_for_measurement();
+    return SelectedFsAnswer{false, false};
+  }
   const bool known = route_check_ && route_check_->key.same_question(state.question);
   const bool fresh = known && environment_.now() - route_check_->answered_at < kRouteCheckMaxAge;
   if (!fresh) {
@@ -302,6 +311,11 @@ bool App::is_selected_fs_unavailable() const { return selected_fs_answer().unava
 
 void App::check_selected_fs_unavailable(std::function<void(bool unavailable)> done) {
   const SelectedFsState state = selected_fs_state();
+  if (!state.decided && state.measuring) {
+    answers_after_measurement_.push_back(std::move(done));
+    wait_for_measurement();
+    return;
+  }
   if (!state.decided) {
     ask_route_question(state, std::move(done));
     return;
@@ -331,18 +345,17 @@ void App::ask_route_question(const SelectedFsState& state,
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, key, unavailable, done] {
-              if (!self) return;
-              self->on_route_answer(key, unavailable);
-              if (done) done(unavailable.value_or(false));
+              if (self) self->on_route_answer(key, unavailable, done);
             },
             Qt::QueuedConnection);
       });
 }
 
-void App::on_route_answer(const RouteCheckKey& key, std::optional<bool> unavailable) {
+void App::on_route_answer(const RouteCheckKey& key, std::optional<bool> unavailable,
+                          std::function<void(bool unavailable)> done) {
   --route_questions_running_;
   const SelectedFsState state = selected_fs_state();
-  if (!state.decided && state.question.same_question(key)) {
+  if (!state.decided && !state.measuring && state.question.same_question(key)) {
     if (unavailable) {
       const bool before =
           route_check_ && route_check_->key.same_question(key) && route_check_->unavailable;
@@ -358,14 +371,33 @@ void App::on_route_answer(const RouteCheckKey& key, std::optional<bool> unavaila
         }
       }
     }
-  } else if (enabled_unchecked_) {
-    // The choice changed while the question was under way: the current one still needs asking.
-    route_question_wanted_ = true;
+    if (done) done(unavailable.value_or(false));
+  } else {
+    // The choice or the pings changed while the question was under way, or a ping run measures
+    // the server now: the answer says nothing of the routes at hand, the current question does.
+    if (done) check_selected_fs_unavailable(std::move(done));
+    if (enabled_unchecked_) route_question_wanted_ = true;
   }
   if (route_question_wanted_ && route_questions_running_ == 0) {
     route_question_wanted_ = false;
     (void)selected_fs_answer();
   }
+}
+
+void App::wait_for_measurement() const {
+  if (waiting_for_measurement_) return;
+  waiting_for_measurement_ = true;
+  App* self = const_cast<App*>(this);
+  environment_.after_next_map_measurement(self, [self] { self->on_measurement_end(); });
+}
+
+void App::on_measurement_end() {
+  waiting_for_measurement_ = false;
+  for (auto& done : std::exchange(answers_after_measurement_, {})) {
+    check_selected_fs_unavailable(std::move(done));
+  }
+  // Enabled while the run measured: the answer after it decides.
+  if (enabled_unchecked_) (void)selected_fs_answer();
 }
 
 bool App::route_counts_valid(int tcp, int udp) {

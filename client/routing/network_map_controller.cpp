@@ -19,6 +19,7 @@ namespace {
 
 // North America, South America, Europe, Asia and Africa.
 constexpr uint8_t kFiveContinents = 1 | 2 | 4 | 8 | 16;
+constexpr uint8_t kAllContinents = kFiveContinents | 32;
 
 libvelquor::Continents unite(libvelquor::Continents a, const libvelquor::Continents& b) {
   for (std::size_t i = 0; i < a.size(); ++i) a[i] = a[i] || b[i];
@@ -70,6 +71,12 @@ NetworkMapController::~NetworkMapController() = default;
 
 bool NetworkMapController::all_continents_analyzed() const {
   return (analyzed_continents() & kFiveContinents) == kFiveContinents;
+}
+
+uint8_t NetworkMapController::continents_in_measurement() const {
+  uint8_t continents = 0;
+  for (const Run& run : runs_) continents |= run.continents;
+  return continents;
 }
 
 bool NetworkMapController::smart_optimization() const {
@@ -132,7 +139,12 @@ void NetworkMapController::schedule_ping_for_explicit_optimization(
   task->set_ping_only_unmeasured_routes(reason == RoutesOptimizationReason::GameSettingsChanged &&
                                         attempt == 1);
   task->set_continents(to_ping);
-  runs_.push_back(Run{task});
+  uint8_t flags = 0;
+  for (std::size_t i = 0; i < to_ping.size(); ++i) {
+    if (to_ping[i]) flags |= static_cast<uint8_t>(1u << i);
+  }
+  // No continent named: the run measures them all.
+  runs_.push_back(Run{task, flags != 0 ? flags : kAllContinents});
   connect(task, &PingTask::ranges_defined, this, [this, task](int routes, int experiments) {
     on_ranges_defined(task, routes, experiments);
   });
@@ -235,6 +247,7 @@ void NetworkMapController::on_ping_limit_reached(RoutesOptimizationReason reason
 
 void NetworkMapController::complete(bool success) {
   log_debug_format(make_log_format("NetworkMap completed: success = %1%") % (success ? 1 : 0));
+  ++completed_runs_;
   if (initial_map_pending_) {
     initial_map_pending_ = false;
     environment_.initial_network_map_done();

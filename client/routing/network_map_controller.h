@@ -72,6 +72,12 @@ class NetworkMapController : public QObject {
   // may not have been too.
   bool all_continents_analyzed() const;
   bool initial_map_pending() const { return initial_map_pending_; }
+  // How many runs have ended, with or without success (also those with nothing to ping); a route
+  // answer computed before the last end is out of date.
+  uint64_t completed_runs() const { return completed_runs_; }
+  // The continent flags the runs under way measure (every continent for a run of all); 0 while
+  // none runs.
+  uint8_t continents_in_measurement() const;
 
  public slots:
   // The games of the login are loaded: the first run after login.
@@ -92,6 +98,7 @@ class NetworkMapController : public QObject {
   // Progress of one run; runs that overlap keep their own.
   struct Run {
     QPointer<PingTask> task;
+    uint8_t continents = 0;
     int routes_in_round = 0;
     int rounds_done = 0;
     int total_routes = 0;
@@ -116,6 +123,7 @@ class NetworkMapController : public QObject {
   RoutingEnvironment& environment_;
   std::vector<Run> runs_;  // in start order; the newest is shown
   bool initial_map_pending_ = false;
+  uint64_t completed_runs_ = 0;
   bool quick_ = false;
   QString status_;
   int progress_ = 0;

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -393,6 +395,68 @@ TEST_F(AppTest, EnablingFollowsTheRouteAnswer) {
     EXPECT_EQ(app->is_selected_fs_unavailable(), !c.routes);
     EXPECT_EQ(answers.count(), c.routes ? 0 : 1) << "only a change of the answer is signalled";
     if (c.line) EXPECT_TRUE(log.writer->contains(LogLevel::Error, c.line));
+  }
+}
+
+// A route answer speaks for the pings it was computed from: one from before a ping run that comes
+// after it, or one that comes while a run measures the server's continent, neither enables nor
+// disables anything; the question asked after the run decides.
+TEST_F(AppTest, ARouteAnswerCountsOnlyForThePingsItWasComputedFrom) {
+  struct Case {
+    const char* name;
+    uint8_t run;                // continents of the ping run that starts while the question waits
+    bool answered_during_run;   // else the run ends before the answer comes
+    bool routes_after_run;      // what the run found
+    bool enabled_during_run;    // once an answer that came during the run is in
+    bool enabled_in_the_end;
+  };
+  const Case cases[] = {
+      {"computed before the run, delivered after it; it found routes", 4, false, true, true, true},
+      {"computed before the run, delivered after it; it found none", 4, false, false, true, false},
+      {"delivered while the run measures; it found routes", 4, true, true, true, true},
+      {"delivered while the run measures; it found none", 4, true, false, true, false},
+      {"delivered while another continent is measured", 8, true, true, false, false},
+  };
+  const auto settle = [] {
+    QThreadPool::globalInstance()->waitForDone();
+    drain_events();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedCapturedLog log;
+    env.map->routes_per_fs.erase(1);
+    auto app = make();
+    app->switch_to_static_fs(FinalServerID(1));  // Europe
+    env.map->hold_route_queries();
+    ASSERT_TRUE(app->enable());
+    ASSERT_TRUE(wait_for([&] { return env.map->waiting_route_queries.load() == 1; }))
+        << "the question has read the map without routes";
+    env.start_measurement(c.run);
+    if (c.routes_after_run) env.map->routes_per_fs[1] = 1;
+    std::optional<bool> fresh;
+    if (c.answered_during_run) {
+      env.map->release_route_queries();
+      settle();
+      EXPECT_EQ(app->is_enabled(), c.enabled_during_run);
+      app->check_selected_fs_unavailable([&](bool unavailable) { fresh = unavailable; });
+      settle();
+      EXPECT_EQ(fresh.has_value(), (c.run & 4) == 0) << "a fresh answer waits for the run's end";
+      env.end_measurement();
+    } else {
+      env.end_measurement();
+      env.map->release_route_queries();
+    }
+    settle();
+    if (!fresh) app->check_selected_fs_unavailable([&](bool unavailable) { fresh = unavailable; });
+    ASSERT_TRUE(wait_for([&] { return fresh.has_value(); }));
+    settle();
+    EXPECT_EQ(*fresh, !c.routes_after_run);
+    EXPECT_EQ(app->is_selected_fs_unavailable(), !c.routes_after_run)
+        << "answered by a question asked after the run";
+    EXPECT_EQ(app->is_enabled(), c.enabled_in_the_end);
+    EXPECT_EQ(log.writer->contains(LogLevel::Error,
+                                   "[App #100] Disabled because the selected FS is unavailable"),
+              !c.enabled_in_the_end);
   }
 }
 

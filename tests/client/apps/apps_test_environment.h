@@ -1,16 +1,20 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "client/apps/app_environment.h"
@@ -59,17 +63,17 @@ class FakeNetworkMap : public NetworkMapView {
   RoutesByInterface get_best_routes(libvelquor::FinalServerID fs, libvelquor::Port, bool, bool,
                                     uint64_t, const RouteTarget&) const override {
     ++route_queries;
+    RoutesByInterface routes;
     {
-      // A held map keeps its route questions waiting, as a busy routing library would.
+      // A held map has read its routes and keeps the answer waiting, as a busy routing library
+      // would.
       std::unique_lock lock(hold_mutex_);
+      const auto it = routes_per_fs.find(fs.value());
+      if (it != routes_per_fs.end()) routes[libvelquor::NetworkInterfaceID(1)].resize(it->second);
       ++waiting_route_queries;
       released_.wait(lock, [this] { return !held_; });
       --waiting_route_queries;
     }
-    RoutesByInterface routes;
-    const auto it = routes_per_fs.find(fs.value());
-    if (it == routes_per_fs.end()) return routes;
-    routes[libvelquor::NetworkInterfaceID(1)].resize(it->second);
     return routes;
   }
   std::optional<libvelquor::Ping> find_best_ping_to_fs(const OptimizedPingParams&,
@@ -139,6 +143,19 @@ class TestEnvironment : public AppEnvironment {
  public:
   std::shared_ptr<const NetworkMapView> network_map() const override { return map; }
   std::optional<uint8_t> analyzed_continents() const override { return analyzed; }
+  MapMeasurements map_measurements() const override { return measurements; }
+  void after_next_map_measurement(QObject* context, std::function<void()> then) override {
+    after_measurement.emplace_back(context, std::move(then));
+  }
+  // A ping run of `continents` starts, or the runs end: the count moves on and those waiting hear.
+  void start_measurement(uint8_t continents) { measurements.running = continents; }
+  void end_measurement() {
+    measurements.running = 0;
+    ++measurements.completed;
+    for (auto& [context, then] : std::exchange(after_measurement, {})) {
+      if (context) then();
+    }
+  }
   void schedule_explicit_optimization_ping() override { ++optimization_pings; }
   std::optional<bool> login_redirected(libvelquor::AppID) const override { return redirected; }
   std::shared_ptr<libvelquor::BackgroundPingSmartOptimizationFilter> background_ping_filter()
@@ -163,6 +180,8 @@ class TestEnvironment : public AppEnvironment {
 
   std::shared_ptr<FakeNetworkMap> map;
   std::optional<uint8_t> analyzed;
+  MapMeasurements measurements;
+  std::vector<std::pair<QPointer<QObject>, std::function<void()>>> after_measurement;
   std::optional<bool> redirected;
   std::shared_ptr<libvelquor::BackgroundPingSmartOptimizationFilter> filter;
   std::shared_ptr<FakeDomainNames> names;

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <set>
@@ -41,11 +42,23 @@ namespace {
 
 using libvelquor::FinalServerID;
 
-// Apps that read the login's real client network map.
+// Apps that read the login's real client network map and follow the ping runs of its controller.
 class LoginAppEnvironment : public TestEnvironment {
  public:
   std::shared_ptr<const NetworkMapView> network_map() const override { return real_map; }
+  MapMeasurements map_measurements() const override {
+    return {controller->completed_runs(), controller->continents_in_measurement()};
+  }
+  void after_next_map_measurement(QObject* context, std::function<void()> then) override {
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(controller, &NetworkMapController::networkMapCompleted, context,
+                                   [connection, then = std::move(then)] {
+                                     QObject::disconnect(*connection);
+                                     then();
+                                   });
+  }
   std::shared_ptr<NetworkMap> real_map;
+  NetworkMapController* controller = nullptr;
 };
 
 class GamePageTestbed : public ::testing::Test {
@@ -66,6 +79,7 @@ class GamePageTestbed : public ::testing::Test {
     env.monitor =
         std::make_unique<PingRuleMonitor>(std::nullopt, nullptr, PingRuleMonitor::Requests{});
     apps_env.real_map = env.map;
+    apps_env.controller = &network_map;
     registry = std::make_unique<AppsRegistry>(apps_env, env.disk);
     apps_env.registry = registry.get();
     InitialData data;

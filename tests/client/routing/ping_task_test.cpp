@@ -341,6 +341,36 @@ TEST_F(NetworkMapControllerTest, NothingToPingCompletesFromTheEventLoop) {
   EXPECT_EQ(env.unavailable_checks, 1);
 }
 
+// Route answers are judged against the runs: a run under way names the continents it measures
+// until it ends, and every end moves the count of ended runs on, also one with nothing to ping.
+TEST_F(NetworkMapControllerTest, RunsUnderWayNameTheirContinentsAndEveryEndIsCounted) {
+  struct Case {
+    const char* name;
+    bool smart;
+    libvelquor::Continents requested;
+    uint8_t measured;
+  };
+  const Case cases[] = {
+      {"Europe", true, {false, false, true, false, false, false}, 4},
+      {"Europe and Asia", true, {false, false, true, true, false, false}, 12},
+      {"without smart optimisation", false, {false, false, true, false, false, false}, 63},
+      {"nothing to ping", true, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    env.disk.routes.smart_optimization2.set_value(c.smart);
+    QSignalSpy completed(&controller, &NetworkMapController::networkMapCompleted);
+    const uint64_t ended = controller.completed_runs();
+    controller.schedule_ping_for_explicit_optimization(RoutesOptimizationReason::GameSettingsChanged,
+                                                       c.requested, 1);
+    EXPECT_EQ(controller.continents_in_measurement(), c.measured);
+    EXPECT_EQ(controller.completed_runs(), ended);
+    ASSERT_TRUE(wait_for([&] { return completed.count() == 1; }));
+    EXPECT_EQ(controller.continents_in_measurement(), 0);
+    EXPECT_EQ(controller.completed_runs(), ended + 1);
+  }
+}
+
 TEST_F(NetworkMapControllerTest, AfterLoginWithoutGamesLoadedIsDroppedSilently) {
   QSignalSpy started(&controller, &NetworkMapController::networkMapStarted);
   controller.schedule_after_login();
