@@ -253,11 +253,7 @@ void GamePageController::apply_route_details(uint64_t generation, const RouteDet
     const bool any = std::any_of(route_query_result_.begin(), route_query_result_.end(),
                                  [](const auto& entry) { return !entry.second.empty(); });
     assign(can_apply_routes_, any, &GamePageController::canApplyRoutesChanged);
-    // No route while a run measures the server's continent says nothing yet: the run's end asks
-    // again (on_network_map_completed).
-    const bool measuring =
-        static_fs_ && (static_fs_->continent & network_map_controller_.continents_in_measurement());
-    set_server_unavailable(!any && !measuring);
+    set_server_unavailable(!any);
   }
   displayed_routes_ = details.displayed;
   if (details.failure) {
