@@ -6,8 +6,11 @@
 #include <openssl/rsa.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace velquor_testbed {
@@ -19,28 +22,56 @@ RsaKeyPair::RsaKeyPair(int bits) : key_(EVP_RSA_gen(static_cast<unsigned int>(bi
 
 RsaKeyPair::RsaKeyPair(EVP_PKEY* key) : key_(key) { write_public_key(); }
 
-std::unique_ptr<RsaKeyPair> RsaKeyPair::kept(const std::string& path) {
-  if (FILE* file = std::fopen(path.c_str(), "rb")) {
-    EVP_PKEY* key = PEM_read_PrivateKey(file, nullptr, nullptr, nullptr);
-    std::fclose(file);
-    if (key == nullptr || EVP_PKEY_get_base_id(key) != EVP_PKEY_RSA) {
-      EVP_PKEY_free(key);
-      throw std::runtime_error("the key file " + path + " holds no RSA private key");
-    }
-    return std::unique_ptr<RsaKeyPair>(new RsaKeyPair(key));
+namespace {
+
+// The RSA private key in the PEM file at `path`; nullptr when there is no such file.
+EVP_PKEY* read_key_file(const std::string& path) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return nullptr;
+  EVP_PKEY* key = PEM_read_PrivateKey(file, nullptr, nullptr, nullptr);
+  std::fclose(file);
+  if (key == nullptr || EVP_PKEY_get_base_id(key) != EVP_PKEY_RSA) {
+    EVP_PKEY_free(key);
+    throw std::runtime_error("the key file " + path + " holds no RSA private key");
   }
+  return key;
+}
+
+}  // namespace
+
+std::unique_ptr<RsaKeyPair> RsaKeyPair::kept(const std::string& path) {
+  if (EVP_PKEY* key = read_key_file(path)) return std::unique_ptr<RsaKeyPair>(new RsaKeyPair(key));
+  // The new pair is written whole to a file of its own beside `path` and then linked to `path`,
+  // which fails if the name exists: a reader never sees half a key, and of testbeds started at
+  // once with the same file the first to link wins and the others take its pair.
   auto made = std::make_unique<RsaKeyPair>();
+  std::string written_path = path + ".XXXXXX";
   const mode_t before = ::umask(077);
-  FILE* file = std::fopen(path.c_str(), "wxb");
+  const int descriptor = ::mkstemp(written_path.data());
   ::umask(before);
-  if (file == nullptr) throw std::runtime_error("cannot write the key file " + path);
+  FILE* file = descriptor >= 0 ? ::fdopen(descriptor, "wb") : nullptr;
+  if (file == nullptr) {
+    if (descriptor >= 0) {
+      ::close(descriptor);
+      std::remove(written_path.c_str());
+    }
+    throw std::runtime_error("cannot write the key file " + path);
+  }
   const bool written =
       PEM_write_PrivateKey(file, made->key_, nullptr, nullptr, 0, nullptr, nullptr) == 1;
   if (std::fclose(file) != 0 || !written) {
-    std::remove(path.c_str());
+    std::remove(written_path.c_str());
     throw std::runtime_error("cannot write the key file " + path);
   }
-  return made;
+  const bool linked = ::link(written_path.c_str(), path.c_str()) == 0;
+  const int link_error = errno;
+  std::remove(written_path.c_str());
+  if (linked) return made;
+  if (link_error == EEXIST) {
+    if (EVP_PKEY* key = read_key_file(path))
+      return std::unique_ptr<RsaKeyPair>(new RsaKeyPair(key));
+  }
+  throw std::runtime_error("cannot write the key file " + path);
 }
 
 void RsaKeyPair::write_public_key() {

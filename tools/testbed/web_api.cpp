@@ -125,6 +125,11 @@ bool path_matches(const std::string& pattern, const std::string& path) {
 
 }  // namespace
 
+const RsaKeyPair& WebApi::update_key() {
+  if (!update_key_) update_key_ = std::make_unique<RsaKeyPair>();
+  return *update_key_;
+}
+
 WebApi::WebApi(Dataset dataset, const RsaKeyPair& key_pair, std::string record_path)
     : dataset_(std::move(dataset)), key_pair_(key_pair) {
   if (!record_path.empty()) {
@@ -1098,14 +1103,14 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
     for (size_t i = 0; i < update_file_.size(); ++i) {
       update_file_[i] = static_cast<char>((i * 7 + 3) & 0xff);
     }
-    update_signature_ = update_key_.sign(update_file_);
+    update_signature_ = update_key().sign(update_file_);
     const json::value* tamper = body_json.if_contains("tamper");
     if (tamper && tamper->as_bool() && !update_file_.empty())
       update_file_[update_file_.size() / 2] ^= 1;
     return text_answer(200, "offered");
   }
   if (name == "update-key" && exchange.method == "GET") {
-    return text_answer(200, update_key_.public_key_pem());
+    return text_answer(200, update_key().public_key_pem());
   }
   if (path.rfind(kUpdateFilePrefix, 0) == 0 && exchange.method == "GET" &&
       !update_file_name_.empty()) {

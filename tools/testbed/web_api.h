@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -156,7 +157,10 @@ class WebApi {
   std::string update_file_name_;
   std::string update_file_;
   std::string update_signature_;
-  RsaKeyPair update_key_;
+  // The update-signing pair, made at its first use: most runs never offer an update, and a
+  // 2,048-bit pair takes a few hundred milliseconds of CPU to make.
+  const RsaKeyPair& update_key();
+  std::unique_ptr<RsaKeyPair> update_key_;
   // The banner configuration's results.
   boost::json::array banners_;
   // The survey list document as served.

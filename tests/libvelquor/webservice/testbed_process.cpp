@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -90,6 +91,14 @@ TestbedProcess::TestbedProcess(Options options) : trust_ca_(options.trust_ca) {
     args.push_back(options.bridge_iv);
   }
   args.insert(args.end(), options.extra_args.begin(), options.extra_args.end());
+  // The service's key pair is kept in one file for every test of the build (made by the first
+  // testbed that finds none): a new 2,048-bit pair takes a few hundred milliseconds of CPU, and
+  // the test phase starts several hundred testbeds. A test that needs a pair of its own names
+  // its own file.
+  if (std::find(args.begin(), args.end(), "--key-file") == args.end()) {
+    args.push_back("--key-file");
+    args.push_back(VQ_TESTBED_KEY_FILE);
+  }
 
   int pipe_fds[2];
   if (pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -179,8 +188,7 @@ void TestbedProcess::cleanup() {
 }
 
 TestbedProcess::Response TestbedProcess::request(const std::string& method,
-                                                 const std::string& target,
-                                                 const std::string& body,
+                                                 const std::string& target, const std::string& body,
                                                  const Headers& headers) const {
   namespace asio = boost::asio;
   namespace beast = boost::beast;

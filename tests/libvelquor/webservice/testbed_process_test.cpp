@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "libvelquor/webservice/web_service_constants.h"
 #include "tests/support/child_process.h"
 
 namespace velquor_test {
@@ -106,7 +107,8 @@ TEST(TestbedProcessLifetime, DiesWithTheProcessThatStartedIt) {
   std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   char* argv[] = {self.data(), nullptr};
   std::vector<std::string> variables = {std::string(kHolderVariable) + "=1"};
-  for (char** variable = environ; *variable != nullptr; ++variable) variables.emplace_back(*variable);
+  for (char** variable = environ; *variable != nullptr; ++variable)
+    variables.emplace_back(*variable);
   std::vector<char*> envp;
   for (auto& variable : variables) envp.push_back(variable.data());
   envp.push_back(nullptr);
@@ -156,6 +158,59 @@ TEST(TestbedProcessLifetime, DiesWithTheProcessThatStartedIt) {
   if (process_state(testbed) != 0 && process_state(testbed) != 'Z') ::kill(testbed, SIGKILL);
   std::error_code ignored;
   std::filesystem::remove_all(std::filesystem::path(ca_file).parent_path(), ignored);
+}
+
+// The tests of a build share the service's key pair through one file, made by the first testbed
+// that finds none: testbeds started at the same moment over a missing file all start, and all
+// serve the one pair that the file then holds, readable by its owner only, with nothing left
+// beside it.
+TEST(TestbedServiceKey, TestbedsStartedAtOnceOverAMissingKeyFileAllServeItsOnePair) {
+  std::string folder_pattern =
+      (std::filesystem::temp_directory_path() / "velquor-key-test-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(folder_pattern.data()), nullptr);
+  const std::filesystem::path folder = folder_pattern;
+  const std::string key_file = (folder / "service-key.pem").string();
+  TestbedProcess::Options options;
+  options.trust_ca = false;
+  options.extra_args = {"--key-file", key_file};
+
+  constexpr int kTestbeds = 6;
+  std::vector<std::unique_ptr<TestbedProcess>> testbeds(kTestbeds);
+  std::vector<std::string> failures(kTestbeds);
+  std::vector<std::thread> starters;
+  for (int i = 0; i < kTestbeds; ++i) {
+    starters.emplace_back([&, i] {
+      try {
+        testbeds[i] = std::make_unique<TestbedProcess>(options);
+      } catch (const std::exception& error) {
+        failures[i] = error.what();
+      }
+    });
+  }
+  for (std::thread& starter : starters) starter.join();
+
+  std::string first_key;
+  for (int i = 0; i < kTestbeds; ++i) {
+    ASSERT_TRUE(testbeds[i]) << "testbed " << i << ": " << failures[i];
+    const TestbedProcess::Response key = testbeds[i]->request("GET", libvelquor::kPublicKeyTarget);
+    ASSERT_EQ(key.status, 200);
+    if (i == 0) first_key = key.body;
+    EXPECT_EQ(key.body, first_key) << "testbed " << i << " serves a pair of its own";
+  }
+  EXPECT_NE(first_key.find("BEGIN PUBLIC KEY"), std::string::npos) << first_key;
+  // A testbed started later takes the same pair from the file.
+  TestbedProcess later(options);
+  EXPECT_EQ(later.request("GET", libvelquor::kPublicKeyTarget).body, first_key);
+
+  struct stat key_stat {};
+  ASSERT_EQ(::stat(key_file.c_str(), &key_stat), 0);
+  EXPECT_EQ(key_stat.st_mode & 0777, 0600u);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"service-key.pem"});
+  testbeds.clear();
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
