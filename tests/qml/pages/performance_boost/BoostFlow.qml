@@ -13,10 +13,12 @@ QtObject {
     required property TestCase testCase
     readonly property var page: flow.shell.pagesLoader ? flow.shell.pagesLoader.item : null
 
-    // Opens the page anew (from another page) with `tabIndex` selected.
+    // Opens the page anew (from another page) with `tabIndex` selected. The page in between is
+    // the account page, which builds and draws in a fraction of the home page's time (no banner
+    // carousel, news or sweeping call to action); the stack ends as from the home page.
     function open(tabIndex) {
         if (flow.shell.pagesLoader.currentPage === "PerformanceBoost")
-            flow.shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+            flow.shell.navigate("views/Profile/Profile", "Profile", undefined, true);
         flow.shell.navigate("views/PerformanceBoost/PerformanceBoost", "PerformanceBoost",
                             tabIndex === undefined ? undefined : { "currentTabIndex": tabIndex }, true);
         return flow.page;

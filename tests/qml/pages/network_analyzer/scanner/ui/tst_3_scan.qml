@@ -47,7 +47,9 @@ TestCase {
 
     function openScanner(history) {
         ScannerTest.setStoredHistory(history === undefined ? "" : JSON.stringify(history));
-        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        // Left for the account page, which is quicker to build and draw than the home page; the
+        // analyzer page then replaces it on the stack as it would the home page.
+        shell.navigate("views/Profile/Profile", "Profile", undefined, true);
         shell.main.currentTabIndexDiagnosticsPage = 1;
         shell.navigate("views/ConnectionDiagnostics/Diagnostics", "Diagnostics", undefined, true);
         tryVerify(function () { return tc.one("scannerTab") !== null; }, shell.patience);
