@@ -91,13 +91,19 @@ TestbedProcess::TestbedProcess(Options options) : trust_ca_(options.trust_ca) {
     args.push_back(options.bridge_iv);
   }
   args.insert(args.end(), options.extra_args.begin(), options.extra_args.end());
-  // The service's key pair is kept in one file for every test of the build (made by the first
-  // testbed that finds none): a new 2,048-bit pair takes a few hundred milliseconds of CPU, and
-  // the test phase starts several hundred testbeds. A test that needs a pair of its own names
-  // its own file.
+  // The service's key pair is kept in one file per user for every test of the build (made by
+  // the first testbed that finds none): a new 2,048-bit pair takes a few hundred milliseconds of
+  // CPU, and the test phase starts several hundred testbeds. A test that needs a pair of its own
+  // names its own file; a testbed of a user who can neither read that file nor make it in the
+  // build's folder (a test's program run as another account) makes a pair of its own.
   if (std::find(args.begin(), args.end(), "--key-file") == args.end()) {
-    args.push_back("--key-file");
-    args.push_back(VQ_TESTBED_KEY_FILE);
+    const std::string key_file = std::string(VQ_TESTBED_KEY_FOLDER) + "/testbed-service-key-" +
+                                 std::to_string(::getuid()) + ".pem";
+    if (::access(key_file.c_str(), R_OK) == 0 ||
+        (::access(key_file.c_str(), F_OK) != 0 && ::access(VQ_TESTBED_KEY_FOLDER, W_OK) == 0)) {
+      args.push_back("--key-file");
+      args.push_back(key_file);
+    }
   }
 
   int pipe_fds[2];

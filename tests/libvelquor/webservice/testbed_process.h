@@ -11,8 +11,8 @@
 namespace velquor_test {
 
 // Runs velquor-testbed as a child process for the life of the object: starts it with a fresh CA
-// file in a temporary folder and the service key pair that the build's tests share (unless
-// extra_args name a --key-file), waits for its ready line, points SSL_CERT_FILE of this process at
+// file in a temporary folder and the service key pair that the build's tests of one user share
+// (unless extra_args name a --key-file), waits for its ready line, points SSL_CERT_FILE of this process at
 // the CA (restored on destruction) and ends the child with SIGTERM at the end. The child keeps no
 // descriptor of this process but its standard ones and gets SIGKILL when this process dies.
 class TestbedProcess {
