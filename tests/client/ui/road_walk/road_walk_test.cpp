@@ -312,8 +312,10 @@ void walk_network_analyzer(Road& road) {
       << road.describe().toStdString();
   // The notice a tool's run ended with can still lie over the drawer's buttons: the user waits
   // for it to go.
-  for (const QString& notice : {QStringLiteral("Test completed!"), QStringLiteral("Something went wrong!")})
+  for (const QString& notice :
+       {QStringLiteral("Test completed!"), QStringLiteral("Something went wrong!")}) {
     EXPECT_TRUE(road.waitGone(exactly(notice))) << road.describe().toStdString();
+  }
   road.picture(QStringLiteral("network_analyzer"), QStringLiteral("4-scan-ready"));
   // The scan measures the bandwidth against the testbed's speed server, over a line of
   // 200 Mbit/s: as fast as loopback goes it would move tens of gigabytes in its 30 s.
