@@ -1,9 +1,13 @@
 // Saves a picture of the display's primary screen to a PNG file at a fixed interval, until it is
 // ended or the display goes away. Each picture replaces the last one whole (written beside it,
-// then renamed), so a reader never sees half a file.
+// then renamed), so a reader never sees half a file. A screen that has not changed since the
+// last picture written is not written again while the file is there: the file stays as it was.
+// The pictures are compressed with zlib's fastest level, about half the time of its default.
 //
 //   velquor-screen-grab <out.png> [interval-ms]
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QScreen>
@@ -23,14 +27,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velquor-screen-grab: the interval must be a positive number of ms\n");
     return 2;
   }
-  const auto grab = [&target] {
+  // Qt's PNG writer takes zlib's level from the quality: (100 - quality) * 9 / 91, here 1.
+  constexpr int kFastestPngQuality = 85;
+  QImage written;
+  const auto grab = [&target, &written] {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
+    const QImage picture = screen->grabWindow(0).toImage();
+    if (picture.isNull() || (picture == written && QFile::exists(target))) return;
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || !screen->grabWindow(0).save(&file, "PNG") ||
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG", kFastestPngQuality) ||
         !file.commit()) {
       std::fprintf(stderr, "velquor-screen-grab: cannot write %s\n", qPrintable(target));
+      return;
     }
+    written = picture;
   };
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, grab);

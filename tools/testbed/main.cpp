@@ -91,7 +91,8 @@ listener (port ping_tcp) and UDP on a responder (port ping_udp) that answers the
 ping payloads with the same bytes; the catalogue it serves names those ports.
 The speed-test service (port speed, plain HTTP on the listen address, /speedtest/...) and the
 diagnostics-channel receiver (port diagnostics, 127.0.0.1) are described in the README; their
-control resources are /testbed/speed[/clear|/answers] and /testbed/diagnostics[/mode|/reading|/clear].
+control resources are /testbed/speed[/clear|/answers|/rate] and
+/testbed/diagnostics[/mode|/reading|/clear].
 
 Web-API resources besides login, initial data, remote pings and server events:
 A login answers with two tokens: the session's (authentication_token), which server events and

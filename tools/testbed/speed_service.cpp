@@ -103,6 +103,11 @@ struct SpeedService::State {
   std::atomic<int> list_status{0};
   std::atomic<int> latency_status{0};
   std::atomic<int> upload_status{0};
+  // The link's rate each way in bytes per second (0: as fast as loopback goes), and when each
+  // way's link is free again for the next block (this thread).
+  std::atomic<uint64_t> rate{0};
+  std::chrono::steady_clock::time_point download_free_at;
+  std::chrono::steady_clock::time_point upload_free_at;
   std::atomic<uint64_t> requests{0};
   std::atomic<uint64_t> downloaded{0};
   std::atomic<uint64_t> uploaded{0};
@@ -118,6 +123,20 @@ struct SpeedService::State {
       if (ioctl(fd, SIOCOUTQ, &queued) == 0 && queued > 0) held += queued;
     }
     return static_cast<int64_t>(downloaded.load()) - held;
+  }
+
+  // Waits until `bytes` more fit through the link one way: every stream of that way shares it.
+  asio::awaitable<void> pace(std::chrono::steady_clock::time_point& free_at, size_t bytes) {
+    const uint64_t per_second = rate.load();
+    if (per_second == 0) co_return;
+    const auto now = std::chrono::steady_clock::now();
+    const auto start = std::max(now, free_at);
+    free_at = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                          std::chrono::duration<double>(static_cast<double>(bytes) /
+                                                        static_cast<double>(per_second)));
+    if (start <= now) co_return;
+    asio::steady_timer wait(io, start);
+    co_await wait.async_wait(kUseTuple);
   }
 
   asio::awaitable<void> accept_loop() {
@@ -224,6 +243,7 @@ struct SpeedService::State {
         }
         uploaded += n;
         left -= n;
+        co_await pace(upload_free_at, n);
       }
       const int status = upload_status.load();
       reply = closing_answer(status ? status : 200, "size=" + std::to_string(length));
@@ -262,6 +282,7 @@ struct SpeedService::State {
     } streaming_now(streaming, socket.native_handle());
     while (body_left > 0) {
       const size_t n = static_cast<size_t>(std::min<uint64_t>(body_left, block.size()));
+      co_await pace(download_free_at, n);
       auto [error, sent] = co_await asio::async_write(socket, asio::buffer(block.data(), n), kUseTuple);
       downloaded += sent;
       if (error) co_return;
@@ -341,6 +362,18 @@ std::optional<Answer> SpeedService::control(const Exchange& exchange, const std:
     std::lock_guard lock(state.mutex);
     state.series.clear();
     return text_answer(200, "cleared");
+  }
+  if (name == "speed/rate" && exchange.method == "POST") {
+    boost::system::error_code error;
+    const json::value body = json::parse(exchange.body, error);
+    const json::value* mbps =
+        !error && body.is_object() ? body.as_object().if_contains("mbps") : nullptr;
+    if (mbps == nullptr || !mbps->is_int64() || mbps->get_int64() < 0 ||
+        mbps->get_int64() > 1'000'000) {
+      return text_answer(400, "the body must be {\"mbps\":N}, N from 0 (no limit) to 1000000");
+    }
+    state.rate = static_cast<uint64_t>(mbps->get_int64()) * 1'000'000 / 8;
+    return text_answer(200, "set");
   }
   if (name == "speed/answers" && exchange.method == "POST") {
     boost::system::error_code error;

@@ -30,6 +30,8 @@ namespace velquor_testbed {
 //   POST speed/answers   {"config":S,"lists":S,"latency":S,"upload":S}: answer those resources
 //                        with status S from now on (0: the normal answer)
 //   POST speed/clear     counts and series back to zero
+//   POST speed/rate      {"mbps":N}: from now on each way moves at most N Mbit/s, shared by its
+//                        streams, as a line of that rate would (0: as fast as loopback goes)
 class SpeedService {
  public:
   // Binds at once on `address` (port 0: a free one); throws on failure.

@@ -684,6 +684,45 @@ TEST_F(TestbedTest, AnalyticsBatchesNameTheirAccount) {
   EXPECT_FALSE(posts[1].contains("analytics")) << "a refused batch is not taken";
 }
 
+// The speed service's line rate: a download takes at least its size over the rate (a busy
+// machine only makes it slower), every stream of a way shares it, and a malformed rate is refused.
+TEST(TestbedSpeedRate, DownloadsMoveNoFasterThanTheLineRate) {
+  TestbedProcess::Options options;
+  options.trust_ca = false;
+  TestbedProcess testbed(options);
+  for (const char* body : {"", "[]", R"({"mbps":-1})", R"({"mbps":"8"})", R"({"mbps":2000000})"}) {
+    SCOPED_TRACE(body);
+    EXPECT_EQ(testbed.request("POST", "/testbed/speed/rate", body).status, 400);
+  }
+  ASSERT_EQ(testbed.request("POST", "/testbed/speed/rate", R"({"mbps":8})").status, 200);
+  const auto port = static_cast<uint16_t>(
+      json::parse(testbed.request("GET", "/testbed/speed").body).at("port").to_number<int64_t>());
+  // Two streams of 409,255 bytes each (code 452: 452 * 452 * 245388 / 122500), side by side over
+  // a line of 1 MB/s: 0.82 s at least for both.
+  asio::io_context context;
+  std::array<asio::ip::tcp::socket, 2> clients{asio::ip::tcp::socket(context),
+                                               asio::ip::tcp::socket(context)};
+  const auto started = std::chrono::steady_clock::now();
+  for (auto& client : clients) {
+    client.connect({asio::ip::make_address_v4("127.0.0.1"), port});
+    asio::write(client, asio::buffer(std::string(
+                            "GET /speedtest/random452x452.jpg HTTP/1.1\r\nHost: t\r\n\r\n")));
+  }
+  for (auto& client : clients) {
+    std::array<char, 65536> chunk{};
+    std::size_t got = 0;
+    boost::system::error_code error;
+    while (!error) got += client.read_some(asio::buffer(chunk), error);
+    EXPECT_EQ(error, asio::error::eof);
+    EXPECT_GT(got, 409'000u);
+  }
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(800));
+  EXPECT_EQ(json::parse(testbed.request("GET", "/testbed/speed").body)
+                .at("downloaded")
+                .to_number<int64_t>(),
+            2 * 409'255);
+}
+
 // A stop while clients hold connections open, in each state a client can leave one in, ends the
 // testbed as normally as an idle one: a test's testbed ends that way after every test program.
 TEST(TestbedShutdown, EndsNormallyWhileClientsHoldConnectionsOpen) {

@@ -63,6 +63,10 @@ class Road {
   // The screen as it is now, into the page tour: build/test-artifacts/pages/<page>/walk-<state>.png.
   void picture(const QString& page, const QString& state);
 
+  // A POST to one of the run's testbed control resources (/testbed/<resource>); false when it
+  // was not answered with 200.
+  bool testbed(const QString& resource, const QByteArray& json);
+
   QString runFolder() const { return run_.path(); }
   QString logText() const;
   const ScreenReader& reader() const { return reader_; }

@@ -55,11 +55,12 @@ std::optional<Shown> settled(Road& road, const Match& match, int ms = 15000) {
 }
 
 // Replaces what an entry holds with `words`, as a user does: a click into it, the old text
-// erased, the new typed.
-void fill(Road& road, const Shown& entry, const QString& words, int erase = 40) {
+// erased, a key for each of its characters, the new typed.
+void fill(Road& road, const Shown& entry, const QString& words) {
   road.click(entry);
   QStringList steps{QStringLiteral("key"), QStringLiteral("End")};
-  for (int i = 0; i < erase; ++i) steps << QStringLiteral("key") << QStringLiteral("BackSpace");
+  for (qsizetype i = road.reader().textOf(entry).size(); i > 0; --i)
+    steps << QStringLiteral("key") << QStringLiteral("BackSpace");
   road.hands(steps);
   road.type(words);
 }
@@ -309,9 +310,17 @@ void walk_network_analyzer(Road& road) {
       << road.describe().toStdString();
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Get ready to test your connection"))))
       << road.describe().toStdString();
+  // The notice a tool's run ended with can still lie over the drawer's buttons: the user waits
+  // for it to go.
+  for (const QString& notice :
+       {QStringLiteral("Test completed!"), QStringLiteral("Something went wrong!")}) {
+    EXPECT_TRUE(road.waitGone(exactly(notice))) << road.describe().toStdString();
+  }
   road.picture(QStringLiteral("network_analyzer"), QStringLiteral("4-scan-ready"));
+  // The scan measures the bandwidth against the testbed's speed server, over a line of
+  // 200 Mbit/s: as fast as loopback goes it would move tens of gigabytes in its 30 s.
+  ASSERT_TRUE(road.testbed(QStringLiteral("speed/rate"), R"({"mbps":200})"));
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Ok, start test"))));
-  // The scan measures the bandwidth against the testbed's speed server.
   ASSERT_TRUE(measure_bandwidth(road)) << road.describe().toStdString();
   road.picture(QStringLiteral("network_analyzer"), QStringLiteral("5-bandwidth"));
   // The finished scan offers its result for sharing over the tab, which now holds it.

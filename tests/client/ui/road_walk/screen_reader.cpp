@@ -165,23 +165,43 @@ bool ScreenReader::findApplication(qint64 pid, int ms, QString* error) {
   return false;
 }
 
-// Breadth first, one level at a time, every call of a level sent before any answer is read: the
-// program answers them in a row, and the walk waits once per level instead of once per object.
+// Breadth first, one level at a time, every call of a round sent before any answer is read: the
+// program answers them in a row, and the walk waits once per round instead of once per object.
+// Each level takes two rounds: the states first, then the name, role, place and children of
+// those that show (what is not showing hides everything under it, and most of a window's
+// objects are on pages and popups that do not show).
 QList<Shown> ScreenReader::snapshot() const {
   QList<Shown> shown;
   if (!bus_ || application_service_.isEmpty()) return shown;
+  const bool hidden_too = !qEnvironmentVariableIsEmpty("ROAD_WALK_HIDDEN");
   QList<Reference> level{{application_service_, QDBusObjectPath(application_path_)}};
   for (int depth = 0; depth < 80 && !level.isEmpty(); ++depth) {
+    // The application object itself has no state worth reading.
+    const bool root = depth == 0;
+    QList<QDBusPendingCall> states;
+    states.reserve(level.size());
+    for (const Reference& at : level) {
+      states.append(bus_->asyncCall(call(at.service, at.path.path(), kAccessible, "GetState")));
+    }
     struct Pending {
       Reference at;
-      QDBusPendingCall state, name, role, extents, children;
+      QList<quint32> state;
+      QDBusPendingCall name, role, extents, children;
     };
     QList<Pending> pending;
-    pending.reserve(level.size());
-    for (const Reference& at : level) {
+    for (qsizetype i = 0; i < level.size(); ++i) {
+      states[i].waitForFinished();
+      QList<quint32> words;
+      const QDBusMessage state = states[i].reply();
+      if (state.type() == QDBusMessage::ReplyMessage && !state.arguments().isEmpty()) {
+        state.arguments().first().value<QDBusArgument>() >> words;
+      }
+      const bool showing = has_state(words, kShowing) && has_state(words, kVisible);
+      if (!root && !hidden_too && !showing) continue;
+      const Reference& at = level[i];
       const QString path = at.path.path();
       pending.append(
-          {at, bus_->asyncCall(call(at.service, path, kAccessible, "GetState")),
+          {at, words,
            bus_->asyncCall(call(at.service, path, "org.freedesktop.DBus.Properties", "Get",
                                 {QString::fromLatin1(kAccessible), QStringLiteral("Name")})),
            bus_->asyncCall(call(at.service, path, kAccessible, "GetRole")),
@@ -190,16 +210,6 @@ QList<Shown> ScreenReader::snapshot() const {
     }
     QList<Reference> next;
     for (Pending& p : pending) {
-      p.state.waitForFinished();
-      QList<quint32> words;
-      const QDBusMessage state = p.state.reply();
-      if (state.type() == QDBusMessage::ReplyMessage && !state.arguments().isEmpty()) {
-        state.arguments().first().value<QDBusArgument>() >> words;
-      }
-      // The application object itself has no state worth reading; below it, what is not showing
-      // hides everything under it.
-      const bool root = depth == 0;
-      if (!root && qEnvironmentVariableIsEmpty("ROAD_WALK_HIDDEN") && !(has_state(words, kShowing) && has_state(words, kVisible))) continue;
       Shown item;
       item.service = p.at.service;
       item.path = p.at.path.path();
@@ -223,9 +233,9 @@ QList<Shown> ScreenReader::snapshot() const {
         argument.endStructure();
         item.extents = QRect(x, y, w, h);
       }
-      item.checked = has_state(words, kChecked);
-      item.enabled = root || has_state(words, kEnabled);
-      item.editable = has_state(words, kEditable);
+      item.checked = has_state(p.state, kChecked);
+      item.enabled = root || has_state(p.state, kEnabled);
+      item.editable = has_state(p.state, kEditable);
       if (!root) shown.append(item);
       p.children.waitForFinished();
       next += references_of(p.children.reply());

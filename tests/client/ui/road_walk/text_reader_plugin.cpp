@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <QAccessible>
 
+#include <atomic>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -40,10 +42,22 @@ class TextReader : public QObject {
   }
 
  private:
+  // A text appears on the screen only with a frame: the items are walked again only after a
+  // window has drawn one, not at rest.
   void offerTexts() {
     for (QWindow* window : QGuiApplication::allWindows()) {
-      if (auto* quick = qobject_cast<QQuickWindow*>(window)) offer(quick->contentItem());
+      auto* quick = qobject_cast<QQuickWindow*>(window);
+      if (!quick || watched_.contains(quick)) continue;
+      watched_.insert(quick);
+      // Emitted on the render thread.
+      QObject::connect(
+          quick, &QQuickWindow::frameSwapped, this, [this] { drawn_ = true; },
+          Qt::DirectConnection);
+      QObject::connect(quick, &QObject::destroyed, this, [this, quick] { watched_.remove(quick); });
+      drawn_ = true;
     }
+    if (!drawn_.exchange(false)) return;
+    for (QQuickWindow* quick : std::as_const(watched_)) offer(quick->contentItem());
   }
 
   void offer(QQuickItem* item) {
@@ -71,6 +85,8 @@ class TextReader : public QObject {
 
   QTimer timer_;
   QSet<QObject*> offered_;
+  QSet<QQuickWindow*> watched_;
+  std::atomic<bool> drawn_{false};
 };
 
 class TextReaderPlugin : public QGenericPlugin {
