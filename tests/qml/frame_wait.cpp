@@ -56,9 +56,11 @@ void prepare_runner_rendering() {
   // after this idle time (5 ms by Qt's default). Mesa's software rasterizer takes tens of
   // milliseconds a frame, so a spinner or a countdown bar otherwise keeps a core drawing for as
   // long as it runs. Animations advance by the clock, not by frames: they reach the same states
-  // with fewer frames drawn in between.
+  // with fewer frames drawn in between. The Quick Test suites together (ctest -L qml, ten at a
+  // time on eight cores) take 642 CPU s at 50 ms and 519 at 100, and 144 against 161 s of wall:
+  // the two-core `make test` is bound by processor time.
   if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) {
-    qputenv("QT_QPA_UPDATE_IDLE_TIME", "50");
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "100");
   }
 }
 

@@ -29,5 +29,5 @@ void register_frame_wait();
 // the frames show, not which thread drew them. QSG_RENDER_LOOP=threaded runs a suite with the
 // program's own loop; a suite that checks the window's own transparency needs it (the basic
 // loop's picture of a window has no transparent pixels). A frame that an animation asks for is
-// drawn 50 ms after its request at the soonest (QT_QPA_UPDATE_IDLE_TIME says otherwise).
+// drawn 100 ms after its request at the soonest (QT_QPA_UPDATE_IDLE_TIME says otherwise).
 void prepare_runner_rendering();
