@@ -16,7 +16,10 @@ Velquor_Page {
     // Under a dimming or blurred cover (a modal, the inbox drawer) nothing on the page can be
     // used and hardly seen: its animations pause and the page is drawn once into a texture that
     // every frame of the cover reuses, instead of all its pictures, masks and texts each frame.
-    readonly property bool covered: main.overlay || main.blur
+    // The window's modals take the window's cover; the page's own two dim the window with their
+    // own backdrop and count here while open.
+    readonly property bool covered: main.overlay || main.blur || ispModal.opened
+                                    || (ftueStartModal.item !== null && ftueStartModal.item.opened)
 
     function showInitialTutorialModal() {
         if (!main.isTutorialStarted)

@@ -224,6 +224,43 @@ HomeHarness {
             verify(!findChild(again, "ispModal").opened, "no offer, no modal");
         }
 
+        // The page's own modals dim the window with their own backdrop: while one is open the
+        // page counts as covered (the optimize button's sweep stops, the page is drawn from its
+        // layer), and the button that closes it gives the page back.
+        function test_ownModalsCoverThePage_data() {
+            return [
+                { tag: "partner offer", offer: true,
+                  modal: function (page) { return findChild(page, "ispModal"); },
+                  close: function (modal) {
+                      mouseClick(findChild(modal.contentItem, "ispFindOut"));
+                      var claim = findChild(modal.contentItem, "ispClaim");
+                      tryVerify(function () { return claim.visible && claim.opacity === 1; });
+                      mouseClick(claim);
+                  } },
+                { tag: "tutorial start", offer: false,
+                  modal: function (page) {
+                      page.showInitialTutorialModal();
+                      return findChild(page, "ftueStartModal").item;
+                  },
+                  close: function (modal) { mouseClick(findChild(modal.contentItem, "ftueStartClose")); } }
+            ];
+        }
+
+        function test_ownModalsCoverThePage(data) {
+            ProfileController.ispContractUpdated = data.offer;
+            var page = makePage();
+            var sweep = findChild(page, "optimizeButton");
+            var modal = data.modal(page);
+            tryVerify(function () { return modal.opened; });
+            verify(page.covered, "the page counts as covered");
+            verify(page.layer.enabled);
+            verify(!sweep.movingGradientAnimation, "no sweep behind the modal");
+            data.close(modal);
+            tryVerify(function () { return !page.covered; }, 5000, "the page is given back");
+            verify(sweep.movingGradientAnimation);
+            verify(!page.layer.enabled);
+        }
+
         function test_noDeveloperStack() {
             var page = makePage();
             var stack = findChild(page, "fullscreenModalDebugStack");

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import velquor
 import VelquorTest
+import Velquor.LayeringSystem
 import HomeUiTest
 import "../../../support"
 
@@ -266,6 +267,95 @@ TestCase {
             compare(asked.length, 1);
             compare(asked[0].path, data.asked);
             verify(asked[0].authorization.indexOf("Bearer ") === 0, "on behalf of the signed-in account");
+        }
+    }
+
+    // Closes the snackbars that earlier cases left (each leaves with a movement) and waits until
+    // none is left.
+    function closeSnackbars() {
+        function entries() {
+            var data = Snackbar.data;
+            for (var i = 0; i < data.length; ++i) {
+                if (data[i].entries !== undefined)
+                    return data[i].entries;
+            }
+            return {};
+        }
+        for (var name in entries())
+            Snackbar.close(name);
+        tryVerify(function () { return Object.keys(entries()).length === 0; }, shell.patience, "no snackbar left");
+    }
+
+    // The invitation to the guided tour covers the page as the window's other modals do: the
+    // optimize button's sweep and the banners stop, and once the window has settled it draws no
+    // frame; "Explore on my own" gives the page back. A dialog of the queue that comes over the
+    // invitation and is closed first leaves the page covered (the frames are counted with the
+    // invitation alone: after the dialog's end a loaded machine can draw one late frame).
+    function test_12_guidedTourCoversThePage_data() {
+        return [
+            { tag: "alone", dialog: false },
+            { tag: "a dialog over it, closed first", dialog: true }
+        ];
+    }
+
+    function test_12_guidedTourCoversThePage(data) {
+        goHome();
+        closeSnackbars();
+        var sweep = shell.find("optimizeButton");
+        verify(sweep.visible, "the account has no recent app: the optimize button shows");
+        var ticks = findChild(sweep, "sweepTimer");
+        tryVerify(function () { return ticks.running; }, shell.patience, "the sweep runs on the page alone");
+        var tour = shell.find("guidedTourModalLoader");
+        var frames = 0;
+        function frame() {
+            ++frames;
+        }
+        shell.main.frameSwapped.connect(frame);
+        try {
+            // As after the first network map of a new user (the tutorial button's way asks for
+            // the connection, which an earlier case's simulated network may no longer give).
+            tour.origin = "auto_trigger";
+            tour.active = true;
+            tryVerify(function () { return tour.item && tour.item.opened; }, shell.patience, "the invitation shows");
+            if (data.dialog) {
+                shell.main.connectionsMessage.queue({ headerText: "A notice", bodyText: "Read it.", buttonRightText: "Got it" });
+                var dialog = shell.find("modalDialogForErrorInterface");
+                tryVerify(function () { return dialog.item && dialog.item.opened; }, shell.patience, "the dialog shows");
+                shell.clickSettled(function () { return dialog.item && shell.findByObjectName(dialog.item.footer, "rightButton"); },
+                                   function () { return !dialog.active; }, "the dialog's button closes it");
+                verify(tour.item && tour.item.opened, "the invitation stays");
+            }
+            verify(page().covered, "the page counts as covered");
+            verify(!ticks.running, "no sweep behind the invitation");
+            verify(carousel().paused, "the banners wait behind the invitation");
+            if (!data.dialog) {
+                // The invitation's entrance and pictures end first: no frame for a while (on a
+                // loaded machine the last ones can come after a pause).
+                var counted = -1;
+                var since = 0;
+                tryVerify(function () {
+                    if (frames !== counted) {
+                        counted = frames;
+                        since = Date.now();
+                    }
+                    return Date.now() - since >= 1000;
+                }, 20000, "the window settles behind the invitation");
+                frames = 0;
+                // Nothing may happen here: an observation of a fixed length.
+                wait(1500);
+                compare(frames, 0, "frames drawn behind the still invitation");
+            }
+
+            var explore = findChild(tour.item.contentItem, "guidedTourExplore");
+            shell.clickSettled(explore, function () { return !tour.active; }, "\"Explore on my own\" closes the invitation");
+            tryVerify(function () { return ticks.running; }, shell.patience, "the sweep goes on");
+            verify(!page().covered);
+            verify(!carousel().paused);
+            verify(!shell.main.overlay, "no cover left");
+        } finally {
+            shell.main.frameSwapped.disconnect(frame);
+            if (tour.item)
+                tour.item.close();
         }
     }
 }
