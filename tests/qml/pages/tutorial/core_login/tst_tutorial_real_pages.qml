@@ -64,9 +64,10 @@ TestCase {
         return Qt.rect(p.x, p.y, item.width, item.height);
     }
 
-    // Clicks `item` (or what `item()` gives, for a delegate that a refresh may remake) as a user clicks a step's target: once it shows inside the tutorial's frame
-    // (the cover lets clicks through only there), uncovered by the step's dialog, and has stood
-    // still between two looks while the run is not paused. One click: a click that reaches the
+    // Clicks `item` (or what `item()` gives, for a delegate that a refresh may remake) as a user
+    // clicks a step's target: once its centre shows inside the tutorial's frame (the cover lets
+    // clicks through only there), uncovered by the step's dialog, and it has stood still between
+    // two looks while the run is not paused. One click: a click that reaches the
     // framed target and does nothing is a fault, not a reason to click again.
     function clickFramed(item, what) {
         var find = typeof item === "function" ? item : function () { return item; };
@@ -87,9 +88,8 @@ TestCase {
             var shown = tc.rectOf(target);
             var hole = tc.rectOf(run.mark);
             var centre = Qt.point(shown.x + shown.width / 2, shown.y + shown.height / 2);
-            var inHole = shown.width > 0 && shown.height > 0 && shown.x >= hole.x && shown.y >= hole.y
-                    && shown.x + shown.width <= hole.x + hole.width
-                    && shown.y + shown.height <= hole.y + hole.height;
+            var inHole = centre.x >= hole.x && centre.x < hole.x + hole.width
+                    && centre.y >= hole.y && centre.y < hole.y + hole.height;
             var box = run.dialog.visible && run.dialog.opacity > 0 ? tc.rectOf(run.dialog.background) : Qt.rect(0, 0, 0, 0);
             var underDialog = centre.x >= box.x && centre.x < box.x + box.width
                     && centre.y >= box.y && centre.y < box.y + box.height;
