@@ -30,6 +30,20 @@ Loader {
         return pageStack.length > 0 ? pageStack[pageStack.length - 1] : null;
     }
 
+    // A page entry's data as the page's initial properties. A value the caller has not got (the
+    // display word of a catalogue category the program does not know, say) is left out, so the
+    // page keeps its own default instead of failing to take an undefined.
+    function pageProperties(data) {
+        var properties = {};
+        if (!data)
+            return properties;
+        for (var key in data) {
+            if (data[key] !== undefined)
+                properties[key] = data[key];
+        }
+        return properties;
+    }
+
     function navigate(pageSource, pageName, data, popLast) {
         if (data === undefined)
             data = null;
@@ -87,7 +101,7 @@ Loader {
         if (leaving === "RegionSelection")
             main.isAnyServerUnavailable = false;
 
-        pagesLoader.setSource(pageUrl(pageSource), data ? data : {});
+        pagesLoader.setSource(pageUrl(pageSource), pageProperties(data));
 
         switch (pageName) {
         case "Profile":
@@ -129,10 +143,8 @@ Loader {
         stack.pop();
         pageStack = stack;
         var top = stack[stack.length - 1];
-        var data = top.data ? top.data : {};
-        if (top.pageName === "Diagnostics")
-            data = {};
-        pagesLoader.setSource(pageUrl(top.pageSource), data);
+        var data = top.pageName === "Diagnostics" ? null : top.data;
+        pagesLoader.setSource(pageUrl(top.pageSource), pageProperties(data));
     }
 
     function onLoggedOut() {

@@ -469,10 +469,35 @@ Item {
         }
     }
 
+    // A target located on a page just loaded may not be laid out yet: its layouts arrange it for
+    // the frame that first shows it, and a mark placed before frames an empty rectangle while the
+    // cover swallows every click on the target. The mark is placed again once that frame is made.
+    property Item markAwaitsFrame: null
+
+    function placeMarkAfterFrame() {
+        var target = markAwaitsFrame;
+        markAwaitsFrame = null;
+        if (target && target === currentObject)
+            placeMark();
+    }
+
     onCurrentObjectChanged: {
-        if (!currentObject || !currentObject.parent)
+        if (!currentObject || !currentObject.parent) {
+            markAwaitsFrame = null;
             return;
+        }
+        markAwaitsFrame = currentObject;
         Qt.callLater(topItem.placeMark);
+    }
+
+    Connections {
+        target: topItem.Window.window
+        enabled: topItem.markAwaitsFrame !== null
+
+        // Emitted before the frame's layouts run; the next turn sees them done.
+        function onAfterAnimating() {
+            Qt.callLater(topItem.placeMarkAfterFrame);
+        }
     }
 
     Component.onCompleted: startTutorial()

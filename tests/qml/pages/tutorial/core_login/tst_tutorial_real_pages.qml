@@ -24,6 +24,11 @@ TestCase {
         shell.login();
     }
 
+    // The pages of a game whose catalogue category has no display word open with their defaults.
+    function init() {
+        failOnWarning(/Cannot assign \[undefined\]/);
+    }
+
     function cleanupTestCase() {
         var ftue = tc.ftue();
         if (ftue && shell.main.isTutorialRunning)
@@ -54,6 +59,55 @@ TestCase {
         shell.waitForIdle();
     }
 
+    function rectOf(item) {
+        var p = item.mapToItem(null, 0, 0);
+        return Qt.rect(p.x, p.y, item.width, item.height);
+    }
+
+    // Clicks `item` (or what `item()` gives, for a delegate that a refresh may remake) as a user
+    // clicks a step's target: once its centre shows inside the tutorial's frame (the cover lets
+    // clicks through only there), uncovered by the step's dialog, and it has stood still between
+    // two looks while the run is not paused. One click: a click that reaches the
+    // framed target and does nothing is a fault, not a reason to click again.
+    function clickFramed(item, what) {
+        var find = typeof item === "function" ? item : function () { return item; };
+        var target = null;
+        var last = "";
+        var seen = "nothing";
+        var ready = false;
+        for (var waited = 0; !ready && waited <= shell.patience; waited += 50) {
+            if (waited > 0)
+                wait(50);
+            var run = tc.ftue();
+            target = find();
+            if (!run || !target) {
+                seen = "no run or no target";
+                last = "";
+                continue;
+            }
+            var shown = tc.rectOf(target);
+            var hole = tc.rectOf(run.mark);
+            var centre = Qt.point(shown.x + shown.width / 2, shown.y + shown.height / 2);
+            var inHole = centre.x >= hole.x && centre.x < hole.x + hole.width
+                    && centre.y >= hole.y && centre.y < hole.y + hole.height;
+            var box = run.dialog.visible && run.dialog.opacity > 0 ? tc.rectOf(run.dialog.background) : Qt.rect(0, 0, 0, 0);
+            var underDialog = centre.x >= box.x && centre.x < box.x + box.width
+                    && centre.y >= box.y && centre.y < box.y + box.height;
+            var place = [shown.x, shown.y, shown.width, shown.height, hole.x, hole.y, hole.width,
+                         hole.height, box.x, box.y, box.width, box.height].join();
+            var usable = run.mark.visible && !run.isPausedByNetworkMap && target.visible && target.enabled;
+            ready = usable && inHole && !underDialog && place === last;
+            seen = "target at " + [shown.x, shown.y, shown.width, shown.height].join() + ", frame at "
+                    + [hole.x, hole.y, hole.width, hole.height].join() + ", dialog at "
+                    + [box.x, box.y, box.width, box.height].join() + (run.mark.visible ? "" : ", frame hidden")
+                    + (run.isPausedByNetworkMap ? ", run paused" : "") + (target.visible ? "" : ", target hidden")
+                    + (target.enabled ? "" : ", target disabled");
+            last = place;
+        }
+        verify(ready, what + " rests uncovered in the tutorial's frame (" + seen + ")");
+        tc.click(target);
+    }
+
     function test_aRunThroughTheRealPages() {
         verify(AppController.hasInternetConnection, "the testbed counts as online");
         shell.main.startTutorial("test");
@@ -67,19 +121,19 @@ TestCase {
         var tile = null;
         tryVerify(function () { tile = shell.find("gameTile_5000"); return tile !== null && tile.visible; },
                   shell.patience, "the demo game's tile");
-        tc.click(shell.findByObjectName(tile, "appMouseArea"));
+        tc.clickFramed(shell.findByObjectName(tile, "appMouseArea"), "the demo game's tile");
 
         // 2: the game page of that game; its route button.
         tc.waitForStep(2, "GamePage");
         compare(shell.pagesLoader.item.appId, 5000);
         compare(run.actionPayload.gameName, "Demo Arena");
         shell.savePage("tutorial", "real_step2_game_page");
-        tc.click(run.currentObject);
+        tc.clickFramed(run.currentObject, "the route button");
 
         // 3: the region page's route types; the automatic card.
         tc.waitForStep(3, "RegionSelection");
         shell.savePage("tutorial", "real_step3_route_types");
-        tc.click(shell.find("card_automatic"));
+        tc.clickFramed(shell.find("card_automatic"), "the automatic card");
 
         // 4: the route itself: the first measured region of the automatic panel. A game never
         // routed before has no measured region: its rows read "Update ping", and a click on one
@@ -99,9 +153,7 @@ TestCase {
             var regions = GamePageController.availableFsRegions;
             return regions.length > 0 && !regions[0].isUpdatePingButton && regions[0].ping > 0;
         }, shell.patience, "the regions are measured");
-        tryVerify(function () { return list.itemAtIndex(0) !== null; }, shell.patience);
-        shell.waitForIdle();
-        tc.click(list.itemAtIndex(0));
+        tc.clickFramed(function () { return list.itemAtIndex(0); }, "the first measured region");
 
         // 5: back on the game page, the advanced options; "Next" moves on.
         tc.waitForStep(5, "GamePage");
@@ -113,7 +165,7 @@ TestCase {
         // 6: "Apply routes" ends the run.
         tc.waitForStep(6, "GamePage");
         shell.savePage("tutorial", "real_step6_apply");
-        tc.click(run.currentObject);
+        tc.clickFramed(run.currentObject, "\"Apply routes\"");
         tryVerify(function () { return !shell.main.isTutorialRunning; }, shell.patience, "the run is over");
     }
 }
