@@ -2,6 +2,7 @@
 // reducer on the simulated timer, quick keys on simulated filter keys, the priority tweaker on
 // simulated processes (and on a child process of the test on this system).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QProcess>
 
@@ -417,7 +418,8 @@ TEST_F(ProcessTweakerTest, AGameThatExitedIsLoggedAndForgotten) {
 }
 
 // On this system the classes are nice values of every thread of a process the program may
-// change: a child process of the test is lowered and read back.
+// change: a child process of the test is lowered and read back. The child starts with the test's
+// own nice value, which is not the normal one when the tests run under `nice`.
 TEST(LinuxProcessPriorityClassesTest, AChildProcessIsLoweredAndReadBack) {
   QProcess child;
   child.start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
@@ -425,7 +427,8 @@ TEST(LinuxProcessPriorityClassesTest, AChildProcessIsLoweredAndReadBack) {
   const auto pid = static_cast<std::uint32_t>(child.processId());
   LinuxProcessPriorityClasses classes;
   int error = 0;
-  EXPECT_EQ(classes.priority_class(pid, &error), Classes::kNormal);
+  EXPECT_EQ(classes.priority_class(pid, &error),
+            classes.priority_class(static_cast<std::uint32_t>(::getpid()), &error));
   ASSERT_TRUE(classes.set_priority_class(pid, Classes::kIdle, &error)) << error;
   EXPECT_EQ(classes.priority_class(pid, &error), Classes::kIdle);
   std::vector<Classes::Process> list;
