@@ -322,9 +322,10 @@ TEST_F(AppProgram, TwoSimulatedInstancesAreStillOne) {
   ASSERT_TRUE(waitForServer(first, "sim")) << first.readAllStandardError().toStdString();
   start(second, {"--platform-layer=sim"});
   ASSERT_TRUE(second.waitForFinished(20000));
-  EXPECT_EQ(second.exitCode(), 0);
-  EXPECT_TRUE(second.readAllStandardError().contains(
-      "Allowed only one running instance of the application"));
+  const QByteArray said = second.readAllStandardError();
+  EXPECT_EQ(second.exitCode(), 0) << said.toStdString();
+  EXPECT_TRUE(said.contains("Allowed only one running instance of the application"))
+      << said.toStdString();
   EXPECT_EQ(first.state(), QProcess::Running);
 }
 
