@@ -318,8 +318,14 @@ TEST_F(AppProgram, StartsAndQuitsCleanlyOnEachPlatformLayer) {
 }
 
 TEST_F(AppProgram, TwoSimulatedInstancesAreStillOne) {
-  start(first, {"--platform-layer=sim"});
+  start(first, {"--logging", "--platform-layer=sim"});
   ASSERT_TRUE(waitForServer(first, "sim")) << first.readAllStandardError().toStdString();
+  // The first instance answers once its window is up: while it still builds the window its
+  // thread is busy (seconds in the sanitizer build on a loaded machine), and a second instance
+  // that gets no answer within its time says the first did not answer (the failed hand-over's
+  // own case).
+  ASSERT_TRUE(wait_for_file_text(logPath(), "RHI backend: ").contains("RHI backend: "))
+      << "the first instance's window is up";
   start(second, {"--platform-layer=sim"});
   ASSERT_TRUE(second.waitForFinished(20000));
   const QByteArray said = second.readAllStandardError();
