@@ -63,14 +63,19 @@ std::unique_ptr<RsaKeyPair> RsaKeyPair::kept(const std::string& path) {
     std::remove(written_path.c_str());
     throw std::runtime_error("cannot write the key file " + path);
   }
-  const bool linked = ::link(written_path.c_str(), path.c_str()) == 0;
-  const int link_error = errno;
-  std::remove(written_path.c_str());
-  if (linked) return made;
-  if (link_error == EEXIST) {
+  if (::link(written_path.c_str(), path.c_str()) == 0) {
+    std::remove(written_path.c_str());
+    return made;
+  }
+  if (errno == EEXIST) {
+    std::remove(written_path.c_str());
     if (EVP_PKEY* key = read_key_file(path))
       return std::unique_ptr<RsaKeyPair>(new RsaKeyPair(key));
+    throw std::runtime_error("cannot read the key file " + path);
   }
+  // A file system without hard links: the whole file is moved into place instead.
+  if (::rename(written_path.c_str(), path.c_str()) == 0) return made;
+  std::remove(written_path.c_str());
   throw std::runtime_error("cannot write the key file " + path);
 }
 
