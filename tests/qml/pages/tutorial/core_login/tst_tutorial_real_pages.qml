@@ -64,6 +64,11 @@ TestCase {
         return Qt.rect(p.x, p.y, item.width, item.height);
     }
 
+    function inside(rect, point) {
+        return point.x >= rect.x && point.x < rect.x + rect.width
+                && point.y >= rect.y && point.y < rect.y + rect.height;
+    }
+
     // Clicks `item` (or what `item()` gives, for a delegate that a refresh may remake) as a user
     // clicks a step's target: once its centre shows inside the tutorial's frame (the cover lets
     // clicks through only there), uncovered by the step's dialog, and it has stood still between
@@ -88,11 +93,9 @@ TestCase {
             var shown = tc.rectOf(target);
             var hole = tc.rectOf(run.mark);
             var centre = Qt.point(shown.x + shown.width / 2, shown.y + shown.height / 2);
-            var inHole = centre.x >= hole.x && centre.x < hole.x + hole.width
-                    && centre.y >= hole.y && centre.y < hole.y + hole.height;
+            var inHole = tc.inside(hole, centre);
             var box = run.dialog.visible && run.dialog.opacity > 0 ? tc.rectOf(run.dialog.background) : Qt.rect(0, 0, 0, 0);
-            var underDialog = centre.x >= box.x && centre.x < box.x + box.width
-                    && centre.y >= box.y && centre.y < box.y + box.height;
+            var underDialog = tc.inside(box, centre);
             var place = [shown.x, shown.y, shown.width, shown.height, hole.x, hole.y, hole.width,
                          hole.height, box.x, box.y, box.width, box.height].join();
             var usable = run.mark.visible && !run.isPausedByNetworkMap && target.visible && target.enabled;
