@@ -167,17 +167,23 @@ TEST(ProgramAsAnotherAccount, ReachesTheBuildBelowFoldersClosedToIt) {
   ASSERT_TRUE(top.isValid());
   const QString closed = top.path() + "/private";
   const QString build = closed + "/checkout/build";
+  // A checkout that is closed itself, as one made right in a folder of mktemp -d.
+  const QString own = top.path() + "/own";
   ASSERT_TRUE(QDir().mkpath(build));
   ASSERT_TRUE(QDir().mkpath(top.path() + "/beside"));
+  ASSERT_TRUE(QDir().mkpath(own + "/build"));
   for (const auto& [path, mode] :
        std::vector<std::pair<QString, mode_t>>{{top.path(), 0700},
                                                {closed, 0700},
                                                {closed + "/checkout", 0755},
                                                {build, 0755},
-                                               {top.path() + "/beside", 0755}}) {
+                                               {top.path() + "/beside", 0755},
+                                               {own, 0700},
+                                               {own + "/build", 0755}}) {
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
   }
-  for (const QString& file : {build + "/marker", top.path() + "/beside/secret"}) {
+  for (const QString& file :
+       {build + "/marker", top.path() + "/beside/secret", own + "/build/marker"}) {
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write("readable\n");
@@ -192,20 +198,32 @@ TEST(ProgramAsAnotherAccount, ReachesTheBuildBelowFoldersClosedToIt) {
     bool covered;
     QStringList command;
     bool reaches;
+    QString way;
   };
   const std::vector<Case> cases = {
-      {"the build, plainly", false, {"/bin/cat", build + "/marker"}, false},
-      {"the build, covered", true, {"/bin/cat", build + "/marker"}, true},
+      {"the build, plainly", false, {"/bin/cat", build + "/marker"}, false, build},
+      {"the build, covered", true, {"/bin/cat", build + "/marker"}, true, build},
       {"a folder beside the way, covered",
        true,
        {"/bin/cat", top.path() + "/beside/secret"},
-       false},
-      {"the closed folder's list, covered", true, {"/bin/ls", top.path()}, false}};
+       false,
+       build},
+      {"the closed folder's list, covered", true, {"/bin/ls", top.path()}, false, build},
+      {"a closed checkout given itself, plainly",
+       false,
+       {"/bin/cat", own + "/build/marker"},
+       false,
+       own},
+      {"a closed checkout given itself, covered",
+       true,
+       {"/bin/cat", own + "/build/marker"},
+       true,
+       own}};
   for (const Case& each : cases) {
     QProcess process;
     if (each.covered) {
       process.start(QStringLiteral(VQ_SOURCE_DIR "/tests/support/run-past-closed-folders"),
-                    QStringList{build, "--"} + as_other + each.command);
+                    QStringList{each.way, "--"} + as_other + each.command);
     } else {
       process.start(as_other.first(), as_other.mid(1) + each.command);
     }
@@ -215,7 +233,7 @@ TEST(ProgramAsAnotherAccount, ReachesTheBuildBelowFoldersClosedToIt) {
     if (each.reaches) EXPECT_EQ(process.readAllStandardOutput(), "readable\n") << each.what;
   }
   // Nothing of the cover is left: the folders are as closed as they were.
-  for (const QString& path : {top.path(), closed}) {
+  for (const QString& path : {top.path(), closed, own}) {
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0700u) << path.toStdString();
