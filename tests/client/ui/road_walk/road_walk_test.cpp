@@ -8,6 +8,7 @@
 //                                       window shows after each: click:TEXT, type:TEXT, key:NAME,
 //                                       wait:TEXT, pic:PAGE/STATE, dump
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "tests/client/ui/road_walk/road.h"
 
@@ -120,12 +122,42 @@ constexpr char16_t kProfile = 0xf007;
 // The inbox bell of the top bar.
 constexpr char16_t kBell = 0xe62c;
 
-// Opens a side-bar page and waits for its title.
+// How many network-map passes the program's log has seen start and end.
+std::pair<qsizetype, qsizetype> network_map_passes(const Road& road) {
+  const QString log = road.logText();
+  return {log.count(QLatin1String("NetworkMap started")),
+          log.count(QLatin1String("NetworkMap completed"))};
+}
+
+// While a network-map pass runs the window lies under its cover ("Analyzing routes"), which takes
+// every click; the program runs one whenever an interface changes, as it does right after the
+// login once the public address is known. A user waits for the cover to go, and so does the walk.
+void wait_uncovered(Road& road) {
+  QDeadlineTimer limit(60000);
+  for (auto passes = network_map_passes(road); passes.first > passes.second && !limit.hasExpired();
+       passes = network_map_passes(road)) {
+    QThread::msleep(100);
+  }
+  road.waitGone(exactly(QStringLiteral("Analyzing routes")), 60000);
+}
+
+// Opens a side-bar page and waits for its title. A pass that starts right at the click can put
+// its cover up before the click comes through: when one ran, the entry is clicked again once the
+// cover is gone.
 void open_page(Road& road, char16_t glyph, const QString& title) {
-  ASSERT_TRUE(road.clickOn(sidebar(glyph))) << road.describe().toStdString();
-  ASSERT_TRUE(road.waitFor(Match{title, true, kLabel, QRect(100, 100, 400, 60)}))
-      << "the page \"" << title.toStdString() << "\" did not open:\n"
-      << road.describe().toStdString();
+  const Match heading{title, true, kLabel, QRect(100, 100, 400, 60)};
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const qsizetype started = network_map_passes(road).first;
+    wait_uncovered(road);
+    ASSERT_TRUE(road.clickOn(sidebar(glyph))) << road.describe().toStdString();
+    if (road.waitFor(heading)) return;
+    if (network_map_passes(road).first == started) break;
+    std::fprintf(stderr, "road walk: a network-map pass ran at the click on \"%s\"; clicking again\n",
+                 qPrintable(title));
+  }
+  FAIL() << "the page \"" << title.toStdString() << "\" did not open:\n"
+         << road.describe().toStdString() << "the program's log ends:\n"
+         << road.logText().right(4000).toStdString();
 }
 
 // No text of the window names a Windows facility the program does not have here.
@@ -304,7 +336,7 @@ void walk_network_analyzer(Road& road) {
   run_tool(road, QStringLiteral("TCPing"));
   run_tool(road, QStringLiteral("MTR"));
   // The scanner runs against what the program already knows and comes to its end.
-  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Scanner"))));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Scanner")))) << road.describe().toStdString();
   // The button in the tab's header (the empty state's link says the same).
   ASSERT_TRUE(road.clickOn(Match{QStringLiteral("Run scanner"), true, kLabel, QRect(1000, 240, 440, 50)}))
       << road.describe().toStdString();
