@@ -289,17 +289,72 @@ bool measure_bandwidth(Road& road) {
   return figures == 2;
 }
 
-// One of the tools against loopback: the address typed, the test started, its answer read.
+// One of the tools against loopback: the address typed, the test started, its run followed to its
+// end. Ping and TCPing end by themselves with "Test completed!"; an MTR runs until the user stops
+// it, once it lists its hop. No run may end with "Something went wrong!".
 void run_tool(Road& road, const QString& tool) {
+  constexpr quint32 kComboBox = 11;
+  const Match completed = exactly(QStringLiteral("Test completed!"));
+  const Match failed = exactly(QStringLiteral("Something went wrong!"));
+  const QRect startButton(1200, 230, 200, 70);
+  // The notice of the tool before lies over the fields: the user waits for it to go.
+  for (const Match& notice : {completed, failed}) {
+    EXPECT_TRUE(road.waitGone(notice)) << road.describe().toStdString();
+  }
   ASSERT_TRUE(road.clickOn(Match{tool, true, kLabel, QRect(330, 240, 300, 50)}));
   const auto address = road.waitFor(Match{QString(), false, kEntry, QRect(900, 230, 400, 70)});
   ASSERT_TRUE(address) << road.describe().toStdString();
   fill(road, *address, QStringLiteral("127.0.0.1"));
-  ASSERT_TRUE(road.clickOn(Match{QStringLiteral("Start"), true, kLabel, QRect(1200, 230, 200, 70)}));
-  const auto answer = road.waitFor(text(QStringLiteral("127.0.0.1")), 30000);
+  QString expected = QStringLiteral("Host 127.0.0.1 is reachable");
+  if (tool == QLatin1String("TCPing")) {
+    // By itself TCPing tries the ports 80, 443 and 853, where nothing listens on loopback, and
+    // rightly calls the address unreachable. The user names the port the service listens on
+    // there (the testbed's web port, as 443 is the real service's) in the tool's settings.
+    QFile ports(road.runFolder() + QStringLiteral("/testbed.out"));
+    ASSERT_TRUE(ports.open(QIODevice::ReadOnly)) << ports.fileName().toStdString();
+    const auto web = QRegularExpression(QStringLiteral("\"https\": *\\[(\\d+)"))
+                         .match(QString::fromUtf8(ports.readLine()));
+    ASSERT_TRUE(web.hasMatch()) << "the testbed names no web port";
+    const QString port = web.captured(1);
+    expected = QStringLiteral("Port %1 is open!").arg(port);
+    ASSERT_TRUE(
+        road.clickOn(Match{QString(QChar(0xf013)), true, kLabel, QRect(1200, 230, 80, 70)}));
+    ASSERT_TRUE(road.clickOn(Match{QStringLiteral("Auto detect"), true, kComboBox, {}}))
+        << road.describe().toStdString();
+    ASSERT_TRUE(road.clickOn(Match{QStringLiteral("Custom"), true, kLabel, {}}))
+        << road.describe().toStdString();
+    const auto row = settled(road, exactly(QStringLiteral("Custom port")));
+    ASSERT_TRUE(row) << road.describe().toStdString();
+    const auto field =
+        road.waitFor(Match{QString(), false, kEntry,
+                           QRect(row->extents.left() + 150, row->extents.top() - 30, 450, 80)});
+    ASSERT_TRUE(field) << road.describe().toStdString();
+    fill(road, *field, port);
+    ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Done"))));
+    ASSERT_TRUE(road.waitGone(exactly(QStringLiteral("Done")))) << road.describe().toStdString();
+  }
+  ASSERT_TRUE(road.clickOn(Match{QStringLiteral("Start"), true, kLabel, startButton}));
+  if (tool == QLatin1String("MTR")) {
+    const auto hop = road.waitFor(Match{QStringLiteral("127.0.0.1"), true, kLabel, {}}, 30000);
+    EXPECT_TRUE(hop) << "MTR lists no hop at 127.0.0.1:\n" << road.describe().toStdString();
+    ASSERT_TRUE(road.clickOn(Match{QStringLiteral("Stop"), true, kLabel, startButton}));
+    ASSERT_TRUE(road.waitFor(Match{QStringLiteral("Start"), true, kLabel, startButton}));
+  } else {
+    // The run's notice comes with its end.
+    QDeadlineTimer limit(30000);
+    while (!limit.hasExpired() && !road.waitFor(completed, 0) && !road.waitFor(failed, 0)) {
+      QThread::msleep(100);
+    }
+    EXPECT_TRUE(road.waitFor(exactly(expected), 0))
+        << tool.toStdString() << " does not say \"" << expected.toStdString() << "\":\n"
+        << road.describe().toStdString();
+    EXPECT_TRUE(road.waitFor(completed, 0)) << tool.toStdString() << " did not complete:\n"
+                                            << road.describe().toStdString();
+  }
   road.picture(QStringLiteral("network_analyzer"), QStringLiteral("tools-") + tool.toLower());
-  EXPECT_TRUE(answer) << tool.toStdString() << " shows no answer from 127.0.0.1:\n"
-                      << road.describe().toStdString();
+  EXPECT_FALSE(road.waitFor(failed, 1000))
+      << tool.toStdString() << "'s run ended with \"Something went wrong!\":\n"
+      << road.describe().toStdString() << road.logText().right(4000).toStdString();
   EXPECT_FALSE(road.waitFor(text(QStringLiteral("unreachable")), 0))
       << tool.toStdString() << " calls loopback unreachable";
 }
