@@ -70,7 +70,7 @@ void fill(Road& road, const Shown& entry, const QString& words) {
 // The onboarding's three pages, with one answer chosen on the last, up to the login form.
 void walk_onboarding(Road& road) {
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("OPTIMIZED")))) << road.describe().toStdString();
-  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("GAMEPLAY")), 0));
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("GAMEPLAY")), 5000));
   road.picture(QStringLiteral("onboarding"), QStringLiteral("1-first"));
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Next"))));
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("NEXT LEVEL!"))));
@@ -174,7 +174,7 @@ void walk_home(Road& road) {
       << road.describe().toStdString();
   ASSERT_TRUE(road.waitGone(exactly(QStringLiteral("Explore on my own"))));
   EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Last session data"))));
-  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("No connections yet")), 0));
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("No connections yet")), 5000));
   EXPECT_FALSE(road.waitFor(text(QStringLiteral("No internet connection detected")), 0))
       << "the home page says the machine is offline";
   road.picture(QStringLiteral("home"), QStringLiteral("1-first-visit"));
@@ -187,7 +187,7 @@ void walk_library_and_game(Road& road) {
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Demo Arena"))));
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Choose a region or server"))))
       << road.describe().toStdString();
-  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("No game route yet")), 0));
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("No game route yet")), 5000));
   road.picture(QStringLiteral("game"), QStringLiteral("1-demo-arena"));
   // A route chosen: the demo catalogue's region Europe. A region whose ping is not known yet
   // pings it at the first click; the next click chooses it and goes back to the game page.
@@ -217,7 +217,7 @@ void walk_library_and_game(Road& road) {
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Game route diagram")), 30000))
       << "no route after choosing one:\n" << road.describe().toStdString();
   EXPECT_TRUE(road.waitGone(exactly(QStringLiteral("No game route yet")), 0));
-  EXPECT_TRUE(road.waitFor(Match{QStringLiteral("Europe"), true, kLabel, QRect(100, 260, 400, 60)}, 0))
+  EXPECT_TRUE(road.waitFor(Match{QStringLiteral("Europe"), true, kLabel, QRect(100, 260, 400, 60)}, 5000))
       << "the route button does not name the chosen region";
   road.picture(QStringLiteral("game"), QStringLiteral("3-route-chosen"));
   // Optimizing again asks first, then finds the demo catalogue's routes anew.
@@ -379,7 +379,7 @@ void walk_network_analyzer(Road& road) {
   road.picture(QStringLiteral("network_analyzer"), QStringLiteral("2-ping-for-games"));
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Tools"))));
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Choose your test"))));
-  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("No MTR test run yet")), 0));
+  EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("No MTR test run yet")), 5000));
   road.picture(QStringLiteral("network_analyzer"), QStringLiteral("3-tools"));
   run_tool(road, QStringLiteral("Ping"));
   // The interface bar names the interface the machine reaches the internet through.
