@@ -1115,6 +1115,11 @@ void LinuxFlowDivert::sweep_closed_sockets() {
   const auto now = std::chrono::steady_clock::now();
   if (!sweep_asked_.exchange(false) && now - last_sweep_ < options_.sweep_interval) return;
   last_sweep_ = now;
+  {
+    // With no datagram socket shown, none can have closed: the machine's table is not read.
+    std::lock_guard lock(mutex_);
+    if (udp_by_id_.empty()) return;
+  }
   std::set<std::pair<int, std::uint16_t>> ports;
   if (!SocketOwners::udp_ports(ports)) return;
   std::vector<std::shared_ptr<UdpSocket>> closed;
