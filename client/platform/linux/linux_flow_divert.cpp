@@ -657,9 +657,10 @@ void LinuxFlowDivert::scan_now() {
 void LinuxFlowDivert::run() {
   epoll_event events[8];
   while (!stopping_) {
-    const int n = ::epoll_wait(epoll_, events, 8, 500);
+    // Without a helper only wake-ups come: a new one is looked for every half second. With one,
+    // the thread sleeps until a flow, a notice or the stop wakes it (lost_ is set only here).
+    const int n = ::epoll_wait(epoll_, events, 8, lost_ ? 500 : -1);
     wakeups_.fetch_add(1, std::memory_order_relaxed);
-    // Without a helper only wake-ups come: a new one is looked for at most every half second.
     if (lost_ &&
         std::chrono::steady_clock::now() - last_resume_try_ >= std::chrono::milliseconds(500)) {
       last_resume_try_ = std::chrono::steady_clock::now();
