@@ -261,7 +261,20 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.system_checks = std::make_unique<SimSystemChecks>();
   p.global_hot_keys = std::make_shared<SimGlobalHotKeys>();
   p.adapter_dns = std::move(adapter_dns);
-  p.system_memory = std::make_unique<SimSystemMemory>();
+  // The simulated host's memory is held by its processes, as a machine's is: the program's own
+  // and the demo game's, with the working sets of such programs. The RAM optimizer's estimate is
+  // then never empty, and it follows the memory between its scans as it does on a machine.
+  auto system_memory = std::make_unique<SimSystemMemory>();
+  system_memory->own_pid = processes.current_process_id();
+  system_memory->table[system_memory->own_pid] = {L"velquor", L"/usr/bin/velquor", 180ull << 20};
+  if (options.demo_game) {
+    const std::string& game = options.demo_game->path;
+    system_memory->table[options.demo_game->pid] = {
+        std::wstring(game.begin() + static_cast<std::ptrdiff_t>(game.find_last_of('/') + 1),
+                     game.end()),
+        std::wstring(game.begin(), game.end()), 640ull << 20};
+  }
+  p.system_memory = std::move(system_memory);
   p.timer_resolution = std::make_unique<SimTimerResolution>();
   p.filter_keys = std::make_unique<SimFilterKeys>();
   p.process_priority_classes = std::make_unique<SimProcessPriorityClasses>();

@@ -66,10 +66,9 @@ std::uint64_t network_namespace(const std::string& path) {
 
 }  // namespace
 
-FlowProcessScanner::FlowProcessScanner(Callbacks callbacks, std::chrono::milliseconds interval,
-                                       std::string proc_root)
+FlowProcessScanner::FlowProcessScanner(Callbacks callbacks, Timing timing, std::string proc_root)
     : callbacks_(std::move(callbacks)),
-      interval_(interval),
+      timing_(std::move(timing)),
       proc_root_(std::move(proc_root)),
       uid_(::getuid()),
       own_pid_(static_cast<std::uint32_t>(::getpid())) {}
@@ -95,15 +94,21 @@ void FlowProcessScanner::stop() {
 void FlowProcessScanner::run() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
+    // A scan asked for reads every process: what the caller did may be anywhere.
+    const bool asked = requested_;
     requested_ = false;
     scanning_ = true;
     lock.unlock();
-    scan();
+    if (asked) {
+      scan();
+    } else {
+      pass();
+    }
     lock.lock();
     scanning_ = false;
     ++scans_;
     scanned_.notify_all();
-    wake_.wait_for(lock, interval_, [this] { return stopping_ || requested_; });
+    wake_.wait_for(lock, timing_.pass, [this] { return stopping_ || requested_; });
   }
   scanned_.notify_all();
 }
@@ -122,13 +127,42 @@ void FlowProcessScanner::scan_now() {
   scanned_.wait(lock, [&] { return scans_ >= wanted || stopping_; });
 }
 
+void FlowProcessScanner::look_again() {
+  {
+    std::lock_guard lock(mutex_);
+    everything_wanted_ = true;
+    requested_ = true;
+  }
+  wake_.notify_all();
+}
+
 std::set<std::uint32_t> FlowProcessScanner::moved() const {
   std::lock_guard lock(mutex_);
   return moved_;
 }
 
-void FlowProcessScanner::scan() {
+void FlowProcessScanner::scan() { scan(true); }
+
+void FlowProcessScanner::pass() {
+  bool everything = false;
+  {
+    std::lock_guard lock(mutex_);
+    everything = everything_wanted_;
+  }
+  if (!everything) {
+    std::lock_guard scanning(scan_mutex_);
+    everything = timing_.now() - last_everything_ >= timing_.everything;
+  }
+  scan(everything);
+}
+
+void FlowProcessScanner::scan(bool everything) {
   std::lock_guard scanning(scan_mutex_);
+  const Clock::time_point now = timing_.now();
+  if (everything) {
+    std::lock_guard lock(mutex_);
+    everything_wanted_ = false;
+  }
   // Only processes of this thread's network namespace: the table that steers them is there, and
   // a process moved from another one (a container's) would only lose its way.
   const std::uint64_t own_namespace = network_namespace("/proc/thread-self/ns/net");
@@ -145,28 +179,35 @@ void FlowProcessScanner::scan() {
   }
   std::sort(pids.begin(), pids.end());
 
-  decide([&](std::map<std::uint32_t, std::string>& paths, std::set<std::uint32_t>& moved,
-             std::set<std::uint32_t>& refused) {
+  decide([&](std::set<std::uint32_t>& moved, std::set<std::uint32_t>& refused) {
     // Forget what has gone; the kernel took those processes out of their groups itself.
-    for (auto it = paths.begin(); it != paths.end();) {
+    for (auto it = seen_.begin(); it != seen_.end();) {
       if (!std::binary_search(pids.begin(), pids.end(), it->first)) {
         moved.erase(it->first);
         refused.erase(it->first);
-        it = paths.erase(it);
+        it = seen_.erase(it);
       } else {
         ++it;
       }
     }
-    for (std::uint32_t pid : pids) check(pid, own_namespace, paths, moved, refused);
+    for (std::uint32_t pid : pids) {
+      if (!everything) {
+        const auto known = seen_.find(pid);
+        if (known != seen_.end() && now - known->second.first >= timing_.young &&
+            !moved.count(pid)) {
+          continue;
+        }
+      }
+      check(pid, own_namespace, now, moved, refused);
+    }
   });
+  if (everything) last_everything_ = now;
   if (callbacks_.after_scan) callbacks_.after_scan();
 }
 
 void FlowProcessScanner::check(std::uint32_t pid, std::uint64_t own_namespace,
-                               std::map<std::uint32_t, std::string>& paths,
-                               std::set<std::uint32_t>& moved, std::set<std::uint32_t>& refused) {
-  // Read again at every scan: a process caught between fork and exec (or before it joined its
-  // network namespace) is another program a moment later.
+                               Clock::time_point now, std::set<std::uint32_t>& moved,
+                               std::set<std::uint32_t>& refused) {
   struct stat info {};
   const std::string folder = proc_root_ + "/" + std::to_string(pid);
   std::string current;
@@ -175,15 +216,15 @@ void FlowProcessScanner::check(std::uint32_t pid, std::uint64_t own_namespace,
       network_namespace(folder + "/ns/net") == own_namespace) {
     current = process_image_path(pid, proc_root_);
   }
-  auto known = paths.find(pid);
-  if (known == paths.end()) {
-    known = paths.emplace(pid, std::move(current)).first;
-  } else if (known->second != current) {
-    known->second = std::move(current);
+  auto known = seen_.find(pid);
+  if (known == seen_.end()) {
+    known = seen_.emplace(pid, Seen{std::move(current), now}).first;
+  } else if (known->second.path != current) {
+    known->second.path = std::move(current);
     // Another program now: what was refused of the old one does not hold.
     refused.erase(pid);
   }
-  const std::string& path = known->second;
+  const std::string& path = known->second.path;
   if (path.empty()) return;
   const bool selected = callbacks_.selected && callbacks_.selected(pid, path);
   if (selected && !moved.count(pid) && !refused.count(pid)) {
@@ -205,26 +246,25 @@ void FlowProcessScanner::consider(std::uint32_t pid) {
   if (pid == 0 || pid == own_pid_) return;
   std::lock_guard scanning(scan_mutex_);
   const std::uint64_t own_namespace = network_namespace("/proc/thread-self/ns/net");
-  decide(
-      [&](std::map<std::uint32_t, std::string>& paths, std::set<std::uint32_t>& moved,
-          std::set<std::uint32_t>& refused) { check(pid, own_namespace, paths, moved, refused); });
+  const Clock::time_point now = timing_.now();
+  decide([&](std::set<std::uint32_t>& moved, std::set<std::uint32_t>& refused) {
+    check(pid, own_namespace, now, moved, refused);
+  });
 }
 
 void FlowProcessScanner::decide(const Decisions& work) {
-  // The callbacks run with copies, outside the lock: they call the helper.
-  std::map<std::uint32_t, std::string> paths;
+  // The callbacks run with copies, outside the lock: they call the helper. The processes seen
+  // are the scans' alone (scan_mutex_).
   std::set<std::uint32_t> moved, refused;
   {
     std::lock_guard lock(mutex_);
     moved = moved_;
     refused = refused_;
-    paths = paths_;
   }
-  work(paths, moved, refused);
+  work(moved, refused);
   std::lock_guard lock(mutex_);
   moved_ = std::move(moved);
   refused_ = std::move(refused);
-  paths_ = std::move(paths);
 }
 
 void FlowProcessScanner::forget_moved() {

@@ -21,10 +21,20 @@ std::string process_image_path(std::uint32_t pid, const std::string& proc_root =
 
 // Finds the processes of this user in this network namespace that are to be steered (those the
 // filter selects) and asks for each to be moved into the steered control group, and back when
-// the filter no longer selects it; on a thread of its own, every `interval`, and once more at
+// the filter no longer selects it; on a thread of its own, every `Timing::pass`, and once more at
 // once on request.
+//
+// A pass lists the processes and reads only those that can have changed since they were last
+// read: those it has not seen before, those seen for less than `Timing::young` (a process caught
+// between fork and exec, before it joined its network namespace or before it took this user's
+// id is another program a moment later), and those moved (to release them once they run another
+// program). A program started later by a process seen long before reaches the scanner as the
+// helper's word (consider). Every `Timing::everything`, and when asked to look again (what the
+// filter selects changed), a pass reads every process anew, for what no word reports: a process
+// that takes this user's id or joins this namespace long after it started.
 class FlowProcessScanner {
  public:
+  using Clock = std::chrono::steady_clock;
   struct Callbacks {
     // Whether a process is selected, from its id and executable path.
     std::function<bool(std::uint32_t pid, const std::string& path)> selected;
@@ -34,9 +44,18 @@ class FlowProcessScanner {
     // After every scan, on the scanner's thread.
     std::function<void()> after_scan;
   };
+  struct Timing {
+    // How often the processes are listed: a new one is decided within one pass.
+    std::chrono::milliseconds pass{250};
+    // How long a new process is read anew at every pass.
+    std::chrono::milliseconds young{5000};
+    // How often a pass reads every process anew.
+    std::chrono::milliseconds everything{2000};
+    // The time; tests give their own.
+    std::function<Clock::time_point()> now = [] { return Clock::now(); };
+  };
 
-  FlowProcessScanner(Callbacks callbacks, std::chrono::milliseconds interval,
-                     std::string proc_root = "/proc");
+  FlowProcessScanner(Callbacks callbacks, Timing timing, std::string proc_root = "/proc");
   ~FlowProcessScanner();
   FlowProcessScanner(const FlowProcessScanner&) = delete;
   FlowProcessScanner& operator=(const FlowProcessScanner&) = delete;
@@ -44,11 +63,15 @@ class FlowProcessScanner {
   void start();
   // Waits for the thread; when it returns no callback runs or follows.
   void stop();
-  // One scan on the scanner's own thread (its network namespace is the one that counts), at once;
-  // returns once it has run. Without the thread, on the caller's.
+  // One scan of every process on the scanner's own thread (its network namespace is the one that
+  // counts), at once; returns once it has run. Without the thread, on the caller's.
   void scan_now();
-  // One scan on the caller's thread.
+  // One scan of every process on the caller's thread.
   void scan();
+  // One pass as the thread makes it, on the caller's thread.
+  void pass();
+  // What the filter selects changed: the next pass reads every process, and comes at once.
+  void look_again();
   // One process at once, on the caller's thread: the helper's word that it started a program.
   void consider(std::uint32_t pid);
   // Forgets which processes were moved and refused (a new helper starts with none moved).
@@ -57,19 +80,24 @@ class FlowProcessScanner {
   std::set<std::uint32_t> moved() const;
 
  private:
+  // A process as last read: its path (empty when it is not this user's, not in this namespace
+  // or gone) and when it was first seen.
+  struct Seen {
+    std::string path;
+    Clock::time_point first;
+  };
   void run();
-  // Runs `work` over the processes seen, moved and refused, and keeps what it made of them.
+  void scan(bool everything);
+  // Runs `work` over the processes moved and refused, and keeps what it made of them.
   using Decisions =
-      std::function<void(std::map<std::uint32_t, std::string>& paths,
-                         std::set<std::uint32_t>& moved, std::set<std::uint32_t>& refused)>;
+      std::function<void(std::set<std::uint32_t>& moved, std::set<std::uint32_t>& refused)>;
   void decide(const Decisions& work);
   // The decision for one process of this user and namespace (or of none: then nothing).
-  void check(std::uint32_t pid, std::uint64_t own_namespace,
-             std::map<std::uint32_t, std::string>& paths, std::set<std::uint32_t>& moved,
-             std::set<std::uint32_t>& refused);
+  void check(std::uint32_t pid, std::uint64_t own_namespace, Clock::time_point now,
+             std::set<std::uint32_t>& moved, std::set<std::uint32_t>& refused);
 
   const Callbacks callbacks_;
-  const std::chrono::milliseconds interval_;
+  const Timing timing_;
   const std::string proc_root_;
   const uid_t uid_;
   const std::uint32_t own_pid_;
@@ -79,11 +107,15 @@ class FlowProcessScanner {
   bool stopping_ = false;
   bool requested_ = false;
   bool scanning_ = false;
+  // A pass of every process is due (guarded by mutex_).
+  bool everything_wanted_ = true;
   std::uint64_t scans_ = 0;
   std::condition_variable scanned_;
   std::thread thread_;
-  // Paths of the processes seen, those moved, and those the helper refused.
-  std::map<std::uint32_t, std::string> paths_;
+  // The processes seen, and when every one was last read (guarded by scan_mutex_).
+  std::map<std::uint32_t, Seen> seen_;
+  Clock::time_point last_everything_{};
+  // Those moved, and those the helper refused.
   std::set<std::uint32_t> moved_;
   std::set<std::uint32_t> refused_;
 };

@@ -182,6 +182,8 @@ void LinuxFlowDivert::selection_changed() {
     if (!initialised_) return;
   }
   give_game_names();
+  // Processes seen long ago may be selected now.
+  if (scanner_) scanner_->look_again();
 }
 
 void LinuxFlowDivert::give_game_names() {
@@ -199,6 +201,8 @@ void LinuxFlowDivert::give_game_names() {
     if (names_given_ == names) return;
     names_given_ = names;
   }
+  // Other names, other processes selected: among those seen long ago too.
+  if (scanner_) scanner_->look_again();
   const HelperLink::Result result =
       link_->call(vh::Command::set_game_names, vh::encode_game_names(names));
   // A helper without socket programs still steers a game once it is found.
@@ -278,7 +282,9 @@ FlowStatus LinuxFlowDivert::init(FlowEventHandler& handler) {
             give_game_names();
             sweep_closed_sockets();
           }},
-      options_.scan_interval, options_.proc_root);
+      FlowProcessScanner::Timing{.pass = options_.scan_interval,
+                                 .everything = options_.rescan_interval},
+      options_.proc_root);
   lookups_stopping_ = false;
   lookup_thread_ = std::thread([this] { look_up_owners(); });
   thread_ = std::thread([this] { run(); });
@@ -651,9 +657,10 @@ void LinuxFlowDivert::scan_now() {
 void LinuxFlowDivert::run() {
   epoll_event events[8];
   while (!stopping_) {
-    const int n = ::epoll_wait(epoll_, events, 8, 500);
+    // Without a helper only wake-ups come: a new one is looked for every half second. With one,
+    // the thread sleeps until a flow, a notice or the stop wakes it (lost_ is set only here).
+    const int n = ::epoll_wait(epoll_, events, 8, lost_ ? 500 : -1);
     wakeups_.fetch_add(1, std::memory_order_relaxed);
-    // Without a helper only wake-ups come: a new one is looked for at most every half second.
     if (lost_ &&
         std::chrono::steady_clock::now() - last_resume_try_ >= std::chrono::milliseconds(500)) {
       last_resume_try_ = std::chrono::steady_clock::now();
@@ -937,7 +944,8 @@ bool LinuxFlowDivert::receive_datagrams(int fd, bool outbound) {
   // One set of slots per reading thread (the divert's own, or the program's loop), kept: the
   // pages a small datagram never touches cost nothing.
   struct Slots {
-    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kDatagramsPerRead * kLargestDatagram);
+    std::vector<std::uint8_t> buffer =
+        std::vector<std::uint8_t>(kDatagramsPerRead * kLargestDatagram);
     std::array<sockaddr_storage, kDatagramsPerRead> senders{};
     std::array<std::array<std::uint8_t, 128>, kDatagramsPerRead> controls{};
     std::array<iovec, kDatagramsPerRead> parts{};
@@ -956,8 +964,8 @@ bool LinuxFlowDivert::receive_datagrams(int fd, bool outbound) {
     message.msg_controllen = slots.controls[i].size();
     slots.messages[i].msg_len = 0;
   }
-  const int received = ::recvmmsg(fd, slots.messages.data(), kDatagramsPerRead, MSG_DONTWAIT,
-                                  nullptr);
+  const int received =
+      ::recvmmsg(fd, slots.messages.data(), kDatagramsPerRead, MSG_DONTWAIT, nullptr);
   receive_calls_.fetch_add(1, std::memory_order_relaxed);
   if (received <= 0) return true;
   datagrams_.fetch_add(static_cast<std::uint64_t>(received), std::memory_order_relaxed);
@@ -1001,8 +1009,9 @@ FlowStatus LinuxFlowDivert::udp_post_send(FlowEndpointId id, const FlowSocketAdd
   if (t_sending == id) t_posted = true;
   const asio::ip::address to = unmapped(flow_socket_address_ip(remote));
   if (to.is_v4() != socket->local.address.is_v4()) return FlowStatus::fail;
-  const auto body = vh::encode_send_as(helper_endpoint_of(socket->local.address, socket->local.port),
-                                       helper_endpoint_of(to, flow_socket_address_port(remote)), data);
+  const auto body =
+      vh::encode_send_as(helper_endpoint_of(socket->local.address, socket->local.port),
+                         helper_endpoint_of(to, flow_socket_address_port(remote)), data);
   const HelperLink::Result result = link_->call(vh::Command::send_as, body);
   if (!result.ok()) last_error_ = result.detail;
   return status_of(result.ok());
@@ -1107,6 +1116,11 @@ void LinuxFlowDivert::sweep_closed_sockets() {
   const auto now = std::chrono::steady_clock::now();
   if (!sweep_asked_.exchange(false) && now - last_sweep_ < options_.sweep_interval) return;
   last_sweep_ = now;
+  {
+    // With no datagram socket shown, none can have closed: the machine's table is not read.
+    std::lock_guard lock(mutex_);
+    if (udp_by_id_.empty()) return;
+  }
   std::set<std::pair<int, std::uint16_t>> ports;
   if (!SocketOwners::udp_ports(ports)) return;
   std::vector<std::shared_ptr<UdpSocket>> closed;

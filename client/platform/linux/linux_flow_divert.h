@@ -55,8 +55,10 @@ class LinuxFlowDivert : public FlowDivert {
  public:
   struct Options {
     // How often processes are looked for (a process started while routing runs is caught
-    // within one interval), and closed sockets.
+    // within one interval), how often every process is read anew (one that takes this user's id
+    // or joins this namespace long after it started is caught within that), and closed sockets.
     std::chrono::milliseconds scan_interval{250};
+    std::chrono::milliseconds rescan_interval{2000};
     std::chrono::milliseconds sweep_interval{1000};
     std::string proc_root = "/proc";
     // Runs on the lookup's thread as the owner of a socket not seen before is looked for; tests

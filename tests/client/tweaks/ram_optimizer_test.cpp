@@ -14,6 +14,7 @@
 #include <memory>
 #include <thread>
 
+#include "client/platform/make_platform.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/platform/sim/sim_system_memory.h"
 #include "client/settings/disk_storage.h"
@@ -302,6 +303,27 @@ TEST_F(RamOptimizerTest, AllowListPathsOfPickedFiles) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(optimizer.allowListPath(c.url), c.path) << c.url.toStdString();
+  }
+}
+
+// The simulated host as the program makes it, with and without its demo game: its processes hold
+// memory, so that after the first scan the estimate follows the memory tick by tick, as on a
+// machine, instead of finding nothing and scanning again at every tick.
+TEST_F(RamOptimizerTest, OnTheSimulatedHostTheFirstScanFindsTheProcessesMemory) {
+  for (const bool demo_game : {false, true}) {
+    SCOPED_TRACE(demo_game ? "with the demo game" : "without a game");
+    PlatformOptions options;
+    if (demo_game) options.demo_game = SimDemoGameOptions{};
+    const Platform platform = make_platform(PlatformKind::sim, options);
+    RamOptimizer::Environment env = environment();
+    env.memory = platform.system_memory.get();
+    RamOptimizer optimizer(env);
+    for (int i = 0; i < 5; ++i) {
+      optimizer.updateStats();
+      ASSERT_TRUE(wait_for([&] { return !scanPending(optimizer); }));
+    }
+    EXPECT_GT(optimizer.workingSetSize(), 0);
+    EXPECT_EQ(scansWith("cache_empty"), 0);
   }
 }
 
