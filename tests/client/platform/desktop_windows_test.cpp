@@ -154,7 +154,10 @@ class XDesktop : public ::testing::Test {
     ASSERT_TRUE(number.contains('\n')) << "the server named no display";
     display = ":" + number.trimmed();
     x = xcb_connect(display.constData(), nullptr);
-    ASSERT_FALSE(xcb_connection_has_error(x));
+    ASSERT_EQ(xcb_connection_has_error(x), 0)
+        << "connecting to " << display.constData() << "; the server "
+        << (xvfb.state() == QProcess::Running ? "runs" : "has ended") << " and said: "
+        << xvfb.readAllStandardError().constData();
     root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
   }
   void TearDown() override {
