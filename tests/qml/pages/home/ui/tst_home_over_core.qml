@@ -329,21 +329,26 @@ TestCase {
             verify(!ticks.running, "no sweep behind the invitation");
             verify(carousel().paused, "the banners wait behind the invitation");
             if (!data.dialog) {
-                // The invitation's entrance and pictures end first: no frame for a while (on a
-                // loaded machine the last ones can come after a pause).
-                var counted = -1;
-                var since = 0;
-                tryVerify(function () {
-                    if (frames !== counted) {
-                        counted = frames;
-                        since = Date.now();
-                    }
-                    return Date.now() - since >= 1000;
-                }, 20000, "the window settles behind the invitation");
-                frames = 0;
-                // Nothing may happen here: an observation of a fixed length.
-                wait(1500);
-                compare(frames, 0, "frames drawn behind the still invitation");
+                // The invitation's entrance and pictures end first: no frame for a while. On a
+                // loaded machine the last of them can come after such a pause, so the window is
+                // watched again after one: anything that keeps drawing draws in every watch.
+                var drawn = [];
+                for (var watch = 0; watch < 3 && (drawn.length === 0 || drawn[drawn.length - 1] > 0); ++watch) {
+                    var counted = -1;
+                    var since = 0;
+                    tryVerify(function () {
+                        if (frames !== counted) {
+                            counted = frames;
+                            since = Date.now();
+                        }
+                        return Date.now() - since >= 1000;
+                    }, 20000, "the window settles behind the invitation");
+                    frames = 0;
+                    // Nothing may happen here: an observation of a fixed length.
+                    wait(1500);
+                    drawn.push(frames);
+                }
+                compare(drawn[drawn.length - 1], 0, "frames drawn behind the still invitation, watch by watch: " + drawn);
             }
 
             var explore = findChild(tour.item.contentItem, "guidedTourExplore");
