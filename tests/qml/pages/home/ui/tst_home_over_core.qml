@@ -358,4 +358,27 @@ TestCase {
                 tour.item.close();
         }
     }
+
+    // The banners and the optimize button's picture are cut to their rounded corners as they
+    // are drawn: an item with a layer would draw into an offscreen texture of its own first,
+    // with a renderer of its own, which holds memory for as long as the page shows.
+    function test_13_bannersAndOptimizePictureDrawWithoutLayers() {
+        goHome();
+        verify(shell.find("optimizeButton").visible, "the account has no recent app: the optimize button shows");
+        tryVerify(function () {
+            var picture = shell.find("bannerImage");
+            return picture && picture.status === Image.Ready;
+        }, shell.patience, "a banner's picture shows");
+        shell.waitForIdle();
+        var layered = [];
+        function visit(item) {
+            if (item.layer && item.layer.enabled)
+                layered.push(item.objectName !== "" ? item.objectName : String(item));
+            for (var i = 0; i < item.children.length; ++i)
+                visit(item.children[i]);
+        }
+        visit(carousel());
+        visit(shell.find("buttonBackground"));
+        compare(layered.join(", "), "", "items drawn through a layer");
+    }
 }
