@@ -152,7 +152,7 @@ Button {
         border.width: 1
         border.color: buttonBackground.color
 
-        RoundedPicture {
+        Image {
             id: backgroundImageElement
 
             objectName: "backgroundImage"
@@ -160,12 +160,25 @@ Button {
             anchors.margins: buttonBackground.border.width
             source: optimizeGameButton.backgroundImage
             fillMode: Image.PreserveAspectCrop
-            radius: 6
             // The banner pictures are drawn 5160 pixels wide; decoded no wider than the screen,
             // which the button never outgrows, they keep their look at a seventh of the memory,
             // and a resize of the window does not decode them again.
             sourceSize.width: backgroundImageElement.Screen.width
             opacity: optimizeGameButton.hovered ? 0.9 : 1
+            layer.enabled: true
+            layer.effect: OpacityMaskComponent {
+                maskSource: mask
+            }
+        }
+
+        Rectangle {
+            id: mask
+
+            anchors.fill: backgroundImageElement
+            radius: 6
+            visible: false
+            layer.enabled: true
+            layer.smooth: true
         }
 
         RowLayout {

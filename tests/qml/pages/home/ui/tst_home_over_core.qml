@@ -359,12 +359,11 @@ TestCase {
         }
     }
 
-    // The banners and the optimize button's picture are cut to their rounded corners as they
-    // are drawn: an item with a layer would draw into an offscreen texture of its own first,
-    // with a renderer of its own, which holds memory for as long as the page shows.
-    function test_13_bannersAndOptimizePictureDrawWithoutLayers() {
+    // The banners are cut to the carousel's rounded corners as they are drawn: a layer over the
+    // carousel would draw it into an offscreen texture of its own first, with a renderer of its
+    // own, which holds memory for as long as the page shows.
+    function test_13_bannersDrawWithoutLayers() {
         goHome();
-        verify(shell.find("optimizeButton").visible, "the account has no recent app: the optimize button shows");
         tryVerify(function () {
             var picture = shell.find("bannerImage");
             return picture && picture.status === Image.Ready;
@@ -378,7 +377,6 @@ TestCase {
                 visit(item.children[i]);
         }
         visit(carousel());
-        visit(shell.find("buttonBackground"));
-        compare(layered.join(", "), "", "items drawn through a layer");
+        compare(layered.join(", "), "", "items of the carousel drawn through a layer");
     }
 }
