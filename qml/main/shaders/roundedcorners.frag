@@ -1,7 +1,8 @@
 #version 440
 
-// The source (premultiplied) inside a rectangle of `itemSize` with corners of `radius`, its
-// edge smoothed over one pixel; nothing outside. Drawn straight from the picture's texture, so
+// The source (premultiplied) inside the rectangle `frame` (x, y, width, height, in the item's
+// pixels, the item's size `itemSize`) with corners of `radius`, its edge smoothed over one pixel;
+// nothing outside. Drawn straight from the picture's texture, so
 // that a rounded picture costs one pass and no texture of its own. `shown` is the part of the
 // picture that shows (x, y, width, height, in texture coordinates; all of it when stretched).
 layout(location = 0) in vec2 qt_TexCoord0;
@@ -13,14 +14,15 @@ layout(std140, binding = 0) uniform buf {
     vec2 itemSize;
     vec4 shown;
     float radius;
+    vec4 frame;
 };
 
 layout(binding = 1) uniform sampler2D source;
 
 void main()
 {
-    vec2 p = qt_TexCoord0 * itemSize;
-    vec2 q = abs(p - 0.5 * itemSize) - (0.5 * itemSize - vec2(radius));
+    vec2 p = qt_TexCoord0 * itemSize - frame.xy;
+    vec2 q = abs(p - 0.5 * frame.zw) - (0.5 * frame.zw - vec2(radius));
     float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
     fragColor = texture(source, shown.xy + qt_TexCoord0 * shown.zw) * clamp(0.5 - outside, 0.0, 1.0) * qt_Opacity;
 }

@@ -4,7 +4,7 @@ import VelquorFrames
 import velquor
 
 // The rounded picture against a plain Image of the same picture and fill: the same pixels inside
-// the corners, the background outside the rounded ones.
+// the corners, the background outside the rounded ones and outside a frame placed elsewhere.
 Item {
     id: root
 
@@ -50,8 +50,13 @@ Item {
                     || Math.abs(a.b - b.b) > tolerance;
         }
 
-        function inCorner(x, y, width, height, radius) {
-            return (x < radius || x >= width - radius) && (y < radius || y >= height - radius);
+        function inCorner(x, y, frame, radius) {
+            return (x < frame.x + radius || x >= frame.x + frame.width - radius)
+                    && (y < frame.y + radius || y >= frame.y + frame.height - radius);
+        }
+
+        function inFrame(x, y, frame) {
+            return x >= frame.x && x < frame.x + frame.width && y >= frame.y && y < frame.y + frame.height;
         }
 
         function test_picture_data() {
@@ -63,14 +68,20 @@ Item {
                 { tag: "cut from a wider picture", source: root.wordMark, fillMode: Image.PreserveAspectCrop,
                   width: 90, height: 90 },
                 { tag: "full-window stage", source: root.stage, fillMode: Image.PreserveAspectCrop,
-                  width: 320, height: 180 }
+                  width: 320, height: 180 },
+                // A picture sliding in a rounded view: the view's corners that fall on it round
+                // it, and the part beyond the view's edges is cut off.
+                { tag: "in a frame past its left and bottom edges", source: root.wordMark,
+                  fillMode: Image.Stretch, width: 240, height: 90, frame: Qt.rect(-60, 14, 250, 120) }
             ];
         }
 
         function test_picture(data) {
             const radius = 12;
             const shape = { width: data.width, height: data.height, source: data.source, fillMode: data.fillMode };
-            const cut = make(rounded, Object.assign({ x: 0, y: 0, radius: radius }, shape));
+            const frame = data.frame || Qt.rect(0, 0, data.width, data.height);
+            const cut = make(rounded, Object.assign({ x: 0, y: 0, radius: radius }, shape,
+                                                    data.frame ? { frame: data.frame } : {}));
             const reference = make(plain, Object.assign({ x: 340, y: 0 }, shape));
             Frames.waitForFrame(cut);
             const a = grabImage(cut);
@@ -79,20 +90,28 @@ Item {
             let first = "";
             for (let y = 0; y < data.height; ++y) {
                 for (let x = 0; x < data.width; ++x) {
-                    if (inCorner(x, y, data.width, data.height, radius))
+                    if (inCorner(x, y, frame, radius))
                         continue;
-                    if (differs(a.pixel(x, y), b.pixel(x, y))) {
+                    const expected = inFrame(x, y, frame) ? b.pixel(x, y) : Qt.color("#0000ff");
+                    if (differs(a.pixel(x, y), expected)) {
                         if (mismatches === 0)
-                            first = x + "," + y + ": " + a.pixel(x, y) + " against " + b.pixel(x, y);
+                            first = x + "," + y + ": " + a.pixel(x, y) + " against " + expected;
                         ++mismatches;
                     }
                 }
             }
             compare(mismatches, 0, "pixels that differ from the plain picture, the first at " + first);
-            // The outermost pixel of each corner lies outside the rounding: the background shows.
-            const corners = [[0, 0], [data.width - 1, 0], [0, data.height - 1], [data.width - 1, data.height - 1]];
-            for (const [x, y] of corners)
-                compare(String(a.pixel(x, y)), "#0000ff", "corner " + x + "," + y);
+            // The outermost pixel of each corner of the frame that falls on the picture lies
+            // outside the rounding: the background shows.
+            const left = frame.x;
+            const top = frame.y;
+            const right = frame.x + frame.width - 1;
+            const bottom = frame.y + frame.height - 1;
+            const corners = [[left, top], [right, top], [left, bottom], [right, bottom]];
+            for (const [x, y] of corners) {
+                if (x >= 0 && x < data.width && y >= 0 && y < data.height)
+                    compare(String(a.pixel(x, y)), "#0000ff", "corner " + x + "," + y);
+            }
         }
 
         function test_stageCornersAreCutWherePlainOnesAreNot() {

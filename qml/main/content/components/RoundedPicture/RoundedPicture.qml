@@ -4,6 +4,9 @@ import QtQuick
 // centre, with its corners rounded to `radius`, and the item's children over it. The picture is
 // drawn from its own texture in one pass: unlike a layer with an opacity mask, nothing is drawn
 // into a texture first, which a software renderer pays for in full at every window size.
+// The rounded rectangle is the item itself unless `frame` (in the item's coordinates) places it
+// elsewhere: a picture that moves inside a rounded view is cut to the view's corners, wherever it
+// stands, and shows nothing outside them. Its implicit size is the picture's.
 Item {
     id: root
 
@@ -14,6 +17,10 @@ Item {
     property alias sourceSize: picture.sourceSize
     property alias fillMode: picture.fillMode
     property real radius: 0
+    property rect frame: Qt.rect(0, 0, root.width, root.height)
+
+    implicitWidth: picture.implicitWidth
+    implicitHeight: picture.implicitHeight
 
     Image {
         id: picture
@@ -43,7 +50,8 @@ Item {
             const kept = Math.floor(widthScale / heightScale * columns);
             return Qt.rect(Math.ceil((columns - kept) / 2) / columns, 0, kept / columns, 1);
         }
-        property real radius: Math.min(root.radius, width / 2, height / 2)
+        property rect frame: root.frame
+        property real radius: Math.min(root.radius, root.frame.width / 2, root.frame.height / 2)
 
         anchors.fill: parent
         visible: picture.status === Image.Ready

@@ -208,10 +208,6 @@ Item {
                 spacing: 0
                 clip: true
                 visible: !root.isErrorMode || (root.isDataEmpty === 0 && main.bannerCarouselVisible)
-                layer.enabled: true
-                layer.effect: OpacityMaskComponent {
-                    maskSource: mask
-                }
 
                 onCurrentIndexChanged: root.currentBanner = root.rowAt(swipeView.currentIndex)
 
@@ -244,11 +240,20 @@ Item {
                             active: !root.isBannerLoading
                             visible: !root.isBannerLoading
 
-                            sourceComponent: Image {
+                            // The picture keeps its proportions at the page's width and is cut to
+                            // the view's rounded corners wherever its page stands, also while
+                            // the pages slide.
+                            sourceComponent: RoundedPicture {
                                 id: bannerImage
 
                                 property bool firstImageLoadFailed: false
                                 readonly property string wanted: root.pictureOf(delegateRoot.slug, bannerImage.firstImageLoadFailed)
+                                // Where the picture stands in the view: its page's place in the
+                                // list, less how far the list has scrolled.
+                                readonly property point place: delegateRoot.parent
+                                    ? Qt.point(delegateRoot.x + delegateRoot.parent.x + swipeView.contentItem.x,
+                                               delegateRoot.y + delegateRoot.parent.y + swipeView.contentItem.y)
+                                    : Qt.point(0, 0)
 
                                 // The first failure retries with the "en_US" content; a second one,
                                 // or a retry that would ask for the same picture again, takes the
@@ -266,10 +271,12 @@ Item {
 
                                 objectName: "bannerImage"
                                 width: delegateRoot.width
+                                height: bannerImage.implicitWidth > 0
+                                        ? bannerImage.width * bannerImage.implicitHeight / bannerImage.implicitWidth : 0
                                 source: bannerImage.wanted
                                 asynchronous: true
-                                cache: true
-                                fillMode: Image.PreserveAspectFit
+                                radius: 8
+                                frame: Qt.rect(-bannerImage.place.x, -bannerImage.place.y, swipeView.width, swipeView.height)
                                 onStatusChanged: {
                                     if (bannerImage.status === Image.Error)
                                         bannerImage.failed();
@@ -292,16 +299,6 @@ Item {
                         }
                     }
                 }
-            }
-
-            Rectangle {
-                id: mask
-
-                anchors.fill: swipeView
-                radius: 8
-                visible: false
-                layer.enabled: true
-                layer.smooth: true
             }
 
             Item {

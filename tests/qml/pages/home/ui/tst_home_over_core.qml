@@ -363,4 +363,25 @@ TestCase {
                 tour.item.close();
         }
     }
+
+    // The banners are cut to the carousel's rounded corners as they are drawn: a layer over the
+    // carousel would draw it into an offscreen texture of its own first, with a renderer of its
+    // own, which holds memory for as long as the page shows.
+    function test_13_bannersDrawWithoutLayers() {
+        goHome();
+        tryVerify(function () {
+            var picture = shell.find("bannerImage");
+            return picture && picture.status === Image.Ready;
+        }, shell.patience, "a banner's picture shows");
+        shell.waitForIdle();
+        var layered = [];
+        function visit(item) {
+            if (item.layer && item.layer.enabled)
+                layered.push(item.objectName !== "" ? item.objectName : String(item));
+            for (var i = 0; i < item.children.length; ++i)
+                visit(item.children[i]);
+        }
+        visit(carousel());
+        compare(layered.join(", "), "", "items of the carousel drawn through a layer");
+    }
 }
