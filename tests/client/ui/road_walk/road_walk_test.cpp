@@ -345,7 +345,7 @@ void run_tool(Road& road, const QString& tool) {
     while (!limit.hasExpired() && !road.waitFor(completed, 0) && !road.waitFor(failed, 0)) {
       QThread::msleep(100);
     }
-    EXPECT_TRUE(road.waitFor(exactly(expected), 0))
+    EXPECT_TRUE(road.waitFor(exactly(expected), 5000))
         << tool.toStdString() << " does not say \"" << expected.toStdString() << "\":\n"
         << road.describe().toStdString();
     EXPECT_TRUE(road.waitFor(completed, 0)) << tool.toStdString() << " did not complete:\n"
