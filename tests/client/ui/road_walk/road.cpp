@@ -235,20 +235,25 @@ void Road::picture(const QString& page, const QString& state) {
   grabber.waitForFinished(1000);
 }
 
-bool Road::testbed(const QString& resource, const QByteArray& json) {
+QString Road::testbedWebPort() const {
   // The ready line names the web API's port: {"https":[PORT,...],...}.
   const QByteArray ready =
       read_all(run_.path() + QStringLiteral("/testbed.out")).split('\n').first();
   const QRegularExpressionMatch port =
-      QRegularExpression(QStringLiteral("\"https\":\\[(\\d+)")).match(QString::fromUtf8(ready));
-  if (!port.hasMatch()) return false;
+      QRegularExpression(QStringLiteral("\"https\": *\\[(\\d+)")).match(QString::fromUtf8(ready));
+  return port.hasMatch() ? port.captured(1) : QString();
+}
+
+bool Road::testbed(const QString& resource, const QByteArray& json) {
+  const QString port = testbedWebPort();
+  if (port.isEmpty()) return false;
   QProcess curl;
   curl.start(QStringLiteral("curl"),
              {QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
               QStringLiteral("-w"), QStringLiteral("%{http_code}"), QStringLiteral("--cacert"),
               run_.path() + QStringLiteral("/testbed-ca.pem"), QStringLiteral("-X"),
               QStringLiteral("POST"), QStringLiteral("-d"), QString::fromUtf8(json),
-              QStringLiteral("https://localhost:%1/testbed/%2").arg(port.captured(1), resource)});
+              QStringLiteral("https://localhost:%1/testbed/%2").arg(port, resource)});
   return curl.waitForFinished(10000) && curl.readAllStandardOutput() == "200";
 }
 

@@ -63,6 +63,8 @@ class Road {
   // The screen as it is now, into the page tour: build/test-artifacts/pages/<page>/walk-<state>.png.
   void picture(const QString& page, const QString& state);
 
+  // The port of the run's testbed web API (empty before the testbed has said it is ready).
+  QString testbedWebPort() const;
   // A POST to one of the run's testbed control resources (/testbed/<resource>); false when it
   // was not answered with 200.
   bool testbed(const QString& resource, const QByteArray& json);

@@ -289,6 +289,15 @@ bool measure_bandwidth(Road& road) {
   return figures == 2;
 }
 
+// The notice a network tool's run ends with lies over what is below it for a while: the user
+// waits for it to go.
+void wait_tool_notices_gone(Road& road) {
+  for (const QString& notice :
+       {QStringLiteral("Test completed!"), QStringLiteral("Something went wrong!")}) {
+    EXPECT_TRUE(road.waitGone(exactly(notice))) << road.describe().toStdString();
+  }
+}
+
 // One of the tools against loopback: the address typed, the test started, its run followed to its
 // end. Ping and TCPing end by themselves with "Test completed!"; an MTR runs until the user stops
 // it, once it lists its hop. No run may end with "Something went wrong!".
@@ -297,10 +306,8 @@ void run_tool(Road& road, const QString& tool) {
   const Match completed = exactly(QStringLiteral("Test completed!"));
   const Match failed = exactly(QStringLiteral("Something went wrong!"));
   const QRect startButton(1200, 230, 200, 70);
-  // The notice of the tool before lies over the fields: the user waits for it to go.
-  for (const Match& notice : {completed, failed}) {
-    EXPECT_TRUE(road.waitGone(notice)) << road.describe().toStdString();
-  }
+  // The notice of the tool before lies over the fields.
+  wait_tool_notices_gone(road);
   ASSERT_TRUE(road.clickOn(Match{tool, true, kLabel, QRect(330, 240, 300, 50)}));
   const auto address = road.waitFor(Match{QString(), false, kEntry, QRect(900, 230, 400, 70)});
   ASSERT_TRUE(address) << road.describe().toStdString();
@@ -310,12 +317,8 @@ void run_tool(Road& road, const QString& tool) {
     // By itself TCPing tries the ports 80, 443 and 853, where nothing listens on loopback, and
     // rightly calls the address unreachable. The user names the port the service listens on
     // there (the testbed's web port, as 443 is the real service's) in the tool's settings.
-    QFile ports(road.runFolder() + QStringLiteral("/testbed.out"));
-    ASSERT_TRUE(ports.open(QIODevice::ReadOnly)) << ports.fileName().toStdString();
-    const auto web = QRegularExpression(QStringLiteral("\"https\": *\\[(\\d+)"))
-                         .match(QString::fromUtf8(ports.readLine()));
-    ASSERT_TRUE(web.hasMatch()) << "the testbed names no web port";
-    const QString port = web.captured(1);
+    const QString port = road.testbedWebPort();
+    ASSERT_FALSE(port.isEmpty()) << "the testbed names no web port";
     expected = QStringLiteral("Port %1 is open!").arg(port);
     ASSERT_TRUE(
         road.clickOn(Match{QString(QChar(0xf013)), true, kLabel, QRect(1200, 230, 80, 70)}));
@@ -397,12 +400,8 @@ void walk_network_analyzer(Road& road) {
       << road.describe().toStdString();
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Get ready to test your connection"))))
       << road.describe().toStdString();
-  // The notice a tool's run ended with can still lie over the drawer's buttons: the user waits
-  // for it to go.
-  for (const QString& notice :
-       {QStringLiteral("Test completed!"), QStringLiteral("Something went wrong!")}) {
-    EXPECT_TRUE(road.waitGone(exactly(notice))) << road.describe().toStdString();
-  }
+  // The notice a tool's run ended with can still lie over the drawer's buttons.
+  wait_tool_notices_gone(road);
   road.picture(QStringLiteral("network_analyzer"), QStringLiteral("4-scan-ready"));
   // The scan measures the bandwidth against the testbed's speed server, over a line of
   // 200 Mbit/s: as fast as loopback goes it would move tens of gigabytes in its 30 s.
