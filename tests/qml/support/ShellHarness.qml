@@ -143,6 +143,39 @@ Item {
         }, harness.patience, what);
     }
 
+    // The frames the window draws while nothing is touched: once no frame has come for `quietMs`
+    // (waited for up to `settleMs`), those of a watch of `watchMs`, in which nothing may happen. A
+    // loaded machine can draw the last frames of what moved before after such a pause, so up to
+    // `watches` watches are made while the last one saw frames: what keeps drawing draws in every
+    // one. Each watch's count, in order.
+    function framesAtRest(quietMs, watchMs, watches, settleMs) {
+        let frames = 0;
+        function frame() {
+            ++frames;
+        }
+        const counts = [];
+        harness.main.frameSwapped.connect(frame);
+        try {
+            while (counts.length < watches && (counts.length === 0 || counts[counts.length - 1] > 0)) {
+                let counted = -1;
+                let since = 0;
+                harness.testCase.tryVerify(function () {
+                    if (frames !== counted) {
+                        counted = frames;
+                        since = Date.now();
+                    }
+                    return Date.now() - since >= quietMs;
+                }, settleMs, "the window settles");
+                frames = 0;
+                harness.testCase.wait(watchMs);
+                counts.push(frames);
+            }
+        } finally {
+            harness.main.frameSwapped.disconnect(frame);
+        }
+        return counts;
+    }
+
     function waitForIdle() {
         harness.testCase.wait(50);
         if (harness.main && harness.main.visible)

@@ -414,20 +414,8 @@ TestCase {
             tryVerify(function () {
                 return pages.currentItem && pages.contentItem.contentX === pages.currentItem.x;
             }, 10000, "the banner comes to rest");
-            var counted = -1;
-            var since = 0;
-            tryVerify(function () {
-                if (frames !== counted) {
-                    counted = frames;
-                    since = Date.now();
-                }
-                return Date.now() - since >= 400;
-            }, 10000, "the window settles behind the drawer");
             index = pages.currentIndex;
-            frames = 0;
-            // Nothing may happen here: an observation of a fixed length.
-            wait(1500);
-            compare(frames, 0, "frames drawn behind the still drawer");
+            compare(shell.framesAtRest(400, 1500, 1, 10000)[0], 0, "frames drawn behind the still drawer");
             compare(pages.currentIndex, index, "the banners wait behind the drawer");
 
             tc.closeDrawer();

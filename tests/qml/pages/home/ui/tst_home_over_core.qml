@@ -306,11 +306,6 @@ TestCase {
         var ticks = findChild(sweep, "sweepTimer");
         tryVerify(function () { return ticks.running; }, shell.patience, "the sweep runs on the page alone");
         var tour = shell.find("guidedTourModalLoader");
-        var frames = 0;
-        function frame() {
-            ++frames;
-        }
-        shell.main.frameSwapped.connect(frame);
         try {
             // As after the first network map of a new user (the tutorial button's way asks for
             // the connection, which an earlier case's simulated network may no longer give).
@@ -332,22 +327,7 @@ TestCase {
                 // The invitation's entrance and pictures end first: no frame for a while. On a
                 // loaded machine the last of them can come after such a pause, so the window is
                 // watched again after one: anything that keeps drawing draws in every watch.
-                var drawn = [];
-                for (var watch = 0; watch < 3 && (drawn.length === 0 || drawn[drawn.length - 1] > 0); ++watch) {
-                    var counted = -1;
-                    var since = 0;
-                    tryVerify(function () {
-                        if (frames !== counted) {
-                            counted = frames;
-                            since = Date.now();
-                        }
-                        return Date.now() - since >= 1000;
-                    }, 20000, "the window settles behind the invitation");
-                    frames = 0;
-                    // Nothing may happen here: an observation of a fixed length.
-                    wait(1500);
-                    drawn.push(frames);
-                }
+                var drawn = shell.framesAtRest(1000, 1500, 3, 20000);
                 compare(drawn[drawn.length - 1], 0, "frames drawn behind the still invitation, watch by watch: " + drawn);
             }
 
@@ -358,7 +338,6 @@ TestCase {
             verify(!carousel().paused);
             verify(!shell.main.overlay, "no cover left");
         } finally {
-            shell.main.frameSwapped.disconnect(frame);
             if (tour.item)
                 tour.item.close();
         }
