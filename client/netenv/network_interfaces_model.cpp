@@ -357,6 +357,7 @@ void NetworkInterfacesModel::discoverInterfaces(bool rebuildAll) {
   const bool wasRunning = discoveryRunning_;
   discoveryRunning_ = isInfoPending() && monitoring_;
   if (!wasRunning && discoveryRunning_) {
+    passCompletedDuringDiscovery_ = false;
     line(LogLevel::Info, "[NetworkInterfaces] Discovery started");
     emit discoveryStarted();
   }
@@ -523,6 +524,7 @@ void NetworkInterfacesModel::onConnectivityChanged() {
   }
   if (wentOnline && isInfoPending()) {
     line(LogLevel::Info, "[NetworkInterfaces] Discovery started");
+    passCompletedDuringDiscovery_ = false;
     discoveryRunning_ = true;
     emit discoveryStarted();
     ipInfoTimeoutTimer_->start(timing_.ipInfoTimeoutMs);
@@ -758,10 +760,23 @@ void NetworkInterfacesModel::updateModels(const QHash<int, InterfaceMetric>& met
 
 // --- multi-internet hand-off ------------------------------------------------------------------
 
+bool NetworkInterfacesModel::publicAddressMoved(QString& recorded, const QString& now,
+                                                bool lookupEndedSincePass) {
+  if (recorded == now) return false;
+  if (lookupEndedSincePass && recorded.isEmpty()) {
+    recorded = now;
+    return false;
+  }
+  return true;
+}
+
 void NetworkInterfacesModel::applyMultiInternetInterfaces() {
   appliedInterfaces_.clear();
   std::vector<std::shared_ptr<libvelquor::NetworkInterface>> handed;
   bool change = false;
+  // The discovery that was under way when the last pass completed has ended: what it found is
+  // what that pass measured from.
+  const bool lookupEnded = passCompletedDuringDiscovery_ && !discoveryRunning_;
   if (multiInternetEnabled_) {
     for (const auto& iface : interfaces_) {
       if (!iface->isMultiInternetUsable()) continue;
@@ -773,9 +788,13 @@ void NetworkInterfacesModel::applyMultiInternetInterfaces() {
       library->ipv6 = first.ipv6;
       library->ipv6_scope_id = first.ipv6ScopeId;
       handed.push_back(std::move(library));
-      if (!iface->mapApplied || iface->mapPublicIPv4 != iface->publicIPv4 ||
-          iface->mapPublicIPv6 != iface->publicIPv6) {
+      if (!iface->mapApplied) {
         change = true;
+      } else {
+        // Both families are looked at: each records what the lookup found.
+        const bool moved4 = publicAddressMoved(iface->mapPublicIPv4, iface->publicIPv4, lookupEnded);
+        const bool moved6 = publicAddressMoved(iface->mapPublicIPv6, iface->publicIPv6, lookupEnded);
+        change = change || moved4 || moved6;
       }
       appliedInterfaces_.push_back(iface);
     }
@@ -796,11 +815,15 @@ void NetworkInterfacesModel::applyMultiInternetInterfaces() {
     const std::shared_ptr<NetworkInterface> first = firstActiveInterface();
     if (!mapPublicAddresses_.valid) {
       change = true;
-    } else if (first && (first->publicIPv4 != mapPublicAddresses_.publicIPv4 ||
-                         first->publicIPv6 != mapPublicAddresses_.publicIPv6)) {
-      change = true;
+    } else if (first) {
+      const bool moved4 =
+          publicAddressMoved(mapPublicAddresses_.publicIPv4, first->publicIPv4, lookupEnded);
+      const bool moved6 =
+          publicAddressMoved(mapPublicAddresses_.publicIPv6, first->publicIPv6, lookupEnded);
+      change = change || moved4 || moved6;
     }
   }
+  if (lookupEnded) passCompletedDuringDiscovery_ = false;
   const bool multiInternet = multiInternetEnabled_;
   host->run_and_wait([map, multiInternet, handed = std::move(handed)]() mutable {
     if (multiInternet) {
@@ -826,6 +849,7 @@ void NetworkInterfacesModel::applyMultiInternetInterfaces() {
 void NetworkInterfacesModel::onNetworkMapCompleted() {
   line(LogLevel::Debug, "[NetworkInterfaces] Network map completed - %1% interfaces",
        appliedInterfaces_.size());
+  passCompletedDuringDiscovery_ = discoveryRunning_;
   if (appliedInterfaces_.empty()) {
     mapPublicAddresses_ = {true, QString(), QString()};
     if (const std::shared_ptr<NetworkInterface> first = firstActiveInterface()) {

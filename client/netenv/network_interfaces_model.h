@@ -53,6 +53,14 @@ class NetworkInterfacesModel : public QObject {
     int changeDebounceMs = ConnectivityMonitor::kDefaultDebounceMs;
   };
 
+  // Whether a public address moved since the last completed network-map pass (`recorded`, what
+  // that pass knew) to `now`. With `lookupEndedSincePass` (the pass completed while the
+  // discovery that was under way then still looked the address up, and that discovery has ended
+  // since), an address the pass did not know yet and that is known now did not move: the pass
+  // measured from this same network. It is recorded in `recorded` and the routes are not pinged
+  // again for it. Any other difference is a move.
+  static bool publicAddressMoved(QString& recorded, const QString& now, bool lookupEndedSincePass);
+
   // `environment` (may be null) must outlive the model; its probes and lookups use it too.
   explicit NetworkInterfacesModel(NetworkTables* tables = nullptr,
                                   NetworkEnvironment* environment = nullptr,
@@ -187,6 +195,9 @@ class NetworkInterfacesModel : public QObject {
   std::vector<std::shared_ptr<NetworkInterface>> appliedInterfaces_;
   MapPublicAddresses mapPublicAddresses_;
   bool discoveryRunning_ = false;
+  // The last pass completed while a discovery was under way: its public addresses were still
+  // being looked up (see publicAddressMoved).
+  bool passCompletedDuringDiscovery_ = false;
   QTimer* resumeTimer_ = nullptr;
   bool routePingsAllowed_ = true;
   bool monitoring_ = false;

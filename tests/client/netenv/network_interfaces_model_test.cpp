@@ -360,4 +360,38 @@ TEST(NetworkInterfacesModelFeed, RecordsFedByTheCallerMakeTheOnlineList) {
   EXPECT_EQ(model.activeInterfacesModel().size(), 1);
 }
 
+// Whether a change of a public address asks for the routes to be pinged again. A pass that
+// completed while the discovery still looked its public address up measured from the network
+// that lookup then finds: the address it finds is recorded, not taken as a move (after a login
+// that would run the whole pass a second time, under its cover, a moment after the first).
+TEST(NetworkInterfacesModelPublicAddress, OnlyAMoveAsksForThePassAgain) {
+  struct Case {
+    const char* name;
+    const char* recorded;
+    const char* now;
+    bool lookupEnded;
+    bool moved;
+    const char* recordedAfter;
+  };
+  const Case cases[] = {
+      {"unchanged", "198.51.100.2", "198.51.100.2", false, false, "198.51.100.2"},
+      {"moved", "198.51.100.2", "203.0.113.9", false, true, "198.51.100.2"},
+      {"moved while the pass's lookup ran", "198.51.100.2", "203.0.113.9", true, true,
+       "198.51.100.2"},
+      {"found by the lookup the pass completed during", "", "198.51.100.2", true, false,
+       "198.51.100.2"},
+      {"found by a later look", "", "198.51.100.2", false, true, ""},
+      {"lost", "198.51.100.2", "", true, true, "198.51.100.2"},
+      {"never known", "", "", true, false, ""},
+  };
+  for (const Case& c : cases) {
+    QString recorded = QString::fromLatin1(c.recorded);
+    EXPECT_EQ(NetworkInterfacesModel::publicAddressMoved(recorded, QString::fromLatin1(c.now),
+                                                         c.lookupEnded),
+              c.moved)
+        << c.name;
+    EXPECT_EQ(recorded, QString::fromLatin1(c.recordedAfter)) << c.name;
+  }
+}
+
 }  // namespace

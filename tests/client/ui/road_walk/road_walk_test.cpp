@@ -130,8 +130,8 @@ std::pair<qsizetype, qsizetype> network_map_passes(const Road& road) {
 }
 
 // While a network-map pass runs the window lies under its cover ("Analyzing routes"), which takes
-// every click; the program runs one whenever an interface changes, as it does right after the
-// login once the public address is known. A user waits for the cover to go, and so does the walk.
+// every click; the program runs one whenever an interface or its public address changes and when
+// a game's routes are asked for. A user waits for the cover to go, and so does the walk.
 void wait_uncovered(Road& road) {
   QDeadlineTimer limit(60000);
   for (auto passes = network_map_passes(road); passes.first > passes.second && !limit.hasExpired();
@@ -139,6 +139,22 @@ void wait_uncovered(Road& road) {
     QThread::msleep(100);
   }
   road.waitGone(exactly(QStringLiteral("Analyzing routes")), 60000);
+}
+
+// After a login the routes are measured once, under the loading screen: the interface discovery
+// that ends a moment later (the public address found) measured nothing new.
+void expect_one_pass_after_login(Road& road) {
+  QDeadlineTimer limit(30000);
+  while (!road.logText().contains(QLatin1String("[NetworkInterfaces] Discovery finished")) &&
+         !limit.hasExpired()) {
+    QThread::msleep(100);
+  }
+  // A pass that the discovery's end would start comes within milliseconds.
+  QThread::msleep(1500);
+  wait_uncovered(road);
+  EXPECT_EQ(road.logText().count(QLatin1String("[NetworkInterfaces] Network map completed")), 1)
+      << "the routes were measured again right after the login; the program's log ends:\n"
+      << road.logText().right(4000).toStdString();
 }
 
 // Opens a side-bar page and waits for its title. A pass that starts right at the click can put
@@ -564,6 +580,7 @@ TEST(RoadWalk, ANewUserWalksTheWholeRoad) {
   ASSERT_FALSE(HasFatalFailure());
   walk_login(road);
   ASSERT_FALSE(HasFatalFailure());
+  expect_one_pass_after_login(road);
   // A step that cannot go on leaves the window where the next one cannot start.
   for (void (*step)(Road&) : {walk_home, walk_library_and_game, walk_connections,
                               walk_network_analyzer, walk_boost, walk_shaper}) {
@@ -587,6 +604,7 @@ TEST(RoadWalk, ANewUserWalksTheWholeRoad) {
   ASSERT_TRUE(road.waitFor(sidebar(kSettings), 60000))
       << "the kept login did not log in again:\n" << road.describe().toStdString();
   EXPECT_FALSE(road.waitFor(exactly(QStringLiteral("Forgot password?")), 0));
+  expect_one_pass_after_login(road);
   open_page(road, kSettings, QStringLiteral("General Settings"));
   const auto restarted = behaviour_switch(road);
   ASSERT_TRUE(restarted) << road.describe().toStdString();
