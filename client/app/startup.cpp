@@ -216,6 +216,7 @@ int run_velquor(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("velquor"));
   QApplication::setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
   install_qt_message_handler();
+  hide_qt_debug_output();
   if (log_exists()) log_info("libvelquor version: " + app.libvelquorVersion());
   qputenv("QML_DISABLE_DISK_CACHE", "0");
   qputenv("QT_QUICK_FLICKABLE_WHEEL_DECELERATION", "5000");

@@ -88,6 +88,11 @@ void install_library_log_handlers();
 // a level (warnings, critical and fatal errors, info) and the log exists.
 void qt_message_to_log(QtMsgType type, const QMessageLogContext& context, const QString& message);
 void install_qt_message_handler();
+// Debug lines of Qt's categories and of the QML console (console.log, console.debug, qDebug) are
+// for whoever asks for them with QT_LOGGING_RULES, which overrides this: a user's terminal shows
+// warnings, information and what the program itself prints. The program's log is not affected
+// (it takes no Qt debug line).
+void hide_qt_debug_output();
 
 // Tests only: drops the process-wide log so that each case starts without one.
 void reset_log_for_testing();

@@ -1,3 +1,4 @@
+#include <QLoggingCategory>
 #include <QString>
 
 #include <cstdlib>
@@ -58,6 +59,10 @@ void install_qt_message_handler() {
   QtMessageHandler previous = qInstallMessageHandler(qt_message_to_log);
   // Installing twice must not make the handler call itself.
   if (previous != qt_message_to_log) previous_qt_handler() = previous;
+}
+
+void hide_qt_debug_output() {
+  QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
 }
 
 void install_library_log_handlers() {
