@@ -47,72 +47,72 @@ Button {
         pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary", "GamesLibrary");
     }
 
-    // The gradient is drawn on a rectangle that spans the whole run of the stops (-0.5 to 2 of
-    // the button's width) and is clipped to the button, so that stops outside the visible width
-    // place the highlight exactly, whatever the scene graph makes of stops outside 0..1.
+    // The colour of the sweep at `x` along the button's width (0 the left edge, 1 the right one):
+    // transparent up to the first stop, fading in to red at the second, out again to the third.
+    // Colours are blended with their alpha, as the scene graph blends the stops between.
+    function sweepColorAt(x) {
+        var first = gradientStop1.sweepPosition;
+        var red = gradientStop2.sweepPosition;
+        var last = gradientStop3.sweepPosition;
+        var alpha = 0;
+        if (x > first && x <= red)
+            alpha = (x - first) / (red - first);
+        else if (x > red && x < last)
+            alpha = (last - x) / (last - red);
+        return Qt.rgba(0xF5 / 255, 0x29 / 255, 0x29 / 255, alpha);
+    }
+
+    // The stops run from -0.5 to 2 of the button's width, beyond its edges for part of the sweep;
+    // the ring's own gradient holds what falls on the button: a stop beyond an edge stands at that
+    // edge with the sweep's colour there. The ring is the button's own rounded rectangle, drawn
+    // straight into the window: no offscreen layer to draw again at every step.
     background: Rectangle {
         id: gradientBorder
+
+        function stopPosition(sweepPosition) {
+            return Math.max(0, Math.min(1, sweepPosition));
+        }
+        function stopColor(sweepPosition, own) {
+            return sweepPosition >= 0 && sweepPosition <= 1 ? own
+                                                           : optimizeGameButton.sweepColorAt(gradientBorder.stopPosition(sweepPosition));
+        }
 
         objectName: "gradientBorder"
         radius: 6
         color: "transparent"
-        clip: true
-        layer.enabled: optimizeGameButton.movingGradientAnimation
-        layer.effect: OpacityMaskComponent {
-            maskSource: ringMask
-        }
+        gradient: optimizeGameButton.movingGradientAnimation ? sweepGradient : null
 
-        Rectangle {
-            id: sweepArea
+        Gradient {
+            id: sweepGradient
 
-            readonly property real first: -0.5
-            readonly property real span: 2.5
+            orientation: Gradient.Horizontal
 
-            x: sweepArea.first * gradientBorder.width
-            width: sweepArea.span * gradientBorder.width
-            height: gradientBorder.height
-            visible: optimizeGameButton.movingGradientAnimation
+            GradientStop {
+                id: gradientStop1
 
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
+                property real sweepPosition: -0.5
 
-                GradientStop {
-                    id: gradientStop1
-
-                    property real sweepPosition: -0.5
-
-                    position: (gradientStop1.sweepPosition - sweepArea.first) / sweepArea.span
-                    color: "transparent"
-                }
-
-                GradientStop {
-                    id: gradientStop2
-
-                    property real sweepPosition: -0.5
-
-                    position: (gradientStop2.sweepPosition - sweepArea.first) / sweepArea.span
-                    color: "#F52929"
-                }
-
-                GradientStop {
-                    id: gradientStop3
-
-                    property real sweepPosition: 0
-
-                    position: (gradientStop3.sweepPosition - sweepArea.first) / sweepArea.span
-                    color: "transparent"
-                }
+                position: gradientBorder.stopPosition(gradientStop1.sweepPosition)
+                color: gradientBorder.stopColor(gradientStop1.sweepPosition, "transparent")
             }
-        }
 
-        Rectangle {
-            id: ringMask
+            GradientStop {
+                id: gradientStop2
 
-            anchors.fill: parent
-            radius: 6
-            visible: false
-            layer.enabled: true
-            layer.smooth: true
+                property real sweepPosition: -0.5
+
+                position: gradientBorder.stopPosition(gradientStop2.sweepPosition)
+                color: gradientBorder.stopColor(gradientStop2.sweepPosition, "#F52929")
+            }
+
+            GradientStop {
+                id: gradientStop3
+
+                property real sweepPosition: 0
+
+                position: gradientBorder.stopPosition(gradientStop3.sweepPosition)
+                color: gradientBorder.stopColor(gradientStop3.sweepPosition, "transparent")
+            }
         }
 
         Timer {

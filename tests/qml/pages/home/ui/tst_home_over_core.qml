@@ -363,4 +363,43 @@ TestCase {
         visit(carousel());
         compare(layered.join(", "), "", "items of the carousel drawn through a layer");
     }
+    // The optimize button's ring is drawn straight into the window, where the sweep stands: an
+    // offscreen layer under the ring drew the window a second time at every step of the sweep
+    // (about 110 frames a second for 60 steps). Along the ring's top edge the highlight is red
+    // where the sweep's red stop stands and fades with it; clear of the fade the ring shows what
+    // lies behind the button.
+    function test_14_theSweepRingDrawsWithoutALayerWhereTheSweepStands() {
+        goHome();
+        closeSnackbars();
+        var button = shell.find("optimizeButton");
+        verify(button.visible, "the account has no recent app: the optimize button shows");
+        var ring = findChild(button, "gradientBorder");
+        verify(!(ring.layer && ring.layer.enabled), "the ring is drawn through a layer");
+        var ticks = findChild(button, "sweepTimer");
+        tryVerify(function () { return ticks.running; }, shell.patience, "the sweep runs");
+        // The sweep at its middle, the red stop on the button and its fade reaching the right edge.
+        tryVerify(function () {
+            var p = button.sweepPositions;
+            return p[1] > 0.35 && p[1] < 0.6;
+        }, 10000, "the sweep reaches the middle of the button");
+        var window = button.Window.window;
+        var picture = grabImage(window.contentItem);
+        var positions = button.sweepPositions;
+        var origin = button.mapToItem(window.contentItem, 0, 0);
+        var scale = picture.width / window.contentItem.width;
+        var y = Math.floor((origin.y + 0.5) * scale);
+        var behind = picture.pixel(Math.floor((origin.x + button.width / 2) * scale), Math.floor((origin.y - 3) * scale));
+        for (var f = 0.05; f < 0.96; f += 0.05) {
+            var x = origin.x + f * button.width;
+            var alpha = button.sweepColorAt(f).a;
+            var expected = Qt.rgba(alpha * 0xF5 / 255 + (1 - alpha) * behind.r,
+                                   alpha * 0x29 / 255 + (1 - alpha) * behind.g,
+                                   alpha * 0x29 / 255 + (1 - alpha) * behind.b, 1);
+            var seen = picture.pixel(Math.floor(x * scale), y);
+            var off = Math.max(Math.abs(seen.r - expected.r), Math.abs(seen.g - expected.g),
+                               Math.abs(seen.b - expected.b));
+            verify(off < 0.03, "at " + f.toFixed(2) + " of the width (sweep " + positions + "): " + seen
+                   + " where " + expected + " was expected (alpha " + alpha.toFixed(2) + ")");
+        }
+    }
 }
