@@ -142,6 +142,10 @@ int check_packed_prefix_lengths(const uint8_t* payload, uint32_t length) noexcep
         continue;
       }
     }
+    if (*cursor < 0x80) {  // one byte, as nearly all are
+      if (*cursor++ > 32) return VELQUOR_E_BAD_IP_MASK_LENGTH;
+      continue;
+    }
     uint32_t value = 0;
     if (const int code = read_varint(&cursor, end, &value)) return code;
     if (value > 32) return VELQUOR_E_BAD_IP_MASK_LENGTH;

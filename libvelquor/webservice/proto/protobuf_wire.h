@@ -54,6 +54,12 @@ template <unsigned kMaxBytes, typename T, unsigned kLastByteBound = 0x80>
     value = *p++;
     return true;
   }
+  // Two bytes, the other common form (tags of fields 16 to 2047, ids below 16384).
+  if (kMaxBytes > 2 && end - p >= 2 && p[1] < 0x80) {
+    value = static_cast<T>((p[0] & 0x7F) | (static_cast<T>(p[1]) << 7));
+    p += 2;
+    return true;
+  }
   T result = 0;
   for (unsigned i = 0; i < kMaxBytes; ++i) {
     if (p == end) return false;
