@@ -70,6 +70,15 @@ struct Counters {
   }
 }
 
+// A datacenter's bytes are read whole (its ranges are built from them), and the elements of a
+// catalogue have much the same size: the next element, as long as this one, is asked for while
+// this one is read, so that its cache misses overlap with this one's work (up to 4 KiB of it).
+[[gnu::always_inline]] inline void prefetch_next_element(const uint8_t* payload, uint32_t length) {
+  std::uintptr_t address = reinterpret_cast<std::uintptr_t>(payload) + length;
+  const std::uintptr_t end = address + std::min<std::size_t>(length, 4096) + 64;
+  for (; address < end; address += 64) __builtin_prefetch(reinterpret_cast<const void*>(address));
+}
+
 // Counts one element of the catalogue's lists; a list of cities or bridges that would count
 // past 2^32 - 1 fails.
 int count_element(Counters& counters, uint32_t field) {
@@ -167,6 +176,7 @@ void read_datacenter_ahead(void* user_data, uint32_t number, const uint8_t* fiel
   if (number != kDatacentersField) return;
   DatacentersReadAhead& ahead = static_cast<CheckPass*>(user_data)->datacenters;
   if (ahead.stopped) return;
+  prefetch_next_element(payload, length);
   try {
     Datacenter& slot = ahead.block->slot(ahead.read);
     if (Datacenter::read_into(slot, payload, length, &ahead.arena,
@@ -299,15 +309,6 @@ int read_city(BuildContext& context, const uint8_t* payload, uint32_t length) {
 int fail_record(BuildContext& context, const char* what, uint32_t id, const Error& reason) {
   context.failure = Error(reason.code(), "Cannot create {} #{}: {}", what, id, reason);
   return context.failure.code();
-}
-
-// A datacenter's bytes are read whole (its ranges are built from them), and the elements of a
-// catalogue have much the same size: the next element, as long as this one, is asked for while
-// this one is read, so that its cache misses overlap with this one's work (up to 4 KiB of it).
-[[gnu::always_inline]] inline void prefetch_next_element(const uint8_t* payload, uint32_t length) {
-  std::uintptr_t address = reinterpret_cast<std::uintptr_t>(payload) + length;
-  const std::uintptr_t end = address + std::min<std::size_t>(length, 4096) + 64;
-  for (; address < end; address += 64) __builtin_prefetch(reinterpret_cast<const void*>(address));
 }
 
 int read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t length) {
