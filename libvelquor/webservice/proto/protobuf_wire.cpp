@@ -239,7 +239,22 @@ bool check_fields(const Schema& schema, const uint8_t* p, const uint8_t* end, in
     // wire types as check_field steps over them.
     const uint32_t number = tag >> 3;
     if (number != 0 && (tag & 7) == 0) {
+      const std::ptrdiff_t tag_size = p - field_begin;
       if (!skip_varint(p, end)) return false;
+      // A repeated number sent one element per field repeats the same tag bytes: each repetition
+      // is one more varint of the same field, stepped over without reading its tag again (where
+      // no visitor needs to see each field).
+      if (visitor == nullptr && tag_size == 1) {
+        while (p < end && *p == *field_begin) {
+          ++p;
+          if (!skip_varint(p, end)) return false;
+        }
+      } else if (visitor == nullptr && tag_size == 2) {
+        while (end - p > 2 && p[0] == field_begin[0] && p[1] == field_begin[1]) {
+          p += 2;
+          if (!skip_varint(p, end)) return false;
+        }
+      }
     } else if (number != 0 && (tag & 7) == 2) {
       uint32_t length = 0;
       if (!read_length(p, end, length)) return false;
