@@ -71,8 +71,8 @@ void BM_ReadCatalogue_Full(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
   state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
-  state.counters["allocs"] =
-      static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+  state.counters["allocs"] = static_cast<double>(allocations) /
+                             static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_ReadCatalogue_Full)->Unit(benchmark::kMillisecond);
 

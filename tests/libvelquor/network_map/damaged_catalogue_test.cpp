@@ -303,10 +303,8 @@ TEST(DamagedCatalogue, RefusalsFirstFailuresAndRecordsAsTheGeneratedParserGivesT
        [=] { return with_element(2, 0, dc_no_city) + element(7, "\x08"); }, 5, "", refused,
        kNothing},
       {"a bad community server after a datacenter with a bad game ping port",
-       [=] {
-         return with_element(2, 0, dc0 + tag(8, 0) + varint(70000)) + element(7, "\x08");
-       },
-       5, "", refused, kNothing},
+       [=] { return with_element(2, 0, dc0 + tag(8, 0) + varint(70000)) + element(7, "\x08"); }, 5,
+       "", refused, kNothing},
       {"groups nested 99 deep in a bridge",
        [=] { return with_element(4, 0, bridge0 + nested_groups(99)); }, 0, "", rich_logs, kRich},
       {"groups nested 100 deep in a bridge",

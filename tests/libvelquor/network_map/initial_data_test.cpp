@@ -295,10 +295,11 @@ TEST_F(InitialDataTest, DatacentersReadWhereverTheyStandAsInTheirPlaces) {
   const std::string dc11 = m.sorted_datacenters(1).SerializeAsString();
   const std::string dc12 = testing::fixture_datacenter(12, 1, "10.2.0.0", 16).SerializeAsString();
   const std::string bad_port = dc12 + tag(8, 0) + varint(70000);
-  const std::string no_city = testing::fixture_datacenter(13, 0, "10.3.0.0", 16).SerializeAsString();
+  const std::string no_city =
+      testing::fixture_datacenter(13, 0, "10.3.0.0", 16).SerializeAsString();
   const std::string final100 = m.sorted_finals(0).SerializeAsString();
   const std::string bridge_us = m.sorted_bridges(1).SerializeAsString();  // logged, left out
-  const std::string app500 = m.sorted_apps(0).SerializeAsString();       // links logged
+  const std::string app500 = m.sorted_apps(0).SerializeAsString();        // links logged
   struct Case {
     const char* name;
     std::string bytes;
