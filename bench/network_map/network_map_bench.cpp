@@ -52,21 +52,27 @@ const std::string& catalogue_bytes() {
 
 // Each reading is timed alone: the copy of the bytes before it and the release of what it built
 // after it are not, in this and the next two benchmarks.
+// It also counts the heap allocations of a reading (allocs).
 void BM_ReadCatalogue_Full(benchmark::State& state) {
   const std::string& bytes = catalogue_bytes();
+  uint64_t allocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto record = std::make_unique<VELQUOR_INITIAL_DATA>();
     record->raw_bytes = bytes;
+    const uint64_t before = g_allocations.load();
     state.ResumeTiming();
     if (deserialize_initial_data(*record, kUser)) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(record->datacenters.size());
     state.PauseTiming();
+    allocations += g_allocations.load() - before;
     record.reset();
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
   state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
+  state.counters["allocs"] = static_cast<double>(allocations) /
+                             static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_ReadCatalogue_Full)->Unit(benchmark::kMillisecond);
 

@@ -114,6 +114,11 @@ template <typename Id, typename Record, typename OwnerID, typename Ids, typename
 void link_records(const char* owner, OwnerID owner_id, const char* kind, const Ids& ids,
                   const RecordIndex<Id, Record>& records, Links& linked) {
   linked.reserve(static_cast<std::size_t>(ids.size()));
+  // The records' entries lie apart from one another: each is asked for before the first is
+  // copied, so that their cache misses overlap instead of coming one after another.
+  for (const auto raw_id : ids) {
+    if (const std::shared_ptr<Record>* found = records.find(Id(raw_id))) __builtin_prefetch(found);
+  }
   for (const auto raw_id : ids) {
     const Id id(raw_id);
     if (const std::shared_ptr<Record>* found = records.find(id)) {

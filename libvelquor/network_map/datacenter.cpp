@@ -16,6 +16,7 @@ namespace {
 
 struct DatacenterReadContext {
   Datacenter* datacenter;
+  bool log_failures = true;
   // The prefix lengths' one packed list when it is the only place they stand and all its
   // elements are single bytes: then its bytes are the list, read without the parsed copy.
   const uint8_t* prefix_bytes = nullptr;
@@ -82,13 +83,13 @@ int on_varint(ProtobufStreamReader* reader, uint32_t field, const uint8_t** curs
         dc.game_ping->ipv4 = byte_swap(value);
       } else if (field == 7) {
         if (value < 1 || value > 3) {
-          log_error_line("Bad datacenter game ping protocol");
+          if (context->log_failures) log_error_line("Bad datacenter game ping protocol");
           return VELQUOR_E_BAD_PROTOCOL;
         }
         dc.game_ping->protocol = value;
       } else {
         if (value > 65535) {
-          log_error_line("Bad datacenter game ping port");
+          if (context->log_failures) log_error_line("Bad datacenter game ping port");
           return VELQUOR_E_BAD_NARROWING;
         }
         dc.game_ping->port = static_cast<uint16_t>(value);
@@ -166,8 +167,8 @@ Result<Datacenter> Datacenter::read(const void* bytes, std::size_t length, IpRan
 }
 
 Error Datacenter::read_into(Datacenter& dc, const void* bytes, std::size_t length,
-                            IpRangeArena* arena) {
-  DatacenterReadContext context{&dc};
+                            IpRangeArena* arena, FailureLog log) {
+  DatacenterReadContext context{&dc, log == FailureLog::logged};
   ProtobufStreamReader reader;
   reader.user_data = &context;
   reader.on_varint = on_varint;

@@ -37,10 +37,13 @@ class VELQUOR_API Datacenter {
   // std::bad_alloc when memory runs out.
   static Result<Datacenter> read(const void* bytes, std::size_t length,
                                  IpRangeArena* arena = nullptr);
+  // Whether a reading that fails logs its game-ping lines ("Bad datacenter game ping ..."): a
+  // silent reading is one made ahead, whose failure is reported by reading the element again.
+  enum class FailureLog : bool { logged, silent };
   // The same into `datacenter`, which must be as a default-constructed one is (the catalogue's
   // block of datacenters is read in place). On failure `datacenter` holds a part of the element.
   static Error read_into(Datacenter& datacenter, const void* bytes, std::size_t length,
-                         IpRangeArena* arena = nullptr);
+                         IpRangeArena* arena = nullptr, FailureLog log = FailureLog::logged);
 
   bool owns_ipv4(uint32_t address) const noexcept {
     return address >= lower_bound && address <= upper_bound && ranges.owns(address);

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/base/log.h"
@@ -68,6 +70,15 @@ struct Counters {
   }
 }
 
+// A datacenter's bytes are read whole (its ranges are built from them), and the elements of a
+// catalogue have much the same size: the next element, as long as this one, is asked for while
+// this one is read, so that its cache misses overlap with this one's work (up to 4 KiB of it).
+[[gnu::always_inline]] inline void prefetch_next_element(const uint8_t* payload, uint32_t length) {
+  std::uintptr_t address = reinterpret_cast<std::uintptr_t>(payload) + length;
+  const std::uintptr_t end = address + std::min<std::size_t>(length, 4096) + 64;
+  for (; address < end; address += 64) __builtin_prefetch(reinterpret_cast<const void*>(address));
+}
+
 // Counts one element of the catalogue's lists; a list of cities or bridges that would count
 // past 2^32 - 1 fails.
 int count_element(Counters& counters, uint32_t field) {
@@ -102,16 +113,86 @@ int count_elements(ProtobufStreamReader* reader, uint32_t field, const uint8_t* 
   return VELQUOR_E_SKIP_FIELD;
 }
 
+// The catalogue's datacenters, one per element in message order, in chunks that stay where they
+// are as more are added. The records share the block's one reference count, so that an
+// application's links to them hold one reference in all (DatacenterLinks) instead of one per link.
+class DatacenterBlock {
+ public:
+  // The slot of the `index`-th datacenter, default-constructed until it is read into. Throws
+  // std::bad_alloc.
+  Datacenter& slot(std::size_t index) {
+    const std::size_t chunk = index / kChunk;
+    while (chunks_.size() <= chunk) chunks_.push_back(std::make_unique<Datacenter[]>(kChunk));
+    return chunks_[chunk][index % kChunk];
+  }
+
+ private:
+  static constexpr std::size_t kChunk = 1024;
+  std::vector<std::unique_ptr<Datacenter[]>> chunks_;
+};
+
+// Datacenter elements that follow one another in the catalogue, from the tag of the first to the
+// end of the last.
+struct DatacenterRun {
+  const uint8_t* begin;
+  const uint8_t* end;
+  std::size_t count;
+};
+
+// The datacenters read by the check's walk, each as soon as its element has passed the check and
+// its bytes are in cache: the catalogue's bulk is read from memory once instead of once for the
+// check and once for the building, and the building pass steps over their runs without touching
+// them. They are used only once the whole catalogue has passed, taken in their order. A
+// datacenter that fails there is read again by the building pass, which reports its failure in
+// its place among the other records' (nothing is logged ahead), and none after it is read ahead.
+struct DatacentersReadAhead {
+  std::shared_ptr<DatacenterBlock> block = std::make_shared<DatacenterBlock>();
+  IpRangeArena arena;
+  std::size_t read = 0;  // the first `read` datacenter elements stand in their slots
+  bool stopped = false;  // element `read` failed or ran out of memory: its slot may hold a part
+  std::vector<DatacenterRun> runs;  // of the `read` elements, in order
+};
+
+struct CheckPass {
+  Counters counters;
+  DatacentersReadAhead datacenters;
+};
+
 // The same counting done by the check's walk over the top of the catalogue, which the counting
 // walk of the streaming reader would end at its first failure: a group (which that reader does
 // not read) or a count past its limit.
 void count_top_field(void* user_data, uint32_t number, uint32_t wire_type) {
-  auto& counters = *static_cast<Counters*>(user_data);
+  auto& counters = static_cast<CheckPass*>(user_data)->counters;
   if (counters.failure != VELQUOR_E_SUCCESS) return;
   if (wire_type == PROTOBUF_WIRE_START_GROUP || wire_type == PROTOBUF_WIRE_END_GROUP) {
     counters.failure = VELQUOR_E_NOT_SUPPORTED;
   } else if (wire_type == PROTOBUF_WIRE_LENGTH_DELIMITED) {
     counters.failure = count_element(counters, number);
+  }
+}
+
+void read_datacenter_ahead(void* user_data, uint32_t number, const uint8_t* field_begin,
+                           const uint8_t* payload, uint32_t length) {
+  if (number != kDatacentersField) return;
+  DatacentersReadAhead& ahead = static_cast<CheckPass*>(user_data)->datacenters;
+  if (ahead.stopped) return;
+  prefetch_next_element(payload, length);
+  try {
+    Datacenter& slot = ahead.block->slot(ahead.read);
+    if (Datacenter::read_into(slot, payload, length, &ahead.arena,
+                              Datacenter::FailureLog::silent)) {
+      ahead.stopped = true;
+      return;
+    }
+    if (!ahead.runs.empty() && ahead.runs.back().end == field_begin) {
+      ahead.runs.back().end = payload + length;
+      ++ahead.runs.back().count;
+    } else {
+      ahead.runs.push_back({field_begin, payload + length, 1});
+    }
+    ++ahead.read;
+  } catch (const std::bad_alloc&) {
+    ahead.stopped = true;
   }
 }
 
@@ -169,11 +250,21 @@ uint32_t element_id(const uint8_t* payload, uint32_t length) {
 
 struct BuildContext {
   BuildContext(VELQUOR_INITIAL_DATA& record_, VELQUOR_COUNTRY_CODE user_country_code_,
-               const Counters& counters)
+               const Counters& counters, DatacentersReadAhead* ahead)
       : record(&record_),
         user_country_code(user_country_code_),
         final_server_index(final_servers, index_limit(counters.finals)),
-        datacenter_index(datacenters, index_limit(counters.datacenters)) {}
+        datacenter_index(datacenters, index_limit(counters.datacenters)) {
+    if (ahead == nullptr) {
+      datacenter_block = std::make_shared<DatacenterBlock>();
+      return;
+    }
+    arena = std::move(ahead->arena);
+    datacenter_block = std::move(ahead->block);
+    datacenters_read_ahead = ahead->read;
+    read_ahead_stopped = ahead->stopped;
+    datacenter_runs = std::move(ahead->runs);
+  }
 
   VELQUOR_INITIAL_DATA* record;
   VELQUOR_COUNTRY_CODE user_country_code;
@@ -188,12 +279,13 @@ struct BuildContext {
   IpRangeArena arena;  // the range arrays of every datacenter and IP group
   // Datacenters read since the map was last brought up to date; see read_app.
   std::vector<std::shared_ptr<Datacenter>> pending_datacenters;
-  // The datacenters of the catalogue, one per element in message order, in one allocation: the
-  // records share its one reference count, so that an application's links to them hold one
-  // reference in all (DatacenterLinks) instead of one per link.
-  std::shared_ptr<std::vector<Datacenter>> datacenter_block;
+  std::shared_ptr<DatacenterBlock> datacenter_block;
   // Position of the next datacenter in the block.
   std::size_t next_datacenter = 0;
+  // The datacenters that the check's walk read (DatacentersReadAhead).
+  std::size_t datacenters_read_ahead = 0;
+  bool read_ahead_stopped = false;
+  std::vector<DatacenterRun> datacenter_runs;
   // Why a record ended the reading; the walk stops with its code.
   Error failure = Error::success();
 };
@@ -219,20 +311,15 @@ int fail_record(BuildContext& context, const char* what, uint32_t id, const Erro
   return context.failure.code();
 }
 
-// A datacenter's bytes are read whole (its ranges are built from them), and the elements of a
-// catalogue have much the same size: the next element, as long as this one, is asked for while
-// this one is read, so that its cache misses overlap with this one's work (up to 4 KiB of it).
-[[gnu::always_inline]] inline void prefetch_next_element(const uint8_t* payload, uint32_t length) {
-  std::uintptr_t address = reinterpret_cast<std::uintptr_t>(payload) + length;
-  const std::uintptr_t end = address + std::min<std::size_t>(length, 4096) + 64;
-  for (; address < end; address += 64) __builtin_prefetch(reinterpret_cast<const void*>(address));
-}
-
 int read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t length) {
+  const std::size_t index = context.next_datacenter;
   prefetch_next_element(payload, length);
   try {
     // Read in its place in the block; a datacenter that fails ends the reading, its slot unused.
-    Datacenter& slot = (*context.datacenter_block)[context.next_datacenter];
+    Datacenter& slot = context.datacenter_block->slot(index);
+    if (index == context.datacenters_read_ahead && context.read_ahead_stopped) {
+      slot = Datacenter();  // what the reading ahead left of it
+    }
     if (Error error = Datacenter::read_into(slot, payload, length, &context.arena)) {
       return fail_record(context, "datacenter", element_id(payload, length), error);
     }
@@ -384,28 +471,36 @@ class PartialRecordGuard {
 }  // namespace
 
 namespace {
-// The building pass over bytes that the check accepted, with the lists' counts.
+// The building pass over bytes that the check accepted, with the lists' counts and the
+// datacenters that the check's walk read, if it read them.
 Error build_records(VELQUOR_INITIAL_DATA& record, VELQUOR_COUNTRY_CODE user_country_code,
-                    const Counters& counters);
+                    const Counters& counters, DatacentersReadAhead* ahead);
 }  // namespace
 
 Error deserialize_initial_data(VELQUOR_INITIAL_DATA& record,
                                VELQUOR_COUNTRY_CODE user_country_code) {
   PartialRecordGuard guard(record);
-  // Refused exactly where the generated parser would refuse it, before anything is built; the
-  // check's walk counts the lists' elements on its way.
-  Counters counters;
+  // Refused exactly where the generated parser would refuse it, before any record is built or
+  // anything logged; the check's walk counts the lists' elements on its way and reads the
+  // datacenters ahead, which are dropped with the rest when the catalogue is refused.
+  std::optional<CheckPass> check;
+  try {
+    check.emplace();
+  } catch (const std::bad_alloc&) {
+    return Error::from_code(VELQUOR_E_NO_MEMORY);
+  }
   if (!check_message(*Velquor_WebService_Protocol_L2::InitialData2::descriptor(),
                      reinterpret_cast<const uint8_t*>(record.raw_bytes.data()),
-                     record.raw_bytes.size(), count_top_field, &counters)) {
+                     record.raw_bytes.size(), count_top_field, &*check, read_datacenter_ahead)) {
     log_error_line("Cannot deserialize initial data (protobuf parser)");
     return Error::from_code(VELQUOR_E_INVALID_REMOTE_DATA);
   }
+  const Counters& counters = check->counters;
   if (counters.failure != VELQUOR_E_SUCCESS) {
     log_error_line("Cannot parse initial data");
     return Error::from_code(counters.failure);
   }
-  Error failure = build_records(record, user_country_code, counters);
+  Error failure = build_records(record, user_country_code, counters, &check->datacenters);
   if (!failure) guard.commit();
   return failure;
 }
@@ -425,23 +520,22 @@ Error read_initial_data_records(VELQUOR_INITIAL_DATA& record,
     log_error_line("Cannot parse initial data");
     return Error::from_code(code);
   }
-  return build_records(record, user_country_code, counters);
+  return build_records(record, user_country_code, counters, nullptr);
 }
 
 namespace {
 
 Error build_records(VELQUOR_INITIAL_DATA& record, VELQUOR_COUNTRY_CODE user_country_code,
-                    const Counters& counters) {
+                    const Counters& counters, DatacentersReadAhead* ahead) {
   PartialRecordGuard guard(record);
   const auto* bytes = reinterpret_cast<const uint8_t*>(record.raw_bytes.data());
   const std::size_t size = record.raw_bytes.size();
 
   std::optional<BuildContext> built;
   try {
-    built.emplace(record, user_country_code, counters);
+    built.emplace(record, user_country_code, counters, ahead);
     BuildContext& context = *built;
     context.pending_datacenters.reserve(counters.datacenters);
-    context.datacenter_block = std::make_shared<std::vector<Datacenter>>(counters.datacenters);
     context.final_servers.reserve(counters.finals);
     context.datacenters.reserve(counters.datacenters);
     context.ip_groups.reserve(counters.ip_groups);
@@ -457,10 +551,35 @@ Error build_records(VELQUOR_INITIAL_DATA& record, VELQUOR_COUNTRY_CODE user_coun
   }
   BuildContext& context = *built;
 
+  // The elements in order; the runs of datacenters that the check's walk read are taken whole
+  // where they stand, the walk going on behind them (each run begins and ends at an element's
+  // bounds, so the pieces between are walked as the whole would be).
   ProtobufStreamReader reader;
   reader.user_data = &context;
   reader.on_length_delimited = build_element;
-  if (const int code = reader.parse(bytes, size); code != VELQUOR_E_SUCCESS) {
+  const uint8_t* cursor = bytes;
+  const auto walk_to = [&](const uint8_t* stop) {
+    const int code = reader.parse(cursor, static_cast<std::size_t>(stop - cursor));
+    cursor = stop;
+    return code;
+  };
+  int code = VELQUOR_E_SUCCESS;
+  for (const DatacenterRun& run : context.datacenter_runs) {
+    code = walk_to(run.begin);
+    if (code != VELQUOR_E_SUCCESS) break;
+    try {
+      for (std::size_t i = 0; i < run.count; ++i) {
+        context.pending_datacenters.emplace_back(
+            context.datacenter_block, &context.datacenter_block->slot(context.next_datacenter));
+        ++context.next_datacenter;
+      }
+    } catch (const std::exception&) {
+      return Error::from_code(VELQUOR_E_NO_MEMORY);
+    }
+    cursor = run.end;
+  }
+  if (code == VELQUOR_E_SUCCESS) code = walk_to(bytes + size);
+  if (code != VELQUOR_E_SUCCESS) {
     if (context.failure) return std::move(context.failure);
     log_error_line("Cannot parse initial data");
     return Error::from_code(code);

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/platform/large_block.h"
 #include "libvelquor/webservice/proto/protobuf_stream_reader.h"
@@ -133,14 +137,27 @@ int check_packed_prefix_lengths(const uint8_t* payload, uint32_t length) noexcep
   const uint8_t* cursor = payload;
   const uint8_t* const end = payload + length;
   while (cursor < end) {
-    // Prefix lengths are one byte each: eight of them at once when none of the eight bytes has
-    // the continuation bit and none is above 32.
+    // Prefix lengths are one byte each: sixteen or eight of them at once when none of the bytes
+    // has the continuation bit and none is above 32 (adding 95 sets the high bit of those).
+#if defined(__SSE2__)
+    if (end - cursor >= 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cursor));
+      if (_mm_movemask_epi8(_mm_or_si128(bytes, _mm_add_epi8(bytes, _mm_set1_epi8(0x5F)))) == 0) {
+        cursor += 16;
+        continue;
+      }
+    }
+#endif
     if (end - cursor >= 8) {
       const uint64_t word = load_word(cursor);
       if (((word | (word + 0x5F5F5F5F5F5F5F5Full)) & kHighBits) == 0) {
         cursor += 8;
         continue;
       }
+    }
+    if (*cursor < 0x80) {  // one byte, as nearly all are
+      if (*cursor++ > 32) return VELQUOR_E_BAD_IP_MASK_LENGTH;
+      continue;
     }
     uint32_t value = 0;
     if (const int code = read_varint(&cursor, end, &value)) return code;

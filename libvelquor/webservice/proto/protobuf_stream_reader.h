@@ -71,6 +71,17 @@ enum ProtobufWireType : uint32_t {
 // first. Bits past the 64th are dropped. On success the cursor stands behind the varint.
 inline int read_varint64(const uint8_t** cursor, const uint8_t* end, uint64_t* value) noexcept {
   const uint8_t* p = *cursor;
+  // One or two bytes, the common forms, in one step.
+  if (p < end && *p < 0x80) {
+    *cursor = p + 1;
+    *value = *p;
+    return VELQUOR_E_SUCCESS;
+  }
+  if (end - p >= 2 && p[1] < 0x80) {
+    *cursor = p + 2;
+    *value = static_cast<uint64_t>(p[0] & 0x7F) | (static_cast<uint64_t>(p[1]) << 7);
+    return VELQUOR_E_SUCCESS;
+  }
   uint64_t result = 0;
   unsigned shift = 0;
   while (p < end) {

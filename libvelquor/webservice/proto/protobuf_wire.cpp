@@ -139,7 +139,8 @@ Schemas& schemas() {
 }
 
 bool check_fields(const Schema& schema, const uint8_t* p, const uint8_t* end, int depth,
-                  ProtobufTopFieldVisitor visitor = nullptr, void* user_data = nullptr);
+                  ProtobufTopFieldVisitor visitor = nullptr, void* user_data = nullptr,
+                  ProtobufTopPayloadVisitor checked = nullptr);
 bool check_group(const uint8_t*& p, const uint8_t* end, int depth, uint32_t number);
 
 // The payload of a field of wire type 2 of `schema`.
@@ -222,10 +223,13 @@ bool check_field(const Schema* schema, uint32_t tag, const uint8_t*& p, const ui
   return false;
 }
 
-// The fields of a message of `schema` up to `end`; `visitor` sees each of them first.
+// The fields of a message of `schema` up to `end`; `visitor` sees each of them first, `checked`
+// each payload that passed.
 bool check_fields(const Schema& schema, const uint8_t* p, const uint8_t* end, int depth,
-                  ProtobufTopFieldVisitor visitor, void* user_data) {
+                  ProtobufTopFieldVisitor visitor, void* user_data,
+                  ProtobufTopPayloadVisitor checked) {
   while (p < end) {
+    const uint8_t* const field_begin = p;
     uint32_t tag = 0;
     if (!read_tag(p, end, tag)) return false;
     // A tag of 0 or an end of group ends the message early: refused where a length bounds it.
@@ -235,12 +239,28 @@ bool check_fields(const Schema& schema, const uint8_t* p, const uint8_t* end, in
     // wire types as check_field steps over them.
     const uint32_t number = tag >> 3;
     if (number != 0 && (tag & 7) == 0) {
+      const std::ptrdiff_t tag_size = p - field_begin;
       if (!skip_varint(p, end)) return false;
+      // A repeated number sent one element per field repeats the same tag bytes: each repetition
+      // is one more varint of the same field, stepped over without reading its tag again (where
+      // no visitor needs to see each field).
+      if (visitor == nullptr && tag_size == 1) {
+        while (p < end && *p == *field_begin) {
+          ++p;
+          if (!skip_varint(p, end)) return false;
+        }
+      } else if (visitor == nullptr && tag_size == 2) {
+        while (end - p > 2 && p[0] == field_begin[0] && p[1] == field_begin[1]) {
+          p += 2;
+          if (!skip_varint(p, end)) return false;
+        }
+      }
     } else if (number != 0 && (tag & 7) == 2) {
       uint32_t length = 0;
       if (!read_length(p, end, length)) return false;
       if (length > static_cast<std::size_t>(end - p)) return false;
       if (!check_payload(schema, number, p, length, depth)) return false;
+      if (checked != nullptr) checked(user_data, number, field_begin, p, length);
       p += length;
     } else if (!check_field(&schema, tag, p, end, depth)) {
       return false;
@@ -355,9 +375,11 @@ bool check_packed_varints(const uint8_t* payload, std::size_t length) noexcept {
 }
 
 bool check_message(const google::protobuf::Descriptor& type, const uint8_t* data, std::size_t size,
-                   ProtobufTopFieldVisitor visitor, void* user_data) {
+                   ProtobufTopFieldVisitor visitor, void* user_data,
+                   ProtobufTopPayloadVisitor checked) {
   if (size > static_cast<std::size_t>(INT_MAX)) return false;
-  return check_fields(schemas().of(type), data, data + size, kRecursionLimit, visitor, user_data);
+  return check_fields(schemas().of(type), data, data + size, kRecursionLimit, visitor, user_data,
+                      checked);
 }
 
 namespace protobuf_wire_detail {

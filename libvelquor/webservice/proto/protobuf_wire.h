@@ -54,6 +54,12 @@ template <unsigned kMaxBytes, typename T, unsigned kLastByteBound = 0x80>
     value = *p++;
     return true;
   }
+  // Two bytes, the other common form (tags of fields 16 to 2047, ids below 16384).
+  if (kMaxBytes > 2 && end - p >= 2 && p[1] < 0x80) {
+    value = static_cast<T>((p[0] & 0x7F) | (static_cast<T>(p[1]) << 7));
+    p += 2;
+    return true;
+  }
   T result = 0;
   for (unsigned i = 0; i < kMaxBytes; ++i) {
     if (p == end) return false;
@@ -187,12 +193,21 @@ class ProtobufFieldWalk {
 // with its number and wire type.
 using ProtobufTopFieldVisitor = void (*)(void* user_data, uint32_t number, uint32_t wire_type);
 
+// Called by check_message for every field of wire type 2 at the top of the buffer whose payload
+// passed its check, with its number, where its tag begins and its payload: the bytes are in cache
+// then, for a reader that takes them in the same pass. A field seen here may still belong to a
+// buffer that is refused further on.
+using ProtobufTopPayloadVisitor = void (*)(void* user_data, uint32_t number,
+                                           const uint8_t* field_begin, const uint8_t* payload,
+                                           uint32_t length);
+
 // Whether the generated parser of `type` accepts `size` bytes at `data` (ParseFromArray
 // succeeds). The messages reachable from `type` must have no required fields (std::logic_error
 // otherwise). `visitor`, when given, sees each field at the top of the buffer before it is
-// checked.
+// checked, and `checked` each payload at the top after it was; both get `user_data`.
 bool check_message(const google::protobuf::Descriptor& type, const uint8_t* data, std::size_t size,
-                   ProtobufTopFieldVisitor visitor = nullptr, void* user_data = nullptr);
+                   ProtobufTopFieldVisitor visitor = nullptr, void* user_data = nullptr,
+                   ProtobufTopPayloadVisitor checked = nullptr);
 
 // Whether the payload is a whole list of varints, as a packed repeated number field must be.
 bool check_packed_varints(const uint8_t* payload, std::size_t length) noexcept;

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_digest.h"
 #include "catalogue_fixture.h"
 #include "libvelquor/base/error_codes.h"
 #include "libvelquor/network_map/initial_data.h"
 #include "log_capture.h"
+#include "tests/libvelquor/schema/wire_pieces.h"
 
 namespace libvelquor {
 namespace {
@@ -269,6 +271,73 @@ TEST_F(InitialDataTest, AppsSeeOnlyWhatStandsBeforeThemInTheBuffer) {
   EXPECT_TRUE(log.has_error("[App #500] Datacenter #10 not found"));
   EXPECT_EQ(record.final_servers.size(), 2u);
   EXPECT_EQ(record.datacenters.size(), 1u);
+}
+
+// Datacenters standing apart between other records, in an element of an unusual encoding, or
+// failing after records that logged: the whole reading gives the outcome, log lines (each once,
+// in their order) and records of the building pass alone, which reads each datacenter where it
+// stands.
+TEST_F(InitialDataTest, DatacentersReadWhereverTheyStandAsInTheirPlaces) {
+  using testing::tag;
+  using testing::varint;
+  const pb::InitialData2 m = testing::small_catalogue();
+  const auto element = [](uint32_t field, const std::string& payload) {
+    std::string out;
+    append_element(out, field, payload);
+    return out;
+  };
+  // A datacenter element whose tag and length take two bytes each.
+  const auto padded = [](const std::string& payload) {
+    EXPECT_LT(payload.size(), 128u);
+    return std::string("\x92\x00", 2) + static_cast<char>(0x80 | payload.size()) + '\0' + payload;
+  };
+  const std::string dc10 = m.sorted_datacenters(0).SerializeAsString();
+  const std::string dc11 = m.sorted_datacenters(1).SerializeAsString();
+  const std::string dc12 = testing::fixture_datacenter(12, 1, "10.2.0.0", 16).SerializeAsString();
+  const std::string bad_port = dc12 + tag(8, 0) + varint(70000);
+  const std::string no_city =
+      testing::fixture_datacenter(13, 0, "10.3.0.0", 16).SerializeAsString();
+  const std::string final100 = m.sorted_finals(0).SerializeAsString();
+  const std::string bridge_us = m.sorted_bridges(1).SerializeAsString();  // logged, left out
+  const std::string app500 = m.sorted_apps(0).SerializeAsString();        // links logged
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int code;
+  };
+  const std::vector<Case> cases = {
+      {"between other records",
+       element(2, dc10) + element(3, final100) + element(2, dc11) + element(5, app500) +
+           element(2, dc12) + element(4, bridge_us),
+       0},
+      {"in an element of two-byte tag and length",
+       element(2, dc10) + padded(dc11) + element(5, app500) + element(2, dc12), 0},
+      {"a bad game ping port after records that logged",
+       element(2, dc10) + element(4, bridge_us) + element(5, app500) + element(2, bad_port) +
+           element(2, dc11),
+       VELQUOR_E_BAD_NARROWING},
+      {"a bad game ping port first", element(2, bad_port) + element(2, dc10),
+       VELQUOR_E_BAD_NARROWING},
+      {"no city between others",
+       element(2, dc10) + element(5, app500) + element(2, no_city) + element(2, dc11),
+       VELQUOR_E_REQUIRED_FIELD_MISSING},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    const Outcome whole = read(record, c.bytes);
+    const std::vector<std::string> whole_logs = log.errors();
+    const std::string whole_records = testing::describe(record);
+    log.clear();
+    VELQUOR_INITIAL_DATA alone;
+    alone.raw_bytes = c.bytes;
+    const Outcome building = outcome_of(read_initial_data_records(alone, kUserDE));
+    EXPECT_EQ(whole.code, c.code);
+    EXPECT_EQ(whole.code, building.code);
+    EXPECT_EQ(whole.raised, building.raised);
+    EXPECT_EQ(whole_logs, log.errors());
+    EXPECT_EQ(whole_records, testing::describe(alone));
+  }
 }
 
 // An application finds its final servers and datacenters whatever their ids: small ones, ones far

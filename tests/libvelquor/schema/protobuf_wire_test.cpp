@@ -46,8 +46,9 @@ pb::InitialData2 sample() {
   auto* app = m.add_sorted_apps();
   app->set_id(500);
   app->mutable_icon()->set_url("u");
-  app->add_allowed_fs_ids(100);
-  app->add_datacenter_ids(10);
+  // Repeated numbers sent one element per field: runs of one tag of two bytes.
+  for (const int32_t id : {100, 101, 300}) app->add_allowed_fs_ids(id);
+  for (const uint32_t id : {10u, 11u, 20000u}) app->add_datacenter_ids(id);
   app->add_excluded_bridge_tiers__id(2);
   app->add_excluded_bridge_tiers__type(pb::EXCLUDED_BRIDGE_TIER_TYPE_EXCLUDE_IF_NOT_BETTER);
   auto* region = app->add_regions();
@@ -65,6 +66,8 @@ pb::InitialData2 sample() {
   community->mutable_thumb()->set_md5("00");
   community->add_ip_group_ids(7);
   community->add_genre_names("g");
+  // And runs of one tag of one byte.
+  for (const int32_t id : {100, 101, 300}) community->add_allowed_fs_ids(id);
   auto* group = m.add_sorted_ip_groups();
   group->set_id(7);
   group->add_ranges__subnet(0xAC100000u);
