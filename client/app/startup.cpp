@@ -36,6 +36,7 @@
 #include "client/log/log.h"
 #include "client/settings/data_folder.h"
 #include "client/system/wmi.h"
+#include "client/ui/gl_share_context.h"
 #include "client/ui/window_display_filter.h"
 
 namespace {
@@ -141,6 +142,10 @@ int run_velquor(int argc, char** argv) {
 
   startup_trace("application object made");
 
+  // Made while the storage opens and the user interface loads; installed before the first frame.
+  // Declared before the engine, so destroyed after every window.
+  GlShareContext glShareContext;
+
   // Ends the start with the reason when another instance holds the folder.
   folderLock = folderLockTaken.get();
 
@@ -232,6 +237,8 @@ int run_velquor(int argc, char** argv) {
   std::unique_ptr<QQmlApplicationEngine> engine = load_user_interface(
       app, context, program_qml_services(app, context, settingsEnvironment, shaperHost));
   startup_trace("user interface loaded");
+  glShareContext.install();
+  startup_trace("shared OpenGL context installed");
 
   // Once the user interface listens to the error interface.
   show_storage_problems(context.errors(), storageProblems);

@@ -1,5 +1,6 @@
 #include "client/app/ui_wiring.h"
 
+#include <QGuiApplication>
 #include <QObject>
 #include <QUrl>
 
@@ -27,6 +28,14 @@ std::unique_ptr<QQmlApplicationEngine> load_user_interface(VelquorApp& app, Clie
   startup_trace("QML types registered");
   std::unique_ptr<QQmlApplicationEngine> engine(create_program_qml_engine(&app, context));
   startup_trace("QML engine made");
+  // A font added shows in the trace: one added once a window exists has that window lay out all
+  // of its text anew at its next frame.
+  if (startup_trace_enabled()) {
+    QObject::connect(&app, &QGuiApplication::fontDatabaseChanged, &app,
+                     [] { startup_trace("font added"); });
+  }
+  load_theme_fonts(*engine);
+  startup_trace("theme fonts loaded");
   bool rootCreated = true;
   QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, &app,
                    [&app, &rootCreated](QObject* object, const QUrl& url) {

@@ -3,8 +3,12 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QUrl>
+
+#include <memory>
 
 #include "client/log/log.h"
 #include "client/ui/qml_network_guard.h"
@@ -19,6 +23,17 @@ QQmlApplicationEngine* create_qml_engine(QObject* application, QmlNetworkGuard* 
       [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
   engine->setNetworkAccessManagerFactory(guard);
   return engine;
+}
+
+bool load_theme_fonts(QQmlEngine& engine) {
+  QQmlComponent fonts(&engine, QUrl(QString::fromLatin1(kThemeFontsUrl)));
+  // The fonts stay added when the loaders go.
+  const std::unique_ptr<QObject> loaders(fonts.create());
+  if (!loaders) {
+    log_error("The theme's fonts could not be loaded: " + fonts.errorString().toStdString());
+    return false;
+  }
+  return true;
 }
 
 QString rhi_backend_name(int graphicsApi) {

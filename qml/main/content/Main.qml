@@ -521,12 +521,13 @@ ApplicationWindow {
 
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/fa-solid-900.ttf"
     }
+    // The regular and the brands' icons appear on no page the first frame can show (the login
+    // page's password rules are hidden until a password change is asked for).
     FontLoader {
         id: fontAwesomeClassicRegular
 
-        source: "qrc:/qt/qml/velquor/content/assets/fonts/fa-regular-400.ttf"
+        source: main.firstFrameShown ? "qrc:/qt/qml/velquor/content/assets/fonts/fa-regular-400.ttf" : ""
     }
-    // The brands' icons appear on no page the first frame can show.
     FontLoader {
         id: fontAwesomeBrandsRegular
 

@@ -31,12 +31,18 @@ Window {
     }
     onXChanged: impl.logPositionIfMoved()
     onYChanged: impl.logPositionIfMoved()
+    // The category takes lines once it is complete: the first position is told from here.
+    Component.onCompleted: {
+        impl.logReady = true;
+        impl.logPositionIfMoved();
+    }
 
     QtObject {
         id: impl
 
         // Whether the window has been shown, which makes its row before the main window's first frame.
         property bool rowWanted: false
+        property bool logReady: false
         property bool hasLogged: false
         property int lastLoggedX: 0
         property int lastLoggedY: 0
@@ -52,19 +58,27 @@ Window {
             return null;
         }
 
+        // The window's moves, for whoever asks: QT_LOGGING_RULES="velquor.overlay.debug=true".
+        readonly property LoggingCategory log: LoggingCategory {
+            name: "velquor.overlay"
+            defaultLogLevel: LoggingCategory.Warning
+        }
+
         function logPositionIfMoved() {
+            if (!impl.logReady)
+                return;
             if (impl.hasLogged && Math.abs(overlayHud.x - impl.lastLoggedX) < impl.logMoveThreshold
                     && Math.abs(overlayHud.y - impl.lastLoggedY) < impl.logMoveThreshold)
                 return;
             var screen = impl.screenAt(overlayHud.x + overlayHud.width / 2, overlayHud.y + overlayHud.height / 2);
             if (screen)
-                console.info("[OverlayHud] Position changed to", overlayHud.x, overlayHud.y, "size",
-                             overlayHud.width + "x" + overlayHud.height, "screen", screen.name, "virtual",
-                             screen.virtualX, screen.virtualY, screen.width + "x" + screen.height, "dpr",
-                             screen.devicePixelRatio);
+                console.debug(impl.log, "[OverlayHud] Position changed to", overlayHud.x, overlayHud.y, "size",
+                              overlayHud.width + "x" + overlayHud.height, "screen", screen.name, "virtual",
+                              screen.virtualX, screen.virtualY, screen.width + "x" + screen.height, "dpr",
+                              screen.devicePixelRatio);
             else
-                console.info("[OverlayHud] Position changed to", overlayHud.x, overlayHud.y, "size",
-                             overlayHud.width + "x" + overlayHud.height, "screen unresolved");
+                console.debug(impl.log, "[OverlayHud] Position changed to", overlayHud.x, overlayHud.y, "size",
+                              overlayHud.width + "x" + overlayHud.height, "screen unresolved");
             impl.hasLogged = true;
             impl.lastLoggedX = overlayHud.x;
             impl.lastLoggedY = overlayHud.y;

@@ -1,0 +1,70 @@
+// The shared OpenGL context made beside the start: the application object makes none of its own,
+// the windows drawn after it is installed share their resources with it (as web views do), and
+// nothing points at it once it is gone. Its own program: the deferral comes before the
+// application object.
+#include <QtGui/private/qopenglcontext_p.h>
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
+
+#include <atomic>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "client/ui/gl_share_context.h"
+
+namespace {
+
+// Whether the application object was made without making a shared context of its own (what stands
+// in for the shared one until it is made is never created).
+bool made_without_context = false;
+
+TEST(GlShareContext, WindowsDrawnAfterItsInstallShareWithIt) {
+  EXPECT_TRUE(made_without_context);
+  EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+  {
+    GlShareContext shared;
+    shared.install();
+    QOpenGLContext* const installed = qt_gl_global_share_context();
+    ASSERT_NE(installed, nullptr);
+    if (!installed->isValid()) GTEST_SKIP() << "no OpenGL on this display";
+
+    QQuickWindow window;
+    window.resize(64, 64);
+    std::atomic<bool> sharing{false};
+    std::atomic<bool> drawn{false};
+    QObject::connect(
+        &window, &QQuickWindow::beforeRendering, &window,
+        [&sharing, installed] {
+          if (QOpenGLContext* current = QOpenGLContext::currentContext()) {
+            sharing = current != installed && QOpenGLContext::areSharing(current, installed);
+          }
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [&drawn] { drawn = true; },
+        Qt::DirectConnection);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&drawn] { return drawn.load(); }, 20000));
+    EXPECT_TRUE(sharing);
+  }
+  EXPECT_EQ(qt_gl_global_share_context(), nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  GlShareContext::defer();
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
+  QGuiApplication application(argc, argv);
+  const QOpenGLContext* const standIn = qt_gl_global_share_context();
+  made_without_context = !standIn || !standIn->isValid();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
