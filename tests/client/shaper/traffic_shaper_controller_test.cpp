@@ -151,6 +151,64 @@ TEST_F(ShaperPageTest, OptimizedRowsComeFirstWhicheverTheOrder) {
   }
 }
 
+// Names sort as the locale collates them (QString::localeAwareCompare), in the C locale by their
+// characters, and keep that order while processes end and start between sorts.
+TEST_F(ShaperPageTest, NamesSortAsTheLocaleCollatesThemWhileRowsComeAndGo) {
+  struct Case {
+    QLocale locale;
+    QStringList first;
+    QStringList afterChanges;
+  };
+  const Case cases[] = {
+      {QLocale::c(),
+       {"Zed", "Alpha", "Banana", "Browser", "Great Game", "Windows Process", "apple", "\u00C4pfel",
+        "\u00C9clair"},
+       {"Zed", "Alpha", "Banana", "Great Game", "Windows Process", "apple", "\u00C4pfel",
+        "\u00C4rger", "\u00C9clair"}},
+      {QLocale(QLocale::English, QLocale::UnitedStates),
+       {"Zed", "Alpha", "\u00C4pfel", "apple", "Banana", "Browser", "\u00C9clair", "Great Game",
+        "Windows Process"},
+       {"Zed", "Alpha", "\u00C4pfel", "apple", "\u00C4rger", "Banana", "\u00C9clair", "Great Game",
+        "Windows Process"}},
+  };
+  const QLocale before;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    QLocale::setDefault(c.locale);
+    SetUp();
+    environment.add(50, 2, "C:\\Apps\\apple.exe");
+    environment.add(51, 2, "C:\\Apps\\banana.exe");
+    environment.add(52, 2, "C:\\Apps\\eclair.exe");
+    environment.add(53, 2, "C:\\Apps\\aepfel.exe");
+    environment.products.insert("C:\\Apps\\apple.exe", "apple");
+    environment.products.insert("C:\\Apps\\banana.exe", "Banana");
+    environment.products.insert("C:\\Apps\\eclair.exe", QString::fromUtf8("\u00C9clair"));
+    environment.products.insert("C:\\Apps\\aepfel.exe", QString::fromUtf8("\u00C4pfel"));
+    start_shaper();
+    TrafficShaperModel model(host);
+    auto* filter = new TrafficShaperFilterModel(&model);
+    lay_out_rows(model);
+    filter->setSortRole(TrafficShaperModel::Name);
+    filter->setSortAscending(true);
+    EXPECT_EQ(names(*filter), c.first);
+
+    // The browser ends (the rows after it move up) and a new program starts.
+    environment.processes.erase(30);
+    environment.add(54, 2, "C:\\Apps\\aerger.exe");
+    environment.products.insert("C:\\Apps\\aerger.exe", QString::fromUtf8("\u00C4rger"));
+    model.mergeProcesses(scan(), 2'000'000'000);
+    EXPECT_EQ(names(*filter), c.afterChanges);
+    filter->setSortAscending(false);
+    QStringList reversed(c.afterChanges.rbegin(), c.afterChanges.rend() - 1);
+    reversed.prepend("Zed");
+    EXPECT_EQ(names(*filter), reversed) << "the optimized row stays on top";
+    filter->setSortAscending(true);
+    EXPECT_EQ(names(*filter), c.afterChanges);
+    environment.processes.clear();
+  }
+  QLocale::setDefault(before);
+}
+
 TEST_F(ShaperPageTest, TheFilterSignalsOnlyChanges) {
   start_shaper();
   TrafficShaperModel model(host);
