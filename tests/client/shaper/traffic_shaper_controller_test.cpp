@@ -176,14 +176,14 @@ TEST_F(ShaperPageTest, NamesSortAsTheLocaleCollatesThemWhileRowsComeAndGo) {
     SCOPED_TRACE(c.locale.name().toStdString());
     QLocale::setDefault(c.locale);
     SetUp();
-    environment.add(50, 2, "C:\\Apps\\apple.exe");
-    environment.add(51, 2, "C:\\Apps\\banana.exe");
-    environment.add(52, 2, "C:\\Apps\\eclair.exe");
-    environment.add(53, 2, "C:\\Apps\\aepfel.exe");
-    environment.products.insert("C:\\Apps\\apple.exe", "apple");
-    environment.products.insert("C:\\Apps\\banana.exe", "Banana");
-    environment.products.insert("C:\\Apps\\eclair.exe", QString::fromUtf8("\u00C9clair"));
-    environment.products.insert("C:\\Apps\\aepfel.exe", QString::fromUtf8("\u00C4pfel"));
+    const auto run = [&](std::uint32_t pid, const QString& path, const char* product) {
+      environment.add(pid, 2, path);
+      environment.products.insert(path, QString::fromUtf8(product));
+    };
+    run(50, "C:\\Apps\\apple.exe", "apple");
+    run(51, "C:\\Apps\\banana.exe", "Banana");
+    run(52, "C:\\Apps\\eclair.exe", "\u00C9clair");
+    run(53, "C:\\Apps\\aepfel.exe", "\u00C4pfel");
     start_shaper();
     TrafficShaperModel model(host);
     auto* filter = new TrafficShaperFilterModel(&model);
@@ -194,8 +194,7 @@ TEST_F(ShaperPageTest, NamesSortAsTheLocaleCollatesThemWhileRowsComeAndGo) {
 
     // The browser ends (the rows after it move up) and a new program starts.
     environment.processes.erase(30);
-    environment.add(54, 2, "C:\\Apps\\aerger.exe");
-    environment.products.insert("C:\\Apps\\aerger.exe", QString::fromUtf8("\u00C4rger"));
+    run(54, "C:\\Apps\\aerger.exe", "\u00C4rger");
     model.mergeProcesses(scan(), 2'000'000'000);
     EXPECT_EQ(names(*filter), c.afterChanges);
     filter->setSortAscending(false);
