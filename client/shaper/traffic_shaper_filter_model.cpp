@@ -63,7 +63,11 @@ TrafficShaperFilterModel::TrafficShaperFilterModel(TrafficShaperModel* source)
   connect(source_, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
             if (!has_role(roles, TrafficShaperModel::Policy)) return;
-            invalidate();
+            // The base moves the changed rows to their places itself when the list is sorted by
+            // policy; only the view of own priorities filters by it. Invalidating the whole
+            // mapping instead would tell the views that every row changed, and they would make
+            // every row again.
+            if (viewMode_ == TrafficShaperModel::ModeMyPriorities) invalidateFilter();
             postUpdateCustomRulesEnabled();
           });
   connect(source_, &QAbstractItemModel::rowsInserted, this,

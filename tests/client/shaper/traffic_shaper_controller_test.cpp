@@ -234,6 +234,54 @@ TEST_F(ShaperPageTest, TheFilterSignalsOnlyChanges) {
   EXPECT_EQ(filter->viewMode(), TrafficShaperModel::ModeRunningProcesses);
 }
 
+// A rule change moves or shows the rows it concerns in every view mode and order, and tells the
+// views only of rows that moved (a layout change without a sort hint, or a reset, makes a view
+// make every row again).
+TEST_F(ShaperPageTest, RuleChangesMoveOnlyTheirRowsInEveryViewMode) {
+  struct Case {
+    TrafficShaperModel::ViewMode mode;
+    int role;
+    const char* program;
+    int policy;
+    QStringList shown;
+  };
+  const Case cases[] = {
+      {TrafficShaperModel::ModeAll, TrafficShaperModel::Policy, "Alpha", TrafficShaperModel::Block,
+       {"Zed", "Great Game", "Tools", "Browser", "Windows Process", "Alpha", "My chat"}},
+      {TrafficShaperModel::ModeAll, TrafficShaperModel::Name, "Alpha", TrafficShaperModel::Block,
+       {"Zed", "Alpha", "Browser", "Great Game", "My chat", "Tools", "Windows Process"}},
+      {TrafficShaperModel::ModeMyPriorities, TrafficShaperModel::Policy, "Alpha",
+       TrafficShaperModel::PrimaryPrio, {"Alpha", "Great Game", "Tools", "My chat"}},
+      {TrafficShaperModel::ModeMyPriorities, TrafficShaperModel::Name, "Tools",
+       TrafficShaperModel::SecondaryPrio, {"Great Game", "My chat"}},
+      {TrafficShaperModel::ModeRunningProcesses, TrafficShaperModel::Policy, "Browser",
+       TrafficShaperModel::PrimaryPrio, {"Zed", "Browser", "Great Game", "Alpha", "Windows Process"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + " in mode " + std::to_string(c.mode) + " by role " +
+                 std::to_string(c.role));
+    start_shaper();
+    host.shaper->clear_rules();
+    store_rules_of_absent_programs();
+    TrafficShaperModel model(host);
+    auto* filter = new TrafficShaperFilterModel(&model);
+    lay_out_rows(model);
+    filter->setViewMode(c.mode);
+    filter->setSortRole(c.role);
+    QSignalSpy resets(filter, &QAbstractItemModel::modelReset);
+    QSignalSpy layouts(filter, &QAbstractItemModel::layoutChanged);
+    const int row = names(model).indexOf(c.program);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(filter->setRule(model.index(row, 0), c.policy, 1000, 0));
+    EXPECT_EQ(names(*filter), c.shown);
+    EXPECT_EQ(resets.count(), 0);
+    for (const QList<QVariant>& layout : layouts) {
+      EXPECT_EQ(layout.at(1).value<QAbstractItemModel::LayoutChangeHint>(),
+                QAbstractItemModel::VerticalSortHint);
+    }
+  }
+}
+
 TEST_F(ShaperPageTest, TotalsAndRuleChangesReachTheFilter) {
   start_shaper();
   store_rules_of_absent_programs();
