@@ -1,10 +1,10 @@
 // The traffic shaper page over the real controller and models with 300 and 3,000 simulated
 // applications (the page is as tall as every row of the list; the list makes the rows the page's
 // viewport shows): the first frame after the page is created, the frame of the once-a-second
-// refresh (a merge of a process scan with new traffic counts), a search keystroke and a change of
-// sort order. Runs under a display (scripts/with-display). Beside them, the making of 100 rows
-// alone from fixed values: the cost of one row, which every row a scroll or a search brings into
-// view pays, without the page's frame or its model.
+// refresh (a merge of a process scan with new traffic counts), a search keystroke, a change of
+// sort order and a priority chosen in a row. Runs under a display (scripts/with-display). Beside
+// them, the making of 100 rows alone from fixed values: the cost of one row, which every row a
+// scroll or a search brings into view pays, without the page's frame or its model.
 #include <benchmark/benchmark.h>
 
 #include <QtQml/qqml.h>
@@ -207,6 +207,25 @@ void BM_SortChange(benchmark::State& state) {
   }
 }
 
+// A priority chosen in a row the page shows: the row moves to its place among the primary ones,
+// and back when the default is chosen again.
+void BM_RuleChange(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  if (!scene.prepare(state)) return;
+  const QPersistentModelIndex row(scene.filter->mapToSource(scene.filter->index(9, 0)));
+  bool primary = true;
+  for (auto _ : state) {
+    const int policy =
+        primary ? TrafficShaperModel::PrimaryPrio : TrafficShaperModel::SecondaryPrio;
+    if (!scene.model->setRule(row, policy, 0, 0)) {
+      state.SkipWithError("the rule was refused");
+      return;
+    }
+    primary = !primary;
+    wait_for_frame(scene.window.get(), kFrameGuardMs);
+  }
+}
+
 // 100 rows of the list in a column, with the values and shared pieces the page gives its rows.
 const QByteArray kRowsScene = main_window_scene(
     "  property string fontAwesomeCustomVelquor: ''\n"
@@ -277,6 +296,7 @@ BENCHMARK(BM_FirstFrame)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->It
 BENCHMARK(BM_RefreshFrame)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SearchKeystroke)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SortChange)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RuleChange)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

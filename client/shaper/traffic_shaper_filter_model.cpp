@@ -63,7 +63,11 @@ TrafficShaperFilterModel::TrafficShaperFilterModel(TrafficShaperModel* source)
   connect(source_, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
             if (!has_role(roles, TrafficShaperModel::Policy)) return;
-            invalidate();
+            // The base moves the changed rows to their places itself when the list is sorted by
+            // policy; only the view of own priorities filters by it. Invalidating the whole
+            // mapping instead would tell the views that every row changed, and they would make
+            // every row again.
+            if (viewMode_ == TrafficShaperModel::ModeMyPriorities) invalidateFilter();
             postUpdateCustomRulesEnabled();
           });
   connect(source_, &QAbstractItemModel::rowsInserted, this,
@@ -125,48 +129,63 @@ bool TrafficShaperFilterModel::filterAcceptsRow(int sourceRow,
   return nameMatches && modeMatches;
 }
 
-bool TrafficShaperFilterModel::nameLessThan(const QModelIndex& left,
-                                            const QModelIndex& right) const {
-  const QString a = sourceModel()->data(left, TrafficShaperModel::Name).toString();
-  const QString b = sourceModel()->data(right, TrafficShaperModel::Name).toString();
-  return QString::localeAwareCompare(a, b) < 0;
+int TrafficShaperFilterModel::compareNames(int left, int right) const {
+  const QString& a = *source_->orderValues(left).name;
+  const QString& b = *source_->orderValues(right).name;
+  // The collator's own rule for empty names; the C locale's collation is the strings' own order.
+  if (a.isEmpty() || b.isEmpty()) return QString::localeAwareCompare(a, b);
+  if (!keyedNames_) return a.compare(b);
+  const int order = nameKey(left, a).compare(nameKey(right, b));
+  return order;
+}
+
+const QCollatorSortKey& TrafficShaperFilterModel::nameKey(int row, const QString& name) const {
+  const auto at = static_cast<std::size_t>(row);
+  if (nameKeys_.size() < static_cast<std::size_t>(source_->rowCount()))
+    nameKeys_.resize(static_cast<std::size_t>(source_->rowCount()));
+  std::optional<NameKey>& entry = nameKeys_[at];
+  if (!entry || entry->name != name) entry.emplace(NameKey{name, collator_.sortKey(name)});
+  return entry->key;
+}
+
+bool TrafficShaperFilterModel::nameLessThan(int left, int right) const {
+  return compareNames(left, right) < 0;
 }
 
 bool TrafficShaperFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
   const int role = sortRole();
-  const QVariant a = sourceModel()->data(left, role);
-  const QVariant b = sourceModel()->data(right, role);
-  const bool leftOptimized = sourceModel()->data(left, TrafficShaperModel::Optimized).toBool();
-  const bool rightOptimized = sourceModel()->data(right, TrafficShaperModel::Optimized).toBool();
+  const TrafficShaperModel::OrderValues a = source_->orderValues(left.row());
+  const TrafficShaperModel::OrderValues b = source_->orderValues(right.row());
   // Optimized rows come first whichever way the list is sorted (the base swaps the arguments
   // for a descending order).
-  if (leftOptimized != rightOptimized) {
-    return sortOrder() == Qt::AscendingOrder ? leftOptimized : !leftOptimized;
+  if (a.optimized != b.optimized) {
+    return sortOrder() == Qt::AscendingOrder ? a.optimized : !a.optimized;
   }
   switch (role) {
     case Qt::DisplayRole:
-    case TrafficShaperModel::Name: {
-      const QString x = a.toString();
-      const QString y = b.toString();
-      if (x == y) return false;
-      return QString::localeAwareCompare(x, y) < 0;
-    }
+    case TrafficShaperModel::Name:
+      if (*a.name == *b.name) return false;
+      return nameLessThan(left.row(), right.row());
     case TrafficShaperModel::Policy: {
-      const int x = policy_position(a.toInt());
-      const int y = policy_position(b.toInt());
+      const int x = policy_position(a.policy);
+      const int y = policy_position(b.policy);
       if (x != y) return x < y;
-      return nameLessThan(left, right);
+      return nameLessThan(left.row(), right.row());
     }
     case TrafficShaperModel::DownloadSpeed:
     case TrafficShaperModel::UploadSpeed: {
-      const qint32 x = static_cast<qint32>(a.toLongLong());
-      const qint32 y = static_cast<qint32>(b.toLongLong());
+      const bool download = role == TrafficShaperModel::DownloadSpeed;
+      const auto x = static_cast<qint32>(download ? a.downloadSpeed : a.uploadSpeed);
+      const auto y = static_cast<qint32>(download ? b.downloadSpeed : b.uploadSpeed);
       if (x != y) return x < y;
-      return nameLessThan(left, right);
+      return nameLessThan(left.row(), right.row());
     }
-    default:
-      if (a == b) return nameLessThan(left, right);
+    default: {
+      const QVariant x = sourceModel()->data(left, role);
+      const QVariant y = sourceModel()->data(right, role);
+      if (x == y) return nameLessThan(left.row(), right.row());
       return QSortFilterProxyModel::lessThan(left, right);
+    }
   }
 }
 
@@ -186,8 +205,9 @@ void TrafficShaperFilterModel::updateCustomRulesEnabled() {
   bool found = false;
   if (sourceModel()) {
     for (int row = 0; row < sourceModel()->rowCount() && !found; ++row) {
-      found = sourceModel()->data(sourceModel()->index(row, 0), TrafficShaperModel::Policy).toInt() !=
-              TrafficShaperModel::SecondaryPrio;
+      found =
+          sourceModel()->data(sourceModel()->index(row, 0), TrafficShaperModel::Policy).toInt() !=
+          TrafficShaperModel::SecondaryPrio;
     }
   }
   if (found == customRulesEnabled_) return;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QCollator>
 #include <QSortFilterProxyModel>
 #include <QString>
+
+#include <optional>
+#include <vector>
 
 #include "client/shaper/traffic_shaper_model.h"
 
@@ -18,8 +22,8 @@ class TrafficShaperFilterModel : public QSortFilterProxyModel {
   Q_PROPERTY(TrafficShaperModel::ViewMode viewMode READ viewMode WRITE setViewMode RESET
                  resetViewMode NOTIFY viewModeChanged)
   Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
-  Q_PROPERTY(bool sortAscending READ sortAscending WRITE setSortAscending NOTIFY
-                 sortAscendingChanged)
+  Q_PROPERTY(
+      bool sortAscending READ sortAscending WRITE setSortAscending NOTIFY sortAscendingChanged)
   Q_PROPERTY(bool customRulesEnabled READ customRulesEnabled NOTIFY customRulesEnabledChanged)
 
  public:
@@ -64,7 +68,14 @@ class TrafficShaperFilterModel : public QSortFilterProxyModel {
   void updateCustomRulesEnabled();
   void postUpdateNumOptimized();
   void postUpdateCustomRulesEnabled();
-  bool nameLessThan(const QModelIndex& left, const QModelIndex& right) const;
+  // Whether row `left`'s name sorts before row `right`'s, as QString::localeAwareCompare orders
+  // them.
+  bool nameLessThan(int left, int right) const;
+  // Below, at or above 0 as QString::localeAwareCompare, from collation keys kept by row: a sort
+  // compares each name about log2(rows) times, and a key comparison is a byte comparison where the
+  // locale's collation walks both strings each time.
+  int compareNames(int left, int right) const;
+  const QCollatorSortKey& nameKey(int row, const QString& name) const;
 
   qulonglong totDownloadSpeed_ = 0;
   qulonglong totUploadSpeed_ = 0;
@@ -74,4 +85,15 @@ class TrafficShaperFilterModel : public QSortFilterProxyModel {
   TrafficShaperModel::ViewMode viewMode_ = TrafficShaperModel::ModeAll;
   QString search_;
   bool customRulesEnabled_ = false;
+  // The collation QString::localeAwareCompare uses: the default locale's.
+  QCollator collator_;
+  // The C locale's collation compares the strings themselves and has no keys to keep.
+  bool keyedNames_ = collator_.locale().language() != QLocale::C;
+  // By the list's row, each with the name it was made from: a row whose name is not the one
+  // its key was made from (rows came or went before it) gets a new key.
+  struct NameKey {
+    QString name;
+    QCollatorSortKey key;
+  };
+  mutable std::vector<std::optional<NameKey>> nameKeys_;
 };

@@ -57,6 +57,12 @@ int TrafficShaperModel::rowCount(const QModelIndex&) const {
   return static_cast<int>(rows_.size());
 }
 
+TrafficShaperModel::OrderValues TrafficShaperModel::orderValues(int row) const {
+  const ProcessRow& entry = *rows_[static_cast<std::size_t>(row)];
+  return {&entry.name, static_cast<int>(entry.rule.policy), entry.optimized, entry.downloadSpeed,
+          entry.uploadSpeed};
+}
+
 QVariant TrafficShaperModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= rowCount()) {
     return {};

@@ -68,8 +68,20 @@ class TrafficShaperModel : public QAbstractListModel {
   explicit TrafficShaperModel(ShaperHost& host, QObject* parent = nullptr);
   ~TrafficShaperModel() override;
 
+  // The values of a row that the page's orders compare, read without a QVariant each: sorting a
+  // long list reads them tens of thousands of times. Valid while the row is unchanged.
+  struct OrderValues {
+    const QString* name = nullptr;
+    int policy = SecondaryPrio;
+    bool optimized = false;
+    std::uint64_t downloadSpeed = 0;
+    std::uint64_t uploadSpeed = 0;
+  };
+
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  // `row` is one of the list's rows.
+  OrderValues orderValues(int row) const;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
   QHash<int, QByteArray> roleNames() const override;
 

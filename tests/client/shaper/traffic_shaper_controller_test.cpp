@@ -151,6 +151,63 @@ TEST_F(ShaperPageTest, OptimizedRowsComeFirstWhicheverTheOrder) {
   }
 }
 
+// Names sort as the locale collates them (QString::localeAwareCompare), in the C locale by their
+// characters, and keep that order while processes end and start between sorts.
+TEST_F(ShaperPageTest, NamesSortAsTheLocaleCollatesThemWhileRowsComeAndGo) {
+  struct Case {
+    QLocale locale;
+    QStringList first;
+    QStringList afterChanges;
+  };
+  const Case cases[] = {
+      {QLocale::c(),
+       {"Zed", "Alpha", "Banana", "Browser", "Great Game", "Windows Process", "apple", "\u00C4pfel",
+        "\u00C9clair"},
+       {"Zed", "Alpha", "Banana", "Great Game", "Windows Process", "apple", "\u00C4pfel",
+        "\u00C4rger", "\u00C9clair"}},
+      {QLocale(QLocale::English, QLocale::UnitedStates),
+       {"Zed", "Alpha", "\u00C4pfel", "apple", "Banana", "Browser", "\u00C9clair", "Great Game",
+        "Windows Process"},
+       {"Zed", "Alpha", "\u00C4pfel", "apple", "\u00C4rger", "Banana", "\u00C9clair", "Great Game",
+        "Windows Process"}},
+  };
+  const QLocale before;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    QLocale::setDefault(c.locale);
+    SetUp();
+    const auto run = [&](std::uint32_t pid, const QString& path, const char* product) {
+      environment.add(pid, 2, path);
+      environment.products.insert(path, QString::fromUtf8(product));
+    };
+    run(50, "C:\\Apps\\apple.exe", "apple");
+    run(51, "C:\\Apps\\banana.exe", "Banana");
+    run(52, "C:\\Apps\\eclair.exe", "\u00C9clair");
+    run(53, "C:\\Apps\\aepfel.exe", "\u00C4pfel");
+    start_shaper();
+    TrafficShaperModel model(host);
+    auto* filter = new TrafficShaperFilterModel(&model);
+    lay_out_rows(model);
+    filter->setSortRole(TrafficShaperModel::Name);
+    filter->setSortAscending(true);
+    EXPECT_EQ(names(*filter), c.first);
+
+    // The browser ends (the rows after it move up) and a new program starts.
+    environment.processes.erase(30);
+    run(54, "C:\\Apps\\aerger.exe", "\u00C4rger");
+    model.mergeProcesses(scan(), 2'000'000'000);
+    EXPECT_EQ(names(*filter), c.afterChanges);
+    filter->setSortAscending(false);
+    QStringList reversed(c.afterChanges.rbegin(), c.afterChanges.rend() - 1);
+    reversed.prepend("Zed");
+    EXPECT_EQ(names(*filter), reversed) << "the optimized row stays on top";
+    filter->setSortAscending(true);
+    EXPECT_EQ(names(*filter), c.afterChanges);
+    environment.processes.clear();
+  }
+  QLocale::setDefault(before);
+}
+
 TEST_F(ShaperPageTest, TheFilterSignalsOnlyChanges) {
   start_shaper();
   TrafficShaperModel model(host);
@@ -175,6 +232,54 @@ TEST_F(ShaperPageTest, TheFilterSignalsOnlyChanges) {
   // The view mode as QML writes it, by its number.
   EXPECT_TRUE(filter->setProperty("viewMode", QVariant::fromValue(1)));
   EXPECT_EQ(filter->viewMode(), TrafficShaperModel::ModeRunningProcesses);
+}
+
+// A rule change moves or shows the rows it concerns in every view mode and order, and tells the
+// views only of rows that moved (a layout change without a sort hint, or a reset, makes a view
+// make every row again).
+TEST_F(ShaperPageTest, RuleChangesMoveOnlyTheirRowsInEveryViewMode) {
+  struct Case {
+    TrafficShaperModel::ViewMode mode;
+    int role;
+    const char* program;
+    int policy;
+    QStringList shown;
+  };
+  const Case cases[] = {
+      {TrafficShaperModel::ModeAll, TrafficShaperModel::Policy, "Alpha", TrafficShaperModel::Block,
+       {"Zed", "Great Game", "Tools", "Browser", "Windows Process", "Alpha", "My chat"}},
+      {TrafficShaperModel::ModeAll, TrafficShaperModel::Name, "Alpha", TrafficShaperModel::Block,
+       {"Zed", "Alpha", "Browser", "Great Game", "My chat", "Tools", "Windows Process"}},
+      {TrafficShaperModel::ModeMyPriorities, TrafficShaperModel::Policy, "Alpha",
+       TrafficShaperModel::PrimaryPrio, {"Alpha", "Great Game", "Tools", "My chat"}},
+      {TrafficShaperModel::ModeMyPriorities, TrafficShaperModel::Name, "Tools",
+       TrafficShaperModel::SecondaryPrio, {"Great Game", "My chat"}},
+      {TrafficShaperModel::ModeRunningProcesses, TrafficShaperModel::Policy, "Browser",
+       TrafficShaperModel::PrimaryPrio, {"Zed", "Browser", "Great Game", "Alpha", "Windows Process"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + " in mode " + std::to_string(c.mode) + " by role " +
+                 std::to_string(c.role));
+    start_shaper();
+    host.shaper->clear_rules();
+    store_rules_of_absent_programs();
+    TrafficShaperModel model(host);
+    auto* filter = new TrafficShaperFilterModel(&model);
+    lay_out_rows(model);
+    filter->setViewMode(c.mode);
+    filter->setSortRole(c.role);
+    QSignalSpy resets(filter, &QAbstractItemModel::modelReset);
+    QSignalSpy layouts(filter, &QAbstractItemModel::layoutChanged);
+    const int row = names(model).indexOf(c.program);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(filter->setRule(model.index(row, 0), c.policy, 1000, 0));
+    EXPECT_EQ(names(*filter), c.shown);
+    EXPECT_EQ(resets.count(), 0);
+    for (const QList<QVariant>& layout : layouts) {
+      EXPECT_EQ(layout.at(1).value<QAbstractItemModel::LayoutChangeHint>(),
+                QAbstractItemModel::VerticalSortHint);
+    }
+  }
 }
 
 TEST_F(ShaperPageTest, TotalsAndRuleChangesReachTheFilter) {
