@@ -504,7 +504,8 @@ TestCase {
         verify(remove.visible);
         mouseClick(remove);
         tryCompare(list, "count", 0);
-        verify(tc.find("emptyStateLoader").active);
+        // The row leaves through the list's own transition; the empty state follows it.
+        tryVerify(function () { return tc.find("emptyStateLoader").active; }, shell.patience, "the empty state after the last rule");
         tc.clickWhenShown("btnRunning");
     }
 
