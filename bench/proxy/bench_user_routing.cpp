@@ -4,10 +4,12 @@
 // copied under the catalogue's executable name, started as the user, their sockets steered from
 // their birth. Side by side in one run, the servers on this namespace's loopback:
 // - game-like UDP, 128-byte datagrams at 128 Hz (sockperf ping-pong, full round trips): straight
-//   to the server, through one plain user-space relay hop, and routed through the bridges; p50
-//   and p99 in microseconds (medians over the rounds, the three paths in turn each round), and the
-//   routed path's added latency (routed over direct) as a multiple of the relay hop's (relay over
-//   direct);
+//   to the server, through one plain user-space relay hop, through a chain of as many plain hops
+//   as the routed path crosses processes (the program, the testbed's bridge, its final server),
+//   and routed through the bridges; p50 and p99 in microseconds (medians over the rounds, the
+//   paths in turn each round), and the routed path's added latency (routed over direct) as a
+//   multiple of the relay hop's (relay over direct) and of the chain's (chain over direct): what
+//   the hop count explains and what is the program's own;
 // - bulk TCP (iperf3), upload and download, straight and routed, in Mbit/s at the receiver;
 // - the time from a game process's start to its first answer through the bridges, UDP and TCP
 //   (socat writing one line at its start), in milliseconds.
@@ -16,7 +18,9 @@
 // system calls of the program's threads (counted by the kernel's tracepoint counters; needs
 // tracefs). The load average is printed before and after. Needs root (namespaces, a user of its own) and
 // sockperf, iperf3, socat and setpriv; elsewhere it says why and measures nothing.
-// Run by hand, on quiet cores: taskset -c 2-3 build/bench/proxy/bench_user_routing.
+// Run by hand, on quiet cores: taskset -c 2-3 build/bench/proxy/bench_user_routing. The
+// environment's VQ_ROUTED_PROGRAM, when set, names another build's routed_program to measure
+// (one build against another, turn by turn, with the same bench).
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -35,6 +39,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +72,9 @@ constexpr int kRounds = 3;
 constexpr int kUdpSeconds = 5;
 constexpr int kTcpSeconds = 5;
 constexpr int kStarts = 5;
+// The processes a routed datagram crosses between the game and its server: the program, the
+// testbed's bridge and its final server.
+constexpr int kChainHops = 3;
 
 std::string load_average() {
   std::ifstream in("/proc/loadavg");
@@ -223,7 +231,14 @@ class Relay {
   std::thread thread_;
 };
 
-// The namespaces, the user, the helper, the routed program, the servers and the relay.
+// The routed program this run measures: the environment's choice, else this build's.
+std::string routed_program() {
+  const char* chosen = std::getenv("VQ_ROUTED_PROGRAM");
+  return chosen && *chosen ? chosen : VQ_ROUTED_PROGRAM;
+}
+
+// The namespaces, the user, the helper, the routed program, the servers, the relay and the chain
+// of relays.
 class World {
  public:
   std::string error;
@@ -249,11 +264,16 @@ class World {
         {"/usr/bin/iperf3", "-s", "-B", "127.0.0.1", "-p", std::to_string(kIperfPort)}, error));
     if (!servers[0] || !servers[1]) return false;
     relay = std::make_unique<Relay>(*spaces.host, kSockperfPort);
+    // Built from the server's end: each hop relays to the one after it.
+    for (int hop = 0; hop < kChainHops; ++hop) {
+      const int next = chain.empty() ? kSockperfPort : chain.front()->port();
+      chain.insert(chain.begin(), std::make_unique<Relay>(*spaces.host, next));
+    }
     auto map = [](int port) {
       return kServer + ":" + std::to_string(port) + "=127.0.0.1:" + std::to_string(port);
     };
     program = spaces.host->spawn(
-        as_user({VQ_ROUTED_PROGRAM, "--helper-socket", helper->socket_path(), "--map-destination",
+        as_user({routed_program(), "--helper-socket", helper->socket_path(), "--map-destination",
                  map(kSockperfPort), "--map-destination", map(kIperfPort)}),
         error);
     if (!program) return false;
@@ -275,6 +295,7 @@ class World {
       program->wait(20000);
     }
     program.reset();
+    chain.clear();
     relay.reset();
     servers.clear();
     helper.reset();
@@ -308,6 +329,8 @@ class World {
   std::unique_ptr<velquor_test::HelperProcess> helper;
   std::vector<std::unique_ptr<testns::Child>> servers;
   std::unique_ptr<Relay> relay;
+  // The game's end first.
+  std::vector<std::unique_ptr<Relay>> chain;
   std::unique_ptr<testns::Child> program;
 
  private:
@@ -340,6 +363,7 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
       {"direct", "/usr/bin/sockperf", "127.0.0.1", kSockperfPort, {}, {}},
       {"relay", "/usr/bin/sockperf", "127.0.0.1", world->relay->port(), {}, {}},
       {"routed", world->game("sockperf"), kServer, kSockperfPort, {}, {}},
+      {"chain", "/usr/bin/sockperf", "127.0.0.1", world->chain.front()->port(), {}, {}},
   };
   // The routed path's sleeps and system calls per round trip: the program's, the testbed's.
   double round_trips = 0, program_sleeps = 0, testbed_sleeps = 0, program_calls = 0;
@@ -391,6 +415,7 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
   const double direct50 = median(paths[0].p50), direct99 = median(paths[0].p99);
   const double relay50 = median(paths[1].p50), relay99 = median(paths[1].p99);
   const double routed50 = median(paths[2].p50), routed99 = median(paths[2].p99);
+  const double chain50 = median(paths[3].p50), chain99 = median(paths[3].p99);
   for (const Path& path : paths) {
     state.counters[std::string(path.name) + "_p50_us"] = median(path.p50);
     state.counters[std::string(path.name) + "_p99_us"] = median(path.p99);
@@ -403,6 +428,10 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
   const double added99 = over_relay(routed99, relay99, direct99);
   state.counters["routed_added_over_relay_p50"] = added50;
   state.counters["routed_added_over_relay_p99"] = added99;
+  const double over_chain50 = over_relay(routed50, chain50, direct50);
+  const double over_chain99 = over_relay(routed99, chain99, direct99);
+  state.counters["routed_added_over_chain_p50"] = over_chain50;
+  state.counters["routed_added_over_chain_p99"] = over_chain99;
   if (round_trips > 0) {
     state.counters["routed_program_sleeps_per_rtt"] = program_sleeps / round_trips;
     state.counters["routed_testbed_sleeps_per_rtt"] = testbed_sleeps / round_trips;
@@ -418,6 +447,10 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
       "routed %.1f / %.1f; routed's added latency over the relay hop's: p50 %.2fx, p99 %.2fx "
       "(nan: the relay hop added nothing measurable)\n",
       direct50, direct99, relay50, relay99, routed50, routed99, added50, added99);
+  std::printf(
+      "a chain of %d relay hops (as many as the routed path crosses processes), us (p50 / p99): "
+      "%.1f / %.1f; routed's added latency over the chain's: p50 %.2fx, p99 %.2fx\n",
+      kChainHops, chain50, chain99, over_chain50, over_chain99);
 }
 
 // Mbit/s the receiving end of an iperf3 run counted.
@@ -501,6 +534,7 @@ BENCHMARK(BM_FirstRoutedAnswer)->Iterations(1)->Unit(benchmark::kMillisecond)->U
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   std::printf("load average before: %s\n", load_average().c_str());
+  std::printf("routed program: %s\n", routed_program().c_str());
   auto made = std::make_unique<World>();
   if (made->make()) {
     world = made.get();
