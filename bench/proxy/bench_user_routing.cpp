@@ -5,22 +5,23 @@
 // their birth. Side by side in one run, the servers on this namespace's loopback:
 // - game-like UDP, 128-byte datagrams at 128 Hz (sockperf ping-pong, full round trips): straight
 //   to the server, through one plain user-space relay hop, through a chain of as many plain hops
-//   as the routed path crosses processes (the program, the testbed's bridge, its final server),
-//   and routed through the bridges; p50 and p99 in microseconds (medians over the rounds, the
-//   paths in turn each round), and the routed path's added latency (routed over direct) as a
-//   multiple of the relay hop's (relay over direct) and of the chain's (chain over direct): what
-//   the hop count explains and what is the program's own;
+//   as the routed path crosses processes (the program, and the testbed, whose bridges and final
+//   server take a datagram in and send it on in one turn of one thread), and routed through the
+//   bridges; p50 and p99 in microseconds (medians over the rounds, the paths in turn each
+//   round), and the routed path's added latency (routed over direct) as a multiple of the relay
+//   hop's (relay over direct) and of the chain's (chain over direct): what the hop count explains
+//   and what is the program's own;
 // - bulk TCP (iperf3), upload and download, straight and routed, in Mbit/s at the receiver;
 // - the time from a game process's start to its first answer through the bridges, UDP and TCP
 //   (socat writing one line at its start), in milliseconds.
 // For the routed path also what it costs per round trip: how often the program's threads and the
 // testbed's (its bridges and final server) went to sleep, each sleep ended by a wake-up, and the
 // system calls of the program's threads (counted by the kernel's tracepoint counters; needs
-// tracefs). The load average is printed before and after. Needs root (namespaces, a user of its own) and
-// sockperf, iperf3, socat and setpriv; elsewhere it says why and measures nothing.
-// Run by hand, on quiet cores: taskset -c 2-3 build/bench/proxy/bench_user_routing. The
-// environment's VQ_ROUTED_PROGRAM, when set, names another build's routed_program to measure
-// (one build against another, turn by turn, with the same bench).
+// tracefs). The load average is printed before and after. Needs root (namespaces, a user of its
+// own) and sockperf, iperf3, socat and setpriv; elsewhere it says why and measures nothing. Run by
+// hand, on quiet cores: taskset -c 2-3 build/bench/proxy/bench_user_routing. The environment's
+// VQ_ROUTED_PROGRAM, when set, names another build's routed_program to measure (one build against
+// another, turn by turn, with the same bench).
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -39,8 +40,8 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -72,9 +73,9 @@ constexpr int kRounds = 3;
 constexpr int kUdpSeconds = 5;
 constexpr int kTcpSeconds = 5;
 constexpr int kStarts = 5;
-// The processes a routed datagram crosses between the game and its server: the program, the
-// testbed's bridge and its final server.
-constexpr int kChainHops = 3;
+// The processes a routed datagram crosses between the game and its server: the program and the
+// testbed (its bridges and its final server share one thread).
+constexpr int kChainHops = 2;
 
 std::string load_average() {
   std::ifstream in("/proc/loadavg");
