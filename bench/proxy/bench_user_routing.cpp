@@ -44,6 +44,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -126,6 +127,16 @@ std::uint64_t sleeps_of(int tid) {
   return 0;
 }
 
+// The sum of counts by name; -1 when one was not counted.
+std::int64_t total_of(const std::map<std::string, std::int64_t>& by_name) {
+  std::int64_t total = 0;
+  for (const auto& [name, count] : by_name) {
+    if (count < 0) return -1;
+    total += count;
+  }
+  return total;
+}
+
 // Over a stretch of the run: the sleeps of a process tree's threads and, where tracefs lets them
 // be counted, their system calls.
 class TreeWindow {
@@ -158,17 +169,23 @@ class TreeWindow {
     for (const int tid : tids_) now += sleeps_of(tid);
     return now - sleeps_;
   }
-  // -1 when not counted.
-  std::int64_t syscalls() const {
-    std::int64_t total = 0;
-    for (const int fd : counters_) {
+  // The system calls by thread name (a thread gone by now under "(gone)"); -1 when not counted.
+  std::map<std::string, std::int64_t> syscalls_by_name() const {
+    std::map<std::string, std::int64_t> by_name;
+    for (std::size_t i = 0; i < tids_.size(); ++i) {
+      std::ifstream comm("/proc/" + std::to_string(tids_[i]) + "/comm");
+      std::string name;
+      if (!std::getline(comm, name)) name = "(gone)";
       std::uint64_t value = 0;
-      if (fd < 0 || ::read(fd, &value, sizeof(value)) != static_cast<ssize_t>(sizeof(value))) {
-        return -1;
+      std::int64_t& calls = by_name[name];
+      if (counters_[i] < 0 || calls < 0 ||
+          ::read(counters_[i], &value, sizeof(value)) != static_cast<ssize_t>(sizeof(value))) {
+        calls = -1;
+        continue;
       }
-      total += static_cast<std::int64_t>(value);
+      calls += static_cast<std::int64_t>(value);
     }
-    return total;
+    return by_name;
   }
 
  private:
@@ -369,6 +386,9 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
   // The routed path's sleeps and system calls per round trip: the program's, the testbed's.
   double round_trips = 0, program_sleeps = 0, testbed_sleeps = 0, program_calls = 0;
   bool calls_counted = true;
+  // The program's system calls by thread name: the datagram path's thread beside the process
+  // scanner's and the others' (whose share grows with the processes the machine starts).
+  std::map<std::string, double> program_calls_by_name;
   const int testbed = [] {
     for (const int tid : threads_of_tree(world->program->pid())) {
       std::ifstream comm("/proc/" + std::to_string(tid) + "/comm");
@@ -397,8 +417,17 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
           const double testbed_part = testbed_window ? testbed_window->sleeps() : 0;
           program_sleeps += program_window->sleeps() - testbed_part;
           testbed_sleeps += testbed_part;
-          const std::int64_t calls = program_window->syscalls();
-          const std::int64_t testbed_calls = testbed_window ? testbed_window->syscalls() : 0;
+          const auto by_name = program_window->syscalls_by_name();
+          const auto testbed_by_name =
+              testbed_window ? testbed_window->syscalls_by_name() : decltype(by_name){};
+          for (const auto& [name, count] : by_name) {
+            const auto testbed_part = testbed_by_name.find(name);
+            program_calls_by_name[name] +=
+                static_cast<double>(count) -
+                (testbed_part == testbed_by_name.end() ? 0 : testbed_part->second);
+          }
+          const std::int64_t calls = total_of(by_name);
+          const std::int64_t testbed_calls = total_of(testbed_by_name);
           if (calls < 0 || testbed_calls < 0) calls_counted = false;
           program_calls += static_cast<double>(calls - testbed_calls);
         }
@@ -442,6 +471,18 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
         "program made %s system calls\n",
         program_sleeps / round_trips, testbed_sleeps / round_trips,
         calls_counted ? std::to_string(program_calls / round_trips).c_str() : "(not counted)");
+    if (calls_counted) {
+      std::string split;
+      for (const auto& [name, calls] : program_calls_by_name) {
+        if (calls <= 0) continue;
+        char figure[96];
+        std::snprintf(figure, sizeof(figure), "%s%s %.2f", split.empty() ? "" : ", ", name.c_str(),
+                      calls / round_trips);
+        split += figure;
+      }
+      std::printf("routed, the program's system calls per round trip by thread name: %s\n",
+                  split.c_str());
+    }
   }
   std::printf(
       "UDP 128 Hz round trip, us (p50 / p99): direct %.1f / %.1f, relay hop %.1f / %.1f, "
