@@ -474,7 +474,8 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
     if (calls_counted) {
       std::string split;
       for (const auto& [name, calls] : program_calls_by_name) {
-        if (calls <= 0) continue;
+        // The testbed's threads, counted in both windows, leave only the few calls between reads.
+        if (calls / round_trips < 0.005) continue;
         char figure[96];
         std::snprintf(figure, sizeof(figure), "%s%s %.2f", split.empty() ? "" : ", ", name.c_str(),
                       calls / round_trips);
