@@ -4,19 +4,24 @@
 // copied under the catalogue's executable name, started as the user, their sockets steered from
 // their birth. Side by side in one run, the servers on this namespace's loopback:
 // - game-like UDP, 128-byte datagrams at 128 Hz (sockperf ping-pong, full round trips): straight
-//   to the server, through one plain user-space relay hop, and routed through the bridges; p50
-//   and p99 in microseconds (medians over the rounds, the three paths in turn each round), and the
-//   routed path's added latency (routed over direct) as a multiple of the relay hop's (relay over
-//   direct);
+//   to the server, through one plain user-space relay hop, through a chain of as many plain hops
+//   as the routed path crosses processes (the program, and the testbed, whose bridges and final
+//   server take a datagram in and send it on in one turn of one thread), and routed through the
+//   bridges; p50 and p99 in microseconds (medians over the rounds, the paths in turn each
+//   round), and the routed path's added latency (routed over direct) as a multiple of the relay
+//   hop's (relay over direct) and of the chain's (chain over direct): what the hop count explains
+//   and what is the program's own;
 // - bulk TCP (iperf3), upload and download, straight and routed, in Mbit/s at the receiver;
 // - the time from a game process's start to its first answer through the bridges, UDP and TCP
 //   (socat writing one line at its start), in milliseconds.
 // For the routed path also what it costs per round trip: how often the program's threads and the
 // testbed's (its bridges and final server) went to sleep, each sleep ended by a wake-up, and the
 // system calls of the program's threads (counted by the kernel's tracepoint counters; needs
-// tracefs). The load average is printed before and after. Needs root (namespaces, a user of its own) and
-// sockperf, iperf3, socat and setpriv; elsewhere it says why and measures nothing.
-// Run by hand, on quiet cores: taskset -c 2-3 build/bench/proxy/bench_user_routing.
+// tracefs). The load average is printed before and after. Needs root (namespaces, a user of its
+// own) and sockperf, iperf3, socat and setpriv; elsewhere it says why and measures nothing. Run by
+// hand, on quiet cores: taskset -c 2-3 build/bench/proxy/bench_user_routing. The environment's
+// VQ_ROUTED_PROGRAM, when set, names another build's routed_program to measure (one build against
+// another, turn by turn, with the same bench).
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -36,8 +41,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -67,6 +74,9 @@ constexpr int kRounds = 3;
 constexpr int kUdpSeconds = 5;
 constexpr int kTcpSeconds = 5;
 constexpr int kStarts = 5;
+// The processes a routed datagram crosses between the game and its server: the program and the
+// testbed (its bridges and its final server share one thread).
+constexpr int kChainHops = 2;
 
 std::string load_average() {
   std::ifstream in("/proc/loadavg");
@@ -117,6 +127,16 @@ std::uint64_t sleeps_of(int tid) {
   return 0;
 }
 
+// The sum of counts by name; -1 when one was not counted.
+std::int64_t total_of(const std::map<std::string, std::int64_t>& by_name) {
+  std::int64_t total = 0;
+  for (const auto& [name, count] : by_name) {
+    if (count < 0) return -1;
+    total += count;
+  }
+  return total;
+}
+
 // Over a stretch of the run: the sleeps of a process tree's threads and, where tracefs lets them
 // be counted, their system calls.
 class TreeWindow {
@@ -149,17 +169,23 @@ class TreeWindow {
     for (const int tid : tids_) now += sleeps_of(tid);
     return now - sleeps_;
   }
-  // -1 when not counted.
-  std::int64_t syscalls() const {
-    std::int64_t total = 0;
-    for (const int fd : counters_) {
+  // The system calls by thread name (a thread gone by now under "(gone)"); -1 when not counted.
+  std::map<std::string, std::int64_t> syscalls_by_name() const {
+    std::map<std::string, std::int64_t> by_name;
+    for (std::size_t i = 0; i < tids_.size(); ++i) {
+      std::ifstream comm("/proc/" + std::to_string(tids_[i]) + "/comm");
+      std::string name;
+      if (!std::getline(comm, name)) name = "(gone)";
       std::uint64_t value = 0;
-      if (fd < 0 || ::read(fd, &value, sizeof(value)) != static_cast<ssize_t>(sizeof(value))) {
-        return -1;
+      std::int64_t& calls = by_name[name];
+      if (counters_[i] < 0 || calls < 0 ||
+          ::read(counters_[i], &value, sizeof(value)) != static_cast<ssize_t>(sizeof(value))) {
+        calls = -1;
+        continue;
       }
-      total += static_cast<std::int64_t>(value);
+      calls += static_cast<std::int64_t>(value);
     }
-    return total;
+    return by_name;
   }
 
  private:
@@ -223,7 +249,14 @@ class Relay {
   std::thread thread_;
 };
 
-// The namespaces, the user, the helper, the routed program, the servers and the relay.
+// The routed program this run measures: the environment's choice, else this build's.
+std::string routed_program() {
+  const char* chosen = std::getenv("VQ_ROUTED_PROGRAM");
+  return chosen && *chosen ? chosen : VQ_ROUTED_PROGRAM;
+}
+
+// The namespaces, the user, the helper, the routed program, the servers, the relay and the chain
+// of relays.
 class World {
  public:
   std::string error;
@@ -249,11 +282,16 @@ class World {
         {"/usr/bin/iperf3", "-s", "-B", "127.0.0.1", "-p", std::to_string(kIperfPort)}, error));
     if (!servers[0] || !servers[1]) return false;
     relay = std::make_unique<Relay>(*spaces.host, kSockperfPort);
+    // Built from the server's end: each hop relays to the one after it.
+    for (int hop = 0; hop < kChainHops; ++hop) {
+      const int next = chain.empty() ? kSockperfPort : chain.front()->port();
+      chain.insert(chain.begin(), std::make_unique<Relay>(*spaces.host, next));
+    }
     auto map = [](int port) {
       return kServer + ":" + std::to_string(port) + "=127.0.0.1:" + std::to_string(port);
     };
     program = spaces.host->spawn(
-        as_user({VQ_ROUTED_PROGRAM, "--helper-socket", helper->socket_path(), "--map-destination",
+        as_user({routed_program(), "--helper-socket", helper->socket_path(), "--map-destination",
                  map(kSockperfPort), "--map-destination", map(kIperfPort)}),
         error);
     if (!program) return false;
@@ -275,6 +313,7 @@ class World {
       program->wait(20000);
     }
     program.reset();
+    chain.clear();
     relay.reset();
     servers.clear();
     helper.reset();
@@ -308,6 +347,8 @@ class World {
   std::unique_ptr<velquor_test::HelperProcess> helper;
   std::vector<std::unique_ptr<testns::Child>> servers;
   std::unique_ptr<Relay> relay;
+  // The game's end first.
+  std::vector<std::unique_ptr<Relay>> chain;
   std::unique_ptr<testns::Child> program;
 
  private:
@@ -340,10 +381,14 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
       {"direct", "/usr/bin/sockperf", "127.0.0.1", kSockperfPort, {}, {}},
       {"relay", "/usr/bin/sockperf", "127.0.0.1", world->relay->port(), {}, {}},
       {"routed", world->game("sockperf"), kServer, kSockperfPort, {}, {}},
+      {"chain", "/usr/bin/sockperf", "127.0.0.1", world->chain.front()->port(), {}, {}},
   };
   // The routed path's sleeps and system calls per round trip: the program's, the testbed's.
   double round_trips = 0, program_sleeps = 0, testbed_sleeps = 0, program_calls = 0;
   bool calls_counted = true;
+  // The program's system calls by thread name: the datagram path's thread beside the process
+  // scanner's and the others' (whose share grows with the processes the machine starts).
+  std::map<std::string, double> program_calls_by_name;
   const int testbed = [] {
     for (const int tid : threads_of_tree(world->program->pid())) {
       std::ifstream comm("/proc/" + std::to_string(tid) + "/comm");
@@ -372,8 +417,17 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
           const double testbed_part = testbed_window ? testbed_window->sleeps() : 0;
           program_sleeps += program_window->sleeps() - testbed_part;
           testbed_sleeps += testbed_part;
-          const std::int64_t calls = program_window->syscalls();
-          const std::int64_t testbed_calls = testbed_window ? testbed_window->syscalls() : 0;
+          const auto by_name = program_window->syscalls_by_name();
+          const auto testbed_by_name =
+              testbed_window ? testbed_window->syscalls_by_name() : decltype(by_name){};
+          for (const auto& [name, count] : by_name) {
+            const auto testbed_part = testbed_by_name.find(name);
+            program_calls_by_name[name] +=
+                static_cast<double>(count) -
+                (testbed_part == testbed_by_name.end() ? 0 : testbed_part->second);
+          }
+          const std::int64_t calls = total_of(by_name);
+          const std::int64_t testbed_calls = total_of(testbed_by_name);
           if (calls < 0 || testbed_calls < 0) calls_counted = false;
           program_calls += static_cast<double>(calls - testbed_calls);
         }
@@ -391,6 +445,7 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
   const double direct50 = median(paths[0].p50), direct99 = median(paths[0].p99);
   const double relay50 = median(paths[1].p50), relay99 = median(paths[1].p99);
   const double routed50 = median(paths[2].p50), routed99 = median(paths[2].p99);
+  const double chain50 = median(paths[3].p50), chain99 = median(paths[3].p99);
   for (const Path& path : paths) {
     state.counters[std::string(path.name) + "_p50_us"] = median(path.p50);
     state.counters[std::string(path.name) + "_p99_us"] = median(path.p99);
@@ -403,6 +458,10 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
   const double added99 = over_relay(routed99, relay99, direct99);
   state.counters["routed_added_over_relay_p50"] = added50;
   state.counters["routed_added_over_relay_p99"] = added99;
+  const double over_chain50 = over_relay(routed50, chain50, direct50);
+  const double over_chain99 = over_relay(routed99, chain99, direct99);
+  state.counters["routed_added_over_chain_p50"] = over_chain50;
+  state.counters["routed_added_over_chain_p99"] = over_chain99;
   if (round_trips > 0) {
     state.counters["routed_program_sleeps_per_rtt"] = program_sleeps / round_trips;
     state.counters["routed_testbed_sleeps_per_rtt"] = testbed_sleeps / round_trips;
@@ -412,12 +471,29 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
         "program made %s system calls\n",
         program_sleeps / round_trips, testbed_sleeps / round_trips,
         calls_counted ? std::to_string(program_calls / round_trips).c_str() : "(not counted)");
+    if (calls_counted) {
+      std::string split;
+      for (const auto& [name, calls] : program_calls_by_name) {
+        // The testbed's threads, counted in both windows, leave only the few calls between reads.
+        if (calls / round_trips < 0.005) continue;
+        char figure[96];
+        std::snprintf(figure, sizeof(figure), "%s%s %.2f", split.empty() ? "" : ", ", name.c_str(),
+                      calls / round_trips);
+        split += figure;
+      }
+      std::printf("routed, the program's system calls per round trip by thread name: %s\n",
+                  split.c_str());
+    }
   }
   std::printf(
       "UDP 128 Hz round trip, us (p50 / p99): direct %.1f / %.1f, relay hop %.1f / %.1f, "
       "routed %.1f / %.1f; routed's added latency over the relay hop's: p50 %.2fx, p99 %.2fx "
       "(nan: the relay hop added nothing measurable)\n",
       direct50, direct99, relay50, relay99, routed50, routed99, added50, added99);
+  std::printf(
+      "a chain of %d relay hops (as many as the routed path crosses processes), us (p50 / p99): "
+      "%.1f / %.1f; routed's added latency over the chain's: p50 %.2fx, p99 %.2fx\n",
+      kChainHops, chain50, chain99, over_chain50, over_chain99);
 }
 
 // Mbit/s the receiving end of an iperf3 run counted.
@@ -501,6 +577,7 @@ BENCHMARK(BM_FirstRoutedAnswer)->Iterations(1)->Unit(benchmark::kMillisecond)->U
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   std::printf("load average before: %s\n", load_average().c_str());
+  std::printf("routed program: %s\n", routed_program().c_str());
   auto made = std::make_unique<World>();
   if (made->make()) {
     world = made.get();

@@ -28,13 +28,14 @@ bool FlowFilterConnections::create_udp_connection(const ConnectionInfo& flow,
                                                   const ProxyConnOwner& owner, App* app,
                                                   const std::shared_ptr<ProxyRule>& rule,
                                                   FlowEndpointId id, FlowUdpOptions options) {
-  std::optional<std::chrono::steady_clock::time_point> started;
-  if (log_exists()) started = std::chrono::steady_clock::now();
   std::lock_guard lock(state_.blocks->udp_mutex);
   UdpControlBlock& block =
       state_.blocks->udp_blocks[UdpControlBlockKey{flow.src_port, flow.dst_address, flow.dst_port}];
   const std::shared_ptr<ConnectionMarks> connection = block.connection.lock();
   if (connection && !connection->closed) return true;
+  // Read only for a flow that is to get a connection, not for each datagram of a running one.
+  std::optional<std::chrono::steady_clock::time_point> started;
+  if (log_exists()) started = std::chrono::steady_clock::now();
   if (block.is_connection_being_created) {
     std::unique_lock<std::mutex> attempt(*block.is_connection_being_created, std::try_to_lock);
     if (!attempt.owns_lock()) {

@@ -117,7 +117,9 @@ void LocalServer::handle_udp_datagram(const UdpDatagram& datagram, const std::ui
   if (stopped_.load()) return;
   try {
     ConnectionPtr connection;
-    UdpControlBlock copy;
+    // Only a flow without a connection yet needs its block beyond the lock: no block (and no
+    // mutex of its own) is made for each datagram of a running flow.
+    std::optional<UdpControlBlock> copy;
     std::unique_lock<std::mutex> creating;
     for (;;) {
       std::shared_ptr<std::mutex> creation_mutex;
@@ -140,7 +142,7 @@ void LocalServer::handle_udp_datagram(const UdpDatagram& datagram, const std::ui
           }
           break;
         }
-        copy = block;
+        copy.emplace(block);
         creation_mutex = block.is_connection_being_created;
       }
       if (!creation_mutex) throw std::logic_error("Null pointer to is_connection_being_created");
@@ -154,39 +156,39 @@ void LocalServer::handle_udp_datagram(const UdpDatagram& datagram, const std::ui
     }
 
     if (!connection) {
-      if (!creating.owns_lock() || !copy.app || !copy.rule) {
+      if (!creating.owns_lock() || !copy || !copy->app || !copy->rule) {
         log_error("[Proxy] No app or/and rule found to proxify an UDP connection");
         return;
       }
       std::optional<std::int64_t> delay_ms;
-      if (log_exists() && copy.creation_started) {
+      if (log_exists() && copy->creation_started) {
         delay_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::steady_clock::now() - *copy.creation_started)
+                       std::chrono::steady_clock::now() - *copy->creation_started)
                        .count();
       }
-      if (!copy.app->is_enabled()) {
+      if (!copy->app->is_enabled()) {
         log_debug("[Proxy] ignoring disabled app datagram");
         return;
       }
-      const ProxyConnOwner owner = copy.owner ? *copy.owner : ProxyConnOwner{};
-      auto args = flow_connection_args(*copy.app, *copy.rule, false, copy.conn_info, owner);
+      const ProxyConnOwner owner = copy->owner ? *copy->owner : ProxyConnOwner{};
+      auto args = flow_connection_args(*copy->app, *copy->rule, false, copy->conn_info, owner);
       if (!args) return;
       auto pool = request_pool(*args);
       if (!pool) return;
       PoolCloseGuard guard(pool);
-      const auto report_lifetime = find_connection_rule(*copy.app, copy.conn_info, owner.name);
+      const auto report_lifetime = find_connection_rule(*copy->app, copy->conn_info, owner.name);
       auto created = std::make_shared<Connection>(
-          *args, pool, copy.app, copy.owner, copy.conn_info.dst_address.is_v6(),
-          copy.rule->attr_launcher, report_lifetime, uses_multi_internet());
+          *args, pool, copy->app, copy->owner, copy->conn_info.dst_address.is_v6(),
+          copy->rule->attr_launcher, report_lifetime, uses_multi_internet());
       created->transport = UdpTransport{};
-      created->set_endpoints(copy.conn_info);
+      created->set_endpoints(copy->conn_info);
       connections_[pool->get_id()] = created;
       auto& udp = created->udp();
       if (driver_ == DivertDriver::WinpkFilter) {
         udp.app_endpoint = datagram.sender;
       } else {
-        udp.nf_endpoint_id = copy.nf_endpoint_id;
-        udp.nf_options = copy.nf_udp_options;
+        udp.nf_endpoint_id = copy->nf_endpoint_id;
+        udp.nf_options = copy->nf_udp_options;
         udp.nf_remote_address = datagram.socket_address;
       }
       {

@@ -1,6 +1,7 @@
 #include "client/platform/linux/flow_process_scanner.h"
 
 #include <dirent.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,6 +93,8 @@ void FlowProcessScanner::stop() {
 }
 
 void FlowProcessScanner::run() {
+  // Named, so that its share of the program's time shows apart from the datagram path's.
+  ::pthread_setname_np(::pthread_self(), "vq-proc-scan");
   std::unique_lock lock(mutex_);
   while (!stopping_) {
     // A scan asked for reads every process: what the caller did may be anywhere.

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <pthread.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -655,6 +656,7 @@ void LinuxFlowDivert::scan_now() {
 }
 
 void LinuxFlowDivert::run() {
+  ::pthread_setname_np(::pthread_self(), "vq-flow-divert");
   epoll_event events[8];
   while (!stopping_) {
     // Without a helper only wake-ups come: a new one is looked for every half second. With one,
@@ -862,6 +864,7 @@ void LinuxFlowDivert::deliver(FlowEventHandler& handler, const UdpSocket& socket
 }
 
 void LinuxFlowDivert::look_up_owners() {
+  ::pthread_setname_np(::pthread_self(), "vq-udp-owners");
   std::unique_lock lock(mutex_);
   for (;;) {
     lookup_wake_.wait(lock, [this] { return lookups_stopping_ || !lookups_.empty(); });

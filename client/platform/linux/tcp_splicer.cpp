@@ -1,5 +1,6 @@
 #include "client/platform/linux/tcp_splicer.h"
 
+#include <pthread.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -184,6 +185,7 @@ void TcpSplicer::pump(Pair& pair, Side& from, Side& to) {
 }
 
 void TcpSplicer::run() {
+  ::pthread_setname_np(::pthread_self(), "vq-tcp-splice");
   epoll_event events[64];
   while (!stopping_) {
     const int n = ::epoll_wait(epoll_, events, 64, 1000);
