@@ -504,7 +504,8 @@ TestCase {
         verify(remove.visible);
         mouseClick(remove);
         tryCompare(list, "count", 0);
-        // The row leaves through the list's own transition; the empty state follows it.
+        // The filter takes the row out as the rule goes; the empty state follows a moment later
+        // (about 0.1 s here), no longer in the same turn as a reset of the whole list had it.
         tryVerify(function () { return tc.find("emptyStateLoader").active; }, shell.patience, "the empty state after the last rule");
         tc.clickWhenShown("btnRunning");
     }
