@@ -196,8 +196,9 @@ class IdleBench : public QObject {
     const std::string xml = info ? std::string(info, size) : std::string();
     std::free(info);
     const std::vector<Arena> arenas = parseArenas(xml);
-    std::printf("MEMORY %s:%s, %zu malloc arenas (before the trim:%s)\n", label.toUtf8().constData(),
-                statusFigures().c_str(), arenas.size(), untrimmed.c_str());
+    std::printf("MEMORY %s:%s, %zu malloc arenas (before the trim:%s)\n",
+                label.toUtf8().constData(), statusFigures().c_str(), arenas.size(),
+                untrimmed.c_str());
     std::vector<Region> regions = anonymousRegions();
     for (std::size_t i = 0; i < regions.size() && i < 6 && regions[i].rssKb > 1024; ++i) {
       long before = -1;
@@ -352,8 +353,8 @@ class IdleBench : public QObject {
       const std::size_t end = std::min(xml.find("</heap>", at), xml.size());
       Arena arena;
       arena.systemBytes = attribute(at, end, "<system type=\"current\"");
-      arena.freeBytes = attribute(at, end, "<total type=\"fast\"") +
-                        attribute(at, end, "<total type=\"rest\"");
+      arena.freeBytes =
+          attribute(at, end, "<total type=\"fast\"") + attribute(at, end, "<total type=\"rest\"");
       arenas.push_back(arena);
     }
     return arenas;
