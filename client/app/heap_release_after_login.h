@@ -10,7 +10,8 @@ class ProcessMemory;
 // Gives the heap's free memory back to the system once after each login, when the session's
 // start-up work has settled: the login, the apps list and the first page's pictures take far more
 // than they keep, and the allocator would otherwise hold those freed pages resident for the rest
-// of the run. Once a login: what later pages take and free is small beside it. GUI thread.
+// of the run. Once a login, not at every page change: a release walks every arena and takes a few
+// milliseconds of this thread. GUI thread.
 class HeapReleaseAfterLogin : public QObject {
   Q_OBJECT
 
