@@ -181,20 +181,12 @@ class IdleBench : public QObject {
   }
 
   // The process's resident memory by kind, the allocator's arenas and the largest anonymous
-  // regions, after the heap gave back what it could.
+  // regions, after the heap gave back what it could; beside each figure what it was before, so
+  // that what the allocator kept free shows apart from what the program holds.
   Q_INVOKABLE void memoryReport(const QString& label) {
+    const std::string untrimmed = statusFigures();
+    const std::vector<Region> untrimmedRegions = anonymousRegions();
     malloc_trim(0);
-    std::ifstream status("/proc/self/status");
-    std::string line, figures;
-    while (std::getline(status, line)) {
-      if (line.rfind("VmRSS:", 0) == 0 || line.rfind("RssAnon:", 0) == 0 ||
-          line.rfind("RssFile:", 0) == 0 || line.rfind("RssShmem:", 0) == 0) {
-        std::istringstream fields(line);
-        std::string name, kb;
-        fields >> name >> kb;
-        figures += " " + name + " " + std::to_string(std::stol(kb) / 1024) + " MiB";
-      }
-    }
     char* info = nullptr;
     std::size_t size = 0;
     if (FILE* stream = open_memstream(&info, &size)) {
@@ -203,36 +195,28 @@ class IdleBench : public QObject {
     }
     const std::string xml = info ? std::string(info, size) : std::string();
     std::free(info);
-    int arenas = 0;
-    for (std::size_t at = xml.find("<heap nr="); at != std::string::npos;
-         at = xml.find("<heap nr=", at + 1))
-      ++arenas;
-    std::printf("MEMORY %s:%s, %d malloc arenas\n", label.toUtf8().constData(), figures.c_str(),
-                arenas);
-    // Anonymous regions (no file name, or [heap]) by resident size.
-    std::ifstream smaps("/proc/self/smaps");
-    struct Region {
-      std::string head;
-      long rssKb = 0;
-    };
-    std::vector<Region> regions;
-    while (std::getline(smaps, line)) {
-      if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
-          line.find(':') > line.find('-')) {
-        std::istringstream fields(line);
-        std::string range, perms, offset, device, inode, name;
-        fields >> range >> perms >> offset >> device >> inode >> name;
-        regions.push_back({range + " " + perms + " " + (name.empty() ? "[anon]" : name), -1});
-        if (!name.empty() && name != "[heap]" && name.rfind("[anon", 0) != 0)
-          regions.back().rssKb = -2;  // a file's
-      } else if (line.rfind("Rss:", 0) == 0 && !regions.empty() && regions.back().rssKb == -1) {
-        regions.back().rssKb = std::stol(line.substr(4));
-      }
+    const std::vector<Arena> arenas = parseArenas(xml);
+    std::printf("MEMORY %s:%s, %zu malloc arenas (before the trim:%s)\n",
+                label.toUtf8().constData(), statusFigures().c_str(), arenas.size(),
+                untrimmed.c_str());
+    std::vector<Region> regions = anonymousRegions();
+    for (std::size_t i = 0; i < regions.size() && i < 6 && regions[i].rssKb > 1024; ++i) {
+      long before = -1;
+      for (const Region& old : untrimmedRegions)
+        if (old.start == regions[i].start) before = old.rssKb;
+      std::printf("  %6ld MiB %s (%ld before the trim)\n", regions[i].rssKb / 1024,
+                  regions[i].head.c_str(), before / 1024);
     }
-    std::sort(regions.begin(), regions.end(),
-              [](const Region& a, const Region& b) { return a.rssKb > b.rssKb; });
-    for (std::size_t i = 0; i < regions.size() && i < 6 && regions[i].rssKb > 1024; ++i)
-      std::printf("  %6ld MiB %s\n", regions[i].rssKb / 1024, regions[i].head.c_str());
+    // The arenas in the allocator's order (the main heap first): what each took from the system
+    // and how much of that is free chunks, which the trim can only partly give back.
+    double freeTotal = 0;
+    for (std::size_t i = 0; i < arenas.size(); ++i) {
+      freeTotal += arenas[i].freeBytes;
+      if (arenas[i].systemBytes >= (4 << 20))
+        std::printf("  arena %zu: %.1f MiB from the system, %.1f MiB of it free\n", i,
+                    arenas[i].systemBytes / double(1 << 20), arenas[i].freeBytes / double(1 << 20));
+    }
+    std::printf("  free in all arenas: %.1f MiB\n", freeTotal / (1 << 20));
     std::fflush(stdout);
     layerReport();
     // The testbed child dies with this process.
@@ -303,6 +287,78 @@ class IdleBench : public QObject {
     QStringList changed;
     bool active = false;
   };
+
+  struct Region {
+    std::string head;
+    unsigned long start = 0;
+    long rssKb = -1;
+  };
+  struct Arena {
+    double systemBytes = 0;
+    double freeBytes = 0;
+  };
+
+  // " VmRSS: 250 MiB RssAnon: 114 MiB RssFile: 131 MiB RssShmem: 4 MiB" of the process now.
+  static std::string statusFigures() {
+    std::ifstream status("/proc/self/status");
+    std::string line, figures;
+    while (std::getline(status, line)) {
+      if (line.rfind("VmRSS:", 0) == 0 || line.rfind("RssAnon:", 0) == 0 ||
+          line.rfind("RssFile:", 0) == 0 || line.rfind("RssShmem:", 0) == 0) {
+        std::istringstream fields(line);
+        std::string name, kb;
+        fields >> name >> kb;
+        figures += " " + name + " " + std::to_string(std::stol(kb) / 1024) + " MiB";
+      }
+    }
+    return figures;
+  }
+
+  // Anonymous regions (no file name, or [heap]), the largest resident first.
+  static std::vector<Region> anonymousRegions() {
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    std::vector<Region> regions;
+    while (std::getline(smaps, line)) {
+      if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+          line.find(':') > line.find('-')) {
+        std::istringstream fields(line);
+        std::string range, perms, offset, device, inode, name;
+        fields >> range >> perms >> offset >> device >> inode >> name;
+        regions.push_back({range + " " + perms + " " + (name.empty() ? "[anon]" : name),
+                           std::stoul(range, nullptr, 16), -1});
+        if (!name.empty() && name != "[heap]" && name.rfind("[anon", 0) != 0)
+          regions.back().rssKb = -2;  // a file's
+      } else if (line.rfind("Rss:", 0) == 0 && !regions.empty() && regions.back().rssKb == -1) {
+        regions.back().rssKb = std::stol(line.substr(4));
+      }
+    }
+    std::sort(regions.begin(), regions.end(),
+              [](const Region& a, const Region& b) { return a.rssKb > b.rssKb; });
+    return regions;
+  }
+
+  // Each arena of malloc_info's answer: its "system current" size and its free chunks (fast and
+  // rest), read from the <heap> elements in order.
+  static std::vector<Arena> parseArenas(const std::string& xml) {
+    const auto attribute = [&](std::size_t from, std::size_t to, const std::string& tag) {
+      const std::size_t at = xml.find(tag, from);
+      if (at == std::string::npos || at > to) return 0.0;
+      const std::size_t value = xml.find("size=\"", at);
+      return value < to ? std::atof(xml.c_str() + value + 6) : 0.0;
+    };
+    std::vector<Arena> arenas;
+    for (std::size_t at = xml.find("<heap nr="); at != std::string::npos;
+         at = xml.find("<heap nr=", at + 1)) {
+      const std::size_t end = std::min(xml.find("</heap>", at), xml.size());
+      Arena arena;
+      arena.systemBytes = attribute(at, end, "<system type=\"current\"");
+      arena.freeBytes =
+          attribute(at, end, "<total type=\"fast\"") + attribute(at, end, "<total type=\"rest\"");
+      arenas.push_back(arena);
+    }
+    return arenas;
+  }
 
   static void settleEvents(int ms) {
     QEventLoop loop;

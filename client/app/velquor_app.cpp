@@ -12,6 +12,7 @@
 #include "client/app/core_routing.h"
 #include "client/app/core_ui_host.h"
 #include "client/app/first_frame_gate.h"
+#include "client/app/heap_release_after_login.h"
 #include "client/app/library_settings_binding.h"
 #include "client/app/login_wiring.h"
 #include "client/app/overlay_wiring.h"
@@ -25,6 +26,8 @@ namespace {
 
 // How long a shown main window may take to show its first frame before the core starts anyway.
 constexpr std::chrono::milliseconds kCoreStartPatience{3000};
+// How long after a session's apps list the first page's pictures and effects take to settle.
+constexpr std::chrono::milliseconds kHeapReleaseSettle{10000};
 
 CoreOptions core_options(const CommandLineInterface& options) {
   CoreOptions core;
@@ -70,6 +73,9 @@ void VelquorApp::releaseCore() {
   notificationsReceiver = nullptr;
   delete memoryTimer_;
   memoryTimer_ = nullptr;
+  // It uses the context's platform.
+  delete heapRelease_;
+  heapRelease_ = nullptr;
   delete core_;
   core_ = nullptr;
 }
@@ -103,6 +109,12 @@ void VelquorApp::init(DiskStorage* storage) {
     connect(core_, &ClientCore::loggedIn, notificationsReceiver,
             &NotificationsReceiver::fetchMessages);
     uiHost_ = new CoreUiHost(this, *context_, core_, this);
+    heapRelease_ =
+        new HeapReleaseAfterLogin(*context_->platform().process_memory, kHeapReleaseSettle, this);
+    connect(core_, &ClientCore::loggedIn, heapRelease_, &HeapReleaseAfterLogin::loggedIn);
+    connect(core_, &ClientCore::appsLoaded, heapRelease_, &HeapReleaseAfterLogin::appsSettled);
+    connect(core_, &ClientCore::appsLoadFailed, heapRelease_, &HeapReleaseAfterLogin::appsSettled);
+    connect(core_, &ClientCore::loggedOut, heapRelease_, &HeapReleaseAfterLogin::loggedOut);
     if (has_command_line_option(command_line_option::print_memory_usage)) {
       memoryTimer_ = new QTimer(this);
       memoryTimer_->setTimerType(Qt::PreciseTimer);

@@ -14,6 +14,7 @@ class ClientCore;
 class CommandLineInterface;
 class DiskStorage;
 class GameOverlay;
+class HeapReleaseAfterLogin;
 class LoginController;
 class NotificationsReceiver;
 class ProgramOverlayEnvironment;
@@ -83,6 +84,7 @@ class VelquorApp : public QApplication {
   std::unique_ptr<ProgramOverlayEnvironment> overlayEnvironment_;
   GameOverlay* gameOverlay_ = nullptr;
   QTimer* memoryTimer_ = nullptr;
+  HeapReleaseAfterLogin* heapRelease_ = nullptr;
   FirstFrameGate* coreStartGate_ = nullptr;  // the application's child
   bool initialized_ = false;
   bool coreStartedWithoutContext_ = false;

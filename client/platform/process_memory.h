@@ -22,4 +22,9 @@ class ProcessMemory {
 
   // A reading of the counters now; nothing when the system cannot tell.
   virtual std::optional<ProcessMemoryCounters> read() = 0;
+
+  // Hands the pages of the heap's free blocks back to the system, in every arena of the
+  // allocator; what the program holds stays where it is. It touches nothing but the process's
+  // own heap, so the simulated layer does it for real too.
+  virtual void release_free_heap();
 };

@@ -3,11 +3,14 @@
 
 #include <boost/asio/io_context.hpp>
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "client/platform/linux/eventfd_stop_events.h"
 #include "client/platform/linux/linux_machine_identity.h"
@@ -113,6 +116,28 @@ TEST(ProcProcessMemoryTest, ReadsThisProcesssCounters) {
   EXPECT_GE(counters->peak_pagefile_usage, counters->pagefile_usage);
   EXPECT_GT(counters->page_fault_count, 0u);
   EXPECT_EQ(counters->quota_paged_pool, 0u);
+}
+
+TEST(ProcProcessMemoryTest, ReleasingTheFreeHeapHandsItsPagesBackToTheSystem) {
+  // 48 MiB in blocks below the allocator's mmap threshold, touched, then all freed but the last,
+  // which keeps the freed run from the heap's top: only a release inside the heap returns it.
+  constexpr std::size_t kBlock = 16 * 1024;
+  constexpr std::size_t kBlocks = 48 * 1024 * 1024 / kBlock;
+  std::vector<char*> blocks;
+  for (std::size_t i = 0; i < kBlocks; ++i) {
+    blocks.push_back(static_cast<char*>(std::malloc(kBlock)));
+    ASSERT_NE(blocks.back(), nullptr);
+    std::memset(blocks.back(), 0x5a, kBlock);
+  }
+  for (std::size_t i = 0; i + 1 < kBlocks; ++i) std::free(blocks[i]);
+  ProcProcessMemory memory;
+  const std::optional<ProcessMemoryCounters> before = memory.read();
+  memory.release_free_heap();
+  const std::optional<ProcessMemoryCounters> after = memory.read();
+  std::free(blocks.back());
+  ASSERT_TRUE(before && after);
+  EXPECT_GE(before->working_set, after->working_set + 24 * 1024 * 1024)
+      << "resident before " << before->working_set << ", after " << after->working_set;
 }
 
 TEST(LinuxMachineIdentityTest, ProcessorIdIsSixteenHexDigitsOrEmpty) {
