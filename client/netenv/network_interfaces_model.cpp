@@ -792,8 +792,10 @@ void NetworkInterfacesModel::applyMultiInternetInterfaces() {
         change = true;
       } else {
         // Both families are looked at: each records what the lookup found.
-        const bool moved4 = publicAddressMoved(iface->mapPublicIPv4, iface->publicIPv4, lookupEnded);
-        const bool moved6 = publicAddressMoved(iface->mapPublicIPv6, iface->publicIPv6, lookupEnded);
+        const bool moved4 =
+            publicAddressMoved(iface->mapPublicIPv4, iface->publicIPv4, lookupEnded);
+        const bool moved6 =
+            publicAddressMoved(iface->mapPublicIPv6, iface->publicIPv6, lookupEnded);
         change = change || moved4 || moved6;
       }
       appliedInterfaces_.push_back(iface);
