@@ -103,6 +103,18 @@ Bytes FieldPacketWriter::finish() {
   return out;
 }
 
+Bytes FieldPacketWriter::finish_before_value(uint32_t id, std::size_t size, std::size_t after) {
+  header(id, size);
+  const std::size_t area = bytes_.size() - 4 + size + after;
+  if (area > kLimit24) throw std::invalid_argument("field area above 24 bits");
+  bytes_[1] = static_cast<uint8_t>(area & 0xFF);
+  bytes_[2] = static_cast<uint8_t>((area >> 8) & 0xFF);
+  bytes_[3] = static_cast<uint8_t>((area >> 16) & 0xFF);
+  Bytes out = std::move(bytes_);
+  bytes_.clear();
+  return out;
+}
+
 void FieldPacketWriter::header(uint32_t id, std::size_t length) {
   if (id > kLimit24) throw std::invalid_argument("field ID above 24 bits");
   if (length > kLimit24) throw std::invalid_argument("field value above 24 bits");
@@ -110,6 +122,11 @@ void FieldPacketWriter::header(uint32_t id, std::size_t length) {
   bytes_.push_back(static_cast<uint8_t>(shortest_size(length) * 4 + shortest_size(id)));
   push_shortest(bytes_, id);
   push_shortest(bytes_, length);
+}
+
+Bytes encode_field(uint32_t id, uint64_t value) {
+  Bytes packet = FieldPacketWriter(16).uint(id, value).finish();
+  return Bytes(packet.begin() + 4, packet.end());
 }
 
 Bytes encode_field_packet(const std::vector<Field>& fields) {

@@ -57,6 +57,11 @@ class FieldPacketWriter {
   // The packet; the writer is empty afterwards (the next field starts a new packet, which is
   // given room then).
   Bytes finish();
+  // The start of a packet whose field `id` has a value of `size` bytes that the caller puts right
+  // behind what this returns (a read lands there), followed by `after` bytes of further fields
+  // (encode_field): the fields so far and that field's header, with the packet's length counting
+  // the value and what follows it.
+  Bytes finish_before_value(uint32_t id, std::size_t size, std::size_t after = 0);
 
  private:
   void header(uint32_t id, std::size_t length);
@@ -64,6 +69,8 @@ class FieldPacketWriter {
   Bytes bytes_;
 };
 
+// One field as it stands in a packet (FieldPacketWriter's rules), to follow a value put in place.
+Bytes encode_field(uint32_t id, uint64_t value);
 // A field packet with the fields in the given order (FieldPacketWriter's rules).
 Bytes encode_field_packet(const std::vector<Field>& fields);
 // A typed packet; `spare` is the byte the library never reads.

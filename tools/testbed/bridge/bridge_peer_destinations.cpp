@@ -2,6 +2,7 @@
 // mapped from the address the library asked for, written to in order and read for downstream.
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/write.hpp>
@@ -185,15 +186,6 @@ void State::start_reading(const std::shared_ptr<Session>& session) {
   if (!session->original_udp && session->unconfirmed.size() >= config.max_unconfirmed_downstream) {
     return;  // resumed by confirmations
   }
-  // A TCP destination is read in one go for as many data packets as may still go out
-  // unconfirmed, each carrying at most `downstream_chunk` bytes.
-  const std::size_t chunk = downstream_chunk_of(*session);
-  std::size_t room = kPeerMaxDownstreamChunk;  // one datagram of a UDP destination
-  if (!session->original_udp) {
-    const std::size_t packets = config.max_unconfirmed_downstream - session->unconfirmed.size();
-    room = packets > session->buffer.size() / chunk ? session->buffer.size() / chunk * chunk
-                                                    : packets * chunk;
-  }
   session->reading = true;
   if (session->original_udp) {
     // Read when datagrams are there, every queued one at once; their copies to the library leave
@@ -215,29 +207,105 @@ void State::start_reading(const std::shared_ptr<Session>& session) {
         });
     return;
   }
+  read_destination_stream(session);
+}
+
+void State::read_destination_stream(const std::shared_ptr<Session>& session) {
+  // One read for as many data packets as may still go out unconfirmed (at most
+  // kPeerDestinationReadRoom bytes), each carrying at most `downstream_chunk` bytes.
+  const std::size_t chunk = downstream_chunk_of(*session);
+  const std::size_t allowed = config.max_unconfirmed_downstream - session->unconfirmed.size();
+  const std::size_t packets =
+      std::clamp<std::size_t>(std::min(allowed, kPeerDestinationReadRoom / chunk), 1, allowed);
+  session->stream_chunk = chunk;
+  session->stream_first = session->last_downstream + 1;
+  drop_stream_packets(*session);
+  for (std::size_t i = 0; i < packets; ++i) {
+    const bridge_codec::Bytes start = data_packet_start(*session, session->stream_first + i, chunk);
+    auto packet = spare_packet();
+    // A kept buffer of a packet as large keeps its size: no byte is written to make room.
+    packet->resize(start.size() + chunk + data_packet_end().size());
+    std::copy(start.begin(), start.end(), packet->begin());
+    session->stream_room.emplace_back(packet->data() + start.size(), chunk);
+    session->stream_starts.push_back(start.size());
+    session->stream_packets.push_back(std::move(packet));
+  }
   auto handler = [self = shared_from_this(), session](error_code error, std::size_t count) {
     std::lock_guard lock(self->mutex);
     session->reading = false;
-    if (session->closed || self->stopped || error == asio::error::operation_aborted) return;
+    if (session->closed || self->stopped || error == asio::error::operation_aborted) {
+      return self->drop_stream_packets(*session);
+    }
     if (error == asio::error::eof) {
+      self->drop_stream_packets(*session);
       session->destination_eof = true;
       return self->maybe_send_fin(*session);
     }
-    if (error) return self->destination_reset(session);
-    // The data packets of one read leave together at the end of the turn. They are cut for the
-    // sockets the session has now: a UDP socket that joined during the read takes datagram-sized
-    // packets (a few more than the read was sized for, that once).
-    const std::size_t chunk = self->downstream_chunk_of(*session);
-    self->then_flush([&] {
-      const auto now = PeerClock::now();
-      for (std::size_t at = 0; at < count && !session->closed; at += chunk) {
-        self->send_downstream(
-            session, ByteSpan(session->buffer.data() + at, std::min(chunk, count - at)), now);
-      }
-    });
+    if (error) {
+      self->drop_stream_packets(*session);
+      return self->destination_reset(session);
+    }
+    // The data packets of one read leave together at the end of the turn.
+    self->then_flush([&] { self->take_destination_stream(session, count); });
     self->start_reading(session);
   };
-  session->destination_tcp->async_read_some(asio::buffer(session->buffer.data(), room), handler);
+  session->destination_tcp->async_read_some(session->stream_room, handler);
+}
+
+void State::take_destination_stream(const std::shared_ptr<Session>& session, std::size_t count) {
+  const auto now = PeerClock::now();
+  const std::size_t chunk = session->stream_chunk;
+  // The packets are cut for the sockets the session has now: a UDP socket that joined during the
+  // read takes datagram-sized packets, copied out of the ones the read filled (that once).
+  const std::size_t cut = downstream_chunk_of(*session);
+  if (cut != chunk) {
+    bridge_codec::Bytes read;
+    read.reserve(count);
+    for (std::size_t i = 0; i < session->stream_packets.size() && read.size() < count; ++i) {
+      const uint8_t* payload = session->stream_packets[i]->data() + session->stream_starts[i];
+      read.insert(read.end(), payload, payload + std::min(chunk, count - read.size()));
+    }
+    drop_stream_packets(*session);
+    for (std::size_t at = 0; at < read.size() && !session->closed; at += cut) {
+      send_downstream(session, ByteSpan(read.data() + at, std::min(cut, read.size() - at)), now);
+    }
+    return;
+  }
+  std::size_t left = count;
+  for (std::size_t i = 0; i < session->stream_packets.size() && left > 0 && !session->closed; ++i) {
+    bridge_codec::Bytes& bytes = *session->stream_packets[i];
+    const std::size_t start = session->stream_starts[i];
+    const std::size_t size = std::min(chunk, left);
+    left -= size;
+    const uint64_t number = ++session->last_downstream;
+    std::size_t payload_at = start;
+    if (size != chunk || number != session->stream_first + i) {
+      // A short last packet (or one numbered anew): its fields say what it carries.
+      const bridge_codec::Bytes fields = data_packet_start(*session, number, size);
+      if (fields.size() != start) {
+        if (fields.size() > start) bytes.resize(fields.size() + size);
+        std::memmove(bytes.data() + fields.size(), bytes.data() + start, size);
+      }
+      std::copy(fields.begin(), fields.end(), bytes.begin());
+      payload_at = fields.size();
+    }
+    const bridge_codec::Bytes& end = data_packet_end();
+    bytes.resize(payload_at + size + end.size());
+    std::copy(end.begin(), end.end(),
+              bytes.begin() + static_cast<std::ptrdiff_t>(payload_at + size));
+    send_downstream_packet(session, std::move(session->stream_packets[i]), number, now);
+  }
+  drop_stream_packets(*session);  // what the read did not reach goes back to the spares
+}
+
+void State::drop_stream_packets(Session& session) {
+  for (auto& packet : session.stream_packets) {
+    Packet unused = std::move(packet);
+    if (unused) recycle(unused);
+  }
+  session.stream_packets.clear();
+  session.stream_starts.clear();
+  session.stream_room.clear();
 }
 
 void State::take_destination_datagrams(const std::shared_ptr<Session>& session, std::size_t count) {

@@ -412,12 +412,29 @@ void State::send_downstream(const std::shared_ptr<Session>& session, ByteSpan pa
                  .bytes(field::payload, payload)
                  .uint(field::need_confirmation, 1)
                  .finish();
-  Packet bytes = std::move(encoded);
+  send_downstream_packet(session, std::move(encoded), number, now);
+}
+
+void State::send_downstream_packet(const std::shared_ptr<Session>& session, Packet bytes,
+                                   uint64_t number, PeerClock::time_point now) {
   if (session->original_udp && session->unconfirmed.size() >= config.max_unconfirmed_downstream) {
     session->unconfirmed.erase_oldest();
   }
   session->unconfirmed.add(number, Downstream{bytes, now, now});
   send_to_accepted(*session, bytes, code::data);
+}
+
+const bridge_codec::Bytes& State::data_packet_end() {
+  static const bridge_codec::Bytes end = bridge_codec::encode_field(field::need_confirmation, 1);
+  return end;
+}
+
+bridge_codec::Bytes State::data_packet_start(const Session& session, uint64_t number,
+                                             std::size_t size) {
+  // The fields of send_downstream's packets, in their order.
+  return session_writer(session, code::data, 64)
+      .uint(field::packet_number, number)
+      .finish_before_value(field::payload, size, data_packet_end().size());
 }
 
 void State::send_to_accepted(const Session& session, const Packet& bytes, uint32_t message) {

@@ -47,6 +47,8 @@ inline constexpr std::size_t kPeerMaxSetupRecords = 4096;
 inline constexpr auto kPeerUdpDownstreamLifetime = std::chrono::seconds(5);
 // Free room offered to each read of a TCP bridge socket.
 inline constexpr std::size_t kPeerTcpReadRoom = 64 * 1024;
+// Most bytes one read of a TCP destination takes (in whole data packets where it can).
+inline constexpr std::size_t kPeerDestinationReadRoom = 64 * 1024;
 // Largest downstream payload per data packet, and per datagram of a UDP destination.
 inline constexpr std::size_t kPeerMaxDownstreamChunk = 16000;
 // Packets and bytes handed to one gather write of a TCP bridge socket or a TCP destination.
@@ -165,7 +167,14 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     bool destination_eof = false;
     bool fin_to_library = false;
     bool rst_to_library = false;
-    std::array<uint8_t, 64 * 1024> buffer{};
+    // TCP destination: the data packets the read in progress lands in, each with its fields in
+    // front (`stream_starts` bytes), room for `stream_chunk` bytes of payload behind them and the
+    // fields that follow the payload.
+    std::vector<std::shared_ptr<bridge_codec::Bytes>> stream_packets;
+    std::vector<std::size_t> stream_starts;
+    std::vector<boost::asio::mutable_buffer> stream_room;
+    std::size_t stream_chunk = 0;
+    uint64_t stream_first = 0;  // the number the first of them was made with
     // UDP original: kPeerDatagramSlots slots of kPeerMaxDownstreamChunk bytes, made at the first
     // read.
     std::unique_ptr<datagram_io::Slots> datagram_slots;
@@ -257,8 +266,9 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   // A TCP bridge socket about to close: what is queued and not yet written gets one attempt that
   // does not wait (as a write started at once would have had).
   void write_queued_now(Connection& connection);
-  // Encoding into kept buffers: a spare packet buffer (empty, with its room and owner), and
-  // packets nothing else holds any more handed back for reuse.
+  // Encoding into kept buffers: a spare packet buffer (with its room and owner, and the bytes of
+  // its last packet, which a writer drops), and packets nothing else holds any more handed back
+  // for reuse.
   std::shared_ptr<bridge_codec::Bytes> spare_packet();
   void recycle(Packet& packet);
   // Control messages: no faults, but silence holds.
@@ -324,6 +334,13 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   // `now`: the time of the read the payload came from (one clock reading per read).
   void send_downstream(const std::shared_ptr<Session>& session, bridge_codec::ByteSpan payload,
                        PeerClock::time_point now);
+  // The same for a data packet made already, numbered `number`.
+  void send_downstream_packet(const std::shared_ptr<Session>& session, Packet bytes,
+                              uint64_t number, PeerClock::time_point now);
+  // A data packet as send_downstream makes it, in three pieces: its fields up to its payload's
+  // (for `size` bytes of payload), the payload, and the fields behind it.
+  bridge_codec::Bytes data_packet_start(const Session& session, uint64_t number, std::size_t size);
+  static const bridge_codec::Bytes& data_packet_end();
   // Through every accepted socket of the session (sending never closes one).
   void send_to_accepted(const Session& session, const Packet& bytes, uint32_t message);
   void maybe_send_fin(Session& session);
@@ -341,6 +358,11 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   // Downstream payload per data packet of a TCP destination, for the sockets the session has now.
   std::size_t downstream_chunk_of(const Session& session) const;
   void start_reading(const std::shared_ptr<Session>& session);
+  // A TCP destination's read lands in the data packets that carry it to the library, behind
+  // their fields: the payload is never copied on its way.
+  void read_destination_stream(const std::shared_ptr<Session>& session);
+  void take_destination_stream(const std::shared_ptr<Session>& session, std::size_t count);
+  void drop_stream_packets(Session& session);
   void take_destination_datagrams(const std::shared_ptr<Session>& session, std::size_t count);
   void destination_reset(const std::shared_ptr<Session>& session);
 

@@ -410,9 +410,9 @@ void State::recycle(Packet& packet) {
     packet.reset();
     return;
   }
-  // Every packet is made as a mutable buffer and shared as const.
+  // Every packet is made as a mutable buffer and shared as const. Its bytes stay: a writer drops
+  // them, and a destination read that reuses the buffer at its size writes no bytes to make room.
   spare_packets.push_back(std::const_pointer_cast<bridge_codec::Bytes>(std::move(packet)));
-  spare_packets.back()->clear();
 }
 
 void State::write_queued_now(Connection& connection) {
