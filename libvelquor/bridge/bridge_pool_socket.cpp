@@ -36,34 +36,6 @@ constexpr const char* kCannotReceiveFromUdpBridge = "Cannot receive data from UD
 thread_local int t_turn_depth = 0;
 thread_local std::vector<std::shared_ptr<BridgePoolSocket>> t_due_senders;
 
-// This thread's UDP sockets whose senders were activated outside a turn and wait in a posted
-// handler. Weak: a handler that never runs (its I/O context goes first) must not keep a socket.
-thread_local std::vector<std::weak_ptr<BridgePoolSocket>> t_posted_datagram_senders;
-
-// How often a posted UDP sender lets the reads that the I/O context has found ready go first.
-constexpr int kMaxSenderDeferrals = 4;
-
-// Whether a read of one of the posted senders' sockets is due in this round of handlers (see
-// datagram_read_is_due). Forgets the senders that are gone.
-bool posted_sender_read_due() {
-  bool due = false;
-  std::erase_if(t_posted_datagram_senders, [&due](const std::weak_ptr<BridgePoolSocket>& weak) {
-    const std::shared_ptr<BridgePoolSocket> socket = weak.lock();
-    if (!socket) return true;
-    auto* udp = socket->as_nullable_udp();
-    if (!due && udp != nullptr && udp->is_open()) due = datagram_read_is_due(*udp);
-    return false;
-  });
-  return due;
-}
-
-void forget_posted_sender(const BridgePoolSocket* socket) {
-  std::erase_if(t_posted_datagram_senders, [socket](const std::weak_ptr<BridgePoolSocket>& weak) {
-    const std::shared_ptr<BridgePoolSocket> held = weak.lock();
-    return !held || held.get() == socket;
-  });
-}
-
 }  // namespace
 
 SenderTurn::SenderTurn() noexcept { ++t_turn_depth; }
@@ -197,9 +169,7 @@ void BridgePoolSocket::activate_sender() {
   if (SenderTurn::open()) {
     t_due_senders.push_back(std::move(self));
   } else if (udp != nullptr) {
-    t_posted_datagram_senders.push_back(self);
-    boost::asio::post(udp->get_executor(),
-                      [self = std::move(self)] { self->flush_posted_datagrams(0); });
+    boost::asio::post(udp->get_executor(), [self = std::move(self)] { self->flush_datagrams(); });
   } else {
     boost::asio::post(tcp->get_executor(), [self = std::move(self)] { self->flush_stream(); });
   }
@@ -405,23 +375,6 @@ void BridgePoolSocket::on_packets_sent(const boost::system::error_code& error,
                   pool_id.value(), static_cast<const void*>(this), exception.what());
     set_flag(kFailed);
   }
-}
-
-void BridgePoolSocket::flush_posted_datagrams(int deferrals) {
-  // The confirmations of what a read takes are written when the handlers of the reads found ready
-  // with it have run: each of those reads adds its own, and the pool's writes of the round then
-  // leave in one call per socket rather than one before those reads and one after. Payload that
-  // the program hands over inside a turn never waits here.
-  auto* udp = as_nullable_udp();
-  if (deferrals < kMaxSenderDeferrals && udp != nullptr && has_flag(kSenderRunning) &&
-      posted_sender_read_due()) {
-    boost::asio::post(udp->get_executor(), [self = shared_from_this(), deferrals] {
-      self->flush_posted_datagrams(deferrals + 1);
-    });
-    return;
-  }
-  forget_posted_sender(this);
-  flush_datagrams();
 }
 
 void BridgePoolSocket::flush_datagrams() {

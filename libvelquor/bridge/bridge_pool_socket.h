@@ -187,9 +187,6 @@ class VELQUOR_API BridgePoolSocket : public std::enable_shared_from_this<BridgeP
 
   // UDP sending: every packet queued up to the end of the current turn leaves in one call.
   void flush_datagrams();
-  // The same from a posted handler, after the reads that the I/O context has found ready in this
-  // round (`deferrals`: how often it has let them go first).
-  void flush_posted_datagrams(int deferrals);
   void on_udp_writable(const boost::system::error_code& error);
 
   // TCP sending: the end-of-turn flush starts the write of a run of queued packets.

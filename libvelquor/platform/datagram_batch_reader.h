@@ -33,7 +33,6 @@
 #include <boost/asio/detail/handler_alloc_helpers.hpp>
 #include <boost/asio/detail/handler_work.hpp>
 #include <boost/asio/detail/memory.hpp>
-#include <boost/asio/detail/op_queue.hpp>
 #include <boost/asio/detail/reactor.hpp>
 #include <boost/asio/detail/reactor_op.hpp>
 #endif
@@ -145,30 +144,6 @@ void async_take_datagrams(boost::asio::ip::udp::socket& socket, Take take, Handl
                       }
                       handler(take_error, taken.count);
                     });
-#endif
-}
-
-// Whether the I/O context has seen `socket` ready and will run its waiting read later in the
-// current round of handlers: the reactor's look for events found it, and its turn, queued behind
-// the handler that asks, has not come yet. A write that can wait (confirmations) waits for such a
-// read, which may add to it, instead of leaving ahead of the read and again behind it. False
-// wherever that cannot be seen (the async_wait path), which only means no such wait.
-inline bool datagram_read_is_due(boost::asio::ip::udp::socket& socket) {
-#if defined(VELQUOR_DATAGRAM_READS_IN_REACTOR)
-  namespace asio_detail = boost::asio::detail;
-  auto* state = datagram_reader_detail::SocketAccess::implementation_of(socket)
-                    .get_implementation()
-                    .reactor_data_;
-  if (state == nullptr) return false;
-  // The registration is the operation that the scheduler queues for the socket's events, a private
-  // base: the cast notation converts to it all the same. A queued operation links to the one
-  // behind it, and the reactor's own turn always follows what its look found; one that has run is
-  // unlinked.
-  auto* queued = (asio_detail::scheduler_operation*)state;  // NOLINT(google-readability-casting)
-  return asio_detail::op_queue_access::next(queued) != nullptr;
-#else
-  (void)socket;
-  return false;
 #endif
 }
 

@@ -103,30 +103,6 @@ TEST_F(DatagramBatchReaderTest, ADrainedReadIsFollowedByAWaitThatTriesNoReceive)
   EXPECT_EQ(takes, 3);
 }
 
-// A handler that runs after the reactor's look found the socket ready, and before the read's own
-// turn, sees the read due; before the datagram came and after the read has run, it is not.
-TEST_F(DatagramBatchReaderTest, AReadIsDueFromTheLookThatFindsItsDatagramUntilItHasRun) {
-#if !defined(VELQUOR_DATAGRAM_READS_IN_REACTOR)
-  GTEST_SKIP() << "this Boost release reads after async_wait, whose turn cannot be seen";
-#endif
-  const auto due_in_next_handler = [this] {
-    std::optional<bool> due;
-    boost::asio::post(io, [&] { due = datagram_read_is_due(receiver); });
-    while (!due) io.run_one_for(std::chrono::milliseconds(50));
-    return *due;
-  };
-  start_read(4);
-  io.poll();
-  EXPECT_FALSE(due_in_next_handler()) << "nothing was sent";
-  send("a");
-  EXPECT_TRUE(due_in_next_handler());
-  EXPECT_FALSE(outcome.has_value()) << "the read ran before the handler queued ahead of it";
-  EXPECT_EQ(finish_read().datagrams, (ReadTexts{"a"}));
-  EXPECT_FALSE(due_in_next_handler()) << "the read has run";
-  receiver.close();
-  EXPECT_FALSE(datagram_read_is_due(receiver)) << "a closed socket";
-}
-
 TEST_F(DatagramBatchReaderTest, AReadThatFilledEverySlotIsFollowedByOneThatTakesTheRestAtOnce) {
   for (const char* text : {"1", "2", "3", "4", "5"}) send(text);
   start_read(2);
