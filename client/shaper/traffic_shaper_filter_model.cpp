@@ -129,14 +129,13 @@ bool TrafficShaperFilterModel::filterAcceptsRow(int sourceRow,
   return nameMatches && modeMatches;
 }
 
-int TrafficShaperFilterModel::compareNames(int left, int right) const {
+bool TrafficShaperFilterModel::nameLessThan(int left, int right) const {
   const QString& a = *source_->orderValues(left).name;
   const QString& b = *source_->orderValues(right).name;
   // The collator's own rule for empty names; the C locale's collation is the strings' own order.
-  if (a.isEmpty() || b.isEmpty()) return QString::localeAwareCompare(a, b);
-  if (!keyedNames_) return a.compare(b);
-  const int order = nameKey(left, a).compare(nameKey(right, b));
-  return order;
+  if (a.isEmpty() || b.isEmpty()) return QString::localeAwareCompare(a, b) < 0;
+  if (!keyedNames_) return a.compare(b) < 0;
+  return nameKey(left, a).compare(nameKey(right, b)) < 0;
 }
 
 const QCollatorSortKey& TrafficShaperFilterModel::nameKey(int row, const QString& name) const {
@@ -146,10 +145,6 @@ const QCollatorSortKey& TrafficShaperFilterModel::nameKey(int row, const QString
   std::optional<NameKey>& entry = nameKeys_[at];
   if (!entry || entry->name != name) entry.emplace(NameKey{name, collator_.sortKey(name)});
   return entry->key;
-}
-
-bool TrafficShaperFilterModel::nameLessThan(int left, int right) const {
-  return compareNames(left, right) < 0;
 }
 
 bool TrafficShaperFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {

@@ -69,12 +69,10 @@ class TrafficShaperFilterModel : public QSortFilterProxyModel {
   void postUpdateNumOptimized();
   void postUpdateCustomRulesEnabled();
   // Whether row `left`'s name sorts before row `right`'s, as QString::localeAwareCompare orders
-  // them.
+  // them, from collation keys kept by row: a sort compares each name about log2(rows) times, and
+  // a key comparison is a byte comparison where the locale's collation walks both strings each
+  // time.
   bool nameLessThan(int left, int right) const;
-  // Below, at or above 0 as QString::localeAwareCompare, from collation keys kept by row: a sort
-  // compares each name about log2(rows) times, and a key comparison is a byte comparison where the
-  // locale's collation walks both strings each time.
-  int compareNames(int left, int right) const;
   const QCollatorSortKey& nameKey(int row, const QString& name) const;
 
   qulonglong totDownloadSpeed_ = 0;
