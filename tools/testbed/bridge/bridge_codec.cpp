@@ -93,25 +93,21 @@ FieldPacketWriter& FieldPacketWriter::bytes(uint32_t id, ByteSpan value) {
 
 Bytes FieldPacketWriter::finish() {
   if (bytes_.empty()) bytes_.insert(bytes_.end(), {0x01, 0, 0, 0});
-  const std::size_t area = bytes_.size() - 4;
+  return hand_out(bytes_.size() - 4);
+}
+
+Bytes FieldPacketWriter::finish_before_value(uint32_t id, std::size_t size, std::size_t after) {
+  header(id, size);
+  return hand_out(bytes_.size() - 4 + size + after);
+}
+
+Bytes FieldPacketWriter::hand_out(std::size_t area) {
   if (area > kLimit24) throw std::invalid_argument("field area above 24 bits");
   bytes_[1] = static_cast<uint8_t>(area & 0xFF);
   bytes_[2] = static_cast<uint8_t>((area >> 8) & 0xFF);
   bytes_[3] = static_cast<uint8_t>((area >> 16) & 0xFF);
   Bytes out = std::move(bytes_);
   bytes_.clear();  // the next field starts a new packet
-  return out;
-}
-
-Bytes FieldPacketWriter::finish_before_value(uint32_t id, std::size_t size, std::size_t after) {
-  header(id, size);
-  const std::size_t area = bytes_.size() - 4 + size + after;
-  if (area > kLimit24) throw std::invalid_argument("field area above 24 bits");
-  bytes_[1] = static_cast<uint8_t>(area & 0xFF);
-  bytes_[2] = static_cast<uint8_t>((area >> 8) & 0xFF);
-  bytes_[3] = static_cast<uint8_t>((area >> 16) & 0xFF);
-  Bytes out = std::move(bytes_);
-  bytes_.clear();
   return out;
 }
 

@@ -65,6 +65,8 @@ class FieldPacketWriter {
 
  private:
   void header(uint32_t id, std::size_t length);
+  // The packet with `area` bytes of fields written in its length; the writer empty afterwards.
+  Bytes hand_out(std::size_t area);
 
   Bytes bytes_;
 };
