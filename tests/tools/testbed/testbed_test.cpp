@@ -543,6 +543,13 @@ TEST_F(TestbedTest, GameRequestsAreRecordedAsTheyCame) {
 // The portal's signed-in links answer under the web-service address as under the control
 // resource, and what was asked is kept with its query.
 TEST_F(TestbedTest, PortalLinksThroughTheWebServiceAddress) {
+  // The answers set here stay with the shared testbed: the default goes back however this ends.
+  struct DefaultAnswerBack {
+    ~DefaultAnswerBack() {
+      testbed_->request("POST", "/testbed/portal-answer?status=200",
+                        R"({"url":"https://portal.example/signed-in"})");
+    }
+  } default_answer_back;
   ASSERT_EQ(testbed_
                 ->request("POST", "/testbed/portal-answer?status=200",
                           R"({"url":"https://portal.example/kb"})")
