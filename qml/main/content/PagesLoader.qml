@@ -168,6 +168,13 @@ Loader {
 
     source: "views/Login/Login.qml"
 
+    // The window's own background, of the same colour, lies under every page: a page's fill would
+    // only paint the whole page area a second time at every frame.
+    onLoaded: {
+        if (item && item.isTransparent !== undefined)
+            item.isTransparent = true;
+    }
+
     onSourceChanged: {
         var top = pagesLoader.topEntry();
         pagesLoader.currentPage = top ? top.pageName : "";

@@ -30,6 +30,8 @@
 #include <QVariantMap>
 #include <QWindow>
 
+#include <cstdlib>
+
 #include "client/app/client_context.h"
 #include "client/capture/divert_driver_detection.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
@@ -141,6 +143,42 @@ class VelquorTest : public QObject {
     const QImage image = quick->grabWindow();
     if (!image.valid(x, y)) return QString();
     return QColor::fromRgba(image.pixel(x, y)).name(QColor::HexArgb);
+  }
+
+  // What `window` shows now, kept for pixelsApart().
+  Q_INVOKABLE QVariant windowImage(QObject* window) const {
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    return quick ? QVariant::fromValue(quick->grabWindow()) : QVariant();
+  }
+
+  // How many pixels of two windowImage() pictures differ by more than `tolerance` in a channel,
+  // squares of `corner` pixels at the four corners (the window's anti-aliased rounding) left out;
+  // -1 when the pictures cannot be compared.
+  Q_INVOKABLE int pixelsApart(const QVariant& first, const QVariant& second, int tolerance,
+                              int corner) const {
+    const QImage a = first.value<QImage>().convertToFormat(QImage::Format_ARGB32);
+    const QImage b = second.value<QImage>().convertToFormat(QImage::Format_ARGB32);
+    if (a.isNull() || a.size() != b.size()) return -1;
+    const auto in_corner = [&](int x, int y) {
+      return (x < corner || x >= a.width() - corner) && (y < corner || y >= a.height() - corner);
+    };
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y) {
+      const auto* row_a = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+      const auto* row_b = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+      for (int x = 0; x < a.width(); ++x) {
+        const QRgb pa = row_a[x];
+        const QRgb pb = row_b[x];
+        if (pa == pb || in_corner(x, y)) continue;
+        if (std::abs(qRed(pa) - qRed(pb)) > tolerance ||
+            std::abs(qGreen(pa) - qGreen(pb)) > tolerance ||
+            std::abs(qBlue(pa) - qBlue(pb)) > tolerance ||
+            std::abs(qAlpha(pa) - qAlpha(pb)) > tolerance) {
+          ++apart;
+        }
+      }
+    }
+    return apart;
   }
 
   // The texts of the visible text items that `window` shows, popups of its overlay included, in

@@ -4,8 +4,9 @@ import velquor
 import VelquorTest
 import "../../support"
 
-// What the window draws: its rounded corners with and without the blurred copy, and a glyph for
-// every icon code point the shell writes.
+// What the window draws: its rounded corners with and without the blurred copy, pages without a
+// background of their own over the window's, and a glyph for every icon code point the shell
+// writes.
 TestCase {
     id: tc
 
@@ -55,6 +56,42 @@ TestCase {
         shell.waitForIdle();
         checkCorners();
         shell.main.blur = false;
+    }
+
+    // A page stands on the window's own background, of the page colour: it paints no fill of its
+    // own (each full layer costs a software renderer a pass over every pixel), and the window looks
+    // as it did with the fill, in front of and behind the blurred copy (the window's rounded corner
+    // under the page's was drawn twice with it, so the corners are left out).
+    function test_pagesPaintNoSecondBackground_data() {
+        return [
+            { tag: "library", source: "views/GamesLibrary/GamesLibrary", name: "GamesLibrary" },
+            { tag: "profile", source: "views/Profile/Profile", name: "Profile" },
+            { tag: "multi-internet", source: "views/MultiInternet/MultiInternet", name: "MultiInternet" }
+        ];
+    }
+
+    function test_pagesPaintNoSecondBackground(row) {
+        shell.navigate(row.source, row.name, row.data);
+        var page = shell.pagesLoader.item;
+        shell.waitForIdle();
+        compare(page.isTransparent, true);
+        verify(Qt.colorEqual(page.color, "transparent"));
+        var blurs = [false, true];
+        for (var i = 0; i < blurs.length; ++i) {
+            shell.main.blur = blurs[i];
+            if (blurs[i])
+                tryVerify(function () { return shell.find("multiEffectLoader").status === Loader.Ready; });
+            shell.waitForIdle();
+            var without = VelquorTest.windowImage(shell.main);
+            page.isTransparent = false;
+            shell.waitForIdle();
+            var filled = VelquorTest.windowImage(shell.main);
+            page.isTransparent = true;
+            compare(VelquorTest.pixelsApart(without, filled, 2, shell.main.radiusWindow), 0,
+                    blurs[i] ? "behind the blurred copy" : "in front");
+        }
+        shell.main.blur = false;
+        shell.waitForIdle();
     }
 
     function test_everyShellIconHasAGlyph() {
