@@ -233,6 +233,16 @@ class IdleBench : public QObject {
     if (label == qEnvironmentVariable("VQ_IDLE_STOP_AT")) raise(SIGSTOP);
   }
 
+  // Calls `visit` with every item of every Quick window, shown or not.
+  static void forEachItem(const std::function<void(QQuickItem*)>& visit) {
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+      visit(item);
+      for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    for (QWindow* window : QGuiApplication::allWindows())
+      if (auto* quick = qobject_cast<QQuickWindow*>(window)) walk(quick->contentItem());
+  }
+
   // The top-level windows: which are shown, and which hold a scene graph's graphics (an OpenGL
   // context, a render thread and a swap chain under the threaded render loop); and whether the
   // process holds the context the windows share.
@@ -263,20 +273,16 @@ class IdleBench : public QObject {
       bool sourceShown = false;
     };
     std::vector<Layer> layers;
-    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-      if (!item) return;
-      if (item->inherits("QQuickShaderEffectSource") && QQuickItemPrivate::get(item)->paintNode) {
-        QSize size = item->property("textureSize").toSize();
-        if (size.isEmpty()) size = item->size().toSize() * item->window()->devicePixelRatio();
-        auto* source = item->property("sourceItem").value<QQuickItem*>();
-        layers.push_back(
-            {source ? describe(source) : describe(item), size,
-             QQuickItemPrivate::get(item)->effectiveVisible && (!source || source->isVisible())});
-      }
-      for (QQuickItem* child : item->childItems()) walk(child);
-    };
-    for (QWindow* window : QGuiApplication::allWindows())
-      if (auto* quick = qobject_cast<QQuickWindow*>(window)) walk(quick->contentItem());
+    forEachItem([&](QQuickItem* item) {
+      if (!item->inherits("QQuickShaderEffectSource") || !QQuickItemPrivate::get(item)->paintNode)
+        return;
+      QSize size = item->property("textureSize").toSize();
+      if (size.isEmpty()) size = item->size().toSize() * item->window()->devicePixelRatio();
+      auto* source = item->property("sourceItem").value<QQuickItem*>();
+      layers.push_back(
+          {source ? describe(source) : describe(item), size,
+           QQuickItemPrivate::get(item)->effectiveVisible && (!source || source->isVisible())});
+    });
     std::sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
       return a.size.width() * a.size.height() > b.size.width() * b.size.height();
     });
@@ -301,18 +307,12 @@ class IdleBench : public QObject {
       bool visible = false;
     };
     std::vector<Picture> pictures;
-    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-      if (!item) return;
-      if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 1) {
-        const qreal ratio = item->window() ? item->window()->devicePixelRatio() : 1.0;
-        pictures.push_back({describe(item), item->property("sourceSize").toSize(),
-                            (item->size() * ratio).toSize(),
-                            QQuickItemPrivate::get(item)->effectiveVisible});
-      }
-      for (QQuickItem* child : item->childItems()) walk(child);
-    };
-    for (QWindow* window : QGuiApplication::allWindows())
-      if (auto* quick = qobject_cast<QQuickWindow*>(window)) walk(quick->contentItem());
+    forEachItem([&](QQuickItem* item) {
+      if (!item->inherits("QQuickImageBase") || item->property("status").toInt() != 1) return;
+      pictures.push_back({describe(item), item->property("sourceSize").toSize(),
+                          (item->size() * item->window()->devicePixelRatio()).toSize(),
+                          QQuickItemPrivate::get(item)->effectiveVisible});
+    });
     const auto area = [](QSize size) { return double(size.width()) * size.height(); };
     std::sort(pictures.begin(), pictures.end(),
               [&](const Picture& a, const Picture& b) { return area(a.decoded) > area(b.decoded); });
