@@ -7,7 +7,10 @@
 //   scripts/with-display build/bench/idle/bench_idle
 //
 // The memory reports (on the login page and 30 s after the login) give the resident memory by
-// kind, the largest anonymous regions and the offscreen textures the items hold. For a closer
+// kind, the largest anonymous regions, the windows and which of them hold graphics, the offscreen
+// textures the items hold and the pictures they hold decoded. The windows draw as the program's
+// (OpenGL, with the context they share), and the test runner's own window gives up its graphics
+// once the program's have shown, so that the figures are the program's. For a closer
 // look, VQ_IDLE_STOP_AT="30 s after login" stops the process after that report (SIGSTOP: read
 // /proc/<pid>/smaps, then SIGCONT), and VQ_IDLE_END_AT="30 s after login" ends it there under a
 // heap profiler (heaptrack), so that what it held then reads as never freed.
@@ -18,8 +21,10 @@
 
 #include <QtQml/qqml.h>
 
+#include <QtGui/private/qopenglcontext_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -47,6 +52,8 @@
 #include <string>
 #include <vector>
 
+#include "client/app/window_drawing.h"
+#include "client/ui/gl_share_context.h"
 #include "tests/qml/support/program_under_test.h"
 #include "velquor_qml_plugin_imports.h"
 
@@ -218,10 +225,41 @@ class IdleBench : public QObject {
     }
     std::printf("  free in all arenas: %.1f MiB\n", freeTotal / (1 << 20));
     std::fflush(stdout);
+    windowReport();
     layerReport();
+    pictureReport();
     // The testbed child dies with this process.
     if (label == qEnvironmentVariable("VQ_IDLE_END_AT")) _exit(0);
     if (label == qEnvironmentVariable("VQ_IDLE_STOP_AT")) raise(SIGSTOP);
+  }
+
+  // Calls `visit` with every item of every Quick window, shown or not.
+  static void forEachItem(const std::function<void(QQuickItem*)>& visit) {
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+      visit(item);
+      for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    for (QWindow* window : QGuiApplication::allWindows())
+      if (auto* quick = qobject_cast<QQuickWindow*>(window)) walk(quick->contentItem());
+  }
+
+  // The top-level windows: which are shown, and which hold a scene graph's graphics (an OpenGL
+  // context, a render thread and a swap chain under the threaded render loop); and whether the
+  // process holds the context the windows share.
+  void windowReport() const {
+    const QWindowList windows = QGuiApplication::allWindows();
+    std::printf("  windows: %lld%s\n", static_cast<long long>(windows.size()),
+                qt_gl_global_share_context() ? ", and the shared OpenGL context" : "");
+    for (QWindow* window : windows) {
+      auto* quick = qobject_cast<QQuickWindow*>(window);
+      const bool graphics = quick && QQuickWindowPrivate::get(quick)->rhi;
+      std::printf("    %-26s %5dx%-5d %-8s %-12s %s\n",
+                  describe(window).toUtf8().constData(), window->width(), window->height(),
+                  window->isVisible() ? "shown" : "hidden",
+                  graphics ? "has graphics" : "no graphics",
+                  window->handle() ? "(native window)" : "");
+    }
+    std::fflush(stdout);
   }
 
   // The offscreen textures the windows' items hold (layers, effect sources, cached blurs), the
@@ -235,20 +273,16 @@ class IdleBench : public QObject {
       bool sourceShown = false;
     };
     std::vector<Layer> layers;
-    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-      if (!item) return;
-      if (item->inherits("QQuickShaderEffectSource") && QQuickItemPrivate::get(item)->paintNode) {
-        QSize size = item->property("textureSize").toSize();
-        if (size.isEmpty()) size = item->size().toSize() * item->window()->devicePixelRatio();
-        auto* source = item->property("sourceItem").value<QQuickItem*>();
-        layers.push_back(
-            {source ? describe(source) : describe(item), size,
-             QQuickItemPrivate::get(item)->effectiveVisible && (!source || source->isVisible())});
-      }
-      for (QQuickItem* child : item->childItems()) walk(child);
-    };
-    for (QWindow* window : QGuiApplication::allWindows())
-      if (auto* quick = qobject_cast<QQuickWindow*>(window)) walk(quick->contentItem());
+    forEachItem([&](QQuickItem* item) {
+      if (!item->inherits("QQuickShaderEffectSource") || !QQuickItemPrivate::get(item)->paintNode)
+        return;
+      QSize size = item->property("textureSize").toSize();
+      if (size.isEmpty()) size = item->size().toSize() * item->window()->devicePixelRatio();
+      auto* source = item->property("sourceItem").value<QQuickItem*>();
+      layers.push_back(
+          {source ? describe(source) : describe(item), size,
+           QQuickItemPrivate::get(item)->effectiveVisible && (!source || source->isVisible())});
+    });
     std::sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
       return a.size.width() * a.size.height() > b.size.width() * b.size.height();
     });
@@ -260,6 +294,48 @@ class IdleBench : public QObject {
                   layers[i].sourceShown ? "" : "(source hidden)",
                   layers[i].what.toUtf8().constData());
     std::fflush(stdout);
+  }
+
+  // The pictures the windows' items hold decoded (at 4 bytes a pixel, which the software renderer
+  // holds once more as the texture of a picture that has drawn), the largest first, with the
+  // size each is shown at: one decoded larger than it is shown wastes the difference.
+  void pictureReport() const {
+    struct Picture {
+      QString what;
+      QSize decoded;
+      QSize shown;
+      bool visible = false;
+    };
+    std::vector<Picture> pictures;
+    forEachItem([&](QQuickItem* item) {
+      if (!item->inherits("QQuickImageBase") || item->property("status").toInt() != 1) return;
+      pictures.push_back({describe(item), item->property("sourceSize").toSize(),
+                          (item->size() * item->window()->devicePixelRatio()).toSize(),
+                          QQuickItemPrivate::get(item)->effectiveVisible});
+    });
+    const auto area = [](QSize size) { return double(size.width()) * size.height(); };
+    std::sort(pictures.begin(), pictures.end(),
+              [&](const Picture& a, const Picture& b) { return area(a.decoded) > area(b.decoded); });
+    double total = 0;
+    for (const Picture& picture : pictures) total += area(picture.decoded) * 4;
+    std::printf("  pictures: %zu, %.1f MiB decoded\n", pictures.size(), total / (1 << 20));
+    for (std::size_t i = 0; i < pictures.size() && i < 8; ++i)
+      std::printf("    %5dx%-5d shown %5dx%-5d %-8s %s\n", pictures[i].decoded.width(),
+                  pictures[i].decoded.height(), pictures[i].shown.width(),
+                  pictures[i].shown.height(), pictures[i].visible ? "" : "(hidden)",
+                  pictures[i].what.toUtf8().constData());
+    std::fflush(stdout);
+  }
+
+  // Hides the test runner's own window (the one `item` is in) and lets it give up its scene
+  // graph and OpenGL context, so that the memory reports count the program's windows alone: the
+  // suite needs that window shown only to start.
+  Q_INVOKABLE void releaseRunnerWindow(QQuickItem* item) {
+    QQuickWindow* window = item ? item->window() : nullptr;
+    if (!window) return;
+    window->setPersistentGraphics(false);
+    window->setPersistentSceneGraph(false);
+    window->hide();
   }
 
   Q_INVOKABLE void printTable() {
@@ -474,6 +550,11 @@ void registerIdleBenchTypes() {
 Q_COREAPP_STARTUP_FUNCTION(registerIdleBenchTypes)
 
 int main(int argc, char** argv) {
+  // The windows draw as the program's do (OpenGL, the program's picture atlas), their contexts
+  // sharing with one made beside the application object (for the web views), which the process
+  // holds all the while. The context is never destroyed: it goes with the process.
+  prepare_window_drawing();
+  qAddPreRoutine([] { (new GlShareContext)->install(); });
   ProgramUnderTest::Options options;
   options.drawsAsTheProgram = true;
   return run_ui_quick_test(argc, argv, "bench_idle", VQ_BENCH_DIR, std::move(options));

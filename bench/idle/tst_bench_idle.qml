@@ -49,6 +49,8 @@ TestCase {
         // The program shows the login form once its start-up found no saved login; the suite's
         // core started before the window, so the window is told here.
         shell.main.autoLoginEnabled = false;
+        // The runner's window has shown: from here on the program's windows alone hold graphics.
+        IdleBench.releaseRunnerWindow(tc);
         settle();
         IdleBench.measure("Login", shell.root);
         IdleBench.memoryReport("login page");

@@ -42,6 +42,7 @@
 #include "client/ui/qml_engine.h"
 #include "client/ui/register_qml_types.h"
 #include "client/ui/startup_picture_provider.h"
+#include "client/ui/window_graphics.h"
 
 namespace {
 
@@ -272,6 +273,8 @@ bool handle_root_object(VelquorApp* application, QObject* object, const QUrl& ur
   }
   if (hud) {
     application->hudWindowId = static_cast<quintptr>(hud->winId());
+    // Shown over a game only: its graphics are made when it shows and go when it hides.
+    if (auto* quick = qobject_cast<QQuickWindow*>(hud)) drop_graphics_while_hidden(*quick);
     startup_trace("overlay window's handle taken");
   } else {
     log_error("Could not determine hud window");

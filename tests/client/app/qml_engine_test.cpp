@@ -8,6 +8,8 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickStyle>
+#include <QQuickWindow>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <algorithm>
 #include <fstream>
@@ -75,6 +77,13 @@ TEST_F(AppQmlEngine, LoadsTheRootComponentAndFindsBothWindows) {
   EXPECT_NE(test_application()->mainWindowId, 0u);
   EXPECT_NE(test_application()->hudWindowId, 0u);
   EXPECT_NE(test_application()->mainWindowId, test_application()->hudWindowId);
+  // The overlay window, shown over games only, holds its graphics only while shown.
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    if (!quick || window->objectName() != QLatin1String("hud")) continue;
+    EXPECT_FALSE(quick->isPersistentGraphics());
+    EXPECT_FALSE(quick->isPersistentSceneGraph());
+  }
   // Without a core the controllers that need one are not made (their registration says so);
   // nothing else of the root component fails.
   EXPECT_EQ(log.writer->countContaining(LogLevel::Error, ""),

@@ -1,0 +1,15 @@
+#include "client/app/window_drawing.h"
+
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QtGlobal>
+
+#include "client/ui/gl_share_context.h"
+
+void prepare_window_drawing() {
+  GlShareContext::defer();
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
+  for (const char* side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+    if (!qEnvironmentVariableIsSet(side)) qputenv(side, "1024");
+  }
+}
