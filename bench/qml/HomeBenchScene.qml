@@ -2,12 +2,11 @@ import QtQuick
 import velquor
 import "../../tests/qml/pages/home/cards"
 
-// The home bench's window content: the home suite's harness (the main window's names and fonts)
-// with a loader for the page or card under measure and the page loader's 200 ms slide-in.
+// The home bench's window content, of the program's window size: the home suite's harness (the
+// main window's names and fonts) with a loader for the page or card under measure, which the
+// bench moves across the window as the page loader slides a new page in.
 HomeHarness {
     id: main
-
-    readonly property bool sliding: slide.running
 
     function controller(name) {
         switch (name) {
@@ -31,12 +30,12 @@ HomeHarness {
         loader.source = "";
     }
 
-    function slideIn() {
-        slide.restart();
+    function place(x) {
+        loader.x = x;
     }
 
     width: 1440
-    height: 900
+    height: 810
 
     Rectangle {
         anchors.fill: parent
@@ -48,16 +47,5 @@ HomeHarness {
 
         width: main.width
         height: main.height
-    }
-
-    NumberAnimation {
-        id: slide
-
-        target: loader
-        property: "x"
-        from: main.width
-        to: 0
-        duration: 200
-        easing.type: Easing.OutCubic
     }
 }

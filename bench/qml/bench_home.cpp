@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QDir>
+#include <QEasingCurve>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -111,6 +112,8 @@ class HomeScene {
     QMetaObject::invokeMethod(root_, "hide");
     QCoreApplication::processEvents();
   }
+  // Moves the loaded page to `x` in the window (0 where it rests).
+  void place(double x) { QMetaObject::invokeMethod(root_, "place", Q_ARG(QVariant, x)); }
 
  private:
   QTemporaryDir cacheDir_;
@@ -174,6 +177,9 @@ void report_frames(benchmark::State& state, const std::vector<double>& frames,
   report_max_mean(state, "work", work);
 }
 
+// The slide-in's steps: 200 ms at 60 Hz.
+constexpr int kSlideSteps = 12;
+
 const QString kHomePage = QStringLiteral("qrc:/qt/qml/velquor/content/views/HomePage/HomePage.qml");
 
 void BM_HomeFirstFrame(benchmark::State& state) {
@@ -198,28 +204,35 @@ void BM_HomeFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HomeFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The page slides in from the right over 200 ms, as the page loader moves a new page; the
-// longest frame of the slide and the mean are the figures.
+// The page slides in from the right over 200 ms with the page loader's easing, one step for each
+// refresh of a 60 Hz display. Each step's frame is asked for as the last one is shown, as the
+// frame floor's are: the intervals are what the page's frames cost. Left to the page loader's
+// animation, the pace would be Qt's: under a display without vsync its render loop advances the
+// animation a refresh a frame until the window's frames have come faster than half a refresh,
+// and from then on, for the window's lifetime, on a 16 ms timer, so that the figure was either
+// the frames' cost or the timer's and a cheaper page could read as a dearer one.
 void BM_HomeSlideIn(benchmark::State& state) {
   fill_feeds(6);
+  const QEasingCurve easing(QEasingCurve::OutCubic);
+  const double width = scene().view().width();
   std::vector<double> frames;
   std::vector<double> work;
   for (auto _ : state) {
-    QQuickItem* page = scene().load(kHomePage);
+    scene().load(kHomePage);
+    scene().place(width);
     spin_for_frame(&scene().view());
-    std::vector<Clock::time_point> swaps;
     FrameWork costs(&scene().view());
-    const auto connection = QObject::connect(&scene().view(), &QQuickWindow::frameSwapped,
-                                             [&] { swaps.push_back(Clock::now()); });
-    QMetaObject::invokeMethod(scene().root(), "slideIn");
-    spin_until([&] { return scene().root()->property("sliding").toBool() == false; }, 5000);
-    QObject::disconnect(connection);
-    for (std::size_t i = 1; i < swaps.size(); ++i) {
-      frames.push_back(std::chrono::duration<double, std::milli>(swaps[i] - swaps[i - 1]).count());
+    for (int step = 1; step <= kSlideSteps; ++step) {
+      scene().place(width * (1 - easing.valueForProgress(double(step) / kSlideSteps)));
+      const auto start = Clock::now();
+      if (!spin_for_frame(&scene().view())) {
+        state.SkipWithError("no frame");
+        return;
+      }
+      frames.push_back(ms_since(start));
     }
     const std::vector<double> slide = costs.costs();
     work.insert(work.end(), slide.begin(), slide.end());
-    (void)page;
     scene().unload();
   }
   report_frames(state, frames, work);

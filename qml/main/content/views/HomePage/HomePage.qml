@@ -20,6 +20,11 @@ Velquor_Page {
     // own backdrop and count here while open.
     readonly property bool covered: main.overlay || main.blur || ispModal.opened
                                     || (ftueStartModal.item !== null && ftueStartModal.item.opened)
+    // While the page loader slides the page in, moving the loader the page stands in from the
+    // side to its place at 0: the page is drawn from its texture as under a cover, so that each
+    // frame of the slide draws one picture instead of every card, picture and text, and the
+    // optimize button's sweep rests, since each of its steps would draw the texture anew.
+    readonly property bool sliding: homePage.parent !== null && homePage.parent.x !== 0
 
     function showInitialTutorialModal() {
         if (!main.isTutorialStarted)
@@ -33,12 +38,13 @@ Velquor_Page {
         pagesLoader.navigate("views/GeneralSettings/GeneralSettings", "GeneralSettings", null, true);
     }
 
-    layer.enabled: homePage.covered
+    layer.enabled: homePage.covered || homePage.sliding
     // Where the page stands on whole pixels each texel of its picture falls on one pixel: the
     // nearest texel is the very picture that filtering gives, for a fraction of what filtering
     // costs a software renderer on every frame of the cover. Between pixels (a scale that puts
-    // the page at a half pixel) the picture is filtered as any layer.
-    layer.smooth: !(homePage.covered && impl.onWholePixels())
+    // the page at a half pixel) the picture is filtered as any layer, except while it slides:
+    // there the nearest texel moves the picture by whole pixels, which in motion looks the same.
+    layer.smooth: !(homePage.sliding || (homePage.covered && impl.onWholePixels()))
 
     Component.onCompleted: {
         if (SysMonController.enabled)
@@ -106,8 +112,10 @@ Velquor_Page {
 
                 objectName: "recentApps"
                 listViewModel: homePage.games
-                // Stops the optimize button's sweep once the bar is out of the page's view.
-                optimizeSweep: !homePage.covered && homePage.flickable.contentY < recentApps.y + recentApps.height
+                // Stops the optimize button's sweep while the page is covered or slides in, and
+                // once the bar is out of the page's view.
+                optimizeSweep: !homePage.covered && !homePage.sliding
+                               && homePage.flickable.contentY < recentApps.y + recentApps.height
                 isErrorMode: false
                 Layout.topMargin: 36
                 Layout.preferredWidth: containerRoot.width

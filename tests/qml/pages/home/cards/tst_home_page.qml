@@ -19,6 +19,16 @@ HomeHarness {
         }
     }
 
+    // The item the page loader moves while it slides a new page in.
+    Component {
+        id: standComponent
+
+        Item {
+            width: 1200
+            height: 800
+        }
+    }
+
     Component {
         id: gamesComponent
 
@@ -259,6 +269,37 @@ HomeHarness {
             tryVerify(function () { return !page.covered; }, 5000, "the page is given back");
             verify(sweep.movingGradientAnimation);
             verify(!page.layer.enabled);
+        }
+
+        // Sliding in, the page is drawn from its texture, moved by whole pixels, and the sweep
+        // rests; at its place the page is drawn directly again and the sweep goes on.
+        function test_slidingInDrawsThePageOnce_data() {
+            return [
+                { tag: "at the side", x: 1200, sliding: true },
+                { tag: "between pixels", x: 412.5, sliding: true },
+                { tag: "a pixel away", x: 1, sliding: true },
+                { tag: "at its place", x: 0, sliding: false }
+            ];
+        }
+
+        function test_slidingInDrawsThePageOnce(data) {
+            // Made before its stand, so that it also goes first.
+            var page = createTemporaryObject(pageComponent, main);
+            verify(page !== null, "the page was made");
+            var stand = createTemporaryObject(standComponent, main);
+            page.parent = stand;
+            var sweep = findChild(page, "optimizeButton");
+            stand.x = data.x;
+            Frames.waitForFrame(page);
+            compare(page.sliding, data.sliding);
+            compare(page.layer.enabled, data.sliding);
+            compare(sweep.movingGradientAnimation, !data.sliding);
+            if (data.sliding)
+                verify(!page.layer.smooth, "moved by whole pixels");
+            stand.x = 0;
+            Frames.waitForFrame(page);
+            verify(!page.layer.enabled, "drawn directly at its place");
+            verify(sweep.movingGradientAnimation, "the sweep goes on at its place");
         }
 
         function test_noDeveloperStack() {
