@@ -202,7 +202,9 @@ TEST(AppActivationHandOver, ShowsTakesOverOrReportsWhyNot) {
     }
     // A frozen instance: the system still accepts connections to its socket.
     QLocalServer frozen;
-    if (c.frozen) ASSERT_TRUE(frozen.listen(path));
+    if (c.frozen) {
+      ASSERT_TRUE(frozen.listen(path));
+    }
 
     ScriptedLock second;
     second.taken_for = c.taken_for;
