@@ -168,11 +168,14 @@ Loader {
 
     source: "views/Login/Login.qml"
 
-    // The window's own background, of the same colour, lies under every page: a page's fill would
-    // only paint the whole page area a second time at every frame.
+    // The window's own background, of the same colour, lies under every page: a page drawn live
+    // paints no fill, which would only paint the whole page area a second time at every frame. A
+    // page drawn from its picture (under a cover, while it slides in) keeps it: the picture is
+    // made once, and it is composed over the window exactly as before.
     onLoaded: {
-        if (item && item.isTransparent !== undefined)
-            item.isTransparent = true;
+        var page = item;
+        if (page && page.isTransparent !== undefined)
+            page.isTransparent = Qt.binding(function () { return !page.layer.enabled; });
     }
 
     onSourceChanged: {

@@ -94,6 +94,23 @@ TestCase {
         shell.waitForIdle();
     }
 
+    // A page drawn from its picture (the home page under a cover) keeps its fill in the picture,
+    // which is made once; drawn live again, it has none.
+    function test_aPageDrawnFromItsPictureKeepsItsFill() {
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        var home = shell.pagesLoader.item;
+        shell.waitForIdle();
+        verify(!home.layer.enabled);
+        compare(home.isTransparent, true);
+        shell.main.blur = true;
+        tryVerify(function () { return home.layer.enabled; });
+        compare(home.isTransparent, false);
+        shell.main.blur = false;
+        tryVerify(function () { return !home.layer.enabled; });
+        compare(home.isTransparent, true);
+        shell.waitForIdle();
+    }
+
     function test_everyShellIconHasAGlyph() {
         var files = ["Main.qml", "PagesLoader.qml", "DialogQueue.qml", "components/Velquor_Page.qml",
                      "views/Shared/Navbar.qml", "views/Shared/Sidebar.qml", "views/Shared/SidebarModelDelegate.qml",
