@@ -20,7 +20,8 @@ Rectangle {
     readonly property color warningBg: "#1AEB8322"
     readonly property color warningColor: "#EB8322"
 
-    signal twoFactorRequired(string email)
+    // A login asks for a code: the address it went to and the controller's words with the demand.
+    signal twoFactorRequired(string email, string message)
 
     function validateEmail(email) {
         errorLoginRectangle.visible = false;
@@ -128,7 +129,7 @@ Rectangle {
                     + formRectangle.failureLink("password-reset", qsTr("reset it now")) + ".";
             break;
         case LoginController.TwoFactorAuthRequired:
-            formRectangle.twoFactorRequired(textFieldEmail.text);
+            formRectangle.twoFactorRequired(textFieldEmail.text, raw);
             return;
         case LoginController.RecaptchaRequired:
             title = qsTr("Security check required.");
