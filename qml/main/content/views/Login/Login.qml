@@ -9,9 +9,9 @@ import velquor
 // picker, the window buttons, the promotional column and exactly one panel at the right: the
 // login form, the two-factor panel, the password-change panel or the loading panel. The screen
 // owns what decides the panel (`isLoading`, `isTwoFactor`), the single-sign-on provider in use
-// and the loaders of its two modals; its panels read and set these by the screen's id. The
-// two-factor and password-change panels are made the first time they show and kept from then on:
-// most logins never need them, and made at once they would delay the screen's first frame.
+// and the loaders of its two modals; its panels read and set these by the screen's id. All panels
+// but the form are made the first time they show and kept from then on: made at once, hidden,
+// they would delay the screen's first frame (and most logins never need two of them).
 Item {
     id: loginScreen
 
@@ -26,7 +26,15 @@ Item {
 
     // The screen shows while nobody is logged in: the logout that brought it came while no form
     // existed to clear the flag.
-    Component.onCompleted: main.isLogged = false
+    Component.onCompleted: {
+        main.isLogged = false;
+        if (loginScreen.isLoading)
+            loadingRect.active = true;
+    }
+    onIsLoadingChanged: {
+        if (loginScreen.isLoading)
+            loadingRect.active = true;
+    }
     onIsTwoFactorChanged: {
         if (loginScreen.isTwoFactor)
             twoFactorPanel.active = true;
@@ -319,11 +327,24 @@ Item {
             }
         }
 
-        LoadingRect {
+        // The loading panel's place in the row; the panel is made the first time something runs
+        // before the user can go on: at once during an automatic login, else at the first login.
+        Loader {
             id: loadingRect
 
             objectName: "loadingRect"
+            active: false
             visible: loginScreen.isLoading
+            Layout.alignment: Qt.AlignRight
+            Layout.rightMargin: 100
+            Layout.preferredWidth: 380 * resizeAspectRatio
+            Layout.preferredHeight: 422 * resizeAspectRatio
+
+            sourceComponent: Component {
+                LoadingRect {
+                    objectName: "loadingPanel"
+                }
+            }
         }
     }
 }

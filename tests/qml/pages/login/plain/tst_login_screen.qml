@@ -107,12 +107,15 @@ LoginHarness {
             main.autoLoginEnabled = true;
             make({ isLoading: false });
             compare(panels(), ["loginFormRect"]);
+            var places = ["twoFactorPanel", "pwdChangeRect", "loadingRect"];
+            for (var i = 0; i < places.length; ++i)
+                compare(item(places[i]).item, null, places[i] + ": a hidden panel is not made with the screen");
         }
 
         function test_ringTurnsOnlyWhileShown() {
             make();
-            var ring = loading("loadingLogo");
             LoginController.loginStarted();
+            var ring = loading("loadingLogo");
             tryVerify(function () { return ring.rotation > 0; });
             LoginController.loginFailed(LoginController.TokenNotFound, "");
             var stopped = ring.rotation;
