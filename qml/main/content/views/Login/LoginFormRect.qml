@@ -34,7 +34,7 @@ Rectangle {
     // full stop and the digits.
     function loginName() {
         if (textFieldEmail.isPhone)
-            return comboBoxDDI.currentText + "." + textFieldEmail.text;
+            return comboBoxDDI.item.currentText + "." + textFieldEmail.text;
         return textFieldEmail.text;
     }
 
@@ -403,12 +403,18 @@ Rectangle {
                             textFieldEmail.text = digits;
                     }
                     onEditingFinished: textFieldEmail.validateEmailField()
+                    onIsPhoneChanged: {
+                        if (textFieldEmail.isPhone)
+                            comboBoxDDI.active = true;
+                    }
                     Component.onCompleted: textFieldEmail.errorMessage = ""
 
-                    ComboBoxDDI {
+                    // The dialling-code picker of the phone mode, made when the field first
+                    // takes a phone number and kept from then on.
+                    Loader {
                         id: comboBoxDDI
 
-                        objectName: "comboBoxDDI"
+                        active: false
                         width: textFieldEmail.isPhone ? 102 : 0
                         height: textFieldEmail.height - 4
                         opacity: comboBoxDDI.width === 102 ? 1 : 0
@@ -416,8 +422,14 @@ Rectangle {
                         anchors.right: parent.right
                         anchors.rightMargin: 1
                         anchors.verticalCenter: parent.verticalCenter
-                        comboboxColor: "#191D24"
-                        activeFocusOnTab: false
+
+                        sourceComponent: Component {
+                            ComboBoxDDI {
+                                objectName: "comboBoxDDI"
+                                comboboxColor: "#191D24"
+                                activeFocusOnTab: false
+                            }
+                        }
                     }
                 }
             }
