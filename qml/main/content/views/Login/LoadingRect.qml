@@ -5,16 +5,12 @@ import velquor
 // The card the login screen shows in place of its form while something runs before the user
 // can go on (the update check, a login, a change of password): the logo, the turning ring with
 // the login's progress and its status line. It holds no state: the login controller supplies the
-// figures and the screen decides when the card shows.
+// figures and the screen decides when the card shows and where it stands.
 Rectangle {
     id: formRectangle
 
     radius: 6
     color: "#0B0C0F"
-    Layout.alignment: Qt.AlignRight
-    Layout.rightMargin: 100
-    Layout.preferredWidth: 380 * resizeAspectRatio
-    Layout.preferredHeight: 422 * resizeAspectRatio
 
     ColumnLayout {
         id: animRoot

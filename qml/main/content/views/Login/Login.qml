@@ -9,7 +9,9 @@ import velquor
 // picker, the window buttons, the promotional column and exactly one panel at the right: the
 // login form, the two-factor panel, the password-change panel or the loading panel. The screen
 // owns what decides the panel (`isLoading`, `isTwoFactor`), the single-sign-on provider in use
-// and the loaders of its two modals; its panels read and set these by the screen's id.
+// and the loaders of its two modals; its panels read and set these by the screen's id. All panels
+// but the form are made the first time they show and kept from then on: made at once, hidden,
+// they would delay the screen's first frame (and most logins never need two of them).
 Item {
     id: loginScreen
 
@@ -24,7 +26,19 @@ Item {
 
     // The screen shows while nobody is logged in: the logout that brought it came while no form
     // existed to clear the flag.
-    Component.onCompleted: main.isLogged = false
+    Component.onCompleted: {
+        main.isLogged = false;
+        if (loginScreen.isLoading)
+            loadingRect.active = true;
+    }
+    onIsLoadingChanged: {
+        if (loginScreen.isLoading)
+            loadingRect.active = true;
+    }
+    onIsTwoFactorChanged: {
+        if (loginScreen.isTwoFactor)
+            twoFactorPanel.active = true;
+    }
     // The password typed for a change of password goes with the screen.
     Component.onDestruction: loginFormRect.oldPassword = ""
 
@@ -259,32 +273,78 @@ Item {
 
             objectName: "loginFormRect"
             visible: !loginScreen.isLoading && !loginScreen.isTwoFactor
-            onTwoFactorRequired: function (email) {
+            onTwoFactorRequired: function (email, message) {
+                const made = twoFactorPanel.item === null;
                 loginScreen.isTwoFactor = true;
-                twoFactorAuthRect.email = email;
+                twoFactorPanel.item.email = email;
+                // A panel made by this very demand missed the controller's signal that carried
+                // it: it hears the demand from here.
+                if (made)
+                    twoFactorPanel.item.handleLoginFailure(LoginController.TwoFactorAuthRequired, message);
             }
         }
 
-        TwoFactorAuthRect {
-            id: twoFactorAuthRect
+        // The two-factor panel's place in the row; the panel is made once a login asks for a code.
+        Loader {
+            id: twoFactorPanel
 
-            objectName: "twoFactorAuthRect"
+            objectName: "twoFactorPanel"
+            active: false
             visible: loginScreen.isTwoFactor
-            onLoginSuccess: loginScreen.isTwoFactor = false
+            Layout.alignment: Qt.AlignRight
+            Layout.preferredWidth: 380 * resizeAspectRatio
+            Layout.rightMargin: 100
+
+            sourceComponent: Component {
+                TwoFactorAuthRect {
+                    objectName: "twoFactorAuthRect"
+                    onLoginSuccess: loginScreen.isTwoFactor = false
+                }
+            }
         }
 
-        PwdChangeRect {
+        // The password-change panel's place in the row: the login form and the panel show and
+        // hide it by this id; the panel is made the first time the place shows.
+        Loader {
             id: pwdChangeRect
 
             objectName: "pwdChangeRect"
+            active: false
             visible: false
+            Layout.alignment: Qt.AlignRight
+            Layout.rightMargin: 100
+            Layout.preferredWidth: 380 * resizeAspectRatio
+            Layout.preferredHeight: resizeAspectRatio === 1 ? 572 : 472
+            onVisibleChanged: {
+                if (pwdChangeRect.visible)
+                    pwdChangeRect.active = true;
+            }
+
+            sourceComponent: Component {
+                PwdChangeRect {
+                    objectName: "pwdChangeForm"
+                }
+            }
         }
 
-        LoadingRect {
+        // The loading panel's place in the row; the panel is made the first time something runs
+        // before the user can go on: at once during an automatic login, else at the first login.
+        Loader {
             id: loadingRect
 
             objectName: "loadingRect"
+            active: false
             visible: loginScreen.isLoading
+            Layout.alignment: Qt.AlignRight
+            Layout.rightMargin: 100
+            Layout.preferredWidth: 380 * resizeAspectRatio
+            Layout.preferredHeight: 422 * resizeAspectRatio
+
+            sourceComponent: Component {
+                LoadingRect {
+                    objectName: "loadingPanel"
+                }
+            }
         }
     }
 }

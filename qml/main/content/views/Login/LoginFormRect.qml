@@ -20,7 +20,8 @@ Rectangle {
     readonly property color warningBg: "#1AEB8322"
     readonly property color warningColor: "#EB8322"
 
-    signal twoFactorRequired(string email)
+    // A login asks for a code: the address it went to and the controller's words with the demand.
+    signal twoFactorRequired(string email, string message)
 
     function validateEmail(email) {
         errorLoginRectangle.visible = false;
@@ -33,7 +34,7 @@ Rectangle {
     // full stop and the digits.
     function loginName() {
         if (textFieldEmail.isPhone)
-            return comboBoxDDI.currentText + "." + textFieldEmail.text;
+            return comboBoxDDI.item.currentText + "." + textFieldEmail.text;
         return textFieldEmail.text;
     }
 
@@ -128,7 +129,7 @@ Rectangle {
                     + formRectangle.failureLink("password-reset", qsTr("reset it now")) + ".";
             break;
         case LoginController.TwoFactorAuthRequired:
-            formRectangle.twoFactorRequired(textFieldEmail.text);
+            formRectangle.twoFactorRequired(textFieldEmail.text, raw);
             return;
         case LoginController.RecaptchaRequired:
             title = qsTr("Security check required.");
@@ -402,12 +403,18 @@ Rectangle {
                             textFieldEmail.text = digits;
                     }
                     onEditingFinished: textFieldEmail.validateEmailField()
+                    onIsPhoneChanged: {
+                        if (textFieldEmail.isPhone)
+                            comboBoxDDI.active = true;
+                    }
                     Component.onCompleted: textFieldEmail.errorMessage = ""
 
-                    ComboBoxDDI {
+                    // The dialling-code picker of the phone mode, made when the field first
+                    // takes a phone number and kept from then on.
+                    Loader {
                         id: comboBoxDDI
 
-                        objectName: "comboBoxDDI"
+                        active: false
                         width: textFieldEmail.isPhone ? 102 : 0
                         height: textFieldEmail.height - 4
                         opacity: comboBoxDDI.width === 102 ? 1 : 0
@@ -415,8 +422,14 @@ Rectangle {
                         anchors.right: parent.right
                         anchors.rightMargin: 1
                         anchors.verticalCenter: parent.verticalCenter
-                        comboboxColor: "#191D24"
-                        activeFocusOnTab: false
+
+                        sourceComponent: Component {
+                            ComboBoxDDI {
+                                objectName: "comboBoxDDI"
+                                comboboxColor: "#191D24"
+                                activeFocusOnTab: false
+                            }
+                        }
                     }
                 }
             }

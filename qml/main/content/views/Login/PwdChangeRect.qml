@@ -7,7 +7,8 @@ import velquor
 // types, and a button that hands both passwords to the login controller. A successful change
 // starts the network map with the data of the login that led here, without a second login. The
 // login form shows it after such a login; it works inside the login screen only (`loginScreen`,
-// `loginFormRect`, `pwdChangeRect`, `main` by id).
+// `loginFormRect`, `main` by id, and `pwdChangeRect`, its place in the screen's row, which sizes
+// it and which it hides and shows).
 Rectangle {
     id: formRectangle
 
@@ -35,10 +36,6 @@ Rectangle {
 
     color: "#0B0C0F"
     radius: 6
-    Layout.alignment: Qt.AlignRight
-    Layout.rightMargin: 100
-    Layout.preferredWidth: 380 * resizeAspectRatio
-    Layout.preferredHeight: resizeAspectRatio === 1 ? 572 : 472
 
     Connections {
         target: LoginController

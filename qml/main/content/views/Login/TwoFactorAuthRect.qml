@@ -6,7 +6,8 @@ import velquor
 // The second step of a login that needs it: the six characters of the e-mailed code, one field
 // each, handed to the login controller; a new code on request with a wait between requests; one
 // success or error message at a time; a link to help for users who cannot read the mailbox. The
-// outcome comes only from the controller's signals. The login screen shows and hides it.
+// outcome comes only from the controller's signals. The login screen makes it when a login first
+// asks for a code, places it in its row and shows and hides it.
 Rectangle {
     id: root
 
@@ -106,6 +107,27 @@ Rectangle {
         LoginController.resendTwoFactorCode();
     }
 
+    // A refused login or code, as the controller words it.
+    function handleLoginFailure(reason, message) {
+        root.isLoading = false;
+        if (reason === LoginController.TwoFactorAuthRequired) {
+            root.isError = false;
+            root.errorMessage = "";
+            if (String(message).indexOf(root.sentCodeMark) === 0)
+                root.showSuccess(qsTr("A code has been sent."));
+        } else if (reason === LoginController.TwoFactorCodeInvalid) {
+            root.isError = true;
+            root.errorMessage = qsTr("The verification code entered is incorrect. Please try again.");
+        } else if (reason === LoginController.TwoFactorChallengeExpired) {
+            root.isError = true;
+            root.isExpired = true;
+            root.errorMessage = qsTr("The verification code is invalid or has expired. Please try again.");
+        } else {
+            root.isError = true;
+            root.errorMessage = qsTr("Something went wrong. Please try again.");
+        }
+    }
+
     function showSuccess(text) {
         root.isSuccess = true;
         root.successMessage = text;
@@ -143,9 +165,6 @@ Rectangle {
     color: "#0B0C0F"
     radius: 6
     implicitHeight: contentLayout.implicitHeight + 2 * 35 * resizeAspectRatio
-    Layout.alignment: Qt.AlignRight
-    Layout.preferredWidth: 380 * resizeAspectRatio
-    Layout.rightMargin: 100
 
     // The first field takes the keyboard when the panel shows, not while it waits hidden behind
     // the login form: a hidden field holding the focus would take the form's keys and blink its
@@ -183,23 +202,7 @@ Rectangle {
         target: LoginController
 
         function onLoginFailed(reason, message) {
-            root.isLoading = false;
-            if (reason === LoginController.TwoFactorAuthRequired) {
-                root.isError = false;
-                root.errorMessage = "";
-                if (String(message).indexOf(root.sentCodeMark) === 0)
-                    root.showSuccess(qsTr("A code has been sent."));
-            } else if (reason === LoginController.TwoFactorCodeInvalid) {
-                root.isError = true;
-                root.errorMessage = qsTr("The verification code entered is incorrect. Please try again.");
-            } else if (reason === LoginController.TwoFactorChallengeExpired) {
-                root.isError = true;
-                root.isExpired = true;
-                root.errorMessage = qsTr("The verification code is invalid or has expired. Please try again.");
-            } else {
-                root.isError = true;
-                root.errorMessage = qsTr("Something went wrong. Please try again.");
-            }
+            root.handleLoginFailure(reason, message);
         }
 
         function onLoginSuccessful(initialData) {

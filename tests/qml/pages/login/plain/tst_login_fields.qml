@@ -6,7 +6,7 @@ import velquor
 
 // The login form's fields: the e-mail pattern and whitespace rule, the checks as the user types
 // and at submission, the login button, the keys that submit, the password toggle, the check box
-// and the two links.
+// and the two links, and the login name in either mode of the first field.
 LoginHarness {
     id: main
 
@@ -215,6 +215,31 @@ LoginHarness {
             type(item("textFieldPassword"), "secret");
             mouseClick(item("buttonLogin"));
             compare(LoginController.callsOf("startLogin"), [["player@velquor.test", "secret", true]]);
+        }
+
+        // The login name by the field's mode: the e-mail as typed, or in phone mode the picked
+        // dialling code, a full stop and the typed digits. The picker is made for the phone mode.
+        function test_loginNameByMode_data() {
+            return [
+                { tag: "e-mail", phone: false, typed: "player@velquor.test", name: "player@velquor.test" },
+                { tag: "phone, first code", phone: true, typed: "55 5123-4567", name: "+1.5551234567" }
+            ];
+        }
+
+        function test_loginNameByMode(data) {
+            item("textFieldEmail").isPhone = data.phone;
+            var picker = findChild(tc.screen, "comboBoxDDI");
+            if (data.phone) {
+                verify(picker !== null, "the phone mode shows the dialling-code picker");
+                tryCompare(picker, "width", 102);
+                verify(picker.visible);
+            } else {
+                compare(picker, null, "no picker in the e-mail mode");
+            }
+            type(item("textFieldEmail"), data.typed);
+            type(item("textFieldPassword"), "secret");
+            mouseClick(item("buttonLogin"));
+            compare(LoginController.callsOf("startLogin"), [[data.name, "secret", true]]);
         }
 
         function test_refusedStartChangesNothing() {

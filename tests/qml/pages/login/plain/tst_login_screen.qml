@@ -31,12 +31,14 @@ LoginHarness {
             return found;
         }
 
-        // Which panels show, in the row's order.
+        // Which panels show, in the row's order. The two-factor panel is made when a login first
+        // asks for a code: until then it shows nowhere.
         function panels() {
             var shown = [];
             var names = ["loginFormRect", "twoFactorAuthRect", "pwdChangeRect", "loadingRect"];
             for (var i = 0; i < names.length; ++i) {
-                if (item(names[i]).visible)
+                var panel = names[i] === "twoFactorAuthRect" && !item("twoFactorPanel").item ? null : item(names[i]);
+                if (panel !== null && panel.visible)
                     shown.push(names[i]);
             }
             return shown;
@@ -105,12 +107,15 @@ LoginHarness {
             main.autoLoginEnabled = true;
             make({ isLoading: false });
             compare(panels(), ["loginFormRect"]);
+            var places = ["twoFactorPanel", "pwdChangeRect", "loadingRect"];
+            for (var i = 0; i < places.length; ++i)
+                compare(item(places[i]).item, null, places[i] + ": a hidden panel is not made with the screen");
         }
 
         function test_ringTurnsOnlyWhileShown() {
             make();
-            var ring = loading("loadingLogo");
             LoginController.loginStarted();
+            var ring = loading("loadingLogo");
             tryVerify(function () { return ring.rotation > 0; });
             LoginController.loginFailed(LoginController.TokenNotFound, "");
             var stopped = ring.rotation;
@@ -123,11 +128,42 @@ LoginHarness {
         function test_onlyTheShownPanelTakesTheKeyboard() {
             make({ isLoading: false });
             compare(panels(), ["loginFormRect"]);
-            verify(!item("digitInput0").activeFocus, "the hidden code panel leaves the keyboard alone");
+            compare(findChild(tc.screen, "digitInput0"), null, "no code fields before a login asks for a code");
+            item("textFieldEmail").forceActiveFocus();
             LoginController.loginFailed(LoginController.TwoFactorAuthRequired, "");
             compare(panels(), ["twoFactorAuthRect"]);
             tryVerify(function () { return item("digitInput0").activeFocus; }, 2000,
                       "the shown code panel's first field takes the keyboard");
+        }
+
+        // The demand for a code as the shown panel words it, whether the demand made the panel
+        // or found it kept from an earlier one.
+        function test_theDemandIsWordedOnThePanel_data() {
+            var mark = "{8c573b11-3a63-4acd-b961-e766f1dbc6e1}";
+            return [
+                { tag: "first demand, code mailed", earlier: false, message: mark + " sent", shown: "A code has been sent." },
+                { tag: "first demand, no mark", earlier: false, message: "", shown: "" },
+                { tag: "later demand, code mailed", earlier: true, message: mark + " sent", shown: "A code has been sent." },
+                { tag: "later demand, no mark", earlier: true, message: "", shown: "" }
+            ];
+        }
+
+        function test_theDemandIsWordedOnThePanel(data) {
+            make({ isLoading: false });
+            typeCredentials("player@velquor.test", "secret");
+            if (data.earlier) {
+                LoginController.loginFailed(LoginController.TwoFactorAuthRequired, "");
+                LoginController.loginStarted();
+                LoginController.loginFailed(LoginController.TokenNotFound, "");
+                compare(panels(), ["loginFormRect"]);
+            }
+            LoginController.loginFailed(LoginController.TwoFactorAuthRequired, data.message);
+            compare(panels(), ["twoFactorAuthRect"]);
+            var panel = item("twoFactorAuthRect");
+            compare(panel.email, "player@velquor.test");
+            var box = findChild(panel, "twoFactorMessageBox");
+            compare(box.visible ? findChild(panel, "twoFactorMessage").text : "", data.shown);
+            verify(!panel.isError);
         }
 
         function test_loginSignalsMoveThePanels() {
