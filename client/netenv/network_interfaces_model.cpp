@@ -237,9 +237,10 @@ void NetworkInterfacesModel::fillAddresses(const std::shared_ptr<NetworkInterfac
       }
       continue;
     }
-    InterfaceAddress address{entry.ip, entry.ip.protocol() == QAbstractSocket::IPv4Protocol
-                                           ? os.ipv4Internet
-                                           : os.ipv6Internet};
+    InterfaceAddress address;
+    address.address = entry.ip;
+    address.online =
+        entry.ip.protocol() == QAbstractSocket::IPv4Protocol ? os.ipv4Internet : os.ipv6Internet;
     if (!address.online) address.probe.reset(createConnectivityProbe(entry.ip));
     line(LogLevel::Debug, "[NetworkInterfaces] Found IP for interface #%1%: %2% (online: %3%)",
          system.index, entry.ip.toString(), address.online ? 1 : 0);

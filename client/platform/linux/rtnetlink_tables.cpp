@@ -194,23 +194,25 @@ bool change_route(int fd, unsigned& sequence, const RouteRow& row, int metric, b
   request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_ACK | (add ? NLM_F_CREATE | NLM_F_EXCL : 0);
   request.body.rtm_family = static_cast<unsigned char>(row.family);
   request.body.rtm_dst_len = static_cast<unsigned char>(row.route.prefixLength);
-  request.body.rtm_table =
-      row.table < 256 ? static_cast<unsigned char>(row.table) : RT_TABLE_UNSPEC;
+  request.body.rtm_table = row.table < 256 ? static_cast<unsigned char>(row.table)
+                                           : static_cast<unsigned char>(RT_TABLE_UNSPEC);
   request.body.rtm_protocol = row.protocol;
   request.body.rtm_scope = row.scope;
   request.body.rtm_type = row.type;
   const std::size_t capacity = sizeof(request);
+  // The attributes follow the header inside the whole request, which is what the pointer names.
+  auto* message = reinterpret_cast<nlmsghdr*>(&request);
   const unsigned table = row.table;
-  add_attribute(&request.header, capacity, RTA_TABLE, &table, sizeof(table));
-  add_attribute(&request.header, capacity, RTA_OIF, &row.route.interfaceIndex, sizeof(int));
-  add_attribute(&request.header, capacity, RTA_PRIORITY, &metric, sizeof(int));
+  add_attribute(message, capacity, RTA_TABLE, &table, sizeof(table));
+  add_attribute(message, capacity, RTA_OIF, &row.route.interfaceIndex, sizeof(int));
+  add_attribute(message, capacity, RTA_PRIORITY, &metric, sizeof(int));
   if (!row.route.gateway.isNull()) {
     if (row.family == AF_INET) {
       const std::uint32_t gateway = htonl(row.route.gateway.toIPv4Address());
-      add_attribute(&request.header, capacity, RTA_GATEWAY, &gateway, sizeof(gateway));
+      add_attribute(message, capacity, RTA_GATEWAY, &gateway, sizeof(gateway));
     } else {
       const Q_IPV6ADDR gateway = row.route.gateway.toIPv6Address();
-      add_attribute(&request.header, capacity, RTA_GATEWAY, gateway.c, 16);
+      add_attribute(message, capacity, RTA_GATEWAY, gateway.c, 16);
     }
   }
   return exchange(

@@ -48,7 +48,7 @@ struct X11DesktopWindows::Connection {
         xcb_intern_atom(connection, create ? 0 : 1, static_cast<uint16_t>(std::strlen(name)),
                         name),
         nullptr));
-    const xcb_atom_t value = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t value = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     // A name not yet known may become known when a program first uses it.
     if (value != XCB_ATOM_NONE) atoms.insert(name, value);
     return value;

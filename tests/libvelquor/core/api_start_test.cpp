@@ -665,9 +665,13 @@ TEST_F(ApiStartTest, NoLoginWritesItsSecretsToTheLog) {
     ASSERT_FALSE(lines.empty());
     for (const std::string& line : lines) {
       for (const std::string& secret : secrets) {
-        if (!secret.empty()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        if (!secret.empty()) {
+          EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        }
       }
-      if (!encrypted.empty()) EXPECT_EQ(line.find(encrypted), std::string::npos) << line;
+      if (!encrypted.empty()) {
+        EXPECT_EQ(line.find(encrypted), std::string::npos) << line;
+      }
     }
     EXPECT_TRUE(log_.contains("Received e-mail: d***@velquor.test"));
   }

@@ -32,11 +32,14 @@ std::string element(uint32_t field, const std::string& payload) {
   append_element(out, field, payload);
   return out;
 }
-// A varint that takes `bytes` bytes for a small value (padded with continuation bytes).
-std::string long_varint(uint8_t value, std::size_t bytes) {
-  std::string out(bytes - 1, static_cast<char>(0x80));
-  out[0] = static_cast<char>(0x80 | value);
-  out += '\0';
+// A varint that takes `bytes` bytes for `value` (padded with continued groups of zero bits).
+std::string long_varint(uint64_t value, std::size_t bytes) {
+  std::string out;
+  for (std::size_t i = 0; i + 1 < bytes; ++i) {
+    out += static_cast<char>(0x80 | (value & 0x7f));
+    value >>= 7;
+  }
+  out += static_cast<char>(value & 0x7f);
   return out;
 }
 // `depth` groups of field 99 nested in one another.
