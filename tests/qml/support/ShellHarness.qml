@@ -182,6 +182,14 @@ Item {
             Frames.waitForFrame(harness.main, 2000);
     }
 
+    // Waits until every picture the window shows has been read and decoded (a change of size
+    // decodes some anew on a worker thread), then for the frame that shows them.
+    function waitForPictures() {
+        harness.testCase.tryVerify(function () { return VelquorTest.loadingPictures(harness.main).length === 0; },
+                                   harness.patience, "pictures still loading: " + VelquorTest.loadingPictures(harness.main));
+        harness.waitForIdle();
+    }
+
     // Sets the window's size mode (1 large, 0.75 small) and waits until the window has it.
     function setScale(r) {
         harness.main.resizeAspectRatio = r;
@@ -201,6 +209,7 @@ Item {
         for (var i = 0; i < scales.length; ++i) {
             harness.setScale(scales[i]);
             var path = dir + "/" + state + "_r" + Math.round(scales[i] * 100) + ".png";
+            harness.waitForPictures();
             harness.testCase.verify(VelquorTest.saveWindowImage(harness.main, path), "saved " + path);
         }
         harness.setScale(1);
@@ -209,7 +218,7 @@ Item {
     // Saves the window once, at the current size.
     function savePicture(page, name) {
         var dir = VelquorTest.artifactsDir("pages/" + page);
-        harness.waitForIdle();
+        harness.waitForPictures();
         harness.testCase.verify(VelquorTest.saveWindowImage(harness.main, dir + "/" + name + ".png"));
     }
 }

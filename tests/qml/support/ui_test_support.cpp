@@ -69,6 +69,17 @@ void collect_texts(QQuickItem* item, QStringList& texts) {
   for (QQuickItem* child : item->childItems()) collect_texts(child, texts);
 }
 
+// The sources of the pictures that `item` and the items under it show while they are still being
+// read or decoded (an image's status Loading), in scene order.
+void collect_loading_pictures(QQuickItem* item, QStringList& loading) {
+  if (!item || !item->isVisible() || item->opacity() <= 0) return;
+  constexpr int kLoading = 2;  // the image items' Status: Null, Ready, Loading, Error
+  if (item->inherits("QQuickImageBase") && item->property("status").toInt() == kLoading) {
+    loading.append(item->property("source").toString());
+  }
+  for (QQuickItem* child : item->childItems()) collect_loading_pictures(child, loading);
+}
+
 // What one dialog raised through the core's error interface was told, in order.
 class DialogRecord : public QObject {
   Q_OBJECT
@@ -191,6 +202,14 @@ class VelquorTest : public QObject {
     return texts;
   }
 
+  // The pictures `window` shows, popups of its overlay included, that are still loading.
+  Q_INVOKABLE QStringList loadingPictures(QObject* window) const {
+    QStringList loading;
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    if (quick) collect_loading_pictures(quick->contentItem(), loading);
+    return loading;
+  }
+
   // Whether a file dialog (the platform's widget dialog) is on screen, and its window title
   // (empty for a dialog with the default title, and while none shows).
   Q_INVOKABLE bool fileDialogShown() const { return shown_file_dialog() != nullptr; }
@@ -297,7 +316,8 @@ class VelquorTest : public QObject {
     activate(quick);
     for (const QChar c : text) {
       const QString one(c);
-      const int key = c.isLetterOrNumber() ? c.toUpper().unicode() : Qt::Key_unknown;
+      const int key =
+          c.isLetterOrNumber() ? c.toUpper().unicode() : static_cast<int>(Qt::Key_unknown);
       for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent event(type, key, Qt::NoModifier, one);
         QCoreApplication::sendEvent(quick, &event);
