@@ -30,14 +30,13 @@
 #include <QVariantMap>
 #include <QWindow>
 
-#include <cstdlib>
-
 #include "client/app/client_context.h"
 #include "client/capture/divert_driver_detection.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/ui/dialog_callback.h"
 #include "client/ui/error_interface.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
+#include "tests/qml/image_difference.h"
 #include "tests/qml/support/program_under_test.h"
 
 namespace {
@@ -59,25 +58,34 @@ QPointer<ProgramUnderTest> g_program;
 // under half the time; the suites save hundreds of full windows.
 constexpr int kPictureQuality = 80;
 
-void collect_texts(QQuickItem* item, QStringList& texts) {
+// Calls `visit` for `item` and every item under it that shows (visible, not fully transparent),
+// in scene order.
+template <typename Visit>
+void for_each_shown_item(QQuickItem* item, Visit&& visit) {
   if (!item || !item->isVisible() || item->opacity() <= 0) return;
-  const QVariant text = item->property("text");
-  if (text.isValid() && text.canConvert<QString>() && !text.toString().isEmpty() &&
-      item->metaObject()->indexOfProperty("textFormat") >= 0) {
-    texts.append(text.toString());
-  }
-  for (QQuickItem* child : item->childItems()) collect_texts(child, texts);
+  visit(item);
+  for (QQuickItem* child : item->childItems()) for_each_shown_item(child, visit);
+}
+
+void collect_texts(QQuickItem* item, QStringList& texts) {
+  for_each_shown_item(item, [&](QQuickItem* shown) {
+    const QVariant text = shown->property("text");
+    if (text.isValid() && text.canConvert<QString>() && !text.toString().isEmpty() &&
+        shown->metaObject()->indexOfProperty("textFormat") >= 0) {
+      texts.append(text.toString());
+    }
+  });
 }
 
 // The sources of the pictures that `item` and the items under it show while they are still being
 // read or decoded (an image's status Loading), in scene order.
 void collect_loading_pictures(QQuickItem* item, QStringList& loading) {
-  if (!item || !item->isVisible() || item->opacity() <= 0) return;
   constexpr int kLoading = 2;  // the image items' Status: Null, Ready, Loading, Error
-  if (item->inherits("QQuickImageBase") && item->property("status").toInt() == kLoading) {
-    loading.append(item->property("source").toString());
-  }
-  for (QQuickItem* child : item->childItems()) collect_loading_pictures(child, loading);
+  for_each_shown_item(item, [&](QQuickItem* shown) {
+    if (shown->inherits("QQuickImageBase") && shown->property("status").toInt() == kLoading) {
+      loading.append(shown->property("source").toString());
+    }
+  });
 }
 
 // What one dialog raised through the core's error interface was told, in order.
@@ -167,29 +175,9 @@ class VelquorTest : public QObject {
   // -1 when the pictures cannot be compared.
   Q_INVOKABLE int pixelsApart(const QVariant& first, const QVariant& second, int tolerance,
                               int corner) const {
-    const QImage a = first.value<QImage>().convertToFormat(QImage::Format_ARGB32);
-    const QImage b = second.value<QImage>().convertToFormat(QImage::Format_ARGB32);
-    if (a.isNull() || a.size() != b.size()) return -1;
-    const auto in_corner = [&](int x, int y) {
-      return (x < corner || x >= a.width() - corner) && (y < corner || y >= a.height() - corner);
-    };
-    int apart = 0;
-    for (int y = 0; y < a.height(); ++y) {
-      const auto* row_a = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-      const auto* row_b = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-      for (int x = 0; x < a.width(); ++x) {
-        const QRgb pa = row_a[x];
-        const QRgb pb = row_b[x];
-        if (pa == pb || in_corner(x, y)) continue;
-        if (std::abs(qRed(pa) - qRed(pb)) > tolerance ||
-            std::abs(qGreen(pa) - qGreen(pb)) > tolerance ||
-            std::abs(qBlue(pa) - qBlue(pb)) > tolerance ||
-            std::abs(qAlpha(pa) - qAlpha(pb)) > tolerance) {
-          ++apart;
-        }
-      }
-    }
-    return apart;
+    return image_difference(first.value<QImage>(), second.value<QImage>(), tolerance, QRect(),
+                            corner)
+        .pixels;
   }
 
   // The texts of the visible text items that `window` shows, popups of its overlay included, in

@@ -41,6 +41,7 @@
 #include "client/platform/sim/sim_network_information.h"
 #include "client/platform/sim/sim_network_tables.h"
 #include "client/remote/notifications_receiver.h"
+#include "tests/qml/image_difference.h"
 #include "tests/qml/support/program_under_test.h"
 #include "tests/qml/support/ui_test_support.h"
 
@@ -265,28 +266,9 @@ class PagesTest : public QObject {
   // "largest" channel difference; "pixels" is -1 when a picture is missing or the sizes differ.
   Q_INVOKABLE QVariantMap imageDifference(const QString& first, const QString& second,
                                           int tolerance, const QRectF& area = QRectF()) const {
-    const QImage a = QImage(first).convertToFormat(QImage::Format_ARGB32);
-    const QImage b = QImage(second).convertToFormat(QImage::Format_ARGB32);
-    QVariantMap result{{"pixels", -1}, {"largest", 0}};
-    if (a.isNull() || a.size() != b.size()) return result;
-    const QRect bounds = area.isEmpty() ? a.rect() : area.toAlignedRect().intersected(a.rect());
-    int pixels = 0;
-    int largest = 0;
-    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
-      const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-      const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-      for (int x = bounds.left(); x <= bounds.right(); ++x) {
-        const int difference = qMax(qMax(qAbs(qRed(rowA[x]) - qRed(rowB[x])),
-                                         qAbs(qGreen(rowA[x]) - qGreen(rowB[x]))),
-                                    qMax(qAbs(qBlue(rowA[x]) - qBlue(rowB[x])),
-                                         qAbs(qAlpha(rowA[x]) - qAlpha(rowB[x]))));
-        largest = qMax(largest, difference);
-        if (difference > tolerance) ++pixels;
-      }
-    }
-    result.insert("pixels", pixels);
-    result.insert("largest", largest);
-    return result;
+    const ImageDifference difference =
+        image_difference(QImage(first), QImage(second), tolerance, area.toAlignedRect());
+    return QVariantMap{{"pixels", difference.pixels}, {"largest", difference.largest}};
   }
 
  private:
