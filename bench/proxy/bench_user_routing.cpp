@@ -6,11 +6,12 @@
 // - game-like UDP, 128-byte datagrams at 128 Hz (sockperf ping-pong, full round trips): straight
 //   to the server, through one plain user-space relay hop, through a chain of as many plain hops
 //   as the routed path crosses processes (the program, and the testbed, whose bridges and final
-//   server take a datagram in and send it on in one turn of one thread), and routed through the
-//   bridges; p50 and p99 in microseconds (medians over the rounds, the paths in turn each
-//   round), and the routed path's added latency (routed over direct) as a multiple of the relay
-//   hop's (relay over direct) and of the chain's (chain over direct): what the hop count explains
-//   and what is the program's own;
+//   server take a datagram in and send it on in one turn of one thread), through two plain hops
+//   that exchange only the bridge protocol's datagrams (two copies each way, each copy
+//   confirmed), and routed through the bridges; p50 and p99 in microseconds (medians over the
+//   rounds, the paths in turn each round), and the routed path's added latency (routed over
+//   direct) as a multiple of the relay hop's (relay over direct), of the chain's and of the
+//   protocol's floor: what the hop count and the protocol explain and what is the program's own;
 // - bulk TCP (iperf3), upload and download, straight and routed, in Mbit/s at the receiver;
 // - the time from a game process's start to its first answer through the bridges, UDP and TCP
 //   (socat writing one line at its start), in milliseconds.
@@ -31,9 +32,10 @@
 #include <arpa/inet.h>
 #include <linux/perf_event.h>
 #include <netinet/in.h>
-#include <sys/syscall.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,6 +44,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -111,8 +114,8 @@ std::vector<int> threads_of_tree(int root) {
   std::vector<int> tids;
   for (const int pid : pids) {
     std::error_code error;
-    for (const auto& task : fs::directory_iterator(
-             fs::path("/proc") / std::to_string(pid) / "task", error)) {
+    for (const auto& task :
+         fs::directory_iterator(fs::path("/proc") / std::to_string(pid) / "task", error)) {
       tids.push_back(std::stoi(task.path().filename().string()));
     }
   }
@@ -125,6 +128,20 @@ std::uint64_t sleeps_of(int tid) {
     if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::stoull(line.substr(24));
   }
   return 0;
+}
+
+// Nanoseconds a thread has run, from the scheduler's own account.
+std::uint64_t run_time_of(int tid) {
+  std::ifstream schedstat("/proc/" + std::to_string(tid) + "/schedstat");
+  std::uint64_t on_cpu = 0;
+  schedstat >> on_cpu;
+  return on_cpu;
+}
+
+std::uint64_t run_time_of(const std::vector<int>& tids) {
+  std::uint64_t total = 0;
+  for (const int tid : tids) total += run_time_of(tid);
+  return total;
 }
 
 // The sum of counts by name; -1 when one was not counted.
@@ -144,7 +161,9 @@ class TreeWindow {
   explicit TreeWindow(int root) : tids_(threads_of_tree(root)) {
     int id = -1;
     std::ifstream file("/sys/kernel/tracing/events/raw_syscalls/sys_enter/id");
-    if (!(file >> id)) std::ifstream("/sys/kernel/debug/tracing/events/raw_syscalls/sys_enter/id") >> id;
+    if (!(file >> id))
+      std::ifstream("/sys/kernel/debug/tracing/events/raw_syscalls/sys_enter/id") >> id;
+    run_time_ = run_time_of(tids_);
     for (const int tid : tids_) {
       sleeps_ += sleeps_of(tid);
       perf_event_attr attr{};
@@ -169,6 +188,8 @@ class TreeWindow {
     for (const int tid : tids_) now += sleeps_of(tid);
     return now - sleeps_;
   }
+  // Nanoseconds the threads ran in the stretch.
+  std::uint64_t run_time() const { return run_time_of(tids_) - run_time_; }
   // The system calls by thread name (a thread gone by now under "(gone)"); -1 when not counted.
   std::map<std::string, std::int64_t> syscalls_by_name() const {
     std::map<std::string, std::int64_t> by_name;
@@ -191,6 +212,7 @@ class TreeWindow {
  private:
   std::vector<int> tids_;
   std::uint64_t sleeps_ = 0;
+  std::uint64_t run_time_ = 0;
   std::vector<int> counters_;
 };
 
@@ -222,9 +244,12 @@ class Relay {
     ::close(fd_);
   }
   int port() const { return port_; }
+  // The relay's thread, once it runs.
+  std::vector<int> threads() const { return {tid_.load()}; }
 
  private:
   void run() {
+    tid_ = static_cast<int>(::syscall(SYS_gettid));
     char buffer[65536];
     sockaddr_in client{};
     while (!stopping_) {
@@ -245,8 +270,162 @@ class Relay {
   int fd_ = -1;
   int port_ = 0;
   sockaddr_in server_{};
+  std::atomic<int> tid_{0};
   std::atomic<bool> stopping_{false};
   std::thread thread_;
+};
+
+// Two user-space hops that exchange the datagrams the bridge protocol makes for one game datagram
+// each way, and do nothing else: the floor of the routed path's own structure. The near hop (the
+// program's place) sends every datagram of the client as two numbered copies, one over each of
+// its two sockets; the far hop (the testbed's: its bridges and final server on one thread) hands
+// the first copy to the server and confirms each copy over the socket it came on. Answers go back
+// the same way, two copies, and the near hop hands the first to the client and confirms each copy
+// over both sockets, as the program confirms the bridges' copies.
+class ProtocolChain {
+ public:
+  ProtocolChain(const testns::Namespace& ns, int server_port) {
+    ns.run([&] {
+      client_fd_ = loopback_socket();
+      port_ = port_of(client_fd_);
+      for (int i = 0; i < 2; ++i) {
+        near_[i] = loopback_socket();
+        far_[i] = loopback_socket();
+      }
+      for (int i = 0; i < 2; ++i) {
+        connect_to(near_[i], port_of(far_[i]));
+        connect_to(far_[i], port_of(near_[i]));
+      }
+      server_fd_ = loopback_socket();
+      connect_to(server_fd_, server_port);
+    });
+    near_thread_ = std::thread([this] { run_near(); });
+    far_thread_ = std::thread([this] { run_far(); });
+  }
+  ~ProtocolChain() {
+    stopping_ = true;
+    near_thread_.join();
+    far_thread_.join();
+    for (const int fd : {client_fd_, near_[0], near_[1], far_[0], far_[1], server_fd_}) ::close(fd);
+  }
+  ProtocolChain(const ProtocolChain&) = delete;
+  ProtocolChain& operator=(const ProtocolChain&) = delete;
+  int port() const { return port_; }
+  // The two hops' threads, once they run.
+  std::vector<int> threads() const { return {near_tid_.load(), far_tid_.load()}; }
+
+ private:
+  enum : char { kData = 'd', kConfirmation = 'c' };
+  static constexpr std::size_t kHeader = 1 + sizeof(std::uint64_t);
+
+  static int loopback_socket() {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local));
+    return fd;
+  }
+  static int port_of(int fd) {
+    sockaddr_in local{};
+    socklen_t length = sizeof(local);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
+    return ntohs(local.sin_port);
+  }
+  static void connect_to(int fd, int port) {
+    sockaddr_in peer{};
+    peer.sin_family = AF_INET;
+    peer.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    peer.sin_port = htons(static_cast<std::uint16_t>(port));
+    ::connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof(peer));
+  }
+  static void write_header(char* buffer, char kind, std::uint64_t number) {
+    buffer[0] = kind;
+    std::memcpy(buffer + 1, &number, sizeof(number));
+  }
+  static std::uint64_t number_of(const char* buffer) {
+    std::uint64_t number = 0;
+    std::memcpy(&number, buffer + 1, sizeof(number));
+    return number;
+  }
+  // Waits for the next datagram on any of `fds`; false when none came in a while.
+  bool wait(pollfd (&fds)[3]) {
+    for (pollfd& each : fds) each.revents = 0;
+    return ::poll(fds, 3, 100) > 0;
+  }
+
+  void run_near() {
+    near_tid_ = static_cast<int>(::syscall(SYS_gettid));
+    pollfd fds[3] = {{client_fd_, POLLIN, 0}, {near_[0], POLLIN, 0}, {near_[1], POLLIN, 0}};
+    char buffer[65536 + kHeader];
+    sockaddr_in client{};
+    std::uint64_t sent = 0, delivered = 0;
+    while (!stopping_) {
+      if (!wait(fds)) continue;
+      if ((fds[0].revents & POLLIN) != 0) {
+        socklen_t length = sizeof(client);
+        const ssize_t n = ::recvfrom(client_fd_, buffer + kHeader, sizeof(buffer) - kHeader, 0,
+                                     reinterpret_cast<sockaddr*>(&client), &length);
+        if (n >= 0) {
+          write_header(buffer, kData, ++sent);
+          for (const int fd : near_) ::send(fd, buffer, kHeader + static_cast<std::size_t>(n), 0);
+        }
+      }
+      for (int i = 0; i < 2; ++i) {
+        if ((fds[i + 1].revents & POLLIN) == 0) continue;
+        const ssize_t n = ::recv(near_[i], buffer, sizeof(buffer), 0);
+        if (n < static_cast<ssize_t>(kHeader) || buffer[0] != kData) continue;
+        const std::uint64_t number = number_of(buffer);
+        if (number > delivered) {
+          delivered = number;
+          ::sendto(client_fd_, buffer + kHeader, static_cast<std::size_t>(n) - kHeader, 0,
+                   reinterpret_cast<const sockaddr*>(&client), sizeof(client));
+        }
+        char confirmation[kHeader];
+        write_header(confirmation, kConfirmation, number);
+        for (const int fd : near_) ::send(fd, confirmation, sizeof(confirmation), 0);
+      }
+    }
+  }
+
+  void run_far() {
+    far_tid_ = static_cast<int>(::syscall(SYS_gettid));
+    pollfd fds[3] = {{far_[0], POLLIN, 0}, {far_[1], POLLIN, 0}, {server_fd_, POLLIN, 0}};
+    char buffer[65536 + kHeader];
+    std::uint64_t sent = 0, forwarded = 0;
+    while (!stopping_) {
+      if (!wait(fds)) continue;
+      for (int i = 0; i < 2; ++i) {
+        if ((fds[i].revents & POLLIN) == 0) continue;
+        const ssize_t n = ::recv(far_[i], buffer, sizeof(buffer), 0);
+        if (n < static_cast<ssize_t>(kHeader) || buffer[0] != kData) continue;
+        const std::uint64_t number = number_of(buffer);
+        if (number > forwarded) {
+          forwarded = number;
+          ::send(server_fd_, buffer + kHeader, static_cast<std::size_t>(n) - kHeader, 0);
+        }
+        char confirmation[kHeader];
+        write_header(confirmation, kConfirmation, number);
+        ::send(far_[i], confirmation, sizeof(confirmation), 0);
+      }
+      if ((fds[2].revents & POLLIN) != 0) {
+        const ssize_t n = ::recv(server_fd_, buffer + kHeader, sizeof(buffer) - kHeader, 0);
+        if (n >= 0) {
+          write_header(buffer, kData, ++sent);
+          for (const int fd : far_) ::send(fd, buffer, kHeader + static_cast<std::size_t>(n), 0);
+        }
+      }
+    }
+  }
+
+  int client_fd_ = -1;
+  int port_ = 0;
+  int near_[2] = {-1, -1};
+  int far_[2] = {-1, -1};
+  int server_fd_ = -1;
+  std::atomic<int> near_tid_{0}, far_tid_{0};
+  std::atomic<bool> stopping_{false};
+  std::thread near_thread_, far_thread_;
 };
 
 // The routed program this run measures: the environment's choice, else this build's.
@@ -287,6 +466,7 @@ class World {
       const int next = chain.empty() ? kSockperfPort : chain.front()->port();
       chain.insert(chain.begin(), std::make_unique<Relay>(*spaces.host, next));
     }
+    protocol_chain = std::make_unique<ProtocolChain>(*spaces.host, kSockperfPort);
     auto map = [](int port) {
       return kServer + ":" + std::to_string(port) + "=127.0.0.1:" + std::to_string(port);
     };
@@ -313,6 +493,7 @@ class World {
       program->wait(20000);
     }
     program.reset();
+    protocol_chain.reset();
     chain.clear();
     relay.reset();
     servers.clear();
@@ -349,6 +530,7 @@ class World {
   std::unique_ptr<Relay> relay;
   // The game's end first.
   std::vector<std::unique_ptr<Relay>> chain;
+  std::unique_ptr<ProtocolChain> protocol_chain;
   std::unique_ptr<testns::Child> program;
 
  private:
@@ -375,14 +557,42 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
     std::string program;
     std::string address;
     int port;
+    // The threads between the client and its server (the routed path's are the program's
+    // tree's, counted apart).
+    std::vector<int> threads;
     std::vector<double> p50, p99;
+    double round_trips = 0, run_ns = 0;
   };
+  std::vector<int> chain_threads;
+  for (const auto& hop : world->chain) {
+    for (const int tid : hop->threads()) chain_threads.push_back(tid);
+  }
   Path paths[] = {
-      {"direct", "/usr/bin/sockperf", "127.0.0.1", kSockperfPort, {}, {}},
-      {"relay", "/usr/bin/sockperf", "127.0.0.1", world->relay->port(), {}, {}},
-      {"routed", world->game("sockperf"), kServer, kSockperfPort, {}, {}},
-      {"chain", "/usr/bin/sockperf", "127.0.0.1", world->chain.front()->port(), {}, {}},
+      {"direct", "/usr/bin/sockperf", "127.0.0.1", kSockperfPort, {}, {}, {}},
+      {"relay",
+       "/usr/bin/sockperf",
+       "127.0.0.1",
+       world->relay->port(),
+       world->relay->threads(),
+       {},
+       {}},
+      {"routed", world->game("sockperf"), kServer, kSockperfPort, {}, {}, {}},
+      {"chain",
+       "/usr/bin/sockperf",
+       "127.0.0.1",
+       world->chain.front()->port(),
+       chain_threads,
+       {},
+       {}},
+      {"protocol",
+       "/usr/bin/sockperf",
+       "127.0.0.1",
+       world->protocol_chain->port(),
+       world->protocol_chain->threads(),
+       {},
+       {}},
   };
+  double testbed_run_ns = 0;
   // The routed path's sleeps and system calls per round trip: the program's, the testbed's.
   double round_trips = 0, program_sleeps = 0, testbed_sleeps = 0, program_calls = 0;
   bool calls_counted = true;
@@ -406,13 +616,22 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
           program_window.emplace(world->program->pid());
           if (testbed > 0) testbed_window.emplace(testbed);
         }
+        const std::uint64_t ran_before = run_time_of(path.threads);
         const std::string report = world->output_of(
             {path.program, "ping-pong", "-i", path.address, "-p", std::to_string(path.port),
              "--mps", "128", "-m", "128", "-t", std::to_string(kUdpSeconds), "--full-rtt"});
+        path.run_ns += static_cast<double>(run_time_of(path.threads) - ran_before);
+        const std::string key = "ReceivedMessages=";
+        const auto received_at = report.find(key);
+        const double received = received_at == std::string::npos
+                                    ? 0
+                                    : std::stod(report.substr(received_at + key.size()));
+        path.round_trips += received;
         if (routed) {
-          const std::string key = "ReceivedMessages=";
-          const auto at = report.find(key);
-          if (at != std::string::npos) round_trips += std::stod(report.substr(at + key.size()));
+          round_trips += received;
+          const double testbed_ran = testbed_window ? testbed_window->run_time() : 0;
+          path.run_ns += static_cast<double>(program_window->run_time()) - testbed_ran;
+          testbed_run_ns += testbed_ran;
           // The program's tree holds the testbed: its sleeps are the program's own.
           const double testbed_part = testbed_window ? testbed_window->sleeps() : 0;
           program_sleeps += program_window->sleeps() - testbed_part;
@@ -446,6 +665,7 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
   const double relay50 = median(paths[1].p50), relay99 = median(paths[1].p99);
   const double routed50 = median(paths[2].p50), routed99 = median(paths[2].p99);
   const double chain50 = median(paths[3].p50), chain99 = median(paths[3].p99);
+  const double protocol50 = median(paths[4].p50), protocol99 = median(paths[4].p99);
   for (const Path& path : paths) {
     state.counters[std::string(path.name) + "_p50_us"] = median(path.p50);
     state.counters[std::string(path.name) + "_p99_us"] = median(path.p99);
@@ -462,10 +682,15 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
   const double over_chain99 = over_relay(routed99, chain99, direct99);
   state.counters["routed_added_over_chain_p50"] = over_chain50;
   state.counters["routed_added_over_chain_p99"] = over_chain99;
+  const double over_protocol50 = over_relay(routed50, protocol50, direct50);
+  const double over_protocol99 = over_relay(routed99, protocol99, direct99);
+  state.counters["routed_added_over_protocol_p50"] = over_protocol50;
+  state.counters["routed_added_over_protocol_p99"] = over_protocol99;
   if (round_trips > 0) {
     state.counters["routed_program_sleeps_per_rtt"] = program_sleeps / round_trips;
     state.counters["routed_testbed_sleeps_per_rtt"] = testbed_sleeps / round_trips;
-    if (calls_counted) state.counters["routed_program_syscalls_per_rtt"] = program_calls / round_trips;
+    if (calls_counted)
+      state.counters["routed_program_syscalls_per_rtt"] = program_calls / round_trips;
     std::printf(
         "routed, per round trip: the program's threads slept %.2f times, the testbed's %.2f; the "
         "program made %s system calls\n",
@@ -485,6 +710,26 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
                   split.c_str());
     }
   }
+  // What each path's own threads ran per round trip: the work the path does, which on shared
+  // cores stands in the round trip's way.
+  std::string ran;
+  for (const Path& path : paths) {
+    if (&path == &paths[0] || path.round_trips <= 0) continue;
+    char figure[128];
+    std::snprintf(figure, sizeof(figure), "%s%s %.1f", ran.empty() ? "" : ", ", path.name,
+                  path.run_ns / path.round_trips / 1000);
+    ran += figure;
+    state.counters[std::string(path.name) + "_cpu_us_per_rtt"] =
+        path.run_ns / path.round_trips / 1000;
+  }
+  if (paths[2].round_trips > 0) {
+    char figure[96];
+    std::snprintf(figure, sizeof(figure), " (and its testbed %.1f)",
+                  testbed_run_ns / paths[2].round_trips / 1000);
+    ran += figure;
+    state.counters["testbed_cpu_us_per_rtt"] = testbed_run_ns / paths[2].round_trips / 1000;
+  }
+  std::printf("processor time of each path's threads per round trip, us: %s\n", ran.c_str());
   std::printf(
       "UDP 128 Hz round trip, us (p50 / p99): direct %.1f / %.1f, relay hop %.1f / %.1f, "
       "routed %.1f / %.1f; routed's added latency over the relay hop's: p50 %.2fx, p99 %.2fx "
@@ -494,6 +739,13 @@ void BM_UdpRoundTrip128Hz(benchmark::State& state) {
       "a chain of %d relay hops (as many as the routed path crosses processes), us (p50 / p99): "
       "%.1f / %.1f; routed's added latency over the chain's: p50 %.2fx, p99 %.2fx\n",
       kChainHops, chain50, chain99, over_chain50, over_chain99);
+  std::printf(
+      "the protocol's datagrams alone between two plain hops (two copies each way, each copy "
+      "confirmed), us (p50 / p99): %.1f / %.1f; added over direct as a multiple of the relay "
+      "hop's: p50 %.2fx, p99 %.2fx; routed's added latency over this floor's: p50 %.2fx, p99 "
+      "%.2fx\n",
+      protocol50, protocol99, over_relay(protocol50, relay50, direct50),
+      over_relay(protocol99, relay99, direct99), over_protocol50, over_protocol99);
 }
 
 // Mbit/s the receiving end of an iperf3 run counted.
