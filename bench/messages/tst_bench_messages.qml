@@ -5,7 +5,6 @@ import BenchFloor
 import velquor
 import VelquorTest
 import AccountMessagesTest
-import MessageBench
 import "../../tests/qml/support"
 
 // The message views' figures, printed as "FIGURE <name> <value> <unit>" lines. Runs that time

@@ -33,8 +33,19 @@ TestCase {
         return sorted[Math.floor(sorted.length / 2)];
     }
 
-    // Frame times (ms) of `count` frames the window draws while `during` runs each frame.
-    function frameTimes(window, count) {
+    // Each figure's processor time per frame (ms, the median of a FrameCosts recording): the GUI
+    // thread's and the render thread's, with their ratios to the floor.
+    function costFigures(name, costs) {
+        figure(name + "_gui_cpu_median", median(costs.gui), "ms");
+        figure(name + "_render_cpu_median", median(costs.render), "ms");
+    }
+
+    // Frame times (ms) of `count` frames the window draws, each asked for as the last is shown;
+    // with `costs`, what each cost the GUI and render threads goes into costs.gui and
+    // costs.render. The waits run in FrameCosts.waitUntil, which handles a frame shown or an
+    // update request the moment it comes: TestCase's tryVerify and wait handle events in rounds
+    // with 10 ms sleeps between them, which each frame would wait in.
+    function frameTimes(window, count, costs) {
         var times = [];
         var last = VelquorTest.nowNs();
         var frames = 0;
@@ -46,10 +57,17 @@ TestCase {
             if (frames < count)
                 window.update();
         }
+        FrameCosts.start(window);
         window.frameSwapped.connect(swapped);
         window.update();
-        tryVerify(function () { return frames >= count; }, 60000);
+        verify(FrameCosts.waitUntil(function () { return frames >= count; }, 60000));
         window.frameSwapped.disconnect(swapped);
+        var recorded = FrameCosts.stop();
+        if (costs) {
+            // The first frame began before the recording.
+            costs.gui = costs.gui.concat(recorded.gui.slice(1));
+            costs.render = costs.render.concat(recorded.render.slice(1));
+        }
         return times;
     }
 
@@ -82,7 +100,7 @@ TestCase {
             }
             shell.main.frameSwapped.connect(swapped);
             shell.main.sidebarItem.iconClicked(target[0], "bench", target[1]);
-            tryVerify(function () { return first !== 0 && shell.pagesLoader.x === 0; }, 10000);
+            verify(FrameCosts.waitUntil(function () { return first !== 0 && shell.pagesLoader.x === 0; }, 10000));
             shell.main.frameSwapped.disconnect(swapped);
             toFrame.push((first - start) / 1e6);
             slideFrames = slideFrames.concat(frames);
@@ -96,6 +114,7 @@ TestCase {
     function test_2_modalOverTheBlurredPage() {
         var snapshots = [];
         var frames = [];
+        var costs = { "gui": [], "render": [] };
         for (var i = 0; i < 10; ++i) {
             var start = VelquorTest.nowNs();
             var shown = 0;
@@ -105,10 +124,10 @@ TestCase {
             }
             shell.main.frameSwapped.connect(swapped);
             shell.main.blur = true;
-            tryVerify(function () { return shown !== 0; }, 10000);
+            verify(FrameCosts.waitUntil(function () { return shown !== 0; }, 10000));
             shell.main.frameSwapped.disconnect(swapped);
             snapshots.push((shown - start) / 1e6);
-            frames = frames.concat(frameTimes(shell.main, 30).slice(1));
+            frames = frames.concat(frameTimes(shell.main, 30, costs).slice(1));
             shell.main.blur = false;
             wait(30);
         }
@@ -116,6 +135,7 @@ TestCase {
         figure("blur_snapshot_frame_max", Math.max.apply(null, snapshots), "ms");
         figure("frame_over_blur_median", median(frames), "ms");
         figure("frame_over_blur_max", Math.max.apply(null, frames), "ms");
+        costFigures("frame_over_blur", costs);
     }
 
     function test_3_searchKeystrokeToFrame() {
@@ -124,6 +144,10 @@ TestCase {
         var times = [];
         var words = ["d", "de", "dem", "demo", "demo ", "demo a", "demo ar", "demo are", "demo aren", "demo arena",
                      "demo aren", "demo are", "demo", "dem", "de", "d"];
+        // Over all keystrokes, one frame each: the GUI thread's time between two frames shown
+        // (the keystroke's handlers, polish and sync) and the render thread's between two
+        // renderings (the frame's drawing).
+        FrameCosts.start(shell.main);
         for (var round = 0; round < 5; ++round) {
             for (var i = 0; i < words.length; ++i) {
                 var start = VelquorTest.nowNs();
@@ -135,13 +159,19 @@ TestCase {
                 shell.main.frameSwapped.connect(swapped);
                 bar.searchField.text = words[i];
                 shell.main.update();
-                tryVerify(function () { return drawn !== 0; }, 10000);
+                verify(FrameCosts.waitUntil(function () { return drawn !== 0; }, 10000));
                 shell.main.frameSwapped.disconnect(swapped);
                 times.push((drawn - start) / 1e6);
             }
         }
         figure("search_keystroke_to_frame_median", median(times), "ms");
         figure("search_keystroke_to_frame_max", Math.max.apply(null, times), "ms");
+        var costs = FrameCosts.stop();
+        costs.gui.shift();
+        costs.render.shift();
+        costFigures("search_keystroke", costs);
+        // Every thread's, the software rasteriser's workers included, per keystroke.
+        figure("search_keystroke_process_cpu", costs.process, "ms");
         bar.searchField.text = "";
         bar.searchField.focus = false;
     }

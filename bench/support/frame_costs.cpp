@@ -1,0 +1,170 @@
+// What each frame of a window costs the process, for the Quick Test runners of the page
+// benchmarks: the QML singleton BenchFloor.FrameCosts (start, stop, waitUntil), registered
+// with the frame floor's module.
+#include <QtQml/qqml.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QJSValue>
+#include <QObject>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "bench/support/frame_work.h"
+
+namespace {
+
+double thread_cpu_ms() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+double process_cpu_ms() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+QVariantList to_list(const std::vector<double>& values) {
+  QVariantList list;
+  list.reserve(static_cast<qsizetype>(values.size()));
+  for (double value : values) list.append(value);
+  return list;
+}
+
+// What each frame of a window costs the process while a recording runs: the processor time of the
+// GUI thread between two frames shown (the scene's own work: input and timers, bindings, items
+// made, polish), that of the render thread between two renderings (sync, render, and the
+// presentation of the frame before), and the shared recorder's work of each frame. Times in ms;
+// processor time, so that other programs on a shared machine weigh little in the figures.
+class FrameCosts : public QObject {
+  Q_OBJECT
+
+ public:
+  Q_INVOKABLE void start(QObject* object) {
+    stop();
+    auto* window = qobject_cast<QQuickWindow*>(object);
+    if (!window) return;
+    recording_ = std::make_unique<Recording>(window);
+    Recording* recording = recording_.get();
+    // Queued to the recording's own object, so that a frame shown just before the recording ends
+    // is dropped with it instead of reaching it afterwards.
+    recording->swapped = connect(
+        window, &QQuickWindow::frameSwapped, &recording->context,
+        [recording] {
+          const double now = thread_cpu_ms();
+          if (recording->lastGui >= 0) recording->gui.push_back(now - recording->lastGui);
+          recording->lastGui = now;
+        },
+        Qt::QueuedConnection);
+    // The render thread may be inside this while the recording ends: it holds its part.
+    recording->rendered = connect(
+        window, &QQuickWindow::afterRendering, window,
+        [render = recording->render] {
+          const double now = thread_cpu_ms();
+          std::lock_guard lock(render->mutex);
+          if (render->last >= 0) render->costs.push_back(now - render->last);
+          render->last = now;
+        },
+        Qt::DirectConnection);
+  }
+
+  // The windows on screen, each as "class objectName WxH": the threaded render loop advances
+  // animations from each frame it renders only while one window is on screen, and from a timer
+  // of its own otherwise.
+  Q_INVOKABLE QStringList exposedWindows() const {
+    QStringList list;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+      if (!window->isExposed()) continue;
+      list.append(
+          QStringLiteral("%1 %2 %3x%4")
+              .arg(QString::fromLatin1(window->metaObject()->className()), window->objectName())
+              .arg(window->width())
+              .arg(window->height()));
+    }
+    return list;
+  }
+
+  // Runs the event loop until `done()` holds, at most `timeoutMs`; false on the timeout. The loop
+  // sleeps in the system's wait for events, as the program's own loop does, so that a frame shown
+  // or an update request is handled the moment it comes: TestCase's tryVerify and wait process
+  // events in rounds with 10 ms sleeps between them, and each frame of a measured run would
+  // wait in them, once for the frame shown and once for the window's update request.
+  Q_INVOKABLE bool waitUntil(QJSValue done, int timeoutMs) {
+    if (done.call().toBool()) return true;
+    QEventLoop loop;
+    bool held = false;
+    QTimer check;
+    check.setInterval(20);
+    connect(&check, &QTimer::timeout, &loop, [&] {
+      if (done.call().toBool()) {
+        held = true;
+        loop.quit();
+      }
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    check.start();
+    loop.exec();
+    return held || done.call().toBool();
+  }
+
+  // The recording's lists, each a list of ms: "gui", "render", "work"; and "process", the whole
+  // process's processor time over the recording divided by the frames shown.
+  Q_INVOKABLE QVariantMap stop() {
+    if (!recording_) return {};
+    disconnect(recording_->swapped);
+    disconnect(recording_->rendered);
+    QVariantMap result;
+    result.insert("gui", to_list(recording_->gui));
+    {
+      std::lock_guard lock(recording_->render->mutex);
+      result.insert("render", to_list(recording_->render->costs));
+    }
+    result.insert("work", to_list(recording_->work.costs()));
+    const double frames = static_cast<double>(recording_->gui.size());
+    result.insert("process",
+                  frames > 0 ? (process_cpu_ms() - recording_->processStart) / frames : 0.0);
+    recording_.reset();
+    return result;
+  }
+
+ private:
+  struct RenderSide {
+    std::mutex mutex;
+    std::vector<double> costs;
+    double last = -1;
+  };
+  struct Recording {
+    explicit Recording(QQuickWindow* window) : work(window), processStart(process_cpu_ms()) {}
+    FrameWork work;
+    double processStart;
+    QMetaObject::Connection swapped;
+    QMetaObject::Connection rendered;
+    std::vector<double> gui;
+    double lastGui = -1;
+    std::shared_ptr<RenderSide> render = std::make_shared<RenderSide>();
+    QObject context;
+  };
+  std::unique_ptr<Recording> recording_;
+};
+
+void register_frame_costs() {
+  qmlRegisterSingletonType<FrameCosts>(
+      "BenchFloor", 1, 0, "FrameCosts",
+      [](QQmlEngine*, QJSEngine*) -> QObject* { return new FrameCosts; });
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(register_frame_costs)
+
+#include "frame_costs.moc"
