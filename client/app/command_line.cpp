@@ -177,7 +177,8 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
        "and the real-time monitoring pings as the Internet: IPv4[,IPv4...], taken in turn")
       (opt::monitoring_cloud, po::value<std::string>(&monitoring_cloud),
        "Override the real-time monitoring's cloud endpoint (whichever region is chosen) with "
-       "a host name or IPv4 address")
+       "a host name or IPv4 address[:port], the port its TCP pings connect to (443 unless "
+       "given)")
       (opt::gateway_probe, po::value<std::string>(&gateway_probe),
        "Override the host the real-time monitoring's gateway search connects to")
       (opt::connectivity_probe,

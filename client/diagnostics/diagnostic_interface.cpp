@@ -77,7 +77,7 @@ DiagnosticInterface::DiagnosticInterface(std::shared_ptr<NetworkInterface> iface
   internetServer_->setPingProtocol(settings.internetProtocol, 0);
   internetServer_->setHost(settings.internetHost1Address);
   internetServer_->setHost2(settings.internetHost2Address);
-  awsServer_->setPingProtocol(Pinger::Tcp, 443);
+  awsServer_->setPingProtocol(Pinger::Tcp, settings.awsPort);
   awsServer_->setHost(settings.awsEndpoint);
   connect(gatewayServer_, &DiagnosticServer::unreacheable, this,
           &DiagnosticInterface::scheduleGatewayRetry);

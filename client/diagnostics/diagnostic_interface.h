@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 
@@ -20,6 +22,8 @@ struct NetworkInterface;
 // The monitoring settings a new interface starts with.
 struct MonitoringSettings {
   QString awsEndpoint;
+  // The TCP port the cloud server's pings connect to.
+  uint16_t awsPort = 443;
   QString internetHost1Address;
   QString internetHost2Address;
   Pinger::Protocol internetProtocol = Pinger::Icmp;

@@ -126,9 +126,26 @@ Pinger::Protocol DiagnosticsController::gatewayProtocol() {
                   : Pinger::Icmp;
 }
 
+void DiagnosticsController::setCloudEndpointOverride(const QString& endpoint) {
+  cloudEndpointOverride_ = endpoint;
+  cloudPortOverride_ = 443;
+  const qsizetype colon = endpoint.lastIndexOf(QLatin1Char(':'));
+  if (colon <= 0) return;
+  bool number = false;
+  const uint port = endpoint.mid(colon + 1).toUInt(&number);
+  if (!number || port == 0 || port > 65535) return;
+  cloudEndpointOverride_ = endpoint.left(colon);
+  cloudPortOverride_ = static_cast<uint16_t>(port);
+}
+
+QString DiagnosticsController::monitoredAwsEndpoint() {
+  return cloudEndpointOverride_.isEmpty() ? awsEndpoint() : cloudEndpointOverride_;
+}
+
 MonitoringSettings DiagnosticsController::monitoringSettings() {
   MonitoringSettings settings;
-  settings.awsEndpoint = cloudEndpointOverride_.isEmpty() ? awsEndpoint() : cloudEndpointOverride_;
+  settings.awsEndpoint = monitoredAwsEndpoint();
+  if (!cloudEndpointOverride_.isEmpty()) settings.awsPort = cloudPortOverride_;
   if (const auto host = findInternetHost(internetHost1()))
     settings.internetHost1Address = host->primaryIp;
   if (const auto host = findInternetHost(internetHost2()))
@@ -145,7 +162,10 @@ void DiagnosticsController::setAwsEndpoint(const QString& endpoint) {
   }
   if (endpoint == awsEndpoint()) return;
   if (storage_) storage_->internet_diagnostic.aws_endpoint2.set_value(endpoint);
-  for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->setAwsEndpoint(endpoint);
+  // The page shows the choice; the monitors keep probing the command line's host if it names
+  // one.
+  const QString monitored = monitoredAwsEndpoint();
+  for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->setAwsEndpoint(monitored);
   emit awsEndpointChanged(endpoint);
 }
 
@@ -205,7 +225,8 @@ void DiagnosticsController::resetAwsEndpoint() {
   if (storage_) storage_->internet_diagnostic.aws_endpoint2.erase();
   const QString endpoint = awsEndpoint();
   if (endpoint == before) return;
-  for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->setAwsEndpoint(endpoint);
+  const QString monitored = monitoredAwsEndpoint();
+  for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->setAwsEndpoint(monitored);
   emit awsEndpointChanged(endpoint);
 }
 

@@ -70,8 +70,8 @@ class DiagnosticsController : public QObject {
   // Replaces the host table (tests point the hosts at local peers); names stay the keys.
   void setInternetHostTable(const QList<InternetHost>& hosts) { hosts_ = hosts; }
   // The host the monitoring's cloud server probes, whichever endpoint is chosen (the command
-  // line's); empty: the chosen one.
-  void setCloudEndpointOverride(const QString& host) { cloudEndpointOverride_ = host; }
+  // line's), as host[:port] (port 443 without one); empty: the chosen one.
+  void setCloudEndpointOverride(const QString& endpoint);
 
   bool enabled() const { return enabled_; }
   QString awsEndpoint();
@@ -116,6 +116,8 @@ class DiagnosticsController : public QObject {
   std::optional<InternetHost> findInternetHost(const QString& name) const;
   int findInterface(int ifindex) const;
   QString readHost(int which);
+  // The host the cloud server probes: the command line's, else the chosen endpoint.
+  QString monitoredAwsEndpoint();
   void pushHost(int which, const QString& name);
   void rebuildInterfaces();
   void stopInterfaces();
@@ -131,6 +133,7 @@ class DiagnosticsController : public QObject {
   MonitoringEnvironment environment_;
   QList<InternetHost> hosts_;
   QString cloudEndpointOverride_;
+  uint16_t cloudPortOverride_ = 443;
   bool enabled_ = false;
   QList<DiagnosticInterface*> interfaces_;
   DiagnosticInterface* selectedInterface_ = nullptr;

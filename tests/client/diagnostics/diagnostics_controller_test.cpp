@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -86,7 +87,7 @@ class Monitoring : public ::testing::Test {
       server.setClock(clock.clock());
       server.setPingerFactory([this](Pinger::Protocol protocol, uint16_t port, QObject* parent) {
         auto* pinger = new ScriptedPinger(parent);
-        made.push_back({protocol, port});
+        made[pinger] = {protocol, port};
         return pinger;
       });
     };
@@ -109,7 +110,8 @@ class Monitoring : public ::testing::Test {
   FakeClock clock;
   Searches searches;
   SimHostResolver resolver;
-  std::vector<std::pair<Pinger::Protocol, uint16_t>> made;
+  // The protocol and port each pinger was made for.
+  std::map<const Pinger*, std::pair<Pinger::Protocol, uint16_t>> made;
   MonitoringEnvironment environment;
   std::unique_ptr<DiagnosticsController> controller;
 };
@@ -217,6 +219,46 @@ TEST_F(Monitoring, TheCloudEndpointIsLookedUpThroughTheEnvironmentsResolver) {
   }
   EXPECT_EQ(resolver.asked(), QStringList({QStringLiteral("ec2.region-1.example.test"),
                                            QStringLiteral("ec2.region-1.example.test")}));
+}
+
+// The command line's cloud host (host[:port], port 443 without one) is what the monitors probe,
+// whichever region the page chooses or resets to; the page still shows the choice.
+TEST_F(Monitoring, TheCommandLinesCloudHostStaysWhateverRegionIsChosen) {
+  struct Case {
+    const char* override;
+    const char* host;
+    uint16_t port;
+  };
+  const Case cases[] = {{"127.0.0.9:8443", "127.0.0.9", 8443},
+                        {"127.0.0.9", "127.0.0.9", 443},
+                        {"cloud.test:8443", "cloud.test", 8443}};
+  resolver.setAddresses(QStringLiteral("127.0.0.9"), {QHostAddress("127.0.0.9")});
+  resolver.setAddresses(QStringLiteral("cloud.test"), {QHostAddress("127.0.0.9")});
+  const QString chosen = QStringLiteral("ec2.eu-west-2.amazonaws.com");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.override);
+    storage.internet_diagnostic.aws_endpoint2.erase();
+    controller = std::make_unique<DiagnosticsController>(model.get(), &storage, environment);
+    controller->setCloudEndpointOverride(QString::fromLatin1(c.override));
+    controller->setEnabled(true);
+    drain_events();
+    ASSERT_FALSE(controller->interfaces().isEmpty());
+    DiagnosticServer* aws = controller->interfaces()[0]->awsServer();
+    EXPECT_EQ(aws->host(), c.host);
+    controller->setAwsEndpoint(chosen);
+    EXPECT_EQ(controller->awsEndpoint(), chosen);
+    EXPECT_EQ(aws->host(), c.host);
+    controller->resetAwsEndpoint();
+    EXPECT_EQ(aws->host(), c.host);
+    drain_events();
+    aws->tick();
+    const QList<ScriptedPinger*> pingers = aws->findChildren<ScriptedPinger*>();
+    ASSERT_EQ(pingers.size(), 1);
+    EXPECT_EQ(pingers[0]->targets, std::vector<QHostAddress>{QHostAddress("127.0.0.9")});
+    ASSERT_EQ(made.count(pingers[0]), 1u);
+    EXPECT_EQ(made[pingers[0]], std::make_pair(Pinger::Tcp, c.port));
+    controller.reset();
+  }
 }
 
 TEST_F(Monitoring, HostChoicesAreCheckedStoredAndPushed) {

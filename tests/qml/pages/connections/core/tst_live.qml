@@ -195,6 +195,8 @@ TestCase {
         }
 
         // The route table: the bridge route is "Established", then "Lost" with its figures frozen.
+        // Its header's cells have their height from the start.
+        failOnWarning(/RouteDetails\.qml.*implicitHeight/);
         mouseClick(shell.find("routeDetailsButton"));
         tryVerify(function () { return shell.find("routeDetails") !== null; }, shell.patience);
         compare(shell.find("pingChart"), null, "the chart went with its tab");

@@ -83,7 +83,9 @@ Rectangle {
                 required property var modelData
                 required property int column
 
-                implicitHeight: control.height
+                // As tall as the header, from its first layout on: the view's own height is
+                // still 0 when its first cells are made.
+                implicitHeight: control.Layout.preferredHeight
                 color: "transparent"
 
                 Rectangle {
