@@ -125,6 +125,17 @@ uint64_t load_word(const uint8_t* p) noexcept {
   return word;
 }
 
+// The low 32 bits of the varint at `at`, which ends at or before the payload's end; `at` moves
+// behind it.
+inline uint32_t read_one_varint(const uint8_t* bytes, std::size_t& at) noexcept {
+  uint32_t value = 0;
+  for (unsigned shift = 0;; shift += 7) {
+    const uint8_t byte = bytes[at++];
+    if (shift < 32) value |= static_cast<uint32_t>(byte & 0x7F) << shift;
+    if ((byte & 0x80) == 0) return value;
+  }
+}
+
 constexpr std::array<uint32_t, 33> kPrefixMasks = [] {
   std::array<uint32_t, 33> masks{};
   for (uint32_t prefix = 0; prefix <= 32; ++prefix) masks[prefix] = prefix_length_to_mask(prefix);
@@ -316,6 +327,173 @@ int build_ip_range_set(std::span<const uint32_t> networks, std::span<const uint8
   return build_from_lists(networks, prefix_lengths, lower_bound, upper_bound, ranges, arena);
 }
 
+namespace {
+
+// How many of `count` bytes end a varint (have no continuation bit).
+std::size_t count_varint_ends(const uint8_t* bytes, std::size_t count) noexcept {
+  std::size_t total = 0;
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time, counted per byte lane for up to 255 rounds, then summed.
+  const __m128i none = _mm_set1_epi8(-1);
+  while (count - i >= 16) {
+    const std::size_t rounds = std::min<std::size_t>((count - i) / 16, 255);
+    __m128i lanes = _mm_setzero_si128();
+    for (std::size_t round = 0; round < rounds; ++round, i += 16) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+      lanes = _mm_sub_epi8(lanes, _mm_cmpgt_epi8(chunk, none));  // below 0x80: not negative
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    total += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
+  }
+#endif
+  for (; i < count; ++i) total += bytes[i] < 0x80;
+  return total;
+}
+
+// How many of `count` bytes are `value`.
+std::size_t count_bytes_equal(const uint8_t* bytes, std::size_t count, uint8_t value) noexcept {
+  std::size_t total = 0;
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(static_cast<char>(value));
+  while (count - i >= 16) {
+    const std::size_t rounds = std::min<std::size_t>((count - i) / 16, 255);
+    __m128i lanes = _mm_setzero_si128();
+    for (std::size_t round = 0; round < rounds; ++round, i += 16) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(chunk, wanted));
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    total += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
+  }
+#endif
+  for (; i < count; ++i) total += bytes[i] == value;
+  return total;
+}
+
+// Bits of the bytes that end a varint (no continuation bit) among `count` bytes, at most 64.
+inline uint64_t varint_end_bits(const uint8_t* bytes, std::size_t count) noexcept {
+#if defined(__SSE2__)
+  if (count == 64) {
+    uint64_t continued = 0;
+    for (unsigned part = 0; part < 4; ++part) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+      continued |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(chunk)))
+                   << (16 * part);
+    }
+    return ~continued;
+  }
+#endif
+  uint64_t ends = 0;
+  for (std::size_t i = 0; i < count; ++i) ends |= uint64_t{bytes[i] < 0x80} << i;
+  return ends;
+}
+
+// The low 32 bits of a varint of `size` bytes (1 to 8) that `word` begins with: its 7-bit groups
+// joined pairwise, then the pairs, then the two halves, the steps the vector build takes per lane.
+inline uint32_t join_word_varint(uint64_t word, std::size_t size) noexcept {
+  const uint64_t groups = word & (~uint64_t{0} >> (64 - 8 * size)) & ~kHighBits;
+  const uint64_t pairs = (groups & 0x007F007F007F007Full) | ((groups & 0x7F007F007F007F00ull) >> 1);
+  const uint64_t quads = (pairs & 0x00003FFF00003FFFull) | ((pairs & 0x3FFF00003FFF0000ull) >> 2);
+  return static_cast<uint32_t>(quads) | static_cast<uint32_t>(quads >> 32) << 28;
+}
+
+// The build from the packed bytes in plain C++ (with SSE2 where the CPU is x86-64): the same
+// lists taken and left as the vector build's, the same set built. The prefix lengths are
+// checked and counted first and the networks' ends counted, so that the set's array is sized
+// once; then each network is decoded from the eight bytes it begins, straight into its bucket.
+bool build_from_packed_plain(std::span<const uint8_t> network_bytes,
+                             std::span<const uint8_t> prefix_bytes, uint32_t& lower_bound,
+                             uint32_t& upper_bound, IpRangeSet& ranges, IpRangeArena* arena) {
+  const uint8_t* const prefixes = prefix_bytes.data();
+  const std::size_t pairs = prefix_bytes.size();
+  const uint8_t* const bytes = network_bytes.data();
+  const std::size_t length = network_bytes.size();
+  if (pairs == 0 || length == 0 || (bytes[length - 1] & 0x80) != 0) return false;
+
+  // The prefix lengths: one or two different ones, at most 32 (so each is one byte).
+  uint8_t first_prefix = 0xFF;
+  uint8_t second_prefix = 0;
+  for (std::size_t i = 0; i < pairs; ++i) {
+    first_prefix = std::min(first_prefix, prefixes[i]);
+    second_prefix = std::max(second_prefix, prefixes[i]);
+  }
+  if (second_prefix > 32) return false;
+  std::size_t first_count = pairs;
+  if (first_prefix != second_prefix) {
+    first_count = count_bytes_equal(prefixes, pairs, first_prefix);
+    if (first_count + count_bytes_equal(prefixes, pairs, second_prefix) != pairs) {
+      return false;  // a third prefix length
+    }
+  }
+  // As many networks as prefix lengths: as many bytes that end a varint.
+  if (count_varint_ends(bytes, length) != pairs) return false;
+
+  const bool two = first_count != pairs;
+  const uint32_t first_mask = kPrefixMasks[first_prefix];
+  const uint32_t second_mask = kPrefixMasks[second_prefix];
+  uint32_t* const words = IpRangeSetWriter::allocate(ranges, two ? 2 : 1, pairs, arena);
+  uint32_t* const networks = IpRangeSetWriter::networks_of(words);
+  uint32_t* front = networks;
+  uint32_t* back = networks + first_count;
+  std::size_t i = 0;
+  // The network of element `i` into its bucket, without a branch on which bucket; a network
+  // below the one before it in its bucket marks the bucket (bit 0 the first, bit 1 the second)
+  // for sorting.
+  uint32_t last_first = 0;
+  uint32_t last_second = 0;
+  unsigned out_of_order = 0;
+  const auto place = [&](uint32_t value) {
+    const bool first = !two || prefixes[i] == first_prefix;
+    const uint32_t network = value & (first ? first_mask : second_mask);
+    uint32_t* const out = first ? front : back;
+    *out = network;
+    out_of_order |= static_cast<unsigned>(network < (first ? last_first : last_second)) << !first;
+    last_first = first ? network : last_first;
+    last_second = first ? last_second : network;
+    front += first;
+    back += !first;
+    ++i;
+  };
+  // Where each element ends comes from the bits of the bytes that end one, 64 bytes at a time,
+  // so that no element's read waits for the one before it. An element whose eight bytes run past
+  // the payload is read from a copy of the payload's last bytes padded with zeros.
+  uint8_t tail[32] = {};
+  const std::size_t tail_start = length > 16 ? length - 16 : 0;
+  std::memcpy(tail, bytes + tail_start, length - tail_start);
+  std::size_t start = 0;  // of the next element
+  for (std::size_t block = 0; block < length; block += 64) {
+    uint64_t ends = varint_end_bits(bytes + block, std::min<std::size_t>(64, length - block));
+    while (ends != 0) {
+      const std::size_t end = block + static_cast<std::size_t>(__builtin_ctzll(ends)) + 1;
+      ends &= ends - 1;
+      const std::size_t size = end - start;
+      if (size > 8) {
+        place(read_one_varint(bytes, start));  // nine bytes or more
+        continue;
+      }
+      const uint64_t word =
+          length - start >= 8 ? load_word(bytes + start) : load_word(tail + (start - tail_start));
+      place(join_word_varint(word, size));
+      start = end;
+    }
+  }
+
+  if ((out_of_order & 1) != 0) std::sort(networks, networks + first_count);
+  if ((out_of_order & 2) != 0) std::sort(networks + first_count, networks + pairs);
+  const uint32_t ends[2] = {static_cast<uint32_t>(first_count), static_cast<uint32_t>(pairs)};
+  const uint32_t masks[2] = {first_mask, second_mask};
+  finish_buckets(
+      words, two ? 2 : 1, masks, ends, [](const uint32_t*, std::size_t) { return true; },
+      lower_bound, upper_bound);
+  return true;
+}
+
+}  // namespace
+
 // Building a set straight from the element's packed bytes, 16 or 8 elements at a time with the
 // AVX-512 instructions (byte and word lanes, VL, VBMI) where the CPU has them.
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -402,17 +580,6 @@ VELQUOR_AVX512 inline __m256i join_five_byte_varints(__m512i bytes) noexcept {
   const __m512i joined = _mm512_or_si512(_mm512_and_si512(quads, _mm512_set1_epi64(0x0FFFFFFFll)),
                                          _mm512_slli_epi64(_mm512_srli_epi64(quads, 32), 28));
   return _mm512_cvtepi64_epi32(joined);
-}
-
-// The low 32 bits of the varint at `at`, which ends at or before the payload's end; `at` moves
-// behind it.
-inline uint32_t read_one_varint(const uint8_t* bytes, std::size_t& at) noexcept {
-  uint32_t value = 0;
-  for (unsigned shift = 0;; shift += 7) {
-    const uint8_t byte = bytes[at++];
-    if (shift < 32) value |= static_cast<uint32_t>(byte & 0x7F) << shift;
-    if ((byte & 0x80) == 0) return value;
-  }
 }
 
 // The terminator bits of 16 lanes of 4 bytes and of 8 lanes of 5 bytes.
@@ -567,7 +734,7 @@ VELQUOR_AVX512 bool build_from_packed_vector(std::span<const uint8_t> network_by
 #pragma GCC diagnostic pop
 #endif
 
-bool packed_ranges_build_available() noexcept {
+bool packed_ranges_vector_available() noexcept {
 #ifdef VELQUOR_PACKED_RANGES_VECTOR
   return cpu_has_packed_ranges_vector();
 #else
@@ -575,12 +742,21 @@ bool packed_ranges_build_available() noexcept {
 #endif
 }
 
-bool build_ip_range_set_from_packed(std::span<const uint8_t> networks,
-                                    std::span<const uint8_t> prefix_lengths, uint32_t& lower_bound,
-                                    uint32_t& upper_bound, IpRangeSet& ranges,
-                                    IpRangeArena* arena) {
+bool packed_ranges_build_available() noexcept { return true; }
+
+bool build_ip_range_set_from_packed_plain(std::span<const uint8_t> networks,
+                                          std::span<const uint8_t> prefix_lengths,
+                                          uint32_t& lower_bound, uint32_t& upper_bound,
+                                          IpRangeSet& ranges, IpRangeArena* arena) {
+  return build_from_packed_plain(networks, prefix_lengths, lower_bound, upper_bound, ranges, arena);
+}
+
+bool build_ip_range_set_from_packed_vector(std::span<const uint8_t> networks,
+                                           std::span<const uint8_t> prefix_lengths,
+                                           uint32_t& lower_bound, uint32_t& upper_bound,
+                                           IpRangeSet& ranges, IpRangeArena* arena) {
 #ifdef VELQUOR_PACKED_RANGES_VECTOR
-  if (packed_ranges_build_available()) {
+  if (cpu_has_packed_ranges_vector()) {
     return build_from_packed_vector(networks, prefix_lengths, lower_bound, upper_bound, ranges,
                                     arena);
   }
@@ -588,6 +764,19 @@ bool build_ip_range_set_from_packed(std::span<const uint8_t> networks,
   (void)networks, (void)prefix_lengths, (void)lower_bound, (void)upper_bound, (void)ranges,
       (void)arena;
   return false;
+}
+
+bool build_ip_range_set_from_packed(std::span<const uint8_t> networks,
+                                    std::span<const uint8_t> prefix_lengths, uint32_t& lower_bound,
+                                    uint32_t& upper_bound, IpRangeSet& ranges,
+                                    IpRangeArena* arena) {
+#ifdef VELQUOR_PACKED_RANGES_VECTOR
+  if (cpu_has_packed_ranges_vector()) {
+    return build_from_packed_vector(networks, prefix_lengths, lower_bound, upper_bound, ranges,
+                                    arena);
+  }
+#endif
+  return build_from_packed_plain(networks, prefix_lengths, lower_bound, upper_bound, ranges, arena);
 }
 
 }  // namespace libvelquor

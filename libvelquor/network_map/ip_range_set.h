@@ -88,19 +88,33 @@ int build_ip_range_set(std::span<const uint32_t> networks, std::span<const uint8
 
 // Builds `ranges` and its bounds straight from an element's bytes: `networks` the payload of its
 // one packed networks field, `prefix_lengths` the payload of its one packed prefix-lengths field.
-// The same set as build_ip_range_set gives for the decoded lists, for the usual lists only, on
-// CPUs with the vector instructions it uses: as many networks as prefix lengths, every prefix
-// length one byte of at most 32, at most two different ones. Returns false without building
-// anything for other lists; the caller then builds from the decoded lists. Throws std::bad_alloc
+// The same set as build_ip_range_set gives for the decoded lists, for the usual lists only: as
+// many networks as prefix lengths, every prefix length one byte of at most 32, at most two
+// different ones, the networks' last element whole. Returns false without building anything for
+// other lists; the caller then builds from the decoded lists. On CPUs with the AVX-512
+// instructions it uses (F, BW, VL, VBMI, BMI2) it reads 16 or 8 elements at a time, elsewhere one
+// at a time in plain C++; both take the same lists and build the same set. Throws std::bad_alloc
 // when memory runs out.
 bool build_ip_range_set_from_packed(std::span<const uint8_t> networks,
                                     std::span<const uint8_t> prefix_lengths, uint32_t& lower_bound,
                                     uint32_t& upper_bound, IpRangeSet& ranges,
                                     IpRangeArena* arena = nullptr);
+// The two builds behind it, each on its own, to compare them: the plain one runs on any CPU; the
+// vector one returns false without building anything where the CPU lacks its instructions.
+bool build_ip_range_set_from_packed_plain(std::span<const uint8_t> networks,
+                                          std::span<const uint8_t> prefix_lengths,
+                                          uint32_t& lower_bound, uint32_t& upper_bound,
+                                          IpRangeSet& ranges, IpRangeArena* arena = nullptr);
+bool build_ip_range_set_from_packed_vector(std::span<const uint8_t> networks,
+                                           std::span<const uint8_t> prefix_lengths,
+                                           uint32_t& lower_bound, uint32_t& upper_bound,
+                                           IpRangeSet& ranges, IpRangeArena* arena = nullptr);
 
-// Whether build_ip_range_set_from_packed builds on this CPU; without the instructions it needs it
-// leaves every list to the build from the decoded lists.
+// Whether build_ip_range_set_from_packed builds the usual lists on this CPU: true on every CPU,
+// by the vector build or the plain one.
 bool packed_ranges_build_available() noexcept;
+// Whether this CPU has the instructions of the vector build.
+bool packed_ranges_vector_available() noexcept;
 
 // Checks a packed list of prefix lengths (the payload of one packed field) without keeping it:
 // 0 when every element is at most 32 (of a varint the low 32 bits count), 111 at the first one

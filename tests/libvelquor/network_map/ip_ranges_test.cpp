@@ -490,17 +490,41 @@ std::span<const uint8_t> bytes_of(const std::string& text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
+using PackedBuild = bool (*)(std::span<const uint8_t>, std::span<const uint8_t>, uint32_t&,
+                             uint32_t&, IpRangeSet&, IpRangeArena*);
+
+// The bytes' builds to check on this CPU: the one callers use, the plain one, and the vector one
+// where the CPU has its instructions.
+std::vector<std::pair<const char*, PackedBuild>> packed_builds() {
+  std::vector<std::pair<const char*, PackedBuild>> builds = {
+      {"build", build_ip_range_set_from_packed},
+      {"plain build", build_ip_range_set_from_packed_plain}};
+  if (packed_ranges_vector_available()) {
+    builds.emplace_back("vector build", build_ip_range_set_from_packed_vector);
+  } else {
+    std::printf("[ INFO ] no vector build on this CPU: the plain build is checked alone\n");
+  }
+  return builds;
+}
+
+// Whether the next array `arena` hands out lies right behind the set's, as it does when the set
+// took its array from the arena's block and exactly as many words as it holds.
+bool arena_continues_after(IpRangeArena& arena, const IpRangeSet& set) {
+  const std::span<const uint32_t> last = set.networks(set.bucket_count() - 1);
+  return arena.allocate(1).get() == last.data() + last.size();
+}
+
 // Builds from the packed bytes and checks the result against the build from the decoded lists
 // (each element the low 32 bits of its varint, as the generated parser keeps it). Returns
 // whether the bytes' builder took the lists.
-bool packed_build_matches(const std::vector<uint64_t>& networks, const std::string& prefixes,
-                          const std::string& what) {
+bool packed_build_matches(PackedBuild build, const std::vector<uint64_t>& networks,
+                          const std::string& prefixes, const std::string& what) {
   const std::string network_payload = packed_payload(networks);
   IpRangeArena arena;
   IpRangeSet set;
   uint32_t lower = 7, upper = 9;
-  const bool built = build_ip_range_set_from_packed(bytes_of(network_payload), bytes_of(prefixes),
-                                                    lower, upper, set, &arena);
+  const bool built =
+      build(bytes_of(network_payload), bytes_of(prefixes), lower, upper, set, &arena);
   if (!built) {
     EXPECT_TRUE(set.empty()) << what;
     EXPECT_EQ(lower, 7u) << what;
@@ -521,22 +545,22 @@ bool packed_build_matches(const std::vector<uint64_t>& networks, const std::stri
   return true;
 }
 
-// Whether this CPU has what the bytes' builder needs: without it every list is left to the
-// decoded lists' build.
-bool packed_builder_runs() {
+TEST(IpRangeSet, PackedBuildRunsOnEveryCpu) {
+  EXPECT_TRUE(packed_ranges_build_available());
   IpRangeSet set;
   uint32_t lower = 0, upper = 0;
-  return build_ip_range_set_from_packed(bytes_of(varint(ip("10.0.0.0"))), bytes_of("\x08"), lower,
-                                        upper, set);
+  ASSERT_TRUE(build_ip_range_set_from_packed(bytes_of(varint(ip("10.1.2.3"))), bytes_of("\x08"),
+                                             lower, upper, set));
+  EXPECT_EQ(networks_of(set, 0), std::vector<uint32_t>{ip("10.0.0.0")});
+  EXPECT_EQ(lower, ip("10.0.0.0"));
+  EXPECT_EQ(upper, ip("10.255.255.255"));
 }
 
-// The bytes' builder reads 16 four-byte or 8 five-byte elements at a time and any other element
-// alone; whatever the mix, it builds the set of the decoded lists, and it leaves every list that
-// is not one or two one-byte prefix lengths per network to that build.
+// The vector build reads 16 four-byte or 8 five-byte elements at a time and any other element
+// alone, the plain build one element at a time from the eight bytes it begins; whatever the mix,
+// each builds the set of the decoded lists, and leaves every list that is not one or two one-byte
+// prefix lengths per network to that build.
 TEST(IpRangeSet, BuildFromPackedBytesMatchesTheDecodedListsBuild) {
-  const bool runs = packed_builder_runs();
-  if (!runs)
-    std::printf("[ INFO ] no vector build on this CPU: lists are left to the list build\n");
   const uint64_t ten = ip("10.0.0.0");    // four bytes
   const uint64_t high = ip("200.1.2.0");  // five bytes
   const auto run = [](std::size_t count, uint64_t first, uint64_t step) {
@@ -556,6 +580,8 @@ TEST(IpRangeSet, BuildFromPackedBytesMatchesTheDecodedListsBuild) {
   std::vector<uint64_t> with_long = run(40, high, 256);
   with_long[5] |= 0xFFFFFFFF00000000ull;  // ten bytes; the low 32 bits count
   with_long[20] = 0x1F00000000ull | ten;  // six bytes
+  std::vector<uint64_t> long_last = run(3, high, 256);
+  long_last.back() |= 0xFFFFFFFF00000000ull;  // ten bytes at the payload's end
   std::vector<uint64_t> out_of_order = run(40, ten, 256);
   std::swap(out_of_order[3], out_of_order[30]);
   std::swap(out_of_order[4], out_of_order[31]);
@@ -563,7 +589,7 @@ TEST(IpRangeSet, BuildFromPackedBytesMatchesTheDecodedListsBuild) {
     const char* what;
     std::vector<uint64_t> networks;
     std::string prefixes;
-    bool taken;  // on a CPU where the builder runs
+    bool taken;
   } cases[] = {
       {"one four-byte network", {ten}, "\x18", true},
       {"one five-byte network", {high}, "\x18", true},
@@ -577,6 +603,7 @@ TEST(IpRangeSet, BuildFromPackedBytesMatchesTheDecodedListsBuild) {
        true},
       {"one-, four- and five-byte networks mixed", mixed, alternating(70, "\x18\x08"), true},
       {"six- and ten-byte networks among five-byte ones", with_long, std::string(40, '\x18'), true},
+      {"a ten-byte network last", long_last, std::string(3, '\x18'), true},
       {"out of order in the one bucket", out_of_order, std::string(40, '\x18'), true},
       {"out of order in both buckets", out_of_order, alternating(40, "\x18\x10"), true},
       {"repeated networks", {ten, ten, ten, high, high}, "\x18\x18\x18\x18\x18", true},
@@ -589,37 +616,181 @@ TEST(IpRangeSet, BuildFromPackedBytesMatchesTheDecodedListsBuild) {
       {"more prefix lengths than networks", run(16, ten, 256), std::string(17, '\x18'), false},
       {"no ranges", {}, "", false},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(packed_build_matches(c.networks, c.prefixes, c.what), runs && c.taken) << c.what;
-  }
-
-  // Networks whose last element is cut by the payload's end.
-  std::string cut = packed_payload(run(9, high, 256));
-  cut.back() = static_cast<char>(0x81);
-  IpRangeSet set;
-  uint32_t lower = 0, upper = 0;
-  EXPECT_FALSE(build_ip_range_set_from_packed(bytes_of(cut), bytes_of(std::string(9, '\x18')),
-                                              lower, upper, set));
-  EXPECT_TRUE(set.empty());
-
-  // Random lists: lengths around the 16- and 8-element steps, networks of every length.
-  std::mt19937 random(2718);
-  for (int round = 0; round < 400; ++round) {
-    const std::size_t count = 1 + random() % (round % 2 ? 40 : 300);
-    std::vector<uint64_t> networks(count);
-    const int kind = round % 4;
-    for (uint64_t& network : networks) {
-      const uint32_t word = static_cast<uint32_t>(random());
-      network = kind == 0   ? (word & 0x0FFFFFFFu) | 0x00200000u  // four bytes
-                : kind == 1 ? word | 0x10000000u                  // five bytes
-                            : word >> (random() % 32);            // any length
-      if (kind == 3 && random() % 16 == 0) network |= uint64_t{random()} << 32;
+  for (const auto& [name, build] : packed_builds()) {
+    for (const auto& c : cases) {
+      EXPECT_EQ(packed_build_matches(build, c.networks, c.prefixes, c.what), c.taken)
+          << name << ": " << c.what;
     }
-    const char first = static_cast<char>(random() % 33);
-    const char second = random() % 3 == 0 ? first : static_cast<char>(random() % 33);
-    std::string prefixes;
-    for (std::size_t i = 0; i < count; ++i) prefixes += random() % 5 == 0 ? second : first;
-    EXPECT_EQ(packed_build_matches(networks, prefixes, "round " + std::to_string(round)), runs);
+
+    // Networks whose last element is cut by the payload's end.
+    std::string cut = packed_payload(run(9, high, 256));
+    cut.back() = static_cast<char>(0x81);
+    IpRangeSet set;
+    uint32_t lower = 0, upper = 0;
+    EXPECT_FALSE(build(bytes_of(cut), bytes_of(std::string(9, '\x18')), lower, upper, set, nullptr))
+        << name;
+    EXPECT_TRUE(set.empty()) << name;
+
+    // Random lists: lengths around the 16- and 8-element steps, networks of every length.
+    std::mt19937 random(2718);
+    for (int round = 0; round < 400; ++round) {
+      const std::size_t count = 1 + random() % (round % 2 ? 40 : 300);
+      std::vector<uint64_t> networks(count);
+      const int kind = round % 4;
+      for (uint64_t& network : networks) {
+        const uint32_t word = static_cast<uint32_t>(random());
+        network = kind == 0   ? (word & 0x0FFFFFFFu) | 0x00200000u  // four bytes
+                  : kind == 1 ? word | 0x10000000u                  // five bytes
+                              : word >> (random() % 32);            // any length
+        if (kind == 3 && random() % 16 == 0) network |= uint64_t{random()} << 32;
+      }
+      const char first = static_cast<char>(random() % 33);
+      const char second = random() % 3 == 0 ? first : static_cast<char>(random() % 33);
+      std::string prefixes;
+      for (std::size_t i = 0; i < count; ++i) prefixes += random() % 5 == 0 ? second : first;
+      EXPECT_TRUE(packed_build_matches(build, networks, prefixes, "round " + std::to_string(round)))
+          << name;
+    }
+  }
+}
+
+// The elements of a packed list as the datacenter's list path collects them: the low 32 bits of
+// each varint, an element cut by the payload's end kept with the bits it has.
+std::vector<uint32_t> parser_list(const std::string& payload) {
+  std::vector<uint32_t> values;
+  std::size_t at = 0;
+  while (at < payload.size()) {
+    uint64_t value = 0;
+    unsigned shift = 0;
+    uint8_t byte = 0;
+    do {
+      byte = static_cast<uint8_t>(payload[at++]);
+      if (shift < 64) value |= uint64_t{byte & 0x7Fu} << shift;
+      shift += 7;
+    } while ((byte & 0x80) != 0 && at < payload.size());
+    values.push_back(static_cast<uint32_t>(value));
+  }
+  return values;
+}
+
+// The outcome of one build: whether it built (or the list build's code), the set, its bounds,
+// and whether the arena's next array follows the set's.
+struct PackedOutcome {
+  bool built = false;
+  int code = 0;
+  IpRangeSet set;
+  uint32_t lower = 7, upper = 9;
+  bool arena_follows = false;
+};
+
+PackedOutcome packed_outcome(PackedBuild build, const std::string& networks,
+                             const std::string& prefixes) {
+  PackedOutcome outcome;
+  IpRangeArena arena;
+  outcome.built = build(bytes_of(networks), bytes_of(prefixes), outcome.lower, outcome.upper,
+                        outcome.set, &arena);
+  outcome.arena_follows = outcome.built && arena_continues_after(arena, outcome.set);
+  return outcome;
+}
+
+PackedOutcome list_outcome(const std::string& networks, const std::string& prefixes) {
+  PackedOutcome outcome;
+  IpRangeArena arena;
+  outcome.code = build_ip_range_set(parser_list(networks), parser_list(prefixes), outcome.lower,
+                                    outcome.upper, outcome.set, &arena);
+  outcome.built = outcome.code == 0;
+  outcome.arena_follows =
+      outcome.built && !outcome.set.empty() && arena_continues_after(arena, outcome.set);
+  return outcome;
+}
+
+void expect_same_build(const PackedOutcome& a, const PackedOutcome& b, const std::string& what) {
+  EXPECT_TRUE(a.set == b.set) << what;
+  EXPECT_EQ(a.lower, b.lower) << what;
+  EXPECT_EQ(a.upper, b.upper) << what;
+  EXPECT_EQ(a.arena_follows, b.arena_follows) << what;
+}
+
+// The plain build against the list build that the datacenter falls back to, element count by
+// element count around the vector build's steps (8 and 16 elements, 64 bytes), for networks of
+// each varint length and mixed, and for every way a list can be of a kind the bytes' build
+// leaves: each list it takes is built exactly as the list build builds it, from the same arena;
+// each it leaves is left untouched. Where the CPU has the vector build, it must agree with the
+// plain one on every list.
+TEST(IpRangeSet, PlainPackedBuildMatchesTheListBuildAndTheVectorBuild) {
+  enum class Change { none, reversed, repeated, last_cut, one_network_more, one_prefix_more };
+  const struct {
+    const char* what;
+    std::string pattern;  // prefix lengths, one byte each, repeated over the elements
+    Change change;
+    bool taken;
+    std::size_t fewest = 1;  // elements the shape needs
+  } shapes[] = {
+      {"one prefix length", "\x18", Change::none, true},
+      {"prefix length 0 alone", std::string(1, '\x00'), Change::none, true},
+      {"prefix length 32 alone", "\x20", Change::none, true},
+      {"two prefix lengths", "\x17\x18\x18", Change::none, true},
+      {"prefix lengths 0 and 32", std::string("\x20\x00", 2), Change::none, true},
+      {"two prefix lengths, out of order", "\x10\x18", Change::reversed, true},
+      {"repeated networks", "\x18\x10\x10", Change::repeated, true},
+      {"three prefix lengths", "\x08\x10\x18", Change::none, false, 3},
+      {"prefix length 33", "\x21\x18\x18", Change::none, false},
+      {"prefix length 127", "\x7f\x18", Change::none, false},
+      {"prefix length 32 in two bytes", std::string("\xa0\x00", 2), Change::none, false},
+      {"last network cut", "\x18", Change::last_cut, false},
+      {"one network more", "\x18\x10", Change::one_network_more, false},
+      {"one prefix length more", "\x18\x10", Change::one_prefix_more, false},
+  };
+  // Networks of one varint length each (1 to 5 bytes), and all lengths in turn (0).
+  const uint32_t firsts[] = {0, 0x05, 0x0100, 0x04'0000, 0x0A00'0000, 0xC801'0200};
+  const unsigned steps[] = {0, 0, 7, 14, 20, 20};  // shifts that keep 130 networks in their length
+  const std::size_t counts[] = {1, 2, 7, 8, 9, 12, 13, 15, 16, 17, 31, 32, 33, 63, 64, 65, 130};
+  const std::vector<std::pair<const char*, PackedBuild>> builds = packed_builds();
+  const bool with_vector = builds.size() > 2;
+  for (const auto& shape : shapes) {
+    for (std::size_t size = 0; size <= 5; ++size) {
+      for (const std::size_t count : counts) {
+        if (count < shape.fewest) continue;
+        const std::string what = std::string(shape.what) + ", " + std::to_string(count) +
+                                 " networks of " + std::to_string(size) + " bytes";
+        std::vector<uint64_t> values;
+        for (std::size_t i = 0; i < count; ++i) {
+          const std::size_t bytes = size != 0 ? size : 1 + i % 5;
+          values.push_back(firsts[bytes] + (i << steps[bytes]) / 3);
+        }
+        if (shape.change == Change::reversed) std::reverse(values.begin(), values.end());
+        if (shape.change == Change::repeated)
+          std::fill(values.begin() + count / 2, values.end(), values[count / 2]);
+        std::string prefixes;
+        for (std::size_t i = 0; i < count; ++i) prefixes += shape.pattern[i % shape.pattern.size()];
+        std::string networks = packed_payload(values);
+        if (shape.change == Change::last_cut)
+          networks.back() = static_cast<char>(networks.back() | 0x80);
+        if (shape.change == Change::one_network_more)
+          networks += varint(firsts[size == 0 ? 4 : size]);
+        if (shape.change == Change::one_prefix_more) prefixes += shape.pattern[0];
+
+        const PackedOutcome plain =
+            packed_outcome(build_ip_range_set_from_packed_plain, networks, prefixes);
+        EXPECT_EQ(plain.built, shape.taken) << what;
+        if (plain.built) {
+          const PackedOutcome lists = list_outcome(networks, prefixes);
+          EXPECT_EQ(lists.code, 0) << what;
+          EXPECT_TRUE(plain.arena_follows) << what;
+          expect_same_build(plain, lists, what);
+        } else {
+          EXPECT_TRUE(plain.set.empty()) << what;
+          EXPECT_EQ(plain.lower, 7u) << what;
+          EXPECT_EQ(plain.upper, 9u) << what;
+        }
+        if (with_vector) {
+          const PackedOutcome vector =
+              packed_outcome(build_ip_range_set_from_packed_vector, networks, prefixes);
+          EXPECT_EQ(vector.built, plain.built) << what;
+          expect_same_build(vector, plain, what);
+        }
+      }
+    }
   }
 }
 
