@@ -43,23 +43,33 @@ TestCase {
         shell.stop();
     }
 
-    // From the navigation to the first frame that shows the page, alternating with the home page.
+    // From the navigation to the first frame that shows the page, alternating with the home page;
+    // in times.cpu, the whole process's processor time over each (all threads, the software
+    // rasteriser's workers included). The waits run in FrameCosts.waitUntil, which handles a
+    // frame shown or an update request the moment it comes: TestCase's tryVerify and wait handle
+    // events in rounds with 10 ms sleeps between them, which each frame would wait in.
     function firstFrames(source, name, data) {
         var times = [];
+        times.cpu = [];
         for (var i = 0; i < 15; ++i) {
             shell.navigate("views/HomePage/HomePage", "HomePage");
             shell.waitForIdle();
             var start = VelquorTest.nowNs();
+            var startCpu = VelquorTest.processCpuMs();
             var first = 0;
+            var firstCpu = 0;
             function swapped() {
-                if (first === 0 && shell.pagesLoader.currentPage === name)
+                if (first === 0 && shell.pagesLoader.currentPage === name) {
                     first = VelquorTest.nowNs();
+                    firstCpu = VelquorTest.processCpuMs();
+                }
             }
             shell.main.frameSwapped.connect(swapped);
             shell.pagesLoader.navigate(source, name, data);
-            tryVerify(function () { return first !== 0; }, 10000);
+            verify(FrameCosts.waitUntil(function () { return first !== 0; }, 10000));
             shell.main.frameSwapped.disconnect(swapped);
             times.push((first - start) / 1e6);
+            times.cpu.push(firstCpu - startCpu);
         }
         return times;
     }
@@ -68,12 +78,14 @@ TestCase {
         var times = tc.firstFrames("views/ConnectionPage/ConnectionPage", "ConnectionPage");
         figure("connections_first_frame_median", median(times), "ms");
         figure("connections_first_frame_max", Math.max.apply(null, times), "ms");
+        figure("connections_first_frame_process_cpu_median", median(times.cpu), "ms");
     }
 
     function test_2_generalSettingsFirstFrame() {
         var times = tc.firstFrames("views/GeneralSettings/GeneralSettings", "GeneralSettings");
         figure("general_settings_first_frame_median", median(times), "ms");
         figure("general_settings_first_frame_max", Math.max.apply(null, times), "ms");
+        figure("general_settings_first_frame_process_cpu_median", median(times.cpu), "ms");
     }
 
     // The optimize button animates on a timer while no recent app exists: the frames it asks for
@@ -85,7 +97,7 @@ TestCase {
         function swapped() { frames += 1; }
         shell.main.frameSwapped.connect(swapped);
         var start = VelquorTest.nowNs();
-        wait(2000);
+        verify(FrameCosts.waitUntil(function () { return VelquorTest.nowNs() - start >= 2000 * 1e6; }, 3000));
         var seconds = (VelquorTest.nowNs() - start) / 1e9;
         shell.main.frameSwapped.disconnect(swapped);
         figure("optimize_button_idle_frames_per_second", frames / seconds, "fps");
@@ -104,6 +116,7 @@ TestCase {
         figure("connections_seven_cards_shown", repeater ? repeater.count : 0, "cards");
         figure("connections_seven_cards_first_frame_median", median(times), "ms");
         figure("connections_seven_cards_first_frame_max", Math.max.apply(null, times), "ms");
+        figure("connections_seven_cards_first_frame_process_cpu_median", median(times.cpu), "ms");
 
         const kb = [];
         for (let round = 0; round < 5; ++round) {
@@ -128,6 +141,7 @@ TestCase {
         const times = tc.firstFrames(source, "ConnectionDetails", data);
         figure("details_first_frame_median", median(times), "ms");
         figure("details_first_frame_max", Math.max.apply(null, times), "ms");
+        figure("details_first_frame_process_cpu_median", median(times.cpu), "ms");
 
         shell.waitForPage("ConnectionDetails");
         const page = shell.find("connectionDetailsPage");
@@ -153,7 +167,7 @@ TestCase {
             announce.push(PagesBench.announcePingSources(page.model));
             announceCpu.push(PagesBench.lastCpuMs());
             shell.main.frameSwapped.connect(onSwap);
-            tryVerify(function () { return swapped !== 0; }, 10000);
+            verify(FrameCosts.waitUntil(function () { return swapped !== 0; }, 10000));
             shell.main.frameSwapped.disconnect(onSwap);
             toFrame.push((swapped - start) / 1e6);
             compare(chart.seriesCount(), 18);

@@ -42,6 +42,14 @@ TestCase {
         return sorted[Math.floor(sorted.length / 2)];
     }
 
+    // Each figure's processor time per frame (ms, the median of a FrameCosts recording): the GUI
+    // thread's and the render thread's, with their ratios to the floor. The first frame of a
+    // recording began before it.
+    function costFigures(name, costs) {
+        figure(name + "_gui_cpu_median", median(costs.gui.slice(1)), "ms");
+        figure(name + "_render_cpu_median", median(costs.render.slice(1)), "ms");
+    }
+
     function initTestCase() {
         BoostTestbench.clearErrorDialogs();
         shell.start();
@@ -86,6 +94,11 @@ TestCase {
         const search = flow.find("searchField", loader.item);
         const keystrokes = [];
         const word = "program-12";
+        // The frames are waited for in FrameCosts.waitUntil, which handles a frame shown or an
+        // update request the moment it comes: TestCase's tryVerify and wait handle events in
+        // rounds with 10 ms sleeps between them, which each frame would wait in. Over all
+        // keystrokes, one frame each, what each frame cost the GUI and render threads.
+        FrameCosts.start(shell.main);
         for (let round = 0; round < 3; ++round) {
             for (let i = 1; i <= word.length; ++i) {
                 let drawn = 0;
@@ -94,14 +107,16 @@ TestCase {
                 shell.main.frameSwapped.connect(swapped);
                 search.text = word.substring(0, i);
                 shell.main.update();
-                tryVerify(function () { return drawn !== 0; }, 10000);
+                verify(FrameCosts.waitUntil(function () { return drawn !== 0; }, 10000));
                 shell.main.frameSwapped.disconnect(swapped);
                 keystrokes.push((drawn - start) / 1e6);
             }
             search.text = "";
         }
+        const keystrokeCosts = FrameCosts.stop();
         figure("drawer_keystroke_to_frame_median", median(keystrokes), "ms");
         figure("drawer_keystroke_to_frame_max", Math.max(...keystrokes), "ms");
+        costFigures("drawer_keystroke_to_frame", keystrokeCosts);
 
         tryVerify(function () { return list.count >= 3000; }, 60000);
         const frames = [];
@@ -117,12 +132,15 @@ TestCase {
                 shell.main.update();
             }
         }
+        FrameCosts.start(shell.main);
         shell.main.frameSwapped.connect(scrolled);
         list.contentY += 40;
         shell.main.update();
-        tryVerify(function () { return count >= 240; }, 60000);
+        verify(FrameCosts.waitUntil(function () { return count >= 240; }, 60000));
         shell.main.frameSwapped.disconnect(scrolled);
+        const scrollCosts = FrameCosts.stop();
         figure("drawer_scroll_frame_median", median(frames), "ms");
+        costFigures("drawer_scroll_frame", scrollCosts);
         // The same window redrawn without a change: what the renderer alone takes per frame.
         const idle = [];
         let idleLast = VelquorTest.nowNs();
@@ -133,11 +151,14 @@ TestCase {
             if (idle.length < 120)
                 shell.main.update();
         }
+        FrameCosts.start(shell.main);
         shell.main.frameSwapped.connect(redrawn);
         shell.main.update();
-        tryVerify(function () { return idle.length >= 120; }, 60000);
+        verify(FrameCosts.waitUntil(function () { return idle.length >= 120; }, 60000));
         shell.main.frameSwapped.disconnect(redrawn);
+        const redrawCosts = FrameCosts.stop();
         figure("window_redraw_frame_median", median(idle), "ms");
+        costFigures("window_redraw_frame", redrawCosts);
         figure("drawer_scroll_frame_max", Math.max(...frames), "ms");
         loader.item.close();
         tryVerify(function () { return !loader.active; });
@@ -145,20 +166,35 @@ TestCase {
 
     function test_3_dnsTestEndToRankedListDrawn() {
         const times = [];
+        const cpu = [];
         for (let round = 0; round < 5; ++round) {
             flow.open(2);
             let finished = 0;
+            let finishedCpu = 0;
             let drawn = 0;
-            function onFinished() { finished = VelquorTest.nowNs(); }
-            function swapped() { if (finished !== 0 && drawn === 0) drawn = VelquorTest.nowNs(); }
+            let drawnCpu = 0;
+            function onFinished() {
+                finished = VelquorTest.nowNs();
+                finishedCpu = VelquorTest.processCpuMs();
+            }
+            function swapped() {
+                if (finished !== 0 && drawn === 0) {
+                    drawn = VelquorTest.nowNs();
+                    drawnCpu = VelquorTest.processCpuMs();
+                }
+            }
             DnsOptimizer.testFinished.connect(onFinished);
             shell.main.frameSwapped.connect(swapped);
-            tryVerify(function () { return drawn !== 0; }, 20000);
+            verify(FrameCosts.waitUntil(function () { return drawn !== 0; }, 20000));
             DnsOptimizer.testFinished.disconnect(onFinished);
             shell.main.frameSwapped.disconnect(swapped);
             times.push((drawn - finished) / 1e6);
+            cpu.push(drawnCpu - finishedCpu);
         }
         figure("dns_test_end_to_list_drawn_median", median(times), "ms");
         figure("dns_test_end_to_list_drawn_max", Math.max(...times), "ms");
+        // The whole process's processor time over it (all threads, the software rasteriser's
+        // workers included).
+        figure("dns_test_end_to_list_drawn_process_cpu_median", median(cpu), "ms");
     }
 }

@@ -67,29 +67,40 @@ TestCase {
         return tc.lookedUp[name];
     }
 
-    // From navigate() to the first frame drawn with the page loaded, `count` times.
+    // From navigate() to the first frame drawn with the page loaded, `count` times; in
+    // times.cpu, the whole process's processor time over each (all threads, the software
+    // rasteriser's workers included). The waits run in FrameCosts.waitUntil, which handles a
+    // frame shown or an update request the moment it comes: TestCase's tryVerify and wait handle
+    // events in rounds with 10 ms sleeps between them, which each frame would wait in.
     function firstFrames(source, name, count, ready) {
         var times = [];
+        times.cpu = [];
         for (var i = 0; i < count; ++i) {
             shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
             var start = VelquorTest.nowNs();
+            var startCpu = VelquorTest.processCpuMs();
             var drawn = 0;
+            var drawnCpu = 0;
             function swapped() {
                 if (drawn === 0 && shell.pagesLoader.currentPage === name && shell.pagesLoader.status === Loader.Ready
-                        && ready())
+                        && ready()) {
                     drawn = VelquorTest.nowNs();
+                    drawnCpu = VelquorTest.processCpuMs();
+                }
             }
             shell.main.frameSwapped.connect(swapped);
             shell.pagesLoader.navigate(source, name);
-            tryVerify(function () { return drawn !== 0; }, 60000);
+            verify(FrameCosts.waitUntil(function () { return drawn !== 0; }, 60000));
             shell.main.frameSwapped.disconnect(swapped);
             times.push((drawn - start) / 1e6);
+            times.cpu.push(drawnCpu - startCpu);
             shell.waitForPage(name);
         }
         return times;
     }
 
-    // Frame times (ms) while `step` runs before each of `count` frames.
+    // Frame times (ms) while `step` runs before each of `count` frames; in times.costs, what each
+    // frame cost the GUI and render threads (a FrameCosts recording).
     function framesWhile(count, step) {
         var times = [];
         var last = VelquorTest.nowNs();
@@ -104,12 +115,26 @@ TestCase {
                 shell.main.update();
             }
         }
+        FrameCosts.start(shell.main);
         shell.main.frameSwapped.connect(swapped);
         step(0);
         shell.main.update();
-        tryVerify(function () { return frames >= count; }, 60000);
+        verify(FrameCosts.waitUntil(function () { return frames >= count; }, 60000));
         shell.main.frameSwapped.disconnect(swapped);
-        return times.slice(1);
+        var costs = FrameCosts.stop();
+        // The first frame began before the recording.
+        costs.gui.shift();
+        costs.render.shift();
+        var measured = times.slice(1);
+        measured.costs = costs;
+        return measured;
+    }
+
+    // Each figure's processor time per frame (ms, the median of a FrameCosts recording): the GUI
+    // thread's and the render thread's, with their ratios to the floor.
+    function costFigures(name, costs) {
+        figure(name + "_gui_cpu_median", median(costs.gui), "ms");
+        figure(name + "_render_cpu_median", median(costs.render), "ms");
     }
 
     function test_1_libraryFirstFrame() {
@@ -119,6 +144,8 @@ TestCase {
         });
         figure("library_3000_first_frame_first", times[0], "ms");
         figure("library_3000_first_frame_median", median(times.slice(1)), "ms");
+        figure("library_3000_first_frame_process_cpu_first", times.cpu[0], "ms");
+        figure("library_3000_first_frame_process_cpu_median", median(times.cpu.slice(1)), "ms");
     }
 
     // One keystroke in the search field: the filter, the letter table and the grid's layout,
@@ -128,6 +155,10 @@ TestCase {
         var grid = shell.find("gamesRepeater");
         var words = ["g", "ge", "gen", "gene", "gener", "genera", "generat", "generate", "generated", ""];
         var times = [];
+        // Over all keystrokes, one frame each: the GUI thread's time between two frames shown
+        // (the keystroke's handlers, the pause between keystrokes, polish and sync) and the
+        // render thread's between two renderings (the frame's drawing).
+        FrameCosts.start(shell.main);
         for (var round = 0; round < 4; ++round) {
             for (var i = 0; i < words.length; ++i) {
                 var start = VelquorTest.nowNs();
@@ -140,16 +171,20 @@ TestCase {
                 field.text = words[i];
                 var filtered = (VelquorTest.nowNs() - start) / 1e6;
                 shell.main.update();
-                tryVerify(function () { return drawn !== 0; }, 10000);
+                verify(FrameCosts.waitUntil(function () { return drawn !== 0; }, 10000));
                 shell.main.frameSwapped.disconnect(swapped);
                 times.push({ handler: filtered, frame: (drawn - start) / 1e6 });
                 wait(20);
             }
         }
+        var costs = FrameCosts.stop();
+        costs.gui.shift();
+        costs.render.shift();
         figure("library_keystroke_handlers_median", median(times.map(function (t) { return t.handler; })), "ms");
         figure("library_keystroke_handlers_max", Math.max.apply(null, times.map(function (t) { return t.handler; })), "ms");
         figure("library_keystroke_to_frame_median", median(times.map(function (t) { return t.frame; })), "ms");
         figure("library_keystroke_to_frame_p90", percentile(times.map(function (t) { return t.frame; }), 0.9), "ms");
+        costFigures("library_keystroke_to_frame", costs);
         verify(grid.count > 3000);
     }
 
@@ -161,6 +196,7 @@ TestCase {
         figure("library_scroll_frame_median", median(times), "ms");
         figure("library_scroll_frame_p90", percentile(times, 0.9), "ms");
         figure("library_scroll_frame_max", Math.max.apply(null, times), "ms");
+        costFigures("library_scroll_frame", times.costs);
         grid.contentY = 0;
     }
 
@@ -178,6 +214,8 @@ TestCase {
         figure("community_servers_cards", shell.find("cardRepeater").count, "cards");
         figure("community_servers_first_frame_first", times[0], "ms");
         figure("community_servers_first_frame_median", median(times.slice(1)), "ms");
+        figure("community_servers_first_frame_process_cpu_first", times.cpu[0], "ms");
+        figure("community_servers_first_frame_process_cpu_median", median(times.cpu.slice(1)), "ms");
         figure("community_servers_page_memory", (during - before) / 1024, "MiB");
         var flick = shell.find("cardRepeater").parent;
         while (flick && flick.contentY === undefined)
@@ -187,6 +225,7 @@ TestCase {
             var scroll = framesWhile(240, function (n) { flick.contentY = (n * 90) % Math.max(1, span); });
             figure("community_servers_scroll_frame_median", median(scroll), "ms");
             figure("community_servers_scroll_frame_p90", percentile(scroll, 0.9), "ms");
+            costFigures("community_servers_scroll_frame", scroll.costs);
         }
     }
 }

@@ -208,7 +208,9 @@ TestCase {
             AnalyzerBench.nextFrame(tc.one("rttChart"));
             openings.push((VelquorTest.nowNs() - start) / 1e6);
             openingsCpu.push(VelquorTest.processCpuMs() - cpuStart);
-            tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience);
+            // FrameCosts.waitUntil handles each frame of the slide the moment it comes, where
+            // TestCase's tryVerify handles events in rounds with 10 ms sleeps between them.
+            verify(FrameCosts.waitUntil(function () { return loader.item && loader.item.opened; }, shell.patience));
             toOpened.push((VelquorTest.nowNs() - start) / 1e6);
             tc.figure("log_popup_create_" + k, (created - start) / 1e6, "ms");
             compare(tc.one("statisticsListView").count, tc.logLines);

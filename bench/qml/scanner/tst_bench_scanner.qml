@@ -9,7 +9,9 @@ import "../../../tests/qml/support"
 // The scanner's figures, printed as "FIGURE <name> <value> <unit>" lines: the first frame of the
 // results page after a history entry is loaded (target 150 ms) and one export at full width, both
 // captures and the write of the watermarked file (target 1 s). Each comes as wall time and as the
-// process's processor time (all threads, the software renderer's included).
+// process's processor time (all threads, the software renderer's included). The measured waits
+// run in FrameCosts.waitUntil, which handles a frame shown or an update request the moment it
+// comes: TestCase's tryVerify and wait handle events in rounds with 10 ms sleeps between them.
 TestCase {
     id: tc
 
@@ -86,7 +88,7 @@ TestCase {
             shell.main.frameSwapped.connect(swapped);
             analyzer.onHistoryChosen(round % 20);
             loading.push(VelquorTest.processCpuMs() - startCpu);
-            tryVerify(function () { return drawn > 0; }, shell.patience);
+            verify(FrameCosts.waitUntil(function () { return drawn > 0; }, shell.patience));
             shell.main.frameSwapped.disconnect(swapped);
             times.push((drawn - start) / 1e6);
             cpu.push(drawnCpu - startCpu);
@@ -110,7 +112,7 @@ TestCase {
             var dialog = tc.find("saveResultToFile");
             dialog.currentFile = ScannerTest.urlOf(folder + "/export-" + round + ".png");
             dialog.accept();
-            tryVerify(function () { return !tab.isSaving && tab.watermarkUrl === ""; }, shell.patience);
+            verify(FrameCosts.waitUntil(function () { return !tab.isSaving && tab.watermarkUrl === ""; }, shell.patience));
             times.push((VelquorTest.nowNs() - start) / 1e6);
             cpu.push(VelquorTest.processCpuMs() - startCpu);
             verify(ScannerTest.exists(folder + "/export-" + round + ".png"));
