@@ -22,6 +22,7 @@
 #include <QtQml/qqml.h>
 
 #include <QtGui/private/qopenglcontext_p.h>
+#include <QtQuick/private/qquickimagebase_p_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 #include <QCoreApplication>
@@ -309,7 +310,12 @@ class IdleBench : public QObject {
     std::vector<Picture> pictures;
     forEachItem([&](QQuickItem* item) {
       if (!item->inherits("QQuickImageBase") || item->property("status").toInt() != 1) return;
-      pictures.push_back({describe(item), item->property("sourceSize").toSize(),
+      // Decoded at its implicit size times its own pixel ratio: its sourceSize gives 0 for a
+      // side left to follow the other (sourceSize.width bound alone).
+      const qreal ratio =
+          static_cast<QQuickImageBasePrivate*>(QQuickItemPrivate::get(item))->devicePixelRatio;
+      const QSizeF decoded = QSizeF(item->implicitWidth(), item->implicitHeight()) * ratio;
+      pictures.push_back({describe(item), decoded.toSize(),
                           (item->size() * item->window()->devicePixelRatio()).toSize(),
                           QQuickItemPrivate::get(item)->effectiveVisible});
     });

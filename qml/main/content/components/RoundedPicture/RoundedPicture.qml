@@ -7,10 +7,13 @@ import QtQuick
 // The rounded rectangle is the item itself unless `frame` (in the item's coordinates) places it
 // elsewhere: a picture that moves inside a rounded view is cut to the view's corners, wherever it
 // stands, and shows nothing outside them. Its implicit size is the picture's.
+// With `decodedAtWidth` the picture is decoded at the width the item settles at rather than at
+// its own size; a new width is decoded beside the picture shown, which stays until the new one
+// is ready.
 Item {
     id: root
 
-    property alias source: picture.source
+    property url source
     property alias asynchronous: picture.asynchronous
     property alias status: picture.status
     property alias progress: picture.progress
@@ -18,9 +21,60 @@ Item {
     property alias fillMode: picture.fillMode
     property real radius: 0
     property rect frame: Qt.rect(0, 0, root.width, root.height)
+    // Whether the picture is decoded at the item's width in device pixels, its height following
+    // its proportions (for a picture stretched or fitted to that width), instead of at
+    // `sourceSize`. The width counts once it has stayed for a moment, so that the widths a page
+    // passes through while it is laid out are never decoded; until then `status` is Image.Null.
+    // A later resize keeps the picture shown, and `status` at Image.Ready, until the picture is
+    // decoded at the new width.
+    property bool decodedAtWidth: false
 
     implicitWidth: picture.implicitWidth
     implicitHeight: picture.implicitHeight
+
+    onSourceChanged: next.source = ""
+    Component.onCompleted: decoding.follow()
+
+    QtObject {
+        id: decoding
+
+        readonly property int wantedWidth: root.decodedAtWidth ? Math.ceil(root.width * root.Screen.devicePixelRatio) : 0
+        // The width `picture` is decoded at: the settled one while there is nothing shown to
+        // keep, otherwise the one `next` decoded.
+        property int shownWidth: 0
+        // Whether the width has settled once: `picture` is asked for nothing before.
+        property bool settled: false
+
+        function follow() {
+            if (decoding.wantedWidth > 0)
+                settling.restart();
+        }
+
+        function settle() {
+            const width = decoding.wantedWidth;
+            if (width <= 0)
+                return;
+            if (picture.status !== Image.Ready) {
+                next.source = "";
+                decoding.shownWidth = width;
+                decoding.settled = true;
+            } else if (width === decoding.shownWidth) {
+                next.source = "";
+            } else {
+                next.sourceSize = Qt.size(width, 0);
+                next.source = root.source;
+            }
+        }
+
+        onWantedWidthChanged: decoding.follow()
+    }
+
+    Timer {
+        id: settling
+
+        interval: 100
+        onTriggered: decoding.settle()
+    }
 
     Image {
         id: picture
@@ -28,6 +82,26 @@ Item {
         anchors.fill: parent
         // Drawn by the effect below only.
         visible: false
+        source: root.decodedAtWidth && !decoding.settled ? "" : root.source
+        sourceSize: root.decodedAtWidth ? Qt.size(decoding.shownWidth, 0) : undefined
+    }
+
+    // The picture at a new width. Once it is ready, `picture` asks for the same picture at the
+    // same size, which Qt's picture cache then holds: it takes it at once, without passing
+    // through Image.Loading, and this one lets it go. If it fails, the picture shown stays.
+    Image {
+        id: next
+
+        anchors.fill: parent
+        visible: false
+        asynchronous: true
+        fillMode: picture.fillMode
+        onStatusChanged: {
+            if (next.status === Image.Ready)
+                decoding.shownWidth = next.sourceSize.width;
+            if (next.status === Image.Ready || next.status === Image.Error)
+                next.source = "";
+        }
     }
 
     ShaderEffect {

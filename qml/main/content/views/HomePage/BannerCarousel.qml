@@ -237,7 +237,9 @@ Item {
 
                             anchors.top: parent.top
                             width: delegateRoot.width
-                            active: !root.isBannerLoading
+                            // Made once the view has given its page a width, which the
+                            // picture is decoded at.
+                            active: !root.isBannerLoading && delegateRoot.width > 0
                             visible: !root.isBannerLoading
 
                             // The picture keeps its proportions at the page's width and is cut to
@@ -275,6 +277,8 @@ Item {
                                         ? bannerImage.width * bannerImage.implicitHeight / bannerImage.implicitWidth : 0
                                 source: bannerImage.wanted
                                 asynchronous: true
+                                // The service's pictures come larger than the page shows them.
+                                decodedAtWidth: true
                                 radius: 8
                                 frame: Qt.rect(-bannerImage.place.x, -bannerImage.place.y, swipeView.width, swipeView.height)
                                 onStatusChanged: {

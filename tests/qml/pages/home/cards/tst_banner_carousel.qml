@@ -37,6 +37,14 @@ HomeHarness {
         }
     }
 
+    // The built-in banner's picture at the size it is drawn at, as a plain Image reads it.
+    Image {
+        id: builtInPicture
+
+        visible: false
+        source: "qrc:/qt/qml/velquor/content/assets/images/banners/guided-tour.png"
+    }
+
     TestCase {
         id: tc
 
@@ -232,6 +240,58 @@ HomeHarness {
             });
             compare(String(findChild(page, "bannerImage").source), "image://cache/" + data.source);
             compare(swipe(carousel).count, 3);
+        }
+
+        // The built-in banners' pictures are drawn about twice as wide as the page shows them.
+        // Each is decoded at the width it is shown at, at the page widths of both window sizes,
+        // with its height still from the picture's own proportions; a resize, in steps a frame
+        // apart as the size mode makes it or at once, keeps the picture shown (no loading
+        // shimmer) until it is decoded at the new width.
+        function test_pictureDecodedAsShown_data() {
+            return [
+                { tag: "larger window, then smaller", widths: [634, 600, 540, 475], framesApart: true },
+                { tag: "smaller window, then larger", widths: [475, 520, 590, 634], framesApart: true },
+                { tag: "resized at once", widths: [634, 610, 580, 475], framesApart: false }
+            ];
+        }
+
+        function test_pictureDecodedAsShown(data) {
+            tryCompare(builtInPicture, "status", Image.Ready);
+            var ratio = Screen.devicePixelRatio;
+            var carousel = makeCarousel("[]", { width: data.widths[0] });
+            var page = swipe(carousel).itemAt(0);
+            var picture = null;
+            tryVerify(function () {
+                picture = findChild(page, "bannerImage");
+                return picture && picture.status === Image.Ready;
+            });
+            verify(builtInPicture.implicitWidth > 1.5 * data.widths[data.widths.length - 1] * ratio,
+                   "the picture is larger than shown");
+
+            function checkDecodedAsShown(width) {
+                compare(picture.width, width);
+                compare(picture.implicitWidth, Math.ceil(width * ratio), "decoded at the shown width");
+                fuzzyCompare(picture.height, width * builtInPicture.implicitHeight / builtInPicture.implicitWidth, 1,
+                             "the height of the picture's own proportions");
+                verify(picture.implicitHeight <= Math.ceil(picture.height * ratio) + 1, "decoded at the shown height");
+            }
+
+            checkDecodedAsShown(data.widths[0]);
+            var statuses = [];
+            var record = function () { statuses.push(picture.status); };
+            picture.statusChanged.connect(record);
+            for (var i = 1; i < data.widths.length; ++i) {
+                carousel.width = data.widths[i];
+                if (data.framesApart)
+                    Frames.waitForFrame(carousel);
+            }
+            var last = data.widths[data.widths.length - 1];
+            tryCompare(picture, "implicitWidth", Math.ceil(last * ratio));
+            picture.statusChanged.disconnect(record);
+            checkDecodedAsShown(last);
+            compare(statuses.filter(function (status) { return status !== Image.Ready; }), [],
+                    "the picture stayed shown while the page was resized");
+            compare(findChild(carousel, "bannerImage"), picture, "the same picture");
         }
 
         function test_lastPageLeftStopsTheArrows() {
