@@ -329,49 +329,53 @@ int build_ip_range_set(std::span<const uint32_t> networks, std::span<const uint8
 
 namespace {
 
-// How many of `count` bytes end a varint (have no continuation bit).
-std::size_t count_varint_ends(const uint8_t* bytes, std::size_t count) noexcept {
+// How many of `count` bytes `matches` (a byte's test), and with SSE2 `lanes` (the same test on
+// sixteen bytes at once, all bits set in a lane whose byte passes).
+template <typename Matches, typename Lanes>
+std::size_t count_bytes(const uint8_t* bytes, std::size_t count, Matches matches,
+                        [[maybe_unused]] Lanes lanes_matching) noexcept {
   std::size_t total = 0;
   std::size_t i = 0;
 #if defined(__SSE2__)
   // Sixteen bytes at a time, counted per byte lane for up to 255 rounds, then summed.
-  const __m128i none = _mm_set1_epi8(-1);
   while (count - i >= 16) {
     const std::size_t rounds = std::min<std::size_t>((count - i) / 16, 255);
     __m128i lanes = _mm_setzero_si128();
     for (std::size_t round = 0; round < rounds; ++round, i += 16) {
       const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-      lanes = _mm_sub_epi8(lanes, _mm_cmpgt_epi8(chunk, none));  // below 0x80: not negative
+      lanes = _mm_sub_epi8(lanes, lanes_matching(chunk));
     }
     const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
     total += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
              static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
   }
 #endif
-  for (; i < count; ++i) total += bytes[i] < 0x80;
+  for (; i < count; ++i) total += matches(bytes[i]);
   return total;
+}
+
+// How many of `count` bytes end a varint (have no continuation bit).
+std::size_t count_varint_ends(const uint8_t* bytes, std::size_t count) noexcept {
+#if defined(__SSE2__)
+  // Below 0x80: not negative.
+  const auto lanes = [](__m128i chunk) { return _mm_cmpgt_epi8(chunk, _mm_set1_epi8(-1)); };
+#else
+  const auto lanes = nullptr;
+#endif
+  return count_bytes(
+      bytes, count, [](uint8_t byte) { return byte < 0x80; }, lanes);
 }
 
 // How many of `count` bytes are `value`.
 std::size_t count_bytes_equal(const uint8_t* bytes, std::size_t count, uint8_t value) noexcept {
-  std::size_t total = 0;
-  std::size_t i = 0;
 #if defined(__SSE2__)
   const __m128i wanted = _mm_set1_epi8(static_cast<char>(value));
-  while (count - i >= 16) {
-    const std::size_t rounds = std::min<std::size_t>((count - i) / 16, 255);
-    __m128i lanes = _mm_setzero_si128();
-    for (std::size_t round = 0; round < rounds; ++round, i += 16) {
-      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(chunk, wanted));
-    }
-    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
-    total += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
-             static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
-  }
+  const auto lanes = [wanted](__m128i chunk) { return _mm_cmpeq_epi8(chunk, wanted); };
+#else
+  const auto lanes = nullptr;
 #endif
-  for (; i < count; ++i) total += bytes[i] == value;
-  return total;
+  return count_bytes(
+      bytes, count, [value](uint8_t byte) { return byte == value; }, lanes);
 }
 
 // Bits of the bytes that end a varint (no continuation bit) among `count` bytes, at most 64.
