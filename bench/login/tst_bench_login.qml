@@ -41,6 +41,10 @@ TestCase {
     // update request the moment it comes: TestCase's tryVerify and wait handle events in rounds
     // with 10 ms sleeps between them, which each frame would wait in.
     function test_1_rootToLoginFirstFrame() {
+        // A user past the first start's onboarding, which the window shows instead of the login
+        // page until it is done (the harness does the same for the suites it starts).
+        if (AppController.generalOnboardingState === AppController.NotShown)
+            AppController.generalOnboardingState = AppController.SurveySent;
         var times = [];
         var cpu = [];
         for (var i = 0; i < 8; ++i) {
