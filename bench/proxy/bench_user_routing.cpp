@@ -216,26 +216,43 @@ class TreeWindow {
   std::vector<int> counters_;
 };
 
+// The loopback address with `port`.
+sockaddr_in loopback_address(int port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  return address;
+}
+
+// A datagram socket bound to a free port of the loopback address.
+int loopback_socket() {
+  const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  const sockaddr_in local = loopback_address(0);
+  ::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof(local));
+  return fd;
+}
+
+// The port a socket is bound to.
+int port_of(int fd) {
+  sockaddr_in local{};
+  socklen_t length = sizeof(local);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
+  return ntohs(local.sin_port);
+}
+
 // One user-space hop: every datagram from the client goes on to the server from the relay's
 // socket, every answer back to the client that sent last.
 class Relay {
  public:
   Relay(const testns::Namespace& ns, int server_port) {
     ns.run([&] {
-      fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-      sockaddr_in local{};
-      local.sin_family = AF_INET;
-      local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-      ::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof(local));
-      socklen_t length = sizeof(local);
-      ::getsockname(fd_, reinterpret_cast<sockaddr*>(&local), &length);
-      port_ = ntohs(local.sin_port);
+      fd_ = loopback_socket();
+      port_ = port_of(fd_);
       timeval limit{0, 100000};
       ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
     });
-    server_.sin_family = AF_INET;
-    server_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    server_.sin_port = htons(static_cast<std::uint16_t>(server_port));
+    server_ = loopback_address(server_port);
     thread_ = std::thread([this] { run(); });
   }
   ~Relay() {
@@ -318,26 +335,9 @@ class ProtocolChain {
   enum : char { kData = 'd', kConfirmation = 'c' };
   static constexpr std::size_t kHeader = 1 + sizeof(std::uint64_t);
 
-  static int loopback_socket() {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local));
-    return fd;
-  }
-  static int port_of(int fd) {
-    sockaddr_in local{};
-    socklen_t length = sizeof(local);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
-    return ntohs(local.sin_port);
-  }
   static void connect_to(int fd, int port) {
-    sockaddr_in peer{};
-    peer.sin_family = AF_INET;
-    peer.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    peer.sin_port = htons(static_cast<std::uint16_t>(port));
-    ::connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof(peer));
+    const sockaddr_in peer = loopback_address(port);
+    ::connect(fd, reinterpret_cast<const sockaddr*>(&peer), sizeof(peer));
   }
   static void write_header(char* buffer, char kind, std::uint64_t number) {
     buffer[0] = kind;
