@@ -66,9 +66,6 @@ TestCase {
         verify(FrameCosts.waitUntil(function () { return steps.length >= frames && intervals.length >= frames; }, 120000));
         shell.main.frameSwapped.disconnect(frame);
         var costs = FrameCosts.stop();
-        // The first frame of each list began before the recording.
-        costs.gui.shift();
-        costs.render.shift();
         return { "intervals": intervals, "steps": steps, "costs": costs };
     }
 
@@ -85,8 +82,6 @@ TestCase {
         verify(FrameCosts.waitUntil(function () { return count >= frames; }, 120000));
         shell.main.frameSwapped.disconnect(frame);
         var costs = FrameCosts.stop();
-        costs.gui.shift();
-        costs.render.shift();
         return costs;
     }
 
@@ -129,8 +124,6 @@ TestCase {
         verify(FrameCosts.waitUntil(function () { return !animation.running; }, ms + 120000));
         shell.main.frameSwapped.disconnect(frame);
         var costs = FrameCosts.stop();
-        costs.gui.shift();
-        costs.render.shift();
         animation.destroy();
         return { "intervals": intervals, "costs": costs };
     }
@@ -165,8 +158,6 @@ TestCase {
         verify(FrameCosts.waitUntil(function () { return sent >= notches && !list.moving; }, 120000));
         shell.main.frameSwapped.disconnect(frame);
         var costs = FrameCosts.stop();
-        costs.gui.shift();
-        costs.render.shift();
         ticker.destroy();
         return { "intervals": intervals, "costs": costs };
     }

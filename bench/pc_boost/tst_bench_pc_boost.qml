@@ -43,11 +43,10 @@ TestCase {
     }
 
     // Each figure's processor time per frame (ms, the median of a FrameCosts recording): the GUI
-    // thread's and the render thread's, with their ratios to the floor. The first frame of a
-    // recording began before it.
+    // thread's and the render thread's, with their ratios to the floor.
     function costFigures(name, costs) {
-        figure(name + "_gui_cpu_median", median(costs.gui.slice(1)), "ms");
-        figure(name + "_render_cpu_median", median(costs.render.slice(1)), "ms");
+        figure(name + "_gui_cpu_median", median(costs.gui), "ms");
+        figure(name + "_render_cpu_median", median(costs.render), "ms");
     }
 
     function initTestCase() {

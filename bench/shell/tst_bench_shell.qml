@@ -64,9 +64,8 @@ TestCase {
         window.frameSwapped.disconnect(swapped);
         var recorded = FrameCosts.stop();
         if (costs) {
-            // The first frame began before the recording.
-            costs.gui = costs.gui.concat(recorded.gui.slice(1));
-            costs.render = costs.render.concat(recorded.render.slice(1));
+            costs.gui = costs.gui.concat(recorded.gui);
+            costs.render = costs.render.concat(recorded.render);
         }
         return times;
     }
@@ -167,8 +166,6 @@ TestCase {
         figure("search_keystroke_to_frame_median", median(times), "ms");
         figure("search_keystroke_to_frame_max", Math.max.apply(null, times), "ms");
         var costs = FrameCosts.stop();
-        costs.gui.shift();
-        costs.render.shift();
         costFigures("search_keystroke", costs);
         // Every thread's, the software rasteriser's workers included, per keystroke.
         figure("search_keystroke_process_cpu", costs.process, "ms");

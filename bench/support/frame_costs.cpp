@@ -34,6 +34,10 @@ double process_cpu_ms() {
   return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
 }
 
+std::vector<double> without_first(const std::vector<double>& values) {
+  return values.empty() ? values : std::vector<double>(values.begin() + 1, values.end());
+}
+
 QVariantList to_list(const std::vector<double>& values) {
   QVariantList list;
   list.reserve(static_cast<qsizetype>(values.size()));
@@ -117,17 +121,18 @@ class FrameCosts : public QObject {
     return held || done.call().toBool();
   }
 
-  // The recording's lists, each a list of ms: "gui", "render", "work"; and "process", the whole
-  // process's processor time over the recording divided by the frames shown.
+  // The recording's lists, each a list of ms: "gui" and "render" without their first frame,
+  // which began before the recording, and "work"; and "process", the whole process's processor
+  // time over the recording divided by the frames shown.
   Q_INVOKABLE QVariantMap stop() {
     if (!recording_) return {};
     disconnect(recording_->swapped);
     disconnect(recording_->rendered);
     QVariantMap result;
-    result.insert("gui", to_list(recording_->gui));
+    result.insert("gui", to_list(without_first(recording_->gui)));
     {
       std::lock_guard lock(recording_->render->mutex);
-      result.insert("render", to_list(recording_->render->costs));
+      result.insert("render", to_list(without_first(recording_->render->costs)));
     }
     result.insert("work", to_list(recording_->work.costs()));
     const double frames = static_cast<double>(recording_->gui.size());

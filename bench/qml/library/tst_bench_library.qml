@@ -122,9 +122,6 @@ TestCase {
         verify(FrameCosts.waitUntil(function () { return frames >= count; }, 60000));
         shell.main.frameSwapped.disconnect(swapped);
         var costs = FrameCosts.stop();
-        // The first frame began before the recording.
-        costs.gui.shift();
-        costs.render.shift();
         var measured = times.slice(1);
         measured.costs = costs;
         return measured;
@@ -178,8 +175,6 @@ TestCase {
             }
         }
         var costs = FrameCosts.stop();
-        costs.gui.shift();
-        costs.render.shift();
         figure("library_keystroke_handlers_median", median(times.map(function (t) { return t.handler; })), "ms");
         figure("library_keystroke_handlers_max", Math.max.apply(null, times.map(function (t) { return t.handler; })), "ms");
         figure("library_keystroke_to_frame_median", median(times.map(function (t) { return t.frame; })), "ms");
