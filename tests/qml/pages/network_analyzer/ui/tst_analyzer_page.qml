@@ -139,8 +139,14 @@ TestCase {
         compare(drawer.interfacesData.length, 2);
         for (var i = 0; i < 2; ++i)
             compare(drawer.interfacesData[i].macAddress, expected[i].macAddress, "order kept");
-        // Names from the system show as written.
-        var titles = Find.findAll(drawer.contentItem, "cardTitle");
+        // Names from the system show as written. The list makes its cards when it lays itself
+        // out at its final height, at the polish before the drawer's next frame: on a loaded
+        // machine the drawer can count as opened before that.
+        var titles = [];
+        tryVerify(function () {
+            titles = Find.findAll(drawer.contentItem, "cardTitle");
+            return titles.length === 2;
+        }, shell.patience, "both interfaces get their card");
         compare(titles.length, 2);
         for (var t = 0; t < titles.length; ++t)
             compare(titles[t].textFormat, Text.PlainText);
