@@ -197,6 +197,17 @@ TestCase {
         var openings = [];
         var openingsCpu = [];
         var toOpened = [];
+        // Frame to frame while the popup slides in: the slide's own length (its animation's) is
+        // no frame cost, each of its frames is.
+        var slideFrames = [];
+        var slideCosts = { gui: [], render: [], process: [] };
+        var lastSwap = 0;
+        function swapped() {
+            var now = VelquorTest.nowNs();
+            if (lastSwap !== 0)
+                slideFrames.push((now - lastSwap) / 1e6);
+            lastSwap = now;
+        }
         for (var k = 0; k < 5; ++k) {
             var start = VelquorTest.nowNs();
             var cpuStart = VelquorTest.processCpuMs();
@@ -208,9 +219,17 @@ TestCase {
             AnalyzerBench.nextFrame(tc.one("rttChart"));
             openings.push((VelquorTest.nowNs() - start) / 1e6);
             openingsCpu.push(VelquorTest.processCpuMs() - cpuStart);
+            lastSwap = 0;
+            shell.main.frameSwapped.connect(swapped);
+            FrameCosts.start(shell.main);
             // FrameCosts.waitUntil handles each frame of the slide the moment it comes, where
             // TestCase's tryVerify handles events in rounds with 10 ms sleeps between them.
             verify(FrameCosts.waitUntil(function () { return loader.item && loader.item.opened; }, shell.patience));
+            shell.main.frameSwapped.disconnect(swapped);
+            var costs = FrameCosts.stop();
+            slideCosts.gui = slideCosts.gui.concat(costs.gui);
+            slideCosts.render = slideCosts.render.concat(costs.render);
+            slideCosts.process.push(costs.process);
             toOpened.push((VelquorTest.nowNs() - start) / 1e6);
             tc.figure("log_popup_create_" + k, (created - start) / 1e6, "ms");
             compare(tc.one("statisticsListView").count, tc.logLines);
@@ -222,6 +241,11 @@ TestCase {
         tc.report("log_popup_open_first_frame", openings, "ms");
         tc.report("log_popup_open_first_frame_cpu", openingsCpu, "ms");
         tc.report("log_popup_open_slid_in", toOpened, "ms");
+        tc.report("log_popup_slide_frame", slideFrames, "ms");
+        tc.figure("log_popup_slide_gui_cpu_median", tc.median(slideCosts.gui), "ms");
+        tc.figure("log_popup_slide_render_cpu_median", tc.median(slideCosts.render), "ms");
+        // Every thread's, the software rasteriser's workers included, per frame of the slide.
+        tc.figure("log_popup_slide_process_cpu_median", tc.median(slideCosts.process), "ms");
 
         var list = tc.one("statisticsListView");
         var lines = [];
