@@ -36,10 +36,29 @@ TestCase {
         ["views/Help/Help", "Help"]
     ]
 
-    // Lets what a page starts on its way in (slide-in, first data) end before the count.
+    // Lets what a page starts on its way in (slide-in, first data, the few passes of a ring that
+    // calls for attention) end before the count: 3 s, then until the window has drawn nothing for
+    // a second, for up to 15 s more (what never rests is then counted as it runs).
     function settle() {
         shell.waitForIdle();
         wait(3000);
+        if (!shell.main)
+            return;
+        var frames = 0;
+        function frame() {
+            ++frames;
+        }
+        shell.main.frameSwapped.connect(frame);
+        try {
+            var until = Date.now() + 15000;
+            var seen = -1;
+            while (frames !== seen && Date.now() < until) {
+                seen = frames;
+                wait(1000);
+            }
+        } finally {
+            shell.main.frameSwapped.disconnect(frame);
+        }
     }
 
     function test_1_pages() {

@@ -253,34 +253,72 @@ Velquor_Page {
                         }
                     }
 
-                    // The sweep redraws the window every frame: it rests while another window (the
-                    // game) is the active one.
-                    NumberAnimation {
-                        target: stop1
-                        property: "position"
-                        from: -0.5
-                        to: 1
-                        duration: 1000
-                        loops: Animation.Infinite
-                        running: gamePageItem.movingGradientAnimation && gamePageItem.Window.active
+                    // The sweep calls for attention a few times and then rests, since every pass
+                    // redraws the window at each frame: it plays `passes` passes whenever it comes
+                    // to be wanted (something to apply, the button enabled and shown, the window
+                    // the active one; with the button disabled all stops share one colour and the
+                    // sweep would draw nothing new) and when the pointer comes over the button.
+                    // A pass ends with the ring all in its outer colour, as the next one starts,
+                    // and the ring rests so. While another window (the game) is the active one
+                    // the sweep stops where it stands.
+                    ParallelAnimation {
+                        id: applySweep
+
+                        readonly property int passes: 3
+                        property int passesLeft: 0
+                        readonly property bool wanted: gamePageItem.movingGradientAnimation && applyRoutesButton.enabled
+                                                       && applyRoutesButton.visible && gamePageItem.Window.active
+
+                        // Plays the passes again; one under way goes on and counts as the first.
+                        function replay() {
+                            applySweep.passesLeft = applySweep.passes;
+                            if (applySweep.wanted && !applySweep.running)
+                                applySweep.start();
+                        }
+
+                        objectName: "applySweep"
+                        onWantedChanged: {
+                            if (applySweep.wanted)
+                                applySweep.replay();
+                            else
+                                applySweep.stop();
+                        }
+                        onFinished: {
+                            if (--applySweep.passesLeft > 0 && applySweep.wanted)
+                                applySweep.start();
+                        }
+                        Component.onCompleted: applySweep.replay()
+
+                        NumberAnimation {
+                            target: stop1
+                            property: "position"
+                            from: -0.5
+                            to: 1
+                            duration: 1000
+                        }
+                        NumberAnimation {
+                            target: stop2
+                            property: "position"
+                            from: -0.5
+                            to: 1.5
+                            duration: 1000
+                        }
+                        NumberAnimation {
+                            target: stop3
+                            property: "position"
+                            from: 0
+                            to: 2
+                            duration: 1000
+                        }
                     }
-                    NumberAnimation {
-                        target: stop2
-                        property: "position"
-                        from: -0.5
-                        to: 1.5
-                        duration: 1000
-                        loops: Animation.Infinite
-                        running: gamePageItem.movingGradientAnimation && gamePageItem.Window.active
-                    }
-                    NumberAnimation {
-                        target: stop3
-                        property: "position"
-                        from: 0
-                        to: 2
-                        duration: 1000
-                        loops: Animation.Infinite
-                        running: gamePageItem.movingGradientAnimation && gamePageItem.Window.active
+
+                    Connections {
+                        target: applyRoutesButtonHoverHandler
+
+                        function onHoveredChanged() {
+                            if (applyRoutesButtonHoverHandler.hovered)
+                                applySweep.replay();
+                        }
                     }
 
                     Rectangle {

@@ -188,6 +188,18 @@ Dialog {
                 anchors.centerIn: parent
                 source: "qrc:/qt/qml/velquor/content/assets/images/isp/background-initial.png"
             }
+
+            // The pointer over the teaser's badge blinks its glow again (a blink under way goes
+            // on to its end).
+            HoverHandler {
+                id: initialBadgeHover
+
+                onHoveredChanged: {
+                    if (initialBadgeHover.hovered && ispModal.opened && backgroundInitialBadgeISP.visible
+                            && !blinkAnimation.running)
+                        blinkAnimation.start();
+                }
+            }
         }
 
         Image {
@@ -267,11 +279,14 @@ Dialog {
         }
     }
 
+    // The glow blinks a few times, each blink a fade out and back in, and rests lit: every blink
+    // redraws the window at each frame, and the teaser may wait a long time for its click.
     SequentialAnimation {
         id: blinkAnimation
 
+        objectName: "ispBlink"
         running: backgroundInitialBadgeISP.visible
-        loops: Animation.Infinite
+        loops: 3
 
         NumberAnimation {
             target: backgroundInitialBadgeISP

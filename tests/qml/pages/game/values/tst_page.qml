@@ -610,6 +610,53 @@ GamePageHarness {
                 compare(part(page, "applyToolTip").visible, false);
         }
 
+        // The ring's sweep plays its passes and rests, the ring all in its outer colour, so that the
+        // page draws nothing while it waits; it plays again when it comes to be wanted (the button
+        // enabled, the page shown again) and when the pointer comes over the button. With the
+        // button disabled all stops share one colour: the sweep does not run.
+        function test_apply_sweep_rests_after_its_passes_data() {
+            return [
+                { tag: "replayed by the pointer", replay: function (page) { mouseMove(part(page, "step6"), 5, 5); } },
+                { tag: "replayed when enabled again", replay: function (page) {
+                    GamePageController.enableApplyRoutes = false;
+                    verify(!part(page, "applySweep").running, "no sweep while disabled");
+                    GamePageController.enableApplyRoutes = true;
+                } },
+                { tag: "replayed when shown again", replay: function (page) {
+                    page.visible = false;
+                    verify(!part(page, "applySweep").running, "no sweep while hidden");
+                    page.visible = true;
+                } }
+            ];
+        }
+
+        function test_apply_sweep_rests_after_its_passes(data) {
+            GamePageController.enableApplyRoutes = true;
+            main.resetRouteSettings = true;
+            const page = open();
+            verify(page.movingGradientAnimation);
+            const sweep = part(page, "applySweep");
+            const stops = part(page, "gradientBorder").gradient.stops;
+            for (let round = 0; round < 2; ++round) {
+                verify(sweep.running, "round " + round + ": the sweep plays");
+                tryVerify(() => !sweep.running, 30000, "round " + round + ": the sweep rests after its passes");
+                compare(sweep.passesLeft, 0, "round " + round + ": every pass played");
+                compare([stops[0].position, stops[1].position, stops[2].position], [1, 1.5, 2],
+                        "round " + round + ": rests where a pass ends");
+                if (round === 0)
+                    data.replay(page);
+            }
+        }
+
+        function test_apply_sweep_waits_for_the_enabled_button() {
+            main.resetRouteSettings = true;
+            const page = open();
+            verify(page.movingGradientAnimation);
+            verify(!part(page, "applySweep").running, "disabled, one colour: nothing to sweep");
+            mouseMove(part(page, "step6"), 5, 5);
+            verify(!part(page, "applySweep").running, "the pointer over the disabled button");
+        }
+
         function test_reset_data() {
             return [
                 { tag: "confirmed", confirm: true },

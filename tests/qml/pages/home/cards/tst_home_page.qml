@@ -234,6 +234,28 @@ HomeHarness {
             verify(!findChild(again, "ispModal").opened, "no offer, no modal");
         }
 
+        // The teaser's glow blinks a few times and rests lit, so that the window draws nothing
+        // while the teaser waits for its click; the pointer over the badge blinks it again.
+        function test_ispTeaserBlinksAndRests() {
+            mouseMove(main, main.width - 1, main.height - 1);
+            ProfileController.ispContractUpdated = true;
+            var page = makePage();
+            var modal = findChild(page, "ispModal");
+            tryVerify(function () { return modal.opened; });
+            var blink = findChild(modal, "ispBlink");
+            var badge = findChild(modal.contentItem, "ispInitialBadge");
+            var glow = badge.children[0];
+            for (var round = 0; round < 2; ++round) {
+                verify(blink.running, "round " + round + ": the glow blinks");
+                tryVerify(function () { return !blink.running; }, 30000, "round " + round + ": the glow rests");
+                compare(glow.opacity, 1, "round " + round + ": rests lit");
+                if (round === 0)
+                    mouseMove(badge, badge.width / 2, badge.height / 2);
+            }
+            mouseMove(main, main.width - 1, main.height - 1);
+            modal.close();
+        }
+
         // The page's own modals dim the window with their own backdrop: while one is open the
         // page counts as covered (the optimize button's sweep stops, the page is drawn from its
         // layer), and the button that closes it gives the page back.
@@ -300,6 +322,68 @@ HomeHarness {
             Frames.waitForFrame(page);
             verify(!page.layer.enabled, "drawn directly at its place");
             verify(sweep.movingGradientAnimation, "the sweep goes on at its place");
+        }
+
+        // The optimize button's ring sweeps a few times and rests clear, as between two sweeps, so
+        // that the page draws nothing while it waits; it sweeps again when the button comes to show
+        // (the page given back by a modal, slid in again) and when the pointer comes over it. The
+        // first rest is stepped to; the second is waited for on the button's own timer, one sweep
+        // asked for.
+        function test_optimizeSweepRestsAfterItsSweeps_data() {
+            return [
+                { tag: "the pointer comes over it",
+                  replay: function (page, stand, button) { mouseMove(button, button.width / 2, button.height / 2); } },
+                { tag: "a modal gives the page back", replay: function (page, stand, button) {
+                    page.showInitialTutorialModal();
+                    var modal = findChild(page, "ftueStartModal").item;
+                    tryVerify(function () { return modal.opened; });
+                    verify(!findChild(button, "sweepTimer").running, "no sweep behind the modal");
+                    mouseClick(findChild(modal.contentItem, "ftueStartClose"));
+                    tryVerify(function () { return !page.covered; }, 5000, "the page is given back");
+                } },
+                { tag: "slid in again", replay: function (page, stand, button) {
+                    stand.x = 600;
+                    Frames.waitForFrame(page);
+                    verify(!findChild(button, "sweepTimer").running, "no sweep while the page slides");
+                    stand.x = 0;
+                    Frames.waitForFrame(page);
+                } }
+            ];
+        }
+
+        function test_optimizeSweepRestsAfterItsSweeps(data) {
+            mouseMove(main, main.width - 1, main.height - 1);
+            var page = createTemporaryObject(pageComponent, main);
+            verify(page !== null, "the page was made");
+            var stand = createTemporaryObject(standComponent, main);
+            page.parent = stand;
+            Frames.waitForFrame(page);
+            var button = findChild(page, "optimizeButton");
+            var ticks = findChild(button, "sweepTimer");
+            verify(ticks.running, "the sweep plays as the button shows");
+            compare(button.sweepsLeft, 3);
+            // The timer has taken the first steps; the first sweep ends, then two more of 177.
+            var steps = 0;
+            while (button.sweepsLeft === 3 && steps < 1000) {
+                button.advanceSweep();
+                ++steps;
+            }
+            compare(button.sweepPositions, [-0.5, -0.5, 0], "a sweep ends where it started");
+            steps = 0;
+            while (button.sweepsLeft > 0 && steps < 10000) {
+                button.advanceSweep();
+                ++steps;
+            }
+            compare(steps, 2 * 177, "two more sweeps of 177 steps");
+            verify(!ticks.running, "the sweep rests after its sweeps");
+            compare(button.sweepPositions, [-0.5, -0.5, 0], "rests clear, as a sweep starts");
+
+            data.replay(page, stand, button);
+            verify(ticks.running, "the sweep plays again");
+            compare(button.sweepsLeft, button.sweepPasses);
+            button.sweepsLeft = 1;
+            tryVerify(function () { return !ticks.running; }, 30000, "the sweep rests after one sweep");
+            compare(button.sweepPositions, [-0.5, -0.5, 0], "rests clear, as a sweep starts");
         }
 
         function test_noDeveloperStack() {
