@@ -902,6 +902,35 @@ VELQUOR_AVX2 inline Chunk32 chunk_at(const uint8_t* bytes, std::size_t at,
   return {_mm256_load_si256(reinterpret_cast<const __m256i*>(copy)), (uint32_t{1} << left) - 1};
 }
 
+// The bits of the 64 bytes at `p` that end a varint (no continuation bit).
+VELQUOR_AVX2 inline uint64_t varint_end_bits_avx2(const uint8_t* p) noexcept {
+  const uint32_t low = static_cast<uint32_t>(
+      _mm256_movemask_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))));
+  const uint32_t high = static_cast<uint32_t>(
+      _mm256_movemask_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32))));
+  return ~(low | static_cast<uint64_t>(high) << 32);
+}
+
+// How many of the `length` bytes at `bytes` end a varint, 64 at a time: the last bytes from the
+// 64 that end the payload, or, of fewer than 64 in all, from a copy filled up with continued
+// bytes.
+VELQUOR_AVX2 std::size_t count_varint_ends_avx2(const uint8_t* bytes, std::size_t length) noexcept {
+  std::size_t count = 0;
+  std::size_t at = 0;
+  for (; length - at >= 64; at += 64) {
+    count += static_cast<std::size_t>(_mm_popcnt_u64(varint_end_bits_avx2(bytes + at)));
+  }
+  if (at == length) return count;
+  if (length >= 64) {
+    const uint64_t ends = varint_end_bits_avx2(bytes + length - 64) >> (64 - (length - at));
+    return count + static_cast<std::size_t>(_mm_popcnt_u64(ends));
+  }
+  alignas(32) uint8_t copy[64];
+  std::memset(copy, 0x80, sizeof(copy));
+  std::memcpy(copy, bytes, length);
+  return static_cast<std::size_t>(_mm_popcnt_u64(varint_end_bits_avx2(copy)));
+}
+
 // take_usual_lists 32 bytes at a time: the same lists taken, the same counts.
 VELQUOR_AVX2 bool take_usual_lists_avx2(std::span<const uint8_t> network_bytes,
                                         std::span<const uint8_t> prefix_bytes,
@@ -952,13 +981,7 @@ VELQUOR_AVX2 bool take_usual_lists_avx2(std::span<const uint8_t> network_bytes,
     if (firsts + seconds != pairs) return false;  // a third prefix length
     first_count = firsts;
   }
-  std::size_t network_count = 0;
-  for (std::size_t at = 0; at < length; at += 32) {
-    const Chunk32 chunk = chunk_at(bytes, at, length);
-    network_count += static_cast<std::size_t>(
-        _mm_popcnt_u32(~static_cast<uint32_t>(_mm256_movemask_epi8(chunk.bytes)) & chunk.lanes));
-  }
-  if (network_count != pairs) return false;
+  if (count_varint_ends_avx2(bytes, length) != pairs) return false;
   usual = {first_prefix, second_prefix, first_count};
   return true;
 }
@@ -1066,9 +1089,19 @@ VELQUOR_AVX2 void decode_networks_avx2(BucketFillAvx2<kTwo> fill, const uint8_t*
   // step come from the payload while it has them, then from a copy of its last bytes followed by
   // zeros: a zero byte ends a varint, and the checks look only at the ends of elements that are
   // there.
-  alignas(32) uint8_t tail[128] = {};
+  if (i == pairs) return;
+  alignas(32) uint8_t tail[128];
   const std::size_t tail_start = length > 64 ? length - 64 : 0;
-  std::memcpy(tail, bytes + tail_start, length - tail_start);
+  if (length >= 64) {
+    const __m256i* const last = reinterpret_cast<const __m256i*>(bytes + tail_start);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(tail), _mm256_loadu_si256(last));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(tail + 32), _mm256_loadu_si256(last + 1));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(tail + 64), _mm256_setzero_si256());
+    _mm256_store_si256(reinterpret_cast<__m256i*>(tail + 96), _mm256_setzero_si256());
+  } else {
+    std::memset(tail, 0, sizeof(tail));
+    std::memcpy(tail, bytes, length);
+  }
   while (i < pairs) {
     const uint8_t* const p = length - at >= 64 ? bytes + at : tail + (at - tail_start);
     const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
