@@ -431,6 +431,30 @@ std::vector<FuzzSeed> make_fuzz_seeds(const std::string& demo_data_path) {
   add("fuzz_initial_data", "small_catalogue", small_catalogue);
   add("fuzz_initial_data", "demo_catalogue", demo_catalogue);
 
+  // A datacenter's packed range lists: the prefix lengths' payload length in two bytes, the
+  // prefix lengths, the networks.
+  const auto packed_ranges = [](uint32_t first, uint32_t step, std::size_t count,
+                                const std::string& pattern) {
+    std::string prefixes;
+    std::string networks;
+    for (std::size_t i = 0; i < count; ++i) {
+      prefixes += pattern[i % pattern.size()];
+      for (uint64_t value = first + i * step;; value >>= 7) {
+        networks += static_cast<char>(value < 0x80 ? value : (value & 0x7F) | 0x80);
+        if (value < 0x80) break;
+      }
+    }
+    const std::size_t length = prefixes.size();
+    return std::string{static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)} +
+           prefixes + networks;
+  };
+  add("fuzz_packed_ranges", "four_byte_networks_two_prefixes",
+      packed_ranges(0x0A000000, 256, 150, "\x17\x18\x18\x18\x18\x18\x18"));
+  add("fuzz_packed_ranges", "five_byte_networks_one_prefix",
+      packed_ranges(0xC8010200, 256, 67, "\x18"));
+  add("fuzz_packed_ranges", "one_to_three_byte_networks",
+      packed_ranges(1, 0x1357, 40, std::string("\x20\x00", 2)));
+
   using namespace velquor_test::server_events;
   add("fuzz_server_event_response", "every_event", server_event(kEveryEvent));
   add("fuzz_server_event_response", "false_flag_empty_alert",

@@ -142,9 +142,8 @@ constexpr std::array<uint32_t, 33> kPrefixMasks = [] {
   return masks;
 }();
 
-}  // namespace
-
-int check_packed_prefix_lengths(const uint8_t* payload, uint32_t length) noexcept {
+// check_packed_prefix_lengths one element at a time where needed, which finds the first failure.
+int check_packed_prefix_lengths_in_order(const uint8_t* payload, uint32_t length) noexcept {
   const uint8_t* cursor = payload;
   const uint8_t* const end = payload + length;
   while (cursor < end) {
@@ -176,6 +175,8 @@ int check_packed_prefix_lengths(const uint8_t* payload, uint32_t length) noexcep
   }
   return VELQUOR_E_SUCCESS;
 }
+
+}  // namespace
 
 void build_ip_range_set(std::vector<VELQUOR_IP_RANGE>& scratch, std::size_t pair_count,
                         uint32_t& lower_bound, uint32_t& upper_bound, IpRangeSet& ranges) {
@@ -405,23 +406,50 @@ inline uint32_t join_word_varint(uint64_t word, std::size_t size) noexcept {
   return static_cast<uint32_t>(quads) | static_cast<uint32_t>(quads >> 32) << 28;
 }
 
-// The build from the packed bytes in plain C++ (with SSE2 where the CPU is x86-64): the same
-// lists taken and left as the vector build's, the same set built. The prefix lengths are
-// checked and counted first and the networks' ends counted, so that the set's array is sized
-// once; then each network is decoded from the eight bytes it begins, straight into its bucket.
-bool build_from_packed_plain(std::span<const uint8_t> network_bytes,
-                             std::span<const uint8_t> prefix_bytes, uint32_t& lower_bound,
-                             uint32_t& upper_bound, IpRangeSet& ranges, IpRangeArena* arena) {
+// What the plain build takes (and the AVX2 build, found 32 bytes at a time), found from the bytes
+// before anything is built: one or two prefix lengths, each one byte of at most 32, as many
+// networks as prefix lengths (as many bytes that end a varint), the last network whole. Sets
+// `usual` and returns true for such lists.
+struct UsualLists {
+  uint8_t first_prefix;     // the lower prefix length
+  uint8_t second_prefix;    // the higher one, the same when there is one
+  std::size_t first_count;  // elements with the first
+};
+
+bool take_usual_lists(std::span<const uint8_t> network_bytes, std::span<const uint8_t> prefix_bytes,
+                      UsualLists& usual) noexcept {
   const uint8_t* const prefixes = prefix_bytes.data();
   const std::size_t pairs = prefix_bytes.size();
   const uint8_t* const bytes = network_bytes.data();
   const std::size_t length = network_bytes.size();
   if (pairs == 0 || length == 0 || (bytes[length - 1] & 0x80) != 0) return false;
 
-  // The prefix lengths: one or two different ones, at most 32 (so each is one byte).
   uint8_t first_prefix = 0xFF;
   uint8_t second_prefix = 0;
-  for (std::size_t i = 0; i < pairs; ++i) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  if (pairs >= 16) {
+    __m128i lowest = _mm_set1_epi8(static_cast<char>(0xFF));
+    __m128i highest = _mm_setzero_si128();
+    for (; pairs - i >= 16; i += 16) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prefixes + i));
+      lowest = _mm_min_epu8(lowest, chunk);
+      highest = _mm_max_epu8(highest, chunk);
+    }
+    // The lowest and the highest of the sixteen lanes.
+    lowest = _mm_min_epu8(lowest, _mm_srli_si128(lowest, 8));
+    lowest = _mm_min_epu8(lowest, _mm_srli_si128(lowest, 4));
+    lowest = _mm_min_epu8(lowest, _mm_srli_si128(lowest, 2));
+    lowest = _mm_min_epu8(lowest, _mm_srli_si128(lowest, 1));
+    highest = _mm_max_epu8(highest, _mm_srli_si128(highest, 8));
+    highest = _mm_max_epu8(highest, _mm_srli_si128(highest, 4));
+    highest = _mm_max_epu8(highest, _mm_srli_si128(highest, 2));
+    highest = _mm_max_epu8(highest, _mm_srli_si128(highest, 1));
+    first_prefix = static_cast<uint8_t>(_mm_cvtsi128_si32(lowest));
+    second_prefix = static_cast<uint8_t>(_mm_cvtsi128_si32(highest));
+  }
+#endif
+  for (; i < pairs; ++i) {
     first_prefix = std::min(first_prefix, prefixes[i]);
     second_prefix = std::max(second_prefix, prefixes[i]);
   }
@@ -433,8 +461,27 @@ bool build_from_packed_plain(std::span<const uint8_t> network_bytes,
       return false;  // a third prefix length
     }
   }
-  // As many networks as prefix lengths: as many bytes that end a varint.
   if (count_varint_ends(bytes, length) != pairs) return false;
+  usual = {first_prefix, second_prefix, first_count};
+  return true;
+}
+
+// The build from the packed bytes in plain C++ (with SSE2 where the CPU is x86-64): the same
+// lists taken and left as the vector build's, the same set built. The prefix lengths are
+// checked and counted first and the networks' ends counted, so that the set's array is sized
+// once; then each network is decoded from the eight bytes it begins, straight into its bucket.
+bool build_from_packed_plain(std::span<const uint8_t> network_bytes,
+                             std::span<const uint8_t> prefix_bytes, uint32_t& lower_bound,
+                             uint32_t& upper_bound, IpRangeSet& ranges, IpRangeArena* arena) {
+  UsualLists usual;
+  if (!take_usual_lists(network_bytes, prefix_bytes, usual)) return false;
+  const uint8_t* const prefixes = prefix_bytes.data();
+  const std::size_t pairs = prefix_bytes.size();
+  const uint8_t* const bytes = network_bytes.data();
+  const std::size_t length = network_bytes.size();
+  const uint8_t first_prefix = usual.first_prefix;
+  const uint8_t second_prefix = usual.second_prefix;
+  const std::size_t first_count = usual.first_count;
 
   const bool two = first_count != pairs;
   const uint32_t first_mask = kPrefixMasks[first_prefix];
@@ -734,6 +781,389 @@ VELQUOR_AVX512 bool build_from_packed_vector(std::span<const uint8_t> network_by
   return true;
 }
 
+// The same build with the AVX2 instructions, for the CPUs without those above: eight 4-byte or
+// eight 5-byte elements at a time in 32-bit lanes, any other element alone. The lists are taken
+// as the plain build takes them.
+#define VELQUOR_AVX2 __attribute__((target("avx2,bmi,bmi2,popcnt")))
+
+bool cpu_has_packed_ranges_avx2() noexcept {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") &&
+           __builtin_cpu_supports("popcnt");
+  }();
+  return has;
+}
+
+// Whether every byte of a payload of 32 bytes or more is at most 32, 32 bytes at a time (the last
+// 32 bytes last): then each is a prefix length of one byte.
+VELQUOR_AVX2 bool all_bytes_at_most_32_avx2(const uint8_t* payload, std::size_t length) noexcept {
+  const __m256i limit = _mm256_set1_epi8(32);
+  __m256i small = _mm256_set1_epi8(static_cast<char>(0xFF));
+  for (std::size_t at = 0; at < length; at += 32) {
+    const __m256i bytes =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(payload + std::min(at, length - 32)));
+    small = _mm256_and_si256(small, _mm256_cmpeq_epi8(_mm256_max_epu8(bytes, limit), limit));
+  }
+  return _mm256_movemask_epi8(small) == -1;
+}
+
+// For each set of up to eight lanes (a bit each), the lanes' indices in order, one a byte: the
+// permutation that packs those lanes at the front.
+constexpr std::array<uint64_t, 256> kPackLanes = [] {
+  std::array<uint64_t, 256> table{};
+  for (unsigned lanes = 0; lanes < 256; ++lanes) {
+    unsigned packed = 0;
+    for (unsigned lane = 0; lane < 8; ++lane) {
+      if ((lanes >> lane) & 1) table[lanes] |= uint64_t{lane} << (8 * packed++);
+    }
+  }
+  return table;
+}();
+
+// Lanes below `count` (0 to 8) with all bits set, for a masked store.
+VELQUOR_AVX2 inline __m256i lanes_below(unsigned count) noexcept {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(count)),
+                            _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// The 7-bit groups of the bytes of `bytes` joined within each 32-bit lane, the lowest byte the
+// lowest group: pairs of groups into 14 bits (g0 + 128 g1), pairs of those into 28. Bytes past
+// an element's end must be zero.
+VELQUOR_AVX2 inline __m256i join_groups_avx2(__m256i bytes) noexcept {
+  const __m256i groups = _mm256_and_si256(bytes, _mm256_set1_epi8(0x7F));
+  const __m256i pairs = _mm256_maddubs_epi16(_mm256_set1_epi16(0x8001), groups);
+  return _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x40000001));
+}
+
+// Eight 4-byte varints, one per 32-bit lane.
+VELQUOR_AVX2 inline __m256i join_four_byte_varints_avx2(__m256i bytes) noexcept {
+  return join_groups_avx2(bytes);
+}
+
+// Four 5-byte varints, from bytes p to p + 25: each spread into a 64-bit lane, its first four
+// bytes joined in the low 32 bits and its fifth in the high 32 bits, and the low 32 bits of the
+// whole left in the lane's low 32 bits.
+VELQUOR_AVX2 inline __m256i join_four_five_byte_varints_avx2(const uint8_t* p) noexcept {
+  // Bytes 0 to 9 in the low half, 10 to 19 in the high half; lane k takes its five bytes.
+  const __m256i halves = _mm256_inserti128_si256(
+      _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 10)), 1);
+  const __m256i spread = _mm256_setr_epi8(0, 1, 2, 3, 4, -1, -1, -1, 5, 6, 7, 8, 9, -1, -1, -1, 0,
+                                          1, 2, 3, 4, -1, -1, -1, 5, 6, 7, 8, 9, -1, -1, -1);
+  const __m256i joined = join_groups_avx2(_mm256_shuffle_epi8(halves, spread));
+  return _mm256_or_si256(joined, _mm256_slli_epi32(_mm256_srli_epi64(joined, 32), 28));
+}
+
+// Eight 5-byte varints, one per 32-bit lane, from bytes p to p + 45.
+VELQUOR_AVX2 inline __m256i join_five_byte_varints_avx2(const uint8_t* p) noexcept {
+  const __m256i first = join_four_five_byte_varints_avx2(p);
+  const __m256i second = join_four_five_byte_varints_avx2(p + 20);
+  // Lanes 0, 2, 4, 6 of each: interleaved, then put in order.
+  const __m256i both = _mm256_blend_epi32(first, _mm256_slli_epi64(second, 32), 0xAA);
+  return _mm256_permutevar8x32_epi32(both, _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7));
+}
+
+VELQUOR_AVX2 bool is_sorted_words_avx2(const uint32_t* words, std::size_t count) noexcept {
+  if (count < 9) return std::is_sorted(words, words + count);
+  // Each word against the next, eight at a time, the last eight pairs last (some again).
+  for (std::size_t i = 0;; i += 8) {
+    const std::size_t at = std::min(i, count - 9);
+    const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + at));
+    const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + at + 1));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_max_epu32(here, next), next)) != -1) {
+      return false;
+    }
+    if (at == count - 9) return true;
+  }
+}
+
+// 32 bytes of the `count` at `bytes` from `at` on, and a bit for each lane that holds one of them:
+// the last chunk is the last 32 bytes (its first lanes repeat bytes already seen) or, of fewer
+// than 32 in all, a copy filled up with the first byte.
+struct Chunk32 {
+  __m256i bytes;
+  uint32_t lanes;
+};
+
+VELQUOR_AVX2 inline Chunk32 chunk_at(const uint8_t* bytes, std::size_t at,
+                                     std::size_t count) noexcept {
+  if (count - at >= 32) {
+    return {_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + at)), ~uint32_t{0}};
+  }
+  const unsigned left = static_cast<unsigned>(count - at);
+  if (count >= 32) {
+    return {_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + count - 32)),
+            ~uint32_t{0} << (32 - left)};
+  }
+  alignas(32) uint8_t copy[32];
+  std::memset(copy, bytes[0], sizeof(copy));
+  std::memcpy(copy, bytes, count);
+  return {_mm256_load_si256(reinterpret_cast<const __m256i*>(copy)), (uint32_t{1} << left) - 1};
+}
+
+// The bits of the 64 bytes at `p` that end a varint (no continuation bit).
+VELQUOR_AVX2 inline uint64_t varint_end_bits_avx2(const uint8_t* p) noexcept {
+  const uint32_t low = static_cast<uint32_t>(
+      _mm256_movemask_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))));
+  const uint32_t high = static_cast<uint32_t>(
+      _mm256_movemask_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32))));
+  return ~(low | static_cast<uint64_t>(high) << 32);
+}
+
+// How many of the `length` bytes at `bytes` end a varint, 64 at a time: the last bytes from the
+// 64 that end the payload, or, of fewer than 64 in all, from a copy filled up with continued
+// bytes.
+VELQUOR_AVX2 std::size_t count_varint_ends_avx2(const uint8_t* bytes, std::size_t length) noexcept {
+  std::size_t count = 0;
+  std::size_t at = 0;
+  for (; length - at >= 64; at += 64) {
+    count += static_cast<std::size_t>(_mm_popcnt_u64(varint_end_bits_avx2(bytes + at)));
+  }
+  if (at == length) return count;
+  if (length >= 64) {
+    const uint64_t ends = varint_end_bits_avx2(bytes + length - 64) >> (64 - (length - at));
+    return count + static_cast<std::size_t>(_mm_popcnt_u64(ends));
+  }
+  alignas(32) uint8_t copy[64];
+  std::memset(copy, 0x80, sizeof(copy));
+  std::memcpy(copy, bytes, length);
+  return static_cast<std::size_t>(_mm_popcnt_u64(varint_end_bits_avx2(copy)));
+}
+
+// take_usual_lists 32 bytes at a time: the same lists taken, the same counts.
+VELQUOR_AVX2 bool take_usual_lists_avx2(std::span<const uint8_t> network_bytes,
+                                        std::span<const uint8_t> prefix_bytes,
+                                        UsualLists& usual) noexcept {
+  const uint8_t* const prefixes = prefix_bytes.data();
+  const std::size_t pairs = prefix_bytes.size();
+  const uint8_t* const bytes = network_bytes.data();
+  const std::size_t length = network_bytes.size();
+  if (pairs == 0 || length == 0 || (bytes[length - 1] & 0x80) != 0) return false;
+
+  __m256i lowest = _mm256_set1_epi8(static_cast<char>(0xFF));
+  __m256i highest = _mm256_setzero_si256();
+  for (std::size_t at = 0; at < pairs; at += 32) {
+    const Chunk32 chunk = chunk_at(prefixes, at, pairs);
+    lowest = _mm256_min_epu8(lowest, chunk.bytes);
+    highest = _mm256_max_epu8(highest, chunk.bytes);
+  }
+  __m128i low = _mm_min_epu8(_mm256_castsi256_si128(lowest), _mm256_extracti128_si256(lowest, 1));
+  __m128i high =
+      _mm_max_epu8(_mm256_castsi256_si128(highest), _mm256_extracti128_si256(highest, 1));
+  low = _mm_min_epu8(low, _mm_srli_si128(low, 8));
+  low = _mm_min_epu8(low, _mm_srli_si128(low, 4));
+  low = _mm_min_epu8(low, _mm_srli_si128(low, 2));
+  low = _mm_min_epu8(low, _mm_srli_si128(low, 1));
+  high = _mm_max_epu8(high, _mm_srli_si128(high, 8));
+  high = _mm_max_epu8(high, _mm_srli_si128(high, 4));
+  high = _mm_max_epu8(high, _mm_srli_si128(high, 2));
+  high = _mm_max_epu8(high, _mm_srli_si128(high, 1));
+  const uint8_t first_prefix = static_cast<uint8_t>(_mm_cvtsi128_si32(low));
+  const uint8_t second_prefix = static_cast<uint8_t>(_mm_cvtsi128_si32(high));
+  if (second_prefix > 32) return false;
+
+  std::size_t first_count = pairs;
+  if (first_prefix != second_prefix) {
+    const __m256i first_wide = _mm256_set1_epi8(static_cast<char>(first_prefix));
+    const __m256i second_wide = _mm256_set1_epi8(static_cast<char>(second_prefix));
+    std::size_t firsts = 0;
+    std::size_t seconds = 0;
+    for (std::size_t at = 0; at < pairs; at += 32) {
+      const Chunk32 chunk = chunk_at(prefixes, at, pairs);
+      const uint32_t first =
+          static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(chunk.bytes, first_wide)));
+      const uint32_t second =
+          static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(chunk.bytes, second_wide)));
+      firsts += static_cast<std::size_t>(_mm_popcnt_u32(first & chunk.lanes));
+      seconds += static_cast<std::size_t>(_mm_popcnt_u32(second & chunk.lanes));
+    }
+    if (firsts + seconds != pairs) return false;  // a third prefix length
+    first_count = firsts;
+  }
+  if (count_varint_ends_avx2(bytes, length) != pairs) return false;
+  usual = {first_prefix, second_prefix, first_count};
+  return true;
+}
+
+// Writes decoded networks into the one or two buckets (`kTwo`), in order: the first bucket from
+// the front of the array, the second after the first's count. A bucket's lanes are packed to the
+// front of the vector and stored whole while eight words of room remain in the bucket (the words
+// past its networks are written again by the next store), and only as many as it has after that.
+template <bool kTwo>
+struct BucketFillAvx2 {
+  uint32_t* front;
+  uint32_t* back;
+  uint32_t* front_end;
+  uint32_t* back_end;
+  const uint8_t* prefixes;
+  std::size_t pairs;
+  __m256i first_prefix;  // in every 32-bit lane
+  __m256i first_masks;
+  __m256i second_masks;
+
+  VELQUOR_AVX2 static inline __attribute__((always_inline)) void store(uint32_t*& out,
+                                                                       const uint32_t* end,
+                                                                       __m256i values,
+                                                                       unsigned count) noexcept {
+    if (end - out >= 8) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), values);
+    } else {
+      _mm256_maskstore_epi32(reinterpret_cast<int*>(out), lanes_below(count), values);
+    }
+    out += count;
+  }
+
+  VELQUOR_AVX2 static inline __attribute__((always_inline)) void store_lanes(
+      uint32_t*& out, const uint32_t* end, __m256i values, unsigned lanes) noexcept {
+    const __m256i order =
+        _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(kPackLanes[lanes])));
+    store(out, end, _mm256_permutevar8x32_epi32(values, order),
+          static_cast<unsigned>(_mm_popcnt_u32(lanes)));
+  }
+
+  // Places the first `count` (1 to 8) lanes of `values`, elements `i` on.
+  VELQUOR_AVX2 inline __attribute__((always_inline)) void place(__m256i values, unsigned count,
+                                                                std::size_t i) noexcept {
+    if constexpr (!kTwo) {
+      store(front, front_end, _mm256_and_si256(values, first_masks), count);
+    } else {
+      uint64_t lane_prefixes = 0;
+      if (count == 8 || pairs - i >= 8) {
+        std::memcpy(&lane_prefixes, prefixes + i, 8);
+      } else {
+        for (unsigned k = 0; k < count; ++k) lane_prefixes |= uint64_t{prefixes[i + k]} << (8 * k);
+      }
+      const __m256i first = _mm256_cmpeq_epi32(
+          _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(lane_prefixes))),
+          first_prefix);
+      const unsigned all = (1u << count) - 1;
+      const unsigned first_lanes =
+          static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(first))) & all;
+      if (first_lanes == all) {  // no lane for the second bucket
+        store(front, front_end, _mm256_and_si256(values, first_masks), count);
+        return;
+      }
+      const __m256i masked =
+          _mm256_and_si256(values, _mm256_blendv_epi8(second_masks, first_masks, first));
+      store_lanes(front, front_end, masked, first_lanes);
+      store_lanes(back, back_end, masked, all & ~first_lanes);
+    }
+  }
+};
+
+// The terminator bits of eight lanes of 4 bytes and of eight lanes of 5 bytes.
+constexpr uint64_t kFourByteEndsAvx2 = 0x88888888ull;
+constexpr uint64_t kFiveByteEndsAvx2 = 0x8421084210ull;
+
+// Decodes the `pairs` networks of the payload into their buckets through `fill`.
+template <bool kTwo>
+VELQUOR_AVX2 void decode_networks_avx2(BucketFillAvx2<kTwo> fill, const uint8_t* bytes,
+                                       std::size_t length, std::size_t pairs) noexcept {
+  // Eight elements at a time while eight are left and the payload has the 64 bytes a step reads;
+  // five-byte elements first, those of most addresses.
+  std::size_t i = 0;
+  std::size_t at = 0;
+  while (pairs - i >= 8 && length - at >= 64) {
+    const uint8_t* const p = bytes + at;
+    const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const uint64_t ends = static_cast<uint32_t>(~_mm256_movemask_epi8(chunk));
+    const uint64_t more_ends = static_cast<uint32_t>(
+        ~_mm256_movemask_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32))));
+    if (((ends | more_ends << 32) & 0xFFFFFFFFFFull) == kFiveByteEndsAvx2) {
+      fill.place(join_five_byte_varints_avx2(p), 8, i);
+      i += 8;
+      at += 40;
+      continue;
+    }
+    if (ends == kFourByteEndsAvx2) {
+      fill.place(join_four_byte_varints_avx2(chunk), 8, i);
+      i += 8;
+      at += 32;
+      continue;
+    }
+    fill.place(_mm256_set1_epi32(static_cast<int>(read_one_varint(bytes, at))), 1, i);
+    ++i;
+  }
+  // The same for the last elements, fewer lanes where fewer are left. The 64 bytes read at each
+  // step come from the payload while it has them, then from a copy of its last bytes followed by
+  // zeros: a zero byte ends a varint, and the checks look only at the ends of elements that are
+  // there.
+  if (i == pairs) return;
+  alignas(32) uint8_t tail[128];
+  const std::size_t tail_start = length > 64 ? length - 64 : 0;
+  if (length >= 64) {
+    const __m256i* const last = reinterpret_cast<const __m256i*>(bytes + tail_start);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(tail), _mm256_loadu_si256(last));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(tail + 32), _mm256_loadu_si256(last + 1));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(tail + 64), _mm256_setzero_si256());
+    _mm256_store_si256(reinterpret_cast<__m256i*>(tail + 96), _mm256_setzero_si256());
+  } else {
+    std::memset(tail, 0, sizeof(tail));
+    std::memcpy(tail, bytes, length);
+  }
+  while (i < pairs) {
+    const uint8_t* const p = length - at >= 64 ? bytes + at : tail + (at - tail_start);
+    const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const uint64_t ends = static_cast<uint32_t>(~_mm256_movemask_epi8(chunk));
+    const unsigned lanes = static_cast<unsigned>(std::min<std::size_t>(8, pairs - i));
+    const uint64_t four_bits = (uint64_t{1} << (4 * lanes)) - 1;
+    if ((ends & four_bits) == (kFourByteEndsAvx2 & four_bits)) {
+      fill.place(join_four_byte_varints_avx2(chunk), lanes, i);
+      i += lanes;
+      at += 4 * lanes;
+      continue;
+    }
+    const uint64_t five_bits = (uint64_t{1} << (5 * lanes)) - 1;
+    const uint64_t more_ends = static_cast<uint32_t>(
+        ~_mm256_movemask_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32))));
+    if (((ends | more_ends << 32) & five_bits) == (kFiveByteEndsAvx2 & five_bits)) {
+      fill.place(join_five_byte_varints_avx2(p), lanes, i);
+      i += lanes;
+      at += 5 * lanes;
+      continue;
+    }
+    // Any other length: one element alone, then the lanes again. It ends inside the payload,
+    // whose last byte ends a varint.
+    fill.place(_mm256_set1_epi32(static_cast<int>(read_one_varint(bytes, at))), 1, i);
+    ++i;
+  }
+}
+
+VELQUOR_AVX2 bool build_from_packed_avx2(std::span<const uint8_t> network_bytes,
+                                         std::span<const uint8_t> prefix_bytes,
+                                         uint32_t& lower_bound, uint32_t& upper_bound,
+                                         IpRangeSet& ranges, IpRangeArena* arena) {
+  UsualLists usual;
+  if (!take_usual_lists_avx2(network_bytes, prefix_bytes, usual)) return false;
+  const std::size_t pairs = prefix_bytes.size();
+  const bool two = usual.first_count != pairs;
+  const uint32_t first_mask = kPrefixMasks[usual.first_prefix];
+  const uint32_t second_mask = kPrefixMasks[usual.second_prefix];
+  uint32_t* const words = IpRangeSetWriter::allocate(ranges, two ? 2 : 1, pairs, arena);
+  uint32_t* const networks = IpRangeSetWriter::networks_of(words);
+  uint32_t* const middle = networks + usual.first_count;
+  const __m256i first_prefix = _mm256_set1_epi32(usual.first_prefix);
+  const __m256i first_masks = _mm256_set1_epi32(static_cast<int>(first_mask));
+  const __m256i second_masks = _mm256_set1_epi32(static_cast<int>(second_mask));
+  if (two) {
+    decode_networks_avx2(
+        BucketFillAvx2<true>{networks, middle, middle, networks + pairs, prefix_bytes.data(), pairs,
+                             first_prefix, first_masks, second_masks},
+        network_bytes.data(), network_bytes.size(), pairs);
+  } else {
+    decode_networks_avx2(
+        BucketFillAvx2<false>{networks, middle, middle, networks + pairs, prefix_bytes.data(),
+                              pairs, first_prefix, first_masks, second_masks},
+        network_bytes.data(), network_bytes.size(), pairs);
+  }
+
+  const uint32_t ends[2] = {static_cast<uint32_t>(usual.first_count), static_cast<uint32_t>(pairs)};
+  const uint32_t masks[2] = {first_mask, second_mask};
+  finish_buckets(words, two ? 2 : 1, masks, ends, is_sorted_words_avx2, lower_bound, upper_bound);
+  return true;
+}
+
 }  // namespace
 #pragma GCC diagnostic pop
 #endif
@@ -746,7 +1176,25 @@ bool packed_ranges_vector_available() noexcept {
 #endif
 }
 
+bool packed_ranges_avx2_available() noexcept {
+#ifdef VELQUOR_PACKED_RANGES_VECTOR
+  return cpu_has_packed_ranges_avx2();
+#else
+  return false;
+#endif
+}
+
 bool packed_ranges_build_available() noexcept { return true; }
+
+int check_packed_prefix_lengths(const uint8_t* payload, uint32_t length) noexcept {
+#ifdef VELQUOR_PACKED_RANGES_VECTOR
+  // The usual list passes in one sweep; any other is checked again in order for its code.
+  if (length >= 32 && cpu_has_packed_ranges_avx2() && all_bytes_at_most_32_avx2(payload, length)) {
+    return VELQUOR_E_SUCCESS;
+  }
+#endif
+  return check_packed_prefix_lengths_in_order(payload, length);
+}
 
 bool build_ip_range_set_from_packed_plain(std::span<const uint8_t> networks,
                                           std::span<const uint8_t> prefix_lengths,
@@ -770,6 +1218,21 @@ bool build_ip_range_set_from_packed_vector(std::span<const uint8_t> networks,
   return false;
 }
 
+bool build_ip_range_set_from_packed_avx2(std::span<const uint8_t> networks,
+                                         std::span<const uint8_t> prefix_lengths,
+                                         uint32_t& lower_bound, uint32_t& upper_bound,
+                                         IpRangeSet& ranges, IpRangeArena* arena) {
+#ifdef VELQUOR_PACKED_RANGES_VECTOR
+  if (cpu_has_packed_ranges_avx2()) {
+    return build_from_packed_avx2(networks, prefix_lengths, lower_bound, upper_bound, ranges,
+                                  arena);
+  }
+#endif
+  (void)networks, (void)prefix_lengths, (void)lower_bound, (void)upper_bound, (void)ranges,
+      (void)arena;
+  return false;
+}
+
 bool build_ip_range_set_from_packed(std::span<const uint8_t> networks,
                                     std::span<const uint8_t> prefix_lengths, uint32_t& lower_bound,
                                     uint32_t& upper_bound, IpRangeSet& ranges,
@@ -778,6 +1241,10 @@ bool build_ip_range_set_from_packed(std::span<const uint8_t> networks,
   if (cpu_has_packed_ranges_vector()) {
     return build_from_packed_vector(networks, prefix_lengths, lower_bound, upper_bound, ranges,
                                     arena);
+  }
+  if (cpu_has_packed_ranges_avx2()) {
+    return build_from_packed_avx2(networks, prefix_lengths, lower_bound, upper_bound, ranges,
+                                  arena);
   }
 #endif
   return build_from_packed_plain(networks, prefix_lengths, lower_bound, upper_bound, ranges, arena);

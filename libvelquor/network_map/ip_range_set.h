@@ -92,15 +92,16 @@ int build_ip_range_set(std::span<const uint32_t> networks, std::span<const uint8
 // many networks as prefix lengths, every prefix length one byte of at most 32, at most two
 // different ones, the networks' last element whole. Returns false without building anything for
 // other lists; the caller then builds from the decoded lists. On CPUs with the AVX-512
-// instructions it uses (F, BW, VL, VBMI, BMI2) it reads 16 or 8 elements at a time, elsewhere one
-// at a time in plain C++; both take the same lists and build the same set. Throws std::bad_alloc
-// when memory runs out.
+// instructions it uses (F, BW, VL, VBMI, BMI2) it reads 16 or 8 elements at a time, on those with
+// AVX2 (and BMI2) 8, elsewhere one at a time in plain C++; all take the same lists and build
+// the same set. Throws std::bad_alloc when memory runs out.
 bool build_ip_range_set_from_packed(std::span<const uint8_t> networks,
                                     std::span<const uint8_t> prefix_lengths, uint32_t& lower_bound,
                                     uint32_t& upper_bound, IpRangeSet& ranges,
                                     IpRangeArena* arena = nullptr);
-// The two builds behind it, each on its own, to compare them: the plain one runs on any CPU; the
-// vector one returns false without building anything where the CPU lacks its instructions.
+// The builds behind it, each on its own, to compare them: the plain one runs on any CPU; the
+// vector (AVX-512) one and the AVX2 one return false without building anything where the CPU
+// lacks their instructions.
 bool build_ip_range_set_from_packed_plain(std::span<const uint8_t> networks,
                                           std::span<const uint8_t> prefix_lengths,
                                           uint32_t& lower_bound, uint32_t& upper_bound,
@@ -109,12 +110,17 @@ bool build_ip_range_set_from_packed_vector(std::span<const uint8_t> networks,
                                            std::span<const uint8_t> prefix_lengths,
                                            uint32_t& lower_bound, uint32_t& upper_bound,
                                            IpRangeSet& ranges, IpRangeArena* arena = nullptr);
+bool build_ip_range_set_from_packed_avx2(std::span<const uint8_t> networks,
+                                         std::span<const uint8_t> prefix_lengths,
+                                         uint32_t& lower_bound, uint32_t& upper_bound,
+                                         IpRangeSet& ranges, IpRangeArena* arena = nullptr);
 
 // Whether build_ip_range_set_from_packed builds the usual lists on this CPU: true on every CPU,
-// by the vector build or the plain one.
+// by the vector build, the AVX2 build or the plain one.
 bool packed_ranges_build_available() noexcept;
-// Whether this CPU has the instructions of the vector build.
+// Whether this CPU has the instructions of the vector build, and of the AVX2 build.
 bool packed_ranges_vector_available() noexcept;
+bool packed_ranges_avx2_available() noexcept;
 
 // Checks a packed list of prefix lengths (the payload of one packed field) without keeping it:
 // 0 when every element is at most 32 (of a varint the low 32 bits count), 111 at the first one

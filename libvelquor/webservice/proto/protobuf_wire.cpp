@@ -294,8 +294,9 @@ bool check_group(const uint8_t*& p, const uint8_t* end, int depth, uint32_t numb
   return false;
 }
 
-// The continuation runs of the whole 64-byte blocks of a payload, from `i` on; `i` then stands at
-// the first byte after them. False at a run of ten or more.
+// The continuation runs of the whole 64-byte blocks of a payload, from `i` on (with AVX-512 or
+// AVX2, of the bytes after them too); `i` then stands at the first byte not checked. False at a
+// run of ten or more.
 using PackedBlockCheck = bool (*)(const uint8_t* payload, std::size_t length, std::size_t& i,
                                   std::size_t& run);
 
@@ -337,6 +338,39 @@ __attribute__((target("avx512f,avx512bw,bmi2"))) bool check_blocks_avx512(
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// The continuation bits of the 64 bytes at `p`.
+__attribute__((target("avx2"))) inline uint64_t continuation_bits_avx2(const uint8_t* p) noexcept {
+  const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+  return static_cast<uint32_t>(_mm256_movemask_epi8(low)) |
+         static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(high))) << 32;
+}
+
+__attribute__((target("avx2"))) bool check_blocks_avx2(const uint8_t* payload, std::size_t length,
+                                                       std::size_t& i, std::size_t& run) noexcept {
+  for (; i + 64 <= length; i += 64) {
+    if (has_long_run(continuation_bits_avx2(payload + i), run)) return false;
+  }
+  if (i < length) {
+    // The bytes left: the high bits of the payload's last 64 bytes, or a copy followed by zeros
+    // when the payload is shorter.
+    const std::size_t left = length - i;
+    uint64_t bits = 0;
+    if (length >= 64) {
+      bits = continuation_bits_avx2(payload + length - 64) >> (64 - left);
+    } else {
+      alignas(32) uint8_t copy[64] = {};
+      std::memcpy(copy, payload + i, left);
+      bits = continuation_bits_avx2(copy);
+    }
+    if (has_long_run(bits, run)) return false;
+    i = length;
+  }
+  return true;
+}
+#endif
+
 PackedBlockCheck packed_block_check() noexcept {
   static const PackedBlockCheck check = [] {
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -345,6 +379,7 @@ PackedBlockCheck packed_block_check() noexcept {
         __builtin_cpu_supports("bmi2")) {
       return &check_blocks_avx512;
     }
+    if (__builtin_cpu_supports("avx2")) return &check_blocks_avx2;
 #endif
     return &check_blocks_bytewise;
   }();

@@ -470,6 +470,12 @@ TEST(IpRangeSet, PackedPrefixLengthsAreCheckedWithoutKeepingThem) {
       {"ten-byte element whose low 32 bits are 33", varint(0xFFFFFFFF00000021ull),
        VELQUOR_E_BAD_IP_MASK_LENGTH},
       {"cut element", std::string(8, '\x18') + "\x80", VELQUOR_E_UNEXPECTED_END},
+      {"forty, 32 at a time and the last 32", std::string(39, '\x18') + "\x20", 0},
+      {"33 in the last eight of forty",
+       std::string(35, '\x18') + varint(33) + std::string(4, '\x18'), VELQUOR_E_BAD_IP_MASK_LENGTH},
+      {"32 in two bytes among forty",
+       std::string(20, '\x18') + std::string("\xa0\x00", 2) + std::string(18, '\x18'), 0},
+      {"cut element after forty", std::string(40, '\x18') + "\x80", VELQUOR_E_UNEXPECTED_END},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(check_packed_prefix_lengths(reinterpret_cast<const uint8_t*>(c.payload.data()),
@@ -493,8 +499,8 @@ std::span<const uint8_t> bytes_of(const std::string& text) {
 using PackedBuild = bool (*)(std::span<const uint8_t>, std::span<const uint8_t>, uint32_t&,
                              uint32_t&, IpRangeSet&, IpRangeArena*);
 
-// The bytes' builds to check on this CPU: the one callers use, the plain one, and the vector one
-// where the CPU has its instructions.
+// The bytes' builds to check on this CPU: the one callers use, the plain one, and the vector
+// (AVX-512) one and the AVX2 one where the CPU has their instructions.
 std::vector<std::pair<const char*, PackedBuild>> packed_builds() {
   std::vector<std::pair<const char*, PackedBuild>> builds = {
       {"build", build_ip_range_set_from_packed},
@@ -502,7 +508,12 @@ std::vector<std::pair<const char*, PackedBuild>> packed_builds() {
   if (packed_ranges_vector_available()) {
     builds.emplace_back("vector build", build_ip_range_set_from_packed_vector);
   } else {
-    std::printf("[ INFO ] no vector build on this CPU: the plain build is checked alone\n");
+    std::printf("[ INFO ] no AVX-512 vector build on this CPU\n");
+  }
+  if (packed_ranges_avx2_available()) {
+    builds.emplace_back("AVX2 build", build_ip_range_set_from_packed_avx2);
+  } else {
+    std::printf("[ INFO ] no AVX2 build on this CPU\n");
   }
   return builds;
 }
@@ -557,9 +568,9 @@ TEST(IpRangeSet, PackedBuildRunsOnEveryCpu) {
 }
 
 // The vector build reads 16 four-byte or 8 five-byte elements at a time and any other element
-// alone, the plain build one element at a time from the eight bytes it begins; whatever the mix,
-// each builds the set of the decoded lists, and leaves every list that is not one or two one-byte
-// prefix lengths per network to that build.
+// alone, the AVX2 build 8 four-byte or 8 five-byte ones, the plain build one element at a time
+// from the eight bytes it begins; whatever the mix, each builds the set of the decoded lists, and
+// leaves every list that is not one or two one-byte prefix lengths per network to that build.
 TEST(IpRangeSet, BuildFromPackedBytesMatchesTheDecodedListsBuild) {
   const uint64_t ten = ip("10.0.0.0");    // four bytes
   const uint64_t high = ip("200.1.2.0");  // five bytes
@@ -712,11 +723,11 @@ void expect_same_build(const PackedOutcome& a, const PackedOutcome& b, const std
 }
 
 // The plain build against the list build that the datacenter falls back to, element count by
-// element count around the vector build's steps (8 and 16 elements, 64 bytes), for networks of
-// each varint length and mixed, and for every way a list can be of a kind the bytes' build
-// leaves: each list it takes is built exactly as the list build builds it, from the same arena;
-// each it leaves is left untouched. Where the CPU has the vector build, it must agree with the
-// plain one on every list.
+// element count around the vector builds' steps (8 and 16 elements, 32 and 64 bytes), for
+// networks of each varint length and mixed, and for every way a list can be of a kind the bytes'
+// build leaves: each list it takes is built exactly as the list build builds it, from the same
+// arena; each it leaves is left untouched. The vector (AVX-512) build and the AVX2 build, where
+// the CPU has them, and the build callers use must agree with the plain one on every list.
 TEST(IpRangeSet, PlainPackedBuildMatchesTheListBuildAndTheVectorBuild) {
   enum class Change { none, reversed, repeated, last_cut, one_network_more, one_prefix_more };
   const struct {
@@ -746,7 +757,6 @@ TEST(IpRangeSet, PlainPackedBuildMatchesTheListBuildAndTheVectorBuild) {
   const unsigned steps[] = {0, 0, 7, 14, 20, 20};  // shifts that keep 130 networks in their length
   const std::size_t counts[] = {1, 2, 7, 8, 9, 12, 13, 15, 16, 17, 31, 32, 33, 63, 64, 65, 130};
   const std::vector<std::pair<const char*, PackedBuild>> builds = packed_builds();
-  const bool with_vector = builds.size() > 2;
   for (const auto& shape : shapes) {
     for (std::size_t size = 0; size <= 5; ++size) {
       for (const std::size_t count : counts) {
@@ -783,11 +793,11 @@ TEST(IpRangeSet, PlainPackedBuildMatchesTheListBuildAndTheVectorBuild) {
           EXPECT_EQ(plain.lower, 7u) << what;
           EXPECT_EQ(plain.upper, 9u) << what;
         }
-        if (with_vector) {
-          const PackedOutcome vector =
-              packed_outcome(build_ip_range_set_from_packed_vector, networks, prefixes);
-          EXPECT_EQ(vector.built, plain.built) << what;
-          expect_same_build(vector, plain, what);
+        for (const auto& [name, build] : builds) {
+          if (build == build_ip_range_set_from_packed_plain) continue;
+          const PackedOutcome other = packed_outcome(build, networks, prefixes);
+          EXPECT_EQ(other.built, plain.built) << name << ": " << what;
+          expect_same_build(other, plain, std::string(name) + ": " + what);
         }
       }
     }
