@@ -1,5 +1,6 @@
 #include "client/account/register_qml_types.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 
 #include "client/account/login_controller.h"
@@ -14,17 +15,30 @@ namespace {
 using Services = QmlServicesSource<AccountQmlServices>;
 
 // The public-address lookup of the network environment, through the system's default route.
-ProfileController::Lookup ip_info_lookup(const NetworkEnvironment* network) {
+bool start_ip_info_lookup(QObject* parent, const NetworkEnvironment* network,
+                          std::function<void(bool, const QStringList&)> done) {
+  IpInfo* lookup = IpInfo::create(parent, QHostAddress(), network);
+  if (!lookup) return false;
+  QObject::connect(lookup, &IpInfo::finished, parent,
+                   [lookup, done = std::move(done)](bool success) {
+                     done(success, {lookup->ip, lookup->region, lookup->countryCode,
+                                    lookup->country, lookup->city, lookup->asn, lookup->isp});
+                     lookup->deleteLater();
+                   });
+  return true;
+}
+
+// Each lookup waits for the program's first frame when the services tell when that is: the
+// profile is made with the first page, and a result that comes before a login is dropped anyway.
+ProfileController::Lookup ip_info_lookup(const AccountQmlServices& services) {
+  const NetworkEnvironment* network = services.network;
+  std::function<void(std::function<void()>)> after = services.after_first_frame;
   return ProfileController::Lookup{
-      [network](QObject* parent, std::function<void(bool, const QStringList&)> done) {
-        IpInfo* lookup = IpInfo::create(parent, QHostAddress(), network);
-        if (!lookup) return false;
-        QObject::connect(lookup, &IpInfo::finished, parent,
-                         [lookup, done = std::move(done)](bool success) {
-                           done(success, {lookup->ip, lookup->region, lookup->countryCode,
-                                          lookup->country, lookup->city, lookup->asn, lookup->isp});
-                           lookup->deleteLater();
-                         });
+      [network, after](QObject* parent, std::function<void(bool, const QStringList&)> done) {
+        if (!after) return start_ip_info_lookup(parent, network, std::move(done));
+        after([parent = QPointer<QObject>(parent), network, done = std::move(done)]() mutable {
+          if (parent) start_ip_info_lookup(parent, network, std::move(done));
+        });
         return true;
       }};
 }
@@ -53,7 +67,7 @@ void register_types() {
         const AccountQmlServices services = Services::get();
         if (!services.login) return nullptr;
         return new ProfileController(*services.login, services.login->networkInformation(),
-                                     ip_info_lookup(services.network));
+                                     ip_info_lookup(services));
       });
 }
 

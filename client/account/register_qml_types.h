@@ -11,6 +11,10 @@ struct AccountQmlServices {
   LoginController* login = nullptr;
   // Where the profile's public-address lookup finds the service; may be null.
   const NetworkEnvironment* network = nullptr;
+  // Runs the work it is given once the program's first frame has shown; the profile's lookups
+  // (a web request, with its name lookup and the TLS libraries it loads) wait for it. Without
+  // one they start at once.
+  std::function<void(std::function<void()>)> after_first_frame;
 };
 using AccountQmlServicesSource = std::function<AccountQmlServices()>;
 

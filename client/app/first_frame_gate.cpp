@@ -20,7 +20,7 @@ void FirstFrameGate::whenOpen(std::function<void()> work) {
     work();
     return;
   }
-  pending_ = std::move(work);
+  pending_.push_back(std::move(work));
 }
 
 void FirstFrameGate::open() {
@@ -29,5 +29,7 @@ void FirstFrameGate::open() {
   opened_ = true;
   // The patience timer, when it fires later, finds the gate open already.
   disconnect(frameConnection_);
-  if (std::function<void()> work = std::exchange(pending_, nullptr)) work();
+  for (const std::function<void()>& work : std::exchange(pending_, {})) {
+    if (work) work();
+  }
 }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 // Holds work back until a window has shown its first frame, so that what the start-up sets off
 // (the update check, the routing library's start) does not compete with the window's first
@@ -20,7 +21,8 @@ class FirstFrameGate : public QObject {
   // first. Nothing happens for a null or hidden window, or once the gate has opened.
   void holdUntilFirstFrame(QQuickWindow* window, std::chrono::milliseconds patience);
 
-  // Runs `work` now when the gate is open, or once when it opens.
+  // Runs `work` now when the gate is open, or once when it opens; work given while it is held
+  // runs in the order it was given.
   void whenOpen(std::function<void()> work);
 
   bool isOpen() const { return !held_; }
@@ -31,5 +33,5 @@ class FirstFrameGate : public QObject {
   bool held_ = false;
   bool opened_ = false;
   QMetaObject::Connection frameConnection_;
-  std::function<void()> pending_;
+  std::vector<std::function<void()>> pending_;
 };

@@ -164,6 +164,9 @@ AccountQmlServices account_qml_services(VelquorApp* application) {
   if (!application) return services;
   services.login = application->loginController();
   if (ClientCore* core = application->core()) services.network = core->networkEnvironment();
+  services.after_first_frame = [application](std::function<void()> work) {
+    application->afterFirstFrame(std::move(work));
+  };
   return services;
 }
 

@@ -130,6 +130,14 @@ void VelquorApp::holdCoreStartUntilFirstFrame(QQuickWindow* window) {
   coreStartGate_->holdUntilFirstFrame(window, kCoreStartPatience);
 }
 
+void VelquorApp::afterFirstFrame(std::function<void()> work) {
+  // Asked for while the user interface is made, before the gate is held: posted, as the core's
+  // start is, so that it finds the gate held.
+  QTimer::singleShot(0, this, [this, work = std::move(work)]() mutable {
+    coreStartGate_->whenOpen(std::move(work));
+  });
+}
+
 void VelquorApp::startCore() {
   startup_trace("core starts");
   if (!core_) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,11 @@ class VelquorApp : public QApplication {
   // The core's start (the update check first) waits for this window's first frame, at most
   // a few seconds; a hidden window holds nothing.
   void holdCoreStartUntilFirstFrame(QQuickWindow* window);
+
+  // Runs `work` once an event loop runs and the window that `holdCoreStartUntilFirstFrame` names
+  // has shown its first frame (at once when none is waited for), after the core's start: for
+  // what the start-up's objects set off that the first frame does not show.
+  void afterFirstFrame(std::function<void()> work);
 
   // The routing library's file version, one trailing ".0" removed; empty when unknown or
   // before the context is set.

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,25 @@ TEST(AppFirstFrameGate, AShownWindowHoldsTheWorkUntilItsFirstFrameAndRunsItOnce)
   ASSERT_TRUE(wait_for([&count, framesWhenRun] { return count.frames.load() > framesWhenRun; }));
   drain_events();
   EXPECT_EQ(runs, 1);
+}
+
+// The core's start and what the first page's objects set off wait on one gate: none replaces
+// another.
+TEST(AppFirstFrameGate, EveryWorkGivenWhileHeldRunsOnceInTheOrderGiven) {
+  QQuickWindow window;
+  window.resize(64, 64);
+  window.show();
+  FirstFrameGate gate;
+  gate.holdUntilFirstFrame(&window, 60s);
+  ASSERT_FALSE(gate.isOpen());
+  std::vector<int> runs;
+  for (int work = 1; work <= 3; ++work) gate.whenOpen([&runs, work] { runs.push_back(work); });
+  EXPECT_TRUE(runs.empty());
+  ASSERT_TRUE(wait_for([&runs] { return !runs.empty(); }));
+  drain_events();
+  EXPECT_EQ(runs, (std::vector<int>{1, 2, 3}));
+  gate.whenOpen([&runs] { runs.push_back(4); });
+  EXPECT_EQ(runs, (std::vector<int>{1, 2, 3, 4})) << "once open, work runs at once";
 }
 
 TEST(AppFirstFrameGate, AWindowThatShowsNoFrameHoldsTheWorkOnlyForItsPatience) {
