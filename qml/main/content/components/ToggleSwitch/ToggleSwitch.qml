@@ -21,7 +21,7 @@ Switch {
     property string confirmationSubMessage: ""
     property string confirmationRightButtonText: ""
 
-    readonly property bool _loading: asyncHandlerToggle.loadIndicator.visible
+    readonly property bool _loading: asyncHandlerToggle.loading
 
     signal change(string action, bool value)
 
