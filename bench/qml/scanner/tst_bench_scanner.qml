@@ -86,7 +86,8 @@ TestCase {
             var start = VelquorTest.nowNs();
             var startCpu = VelquorTest.processCpuMs();
             shell.main.frameSwapped.connect(swapped);
-            analyzer.onHistoryChosen(round % 20);
+            // Each round loads an entry other than the one shown (the page opens on the newest).
+            analyzer.onHistoryChosen((round + 1) % 20);
             loading.push(VelquorTest.processCpuMs() - startCpu);
             verify(FrameCosts.waitUntil(function () { return drawn > 0; }, shell.patience));
             shell.main.frameSwapped.disconnect(swapped);

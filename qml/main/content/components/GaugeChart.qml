@@ -11,6 +11,8 @@ Canvas {
     property color gradStartColor: "gray"
     property color gradEndColor: "white"
     property bool isTestFinished: false
+    // Whether the needle turns to a new value or stands at it at once.
+    property bool animatesNeedle: true
 
     width: 230
     height: 230
@@ -90,6 +92,8 @@ Canvas {
                     angle: _internal.needleAngle
 
                     Behavior on angle {
+                        enabled: root.animatesNeedle
+
                         NumberAnimation {
                             duration: 600
                             easing.type: Easing.InOutQuad

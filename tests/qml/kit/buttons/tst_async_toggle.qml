@@ -358,6 +358,37 @@ KitHarness {
             tryVerify(() => control.checked);
         }
 
+        // A confirmation that comes and goes with the switch's state (a card asks only before
+        // turning its tweak off): each click follows the message of the moment, whether the
+        // switch had one when it was made or not.
+        function test_confirmationFollowsItsMessage_data() {
+            return [{ tag: "message from the start", first: "This restarts your connections." },
+                    { tag: "message given later", first: "" }];
+        }
+
+        function test_confirmationFollowsItsMessage(data) {
+            const controller = makeController();
+            const control = makeBound(controller, { confirmationMessage: data.first,
+                                                    confirmationRightButtonText: "Enable" });
+            control.confirmationMessage = "This restarts your connections.";
+            mouseClick(control);
+            const dialog = findChild(control, "confirmationDialog");
+            verify(dialog, "a dialog once there is something to confirm");
+            tryVerify(() => dialog.opened);
+            compare(controller.pendingWrites, 0, "nothing asked before the confirmation");
+            mouseClick(findChild(dialog, "rightButton"));
+            tryVerify(() => !dialog.opened);
+            tryCompare(controller, "flag", true);
+            tryCompare(controller, "pendingWrites", 0);
+            tryVerify(() => control.checked);
+            control.confirmationMessage = "";
+            mouseClick(control);
+            verify(!dialog.opened, "no confirmation without a message");
+            compare(changeSpy.count, 2);
+            tryCompare(controller, "flag", false);
+            verify(!main.overlay);
+        }
+
         // --- Other parents ---
 
         function test_comboBoxParentFollowsAndWrites() {

@@ -201,7 +201,9 @@ KitHarness {
         }
 
         function test_generalTruncatedTextShowsToolTip() {
-            const box = make(general, { width: 120, model: [{ label: "A very long language name indeed", code: "x" }], selectedId: "x" });
+            // Low enough for the tooltip to fit above the text, where it goes; at the window's top
+            // it flips below the text once its content is laid out.
+            const box = make(general, { width: 120, y: 200, model: [{ label: "A very long language name indeed", code: "x" }], selectedId: "x" });
             const text = findChild(box, "displayText");
             tryVerify(() => text.truncated);
             mouseMove(text, 5, text.height / 2);

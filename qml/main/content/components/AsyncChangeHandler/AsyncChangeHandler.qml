@@ -22,6 +22,8 @@ MouseArea {
     // changing the property (failed, or the value was already there) never leaves it behind.
     property bool writePending: false
     property alias loadIndicator: loadIndicator
+    // Whether the load indicator shows.
+    readonly property bool loading: loadIndicator.visible
 
     function handleDialogConfirmation() {
         timerHandler.start();
@@ -81,13 +83,19 @@ MouseArea {
         }
     }
 
-    LoadComponent {
+    // The ring is made while it shows (the controller hides it when the write ends): few
+    // controls ever wait long enough to show it.
+    Loader {
         id: loadIndicator
 
         visible: false
-        imageWidth: 30
-        imageHeight: 30
+        active: loadIndicator.visible
         anchors.centerIn: handler
+
+        sourceComponent: LoadComponent {
+            imageWidth: 30
+            imageHeight: 30
+        }
     }
 
     HoverHandler {

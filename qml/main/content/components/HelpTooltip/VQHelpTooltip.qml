@@ -21,6 +21,8 @@ Text {
 
         objectName: "helpToolTip"
         title: root.tooltip
+        // The icon's own handler shows it: the tooltip needs no hover handler of its own.
+        hoverTarget: null
         visible: hoverHandler.hovered
     }
 

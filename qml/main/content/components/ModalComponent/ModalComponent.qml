@@ -276,7 +276,7 @@ Dialog {
                 rightPadding: 15
                 enabled: true
                 focus: dialog.isLeftButtonFocused
-                visible: !asyncReset.loadIndicator.visible && !!dialog.buttonLeftText
+                visible: !asyncReset.loading && !!dialog.buttonLeftText
                 KeyNavigation.tab: rightButton
                 Layout.alignment: Qt.AlignRight
                 onClicked: dialog.leftButtonClicked()
@@ -306,7 +306,7 @@ Dialog {
                 rightPadding: 15
                 enabled: !dialog.isRightButtonLoading
                 focus: !dialog.isLeftButtonFocused
-                visible: !asyncReset.loadIndicator.visible && !!dialog.buttonRightText
+                visible: !asyncReset.loading && !!dialog.buttonRightText
                 KeyNavigation.tab: leftButton
                 Layout.alignment: Qt.AlignCenter
                 onClicked: dialog.rightButtonClicked()

@@ -21,7 +21,7 @@ Switch {
     property string confirmationSubMessage: ""
     property string confirmationRightButtonText: ""
 
-    readonly property bool _loading: asyncHandlerToggle.loadIndicator.visible
+    readonly property bool _loading: asyncHandlerToggle.loading
 
     signal change(string action, bool value)
 
@@ -94,7 +94,8 @@ Switch {
         anchors.fill: parent
         controller: control.controller
         propertyVar: control.propertyAsyncHandler
-        modalRef: control.confirmationMessage !== "" ? dialogConfirmation : null
+        modalRef: control.confirmationMessage !== "" && confirmationLoader.item ? confirmationLoader.item.dialog
+                                                                                : null
         visible: control.isAsync
         onClicked: {
             if (control.confirmationMessage === "")
@@ -102,25 +103,38 @@ Switch {
         }
     }
 
-    ModalComponent {
-        id: dialogConfirmation
+    // The confirmation dialog is made the first time the switch has a confirmation to ask for,
+    // and kept: most switches never ask for one, and a dialog for each would be most of what a
+    // switch costs to make. The holder item keeps the dialog among the switch's children.
+    Loader {
+        id: confirmationLoader
 
-        objectName: "confirmationDialog"
-        width: 500
-        headerText: control.confirmationHeaderText
-        bodyText: control.confirmationMessage
-        subBodyText: control.confirmationSubMessage
-        buttonLeftText: qsTr("Cancel")
-        buttonRightText: control.confirmationRightButtonText
-        isLeftButtonFocused: false
-        focus: true
-        closePolicy: Popup.NoAutoClose
-        onLeftButtonClicked: dialogConfirmation.close()
-        onRightButtonClicked: {
-            asyncHandlerToggle.handleDialogConfirmation();
-            control.change("", false);
-            dialogConfirmation.close();
+        active: control.confirmationMessage !== "" || confirmationLoader.status === Loader.Ready
+
+        sourceComponent: Item {
+            property alias dialog: dialogConfirmation
+
+            ModalComponent {
+                id: dialogConfirmation
+
+                objectName: "confirmationDialog"
+                width: 500
+                headerText: control.confirmationHeaderText
+                bodyText: control.confirmationMessage
+                subBodyText: control.confirmationSubMessage
+                buttonLeftText: qsTr("Cancel")
+                buttonRightText: control.confirmationRightButtonText
+                isLeftButtonFocused: false
+                focus: true
+                closePolicy: Popup.NoAutoClose
+                onLeftButtonClicked: dialogConfirmation.close()
+                onRightButtonClicked: {
+                    asyncHandlerToggle.handleDialogConfirmation();
+                    control.change("", false);
+                    dialogConfirmation.close();
+                }
+                onOpenedChanged: main.overlay = dialogConfirmation.opened
+            }
         }
-        onOpenedChanged: main.overlay = dialogConfirmation.opened
     }
 }

@@ -24,8 +24,9 @@ ToolTip {
     leftPadding: 0
     rightPadding: 0
     width: root.implicitWidth
-    implicitWidth: Math.max(root.description.length > 0 ? 260 : 0, rowTitle.implicitWidth + 24)
-    implicitHeight: contentColumn.implicitHeight
+    implicitWidth: Math.max(root.description.length > 0 ? 260 : 0,
+                            (contentLoader.item ? contentLoader.item.titleWidth : 0) + 24)
+    implicitHeight: contentLoader.implicitHeight
     visible: !!root._hoverHandler && root._hoverHandler.hovered && root.showTooltip
 
     // The hover detector lives in the hover target (which owns it), so that the tooltip follows
@@ -60,112 +61,122 @@ ToolTip {
         color: "#242933"
     }
 
-    contentItem: ColumnLayout {
-        id: contentColumn
+    // What the tooltip shows is made the first time it shows, and kept: most tooltips of a page
+    // never show, and their content would be most of what they cost to make.
+    contentItem: Loader {
+        id: contentLoader
 
-        spacing: 12
+        active: root.visible || contentLoader.status === Loader.Ready
 
-        RowLayout {
-            id: rowTitle
+        sourceComponent: ColumnLayout {
+            id: contentColumn
+
+            readonly property real titleWidth: rowTitle.implicitWidth
 
             spacing: 12
-            Layout.topMargin: 12
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
 
-            Text {
-                objectName: "title"
-                text: root.title
-                visible: root.title.length > 0
-                color: "#EBECED"
-                font.family: "Ubuntu"
-                font.pixelSize: 12
-                font.weight: 600
-                wrapMode: root.titleMaximumWidth > 0 ? Text.WordWrap : Text.NoWrap
-                Layout.preferredWidth: implicitWidth
-                Layout.maximumWidth: root.titleMaximumWidth > 0 ? root.titleMaximumWidth - 24
-                                                                : Number.POSITIVE_INFINITY
+            RowLayout {
+                id: rowTitle
+
+                spacing: 12
+                Layout.topMargin: 12
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+
+                Text {
+                    objectName: "title"
+                    text: root.title
+                    visible: root.title.length > 0
+                    color: "#EBECED"
+                    font.family: "Ubuntu"
+                    font.pixelSize: 12
+                    font.weight: 600
+                    wrapMode: root.titleMaximumWidth > 0 ? Text.WordWrap : Text.NoWrap
+                    Layout.preferredWidth: implicitWidth
+                    Layout.maximumWidth: root.titleMaximumWidth > 0 ? root.titleMaximumWidth - 24
+                                                                    : Number.POSITIVE_INFINITY
+                }
+
+                Loader {
+                    objectName: "newTag"
+                    active: root.isNewFeature
+                    visible: active
+                    Layout.preferredWidth: active ? 48 : 0
+                    sourceComponent: Rectangle {
+                        height: 18
+                        radius: 8
+                        color: "#243c3e"
+
+                        Text {
+                            anchors.centerIn: parent
+                            text: qsTr("New")
+                            color: "#22EBA3"
+                            font.pixelSize: 14
+                            font.bold: true
+                        }
+                    }
+                }
+
+                Text {
+                    objectName: "suffix"
+                    text: root.titleSuffix
+                    visible: root.titleSuffix.length > 0
+                    color: "#878D97"
+                    font.family: "Ubuntu"
+                    font.pixelSize: 12
+                    font.weight: Font.Medium
+                    Layout.preferredWidth: implicitWidth
+                }
             }
 
-            Loader {
-                objectName: "newTag"
-                active: root.isNewFeature
-                visible: active
-                Layout.preferredWidth: active ? 48 : 0
-                sourceComponent: Rectangle {
-                    height: 18
-                    radius: 8
-                    color: "#243c3e"
+            // A positioner holds the repeated lines: a layout that loses a repeated item while it
+            // arranges can read it after it is gone, and the description changes while shown.
+            Column {
+                id: descriptionBlock
 
-                    Text {
-                        anchors.centerIn: parent
-                        text: qsTr("New")
-                        color: "#22EBA3"
-                        font.pixelSize: 14
-                        font.bold: true
+                objectName: "descriptionBlock"
+                visible: root.description.length > 0
+                spacing: root.customSpacingLines
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                Layout.fillWidth: true
+
+                Repeater {
+                    model: root.description.split("\n").filter(line => line.trim().length > 0)
+
+                    delegate: Text {
+                        required property string modelData
+
+                        text: modelData
+                        wrapMode: Text.WordWrap
+                        width: descriptionBlock.width
+                        color: "#878D97"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 12
+                        font.weight: 400
                     }
                 }
             }
 
             Text {
-                objectName: "suffix"
-                text: root.titleSuffix
-                visible: root.titleSuffix.length > 0
+                objectName: "extraInfo"
+                text: root.extraInfo
+                textFormat: Text.RichText
+                wrapMode: Text.WordWrap
+                visible: root.extraInfo.length > 0
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                Layout.fillWidth: true
                 color: "#878D97"
                 font.family: "Ubuntu"
                 font.pixelSize: 12
-                font.weight: Font.Medium
-                Layout.preferredWidth: implicitWidth
+                font.weight: 400
             }
-        }
 
-        // A positioner holds the repeated lines: a layout that loses a repeated item while it
-        // arranges can read it after it is gone, and the description changes while shown.
-        Column {
-            id: descriptionBlock
-
-            objectName: "descriptionBlock"
-            visible: root.description.length > 0
-            spacing: root.customSpacingLines
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            Layout.fillWidth: true
-
-            Repeater {
-                model: root.description.split("\n").filter(line => line.trim().length > 0)
-
-                delegate: Text {
-                    required property string modelData
-
-                    text: modelData
-                    wrapMode: Text.WordWrap
-                    width: descriptionBlock.width
-                    color: "#878D97"
-                    font.family: "Ubuntu"
-                    font.pixelSize: 12
-                    font.weight: 400
-                }
+            Item {
+                implicitHeight: 0
+                Layout.fillWidth: true
             }
-        }
-
-        Text {
-            objectName: "extraInfo"
-            text: root.extraInfo
-            textFormat: Text.RichText
-            wrapMode: Text.WordWrap
-            visible: root.extraInfo.length > 0
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            Layout.fillWidth: true
-            color: "#878D97"
-            font.family: "Ubuntu"
-            font.pixelSize: 12
-            font.weight: 400
-        }
-
-        Item {
-            implicitHeight: 0
-            Layout.fillWidth: true
         }
     }
 

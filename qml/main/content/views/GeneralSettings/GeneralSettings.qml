@@ -168,10 +168,15 @@ Velquor_Page {
         }
     }
 
-    BlurComponent {
+    // The cover of a proxy restart, made the first time the redirection method changes.
+    Loader {
         id: reloadProxy
 
-        statusText: qsTr("Restarting Proxy")
+        active: false
+
+        sourceComponent: BlurComponent {
+            statusText: qsTr("Restarting Proxy")
+        }
     }
 
     Item {
@@ -1005,8 +1010,9 @@ Velquor_Page {
                                             return;
                                         }
                                         settings.packetRedirectionMethod = id;
-                                        reloadProxy.open();
-                                        reloadProxy.close();
+                                        reloadProxy.active = true;
+                                        reloadProxy.item.open();
+                                        reloadProxy.item.close();
                                         TrackManager.track(id === "nfsdk" ? TrackReasons.SETTINGS_WFP_ROUTES_CONFIG
                                                                           : TrackReasons.SETTINGS_AUTO_ROUTES_CONFIG);
                                         packetsComboBox.followController();

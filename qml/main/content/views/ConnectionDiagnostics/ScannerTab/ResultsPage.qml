@@ -67,15 +67,19 @@ Flow {
         return "";
     }
 
+    // An entry with a result replaces the one shown in the cards as they are: clearing first
+    // would unmake every card's content only to make it again for the next entry.
     function loadHistoryByIndex(index) {
-        rootItem.clearResults();
         var history = rootItem.historyData || [];
-        if (index >= history.length)
+        var entry = index < history.length ? history[index] : undefined;
+        var result = entry ? entry.result : undefined;
+        if (result === undefined) {
+            rootItem.clearResults();
             return;
-        var entry = history[index];
-        rootItem.speedTestJsonData = entry ? entry.result : undefined;
-        rootItem.speedTestResultsLoaded = rootItem.speedTestJsonData !== undefined;
-        rootItem.speedTest = rootItem.speedTestResultsLoaded;
+        }
+        rootItem.speedTestJsonData = result;
+        rootItem.speedTestResultsLoaded = true;
+        rootItem.speedTest = true;
     }
 
     // A connection detail of the shown entry, "-" when it is missing or empty.
@@ -301,6 +305,8 @@ Flow {
                     GaugeChart {
                         objectName: speedCard.objectName + "GaugeChart"
                         isTestFinished: true
+                        // Another entry's result shows at once, as a card made for it would.
+                        animatesNeedle: false
                         gradStartColor: Qt.rgba(speedCard.gaugeColor.r, speedCard.gaugeColor.g, speedCard.gaugeColor.b, 0.5)
                         gradEndColor: Qt.rgba(speedCard.gaugeColor.r, speedCard.gaugeColor.g, speedCard.gaugeColor.b, 0)
                         currentValue: {

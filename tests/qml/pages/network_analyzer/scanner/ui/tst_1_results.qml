@@ -268,6 +268,26 @@ TestCase {
         verify(!tc.one("scannerDownload").visible);
     }
 
+    // Another stored scan chosen from the history shows its speeds at once: the needles stand at
+    // the new values, as on cards made for that scan, without turning to them.
+    function test_5_anotherScanShowsAtOnce() {
+        var analyzer = tc.openScanner(S.history(3));
+        // Newest first: index 0 is the scan with the highest speeds.
+        var cases = [{ index: 2, speeds: [100, 20] }, { index: 0, speeds: [102, 22] }, { index: 1, speeds: [101, 21] }];
+        var names = ["scannerDownloadGaugeChart", "scannerUploadGaugeChart"];
+        for (var i = 0; i < cases.length; ++i) {
+            analyzer.onHistoryChosen(cases[i].index);
+            for (var n = 0; n < names.length; ++n) {
+                var tag = "scan " + cases[i].index + ", " + names[n];
+                var speed = cases[i].speeds[n];
+                var gauge = tc.one(names[n]);
+                compare(gauge.currentValue, speed, tag);
+                compare(S.findAll(gauge, "valueText")[0].text, speed + " Mbps", tag);
+                fuzzyCompare(S.findAll(gauge, "needle")[0].transform[0].angle, 150 + speed / 800 * 240, 0.01, tag);
+            }
+        }
+    }
+
     // A value too long for the connection card's row ends in an ellipsis within its own pair;
     // the labels and the shorter values beside it stay whole, at both window sizes.
     function test_5_longConnectionDetailsAreElided() {
