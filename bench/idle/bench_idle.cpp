@@ -53,6 +53,7 @@
 #include <string>
 #include <vector>
 
+#include "client/app/heap_settings.h"
 #include "client/app/window_drawing.h"
 #include "client/ui/gl_share_context.h"
 #include "tests/qml/support/program_under_test.h"
@@ -556,6 +557,8 @@ void registerIdleBenchTypes() {
 Q_COREAPP_STARTUP_FUNCTION(registerIdleBenchTypes)
 
 int main(int argc, char** argv) {
+  // The heap is served as the program's is (client/app/heap_settings.h).
+  prepare_heap();
   // The windows draw as the program's do (OpenGL, the program's picture atlas), their contexts
   // sharing with one made beside the application object (for the web views), which the process
   // holds all the while. The context is never destroyed: it goes with the process.

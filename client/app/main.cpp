@@ -6,6 +6,7 @@
 
 #include "client/account/recaptcha_flow.h"
 #include "client/account/web_request_filter.h"
+#include "client/app/heap_settings.h"
 #include "client/app/startup.h"
 #include "client/app/window_drawing.h"
 #include "client/common/startup_trace.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv) {
   startup_trace("main");
+  prepare_heap();
   // The account pages host web views, whose engine loads with the first of them. It needs, from
   // before the application object, a scene drawn with OpenGL, and OpenGL contexts that share
   // their resources (the start makes the context they share beside the application object); set
