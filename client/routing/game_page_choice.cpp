@@ -178,18 +178,26 @@ void GamePageController::load_app_routes() {
   rebuild_routes();
   start_periodic_routes_ping_update();
   connect(&network_map_controller_, &NetworkMapController::networkMapCompleted, app_context_,
-          [this](bool success) { on_network_map_completed(success); });
+          [this] { on_network_map_completed(); });
   refresh_state();
 }
 
-void GamePageController::on_network_map_completed(bool success) {
+void GamePageController::on_network_map_completed() {
   fs_selection_controller_->restartPings();
   if (app_ && app_->has_regions()) start_custom_regions_pings_update(true);
   rebuild_routes();
-  if (!optimization_pending_) return;
-  optimization_pending_ = false;
+}
+
+// Only the optimization's own run ends it: another run (a measurement a choice of the page asked
+// for a moment earlier) may end first.
+void GamePageController::on_run_completed(uint64_t run, bool success) {
+  if (run == 0 || run != optimization_run_) return;
+  optimization_run_ = 0;
   // A completed run that found nothing is no success: the page must not say it optimized.
-  if (success) emit routesOptimized(routes_found());
+  if (success)
+    emit routesOptimized(routes_found());
+  else
+    emit routesOptimizationFailed();
 }
 
 bool GamePageController::routes_found() const {
@@ -236,8 +244,9 @@ void GamePageController::toggleApp(bool enabled) {
 // --- the route choice
 // -----------------------------------------------------------------------------------
 
-void GamePageController::schedule_network_map_for_selected_fs(RoutesOptimizationReason reason) {
-  if (!app_) return;
+uint64_t GamePageController::schedule_network_map_for_selected_fs(
+    RoutesOptimizationReason reason) {
+  if (!app_) return 0;
   log_debug("[GamePage] network map for selected FS");
   libvelquor::Continents set{};
   const auto add = [&set](uint8_t flag, const char* what) {
@@ -248,7 +257,7 @@ void GamePageController::schedule_network_map_for_selected_fs(RoutesOptimization
       const std::shared_ptr<Region> region = app_->find_region(auto_fs_region_);
       if (region && region->id) {
         const auto map = network_map();
-        if (!map) return;
+        if (!map) return 0;
         for (const auto& candidate : app_->regions()) {
           const bool wanted = group_regions_by_continent_
                                   ? candidate->continent == region->continent
@@ -275,7 +284,7 @@ void GamePageController::schedule_network_map_for_selected_fs(RoutesOptimization
       add(static_fs_->continent, "Final server");
     }
   }
-  network_map_controller_.schedule_ping_for_explicit_optimization(reason, set, 1);
+  return network_map_controller_.schedule_ping_for_explicit_optimization(reason, set, 1);
 }
 
 void GamePageController::setAutomaticFs(bool value) {
@@ -368,8 +377,13 @@ void GamePageController::setCommunityServerId(uint32_t id) {
 }
 
 void GamePageController::optimizeRoutes() {
-  optimization_pending_ = true;
-  schedule_network_map_for_selected_fs(RoutesOptimizationReason::ExplicitOptimization);
+  // A run whose pings cannot start ends inside the schedule call: its number is taken first.
+  optimization_run_ = network_map_controller_.next_run_number();
+  if (schedule_network_map_for_selected_fs(RoutesOptimizationReason::ExplicitOptimization) != 0)
+    return;
+  optimization_run_ = 0;
+  log_warning("[GamePage] No run could start to optimize the routes");
+  emit routesOptimizationFailed();
 }
 
 bool GamePageController::isContinentAvailable(const QString& regionCode) const {

@@ -67,6 +67,8 @@ GamePageController::GamePageController(RoutingEnvironment& environment,
           &GamePageController::apply_overwatch_settings, Qt::DirectConnection);
   connect(this, &GamePageController::networkInterfaceListIndexChanged, this,
           [this] { refresh_route_details(false); });
+  connect(&network_map_controller_, &NetworkMapController::runCompleted, this,
+          &GamePageController::on_run_completed);
 
   if (ipv6_pings_enabled()) {
     ipv6_reachable_ = true;

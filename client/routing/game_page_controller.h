@@ -344,8 +344,9 @@ class GamePageController : public QObject {
   void routeDetailsUpdated();
   // A run started by optimizeRoutes() has completed: `found` tells whether the network map now
   // has a route to the game's server (the chosen one, else any the game may use). A run that
-  // failed or was stopped reports nothing.
+  // failed or was stopped reports routesOptimizationFailed instead.
   void routesOptimized(bool found);
+  void routesOptimizationFailed();
 
  private:
   struct RouteDetailsRequest;
@@ -380,10 +381,12 @@ class GamePageController : public QObject {
 
   // game selection and choices
   void load_app_routes();
-  void on_network_map_completed(bool success);
+  void on_network_map_completed();
   // Whether the network map has a route to the chosen final server, else to any the game may use.
   bool routes_found() const;
-  void schedule_network_map_for_selected_fs(RoutesOptimizationReason reason);
+  // Returns the run's number (0: none started).
+  uint64_t schedule_network_map_for_selected_fs(RoutesOptimizationReason reason);
+  void on_run_completed(uint64_t run, bool success);
   void build_fs_list();
   void build_game_servers_list(Overwatch* game);
   void build_continents_table();
@@ -486,6 +489,6 @@ class GamePageController : public QObject {
   // A request with a new route query has not been answered yet: a later request without one
   // asks again, or the query's answer would be lost with the superseded request.
   bool route_query_pending_ = false;
-  // optimizeRoutes() has started a run whose completion has not been reported yet.
-  bool optimization_pending_ = false;
+  // The run optimizeRoutes() started whose completion has not been reported yet; 0: none.
+  uint64_t optimization_run_ = 0;
 };

@@ -105,13 +105,13 @@ void NetworkMapController::schedule_after_login() {
   schedule_ping_for_explicit_optimization(RoutesOptimizationReason::AfterLogin, {}, 1);
 }
 
-void NetworkMapController::schedule_ping_for_app(RoutesOptimizationReason reason, App* app) {
+uint64_t NetworkMapController::schedule_ping_for_app(RoutesOptimizationReason reason, App* app) {
   libvelquor::Continents continents{};
   if (app && smart_optimization()) continents = app->selected_fs_continents();
-  schedule_ping_for_explicit_optimization(reason, continents, 1);
+  return schedule_ping_for_explicit_optimization(reason, continents, 1);
 }
 
-void NetworkMapController::schedule_ping_for_explicit_optimization(
+uint64_t NetworkMapController::schedule_ping_for_explicit_optimization(
     RoutesOptimizationReason reason, libvelquor::Continents continents, uint64_t attempt) {
   auto host = environment_.client_base();
   libvelquor::Continents to_ping{};
@@ -119,7 +119,7 @@ void NetworkMapController::schedule_ping_for_explicit_optimization(
     const int code = static_cast<int>(reason);
     if ((code & ~4) == 0) {
       AppsRegistry* registry = environment_.apps_registry();
-      if (!registry) return;
+      if (!registry) return 0;
       to_ping = continents;
       for (const auto& [id, app] : registry->apps()) {
         if (app->is_enabled()) to_ping = unite(to_ping, app->selected_fs_continents());
@@ -129,9 +129,10 @@ void NetworkMapController::schedule_ping_for_explicit_optimization(
     }
     if (is_empty(to_ping)) {
       log_debug("NetworkMap: nothing to ping");
+      const uint64_t number = ++scheduled_runs_;
       emit networkMapStarted();
-      invoke_on_main_thread(this, [this] { complete(true); });
-      return;
+      invoke_on_main_thread(this, [this, number] { complete(number, true); });
+      return number;
     }
   }
 
@@ -144,7 +145,8 @@ void NetworkMapController::schedule_ping_for_explicit_optimization(
     if (to_ping[i]) flags |= static_cast<uint8_t>(1u << i);
   }
   // No continent named: the run measures them all.
-  runs_.push_back(Run{task, flags != 0 ? flags : kAllContinents});
+  const uint64_t number = ++scheduled_runs_;
+  runs_.push_back(Run{task, number, flags != 0 ? flags : kAllContinents});
   connect(task, &PingTask::ranges_defined, this, [this, task](int routes, int experiments) {
     on_ranges_defined(task, routes, experiments);
   });
@@ -154,15 +156,16 @@ void NetworkMapController::schedule_ping_for_explicit_optimization(
   connect(task, &PingTask::ping_limit_reached, this, [this, reason, continents, attempt] {
     on_ping_limit_reached(reason, continents, attempt);
   });
-  connect(task, &PingTask::done, this, [this, task](bool success) {
+  connect(task, &PingTask::done, this, [this, task, number](bool success) {
     log_debug("NetworkMap: ping for explicit routes optimization is done");
     std::erase_if(runs_, [task](const Run& run) { return run.task == task; });
     task->deleteLater();
-    complete(success);
+    complete(number, success);
   });
   emit networkMapStarted();
   if (!task->start()) log_error("Cannot start ping task");
   log_debug("NetworkMap started");
+  return number;
 }
 
 NetworkMapController::Run* NetworkMapController::find_run(PingTask* task) {
@@ -245,7 +248,7 @@ void NetworkMapController::on_ping_limit_reached(RoutesOptimizationReason reason
       [this] { emit rateLimitError(); });
 }
 
-void NetworkMapController::complete(bool success) {
+void NetworkMapController::complete(uint64_t run, bool success) {
   log_debug_format(make_log_format("NetworkMap completed: success = %1%") % (success ? 1 : 0));
   ++completed_runs_;
   if (initial_map_pending_) {
@@ -254,6 +257,7 @@ void NetworkMapController::complete(bool success) {
   }
   environment_.disable_apps_with_unavailable_fs();
   emit networkMapCompleted(success);
+  emit runCompleted(run, success);
 }
 
 void NetworkMapController::set_status(const QString& value) {

@@ -59,12 +59,17 @@ class NetworkMapController : public QObject {
   Q_INVOKABLE bool startNetworkMap(bool quick, QSharedPointer<InitialData> initial_data);
   Q_INVOKABLE bool isNetworkMapStarted() const;
 
-  // Asks for a run; callers pass attempt 1, retries after a rate limit the next attempt.
-  void schedule_ping_for_explicit_optimization(RoutesOptimizationReason reason,
-                                               libvelquor::Continents continents,
-                                               uint64_t attempt);
+  // Asks for a run; callers pass attempt 1, retries after a rate limit the next attempt. Returns
+  // the run's number, which its `runCompleted` names (runs overlap: the next completion need not
+  // be this run's), or 0 when no run could start.
+  uint64_t schedule_ping_for_explicit_optimization(RoutesOptimizationReason reason,
+                                                   libvelquor::Continents continents,
+                                                   uint64_t attempt);
+  // The number the next run asked for will have (a run can end inside its schedule call, when its
+  // pings cannot start: a caller that follows it takes the number first).
+  uint64_t next_run_number() const { return scheduled_runs_ + 1; }
   // A run for the continents of the game's choice (all continents without smart optimisation).
-  void schedule_ping_for_app(RoutesOptimizationReason reason, App* app);
+  uint64_t schedule_ping_for_app(RoutesOptimizationReason reason, App* app);
 
   // OR of the continent flags of every analysed route since construction; never cleared.
   uint8_t analyzed_continents() const { return analyzed_continents_->load(); }
@@ -89,6 +94,9 @@ class NetworkMapController : public QObject {
   void continentDefined(VELQUOR_CONTINENT continent);
   void networkMapStarted();
   void networkMapCompleted(bool success);
+  // The same end, naming the run (as its schedule call returned); sent right after
+  // networkMapCompleted.
+  void runCompleted(quint64 run, bool success);
   void rateLimitError();
 
  protected:
@@ -98,6 +106,7 @@ class NetworkMapController : public QObject {
   // Progress of one run; runs that overlap keep their own.
   struct Run {
     QPointer<PingTask> task;
+    uint64_t number = 0;
     uint8_t continents = 0;
     int routes_in_round = 0;
     int rounds_done = 0;
@@ -112,7 +121,7 @@ class NetworkMapController : public QObject {
   void on_route_analyzed(PingTask* task, VELQUOR_CONTINENT continent);
   void on_ping_limit_reached(RoutesOptimizationReason reason, libvelquor::Continents continents,
                              uint64_t attempt);
-  void complete(bool success);
+  void complete(uint64_t run, bool success);
   void set_status(const QString& value);
   void set_progress(int value);
   bool smart_optimization() const;
@@ -124,6 +133,7 @@ class NetworkMapController : public QObject {
   std::vector<Run> runs_;  // in start order; the newest is shown
   bool initial_map_pending_ = false;
   uint64_t completed_runs_ = 0;
+  uint64_t scheduled_runs_ = 0;
   bool quick_ = false;
   QString status_;
   int progress_ = 0;

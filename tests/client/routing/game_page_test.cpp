@@ -6,8 +6,10 @@
 #include <QTcpServer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "client/apps/region.h"
 #include "client/host/client_base.h"
@@ -16,6 +18,7 @@
 #include "client/platform/sim/sim_thread_priority.h"
 #include "client/routing/game_page_controller.h"
 #include "client/routing/network_map.h"
+#include "client/routing/ping_rule_monitor.h"
 #include "client/routing/recent_apps.h"
 #include "client/routing/recent_apps_controller.h"
 #include "libvelquor/network_map/ping_protocols.h"
@@ -397,6 +400,57 @@ TEST_F(GamePageTest, AServerWithAnUnknownContinentIsSkippedWhenPingsAreScheduled
   page->setSelectedStaticFs(9);
   page->optimizeRoutes();
   EXPECT_GE(log.writer->countContaining(LogLevel::Error, "with unknown continent 64 skipped"), 1u);
+}
+
+// Runs overlap: a measurement a choice asked for a moment earlier can end while the
+// re-optimization's own run is still going. Only the optimization's run ends it. (Over a host
+// without login every run is handed over and ends unsuccessfully from the event loop.)
+TEST_F(GamePageTest, AReOptimizationEndsWithItsOwnRunOnly) {
+  SimStopEvents stop_events;
+  SimThreadPriority priority;
+  env.monitor =
+      std::make_unique<PingRuleMonitor>(std::nullopt, nullptr, PingRuleMonitor::Requests{});
+  env.host = std::make_shared<ClientBase>(stop_events, priority);
+  ASSERT_TRUE(env.host->init({}));
+  show(kArena);
+  QSignalSpy runs(&network_map, &NetworkMapController::runCompleted);
+  // The page hears of a run's end before the spy does: an end heard while the spy held k runs
+  // came with the spy's run k.
+  std::vector<qsizetype> heard;
+  const auto record = [&] { heard.push_back(runs.count()); };
+  const auto ended_runs = [&] {
+    std::vector<uint64_t> numbers;
+    for (const qsizetype k : heard) {
+      numbers.push_back(k < runs.count() ? runs.at(k).at(0).toULongLong() : 0);
+    }
+    return numbers;
+  };
+  QObject::connect(page.get(), &GamePageController::routesOptimized, page.get(), record);
+  QObject::connect(page.get(), &GamePageController::routesOptimizationFailed, page.get(), record);
+
+  const uint64_t earlier = network_map.schedule_ping_for_app(
+      RoutesOptimizationReason::GameSettingsChanged, app(kArena));
+  ASSERT_NE(earlier, 0u);
+  page->optimizeRoutes();
+  const uint64_t own = earlier + 1;
+  ASSERT_EQ(network_map.next_run_number(), own + 1);
+  EXPECT_TRUE(heard.empty()) << "handed over, not ended";
+  ASSERT_TRUE(wait_for([&] {
+    return std::any_of(runs.begin(), runs.end(),
+                       [&](const QList<QVariant>& run) { return run.at(0).toULongLong() == own; });
+  }));
+  EXPECT_EQ(ended_runs(), std::vector<uint64_t>{own});
+
+  // A failure of another run, before the optimization's own end, leaves it going.
+  heard.clear();
+  runs.clear();
+  page->optimizeRoutes();
+  emit network_map.networkMapCompleted(false);
+  emit network_map.runCompleted(earlier, false);
+  EXPECT_TRUE(heard.empty());
+  ASSERT_TRUE(wait_for([&] { return !heard.empty(); }));
+  EXPECT_EQ(ended_runs(), std::vector<uint64_t>{own + 1});
+  env.host->stop();
 }
 
 TEST_F(GamePageTest, CommunityServersArePingedOnceAtATime) {

@@ -1149,19 +1149,14 @@ Velquor_Page {
         }
     }
 
-    // A re-optimization ends with the network map's completion; whether it found a route to the
-    // game's server comes from the page's controller right after a completed run.
-    Connections {
-        target: NetworkMapController
-
-        function onNetworkMapCompleted(success) {
-            if (!success)
-                gamePageItem.isOptimizeRoutesNetworkMap = false;
-        }
-    }
-
+    // A re-optimization ends with its own run's end, which the page's controller reports: whether
+    // it found a route to the game's server, or that the run failed.
     Connections {
         target: GamePageController
+
+        function onRoutesOptimizationFailed() {
+            gamePageItem.isOptimizeRoutesNetworkMap = false;
+        }
 
         function onRoutesOptimized(found) {
             if (!gamePageItem.isOptimizeRoutesNetworkMap)

@@ -415,15 +415,16 @@ GamePageHarness {
             compare(GamePageController.calls, ["proxifyLauncher=true"]);
         }
 
-        // `results`: what the network map's completions report; `found`: what the controller says
-        // after a completed run (a failed run reports nothing).
+        // `ends`: what the controller reports of the optimization's run, in order: a route found
+        // ("found"), none ("none"), or the run failed ("failed"). Only the first end counts; the
+        // network map's completions of other runs end nothing.
         function test_reoptimize_data() {
             return [
-                { tag: "success", confirm: true, results: [true], found: [true], snackbar: ["routes-optimized"] },
-                { tag: "no route found", confirm: true, results: [true], found: [false], snackbar: ["routes-not-found"] },
-                { tag: "failure", confirm: true, results: [false, true], found: [true], snackbar: [] },
-                { tag: "two completions", confirm: true, results: [true, true], found: [true, true], snackbar: ["routes-optimized"] },
-                { tag: "not confirmed", confirm: false, results: [true], found: [true], snackbar: [] }
+                { tag: "success", confirm: true, ends: ["found"], snackbar: ["routes-optimized"] },
+                { tag: "no route found", confirm: true, ends: ["none"], snackbar: ["routes-not-found"] },
+                { tag: "failure", confirm: true, ends: ["failed", "found"], snackbar: [] },
+                { tag: "two ends", confirm: true, ends: ["found", "found"], snackbar: ["routes-optimized"] },
+                { tag: "not confirmed", confirm: false, ends: ["found"], snackbar: [] }
             ];
         }
 
@@ -441,16 +442,20 @@ GamePageHarness {
                 dialog.rightButtonClicked();
                 compare(GamePageController.calls, ["optimizeRoutes()"]);
                 verify(page.isOptimizeRoutesNetworkMap);
+                // Another run's end, failed or not, leaves the round going.
+                NetworkMapController.networkMapCompleted(false);
+                NetworkMapController.networkMapCompleted(true);
+                verify(page.isOptimizeRoutesNetworkMap);
             } else {
                 dialog.leftButtonClicked();
                 compare(GamePageController.calls, []);
             }
             tryCompare(dialog, "opened", false);
-            let found = 0;
-            for (const result of data.results) {
-                NetworkMapController.networkMapCompleted(result);
-                if (result)
-                    GamePageController.routesOptimized(data.found[found++]);
+            for (const end of data.ends) {
+                if (end === "failed")
+                    GamePageController.routesOptimizationFailed();
+                else
+                    GamePageController.routesOptimized(end === "found");
             }
             verify(!page.isOptimizeRoutesNetworkMap);
             compare(snackbars(), data.snackbar);

@@ -90,6 +90,7 @@ QtObject {
 
     signal fsInfoLoaded()
     signal routesOptimized(bool found)
+    signal routesOptimizationFailed()
 
     function reset() {
         fake.recording = false;
