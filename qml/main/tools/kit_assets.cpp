@@ -351,7 +351,10 @@ QImage page_hero(int width, int height, int hue) {
   fade.setColorAt(0.55, QColor(11, 12, 15, 60));
   fade.setColorAt(1, QColor(11, 12, 15, 255));
   p.fillRect(image.rect(), fade);
-  return image;
+  p.end();
+  // Opaque all over: stored without an alpha channel, the picture is drawn as an opaque surface
+  // rather than blended over what lies under it.
+  return image.convertToFormat(QImage::Format_RGB32);
 }
 
 // 277 x 144: the picture of a community server that has none of its own: three rack units on a

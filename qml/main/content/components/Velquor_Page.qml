@@ -27,8 +27,31 @@ Rectangle {
     color: root.isTransparent ? "transparent" : Qt.rgba(11 / 255, 12 / 255, 15 / 255, 1)
     radius: main.radiusWindow
     clip: true
+    // Under the window's dimming cover (a modal, a drawer, a side panel) the page can neither be
+    // used nor more than dimly seen, and it stands still: it is drawn once into a texture that
+    // every frame of the cover reuses (what changes on it draws the texture anew), instead of
+    // its pictures, texts and cards at each frame. Where the page stands on whole pixels each
+    // texel of that picture falls on one pixel: the nearest texel is the very picture that
+    // filtering gives, for a fraction of what filtering costs a software renderer at each frame.
+    // The blurred cover draws the page once into its own snapshot, so it needs no texture here.
+    layer.enabled: main.overlay === true
+    layer.smooth: !(main.overlay === true && pageImpl.onWholePixels())
 
     onScrollEnabledChanged: flickable.contentY = 0
+
+    QtObject {
+        id: pageImpl
+
+        // Read as the cover comes: the page does not move under it, and what moves the page in
+        // the window (the scale, the side bar, a banner above it) also changes its size.
+        function onWholePixels() {
+            var ratio = Screen.devicePixelRatio;
+            var origin = root.mapToItem(null, 0, 0);
+            return [origin.x, origin.y, root.width, root.height].every(function (value) {
+                return Number.isInteger(value * ratio);
+            });
+        }
+    }
 
     Flickable {
         id: flickable

@@ -5,8 +5,8 @@ import VelquorTest
 import "../../support"
 
 // What the window draws: its rounded corners with and without the blurred copy, pages without a
-// background of their own over the window's, and a glyph for every icon code point the shell
-// writes.
+// background of their own over the window's, pages under the window's cover drawn from their
+// picture, and a glyph for every icon code point the shell writes.
 TestCase {
     id: tc
 
@@ -109,6 +109,41 @@ TestCase {
         tryVerify(function () { return !home.layer.enabled; });
         compare(home.isTransparent, true);
         shell.waitForIdle();
+    }
+
+    // Under the window's dimming cover a page is drawn from its picture, texel for pixel, and
+    // looks as it does drawn live under the cover; once the cover goes it is drawn live again.
+    function test_aCoveredPageIsDrawnFromItsPicture_data() {
+        return [
+            { tag: "profile", source: "views/Profile/Profile", name: "Profile" },
+            { tag: "pc-boost", source: "views/PerformanceBoost/PerformanceBoost", name: "PerformanceBoost" },
+            { tag: "analyzer", source: "views/ConnectionDiagnostics/Diagnostics", name: "Diagnostics" }
+        ];
+    }
+
+    function test_aCoveredPageIsDrawnFromItsPicture(row) {
+        shell.navigate(row.source, row.name, row.data);
+        var page = shell.pagesLoader.item;
+        shell.waitForPictures();
+        verify(!page.layer.enabled);
+        shell.main.overlay = true;
+        tryVerify(function () { return page.layer.enabled; });
+        verify(!page.layer.smooth, "sampled texel for pixel");
+        compare(page.isTransparent, false);
+        shell.waitForIdle();
+        var picture = VelquorTest.windowImage(shell.main);
+        shell.main.overlay = false;
+        tryVerify(function () { return !page.layer.enabled; });
+        compare(page.isTransparent, true);
+        // The same cover over the page drawn live (the page's own binding is left for the
+        // moment, and the next page made has it again).
+        page.layer.enabled = false;
+        shell.main.overlay = true;
+        shell.waitForIdle();
+        var live = VelquorTest.windowImage(shell.main);
+        shell.main.overlay = false;
+        shell.waitForIdle();
+        compare(VelquorTest.pixelsApart(picture, live, 2, shell.main.radiusWindow), 0);
     }
 
     function test_everyShellIconHasAGlyph() {
