@@ -226,7 +226,7 @@ void State::on_data(const std::shared_ptr<Connection>& connection, const FieldPa
     }
   }
   if (need && !need->empty() && (*need)[0] != 0) {
-    auto confirmation = spare_packet();
+    auto confirmation = spare_message();
     *confirmation = session_writer(session, code::confirmation, 50, std::move(*confirmation))
                         .uint(field::confirmed_number, number)
                         .finish();

@@ -57,6 +57,8 @@ inline constexpr std::size_t kPeerGatherBytes = 256 * 1024;
 // Spare packet buffers kept for reuse, and the largest one kept.
 inline constexpr std::size_t kPeerSparePackets = 1024;
 inline constexpr std::size_t kPeerSparePacketRoom = 20 * 1024;
+// Buffers of this room or less (confirmations) are kept apart from the data packets' buffers.
+inline constexpr std::size_t kPeerSpareMessageRoom = 256;
 // Datagrams one read of a UDP socket takes at most (each slot holds the largest datagram).
 inline constexpr std::size_t kPeerDatagramSlots = 16;
 inline constexpr std::size_t kPeerDatagramRoom = 64 * 1024;
@@ -268,8 +270,11 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   void write_queued_now(Connection& connection);
   // Encoding into kept buffers: a spare packet buffer (with its room and owner, and the bytes of
   // its last packet, which a writer drops), and packets nothing else holds any more handed back
-  // for reuse.
+  // for reuse. A confirmation takes a small spare: written into a data packet's buffer, it would
+  // leave it at its few bytes, and the destination read that took the buffer next would write
+  // the whole packet's room to make it its size again.
   std::shared_ptr<bridge_codec::Bytes> spare_packet();
+  std::shared_ptr<bridge_codec::Bytes> spare_message();
   void recycle(Packet& packet);
   // Control messages: no faults, but silence holds.
   void send_direct(const std::shared_ptr<Connection>& connection, Packet bytes, uint32_t message);
@@ -393,6 +398,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   std::vector<std::shared_ptr<Connection>> tcp_to_flush;
   std::vector<std::shared_ptr<Session>> tcp_destinations_to_flush;
   std::vector<std::shared_ptr<bridge_codec::Bytes>> spare_packets;
+  std::vector<std::shared_ptr<bridge_codec::Bytes>> spare_messages;  // of kPeerSpareMessageRoom
   uint64_t last_connection_id = 0;
   std::size_t held_total = 0;  // upstream payload held by all sessions
   std::map<uint64_t, std::shared_ptr<Connection>> connection_records;

@@ -396,23 +396,34 @@ void State::queue_destination_write(const std::shared_ptr<Session>& session) {
   schedule_flush();
 }
 
-std::shared_ptr<bridge_codec::Bytes> State::spare_packet() {
-  if (spare_packets.empty()) return std::make_shared<bridge_codec::Bytes>();
-  auto spare = std::move(spare_packets.back());
-  spare_packets.pop_back();
+namespace {
+
+std::shared_ptr<bridge_codec::Bytes> take_spare(
+    std::vector<std::shared_ptr<bridge_codec::Bytes>>& spares) {
+  if (spares.empty()) return std::make_shared<bridge_codec::Bytes>();
+  auto spare = std::move(spares.back());
+  spares.pop_back();
   return spare;
 }
 
+}  // namespace
+
+std::shared_ptr<bridge_codec::Bytes> State::spare_packet() { return take_spare(spare_packets); }
+
+std::shared_ptr<bridge_codec::Bytes> State::spare_message() { return take_spare(spare_messages); }
+
 // Only a packet this is the last holder of: no socket, resend record or delayed send holds it.
 void State::recycle(Packet& packet) {
+  auto& spares =
+      packet && packet->capacity() <= kPeerSpareMessageRoom ? spare_messages : spare_packets;
   if (!packet || packet.use_count() != 1 || packet->capacity() > kPeerSparePacketRoom ||
-      spare_packets.size() >= kPeerSparePackets) {
+      spares.size() >= kPeerSparePackets) {
     packet.reset();
     return;
   }
   // Every packet is made as a mutable buffer and shared as const. Its bytes stay: a writer drops
   // them, and a destination read that reuses the buffer at its size writes no bytes to make room.
-  spare_packets.push_back(std::const_pointer_cast<bridge_codec::Bytes>(std::move(packet)));
+  spares.push_back(std::const_pointer_cast<bridge_codec::Bytes>(std::move(packet)));
 }
 
 void State::write_queued_now(Connection& connection) {
