@@ -201,6 +201,7 @@ void State::close_session(const std::shared_ptr<Session>& session) {
   session->pending_bytes = 0;
   session->unconfirmed.clear();
   session->destination_out.clear();
+  session->destination_borrowed.clear();
   session->destination_out_bytes = 0;
   closed_sessions.push_back(session->gid);
   while (closed_sessions.size() > kPeerMaxClosedSessions) {
@@ -336,6 +337,7 @@ void State::on_rst(const std::shared_ptr<Session>& session) {
   session->destination = Session::Destination::closed;
   held_total -= session->destination_out_bytes;
   session->destination_out.clear();
+  session->destination_borrowed.clear();
   session->destination_out_bytes = 0;
 }
 

@@ -137,24 +137,38 @@ void State::read_tcp(const std::shared_ptr<Connection>& connection) {
         if (connection->closed || self->stopped) return;
         if (error) return self->close_connection(connection);
         // What the packets make the peer send leaves at the end of this turn, in one write per
-        // socket.
-        self->then_flush([&] { self->take_stream(connection, count); });
+        // socket; the payload it writes to a destination may still lie in the read's buffer.
+        bool open = false;
+        self->then_flush([&] { open = self->take_stream(connection, count); });
+        if (open && !connection->closed) self->continue_stream(connection);
       });
 }
 
-void State::take_stream(const std::shared_ptr<Connection>& connection, std::size_t count) {
+bool State::take_stream(const std::shared_ptr<Connection>& connection, std::size_t count) {
   connection->last_received = PeerClock::now();
   connection->received_size += count;
   const ByteSpan unparsed(connection->received.data(), connection->received_size);
   std::size_t used = 0;
+  borrowable = unparsed;
   while (!connection->closed) {
     const bridge_codec::Frame frame = bridge_codec::next_frame(unparsed.subspan(used));
     if (frame.state == bridge_codec::FrameState::need_more) break;
-    if (frame.state == bridge_codec::FrameState::invalid) return protocol_error(connection);
+    if (frame.state == bridge_codec::FrameState::invalid) {
+      borrowable = {};
+      protocol_error(connection);
+      return false;
+    }
     handle_packet(connection, unparsed.subspan(used, frame.size));
     used += frame.size;
   }
-  if (connection->closed) return;
+  borrowable = {};
+  connection->parsed_size = used;
+  return !connection->closed;
+}
+
+void State::continue_stream(const std::shared_ptr<Connection>& connection) {
+  const std::size_t used = connection->parsed_size;
+  connection->parsed_size = 0;
   if (used != 0) {
     std::memmove(connection->received.data(), connection->received.data() + used,
                  connection->received_size - used);
