@@ -461,6 +461,8 @@ class BulkPoolGame : public PoolSink {
   bool done() const { return received_ >= total_; }
   asio::io_context& io() { return *io_; }
   uint64_t chunks() const { return chunks_; }
+  // How often the pool has paused the game's writes (too much upstream unconfirmed).
+  uint64_t pauses() const { return pauses_; }
   int error() const { return error_; }
 
   void on_payload(const uint8_t*, std::size_t size) override {
@@ -469,6 +471,7 @@ class BulkPoolGame : public PoolSink {
   }
   void on_upstream_ready(bool ready) override {
     paused_ = !ready;
+    if (!ready) ++pauses_;
     if (ready) schedule_pump();
   }
 
@@ -499,6 +502,7 @@ class BulkPoolGame : public PoolSink {
   uint64_t sent_ = 0;
   uint64_t received_ = 0;
   uint64_t chunks_ = 0;
+  uint64_t pauses_ = 0;
   bool paused_ = false;
   bool pump_scheduled_ = false;
   int error_ = 0;
@@ -590,23 +594,46 @@ void add(CpuWindow::Result& sum, const CpuWindow::Result& part) {
   sum.far_end += part.far_end;
 }
 
-// CPU nanoseconds per thread role ("game", "bridge", "echo", "relay") over the rounds of one path.
-using RoleCpu = std::map<std::string, uint64_t>;
+// What each thread role ("game", "bridge", "echo", "relay") did over the rounds of one path: its
+// CPU time, sleeps and system calls.
+struct RoleFigures {
+  uint64_t cpu_ns = 0;
+  uint64_t sleeps = 0;
+  SyscallFigures syscalls{0, 0, 0, 0};
+};
+using RoleCpu = std::map<std::string, RoleFigures>;
 void add(RoleCpu& sum, const std::map<std::string, ThreadSchedule>& threads) {
   for (const auto& [name, figures] : threads) {
     if (name != "game" && name.rfind("vq-", 0) != 0) continue;
-    sum[name == "game" ? name : name.substr(3)] += figures.cpu_ns;
+    RoleFigures& role = sum[name == "game" ? name : name.substr(3)];
+    role.cpu_ns += figures.cpu_ns;
+    role.sleeps += figures.sleeps;
+    role.syscalls += figures.syscalls;
   }
 }
 // How busy each thread was while one path ran: the far end's figure split by thread, so that a
 // thread at 100 % (the one that bounds the rate) shows as such. Threads of other paths idle.
-void report_busy(benchmark::State& state, const std::string& path, const RoleCpu& cpu,
-                 double wall_seconds) {
+// Beside it, each busy thread's CPU time, system calls (all, and the sends, receives and waits
+// among them) and sleeps per MiB echoed: what a path costs its threads whatever the rate, which
+// swings from round to round with the machine's load.
+void report_busy(benchmark::State& state, const std::string& path, const RoleCpu& roles,
+                 double wall_seconds, double mib) {
   if (wall_seconds <= 0) return;
-  for (const auto& [role, cpu_ns] : cpu) {
-    if (cpu_ns == 0) continue;
-    state.counters[path + "_" + role + "_busy_pct"] =
-        100.0 * static_cast<double>(cpu_ns) * 1e-9 / wall_seconds;
+  for (const auto& [role, figures] : roles) {
+    if (figures.cpu_ns == 0) continue;
+    const std::string name = path + "_" + role;
+    state.counters[name + "_busy_pct"] =
+        100.0 * static_cast<double>(figures.cpu_ns) * 1e-9 / wall_seconds;
+    if (mib <= 0) continue;
+    state.counters[name + "_cpu_us_per_MiB"] = static_cast<double>(figures.cpu_ns) / 1000.0 / mib;
+    state.counters[name + "_sleeps_per_MiB"] = static_cast<double>(figures.sleeps) / mib;
+    const SyscallFigures& calls = figures.syscalls;
+    for (const auto& [suffix, count] : {std::pair{"_syscalls_per_MiB", calls.total},
+                                        {"_sends_per_MiB", calls.sends},
+                                        {"_receives_per_MiB", calls.receives},
+                                        {"_waits_per_MiB", calls.waits}}) {
+      if (count >= 0) state.counters[name + suffix] = static_cast<double>(count) / mib;
+    }
   }
 }
 
@@ -648,6 +675,7 @@ void BM_TcpBulk(benchmark::State& state, PoolSetup setup, std::size_t bridge_chu
   const double round_mib = static_cast<double>(total) / (1024.0 * 1024.0);
   uint64_t allocations = 0;
   const uint64_t chunks_before = pool_game.chunks();
+  const uint64_t pauses_before = pool_game.pauses();
   for (auto _ : state) {
     {
       const ScheduleWindow schedule;
@@ -728,8 +756,8 @@ void BM_TcpBulk(benchmark::State& state, PoolSetup setup, std::size_t bridge_chu
   const double relay_median = median(relay_rounds);
   state.counters["relay_median_MiBps"] = relay_median;
   state.counters["pool_over_relay_median"] = relay_median > 0 ? pool_median / relay_median : 0;
-  report_busy(state, "pool", pool_threads, pool_cpu.wall);
-  report_busy(state, "relay", relay_threads, relay_cpu.wall);
+  report_busy(state, "pool", pool_threads, pool_cpu.wall, mib);
+  report_busy(state, "relay", relay_threads, relay_cpu.wall, mib);
   // The plain two-hop relay of frames of the bridge's packet size: the game's thread frames and
   // unframes, the relay's thread (far end, with the echo) unframes and frames.
   if (relay_cpu.wall > 0) {
@@ -739,6 +767,8 @@ void BM_TcpBulk(benchmark::State& state, PoolSetup setup, std::size_t bridge_chu
     state.counters["pool_pct_of_relay"] = 100.0 * pool_rate / (mib / relay_cpu.wall);
   }
   const uint64_t chunks = pool_game.chunks() - chunks_before;
+  state.counters["pool_pauses_per_MiB"] =
+      mib > 0 ? static_cast<double>(pool_game.pauses() - pauses_before) / mib : 0;
   state.counters["allocs_per_chunk"] =
       chunks != 0 ? static_cast<double>(allocations) / static_cast<double>(chunks) : 0;
 }

@@ -19,6 +19,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
+#include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
 #include "tests/tools/testbed/bridge_test_socket.h"
@@ -1402,6 +1403,48 @@ TEST_F(BridgePeerTest, StreamCutAnywhereAndLargePacketsPassIntact) {
   }
   EXPECT_EQ(down, expected);
   EXPECT_EQ(peer.session(gid)->upstream_packets, 41u);
+}
+
+// A bulk upstream towards a destination that reads nothing for a while: what the destination's
+// socket does not take at once waits in the peer, and the payload that follows it queues behind
+// it; once the destination reads, every byte arrives once and in order, and the session goes on
+// taking payload.
+TEST_F(BridgePeerTest, UpstreamADestinationTakesLateArrivesWholeAndInOrder) {
+  asio::io_context local;
+  tcp::acceptor sink(local, tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0));
+  sink.set_option(asio::socket_base::receive_buffer_size(4096));
+  const SessionGid gid = make_gid(192);
+  auto client = open(PeerTransport::tcp, gid, sink.local_endpoint().port());
+  tcp::socket destination = sink.accept();
+
+  // More than the peer's send buffer and the destination's window hold together.
+  constexpr uint64_t kPackets = 512;
+  constexpr std::size_t kPayload = 16 * 1024;
+  std::string expected;
+  expected.reserve(kPackets * kPayload + 64);
+  for (uint64_t number = 1; number <= kPackets; ++number) {
+    std::string payload(kPayload, '\0');
+    for (std::size_t i = 0; i < payload.size(); ++i) {
+      payload[i] = static_cast<char>('a' + (number * 7 + i) % 26);
+    }
+    expected += payload;
+    client->send(data(gid, number, payload, false));
+  }
+  ASSERT_TRUE(wait_for([&] { return peer.session(gid)->upstream_packets == kPackets; }, 20s));
+
+  std::string received(expected.size(), '\0');
+  boost::system::error_code error;
+  asio::read(destination, asio::buffer(received), error);
+  ASSERT_FALSE(error) << error.message();
+  EXPECT_TRUE(received == expected) << "the destination's bytes differ from what was sent";
+
+  const std::string after = "after the queue";
+  client->send(data(gid, kPackets + 1, after, false));
+  std::string tail(after.size(), '\0');
+  asio::read(destination, asio::buffer(tail), error);
+  ASSERT_FALSE(error) << error.message();
+  EXPECT_EQ(tail, after);
+  EXPECT_EQ(peer.counters().protocol_errors, 0u);
 }
 
 class PeerFlowTest : public PeerHarness {

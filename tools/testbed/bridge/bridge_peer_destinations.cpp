@@ -2,7 +2,11 @@
 // mapped from the address the library asked for, written to in order and read for downstream.
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
+
+#include <sys/socket.h>
+#include <sys/uio.h>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/write.hpp>
@@ -117,13 +121,80 @@ void State::deliver_upstream(const std::shared_ptr<Session>& shared_session, Byt
     schedule_flush();
     return;
   }
-  // TCP destination: behind what is not written yet, in the one stream of bytes.
+  // TCP destination: behind what is not written yet, in the one stream of bytes. Payload that
+  // lies in the bridge socket read being handled is written from there at the turn's flush when
+  // nothing is queued in front of it: a bulk upstream is not copied on its way.
   ++session.upstream_packets;
   session.upstream_bytes += payload.size();
   session.destination_out_bytes += payload.size();
   held_total += payload.size();
-  session.destination_out.insert(session.destination_out.end(), payload.begin(), payload.end());
+  const bool in_read = !borrowable.empty() && payload.data() >= borrowable.data() &&
+                       payload.data() + payload.size() <= borrowable.data() + borrowable.size();
+  if (in_read && session.destination == Destination::open && !session.destination_writing &&
+      session.destination_out.empty()) {
+    session.destination_borrowed.push_back(payload);
+  } else {
+    keep_borrowed(session);
+    session.destination_out.insert(session.destination_out.end(), payload.begin(), payload.end());
+  }
   queue_destination_write(shared_session);
+}
+
+// Borrowed payload counts in `destination_out_bytes` and `held_total` from its delivery on, as
+// the copied payload does.
+void State::keep_borrowed(Session& session) {
+  for (const ByteSpan part : session.destination_borrowed) {
+    session.destination_out.insert(session.destination_out.end(), part.begin(), part.end());
+  }
+  session.destination_borrowed.clear();
+}
+
+bool State::write_borrowed(const std::shared_ptr<Session>& session) {
+  auto& borrowed = session->destination_borrowed;
+  std::size_t done = 0;  // parts written whole
+  std::size_t skip = 0;  // bytes of the next part written
+  while (done < borrowed.size()) {
+    std::array<iovec, kPeerGatherPackets> vectors;
+    std::size_t count = 0;
+    for (std::size_t i = done; i < borrowed.size() && count < vectors.size(); ++i, ++count) {
+      const std::size_t from = i == done ? skip : 0;
+      vectors[count] =
+          iovec{const_cast<uint8_t*>(borrowed[i].data() + from), borrowed[i].size() - from};
+    }
+    msghdr message{};
+    message.msg_iov = vectors.data();
+    message.msg_iovlen = count;
+    const ssize_t sent =
+        ::sendmsg(session->destination_tcp->native_handle(), &message, MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (sent < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+      // As a failed write of the queue: what was not written stays queued behind the reset.
+      borrowed[done] = borrowed[done].subspan(skip);
+      borrowed.erase(borrowed.begin(), borrowed.begin() + static_cast<std::ptrdiff_t>(done));
+      keep_borrowed(*session);
+      destination_reset(session);
+      return false;
+    }
+    session->destination_out_bytes -= static_cast<std::size_t>(sent);
+    held_total -= static_cast<std::size_t>(sent);
+    auto left = static_cast<std::size_t>(sent);
+    while (done < borrowed.size() && left >= borrowed[done].size() - skip) {
+      left -= borrowed[done].size() - skip;
+      skip = 0;
+      ++done;
+    }
+    skip += left;
+    if (sent == 0) break;
+  }
+  // What the destination did not take now waits in the queue, from where it was.
+  if (done < borrowed.size()) {
+    borrowed[done] = borrowed[done].subspan(skip);
+    borrowed.erase(borrowed.begin(), borrowed.begin() + static_cast<std::ptrdiff_t>(done));
+    keep_borrowed(*session);
+  }
+  borrowed.clear();
+  return true;
 }
 
 void State::deliver_upstream(const std::shared_ptr<Session>& shared_session,
@@ -134,7 +205,10 @@ void State::deliver_upstream(const std::shared_ptr<Session>& shared_session,
 // What is queued for a TCP destination goes out in one write; what comes meanwhile waits for
 // the next.
 void State::write_destination(const std::shared_ptr<Session>& session) {
-  if (session->destination_writing || session->destination != Destination::open) return;
+  if (session->destination_writing || session->destination != Destination::open) {
+    return keep_borrowed(*session);
+  }
+  if (!session->destination_borrowed.empty() && !write_borrowed(session)) return;
   if (session->destination_out.empty()) return maybe_finish_destination(*session);
   session->destination_writing = true;
   session->destination_in_flight.clear();
@@ -161,7 +235,8 @@ void State::write_destination(const std::shared_ptr<Session>& session) {
 void State::maybe_finish_destination(Session& session) {
   if (!session.fin_from_library || session.fin_to_destination || session.original_udp ||
       session.destination != Destination::open || session.destination_writing ||
-      !session.destination_out.empty() || !session.pending_upstream.empty()) {
+      !session.destination_out.empty() || !session.destination_borrowed.empty() ||
+      !session.pending_upstream.empty()) {
     return;
   }
   session.fin_to_destination = true;

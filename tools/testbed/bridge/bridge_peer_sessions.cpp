@@ -201,6 +201,7 @@ void State::close_session(const std::shared_ptr<Session>& session) {
   session->pending_bytes = 0;
   session->unconfirmed.clear();
   session->destination_out.clear();
+  session->destination_borrowed.clear();
   session->destination_out_bytes = 0;
   closed_sessions.push_back(session->gid);
   while (closed_sessions.size() > kPeerMaxClosedSessions) {
@@ -226,7 +227,7 @@ void State::on_data(const std::shared_ptr<Connection>& connection, const FieldPa
     }
   }
   if (need && !need->empty() && (*need)[0] != 0) {
-    auto confirmation = spare_packet();
+    auto confirmation = spare_message();
     *confirmation = session_writer(session, code::confirmation, 50, std::move(*confirmation))
                         .uint(field::confirmed_number, number)
                         .finish();
@@ -336,6 +337,7 @@ void State::on_rst(const std::shared_ptr<Session>& session) {
   session->destination = Session::Destination::closed;
   held_total -= session->destination_out_bytes;
   session->destination_out.clear();
+  session->destination_borrowed.clear();
   session->destination_out_bytes = 0;
 }
 

@@ -57,6 +57,8 @@ inline constexpr std::size_t kPeerGatherBytes = 256 * 1024;
 // Spare packet buffers kept for reuse, and the largest one kept.
 inline constexpr std::size_t kPeerSparePackets = 1024;
 inline constexpr std::size_t kPeerSparePacketRoom = 20 * 1024;
+// Buffers of this room or less (confirmations) are kept apart from the data packets' buffers.
+inline constexpr std::size_t kPeerSpareMessageRoom = 256;
 // Datagrams one read of a UDP socket takes at most (each slot holds the largest datagram).
 inline constexpr std::size_t kPeerDatagramSlots = 16;
 inline constexpr std::size_t kPeerDatagramRoom = 64 * 1024;
@@ -90,6 +92,7 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     std::shared_ptr<tcp::socket> stream;
     bridge_codec::Bytes received;   // TCP: sized for the next read; the first bytes hold data
     std::size_t received_size = 0;  // bytes received and not yet cut into packets
+    std::size_t parsed_size = 0;    // of those, the ones the read being handled has cut
     std::deque<Packet> outgoing;
     std::vector<Packet> in_flight;  // TCP: the packets of the write in progress
     std::vector<boost::asio::const_buffer> gather;
@@ -155,6 +158,10 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
     bridge_codec::Bytes destination_out;
     bridge_codec::Bytes destination_in_flight;
     std::size_t destination_out_bytes = 0;  // of both
+    // In-order payload still in the buffer of the bridge socket read being handled, written from
+    // there at the turn's flush (what the destination does not take then is copied into
+    // `destination_out`); empty outside that read's turn.
+    std::vector<bridge_codec::ByteSpan> destination_borrowed;
     bool destination_writing = false;
     bool destination_queued = false;  // in tcp_destinations_to_flush
     bool fin_from_library = false;
@@ -222,10 +229,14 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   void accept_next(std::size_t bridge);
   std::shared_ptr<Connection> new_connection(PeerTransport transport, std::size_t bridge);
   void read_tcp(const std::shared_ptr<Connection>& connection);
+  // After a read's turn has flushed: what is left of an incomplete packet moves to the front of
+  // the buffer, and the next read starts.
+  void continue_stream(const std::shared_ptr<Connection>& connection);
   // A UDP socket is read when it has datagrams, every queued one in one call; what the peer sends
   // over UDP meanwhile waits for the flush at the end of that turn (flush_datagrams).
-  // Cuts what a read of a TCP bridge socket added into packets and handles them where they lie.
-  void take_stream(const std::shared_ptr<Connection>& connection, std::size_t count);
+  // Cuts what a read of a TCP bridge socket added into packets and handles them where they lie;
+  // the bytes it has cut stay until continue_stream. False once the socket has closed.
+  bool take_stream(const std::shared_ptr<Connection>& connection, std::size_t count);
   void receive_udp(std::size_t index);
   void take_datagrams(std::size_t index, std::size_t count);
   void handle_datagram(std::size_t index, const udp::endpoint& from,
@@ -268,8 +279,11 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   void write_queued_now(Connection& connection);
   // Encoding into kept buffers: a spare packet buffer (with its room and owner, and the bytes of
   // its last packet, which a writer drops), and packets nothing else holds any more handed back
-  // for reuse.
+  // for reuse. A confirmation takes a small spare: written into a data packet's buffer, it would
+  // leave it at its few bytes, and the destination read that took the buffer next would write
+  // the whole packet's room to make it its size again.
   std::shared_ptr<bridge_codec::Bytes> spare_packet();
+  std::shared_ptr<bridge_codec::Bytes> spare_message();
   void recycle(Packet& packet);
   // Control messages: no faults, but silence holds.
   void send_direct(const std::shared_ptr<Connection>& connection, Packet bytes, uint32_t message);
@@ -354,6 +368,11 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   void deliver_upstream(const std::shared_ptr<Session>& session, bridge_codec::ByteSpan payload);
   void deliver_upstream(const std::shared_ptr<Session>& session, bridge_codec::Bytes payload);
   void write_destination(const std::shared_ptr<Session>& session);
+  // Writes the session's borrowed payload at once, as far as the destination takes it without
+  // waiting; false when the destination failed (it is reset then).
+  bool write_borrowed(const std::shared_ptr<Session>& session);
+  // Copies the borrowed payload into `destination_out`, in front of anything queued after it.
+  void keep_borrowed(Session& session);
   void maybe_finish_destination(Session& session);
   // Downstream payload per data packet of a TCP destination, for the sockets the session has now.
   std::size_t downstream_chunk_of(const Session& session) const;
@@ -392,7 +411,11 @@ struct BridgePeer::State : std::enable_shared_from_this<BridgePeer::State> {
   std::vector<std::shared_ptr<Session>> destinations_to_flush;
   std::vector<std::shared_ptr<Connection>> tcp_to_flush;
   std::vector<std::shared_ptr<Session>> tcp_destinations_to_flush;
+  // The bytes of the bridge socket read being cut into packets: in-order payload that lies in
+  // them is borrowed rather than copied (Session::destination_borrowed).
+  bridge_codec::ByteSpan borrowable;
   std::vector<std::shared_ptr<bridge_codec::Bytes>> spare_packets;
+  std::vector<std::shared_ptr<bridge_codec::Bytes>> spare_messages;  // of kPeerSpareMessageRoom
   uint64_t last_connection_id = 0;
   std::size_t held_total = 0;  // upstream payload held by all sessions
   std::map<uint64_t, std::shared_ptr<Connection>> connection_records;

@@ -137,24 +137,38 @@ void State::read_tcp(const std::shared_ptr<Connection>& connection) {
         if (connection->closed || self->stopped) return;
         if (error) return self->close_connection(connection);
         // What the packets make the peer send leaves at the end of this turn, in one write per
-        // socket.
-        self->then_flush([&] { self->take_stream(connection, count); });
+        // socket; the payload it writes to a destination may still lie in the read's buffer.
+        bool open = false;
+        self->then_flush([&] { open = self->take_stream(connection, count); });
+        if (open && !connection->closed) self->continue_stream(connection);
       });
 }
 
-void State::take_stream(const std::shared_ptr<Connection>& connection, std::size_t count) {
+bool State::take_stream(const std::shared_ptr<Connection>& connection, std::size_t count) {
   connection->last_received = PeerClock::now();
   connection->received_size += count;
   const ByteSpan unparsed(connection->received.data(), connection->received_size);
   std::size_t used = 0;
+  borrowable = unparsed;
   while (!connection->closed) {
     const bridge_codec::Frame frame = bridge_codec::next_frame(unparsed.subspan(used));
     if (frame.state == bridge_codec::FrameState::need_more) break;
-    if (frame.state == bridge_codec::FrameState::invalid) return protocol_error(connection);
+    if (frame.state == bridge_codec::FrameState::invalid) {
+      borrowable = {};
+      protocol_error(connection);
+      return false;
+    }
     handle_packet(connection, unparsed.subspan(used, frame.size));
     used += frame.size;
   }
-  if (connection->closed) return;
+  borrowable = {};
+  connection->parsed_size = used;
+  return !connection->closed;
+}
+
+void State::continue_stream(const std::shared_ptr<Connection>& connection) {
+  const std::size_t used = connection->parsed_size;
+  connection->parsed_size = 0;
   if (used != 0) {
     std::memmove(connection->received.data(), connection->received.data() + used,
                  connection->received_size - used);
@@ -396,23 +410,34 @@ void State::queue_destination_write(const std::shared_ptr<Session>& session) {
   schedule_flush();
 }
 
-std::shared_ptr<bridge_codec::Bytes> State::spare_packet() {
-  if (spare_packets.empty()) return std::make_shared<bridge_codec::Bytes>();
-  auto spare = std::move(spare_packets.back());
-  spare_packets.pop_back();
+namespace {
+
+std::shared_ptr<bridge_codec::Bytes> take_spare(
+    std::vector<std::shared_ptr<bridge_codec::Bytes>>& spares) {
+  if (spares.empty()) return std::make_shared<bridge_codec::Bytes>();
+  auto spare = std::move(spares.back());
+  spares.pop_back();
   return spare;
 }
 
+}  // namespace
+
+std::shared_ptr<bridge_codec::Bytes> State::spare_packet() { return take_spare(spare_packets); }
+
+std::shared_ptr<bridge_codec::Bytes> State::spare_message() { return take_spare(spare_messages); }
+
 // Only a packet this is the last holder of: no socket, resend record or delayed send holds it.
 void State::recycle(Packet& packet) {
+  auto& spares =
+      packet && packet->capacity() <= kPeerSpareMessageRoom ? spare_messages : spare_packets;
   if (!packet || packet.use_count() != 1 || packet->capacity() > kPeerSparePacketRoom ||
-      spare_packets.size() >= kPeerSparePackets) {
+      spares.size() >= kPeerSparePackets) {
     packet.reset();
     return;
   }
   // Every packet is made as a mutable buffer and shared as const. Its bytes stay: a writer drops
   // them, and a destination read that reuses the buffer at its size writes no bytes to make room.
-  spare_packets.push_back(std::const_pointer_cast<bridge_codec::Bytes>(std::move(packet)));
+  spares.push_back(std::const_pointer_cast<bridge_codec::Bytes>(std::move(packet)));
 }
 
 void State::write_queued_now(Connection& connection) {
