@@ -1,11 +1,13 @@
 #include "libvelquor/network_map/app.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -108,33 +110,51 @@ Result<Port> to_port(uint32_t value) {
   return Port(static_cast<uint16_t>(value));
 }
 
+// Asks for the entries of `ids` in `records` ahead of their use.
+template <typename Id, typename Record, typename Ids>
+void prefetch_entries(const Ids& ids, const RecordIndex<Id, Record>& records) {
+  for (const auto raw_id : ids) {
+    if (const std::shared_ptr<Record>* found = records.find(Id(raw_id))) __builtin_prefetch(found);
+  }
+}
+
 // Resolves the ids of `kind` ("FS", "Datacenter") through `records` into `linked`, in order; an
 // unknown id is logged with its owner ("App", "Region") and left out.
 template <typename Id, typename Record, typename OwnerID, typename Ids, typename Links>
 void link_records(const char* owner, OwnerID owner_id, const char* kind, const Ids& ids,
                   const RecordIndex<Id, Record>& records, Links& linked) {
-  linked.reserve(static_cast<std::size_t>(ids.size()));
-  // The records' entries lie apart from one another: each is asked for before the first is
-  // copied, so that their cache misses overlap instead of coming one after another.
-  for (const auto raw_id : ids) {
-    if (const std::shared_ptr<Record>* found = records.find(Id(raw_id))) __builtin_prefetch(found);
-  }
-  for (const auto raw_id : ids) {
-    const Id id(raw_id);
-    if (const std::shared_ptr<Record>* found = records.find(id)) {
-      linked.push_back(*found);
-    } else {
-      log_error_fmt("[{} #{}] {} #{} not found", owner, owner_id, kind, id);
+  const std::size_t count = static_cast<std::size_t>(ids.size());
+  linked.reserve(count);
+  // The records' entries lie apart from one another: each of a batch is found and asked for
+  // before the first is copied, so that their cache misses overlap instead of coming one after
+  // another, and each is found once.
+  constexpr std::size_t kBatch = 64;
+  const std::shared_ptr<Record>* found[kBatch];
+  for (std::size_t first = 0; first < count; first += kBatch) {
+    const std::size_t batch = std::min(kBatch, count - first);
+    for (std::size_t i = 0; i < batch; ++i) {
+      found[i] = records.find(Id(ids[first + i]));
+      if (found[i] != nullptr) __builtin_prefetch(found[i]);
+    }
+    for (std::size_t i = 0; i < batch; ++i) {
+      if (found[i] == nullptr) {
+        log_error_fmt("[{} #{}] {} #{} not found", owner, owner_id, kind, Id(ids[first + i]));
+      } else if constexpr (std::is_same_v<Links, DatacenterLinks>) {
+        linked.push_back(*found[i]);  // takes a reference only for a new owner
+      } else {
+        // Copied into a local first: the copy's reference count is taken from the entry in a
+        // register, not read back from the list's new element.
+        std::shared_ptr<Record> link = *found[i];
+        linked.push_back(std::move(link));
+      }
     }
   }
 }
 
-// One region of an application, or why it cannot be used: BAD_ENUM_VALUE "Bad continent: " and
-// that code's text for a continent outside 1 to 6.
-Result<AppRegion> read_region(const AppRegionFields& message, const FinalServerIndex& final_servers,
-                              const DatacenterIndex& datacenters) {
-  Result<AppRegion> result(std::in_place_type<AppRegion>);
-  AppRegion& region = std::get<AppRegion>(result);
+// One region of an application, read into `region` (a new one), or why it cannot be used:
+// BAD_ENUM_VALUE "Bad continent: " and that code's text for a continent outside 1 to 6.
+Error read_region(const AppRegionFields& message, const FinalServerIndex& final_servers,
+                  const DatacenterIndex& datacenters, AppRegion& region) {
   region.id = RegionID(message.id);
   region.name = message.name;
   const int continent_value = message.continent;
@@ -148,7 +168,7 @@ Result<AppRegion> read_region(const AppRegionFields& message, const FinalServerI
                region.targets.final_servers);
   link_records("Region", region.id, "Datacenter", message.datacenter_ids, datacenters,
                region.targets.datacenters);
-  return result;
+  return Error::success();
 }
 
 // The fields of an App message as the generated parser gives them, from the parsed message or
@@ -427,6 +447,9 @@ void App::build(const AppFields& m, const FinalServerIndex& final_servers,
   }
   send_direct_rtt = m.send_direct_rtt;
 
+  // A catalogue's datacenters are many more than its final servers, and their entries are
+  // seldom in cache: they are asked for now, to come in while the final servers are linked.
+  prefetch_entries(m.datacenter_ids, datacenters);
   link_records("App", id, "FS", m.allowed_fs_ids, final_servers, targets.final_servers);
   link_records("App", id, "Datacenter", m.datacenter_ids, datacenters, targets.datacenters);
 
@@ -444,13 +467,15 @@ void App::build(const AppFields& m, const FinalServerIndex& final_servers,
   regions.reserve(m.region_count);
   for (std::size_t r = 0; r < m.region_count; ++r) {
     const AppRegionFields& region_message = m.regions[r];
-    Result<AppRegion> region = read_region(region_message, final_servers, datacenters);
-    if (const Error* error = std::get_if<Error>(&region)) {
+    // Read in its place in the list (the room for every region is reserved), and taken out
+    // again when it cannot be used.
+    AppRegion& region = regions.emplace_back();
+    if (Error error = read_region(region_message, final_servers, datacenters, region)) {
+      regions.pop_back();
       log_error_fmt("[App #{}] Cannot parse region #{}: {}", id, RegionID(region_message.id),
-                    *error);
+                    error);
       continue;
     }
-    regions.push_back(std::move(std::get<AppRegion>(region)));
   }
 
   const std::size_t tier_ids = m.tier_ids.size();

@@ -42,9 +42,8 @@ uint32_t byte_swap(uint32_t value) noexcept {
   return ((value & 0xFF) << 24) | ((value & 0xFF00) << 8) | ((value >> 8) & 0xFF00) | (value >> 24);
 }
 
-int on_varint(ProtobufStreamReader* reader, uint32_t field, const uint8_t** cursor,
+int on_varint(DatacenterReadContext* context, uint32_t field, const uint8_t** cursor,
               const uint8_t* end) {
-  auto* context = reader->user<DatacenterReadContext>();
   Datacenter& dc = *context->datacenter;
   uint32_t value = 0;
   switch (field) {
@@ -101,9 +100,8 @@ int on_varint(ProtobufStreamReader* reader, uint32_t field, const uint8_t** curs
   }
 }
 
-int on_length_delimited(ProtobufStreamReader* reader, uint32_t field, const uint8_t* payload,
+int on_length_delimited(DatacenterReadContext* context, uint32_t field, const uint8_t* payload,
                         uint32_t length) {
-  auto* context = reader->user<DatacenterReadContext>();
   Datacenter& dc = *context->datacenter;
   switch (field) {
     // The packed range lists: the networks need no check, the prefix lengths are checked in
@@ -169,11 +167,18 @@ Result<Datacenter> Datacenter::read(const void* bytes, std::size_t length, IpRan
 Error Datacenter::read_into(Datacenter& dc, const void* bytes, std::size_t length,
                             IpRangeArena* arena, FailureLog log) {
   DatacenterReadContext context{&dc, log == FailureLog::logged};
-  ProtobufStreamReader reader;
-  reader.user_data = &context;
-  reader.on_varint = on_varint;
-  reader.on_length_delimited = on_length_delimited;
-  const int code = reader.parse(static_cast<const uint8_t*>(bytes), length);
+  // The stream reader's walk with the handlers inlined into it.
+  const int code = parse_protobuf_fields(
+      static_cast<const uint8_t*>(bytes), length,
+      [&context](uint32_t field, const uint8_t** cursor, const uint8_t* end) {
+        return on_varint(&context, field, cursor, end);
+      },
+      [&context](uint32_t field, const uint8_t* payload, uint32_t payload_length) {
+        return on_length_delimited(&context, field, payload, payload_length);
+      },
+      [](int, uint32_t, const uint8_t*, const uint8_t*) {
+        return int{VELQUOR_E_CALLBACK_NOT_DEFINED};  // no packed-list handlers
+      });
   if (code != VELQUOR_E_SUCCESS) {
     return Error(code, "Cannot parse datacenter: {}", velquor_error_to_string(code));
   }

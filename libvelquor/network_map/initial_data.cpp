@@ -254,7 +254,8 @@ struct BuildContext {
       : record(&record_),
         user_country_code(user_country_code_),
         final_server_index(final_servers, index_limit(counters.finals)),
-        datacenter_index(datacenters, index_limit(counters.datacenters)) {
+        datacenter_index(datacenters, index_limit(counters.datacenters)),
+        datacenter_count(counters.datacenters) {
     if (ahead == nullptr) {
       datacenter_block = std::make_shared<DatacenterBlock>();
       return;
@@ -277,11 +278,19 @@ struct BuildContext {
   FinalServerIndex final_server_index;
   DatacenterIndex datacenter_index;
   IpRangeArena arena;  // the range arrays of every datacenter and IP group
+  // The catalogue's final servers, one per element in message order, in one array of the
+  // counted size. Like the datacenters, they share the array's one reference count: the
+  // applications and their regions copy many links to them each, and one count stays in cache
+  // where the servers' own counts lay apart from one another.
+  std::shared_ptr<FinalServer[]> final_server_block;
+  std::size_t final_server_block_size = 0;
+  std::size_t next_final_server = 0;
   // Datacenters read since the map was last brought up to date; see read_app.
   std::vector<std::shared_ptr<Datacenter>> pending_datacenters;
   std::shared_ptr<DatacenterBlock> datacenter_block;
-  // Position of the next datacenter in the block.
+  // Position of the next datacenter in the block, and how many the catalogue has.
   std::size_t next_datacenter = 0;
+  std::size_t datacenter_count = 0;
   // The datacenters that the check's walk read (DatacentersReadAhead).
   std::size_t datacenters_read_ahead = 0;
   bool read_ahead_stopped = false;
@@ -324,6 +333,12 @@ int read_datacenter(BuildContext& context, const uint8_t* payload, uint32_t leng
       return fail_record(context, "datacenter", element_id(payload, length), error);
     }
     ++context.next_datacenter;
+    // Room for every datacenter left, the first time one is read here: most are entered from
+    // the runs read ahead, which need none.
+    if (context.pending_datacenters.capacity() == 0) {
+      context.pending_datacenters.reserve(
+          std::max<std::size_t>(context.datacenter_count, index + 1) - index);
+    }
     context.pending_datacenters.emplace_back(context.datacenter_block, &slot);
   } catch (const std::bad_alloc& e) {
     return fail_record(context, "datacenter", element_id(payload, length),
@@ -338,7 +353,14 @@ int read_final_server(BuildContext& context, const uint8_t* payload, uint32_t le
     context.failure = std::move(*error);
     return context.failure.code();
   }
-  auto server = std::make_shared<FinalServer>(std::move(std::get<FinalServer>(read)));
+  std::shared_ptr<FinalServer> server;
+  if (context.next_final_server < context.final_server_block_size) {
+    FinalServer& slot = context.final_server_block[context.next_final_server++];
+    slot = std::move(std::get<FinalServer>(read));
+    server = std::shared_ptr<FinalServer>(context.final_server_block, &slot);
+  } else {
+    server = std::make_shared<FinalServer>(std::move(std::get<FinalServer>(read)));
+  }
   const FinalServerID id = server->id;
   const auto entry = context.final_servers.insert_or_assign(id, std::move(server)).first;
   context.final_server_index.entered(id, entry->second);
@@ -356,14 +378,19 @@ void read_bridge(BuildContext& context, const uint8_t* payload, uint32_t length)
       std::make_shared<BridgeServer>(std::move(std::get<BridgeServer>(read))));
 }
 
-// Enters the datacenters read so far into the map, in their order (a later one with the same id
-// replaces the earlier). Done in one go before an application needs the map and at the end, so
-// that the map's nodes lie next to each other for the applications' many lookups.
+// Enters one datacenter into the map (a later one with the same id replaces the earlier).
+void enter_datacenter(BuildContext& context, std::shared_ptr<Datacenter> datacenter) {
+  const DatacenterID id = datacenter->id;
+  const auto entry = context.datacenters.insert_or_assign(id, std::move(datacenter)).first;
+  context.datacenter_index.entered(id, entry->second);
+}
+
+// Enters the datacenters read so far into the map, in their order. Done in one go before an
+// application needs the map and at the end, so that the map's nodes lie next to each other for
+// the applications' many lookups.
 void enter_pending_datacenters(BuildContext& context) {
   for (std::shared_ptr<Datacenter>& datacenter : context.pending_datacenters) {
-    const DatacenterID id = datacenter->id;
-    const auto entry = context.datacenters.insert_or_assign(id, std::move(datacenter)).first;
-    context.datacenter_index.entered(id, entry->second);
+    enter_datacenter(context, std::move(datacenter));
   }
   context.pending_datacenters.clear();
 }
@@ -535,8 +562,11 @@ Error build_records(VELQUOR_INITIAL_DATA& record, VELQUOR_COUNTRY_CODE user_coun
   try {
     built.emplace(record, user_country_code, counters, ahead);
     BuildContext& context = *built;
-    context.pending_datacenters.reserve(counters.datacenters);
     context.final_servers.reserve(counters.finals);
+    if (counters.finals != 0) {
+      context.final_server_block = std::make_shared<FinalServer[]>(counters.finals);
+      context.final_server_block_size = counters.finals;
+    }
     context.datacenters.reserve(counters.datacenters);
     context.ip_groups.reserve(counters.ip_groups);
     context.apps.reserve(counters.apps);
@@ -567,10 +597,13 @@ Error build_records(VELQUOR_INITIAL_DATA& record, VELQUOR_COUNTRY_CODE user_coun
   for (const DatacenterRun& run : context.datacenter_runs) {
     code = walk_to(run.begin);
     if (code != VELQUOR_E_SUCCESS) break;
+    // A run's datacenters are entered into the map in one go, after those read before it.
     try {
+      if (!context.pending_datacenters.empty()) enter_pending_datacenters(context);
       for (std::size_t i = 0; i < run.count; ++i) {
-        context.pending_datacenters.emplace_back(
-            context.datacenter_block, &context.datacenter_block->slot(context.next_datacenter));
+        enter_datacenter(context, std::shared_ptr<Datacenter>(
+                                      context.datacenter_block,
+                                      &context.datacenter_block->slot(context.next_datacenter)));
         ++context.next_datacenter;
       }
     } catch (const std::exception&) {

@@ -821,10 +821,32 @@ constexpr std::array<uint64_t, 256> kPackLanes = [] {
   return table;
 }();
 
-// Lanes below `count` (0 to 8) with all bits set, for a masked store.
-VELQUOR_AVX2 inline __m256i lanes_below(unsigned count) noexcept {
-  return _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(count)),
-                            _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+// Stores the first `count` (0 to 8) lanes of `values` at `out` and nothing past them: below
+// eight, four, two and one at a time by the bits of the count. A masked store would do it in one
+// instruction, but AMD's processors before Zen 4 take it as a long microcoded sequence, and a
+// catalogue's range build ends each of its buckets with one or a few of them.
+VELQUOR_AVX2 inline __attribute__((always_inline)) void store_first_lanes(uint32_t* out,
+                                                                          __m256i values,
+                                                                          unsigned count) noexcept {
+  if (count >= 8) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), values);
+    return;
+  }
+  __m128i part = _mm256_castsi256_si128(values);
+  if (count & 4) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), part);
+    part = _mm256_extracti128_si256(values, 1);
+    out += 4;
+  }
+  if (count & 2) {
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), part);
+    part = _mm_srli_si128(part, 8);
+    out += 2;
+  }
+  if (count & 1) {
+    const int32_t word = _mm_cvtsi128_si32(part);
+    std::memcpy(out, &word, sizeof(word));
+  }
 }
 
 // The 7-bit groups of the bytes of `bytes` joined within each 32-bit lane, the lowest byte the
@@ -1009,7 +1031,7 @@ struct BucketFillAvx2 {
     if (end - out >= 8) {
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), values);
     } else {
-      _mm256_maskstore_epi32(reinterpret_cast<int*>(out), lanes_below(count), values);
+      store_first_lanes(out, values, count);
     }
     out += count;
   }

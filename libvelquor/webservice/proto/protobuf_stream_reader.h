@@ -126,6 +126,82 @@ inline int read_bool_varint(const uint8_t** cursor, const uint8_t* end, bool* va
   return read_varint(cursor, end, value);
 }
 
+// The walk of ProtobufStreamReader::parse, with its handlers given as callables that the
+// compiler can inline into the walk: `on_varint(field, cursor, end)` and
+// `on_length_delimited(field, payload, length)` as the reader's handlers, and
+// `on_packed(code, field, payload, end)` for the packed-list codes that the latter returns.
+template <typename OnVarint, typename OnLengthDelimited, typename OnPacked>
+inline int parse_protobuf_fields(const uint8_t* buffer, std::size_t length, OnVarint&& on_varint,
+                                 OnLengthDelimited&& on_length_delimited, OnPacked&& on_packed) {
+  if (length == 0) return VELQUOR_E_SUCCESS;
+  const uint8_t* cursor = buffer;
+  const uint8_t* const end = buffer + length;
+  while (cursor < end) {
+    uint32_t tag = 0;
+    if (const int code = read_varint(&cursor, end, &tag)) return code;
+    const uint32_t wire_type = tag & 7;
+    const uint32_t field = tag >> 3;
+
+    switch (wire_type) {
+      case PROTOBUF_WIRE_VARINT: {
+        int code = on_varint(field, &cursor, end);
+        if (code == VELQUOR_E_SKIP_FIELD) {
+          // Steps over the varint without decoding it.
+          code = VELQUOR_E_UNEXPECTED_END;
+          for (const uint8_t* p = cursor; p < end; ++p) {
+            if ((*p & 0x80) == 0) {
+              cursor = p + 1;
+              code = VELQUOR_E_SUCCESS;
+              break;
+            }
+          }
+        }
+        if (code != VELQUOR_E_SUCCESS) return code;
+        break;
+      }
+      case PROTOBUF_WIRE_FIXED64:
+      case PROTOBUF_WIRE_FIXED32: {
+        const std::size_t size = wire_type == PROTOBUF_WIRE_FIXED64 ? 8 : 4;
+        if (static_cast<std::size_t>(end - cursor) < size) return VELQUOR_E_UNEXPECTED_END;
+        cursor += size;
+        break;
+      }
+      case PROTOBUF_WIRE_LENGTH_DELIMITED: {
+        uint64_t raw_length = 0;
+        if (const int code = read_varint64(&cursor, end, &raw_length)) return code;
+        const int32_t signed_length = static_cast<int32_t>(static_cast<uint32_t>(raw_length));
+        if (signed_length < 0 ||
+            static_cast<std::size_t>(end - cursor) < static_cast<std::size_t>(signed_length)) {
+          return VELQUOR_E_BAD_ARRAY_LENGTH;
+        }
+        const uint32_t payload_length = static_cast<uint32_t>(signed_length);
+        const uint8_t* const payload = cursor;
+        const uint8_t* const payload_end = payload + payload_length;
+        const int code = on_length_delimited(field, payload, payload_length);
+        switch (code) {
+          case VELQUOR_E_SUCCESS:
+          case VELQUOR_E_SKIP_FIELD:
+            break;
+          case VELQUOR_E_PACKED_UINT32:
+          case VELQUOR_E_PACKED_INT32:
+            if (const int packed = on_packed(code, field, payload, payload_end)) return packed;
+            break;
+          default:
+            return code;
+        }
+        cursor = payload_end;
+        break;
+      }
+      case PROTOBUF_WIRE_START_GROUP:
+      case PROTOBUF_WIRE_END_GROUP:
+        return VELQUOR_E_NOT_SUPPORTED;
+      default:
+        return VELQUOR_E_BAD_WIRE_TYPE;
+    }
+  }
+  return VELQUOR_E_SUCCESS;
+}
+
 // Replaces `destination` with the payload; VELQUOR_E_NO_MEMORY (11) when memory runs out.
 inline int assign_bytes(std::string* destination, const uint8_t* payload,
                         uint32_t length) noexcept {

@@ -129,6 +129,104 @@ TEST_F(InitialDataTest, ApplicationsKeepTheirDatacentersAliveAndNoLonger) {
   EXPECT_TRUE(other.expired());
 }
 
+// The catalogue's final servers share one reference count, as its datacenters do: an
+// application's links hold every one of them for as long as the application lives, also when
+// the catalogue's own maps are gone, and no longer.
+TEST_F(InitialDataTest, ApplicationsKeepTheirFinalServersAliveAndNoLonger) {
+  ASSERT_EQ(read(record, testing::small_catalogue().SerializeAsString()).code, 0);
+  std::shared_ptr<FinalServer> first = record.final_servers.at(FinalServerID(100));
+  for (const auto& [id, server] : record.final_servers) {
+    EXPECT_FALSE(server.owner_before(first) || first.owner_before(server)) << id.value();
+  }
+  std::shared_ptr<App> game = record.apps.at(AppID(500));
+  const std::weak_ptr<FinalServer> linked = first;
+  const std::weak_ptr<FinalServer> other = record.final_servers.at(FinalServerID(102));
+  VELQUOR_INITIAL_DATA emptied;
+  std::swap(record, emptied);
+  emptied = VELQUOR_INITIAL_DATA();
+
+  ASSERT_EQ(game->targets.final_servers.size(), 2u);
+  EXPECT_EQ(game->targets.final_servers[0], first);
+  first.reset();
+  EXPECT_EQ(game->targets.final_servers[0]->country_code, "DE");
+  EXPECT_EQ(game->targets.final_servers[1]->id, FinalServerID(101));
+  EXPECT_EQ(game->targets.final_servers[1]->country_code, "FR");
+  EXPECT_FALSE(other.expired()) << "one count for all of them";
+  {
+    const std::vector<std::shared_ptr<FinalServer>> copy = game->targets.final_servers;
+    game.reset();
+    EXPECT_FALSE(linked.expired()) << "the copy's links hold them";
+    EXPECT_EQ(copy[0]->alias, "fs100");
+  }
+  EXPECT_TRUE(linked.expired());
+  EXPECT_TRUE(other.expired());
+}
+
+// Lists of links longer than the lookups made ahead of them at a time keep their order, known
+// and unknown ids mixed, with one line for each unknown id in its place.
+TEST_F(InitialDataTest, LongListsOfLinksKeepTheirOrder) {
+  pb::InitialData2 m;
+  for (int32_t id = 1; id <= 20; ++id) {
+    *m.add_sorted_finals() = testing::fixture_final(id, "DE");
+    *m.add_sorted_datacenters() = testing::fixture_datacenter(id, 1, "10.0.0.0", 8);
+  }
+  auto* app = m.add_sorted_apps();
+  app->set_id(1);
+  auto* region = app->add_regions();
+  region->set_id(2);
+  region->set_continent(pb::CONTINENT_EUROPE);
+  std::vector<int32_t> finals;
+  std::vector<uint32_t> datacenters;
+  std::vector<int32_t> region_finals;
+  std::vector<std::string> lines;
+  // Ids 1 to 23 in a scattered order: 21 to 23 are unknown.
+  const auto scattered = [](int k, int step) { return 1 + (k * step) % 23; };
+  for (int k = 0; k < 150; ++k) {
+    const int32_t id = scattered(k, 7);
+    app->add_allowed_fs_ids(id);
+    if (id <= 20) {
+      finals.push_back(id);
+    } else {
+      lines.push_back("[App #1] FS #" + std::to_string(id) + " not found");
+    }
+  }
+  for (int k = 0; k < 130; ++k) {
+    const auto id = static_cast<uint32_t>(scattered(k, 11));
+    app->add_datacenter_ids(id);
+    if (id <= 20) {
+      datacenters.push_back(id);
+    } else {
+      lines.push_back("[App #1] Datacenter #" + std::to_string(id) + " not found");
+    }
+  }
+  for (int k = 0; k < 65; ++k) {
+    const int32_t id = scattered(k, 5);
+    region->add_allowed_fs_ids(id);
+    if (id <= 20) {
+      region_finals.push_back(id);
+    } else {
+      lines.push_back("[Region #2] FS #" + std::to_string(id) + " not found");
+    }
+  }
+  ASSERT_EQ(read(record, m.SerializeAsString()).code, 0);
+  const App& linked = *record.apps.at(AppID(1));
+  std::vector<int32_t> linked_finals;
+  for (const auto& server : linked.targets.final_servers)
+    linked_finals.push_back(server->id.value());
+  EXPECT_EQ(linked_finals, finals);
+  std::vector<uint32_t> linked_datacenters;
+  for (const Datacenter* dc : linked.targets.datacenters)
+    linked_datacenters.push_back(dc->id.value());
+  EXPECT_EQ(linked_datacenters, datacenters);
+  ASSERT_EQ(linked.regions.size(), 1u);
+  std::vector<int32_t> linked_region_finals;
+  for (const auto& server : linked.regions[0].targets.final_servers) {
+    linked_region_finals.push_back(server->id.value());
+  }
+  EXPECT_EQ(linked_region_finals, region_finals);
+  EXPECT_EQ(log.errors(), lines);
+}
+
 TEST_F(InitialDataTest, EmptyMessage) {
   EXPECT_EQ(read(record, "").code, 0);
   EXPECT_TRUE(nothing_built(record));
