@@ -1,6 +1,7 @@
 // The apps filter model over a catalogue of 3,000 games: the time of one keystroke of the games
 // library's search (the search text grows by a letter, or loses one), with and without the tags
-// searched too. Reported in ms per keystroke.
+// searched too, and a new view sorted as the library page makes it (by name, then installed and
+// enabled first). Reported in ms per keystroke and per view.
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -102,5 +103,19 @@ void BM_SearchKeystroke(benchmark::State& state) {
   state.counters["games"] = kGames;
 }
 BENCHMARK(BM_SearchKeystroke)->Arg(0)->Arg(1)->ArgName("tags")->Unit(benchmark::kMillisecond);
+
+// The view the library page makes on each visit: sorted by name when made, then by its sort role.
+void BM_NewLibraryView(benchmark::State& state) {
+  FilterCatalogue& c = catalogue();
+  int rows = 0;
+  for (auto _ : state) {
+    AppsFilterModel filter(c.model.get(), nullptr);
+    filter.setSortRole(AppsModel::Enabled);
+    rows = filter.rowCount();
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["games"] = kGames;
+}
+BENCHMARK(BM_NewLibraryView)->Unit(benchmark::kMillisecond);
 
 }  // namespace

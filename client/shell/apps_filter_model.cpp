@@ -44,6 +44,8 @@ AppsFilterModel::~AppsFilterModel() = default;
 void AppsFilterModel::setSourceModel(QAbstractItemModel* model) {
   if (connections_) connections_->deleteLater();
   connections_ = new QObject(this);
+  apps_ = qobject_cast<AppsModel*>(model);
+  nameKeys_.clear();
   QSortFilterProxyModel::setSourceModel(model);
   if (model) {
     connect(model, &QAbstractItemModel::rowsInserted, connections_, [this] { invalidateFilter(); });
@@ -133,6 +135,15 @@ bool AppsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceP
 
 bool AppsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
   int role = sortRole();
+  if (apps_ && (role == AppsModel::Enabled || role == AppsModel::Name)) {
+    const AppsModel::OrderValues a = apps_->orderValues(left.row());
+    const AppsModel::OrderValues b = apps_->orderValues(right.row());
+    if (role == AppsModel::Enabled) {
+      if (a.installed != b.installed) return a.installed;
+      if (a.enabled != b.enabled) return a.enabled;
+    }
+    return nameLessThan(left.row(), *a.name, right.row(), *b.name);
+  }
   if (role == AppsModel::Enabled) {
     const bool leftInstalled = left.data(AppsModel::Installed).toBool();
     const bool rightInstalled = right.data(AppsModel::Installed).toBool();
@@ -147,6 +158,25 @@ bool AppsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right
     return left.data(role).toLongLong() < right.data(role).toLongLong();
   }
   return compareLocaleAware(roleText(left, role), roleText(right, role)) < 0;
+}
+
+bool AppsFilterModel::nameLessThan(int left, const QString& leftName, int right,
+                                   const QString& rightName) const {
+  // The collator's own rule for empty names; the C locale's collation is the strings' own order.
+  if (leftName.isEmpty() || rightName.isEmpty()) return compareLocaleAware(leftName, rightName) < 0;
+  if (!keyedNames_) return leftName.compare(rightName) < 0;
+  return nameKey(left, leftName).compare(nameKey(right, rightName)) < 0;
+}
+
+const QCollatorSortKey& AppsFilterModel::nameKey(int row, const QString& name) const {
+  const auto at = static_cast<std::size_t>(row);
+  if (nameKeys_.size() <= at) {
+    const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
+    nameKeys_.resize(std::max(at + 1, static_cast<std::size_t>(rows)));
+  }
+  std::optional<NameKey>& entry = nameKeys_[at];
+  if (!entry || entry->name != name) entry.emplace(NameKey{name, collator_.sortKey(name)});
+  return entry->key;
 }
 
 void AppsFilterModel::updateAlphabeticalIndexes() {

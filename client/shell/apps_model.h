@@ -52,6 +52,18 @@ class AppsModel : public QAbstractListModel {
   // Refreshes every row's installed flag from the registry.
   void updateInstalled();
 
+  // What the apps filter models order rows by, read without a QVariant for each value: a sort of
+  // the catalogue compares each row about log2(rows) times. `row` must be one of the model's.
+  struct OrderValues {
+    const QString* name;
+    bool installed;
+    bool enabled;
+  };
+  OrderValues orderValues(int row) const {
+    const Row& values = rows_[row];
+    return {&values.name, values.installed, values.enabled};
+  }
+
  signals:
   void hasEnabledAppsChanged(bool value);
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <map>
 
 #include "client/shell/apps_filter_model.h"
@@ -241,6 +243,36 @@ TEST_F(AppsFilterModelTest, SortRolesAndOrders) {
   EXPECT_EQ(log.writer->count(LogLevel::Error,
                               "AppsFilterModel: invalid sort role 999, resetting to Name"),
             1u);
+}
+
+// Under a language's collation (the sort keeps a key per row), in the order
+// QString::localeAwareCompare gives, also after the rows were rebuilt with other names at the
+// same positions, and with an empty name among them.
+TEST_F(AppsFilterModelTest, NameOrderFollowsTheCollationAcrossRebuilds) {
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  AppsFilterModel filter(&model, nullptr);
+  const auto collated = [](QStringList list) {
+    std::sort(list.begin(), list.end(),
+              [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+    return list;
+  };
+  const std::vector<std::vector<const char*>> catalogues = {
+      {"Zeta", "apex", "Among Us", "battle", "Battlefield", "Dota"},
+      {"Dota", "Battlefield", "battle", "Among Us", "apex", "Zeta"},
+      {"Éclair", "eclair", "Ecstasy", "", "Zulu", "alpha"},
+  };
+  for (const auto& catalogue : catalogues) {
+    std::vector<AppDescriptor> games;
+    for (size_t i = 0; i < catalogue.size(); ++i)
+      games.push_back(ui_test_game(static_cast<int32_t>(20 + i), catalogue[i]));
+    UiApps other(std::move(games));
+    model.resetApps(*other.registry);
+    const QStringList shown = names(filter);
+    EXPECT_EQ(shown, collated(shown)) << shown.join(", ").toStdString();
+    EXPECT_EQ(shown.size(), static_cast<qsizetype>(catalogue.size()));
+  }
+  QLocale::setDefault(saved);
 }
 
 TEST_F(AppsFilterModelTest, AlphabeticalIndexFollowsTheAcceptedNames) {

@@ -135,13 +135,22 @@ KitHarness {
         function test_helpIcon() {
             const icon = make(help, { description: "More words" });
             colour(icon.color, "#313741");
-            const tip = findChild(icon, "helpToolTip");
+            verify(!findChild(icon, "helpToolTip"), "the tooltip is made at the first hover");
             mouseMove(icon, icon.width / 2, icon.height / 2);
             colour(icon.color, "#EBECED");
+            const tip = findChild(icon, "helpToolTip");
+            verify(tip);
+            compare(tip.parent, icon);
             tryVerify(() => tip.visible);
             verify(tip.implicitWidth >= 260);
             mouseMove(main, 1, 1);
             colour(icon.color, "#313741");
+            tryVerify(() => !tip.visible);
+            // Kept for the next hover.
+            mouseMove(icon, icon.width / 2, icon.height / 2);
+            compare(findChild(icon, "helpToolTip"), tip);
+            tryVerify(() => tip.visible);
+            mouseMove(main, 1, 1);
             tryVerify(() => !tip.visible);
         }
 

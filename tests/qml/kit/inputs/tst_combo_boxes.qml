@@ -217,7 +217,8 @@ KitHarness {
             const fitsText = findChild(fits, "displayText");
             mouseMove(fitsText, 5, fitsText.height / 2);
             wait(50);
-            verify(!findChild(fits, "truncationToolTip").visible, "a text that fits shows no tooltip");
+            const fitsTip = findChild(fits, "truncationToolTip");
+            verify(!fitsTip || !fitsTip.visible, "a text that fits shows no tooltip");
         }
 
         // --- Wide combo box ---

@@ -88,11 +88,17 @@ ComboBox {
                 cursorShape: Qt.PointingHandCursor
             }
 
-            VelquorToolTip {
-                objectName: "truncationToolTip"
-                title: displayText.text
-                visible: displayTextHoverHandler.hovered && displayText.truncated
-                y: -implicitHeight - 20
+            // Made the first time a truncated text is hovered: most boxes' texts fit.
+            Loader {
+                active: displayTextHoverHandler.hovered || status === Loader.Ready
+
+                sourceComponent: VelquorToolTip {
+                    objectName: "truncationToolTip"
+                    parent: displayText
+                    title: displayText.text
+                    visible: displayTextHoverHandler.hovered && displayText.truncated
+                    y: -implicitHeight - 20
+                }
             }
         }
     }

@@ -19,6 +19,9 @@ Velquor_Page {
     property bool isResetNetworkLoading: false
     // Why the last key typed into the shortcut field was not taken; empty once one is.
     property string hotkeyRefusal: ""
+    // The rows below the fold when the page opens are made once its first frame is on screen,
+    // a few at each frame after it.
+    property bool laterRowsWanted: false
 
     // Qt's keyboard-modifier flags and function keys, as the stored shortcut holds them.
     readonly property int shiftModifier: 0x02000000
@@ -105,6 +108,13 @@ Velquor_Page {
         return id;
     }
 
+    // The combo box of a row made after the page's first frame, made at once if it is not yet.
+    function madeNow(row) {
+        row.asynchronous = false;
+        generalSettingsScreen.laterRowsWanted = true;
+        return row.item.combo;
+    }
+
     function resetToDefaults() {
         const settings = generalSettingsScreen.controller;
         settings.startAutomatically = true;
@@ -112,9 +122,9 @@ Velquor_Page {
         settings.realTimeOptimization = false;
         settings.smartOptimization = true;
         settings.allowDualRoutes = true;
-        accuracyComboBox.selectedId = "high";
-        protocolComboBox.selectedId = "auto";
-        ipVersionComboBox.selectedId = "auto";
+        generalSettingsScreen.madeNow(accuracyRow).selectedId = "high";
+        generalSettingsScreen.madeNow(protocolRow).selectedId = "auto";
+        generalSettingsScreen.madeNow(ipVersionRow).selectedId = "auto";
         settings.displayNotification = false;
         settings.serverUnavailableAlerts = true;
         SysMonController.enabled = false;
@@ -143,6 +153,15 @@ Velquor_Page {
     Component.onDestruction: {
         if (generalSettingsScreen.controller)
             generalSettingsScreen.controller.newFeatureAvailable = false;
+    }
+
+    Connections {
+        target: generalSettingsScreen.Window.window
+        enabled: !generalSettingsScreen.laterRowsWanted
+
+        function onFrameSwapped() {
+            generalSettingsScreen.laterRowsWanted = true;
+        }
     }
 
     NumberAnimation {
@@ -504,63 +523,73 @@ Velquor_Page {
                                 Layout.fillWidth: true
                             }
 
-                            RowLayout {
-                                spacing: 8
+                            Loader {
+                                id: accuracyRow
+
+                                objectName: "accuracyRow"
+                                active: generalSettingsScreen.laterRowsWanted
+                                asynchronous: true
                                 Layout.preferredHeight: 44
                                 Layout.fillWidth: true
 
-                                Text {
-                                    text: qsTr("Optimization accuracy level")
-                                    color: "#EBECED"
-                                    font.family: "Ubuntu"
-                                    font.pixelSize: 14
-                                    font.bold: true
-                                    wrapMode: Text.WordWrap
-                                    verticalAlignment: Text.AlignVCenter
-                                    Layout.preferredWidth: implicitWidth
-                                    Layout.fillHeight: true
-                                    Layout.alignment: Qt.AlignVCenter
-                                }
+                                sourceComponent: RowLayout {
+                                    property alias combo: accuracyComboBox
 
-                                VQHelpTooltip {
-                                    tooltip: qsTr("Higher precision optimization checks more paths\nto lock in the best route but can take a bit longer.")
-                                    font.pixelSize: 14
-                                    Layout.alignment: Qt.AlignVCenter
-                                }
+                                    spacing: 8
 
-                                Item {
-                                    Layout.fillWidth: true
-                                    Layout.fillHeight: true
-                                }
+                                    Text {
+                                        text: qsTr("Optimization accuracy level")
+                                        color: "#EBECED"
+                                        font.family: "Ubuntu"
+                                        font.pixelSize: 14
+                                        font.bold: true
+                                        wrapMode: Text.WordWrap
+                                        verticalAlignment: Text.AlignVCenter
+                                        Layout.preferredWidth: implicitWidth
+                                        Layout.fillHeight: true
+                                        Layout.alignment: Qt.AlignVCenter
+                                    }
 
-                                Velquor_ComboBox {
-                                    id: accuracyComboBox
+                                    VQHelpTooltip {
+                                        tooltip: qsTr("Higher precision optimization checks more paths\nto lock in the best route but can take a bit longer.")
+                                        font.pixelSize: 14
+                                        Layout.alignment: Qt.AlignVCenter
+                                    }
 
-                                    objectName: "accuracyComboBox"
-                                    Layout.preferredWidth: 111
-                                    Layout.preferredHeight: 44
-                                    Layout.alignment: Qt.AlignVCenter
-                                    valueRole: "id"
-                                    textRole: "label"
-                                    model: optimizationOptions.accuracyModel
-                                    selectedId: generalSettingsScreen.controller ? generalSettingsScreen.controller.accuracyInRoute : ""
+                                    Item {
+                                        Layout.fillWidth: true
+                                        Layout.fillHeight: true
+                                    }
 
-                                    onModelChanged: optimizationOptions.reselect(accuracyComboBox)
-                                    onSelectedIdChanged: {
-                                        const settings = generalSettingsScreen.controller;
-                                        if (!settings || accuracyComboBox.selectedId === ""
-                                                || accuracyComboBox.selectedId === settings.accuracyInRoute)
-                                            return;
-                                        const id = accuracyComboBox.selectedId;
-                                        settings.accuracyInRoute = id;
-                                        const label = generalSettingsScreen.labelOf(optimizationOptions.accuracyModel, id);
-                                        TrackManager.track(TrackReasons.SETTINGS_OPTIMIZATION_ACCURACY_CONFIG, { "accuracy_level": label });
-                                        Snackbar.show("optimization-accuracy-changed", Snackbar.success,
-                                                      qsTr("Optimization accuracy level set as %1").arg(label.toLowerCase()),
-                                                      qsTr("Configuration successfully changed."));
-                                        accuracyComboBox.selectedId = Qt.binding(function () {
-                                            return generalSettingsScreen.controller ? generalSettingsScreen.controller.accuracyInRoute : "";
-                                        });
+                                    Velquor_ComboBox {
+                                        id: accuracyComboBox
+
+                                        objectName: "accuracyComboBox"
+                                        Layout.preferredWidth: 111
+                                        Layout.preferredHeight: 44
+                                        Layout.alignment: Qt.AlignVCenter
+                                        valueRole: "id"
+                                        textRole: "label"
+                                        model: optimizationOptions.accuracyModel
+                                        selectedId: generalSettingsScreen.controller ? generalSettingsScreen.controller.accuracyInRoute : ""
+
+                                        onModelChanged: optimizationOptions.reselect(accuracyComboBox)
+                                        onSelectedIdChanged: {
+                                            const settings = generalSettingsScreen.controller;
+                                            if (!settings || accuracyComboBox.selectedId === ""
+                                                    || accuracyComboBox.selectedId === settings.accuracyInRoute)
+                                                return;
+                                            const id = accuracyComboBox.selectedId;
+                                            settings.accuracyInRoute = id;
+                                            const label = generalSettingsScreen.labelOf(optimizationOptions.accuracyModel, id);
+                                            TrackManager.track(TrackReasons.SETTINGS_OPTIMIZATION_ACCURACY_CONFIG, { "accuracy_level": label });
+                                            Snackbar.show("optimization-accuracy-changed", Snackbar.success,
+                                                          qsTr("Optimization accuracy level set as %1").arg(label.toLowerCase()),
+                                                          qsTr("Configuration successfully changed."));
+                                            accuracyComboBox.selectedId = Qt.binding(function () {
+                                                return generalSettingsScreen.controller ? generalSettingsScreen.controller.accuracyInRoute : "";
+                                            });
+                                        }
                                     }
                                 }
                             }
@@ -569,56 +598,65 @@ Velquor_Page {
                                 Layout.fillWidth: true
                             }
 
-                            Item {
+                            Loader {
+                                id: protocolRow
+
+                                objectName: "protocolRow"
+                                active: generalSettingsScreen.laterRowsWanted
+                                asynchronous: true
                                 Layout.preferredHeight: 44
                                 Layout.fillWidth: true
 
-                                Text {
-                                    id: protocolLabel
+                                sourceComponent: Item {
+                                    property alias combo: protocolComboBox
 
-                                    text: qsTr("Route analysis protocol")
-                                    color: "#EBECED"
-                                    font.family: "Ubuntu"
-                                    font.pixelSize: 14
-                                    font.bold: true
-                                    anchors.left: parent.left
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: Math.min(implicitWidth, parent.width - 180 - 8)
-                                    elide: Text.ElideRight
-                                }
+                                    Text {
+                                        id: protocolLabel
 
-                                Velquor_ComboBox {
-                                    id: protocolComboBox
+                                        text: qsTr("Route analysis protocol")
+                                        color: "#EBECED"
+                                        font.family: "Ubuntu"
+                                        font.pixelSize: 14
+                                        font.bold: true
+                                        anchors.left: parent.left
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: Math.min(implicitWidth, parent.width - 180 - 8)
+                                        elide: Text.ElideRight
+                                    }
 
-                                    objectName: "protocolComboBox"
-                                    width: 180
-                                    height: 44
-                                    anchors.right: parent.right
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    valueRole: "id"
-                                    textRole: "label"
-                                    iconText: "\uf6ff"
-                                    topText: qsTr("Network protocol")
-                                    model: optimizationOptions.protocolModel
-                                    selectedId: generalSettingsScreen.controller ? generalSettingsScreen.controller.upperProtocolForRoutes : ""
+                                    Velquor_ComboBox {
+                                        id: protocolComboBox
 
-                                    onModelChanged: optimizationOptions.reselect(protocolComboBox)
-                                    onSelectedIdChanged: {
-                                        const settings = generalSettingsScreen.controller;
-                                        if (!settings || protocolComboBox.selectedId === "")
-                                            return;
-                                        const id = protocolComboBox.selectedId;
-                                        // After this change has been delivered: the write
-                                        // notifies the property this binding reads.
-                                        Qt.callLater(function () {
-                                            settings.upperProtocolForRoutes = id;
-                                            TrackManager.track(TrackReasons.SETTINGS_PROTOCOL_CONFIG, {
-                                                "analysis_method_defined": generalSettingsScreen.labelOf(optimizationOptions.protocolModel, id)
+                                        objectName: "protocolComboBox"
+                                        width: 180
+                                        height: 44
+                                        anchors.right: parent.right
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        valueRole: "id"
+                                        textRole: "label"
+                                        iconText: "\uf6ff"
+                                        topText: qsTr("Network protocol")
+                                        model: optimizationOptions.protocolModel
+                                        selectedId: generalSettingsScreen.controller ? generalSettingsScreen.controller.upperProtocolForRoutes : ""
+
+                                        onModelChanged: optimizationOptions.reselect(protocolComboBox)
+                                        onSelectedIdChanged: {
+                                            const settings = generalSettingsScreen.controller;
+                                            if (!settings || protocolComboBox.selectedId === "")
+                                                return;
+                                            const id = protocolComboBox.selectedId;
+                                            // After this change has been delivered: the write
+                                            // notifies the property this binding reads.
+                                            Qt.callLater(function () {
+                                                settings.upperProtocolForRoutes = id;
+                                                TrackManager.track(TrackReasons.SETTINGS_PROTOCOL_CONFIG, {
+                                                    "analysis_method_defined": generalSettingsScreen.labelOf(optimizationOptions.protocolModel, id)
+                                                });
+                                                protocolComboBox.selectedId = Qt.binding(function () {
+                                                    return generalSettingsScreen.controller ? generalSettingsScreen.controller.upperProtocolForRoutes : "";
+                                                });
                                             });
-                                            protocolComboBox.selectedId = Qt.binding(function () {
-                                                return generalSettingsScreen.controller ? generalSettingsScreen.controller.upperProtocolForRoutes : "";
-                                            });
-                                        });
+                                        }
                                     }
                                 }
                             }
@@ -627,56 +665,65 @@ Velquor_Page {
                                 Layout.fillWidth: true
                             }
 
-                            Item {
+                            Loader {
+                                id: ipVersionRow
+
+                                objectName: "ipVersionRow"
+                                active: generalSettingsScreen.laterRowsWanted
+                                asynchronous: true
                                 Layout.preferredHeight: 44
                                 Layout.fillWidth: true
 
-                                Text {
-                                    id: ipVersionLabel
+                                sourceComponent: Item {
+                                    property alias combo: ipVersionComboBox
 
-                                    text: qsTr("IP version for route analysis")
-                                    color: "#EBECED"
-                                    font.family: "Ubuntu"
-                                    font.pixelSize: 14
-                                    font.bold: true
-                                    wrapMode: Text.WordWrap
-                                    anchors.left: parent.left
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: Math.min(implicitWidth, parent.width - 180 - 8)
-                                }
+                                    Text {
+                                        id: ipVersionLabel
 
-                                Velquor_ComboBox {
-                                    id: ipVersionComboBox
+                                        text: qsTr("IP version for route analysis")
+                                        color: "#EBECED"
+                                        font.family: "Ubuntu"
+                                        font.pixelSize: 14
+                                        font.bold: true
+                                        wrapMode: Text.WordWrap
+                                        anchors.left: parent.left
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: Math.min(implicitWidth, parent.width - 180 - 8)
+                                    }
 
-                                    objectName: "ipVersionComboBox"
-                                    width: 180
-                                    height: 44
-                                    anchors.right: parent.right
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    valueRole: "id"
-                                    textRole: "label"
-                                    iconText: "\ue012"
-                                    topText: qsTr("IP version")
-                                    model: optimizationOptions.ipVersionModel
-                                    selectedId: generalSettingsScreen.controller ? generalSettingsScreen.controller.lowerProtocolForRoutes : ""
+                                    Velquor_ComboBox {
+                                        id: ipVersionComboBox
 
-                                    onModelChanged: optimizationOptions.reselect(ipVersionComboBox)
-                                    onSelectedIdChanged: {
-                                        const settings = generalSettingsScreen.controller;
-                                        if (!settings || ipVersionComboBox.selectedId === "")
-                                            return;
-                                        const id = ipVersionComboBox.selectedId;
-                                        // After this change has been delivered: the write
-                                        // notifies the property this binding reads.
-                                        Qt.callLater(function () {
-                                            settings.lowerProtocolForRoutes = id;
-                                            TrackManager.track(TrackReasons.SETTINGS_IP_VERSION_CONFIG, {
-                                                "ip_protocol_defined": generalSettingsScreen.labelOf(optimizationOptions.ipVersionModel, id)
+                                        objectName: "ipVersionComboBox"
+                                        width: 180
+                                        height: 44
+                                        anchors.right: parent.right
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        valueRole: "id"
+                                        textRole: "label"
+                                        iconText: "\ue012"
+                                        topText: qsTr("IP version")
+                                        model: optimizationOptions.ipVersionModel
+                                        selectedId: generalSettingsScreen.controller ? generalSettingsScreen.controller.lowerProtocolForRoutes : ""
+
+                                        onModelChanged: optimizationOptions.reselect(ipVersionComboBox)
+                                        onSelectedIdChanged: {
+                                            const settings = generalSettingsScreen.controller;
+                                            if (!settings || ipVersionComboBox.selectedId === "")
+                                                return;
+                                            const id = ipVersionComboBox.selectedId;
+                                            // After this change has been delivered: the write
+                                            // notifies the property this binding reads.
+                                            Qt.callLater(function () {
+                                                settings.lowerProtocolForRoutes = id;
+                                                TrackManager.track(TrackReasons.SETTINGS_IP_VERSION_CONFIG, {
+                                                    "ip_protocol_defined": generalSettingsScreen.labelOf(optimizationOptions.ipVersionModel, id)
+                                                });
+                                                ipVersionComboBox.selectedId = Qt.binding(function () {
+                                                    return generalSettingsScreen.controller ? generalSettingsScreen.controller.lowerProtocolForRoutes : "";
+                                                });
                                             });
-                                            ipVersionComboBox.selectedId = Qt.binding(function () {
-                                                return generalSettingsScreen.controller ? generalSettingsScreen.controller.lowerProtocolForRoutes : "";
-                                            });
-                                        });
+                                        }
                                     }
                                 }
                             }
@@ -1035,71 +1082,77 @@ Velquor_Page {
                                 Layout.fillWidth: true
                             }
 
-                            Item {
+                            Loader {
+                                id: networkResetRow
+
                                 objectName: "networkResetRow"
+                                active: generalSettingsScreen.laterRowsWanted
+                                asynchronous: true
                                 Layout.preferredHeight: 44
                                 Layout.fillWidth: true
 
-                                Text {
-                                    id: networkSettingsLabel
+                                sourceComponent: Item {
+                                    Text {
+                                        id: networkSettingsLabel
 
-                                    objectName: "networkSettingsLabel"
-                                    text: AppController.windowsSystem ? qsTr("Windows network settings")
-                                                                      : qsTr("Network settings")
-                                    color: "#EBECED"
-                                    font.family: "Ubuntu"
-                                    font.pixelSize: 14
-                                    font.bold: true
-                                    wrapMode: Text.WordWrap
-                                    anchors.left: parent.left
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: Math.min(implicitWidth, parent.width - networkSettingsInfoIcon.width - rowResetNetworkButton.width - 24)
-                                }
-
-                                VQHelpTooltip {
-                                    id: networkSettingsInfoIcon
-
-                                    tooltip: AppController.windowsSystem
-                                             ? qsTr("Resets your system's network settings\nto default.")
-                                             : qsTr("Clears the DNS cache and restarts your\nnetwork connections.")
-                                    font.pixelSize: 14
-                                    anchors.left: networkSettingsLabel.right
-                                    anchors.leftMargin: 8
-                                    anchors.verticalCenter: parent.verticalCenter
-                                }
-
-                                Button {
-                                    id: rowResetNetworkButton
-
-                                    objectName: "resetNetworkButton"
-                                    anchors.right: parent.right
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    height: 44
-                                    width: resetNetworkText.implicitWidth + 24
-                                    onClicked: modalResetNetworkSettings.active = true
-
-                                    background: Rectangle {
-                                        radius: 4
-                                        color: "transparent"
-                                        border.width: 1
-                                        border.color: "#313741"
-                                    }
-
-                                    contentItem: Text {
-                                        id: resetNetworkText
-
-                                        text: qsTr("Reset network settings")
-                                        color: "#FFFFFF"
+                                        objectName: "networkSettingsLabel"
+                                        text: AppController.windowsSystem ? qsTr("Windows network settings")
+                                                                          : qsTr("Network settings")
+                                        color: "#EBECED"
                                         font.family: "Ubuntu"
                                         font.pixelSize: 14
-                                        font.weight: 600
+                                        font.bold: true
                                         wrapMode: Text.WordWrap
-                                        horizontalAlignment: Text.AlignHCenter
-                                        verticalAlignment: Text.AlignVCenter
+                                        anchors.left: parent.left
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: Math.min(implicitWidth, parent.width - networkSettingsInfoIcon.width - rowResetNetworkButton.width - 24)
                                     }
 
-                                    HoverHandler {
-                                        cursorShape: Qt.PointingHandCursor
+                                    VQHelpTooltip {
+                                        id: networkSettingsInfoIcon
+
+                                        tooltip: AppController.windowsSystem
+                                                 ? qsTr("Resets your system's network settings\nto default.")
+                                                 : qsTr("Clears the DNS cache and restarts your\nnetwork connections.")
+                                        font.pixelSize: 14
+                                        anchors.left: networkSettingsLabel.right
+                                        anchors.leftMargin: 8
+                                        anchors.verticalCenter: parent.verticalCenter
+                                    }
+
+                                    Button {
+                                        id: rowResetNetworkButton
+
+                                        objectName: "resetNetworkButton"
+                                        anchors.right: parent.right
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        height: 44
+                                        width: resetNetworkText.implicitWidth + 24
+                                        onClicked: modalResetNetworkSettings.active = true
+
+                                        background: Rectangle {
+                                            radius: 4
+                                            color: "transparent"
+                                            border.width: 1
+                                            border.color: "#313741"
+                                        }
+
+                                        contentItem: Text {
+                                            id: resetNetworkText
+
+                                            text: qsTr("Reset network settings")
+                                            color: "#FFFFFF"
+                                            font.family: "Ubuntu"
+                                            font.pixelSize: 14
+                                            font.weight: 600
+                                            wrapMode: Text.WordWrap
+                                            horizontalAlignment: Text.AlignHCenter
+                                            verticalAlignment: Text.AlignVCenter
+                                        }
+
+                                        HoverHandler {
+                                            cursorShape: Qt.PointingHandCursor
+                                        }
                                     }
                                 }
                             }

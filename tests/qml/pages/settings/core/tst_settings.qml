@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import velquor
+import Velquor.LayeringSystem
 import VelquorTest
 import SettingsTest
 import "../../../support"
@@ -197,6 +198,34 @@ TestCase {
         compare(GeneralSettingsController.packetRedirectionMethod, "auto");
         const texts = VelquorTest.visibleTexts(shell.main).join(" | ");
         verify(texts.indexOf("Settings reset!") >= 0, texts);
+        VelquorTest.clearCoreDialogs();
+    }
+
+    // The rows below the fold are made after the page's first frame; a reset that comes before
+    // they are made still writes their defaults.
+    function test_resetBeforeTheLaterRowsAreMade() {
+        shell.navigate("views/HomePage/HomePage", "HomePage");
+        GeneralSettingsController.accuracyInRoute = "low";
+        GeneralSettingsController.upperProtocolForRoutes = "udp";
+        GeneralSettingsController.lowerProtocolForRoutes = "ipv4";
+        shell.pagesLoader.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings");
+        const page = shell.pagesLoader.item;
+        const rows = ["accuracyRow", "protocolRow", "ipVersionRow"].map(function (name) {
+            return shell.findByObjectName(page, name);
+        });
+        rows.forEach(function (row) { verify(row && row.status !== Loader.Ready, "not made yet"); });
+        page.resetToDefaults();
+        rows.forEach(function (row) { compare(row.status, Loader.Ready); });
+        tryVerify(function () { return GeneralSettingsController.pendingWrites === 0; }, shell.patience);
+        tryCompare(GeneralSettingsController, "accuracyInRoute", "high");
+        tryCompare(GeneralSettingsController, "upperProtocolForRoutes", "auto");
+        tryCompare(GeneralSettingsController, "lowerProtocolForRoutes", "auto");
+        shell.waitForPage("GeneralSettings");
+        compare(shell.find("accuracyComboBox").selectedId, "high");
+        compare(shell.find("protocolComboBox").selectedId, "auto");
+        // The next reset's message is its own, not this one prolonged.
+        Snackbar.close("settings-reset");
+        tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf("Settings reset!") < 0; }, shell.patience);
         VelquorTest.clearCoreDialogs();
     }
 
