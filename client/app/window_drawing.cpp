@@ -10,6 +10,6 @@ void prepare_window_drawing() {
   GlShareContext::defer();
   QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
   for (const char* side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
-    if (!qEnvironmentVariableIsSet(side)) qputenv(side, "1024");
+    if (!qEnvironmentVariableIsSet(side)) qputenv(side, "512");
   }
 }

@@ -83,6 +83,28 @@ TestCase {
         verify(stack.active, "the full-screen message stack opens");
     }
 
+    // The later-pass cover stays loaded, hidden, for as long as the pages are: its window-sized
+    // background and its ring are decoded only while it shows, and let go once it hides again.
+    function test_coverHoldsItsPicturesOnlyWhileShown() {
+        var cover = shell.find("networkMapScreen");
+        var pictures = [shell.findByObjectName(cover.item, "loadingBackground"),
+                        shell.findByObjectName(cover.item, "loadingRing")];
+        verify(!cover.visible);
+        for (var i = 0; i < pictures.length; ++i)
+            compare(pictures[i].status, Image.Null, "hidden: picture " + i);
+        cover.visible = true;
+        try {
+            for (var j = 0; j < pictures.length; ++j) {
+                compare(pictures[j].status, Image.Ready, "shown: picture " + j);
+                verify(pictures[j].implicitWidth > 0, "shown: picture " + j + " has its size");
+            }
+        } finally {
+            cover.visible = false;
+        }
+        for (var k = 0; k < pictures.length; ++k)
+            compare(pictures[k].status, Image.Null, "hidden again: picture " + k);
+    }
+
     function test_coverDoesNotFinishALogin() {
         var before = shell.pagesLoader.pageStack.length;
         var cover = shell.find("networkMapScreen");

@@ -67,6 +67,7 @@ Rectangle {
     Image {
         id: bgLoadingImage
 
+        objectName: "loadingBackground"
         // Decoded only while the screen shows: the later-pass cover stays loaded, hidden, for as
         // long as the pages are, and would otherwise hold a window-sized picture all along.
         source: loadingScreen.visible ? "qrc:/qt/qml/velquor/content/assets/images/loading-bday.png" : ""
@@ -117,7 +118,9 @@ Rectangle {
                 Image {
                     id: loadingLogo
 
-                    source: "../../assets/images/red-loader.png"
+                    objectName: "loadingRing"
+                    // Decoded only while the screen shows, as the background is.
+                    source: loadingScreen.visible ? "qrc:/qt/qml/velquor/content/assets/images/red-loader.png" : ""
                     smooth: true
                     transformOrigin: Item.Center
                     anchors.centerIn: parent

@@ -12,6 +12,9 @@ Dialog {
 
     property var controller
     property bool showISPDialog: false
+    // Its pictures are decoded from just before it shows until it has closed: the home page makes
+    // the modal for every session, with an offer or not, and decoded they hold 1.6 MiB.
+    property bool picturesWanted: false
     readonly property real s: main.resizeAspectRatio
     // The provider's logo through the image cache, which serves only https (and built-in)
     // addresses; anything else shows no logo.
@@ -22,6 +25,11 @@ Dialog {
         if (!/^https:\/\/[^\s]+$/i.test(address))
             return "";
         return "image://cache/%1".arg(address);
+    }
+
+    // One of the modal's pictures, or none while it does not show.
+    function picture(name) {
+        return ispModal.picturesWanted ? "qrc:/qt/qml/velquor/content/assets/images/isp/" + name : "";
     }
 
     function reveal() {
@@ -45,6 +53,8 @@ Dialog {
     height: 408 * s
 
     Component.onCompleted: ispModal.showISPDialog = ispModal.controller ? !!ispModal.controller.ispContractUpdated : false
+    onAboutToShow: ispModal.picturesWanted = true
+    onClosed: ispModal.picturesWanted = false
     onOpenedChanged: {
         if (ispModal.opened)
             blinkAnimation.start();
@@ -63,7 +73,7 @@ Dialog {
             id: modalBg
 
             anchors.fill: parent
-            source: "qrc:/qt/qml/velquor/content/assets/images/isp/bg-modal-isp.png"
+            source: ispModal.picture("bg-modal-isp.png")
         }
     }
 
@@ -167,7 +177,7 @@ Dialog {
             objectName: "ispBadge"
             visible: false
             opacity: 0
-            source: "qrc:/qt/qml/velquor/content/assets/images/isp/isp-badge.png"
+            source: ispModal.picture("isp-badge.png")
             Layout.preferredWidth: 416 * ispModal.s
             Layout.preferredHeight: 134 * ispModal.s
             Layout.alignment: Qt.AlignHCenter
@@ -177,7 +187,7 @@ Dialog {
             id: initialBadgeISP
 
             objectName: "ispInitialBadge"
-            source: "qrc:/qt/qml/velquor/content/assets/images/isp/isp-bagde-initial.png"
+            source: ispModal.picture("isp-bagde-initial.png")
             Layout.preferredWidth: 150 * ispModal.s
             Layout.preferredHeight: 150 * ispModal.s
             Layout.alignment: Qt.AlignHCenter
@@ -186,7 +196,7 @@ Dialog {
                 id: backgroundInitialBadgeISP
 
                 anchors.centerIn: parent
-                source: "qrc:/qt/qml/velquor/content/assets/images/isp/background-initial.png"
+                source: ispModal.picture("background-initial.png")
             }
 
             // The pointer over the teaser's badge blinks its glow again (a blink under way goes

@@ -234,6 +234,34 @@ HomeHarness {
             verify(!findChild(again, "ispModal").opened, "no offer, no modal");
         }
 
+        // The partner offer's pictures are decoded while its modal shows, and only then: a page
+        // without an offer holds none of them, and the modal lets them go once it has closed.
+        function test_ispPicturesOnlyWhileTheModalShows_data() {
+            return [{ tag: "new offer", offer: true }, { tag: "no offer", offer: false }];
+        }
+
+        function test_ispPicturesOnlyWhileTheModalShows(data) {
+            ProfileController.ispContractUpdated = data.offer;
+            var page = makePage();
+            var modal = findChild(page, "ispModal");
+            var badge = findChild(modal.contentItem, "ispInitialBadge");
+            var pictures = [modal.background.children[0], badge, badge.children[0],
+                            findChild(modal.contentItem, "ispBadge")];
+            compare(modal.visible, data.offer);
+            for (var i = 0; i < pictures.length; ++i) {
+                compare(pictures[i].status, data.offer ? Image.Ready : Image.Null, "picture " + i);
+                if (data.offer)
+                    verify(pictures[i].implicitWidth > 0, "picture " + i + " has its size");
+            }
+            if (!data.offer)
+                return;
+            compare(badge.implicitWidth, 154);
+            modal.close();
+            tryCompare(modal, "visible", false);
+            for (var j = 0; j < pictures.length; ++j)
+                tryCompare(pictures[j], "status", Image.Null, 5000, "picture " + j + " let go");
+        }
+
         // The teaser's glow blinks a few times and rests lit, so that the window draws nothing
         // while the teaser waits for its click; the pointer over the badge blinks it again.
         function test_ispTeaserBlinksAndRests() {
