@@ -45,31 +45,25 @@ TestCase {
 
     // From the navigation to the first frame that shows the page, alternating with the home page;
     // in times.cpu, the whole process's processor time over each (all threads, the software
-    // rasteriser's workers included). The waits run in FrameCosts.waitUntil, which handles a
-    // frame shown or an update request the moment it comes: TestCase's tryVerify and wait handle
-    // events in rounds with 10 ms sleeps between them, which each frame would wait in.
+    // rasteriser's workers included). FrameCosts.firstFrameWith counts only a frame whose scene
+    // was taken once the page was there (a frame on its way before that, shown a moment after,
+    // is not the page's), and waits with an event loop that handles a frame shown or an update
+    // request the moment it comes: TestCase's tryVerify and wait handle events in rounds with
+    // 10 ms sleeps between them, which each frame would wait in.
     function firstFrames(source, name, data) {
         var times = [];
         times.cpu = [];
         for (var i = 0; i < 15; ++i) {
             shell.navigate("views/HomePage/HomePage", "HomePage");
             shell.waitForIdle();
-            var start = VelquorTest.nowNs();
-            var startCpu = VelquorTest.processCpuMs();
-            var first = 0;
-            var firstCpu = 0;
-            function swapped() {
-                if (first === 0 && shell.pagesLoader.currentPage === name) {
-                    first = VelquorTest.nowNs();
-                    firstCpu = VelquorTest.processCpuMs();
-                }
-            }
-            shell.main.frameSwapped.connect(swapped);
-            shell.pagesLoader.navigate(source, name, data);
-            verify(FrameCosts.waitUntil(function () { return first !== 0; }, 10000));
-            shell.main.frameSwapped.disconnect(swapped);
-            times.push((first - start) / 1e6);
-            times.cpu.push(firstCpu - startCpu);
+            const frame = FrameCosts.firstFrameWith(shell.main, function () {
+                shell.pagesLoader.navigate(source, name, data);
+            }, function () {
+                return shell.pagesLoader.currentPage === name;
+            }, 10000);
+            verify(frame.ms !== undefined, "a frame with the page");
+            times.push(frame.ms);
+            times.cpu.push(frame.cpu);
         }
         return times;
     }

@@ -100,15 +100,14 @@ TestCase {
         FrameCosts.start(shell.main);
         for (let round = 0; round < 3; ++round) {
             for (let i = 1; i <= word.length; ++i) {
-                let drawn = 0;
-                function swapped() { if (drawn === 0) drawn = VelquorTest.nowNs(); }
-                const start = VelquorTest.nowNs();
-                shell.main.frameSwapped.connect(swapped);
-                search.text = word.substring(0, i);
-                shell.main.update();
-                verify(FrameCosts.waitUntil(function () { return drawn !== 0; }, 10000));
-                shell.main.frameSwapped.disconnect(swapped);
-                keystrokes.push((drawn - start) / 1e6);
+                // Only a frame whose scene was taken after the keystroke counts: one already on
+                // its way when the key came is not this one's.
+                const text = word.substring(0, i);
+                const frame = FrameCosts.firstFrameWith(shell.main, function () {
+                    search.text = text;
+                }, function () { return true; }, 10000);
+                verify(frame.ms !== undefined, "a frame after the keystroke");
+                keystrokes.push(frame.ms);
             }
             search.text = "";
         }

@@ -149,18 +149,14 @@ TestCase {
         FrameCosts.start(shell.main);
         for (var round = 0; round < 5; ++round) {
             for (var i = 0; i < words.length; ++i) {
-                var start = VelquorTest.nowNs();
-                var drawn = 0;
-                function swapped() {
-                    if (drawn === 0)
-                        drawn = VelquorTest.nowNs();
-                }
-                shell.main.frameSwapped.connect(swapped);
-                bar.searchField.text = words[i];
-                shell.main.update();
-                verify(FrameCosts.waitUntil(function () { return drawn !== 0; }, 10000));
-                shell.main.frameSwapped.disconnect(swapped);
-                times.push((drawn - start) / 1e6);
+                // Only a frame whose scene was taken after the keystroke counts: one already on
+                // its way when the key came is not this one's.
+                const word = words[i];
+                const frame = FrameCosts.firstFrameWith(shell.main, function () {
+                    bar.searchField.text = word;
+                }, function () { return true; }, 10000);
+                verify(frame.ms !== undefined, "a frame after the keystroke");
+                times.push(frame.ms);
             }
         }
         figure("search_keystroke_to_frame_median", median(times), "ms");

@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -26,6 +29,12 @@ double thread_cpu_ms() {
   timespec now{};
   ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+int64_t steady_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 double process_cpu_ms() {
@@ -119,6 +128,74 @@ class FrameCosts : public QObject {
     check.start();
     loop.exec();
     return held || done.call().toBool();
+  }
+
+  // Calls `act()` and times from there to the first frame shown whose scene was taken from the
+  // items once `ready()` held: `ready` is asked on the GUI thread just before each frame's scene
+  // is synchronized to the render thread. A frame already on its way when the page came, shown a
+  // moment later, is not the page's first: reading `ready()` when a frame is shown would count it.
+  // Returns {"ms", "cpu"} (the whole process's processor time over the same span, ms) and
+  // "earlier", the frames shown in between that were on their way before; or an empty map when
+  // no such frame came within `timeoutMs`.
+  Q_INVOKABLE QVariantMap firstFrameWith(QObject* object, QJSValue act, QJSValue ready,
+                                         int timeoutMs) {
+    auto* window = qobject_cast<QQuickWindow*>(object);
+    if (!window) return {};
+    // What the render thread writes: the stage (0 waiting for ready(), 1 ready before this
+    // frame's sync, 2 its scene synchronized, 3 shown) and the time and processor time shown.
+    struct Frame {
+      std::atomic<int> stage{0};
+      std::atomic<int64_t> shownNs{0};
+      std::atomic<double> shownCpu{0};
+      std::atomic<int> earlier{0};
+    };
+    auto frame = std::make_shared<Frame>();
+    QEventLoop loop;
+    const auto animating = connect(
+        window, &QQuickWindow::afterAnimating, &loop,
+        [&ready, frame] {
+          if (frame->stage.load() == 0 && ready.call().toBool()) frame->stage.store(1);
+        },
+        Qt::DirectConnection);
+    const auto synced = connect(
+        window, &QQuickWindow::afterSynchronizing, window,
+        [frame] {
+          int expected = 1;
+          frame->stage.compare_exchange_strong(expected, 2);
+        },
+        Qt::DirectConnection);
+    const auto swapped = connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [frame] {
+          const int stage = frame->stage.load();
+          if (stage < 2) frame->earlier.fetch_add(1);
+          if (stage != 2) return;
+          frame->shownCpu.store(process_cpu_ms());
+          frame->shownNs.store(steady_ns());
+          frame->stage.store(3);
+        },
+        Qt::DirectConnection);
+    const double startCpu = process_cpu_ms();
+    const int64_t startNs = steady_ns();
+    act.call();
+    window->update();
+    // The figure is the time the frame was shown, read on the render thread: how soon the loop
+    // sees it does not change it.
+    QTimer check;
+    check.setInterval(5);
+    connect(&check, &QTimer::timeout, &loop, [&] {
+      if (frame->stage.load() == 3) loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    check.start();
+    if (frame->stage.load() != 3) loop.exec();
+    disconnect(animating);
+    disconnect(synced);
+    disconnect(swapped);
+    if (frame->stage.load() != 3) return {};
+    return {{"ms", (frame->shownNs.load() - startNs) / 1e6},
+            {"cpu", frame->shownCpu.load() - startCpu},
+            {"earlier", frame->earlier.load()}};
   }
 
   // The recording's lists, each a list of ms: "gui" and "render" without their first frame,

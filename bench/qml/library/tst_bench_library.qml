@@ -69,31 +69,24 @@ TestCase {
 
     // From navigate() to the first frame drawn with the page loaded, `count` times; in
     // times.cpu, the whole process's processor time over each (all threads, the software
-    // rasteriser's workers included). The waits run in FrameCosts.waitUntil, which handles a
-    // frame shown or an update request the moment it comes: TestCase's tryVerify and wait handle
-    // events in rounds with 10 ms sleeps between them, which each frame would wait in.
+    // rasteriser's workers included). FrameCosts.firstFrameWith counts only a frame whose scene
+    // was taken once the page was there (a frame on its way before that, shown a moment after,
+    // is not the page's), and waits with an event loop that handles a frame shown or an update
+    // request the moment it comes.
     function firstFrames(source, name, count, ready) {
         var times = [];
         times.cpu = [];
         for (var i = 0; i < count; ++i) {
             shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
-            var start = VelquorTest.nowNs();
-            var startCpu = VelquorTest.processCpuMs();
-            var drawn = 0;
-            var drawnCpu = 0;
-            function swapped() {
-                if (drawn === 0 && shell.pagesLoader.currentPage === name && shell.pagesLoader.status === Loader.Ready
-                        && ready()) {
-                    drawn = VelquorTest.nowNs();
-                    drawnCpu = VelquorTest.processCpuMs();
-                }
-            }
-            shell.main.frameSwapped.connect(swapped);
-            shell.pagesLoader.navigate(source, name);
-            verify(FrameCosts.waitUntil(function () { return drawn !== 0; }, 60000));
-            shell.main.frameSwapped.disconnect(swapped);
-            times.push((drawn - start) / 1e6);
-            times.cpu.push(drawnCpu - startCpu);
+            const frame = FrameCosts.firstFrameWith(shell.main, function () {
+                shell.pagesLoader.navigate(source, name);
+            }, function () {
+                return shell.pagesLoader.currentPage === name && shell.pagesLoader.status === Loader.Ready
+                        && ready();
+            }, 60000);
+            verify(frame.ms !== undefined, "a frame with the page");
+            times.push(frame.ms);
+            times.cpu.push(frame.cpu);
             shell.waitForPage(name);
         }
         return times;
@@ -158,19 +151,17 @@ TestCase {
         FrameCosts.start(shell.main);
         for (var round = 0; round < 4; ++round) {
             for (var i = 0; i < words.length; ++i) {
-                var start = VelquorTest.nowNs();
-                var drawn = 0;
-                function swapped() {
-                    if (drawn === 0)
-                        drawn = VelquorTest.nowNs();
-                }
-                shell.main.frameSwapped.connect(swapped);
-                field.text = words[i];
-                var filtered = (VelquorTest.nowNs() - start) / 1e6;
-                shell.main.update();
-                verify(FrameCosts.waitUntil(function () { return drawn !== 0; }, 10000));
-                shell.main.frameSwapped.disconnect(swapped);
-                times.push({ handler: filtered, frame: (drawn - start) / 1e6 });
+                // Only a frame whose scene was taken after the keystroke counts: one already on
+                // its way when the key came is not this one's.
+                var filtered = 0;
+                const word = words[i];
+                const frame = FrameCosts.firstFrameWith(shell.main, function () {
+                    var start = VelquorTest.nowNs();
+                    field.text = word;
+                    filtered = (VelquorTest.nowNs() - start) / 1e6;
+                }, function () { return true; }, 10000);
+                verify(frame.ms !== undefined, "a frame after the keystroke");
+                times.push({ handler: filtered, frame: frame.ms });
                 wait(20);
             }
         }

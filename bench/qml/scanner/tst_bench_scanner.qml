@@ -75,24 +75,17 @@ TestCase {
         var cpu = [];
         var loading = [];
         for (var round = 0; round < 20; ++round) {
-            var drawn = 0;
-            var drawnCpu = 0;
-            var swapped = function () {
-                if (drawn === 0) {
-                    drawn = VelquorTest.nowNs();
-                    drawnCpu = VelquorTest.processCpuMs();
-                }
-            };
-            var start = VelquorTest.nowNs();
-            var startCpu = VelquorTest.processCpuMs();
-            shell.main.frameSwapped.connect(swapped);
-            // Each round loads an entry other than the one shown (the page opens on the newest).
-            analyzer.onHistoryChosen((round + 1) % 20);
-            loading.push(VelquorTest.processCpuMs() - startCpu);
-            verify(FrameCosts.waitUntil(function () { return drawn > 0; }, shell.patience));
-            shell.main.frameSwapped.disconnect(swapped);
-            times.push((drawn - start) / 1e6);
-            cpu.push(drawnCpu - startCpu);
+            // Only a frame whose scene was taken after the entry was loaded counts: one already on
+            // its way is not the results' first.
+            const frame = FrameCosts.firstFrameWith(shell.main, function () {
+                var startCpu = VelquorTest.processCpuMs();
+                // Each round loads an entry other than the one shown (the page opens on the newest).
+                analyzer.onHistoryChosen((round + 1) % 20);
+                loading.push(VelquorTest.processCpuMs() - startCpu);
+            }, function () { return true; }, shell.patience);
+            verify(frame.ms !== undefined, "a frame with the entry");
+            times.push(frame.ms);
+            cpu.push(frame.cpu);
             shell.waitForIdle();
         }
         tc.figure("scanner_results_first_frame_cpu_median", tc.median(cpu), "ms");
