@@ -130,21 +130,8 @@ bool TrafficShaperFilterModel::filterAcceptsRow(int sourceRow,
 }
 
 bool TrafficShaperFilterModel::nameLessThan(int left, int right) const {
-  const QString& a = *source_->orderValues(left).name;
-  const QString& b = *source_->orderValues(right).name;
-  // The collator's own rule for empty names; the C locale's collation is the strings' own order.
-  if (a.isEmpty() || b.isEmpty()) return QString::localeAwareCompare(a, b) < 0;
-  if (!keyedNames_) return a.compare(b) < 0;
-  return nameKey(left, a).compare(nameKey(right, b)) < 0;
-}
-
-const QCollatorSortKey& TrafficShaperFilterModel::nameKey(int row, const QString& name) const {
-  const auto at = static_cast<std::size_t>(row);
-  if (nameKeys_.size() < static_cast<std::size_t>(source_->rowCount()))
-    nameKeys_.resize(static_cast<std::size_t>(source_->rowCount()));
-  std::optional<NameKey>& entry = nameKeys_[at];
-  if (!entry || entry->name != name) entry.emplace(NameKey{name, collator_.sortKey(name)});
-  return entry->key;
+  return names_.less(left, *source_->orderValues(left).name, right,
+                     *source_->orderValues(right).name, source_->rowCount());
 }
 
 bool TrafficShaperFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {

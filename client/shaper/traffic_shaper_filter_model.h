@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QCollator>
 #include <QSortFilterProxyModel>
 #include <QString>
 
-#include <optional>
-#include <vector>
-
+#include "client/common/name_order.h"
 #include "client/shaper/traffic_shaper_model.h"
 
 // The traffic-shaper page's view of the process list: a view-mode filter (all, running, own
@@ -69,11 +66,8 @@ class TrafficShaperFilterModel : public QSortFilterProxyModel {
   void postUpdateNumOptimized();
   void postUpdateCustomRulesEnabled();
   // Whether row `left`'s name sorts before row `right`'s, as QString::localeAwareCompare orders
-  // them, from collation keys kept by row: a sort compares each name about log2(rows) times, and
-  // a key comparison is a byte comparison where the locale's collation walks both strings each
-  // time.
+  // them.
   bool nameLessThan(int left, int right) const;
-  const QCollatorSortKey& nameKey(int row, const QString& name) const;
 
   qulonglong totDownloadSpeed_ = 0;
   qulonglong totUploadSpeed_ = 0;
@@ -83,15 +77,6 @@ class TrafficShaperFilterModel : public QSortFilterProxyModel {
   TrafficShaperModel::ViewMode viewMode_ = TrafficShaperModel::ModeAll;
   QString search_;
   bool customRulesEnabled_ = false;
-  // The collation QString::localeAwareCompare uses: the default locale's.
-  QCollator collator_;
-  // The C locale's collation compares the strings themselves and has no keys to keep.
-  bool keyedNames_ = collator_.locale().language() != QLocale::C;
-  // By the list's row, each with the name it was made from: a row whose name is not the one
-  // its key was made from (rows came or went before it) gets a new key.
-  struct NameKey {
-    QString name;
-    QCollatorSortKey key;
-  };
-  mutable std::vector<std::optional<NameKey>> nameKeys_;
+  // The names' order, from collation keys kept by the list's row.
+  NameOrder names_;
 };

@@ -45,7 +45,7 @@ void AppsFilterModel::setSourceModel(QAbstractItemModel* model) {
   if (connections_) connections_->deleteLater();
   connections_ = new QObject(this);
   apps_ = qobject_cast<AppsModel*>(model);
-  nameKeys_.clear();
+  names_.clear();
   QSortFilterProxyModel::setSourceModel(model);
   if (model) {
     connect(model, &QAbstractItemModel::rowsInserted, connections_, [this] { invalidateFilter(); });
@@ -142,7 +142,7 @@ bool AppsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right
       if (a.installed != b.installed) return a.installed;
       if (a.enabled != b.enabled) return a.enabled;
     }
-    return nameLessThan(left.row(), *a.name, right.row(), *b.name);
+    return names_.less(left.row(), *a.name, right.row(), *b.name, apps_->rowCount());
   }
   if (role == AppsModel::Enabled) {
     const bool leftInstalled = left.data(AppsModel::Installed).toBool();
@@ -158,25 +158,6 @@ bool AppsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right
     return left.data(role).toLongLong() < right.data(role).toLongLong();
   }
   return compareLocaleAware(roleText(left, role), roleText(right, role)) < 0;
-}
-
-bool AppsFilterModel::nameLessThan(int left, const QString& leftName, int right,
-                                   const QString& rightName) const {
-  // The collator's own rule for empty names; the C locale's collation is the strings' own order.
-  if (leftName.isEmpty() || rightName.isEmpty()) return compareLocaleAware(leftName, rightName) < 0;
-  if (!keyedNames_) return leftName.compare(rightName) < 0;
-  return nameKey(left, leftName).compare(nameKey(right, rightName)) < 0;
-}
-
-const QCollatorSortKey& AppsFilterModel::nameKey(int row, const QString& name) const {
-  const auto at = static_cast<std::size_t>(row);
-  if (nameKeys_.size() <= at) {
-    const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
-    nameKeys_.resize(std::max(at + 1, static_cast<std::size_t>(rows)));
-  }
-  std::optional<NameKey>& entry = nameKeys_[at];
-  if (!entry || entry->name != name) entry.emplace(NameKey{name, collator_.sortKey(name)});
-  return entry->key;
 }
 
 void AppsFilterModel::updateAlphabeticalIndexes() {

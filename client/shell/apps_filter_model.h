@@ -1,14 +1,11 @@
 #pragma once
 
 #include <QChar>
-#include <QCollator>
 #include <QHash>
 #include <QPointer>
 #include <QSortFilterProxyModel>
 
-#include <optional>
-#include <vector>
-
+#include "client/common/name_order.h"
 #include "client/shell/apps_model.h"
 
 class QAbstractItemModel;
@@ -84,12 +81,6 @@ class AppsFilterModel : public QSortFilterProxyModel {
 
  private:
   void checkSortRole();
-  // Whether source row `left`'s name sorts before row `right`'s, as QString::localeAwareCompare
-  // orders them, from collation keys kept by row: a sort of the catalogue's thousands of games
-  // compares each name about log2(rows) times, twice when a page sets its own sort role, and a
-  // key comparison is a byte comparison where the locale's collation walks both strings each time.
-  bool nameLessThan(int left, const QString& leftName, int right, const QString& rightName) const;
-  const QCollatorSortKey& nameKey(int row, const QString& name) const;
 
   QPointer<QObject> connections_;
   // The source when it is the program's apps model, whose rows the sort reads directly.
@@ -99,15 +90,6 @@ class AppsFilterModel : public QSortFilterProxyModel {
   bool filterSearchTags_ = true;
   bool gamePingOnly_ = false;
   QHash<QChar, int> alphabeticalIndex_;
-  // The collation QString::localeAwareCompare uses: the default locale's.
-  QCollator collator_;
-  // The C locale's collation compares the strings themselves and has no keys to keep.
-  bool keyedNames_ = collator_.locale().language() != QLocale::C;
-  // By the source's row, each with the name it was made from: a row whose name is not the one its
-  // key was made from (rows came, went or were renamed) gets a new key.
-  struct NameKey {
-    QString name;
-    QCollatorSortKey key;
-  };
-  mutable std::vector<std::optional<NameKey>> nameKeys_;
+  // The names' order, from collation keys kept by the source's row.
+  NameOrder names_;
 };
