@@ -153,6 +153,15 @@ bool State::write_borrowed(const std::shared_ptr<Session>& session) {
   auto& borrowed = session->destination_borrowed;
   std::size_t done = 0;  // parts written whole
   std::size_t skip = 0;  // bytes of the next part written
+  // What the destination did not take waits in the queue, from where it was.
+  const auto keep_unwritten = [&] {
+    if (done < borrowed.size()) {
+      borrowed[done] = borrowed[done].subspan(skip);
+      borrowed.erase(borrowed.begin(), borrowed.begin() + static_cast<std::ptrdiff_t>(done));
+      keep_borrowed(*session);
+    }
+    borrowed.clear();
+  };
   while (done < borrowed.size()) {
     std::array<iovec, kPeerGatherPackets> vectors;
     std::size_t count = 0;
@@ -170,9 +179,7 @@ bool State::write_borrowed(const std::shared_ptr<Session>& session) {
       if (errno == EINTR) continue;
       if (errno == EAGAIN || errno == EWOULDBLOCK) break;
       // As a failed write of the queue: what was not written stays queued behind the reset.
-      borrowed[done] = borrowed[done].subspan(skip);
-      borrowed.erase(borrowed.begin(), borrowed.begin() + static_cast<std::ptrdiff_t>(done));
-      keep_borrowed(*session);
+      keep_unwritten();
       destination_reset(session);
       return false;
     }
@@ -187,13 +194,7 @@ bool State::write_borrowed(const std::shared_ptr<Session>& session) {
     skip += left;
     if (sent == 0) break;
   }
-  // What the destination did not take now waits in the queue, from where it was.
-  if (done < borrowed.size()) {
-    borrowed[done] = borrowed[done].subspan(skip);
-    borrowed.erase(borrowed.begin(), borrowed.begin() + static_cast<std::ptrdiff_t>(done));
-    keep_borrowed(*session);
-  }
-  borrowed.clear();
+  keep_unwritten();
   return true;
 }
 
