@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCollator>
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -17,6 +18,11 @@ class NameOrder {
   bool less(int left, const QString& left_name, int right, const QString& right_name,
             int rows) const;
   void clear() { keys_.clear(); }
+  // Whether the keys are `locale`'s collation's (the default locale's when the order was made).
+  // (A collator's locale never compares equal to the one it was made from: their names do.)
+  bool collates_as(const QLocale& locale) const {
+    return collator_.locale().bcp47Name() == locale.bcp47Name();
+  }
 
  private:
   const QCollatorSortKey& key(int row, const QString& name, int rows) const;

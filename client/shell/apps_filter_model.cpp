@@ -1,6 +1,8 @@
 #include "client/shell/apps_filter_model.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "client/log/log.h"
 #include "client/shell/app_controller_host.h"
@@ -29,14 +31,22 @@ AppsFilterModel::AppsFilterModel(QObject* parent)
             AppControllerHost* host = shell_qml_services().host;
             return host ? host->appsModel() : nullptr;
           }(),
-          parent) {}
+          parent, false) {}
 
 AppsFilterModel::AppsFilterModel(AppsModel* source, QObject* parent)
+    : AppsFilterModel(source, parent, true) {}
+
+AppsFilterModel::AppsFilterModel(AppsModel* source, QObject* parent, bool sortNow)
     : QSortFilterProxyModel(parent) {
   setSourceModel(source);
   setSortRole(AppsModel::Name);
-  sort(0, Qt::AscendingOrder);
+  if (sortNow) sort(0, Qt::AscendingOrder);
   connect(this, &QSortFilterProxyModel::sortRoleChanged, this, &AppsFilterModel::checkSortRole);
+}
+
+// An order QML asked for (sortAscending) has sorted the rows already.
+void AppsFilterModel::componentComplete() {
+  if (sortColumn() < 0) sort(0, Qt::AscendingOrder);
 }
 
 AppsFilterModel::~AppsFilterModel() = default;
@@ -45,7 +55,7 @@ void AppsFilterModel::setSourceModel(QAbstractItemModel* model) {
   if (connections_) connections_->deleteLater();
   connections_ = new QObject(this);
   apps_ = qobject_cast<AppsModel*>(model);
-  names_.clear();
+  if (apps_) apps_->followDefaultLocale();
   QSortFilterProxyModel::setSourceModel(model);
   if (model) {
     connect(model, &QAbstractItemModel::rowsInserted, connections_, [this] { invalidateFilter(); });
@@ -142,7 +152,7 @@ bool AppsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right
       if (a.installed != b.installed) return a.installed;
       if (a.enabled != b.enabled) return a.enabled;
     }
-    return names_.less(left.row(), *a.name, right.row(), *b.name, apps_->rowCount());
+    return apps_->nameOrder().less(left.row(), *a.name, right.row(), *b.name, apps_->rowCount());
   }
   if (role == AppsModel::Enabled) {
     const bool leftInstalled = left.data(AppsModel::Installed).toBool();
@@ -164,16 +174,48 @@ void AppsFilterModel::updateAlphabeticalIndexes() {
   alphabeticalIndex_.clear();
   if (!sourceModel()) return;
   // The rows this view holds are the accepted ones: it is filtered again on every change of the
-  // filter's inputs and of the source's rows.
-  QStringList names;
-  names.reserve(rowCount());
-  for (int row = 0; row < rowCount(); ++row)
-    names.append(index(row, 0).data(AppsModel::Name).toString());
-  std::sort(names.begin(), names.end());
-  for (int position = 0; position < names.size(); ++position) {
-    if (names[position].isEmpty()) continue;
-    const QChar initial = names[position].front().toUpper();
-    if (!alphabeticalIndex_.contains(initial)) alphabeticalIndex_.insert(initial, position);
+  // filter's inputs and of the source's rows. Read from the apps model's rows where it is the
+  // source, without a QVariant for each name.
+  const int count = rowCount();
+  QStringList copies;
+  std::vector<const QString*> names;
+  names.reserve(count);
+  if (apps_) {
+    for (int row = 0; row < count; ++row)
+      names.push_back(apps_->orderValues(mapToSource(index(row, 0)).row()).name);
+  } else {
+    copies.reserve(count);
+    for (int row = 0; row < count; ++row)
+      copies.append(index(row, 0).data(AppsModel::Name).toString());
+    for (const QString& name : copies) names.push_back(&name);
+  }
+  // An initial's position is that of its least name in the names' code order: the number of
+  // names before that one. The least name of each initial first, then each name counted before
+  // the least names it precedes, so that the names are never sorted, only the few least ones.
+  QHash<QChar, const QString*> least;
+  for (const QString* name : names) {
+    if (name->isEmpty()) continue;
+    const QString*& first = least[name->front().toUpper()];
+    if (!first || *name < *first) first = name;
+  }
+  std::vector<const QString*> bounds;
+  bounds.reserve(least.size());
+  for (const QString* name : std::as_const(least)) bounds.push_back(name);
+  std::sort(bounds.begin(), bounds.end(),
+            [](const QString* left, const QString* right) { return *left < *right; });
+  // between[i]: the names before the i-th least name and not before the one ahead of it, whose
+  // running sum is each least name's position.
+  std::vector<int> between(bounds.size() + 1, 0);
+  for (const QString* name : names) {
+    const auto after = std::upper_bound(
+        bounds.begin(), bounds.end(), name,
+        [](const QString* value, const QString* bound) { return *value < *bound; });
+    ++between[after - bounds.begin()];
+  }
+  int position = 0;
+  for (size_t i = 0; i < bounds.size(); ++i) {
+    position += between[i];
+    alphabeticalIndex_.insert(bounds[i]->front().toUpper(), position);
   }
 }
 

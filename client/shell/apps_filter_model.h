@@ -3,9 +3,9 @@
 #include <QChar>
 #include <QHash>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QSortFilterProxyModel>
 
-#include "client/common/name_order.h"
 #include "client/shell/apps_model.h"
 
 class QAbstractItemModel;
@@ -14,8 +14,9 @@ class QAbstractItemModel;
 // "AppsModel"): a case-insensitive search over names and, optionally, tags, a category filter,
 // a game-ping-only switch, a checked sort role with the installed/enabled order, and an index
 // from initial letters to positions for a letter bar. GUI thread.
-class AppsFilterModel : public QSortFilterProxyModel {
+class AppsFilterModel : public QSortFilterProxyModel, public QQmlParserStatus {
   Q_OBJECT
+  Q_INTERFACES(QQmlParserStatus)
   // The list's role numbers read on this type in QML (AppsModel.Enabled): the meta-object names
   // the list's as related, and QML looks enumerations up there too.
   Q_ENUMS(AppsModel::ModelRoles)
@@ -43,9 +44,10 @@ class AppsFilterModel : public QSortFilterProxyModel {
   };
   Q_ENUM(ModelRoles)
 
-  // Over the apps model of the shell's QML registration's host (how QML makes it).
+  // Over the apps model of the shell's QML registration's host (how QML makes it), sorted once
+  // QML has set its properties: a sort role set there would sort 3,000 rows a second time.
   explicit AppsFilterModel(QObject* parent = nullptr);
-  // Over `source` (may be null); it must outlive the filter.
+  // Over `source` (may be null), sorted by name at once; it must outlive the filter.
   AppsFilterModel(AppsModel* source, QObject* parent);
   ~AppsFilterModel() override;
 
@@ -64,6 +66,9 @@ class AppsFilterModel : public QSortFilterProxyModel {
   void setFilterSearchTags(bool value);
   void resetFilterSearchTags();
 
+  void classBegin() override {}
+  void componentComplete() override;
+
   Q_INVOKABLE void loadMockedData();
   Q_INVOKABLE void updateAlphabeticalIndexes();
   Q_INVOKABLE int getAlphabeticalIndex(QChar letter) const;
@@ -80,6 +85,7 @@ class AppsFilterModel : public QSortFilterProxyModel {
   bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
  private:
+  AppsFilterModel(AppsModel* source, QObject* parent, bool sortNow);
   void checkSortRole();
 
   QPointer<QObject> connections_;
@@ -90,6 +96,4 @@ class AppsFilterModel : public QSortFilterProxyModel {
   bool filterSearchTags_ = true;
   bool gamePingOnly_ = false;
   QHash<QChar, int> alphabeticalIndex_;
-  // The names' order, from collation keys kept by the source's row.
-  NameOrder names_;
 };

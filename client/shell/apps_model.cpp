@@ -1,5 +1,6 @@
 #include "client/shell/apps_model.h"
 
+#include <QLocale>
 #include <QPointer>
 
 #include "client/apps/app.h"
@@ -20,6 +21,10 @@ AppsModel::AppsModel(std::function<AppsRegistry*()> registry, QObject* parent)
 }
 
 AppsModel::~AppsModel() = default;
+
+void AppsModel::followDefaultLocale() const {
+  if (names_ && !names_->collates_as(QLocale())) names_.reset();
+}
 
 int AppsModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());

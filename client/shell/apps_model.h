@@ -6,6 +6,9 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
+#include "client/common/name_order.h"
 #include "libvelquor/network_map/ids.h"
 
 class App;
@@ -63,6 +66,15 @@ class AppsModel : public QAbstractListModel {
     const Row& values = rows_[row];
     return {&values.name, values.installed, values.enabled};
   }
+  // The names' order, its collation keys kept by row for every view of the model: a page makes a
+  // new view at each visit, and the keys of thousands of names cost as much as their sort.
+  NameOrder& nameOrder() const {
+    if (!names_) names_.emplace();
+    return *names_;
+  }
+  // A new view orders names by the default locale's collation as it is then: the keys of another
+  // locale's are dropped.
+  void followDefaultLocale() const;
 
  signals:
   void hasEnabledAppsChanged(bool value);
@@ -90,4 +102,5 @@ class AppsModel : public QAbstractListModel {
   QHash<int32_t, int> rowIndex_;
   QSet<int32_t> enabled_;
   bool hasEnabledApps_ = false;
+  mutable std::optional<NameOrder> names_;
 };

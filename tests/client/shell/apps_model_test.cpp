@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 
 #include <algorithm>
 #include <map>
@@ -275,6 +276,21 @@ TEST_F(AppsFilterModelTest, NameOrderFollowsTheCollationAcrossRebuilds) {
   QLocale::setDefault(saved);
 }
 
+// The views of one apps model share its names' collation keys; a view made after the default
+// locale changed orders by the new locale's collation.
+TEST_F(AppsFilterModelTest, ANewViewCollatesAsTheDefaultLocaleThenIs) {
+  const QLocale saved;
+  UiApps other({ui_test_game(31, "Zulu"), ui_test_game(32, "\u00c4ngel"), ui_test_game(33, "Apa")});
+  model.resetApps(*other.registry);
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  AppsFilterModel english(&model, nullptr);
+  EXPECT_EQ(names(english), (QStringList{"\u00c4ngel", "Apa", "Zulu"}));
+  QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+  AppsFilterModel swedish(&model, nullptr);
+  EXPECT_EQ(names(swedish), (QStringList{"Apa", "Zulu", "\u00c4ngel"}));
+  QLocale::setDefault(saved);
+}
+
 TEST_F(AppsFilterModelTest, AlphabeticalIndexFollowsTheAcceptedNames) {
   AppsFilterModel filter(&model, nullptr);
   filter.setCategory(QStringLiteral("social"));  // apex, Battlefield, Among Us
@@ -289,6 +305,52 @@ TEST_F(AppsFilterModelTest, AlphabeticalIndexFollowsTheAcceptedNames) {
   EXPECT_EQ(filter.getAlphabeticalIndex(QChar('D')), 0);
   filter.updateAlphabeticalIndexes();
   EXPECT_EQ(filter.getAlphabeticalIndex(QChar('D')), 3);
+}
+
+// Each initial marks the first place its names take in code order: names of the same initial
+// apart (an upper- and a lower-case one), equal names, marks and digits before "A", letters past
+// "Z" in that order and a row without a name, which takes a place and marks nothing.
+TEST(AppsFilterModelIndex, InitialsMarkTheirFirstPlaceInCodeOrder) {
+  UiApps apps({ui_test_game(1, "Zeta"), ui_test_game(2, "apex"), ui_test_game(3, "Among Us"),
+               ui_test_game(4, "\u00e9clair"), ui_test_game(5, "b"), ui_test_game(6, "<Bracket"),
+               ui_test_game(7, "Zeta"), ui_test_game(8, ""), ui_test_game(9, "\u00c9clair"),
+               ui_test_game(10, "7 Days"), ui_test_game(11, "Apex")});
+  AppsModel model([&] { return apps.registry.get(); });
+  model.resetApps(*apps.registry);
+  AppsFilterModel filter(&model, nullptr);
+  filter.updateAlphabeticalIndexes();
+  // "", "7 Days", "<Bracket", "Among Us", "Apex", "Zeta", "Zeta", "apex", "b", "Éclair", "éclair".
+  const struct {
+    QChar initial;
+    int position;
+  } cases[] = {{QChar('7'), 1},    {QChar('<'), 2},    {QChar('A'), 3}, {QChar('Z'), 5},
+               {QChar('B'), 8},    {QChar(0x00C9), 9}, {QChar('a'), 0}, {QChar('b'), 0},
+               {QChar(0x00E9), 0}, {QChar('Q'), 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(filter.getAlphabeticalIndex(c.initial), c.position)
+        << QString(c.initial).toStdString();
+  }
+  // The same over the accepted names only.
+  filter.setFilter(QStringLiteral("e"));  // "<Bracket", "Apex", "Zeta", "Zeta", "apex"
+  filter.updateAlphabeticalIndexes();
+  EXPECT_EQ(filter.getAlphabeticalIndex(QChar('<')), 0);
+  EXPECT_EQ(filter.getAlphabeticalIndex(QChar('A')), 1);
+  EXPECT_EQ(filter.getAlphabeticalIndex(QChar('Z')), 2);
+  EXPECT_EQ(filter.getAlphabeticalIndex(QChar('B')), 0);
+  EXPECT_EQ(filter.getAlphabeticalIndex(QChar(0x00C9)), 0);
+
+  // Over another model, read through its names' role.
+  QStandardItemModel other;
+  for (const char* name : {"b", "a", "A"}) {
+    auto* item = new QStandardItem;
+    item->setData(QString::fromUtf8(name), AppsModel::Name);
+    other.appendRow(item);
+  }
+  filter.setFilter(QString());
+  filter.setSourceModel(&other);
+  filter.updateAlphabeticalIndexes();
+  EXPECT_EQ(filter.getAlphabeticalIndex(QChar('A')), 0);
+  EXPECT_EQ(filter.getAlphabeticalIndex(QChar('B')), 2);
 }
 
 TEST_F(AppsFilterModelTest, SourceChangesRunTheFilterAgain) {

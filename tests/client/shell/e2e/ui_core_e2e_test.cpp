@@ -135,8 +135,10 @@ class UiCoreTest : public ::testing::Test {
 
 TEST_F(UiCoreTest, TheAppsModelAndItsFilterShowTheLoginsCatalogue) {
   AppsModel& apps = *host->appsModel();
-  // As QML makes it: over the host's model.
+  // As QML makes it: over the host's model, sorted once QML has set its properties.
   AppsFilterModel filter;
+  filter.classBegin();
+  filter.componentComplete();
   ASSERT_EQ(filter.sourceModel(), &apps);
   // The game whose proxy rules do not read is not offered.
   EXPECT_EQ(names(filter), "Demo Arena, Relay Arena, Rule Arena");
