@@ -23,6 +23,8 @@ Velquor_Page {
     function searchStatus() {
         gamesLibraryScreen.searchNotFound = appsModel.rowCount() === 0
                 && (textFieldSearchLibrary.text !== "" || appsModel.category !== "");
+        if (gamesLibraryScreen.searchNotFound)
+            emptyStateLoader.active = true;
     }
 
     // The game page's inputs for a row of the catalogue.
@@ -223,22 +225,29 @@ Velquor_Page {
                         Layout.fillWidth: true
                         Layout.preferredHeight: resizeAspectRatio < 1 ? 200 : 220
 
-                        EmptyStateComponent {
-                            objectName: "libraryEmptyState"
+                        // Made the first time a search or a category leaves nothing, and kept.
+                        Loader {
+                            id: emptyStateLoader
+
                             anchors.centerIn: parent
                             width: emptyStatePanel.width
                             height: emptyStatePanel.height * 0.6
-                            visible: emptyStatePanel.visible
-                            iconSource: "\uf002"
-                            noResultText: qsTr("No results")
-                            // The search text is the user's: escaped before it joins the rich text.
-                            textNotFound: textFieldSearchLibrary.text !== ""
-                                          ? qsTr("We could not find \"%1\".").arg(Scripts.richTextOf(textFieldSearchLibrary.text))
-                                          : ""
-                            auxTextNotFound: qsTr("Did not find what you wanted? <a href=\"#\"> Request Game </a>")
-                            onLinkActivatedAction: {
-                                if (!main.isTutorialRunning)
-                                    gamesLibraryScreen.openRequestPopup();
+                            active: false
+
+                            sourceComponent: EmptyStateComponent {
+                                objectName: "libraryEmptyState"
+                                visible: emptyStatePanel.visible
+                                iconSource: "\uf002"
+                                noResultText: qsTr("No results")
+                                // The search text is the user's: escaped before it joins the rich text.
+                                textNotFound: textFieldSearchLibrary.text !== ""
+                                              ? qsTr("We could not find \"%1\".").arg(Scripts.richTextOf(textFieldSearchLibrary.text))
+                                              : ""
+                                auxTextNotFound: qsTr("Did not find what you wanted? <a href=\"#\"> Request Game </a>")
+                                onLinkActivatedAction: {
+                                    if (!main.isTutorialRunning)
+                                        gamesLibraryScreen.openRequestPopup();
+                                }
                             }
                         }
                     }
