@@ -242,6 +242,37 @@ TestCase {
         compare(letters.currentIndex, data.index);
     }
 
+    // A letter under the pointer shows red, the others as they are; a click marks it and brings
+    // the first row of its initial to the grid's top as far as the grid scrolls.
+    function test_theLetterIndexUnderThePointer() {
+        grid.contentY = 0;
+        var s = letters.letters.indexOf("S");
+        var entry = letters.itemAtIndex(s);
+        var other = letters.itemAtIndex(1);
+        mouseMove(entry, entry.width / 2, entry.height / 2);
+        tryVerify(function () { return Qt.colorEqual(entry.color, "#EC4046"); }, 5000, "the hovered letter");
+        verify(Qt.colorEqual(other.color, "#555C68"), "another letter");
+        verify(Qt.colorEqual(letters.itemAtIndex(0).color, "#EBECED"), "the marked letter");
+        mouseMove(other, other.width / 2, other.height / 2);
+        tryVerify(function () { return Qt.colorEqual(other.color, "#EC4046"); }, 5000, "the letter hovered next");
+        verify(Qt.colorEqual(entry.color, "#555C68"), "the letter left");
+
+        mouseClick(entry, entry.width / 2, entry.height / 2);
+        compare(letters.currentIndex, s);
+        var names = rowNames(grid.model).sort();
+        var position = 0;
+        while (position < names.length && names[position].charAt(0).toUpperCase() !== "S")
+            ++position;
+        verify(position < names.length, "a game of S");
+        var columns = Math.floor(grid.width / grid.cellWidth);
+        var rows = Math.ceil(names.length / columns);
+        var expected = Math.min(Math.floor(position / columns) * grid.cellHeight, rows * grid.cellHeight - grid.height);
+        verify(expected > 0, "the grid scrolls");
+        tryCompare(grid, "contentY", expected);
+        mouseMove(shell.main.contentItem, 1, 1);
+        tryVerify(function () { return !Qt.colorEqual(letters.itemAtIndex(s).color, "#EC4046"); }, 5000, "no letter under the pointer");
+    }
+
     function test_aTileOpensItsGamePage() {
         var target = tile(6001);
         verify(target);

@@ -319,6 +319,17 @@ Velquor_Page {
 
                                 readonly property var letters: ["#", "A", "B", "C", "D", "E", "F", "G", "H", "I",
                                     "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"]
+                                // The entry under the pointer, -1 for none (the gaps between entries
+                                // included).
+                                readonly property int hoveredIndex: letterPointer.containsMouse
+                                                                    ? alphabeticalIndexListView.entryAt(letterPointer.mouseX, letterPointer.mouseY)
+                                                                    : -1
+
+                                // The entry at a point of the view, -1 for none.
+                                function entryAt(x, y) {
+                                    return alphabeticalIndexListView.indexAt(x + alphabeticalIndexListView.contentX,
+                                                                             y + alphabeticalIndexListView.contentY);
+                                }
 
                                 // Marks `letter`: "#" for anything before "A", nothing for what is
                                 // not one of the entries.
@@ -359,19 +370,26 @@ Velquor_Page {
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
                                     font.pixelSize: letterEntry.marked ? 18 * resizeAspectRatio : Math.max(14 * resizeAspectRatio, 12)
-                                    color: indexMouseArea.containsMouse ? "#EC4046" : letterEntry.marked ? "#EBECED" : "#555C68"
+                                    color: alphabeticalIndexListView.hoveredIndex === letterEntry.index ? "#EC4046"
+                                                                                                     : letterEntry.marked ? "#EBECED" : "#555C68"
+                                }
 
-                                    MouseArea {
-                                        id: indexMouseArea
+                                // One pointer area over all entries rather than one in each: the page
+                                // makes the 27 entries for its first frame.
+                                MouseArea {
+                                    id: letterPointer
 
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        cursorShape: Qt.PointingHandCursor
-                                        onClicked: {
-                                            alphabeticalIndexListView.currentIndex = letterEntry.index;
-                                            const position = appsModel.getAlphabeticalIndex(letterEntry.modelData);
-                                            gamesRepeater.positionViewAtIndex(position, GridView.Beginning);
-                                        }
+                                    parent: alphabeticalIndexListView
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    cursorShape: alphabeticalIndexListView.hoveredIndex >= 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                    onClicked: function (mouse) {
+                                        const entry = alphabeticalIndexListView.entryAt(mouse.x, mouse.y);
+                                        if (entry < 0)
+                                            return;
+                                        alphabeticalIndexListView.currentIndex = entry;
+                                        const position = appsModel.getAlphabeticalIndex(alphabeticalIndexListView.letters[entry]);
+                                        gamesRepeater.positionViewAtIndex(position, GridView.Beginning);
                                     }
                                 }
                             }
