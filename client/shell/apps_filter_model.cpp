@@ -127,6 +127,16 @@ bool AppsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceP
   if (filter_.isEmpty() && category_.isEmpty() && !gamePingOnly_) return true;
   const QAbstractItemModel* source = sourceModel();
   if (!source) return false;
+  if (apps_) {
+    const AppsModel::FilterValues row = apps_->filterValues(sourceRow);
+    if (!filter_.isEmpty() && !row.name->contains(filter_, Qt::CaseInsensitive) &&
+        !(filterSearchTags_ && row.tags->contains(filter_, Qt::CaseInsensitive))) {
+      return false;
+    }
+    if (!category_.isEmpty() && !row.category->contains(category_, Qt::CaseInsensitive))
+      return false;
+    return !gamePingOnly_ || row.gamePing;
+  }
   const QModelIndex index = source->index(sourceRow, 0, sourceParent);
   if (!filter_.isEmpty()) {
     const bool byName =

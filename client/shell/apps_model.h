@@ -66,6 +66,18 @@ class AppsModel : public QAbstractListModel {
     const Row& values = rows_[row];
     return {&values.name, values.installed, values.enabled};
   }
+  // What the apps filter models search, read the same way: a keystroke in a search filters every
+  // row again. `row` must be one of the model's.
+  struct FilterValues {
+    const QString* name;
+    const QString* tags;
+    const QString* category;
+    bool gamePing;
+  };
+  FilterValues filterValues(int row) const {
+    const Row& values = rows_[row];
+    return {&values.name, &values.tags, &values.category, values.gamePing};
+  }
   // The names' order, its collation keys kept by row for every view of the model: a page makes a
   // new view at each visit, and the keys of thousands of names cost as much as their sort.
   NameOrder& nameOrder() const {
