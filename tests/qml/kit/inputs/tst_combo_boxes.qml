@@ -200,6 +200,25 @@ KitHarness {
             keyClick(Qt.Key_Escape);
         }
 
+        // The list is made the first time it opens (a page makes many boxes that are never
+        // opened), and the chevron turns with it all the same.
+        function test_listMadeOnFirstOpen_data() {
+            return [{ tag: "general", component: general }, { tag: "wide", component: wide }];
+        }
+
+        function test_listMadeOnFirstOpen(data) {
+            const box = make(data.component);
+            const chevron = findChild(box, "chevron");
+            compare(findChild(box, "comboList"), null, "no list before the first opening");
+            compare(chevron.rotation, 0);
+            mouseClick(box);
+            tryVerify(() => findChild(box, "comboList") !== null && box.popup.opened);
+            tryCompare(chevron, "rotation", 180);
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => !box.popup.visible);
+            tryCompare(chevron, "rotation", 0);
+        }
+
         function test_generalTruncatedTextShowsToolTip() {
             // Low enough for the tooltip to fit above the text, where it goes; at the window's top
             // it flips below the text once its content is laid out.

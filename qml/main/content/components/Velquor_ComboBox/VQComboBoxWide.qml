@@ -131,7 +131,7 @@ ComboBox {
         anchors.right: root.right
         anchors.rightMargin: 15 * resizeAspectRatio
         anchors.verticalCenter: root.verticalCenter
-        rotation: root.popup.visible ? 180 : 0
+        rotation: impl.listShown ? 180 : 0
         transformOrigin: Item.Center
 
         Behavior on rotation {
@@ -143,10 +143,13 @@ ComboBox {
     }
 
     popup: Popup {
+        objectName: "comboList"
         y: root.height + 8
         width: root.width
         padding: 0
         implicitHeight: contentItem.implicitHeight
+
+        onVisibleChanged: impl.listShown = visible
 
         background: Rectangle {
             radius: 4
@@ -171,5 +174,8 @@ ComboBox {
 
         readonly property color hoveredColor: "#242933"
         readonly property color disabledTextColor: "#555C68"
+        // Whether the list shows, as the list reports it: reading `popup` makes the list with
+        // its view, and most boxes are never opened.
+        property bool listShown: false
     }
 }

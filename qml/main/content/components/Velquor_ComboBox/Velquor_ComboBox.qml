@@ -21,6 +21,9 @@ ComboBox {
     property string selectedId: ""
     // Caption some pages pass; the box does not draw it.
     property string topText: ""
+    // Whether the list shows, as the list reports it: reading `popup` makes the list with its
+    // view and transitions, and most boxes of a page are never opened.
+    property bool _listShown: false
 
     function _selectFromId() {
         if (root.valueRole === "" || root.selectedId === "")
@@ -166,7 +169,7 @@ ComboBox {
         anchors.rightMargin: 15
         anchors.verticalCenter: root.verticalCenter
         transformOrigin: Item.Center
-        rotation: root.popup.visible ? 180 : 0
+        rotation: root._listShown ? 180 : 0
 
         Behavior on rotation {
             NumberAnimation {
@@ -177,11 +180,14 @@ ComboBox {
     }
 
     popup: Popup {
+        objectName: "comboList"
         y: root.height + 8
         width: root.width
         implicitHeight: contentItem.implicitHeight
         padding: 0
         transformOrigin: Item.Top
+
+        onVisibleChanged: root._listShown = visible
 
         background: Rectangle {
             radius: 5
