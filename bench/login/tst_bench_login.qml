@@ -53,23 +53,21 @@ TestCase {
             var component = Qt.createComponent("qrc:/qt/qml/velquor/content/Root.qml");
             var root = component.createObject(shell);
             var main = root.mainWindow;
-            var drawn = 0;
-            var drawnCpu = 0;
-            function swapped() {
-                if (drawn === 0 && main.pagesLoaderItem.status === Loader.Ready) {
-                    drawn = VelquorTest.nowNs();
-                    drawnCpu = VelquorTest.processCpuMs();
-                }
-            }
-            main.frameSwapped.connect(swapped);
-            verify(FrameCosts.waitUntil(function () { return drawn !== 0; }, 60000));
-            main.frameSwapped.disconnect(swapped);
+            // The window is made here and drawn only once the event loop runs: from now on, the
+            // first frame whose scene was taken with the login page loaded (one on its way
+            // before it, shown a moment later, is not the page's).
+            var made = VelquorTest.nowNs();
+            var madeCpu = VelquorTest.processCpuMs();
+            const frame = FrameCosts.firstFrameWith(main, function () {}, function () {
+                return main.pagesLoaderItem.status === Loader.Ready;
+            }, 60000);
+            verify(frame.ms !== undefined, "a frame with the login page");
             // The whole process up to the first login frame: an upper bound of the program's
             // start, with the testbed's start and the test runner's own set-up in it.
             if (i === 0)
                 figure("process_start_to_login_first_frame", LoginTestbed.processAgeMs(), "ms");
-            times.push((drawn - start) / 1e6);
-            cpu.push(drawnCpu - startCpu);
+            times.push((made - start) / 1e6 + frame.ms);
+            cpu.push(madeCpu - startCpu + frame.cpu);
             root.destroy();
             wait(50);
         }
@@ -87,21 +85,17 @@ TestCase {
         var loader = shell.findByObjectName(screen, "modalRecaptcha");
         var times = [];
         for (var i = 0; i < 5; ++i) {
-            var start = VelquorTest.nowNs();
-            verify(LoginController.startRecaptcha());
-            verify(FrameCosts.waitUntil(function () {
+            // The first frame whose scene was taken once the page had loaded: one already on its
+            // way when it came is drawn without it.
+            var started = false;
+            const frame = FrameCosts.firstFrameWith(shell.main, function () {
+                started = LoginController.startRecaptcha();
+            }, function () {
                 return loader.item && !loader.item.isLoading && !loader.item.loadFailed;
-            }, 120000));
-            var shown = 0;
-            function swapped() {
-                if (shown === 0)
-                    shown = VelquorTest.nowNs();
-            }
-            shell.main.frameSwapped.connect(swapped);
-            shell.main.update();
-            verify(FrameCosts.waitUntil(function () { return shown !== 0; }, 10000));
-            shell.main.frameSwapped.disconnect(swapped);
-            times.push((shown - start) / 1e6);
+            }, 120000);
+            verify(started);
+            verify(frame.ms !== undefined, "a frame with the page loaded");
+            times.push(frame.ms);
             loader.item.close();
             tryCompare(loader, "active", false);
         }

@@ -206,25 +206,34 @@ TestCase {
         tc.figure("home_idle_frames_per_second", tc.idleFramesPerSecond(3000), "fps");
         var opens = [];
         var listed = [];
+        // Each opening is timed twice, first to its first frame, then once more to the first
+        // frame with the list in place of the loading block, after the service's check of
+        // withdrawn messages (a round trip to the testbed). Either counts only a frame whose
+        // scene was taken once the drawer, or its list, was there: one already on its way when
+        // the drawer came is drawn without it.
         for (var run = 0; run < 5; ++run) {
-            var start = VelquorTest.nowNs();
-            var firstFrame = 0;
-            function swapped() {
-                if (firstFrame === 0)
-                    firstFrame = VelquorTest.nowNs();
-            }
-            shell.main.frameSwapped.connect(swapped);
-            shell.main.navbarLoaderItem.item.openInboxPopup();
-            verify(FrameCosts.waitUntil(function () { return firstFrame !== 0; }, 60000));
-            opens.push((firstFrame - start) / 1e6);
-            shell.main.frameSwapped.disconnect(swapped);
-            // The list in place of the loading block, after the service's check of withdrawn
-            // messages (a round trip to the testbed).
+            const opened = FrameCosts.firstFrameWith(shell.main, function () {
+                shell.main.navbarLoaderItem.item.openInboxPopup();
+            }, function () {
+                return drawer.visible;
+            }, 60000);
+            verify(opened.ms !== undefined, "a frame with the drawer");
+            opens.push(opened.ms);
             verify(FrameCosts.waitUntil(function () { return drawer.opened && !drawer.listLoading; }, 60000));
-            listed.push((VelquorTest.nowNs() - start) / 1e6);
+            drawer.close();
+            tryCompare(drawer, "opened", false);
+            tryCompare(drawer, "visible", false);
+            const list = FrameCosts.firstFrameWith(shell.main, function () {
+                shell.main.navbarLoaderItem.item.openInboxPopup();
+            }, function () {
+                return drawer.opened && !drawer.listLoading;
+            }, 60000);
+            verify(list.ms !== undefined, "a frame with the list");
+            listed.push(list.ms);
             if (run < 4) {
                 drawer.close();
                 tryCompare(drawer, "opened", false);
+                tryCompare(drawer, "visible", false);
             }
         }
         tc.figure("inbox_open_to_first_frame_median", tc.median(opens), "ms");

@@ -84,25 +84,28 @@ TestCase {
         var toFrame = [];
         var slideFrames = [];
         for (var i = 0; i < 20; ++i) {
-            var target = pages[i % 2];
-            var start = VelquorTest.nowNs();
-            var first = 0;
-            var last = start;
-            var frames = [];
+            const target = pages[i % 2];
+            // Every frame shown from the click on: the slide's frames follow the page's first.
+            var shown = [];
             function swapped() {
-                var now = VelquorTest.nowNs();
-                if (first === 0)
-                    first = now;
-                else
-                    frames.push((now - last) / 1e6);
-                last = now;
+                shown.push(VelquorTest.nowNs());
             }
             shell.main.frameSwapped.connect(swapped);
-            shell.main.sidebarItem.iconClicked(target[0], "bench", target[1]);
-            verify(FrameCosts.waitUntil(function () { return first !== 0 && shell.pagesLoader.x === 0; }, 10000));
+            // Only a frame whose scene was taken once the new page was there counts: one already
+            // on its way when the click came, shown a moment later, is not the page's.
+            const frame = FrameCosts.firstFrameWith(shell.main, function () {
+                shell.main.sidebarItem.iconClicked(target[0], "bench", target[1]);
+            }, function () {
+                return shell.pagesLoader.currentPage === target[1] && shell.pagesLoader.status === Loader.Ready;
+            }, 10000);
+            verify(frame.ms !== undefined, "a frame with the page");
+            verify(FrameCosts.waitUntil(function () {
+                return shown.length > frame.earlier && shell.pagesLoader.x === 0;
+            }, 10000));
             shell.main.frameSwapped.disconnect(swapped);
-            toFrame.push((first - start) / 1e6);
-            slideFrames = slideFrames.concat(frames);
+            toFrame.push(frame.ms);
+            for (var f = frame.earlier + 1; f < shown.length; ++f)
+                slideFrames.push((shown[f] - shown[f - 1]) / 1e6);
         }
         figure("sidebar_click_to_first_frame_median", median(toFrame), "ms");
         figure("sidebar_click_to_first_frame_max", Math.max.apply(null, toFrame), "ms");
@@ -111,21 +114,21 @@ TestCase {
     }
 
     function test_2_modalOverTheBlurredPage() {
+        var blurred = shell.findByObjectName(shell.main, "multiEffectLoader");
+        verify(blurred, "the blurred frame's loader");
         var snapshots = [];
         var frames = [];
         var costs = { "gui": [], "render": [] };
         for (var i = 0; i < 10; ++i) {
-            var start = VelquorTest.nowNs();
-            var shown = 0;
-            function swapped() {
-                if (shown === 0)
-                    shown = VelquorTest.nowNs();
-            }
-            shell.main.frameSwapped.connect(swapped);
-            shell.main.blur = true;
-            verify(FrameCosts.waitUntil(function () { return shown !== 0; }, 10000));
-            shell.main.frameSwapped.disconnect(swapped);
-            snapshots.push((shown - start) / 1e6);
+            // The first frame whose scene was taken with the blurred copy made: one already on
+            // its way when the modal came is drawn without it.
+            const frame = FrameCosts.firstFrameWith(shell.main, function () {
+                shell.main.blur = true;
+            }, function () {
+                return blurred.status === Loader.Ready;
+            }, 10000);
+            verify(frame.ms !== undefined, "a frame with the blurred page");
+            snapshots.push(frame.ms);
             frames = frames.concat(frameTimes(shell.main, 30, costs).slice(1));
             shell.main.blur = false;
             wait(30);

@@ -209,16 +209,26 @@ TestCase {
             lastSwap = now;
         }
         for (var k = 0; k < 5; ++k) {
-            var start = VelquorTest.nowNs();
-            var cpuStart = VelquorTest.processCpuMs();
-            mouseClick(tc.one("viewLogsButton"));
-            var created = VelquorTest.nowNs();
-            tc.figure("log_popup_create_cpu_" + k, VelquorTest.processCpuMs() - cpuStart, "ms");
             var loader = tc.one("logsPopup");
+            var start = 0;
+            var created = 0;
+            var createdCpu = 0;
+            // The first frame whose scene was taken with the popup made and shown: one already on
+            // its way when the click came is drawn without it.
+            const frame = FrameCosts.firstFrameWith(shell.main, function () {
+                start = VelquorTest.nowNs();
+                var cpuStart = VelquorTest.processCpuMs();
+                mouseClick(tc.one("viewLogsButton"));
+                created = VelquorTest.nowNs();
+                createdCpu = VelquorTest.processCpuMs() - cpuStart;
+            }, function () {
+                return loader.item !== null && loader.item.visible;
+            }, shell.patience);
             verify(loader.item, "the popup was made");
-            AnalyzerBench.nextFrame(tc.one("rttChart"));
-            openings.push((VelquorTest.nowNs() - start) / 1e6);
-            openingsCpu.push(VelquorTest.processCpuMs() - cpuStart);
+            verify(frame.ms !== undefined, "a frame with the popup");
+            tc.figure("log_popup_create_cpu_" + k, createdCpu, "ms");
+            openings.push(frame.ms);
+            openingsCpu.push(frame.cpu);
             lastSwap = 0;
             shell.main.frameSwapped.connect(swapped);
             FrameCosts.start(shell.main);

@@ -732,4 +732,56 @@ TestCase {
         tc.one("logsPopup").item.close();
         tryVerify(function () { return !tc.one("logsPopup").active; });
     }
+
+    // The log panel's surface is opaque inside its rounded corners: the window looks as it does
+    // with the surface blended whole, at both sizes (the small one puts the panel between
+    // pixels), the panel open and halfway in.
+    function test_15_theLogPanelLooksAsWithItsSurfaceBlendedWhole_data() {
+        return [
+            { tag: "large", scale: 1 },
+            { tag: "small", scale: 0.75 }
+        ];
+    }
+
+    function test_15_theLogPanelLooksAsWithItsSurfaceBlendedWhole(data) {
+        tc.openTab();
+        if (!DiagnosticsController.enabled) {
+            mouseClick(tc.one("powerButton"));
+            tryVerify(function () { return DiagnosticsController.enabled; }, shell.patience);
+        }
+        shell.setScale(data.scale);
+        mouseClick(tc.one("viewLogsButton"));
+        tryVerify(function () { var l = tc.one("logsPopup"); return l.item && l.item.opened; }, shell.patience);
+        var popup = tc.one("logsPopup").item;
+        var core = shell.findByObjectName(popup.background, "panelSurfaceCore");
+        verify(core && core.visible, "the surface's opaque inside");
+        var open = popup.x;
+        var places = [open, open + 688 / 2 + 0.5];
+        for (var i = 0; i < places.length; ++i) {
+            popup.x = places[i];
+            // The figures behind and on the panel follow the monitoring every second: a pair
+            // counts when the window drawn with the opaque inside looks the same before and
+            // after the one with the surface blended whole.
+            var apart = -1;
+            for (var attempt = 0; attempt < 10 && apart < 0; ++attempt) {
+                shell.waitForIdle();
+                var before = VelquorTest.windowImage(shell.main);
+                core.visible = false;
+                shell.waitForIdle();
+                var blended = VelquorTest.windowImage(shell.main);
+                core.visible = true;
+                shell.waitForIdle();
+                var after = VelquorTest.windowImage(shell.main);
+                if (VelquorTest.pixelsApart(before, after, 0, 0) === 0)
+                    apart = VelquorTest.pixelsApart(before, blended, 2, 0);
+            }
+            verify(apart >= 0, "a still window at x " + places[i]);
+            // Blending rounds a colour by one step now and then.
+            compare(apart, 0, "pixels apart at x " + places[i]);
+        }
+        popup.x = open;
+        popup.close();
+        tryVerify(function () { return !tc.one("logsPopup").active; }, shell.patience);
+        shell.setScale(1);
+    }
 }
