@@ -119,7 +119,9 @@ Popup {
         }
     }
 
-    background: Rectangle {
+    // Opaque but along its rounded edges: what the drawer covers (the dimmed page and the cover
+    // over it) is not drawn under it at each frame.
+    background: RoundedFill {
         radius: 8
         color: "#111317"
     }

@@ -167,7 +167,8 @@ Velquor_Page {
         width: parent ? parent.width : 0
         spacing: 24
 
-        Rectangle {
+        // The cards are opaque but along their rounded edges: what lies under them is not drawn.
+        RoundedFill {
             id: myDataCard
 
             objectName: "myDataCard"
@@ -487,7 +488,7 @@ Velquor_Page {
             }
         }
 
-        Rectangle {
+        RoundedFill {
             objectName: "accountDetailsCard"
             radius: 10
             color: "#111317"

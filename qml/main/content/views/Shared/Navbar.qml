@@ -54,8 +54,16 @@ Rectangle {
     }
 
     visible: main.isUiVisible
-    color: main.isUiVisible ? "#111317" : "transparent"
+    // The bar's fill is drawn by the rounded fill below its children, opaque but along its edges:
+    // the window's background under the bar is not drawn at each frame.
+    color: "transparent"
     radius: main.radiusWindow
+
+    RoundedFill {
+        anchors.fill: parent
+        color: main.isUiVisible ? "#111317" : "transparent"
+        radius: navbarComponent.radius
+    }
 
     AppsModel {
         id: appsModel

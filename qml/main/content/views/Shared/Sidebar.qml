@@ -58,9 +58,17 @@ Rectangle {
     }
 
     state: "close"
-    color: "#111317"
+    // The bar's fill is drawn by the rounded fill below its children, opaque but along its edges:
+    // the window's background under the bar is not drawn at each frame.
+    color: "transparent"
     radius: main.radiusWindow
     z: LayersManager.sidebarNavbarZ
+
+    RoundedFill {
+        anchors.fill: parent
+        color: "#111317"
+        radius: sideBarItem.radius
+    }
 
     states: [
         State {
