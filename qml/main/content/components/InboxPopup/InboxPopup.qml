@@ -188,31 +188,11 @@ Popup {
         color: "#111317"
         radius: 20 * resizeAspectRatio
 
-        // The surface inside its rounded corners, drawn opaque in the same colour: the renderer
-        // then skips what lies under the drawer (the page behind, the dim cover and the rounded
-        // surface's own inside, all blended) instead of painting it for every frame. It keeps a
-        // pixel in from the edges, which the surface smooths: the drawer stands between pixels at
-        // some scales and while it slides.
-        Item {
+        // Drawn opaque inside its rounded corners: the drawer slides over the page.
+        OpaqueInside {
             objectName: "drawerSurfaceCore"
-            anchors.fill: parent
-            anchors.margins: 1
-
-            Rectangle {
-                anchors.fill: parent
-                anchors.topMargin: drawerSurface.radius - 1
-                anchors.bottomMargin: drawerSurface.radius - 1
-                antialiasing: false
-                color: drawerSurface.color
-            }
-
-            Rectangle {
-                anchors.fill: parent
-                anchors.leftMargin: drawerSurface.radius - 1
-                anchors.rightMargin: drawerSurface.radius - 1
-                antialiasing: false
-                color: drawerSurface.color
-            }
+            radius: drawerSurface.radius
+            color: drawerSurface.color
         }
     }
 

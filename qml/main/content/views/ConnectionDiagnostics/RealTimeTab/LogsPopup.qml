@@ -34,31 +34,11 @@ Popup {
         radius: 20 * logsPopupRoot._r
         color: "#111317"
 
-        // The surface inside its rounded corners, drawn opaque in the same colour: the renderer
-        // then skips what lies under the panel (the page behind, the dim cover and the rounded
-        // surface's own inside, all blended) instead of painting it for every frame of the slide
-        // and of each new line. It keeps a pixel in from the edges, which the surface smooths:
-        // the panel stands between pixels while it slides.
-        Item {
+        // Drawn opaque inside its rounded corners: the panel slides over the page.
+        OpaqueInside {
             objectName: "panelSurfaceCore"
-            anchors.fill: parent
-            anchors.margins: 1
-
-            Rectangle {
-                anchors.fill: parent
-                anchors.topMargin: panelSurface.radius - 1
-                anchors.bottomMargin: panelSurface.radius - 1
-                antialiasing: false
-                color: panelSurface.color
-            }
-
-            Rectangle {
-                anchors.fill: parent
-                anchors.leftMargin: panelSurface.radius - 1
-                anchors.rightMargin: panelSurface.radius - 1
-                antialiasing: false
-                color: panelSurface.color
-            }
+            radius: panelSurface.radius
+            color: panelSurface.color
         }
     }
 
