@@ -39,6 +39,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
@@ -313,10 +314,12 @@ class IdleBench : public QObject {
           }
         }
         total += bytes;
-        lines.append(QStringLiteral("    %1 KiB  %2  %3")
+        // A font registered from memory has no file name in its key, only its number.
+        const QRawFont& font = it.value()->referenceFont();
+        lines.append(QStringLiteral("    %1 KiB  %2  %3 %4: %5")
                          .arg(bytes / 1024, 6, 'f', 0)
                          .arg(sizes.join(QLatin1Char(' ')), -12)
-                         .arg(QFileInfo(it.key()).fileName()));
+                         .arg(font.familyName(), font.styleName(), QFileInfo(it.key()).fileName()));
       }
       lines.sort();
       std::printf("    (%.1f MiB: textures at a byte a texel and their copies)\n",
