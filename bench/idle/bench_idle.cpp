@@ -7,13 +7,13 @@
 //   scripts/with-display build/bench/idle/bench_idle
 //
 // The memory reports (on the login page and 30 s after the login) give the resident memory by
-// kind, the largest anonymous regions, the windows and which of them hold graphics, the offscreen
-// textures the items hold and the pictures they hold decoded. The windows draw as the program's
-// (OpenGL, with the context they share), and the test runner's own window gives up its graphics
-// once the program's have shown, so that the figures are the program's. For a closer
-// look, VQ_IDLE_STOP_AT="30 s after login" stops the process after that report (SIGSTOP: read
-// /proc/<pid>/smaps, then SIGCONT), and VQ_IDLE_END_AT="30 s after login" ends it there under a
-// heap profiler (heaptrack), so that what it held then reads as never freed.
+// kind, the largest anonymous regions, the windows and which of them hold graphics, their glyph
+// caches, the offscreen textures the items hold and the pictures they hold decoded. The windows
+// draw as the program's (OpenGL, with the context they share), and the test runner's own window
+// gives up its graphics once the program's have shown, so that the figures are the program's.
+// For a closer look, VQ_IDLE_STOP_AT="30 s after login" stops the process after that report
+// (SIGSTOP: read /proc/<pid>/smaps, then SIGCONT), and VQ_IDLE_END_AT="30 s after login" ends it
+// there under a heap profiler (heaptrack), so that what it held then reads as never freed.
 #include <malloc.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -25,6 +25,9 @@
 #include <QtQuick/private/qquickimagebase_p_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
+#include <QtQuick/private/qsgadaptationlayer_p.h>
+#include <QtQuick/private/qsgcontext_p.h>
+#include <QtQuick/private/qsgrhidistancefieldglyphcache_p.h>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -36,6 +39,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
@@ -91,6 +95,22 @@ QString describe(QObject* object) {
   if (text.isEmpty()) text = QString::fromLatin1(object->metaObject()->className());
   return text;
 }
+
+// The textures of a distance-field glyph cache, which Qt keeps to itself: an explicit
+// instantiation may name a private member, and hands it out through a friend.
+struct GlyphTexturesTag {};
+auto glyphTextures(GlyphTexturesTag);
+template <typename Member, Member member>
+struct GlyphTexturesAccess {
+  friend auto glyphTextures(GlyphTexturesTag) { return member; }
+};
+template struct GlyphTexturesAccess<decltype(&QSGRhiDistanceFieldGlyphCache::m_textures),
+                                    &QSGRhiDistanceFieldGlyphCache::m_textures>;
+
+// A render context's glyph caches by their keys, which Qt keeps to its subclasses.
+struct GlyphCachesPeek : QSGRenderContext {
+  static auto caches() { return &GlyphCachesPeek::m_glyphCaches; }
+};
 
 class IdleBench : public QObject {
   Q_OBJECT
@@ -228,6 +248,7 @@ class IdleBench : public QObject {
     std::printf("  free in all arenas: %.1f MiB\n", freeTotal / (1 << 20));
     std::fflush(stdout);
     windowReport();
+    glyphCacheReport();
     layerReport();
     pictureReport();
     // The testbed child dies with this process.
@@ -260,6 +281,50 @@ class IdleBench : public QObject {
                   window->isVisible() ? "shown" : "hidden",
                   graphics ? "has graphics" : "no graphics",
                   window->handle() ? "(native window)" : "");
+    }
+    std::fflush(stdout);
+  }
+
+  // The distance-field glyph caches of each window's render context, by the key Qt gives them
+  // (the font file, and the weight asked for unless regular), the smallest first, with the size
+  // of each one's textures and what they and the copy of them it keeps in ordinary memory take:
+  // two weights that draw from one file hold the same glyphs twice. Read while the render thread
+  // rests (the report runs when nothing has changed for seconds).
+  void glyphCacheReport() const {
+    for (QWindow* window : QGuiApplication::allWindows()) {
+      auto* quick = qobject_cast<QQuickWindow*>(window);
+      QSGRenderContext* context = quick ? QQuickWindowPrivate::get(quick)->context : nullptr;
+      if (!context) continue;
+      const auto& caches = context->*GlyphCachesPeek::caches();
+      if (caches.isEmpty()) continue;
+      std::printf("  glyph caches of %s: %lld\n", describe(window).toUtf8().constData(),
+                  static_cast<long long>(caches.size()));
+      QStringList lines;
+      double total = 0;
+      for (auto it = caches.cbegin(); it != caches.cend(); ++it) {
+        auto* cache = dynamic_cast<QSGRhiDistanceFieldGlyphCache*>(it.value());
+        QStringList sizes;
+        double bytes = 0;
+        if (cache) {
+          for (const auto& texture : cache->*glyphTextures(GlyphTexturesTag{})) {
+            const QSize size = texture.size;
+            sizes.append(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+            bytes += double(texture.size.width()) * texture.size.height();
+            bytes += double(texture.image.width()) * texture.image.height();
+          }
+        }
+        total += bytes;
+        // A font registered from memory has no file name in its key, only its number.
+        const QRawFont& font = it.value()->referenceFont();
+        lines.append(QStringLiteral("    %1 KiB  %2  %3 %4: %5")
+                         .arg(bytes / 1024, 6, 'f', 0)
+                         .arg(sizes.join(QLatin1Char(' ')), -12)
+                         .arg(font.familyName(), font.styleName(), QFileInfo(it.key()).fileName()));
+      }
+      lines.sort();
+      std::printf("    (%.1f MiB: textures at a byte a texel and their copies)\n",
+                  total / (1 << 20));
+      for (const QString& line : lines) std::printf("%s\n", line.toUtf8().constData());
     }
     std::fflush(stdout);
   }
