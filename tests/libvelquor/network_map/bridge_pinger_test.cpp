@@ -524,20 +524,32 @@ TEST_F(BridgePingerTest, StopBetweenRequestsSendsNoMoreAndReportsNoFailure) {
   EXPECT_EQ(peer.udp_requests.size(), 1u);
 }
 
+// An IPv6 peer and its IPv4 twin on the same port numbers, as a bridge serves both versions; the
+// twin is null when no numbers were found free on both. The IPv6 peer's numbers are its own
+// pick, which another program may hold on IPv4: new numbers are tried before giving up.
+std::pair<std::unique_ptr<EchoPeer>, std::unique_ptr<EchoPeer>> twin_peers(
+    asio::io_context& io_context) {
+  std::unique_ptr<EchoPeer> peer6;
+  std::unique_ptr<EchoPeer> peer4;
+  for (int attempt = 0; attempt < 20 && !peer4; ++attempt) {
+    peer6 = std::make_unique<EchoPeer>(io_context, asio::ip::address_v6::loopback());
+    try {
+      peer4 = std::make_unique<EchoPeer>(io_context, asio::ip::address_v4::loopback(),
+                                         peer6->tcp_port().value(), peer6->udp_port().value());
+    } catch (const boost::system::system_error&) {
+    }
+  }
+  return {std::move(peer6), std::move(peer4)};
+}
+
 TEST_F(BridgePingerTest, TcpAndUdpOverBothVersionsRunFourConnections) {
   if (!ipv6_loopback_available()) GTEST_SKIP() << "no ::1 here";
   // One port pair serves both versions, as on a bridge.
-  EchoPeer peer6(*io_context, asio::ip::address_v6::loopback());
-  std::unique_ptr<EchoPeer> peer4;
-  try {
-    peer4 = std::make_unique<EchoPeer>(*io_context, asio::ip::address_v4::loopback(),
-                                       peer6.tcp_port().value(), peer6.udp_port().value());
-  } catch (const boost::system::system_error&) {
-    GTEST_SKIP() << "the IPv4 twin ports are taken";
-  }
+  auto [peer6, peer4] = twin_peers(*io_context);
+  if (!peer4) GTEST_SKIP() << "the IPv4 twin ports are taken";
   bridge->ipv6[15] = 1;
-  bridge->tcp_port = peer6.tcp_port();
-  bridge->udp_port = peer6.udp_port();
+  bridge->tcp_port = peer6->tcp_port();
+  bridge->udp_port = peer6->udp_port();
 
   set_protocols(LowerPingProtocols::ipv4_and_ipv6, UpperPingProtocols::tcp_and_udp);
   auto from = std::make_shared<NetworkInterface>();
@@ -556,7 +568,7 @@ TEST_F(BridgePingerTest, TcpAndUdpOverBothVersionsRunFourConnections) {
   EXPECT_EQ(seen[1][0], 1);
   EXPECT_EQ(seen[1][1], 1);
   EXPECT_EQ(peer4->tcp_requests.size(), 1u);
-  EXPECT_EQ(peer6.udp_requests.size(), 1u);
+  EXPECT_EQ(peer6->udp_requests.size(), 1u);
 }
 
 }  // namespace
@@ -567,15 +579,9 @@ namespace {
 
 TEST_F(BridgePingerTest, Ipv6PingAddsItsOwnEntryNextToCachedIpv4Port) {
   if (!ipv6_loopback_available()) GTEST_SKIP() << "no ::1 here";
-  EchoPeer peer6(*io_context, asio::ip::address_v6::loopback());
-  std::unique_ptr<EchoPeer> peer4;
-  try {
-    peer4 = std::make_unique<EchoPeer>(*io_context, asio::ip::address_v4::loopback(),
-                                       peer6.tcp_port().value(), peer6.udp_port().value());
-  } catch (const boost::system::system_error&) {
-    GTEST_SKIP() << "the IPv4 twin ports are taken";
-  }
-  bridge->udp_port = peer6.udp_port();
+  auto [peer6, peer4] = twin_peers(*io_context);
+  if (!peer4) GTEST_SKIP() << "the IPv4 twin ports are taken";
+  bridge->udp_port = peer6->udp_port();
   loopback_interface->ipv6[15] = 1;
 
   set_protocols(LowerPingProtocols::ipv4_only, UpperPingProtocols::udp);
@@ -595,7 +601,7 @@ TEST_F(BridgePingerTest, Ipv6PingAddsItsOwnEntryNextToCachedIpv4Port) {
   const CachedLocalEndpoints& cached =
       api->local_endpoints.entries.at(NetworkInterfaceID(1)).at(bridge->id);
   EXPECT_EQ(cached.ipv4_port, ipv4_port);
-  EXPECT_EQ(cached.ipv6_port, peer6.udp_source_ports.at(0));
+  EXPECT_EQ(cached.ipv6_port, peer6->udp_source_ports.at(0));
   EXPECT_EQ(cached.ipv6_address[15], 1);
 }
 
