@@ -15,6 +15,10 @@ ComboBox {
     textRole: "label"
     valueRole: "value"
 
+    // Whether the list shows, as the list reports it: reading `popup` makes the list with its
+    // view, and the chart is made with the page while its list rarely opens.
+    property bool _listShown: false
+
     onCurrentValueChanged: controller.visibleDatapoints = root.currentValue
 
     model: ListModel {
@@ -59,7 +63,7 @@ ComboBox {
         anchors.right: root.right
         anchors.rightMargin: 15 * resizeAspectRatio
         anchors.verticalCenter: root.verticalCenter
-        rotation: root.popup.visible ? 180 : 0
+        rotation: root._listShown ? 180 : 0
     }
 
     HoverHandler {
@@ -72,10 +76,12 @@ ComboBox {
         padding: 0
         implicitHeight: contentItem.implicitHeight
 
+        onVisibleChanged: root._listShown = visible
+
         contentItem: ListView {
             clip: true
             implicitHeight: contentHeight
-            model: root.popup.visible ? root.delegateModel : null
+            model: root._listShown ? root.delegateModel : null
             currentIndex: root.highlightedIndex
 
             ScrollIndicator.vertical: ScrollIndicator {}

@@ -201,8 +201,11 @@ ColumnLayout {
                 Layout.preferredHeight: 32
                 Layout.alignment: Qt.AlignVCenter
                 visible: controlRow.showMultiInternetCombobox
-                source: "qrc:/qt/qml/velquor/content/assets/images/icons/solid-globe-circle-"
-                        + statusIcon.multiInternetStatus + ".svg"
+                // Decoded only where it shows: most connections use one interface.
+                source: controlRow.showMultiInternetCombobox
+                        ? "qrc:/qt/qml/velquor/content/assets/images/icons/solid-globe-circle-"
+                          + statusIcon.multiInternetStatus + ".svg"
+                        : ""
 
                 HoverHandler {
                     id: mouseAreaIconLabelDelegateMultiInternet

@@ -45,10 +45,19 @@ Rectangle {
     radius: 6
     color: externalMouseArea.containsMouse ? "#191D24" : "#111317"
 
-    VelquorToolTip {
-        objectName: "serverToolTip"
-        title: qsTr("Choose another server")
-        visible: listViewDelegate.serverUnavailable && externalMouseArea.containsMouse
+    // The card's tooltips are made the first time they would show: a bar of seven cards made
+    // fourteen of them with the page, and most never show.
+    Loader {
+        objectName: "serverToolTipLoader"
+        active: (listViewDelegate.serverUnavailable && externalMouseArea.containsMouse)
+                || status === Loader.Ready
+
+        sourceComponent: VelquorToolTip {
+            objectName: "serverToolTip"
+            parent: listViewDelegate
+            title: qsTr("Choose another server")
+            visible: listViewDelegate.serverUnavailable && externalMouseArea.containsMouse
+        }
     }
 
     Text {
@@ -141,10 +150,16 @@ Rectangle {
                         }
                     }
 
-                    VelquorToolTip {
-                        objectName: "iconToolTip"
-                        title: Scripts.richTextOf(listViewDelegate.entryName)
-                        visible: appIconMouseArea.containsMouse
+                    Loader {
+                        objectName: "iconToolTipLoader"
+                        active: appIconMouseArea.containsMouse || status === Loader.Ready
+
+                        sourceComponent: VelquorToolTip {
+                            objectName: "iconToolTip"
+                            parent: iconContainer
+                            title: Scripts.richTextOf(listViewDelegate.entryName)
+                            visible: appIconMouseArea.containsMouse
+                        }
                     }
 
                     Rectangle {

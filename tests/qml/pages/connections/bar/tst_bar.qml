@@ -121,6 +121,17 @@ TestCase {
         compare(bold.text, "Bar <b>Bold</b> Arena");
         shell.savePage("connections", "bar_ten_recent_games");
 
+        // A card's icon makes its tooltip when the pointer first comes to it: the game's name,
+        // its markup as text; the tooltip goes when the pointer leaves.
+        const iconArea = shell.findByObjectName(tc.card(7005), "appIconMouseArea");
+        const tipLoader = shell.findByObjectName(tc.card(7005), "iconToolTipLoader");
+        verify(tipLoader && !tipLoader.item, "no tooltip before the pointer comes");
+        mouseMove(iconArea, 10, 10);
+        tryVerify(function () { return tipLoader.item && tipLoader.item.visible; }, shell.patience);
+        verify(tipLoader.item.title.indexOf("Bar &lt;b&gt;Bold&lt;/b&gt; Arena") >= 0, tipLoader.item.title);
+        mouseMove(shell.find("addCard"), 150, 45);
+        tryVerify(function () { return !tipLoader.item.visible; }, shell.patience);
+
         // While the window shrinks, and in the small window, the bar shows five.
         const counts = [];
         function sample() {

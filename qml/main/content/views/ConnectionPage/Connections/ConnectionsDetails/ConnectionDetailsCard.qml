@@ -123,10 +123,18 @@ Rectangle {
                             cursorShape: modelRowAuxText.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
                         }
 
-                        VelquorToolTip {
-                            objectName: "valueToolTip"
-                            title: Scripts.richTextOf(modelData.auxText)
-                            visible: modelRowAuxText.truncated && mouseAreaAuxText.containsMouse
+                        // Made the first time a cut value is pointed at: most values fit, and
+                        // a tooltip for each of the page's twelve rows would be made for nothing.
+                        Loader {
+                            active: (modelRowAuxText.truncated && mouseAreaAuxText.containsMouse)
+                                    || status === Loader.Ready
+
+                            sourceComponent: VelquorToolTip {
+                                objectName: "valueToolTip"
+                                parent: modelRowAuxText
+                                title: Scripts.richTextOf(modelData.auxText)
+                                visible: modelRowAuxText.truncated && mouseAreaAuxText.containsMouse
+                            }
                         }
                     }
                 }
