@@ -1,39 +1,36 @@
 import QtQuick
-// The module's C++ types come only through its name on Qt 6.4.
-import Velquor.DesignTokens as DesignTokens
 
-// Loads the theme's fonts (from the program's resources, without copies of the files) and maps
-// design-token family names to loaded families.
+// Loads the theme's fonts and maps design-token family names to loaded families.
 QtObject {
-    readonly property DesignTokens.ShippedFont anekLatin: DesignTokens.ShippedFont {
+    readonly property FontLoader anekLatin: FontLoader {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/AnekLatin-Regular.ttf"
     }
-    readonly property DesignTokens.ShippedFont awesomeFont: DesignTokens.ShippedFont {
+    readonly property FontLoader awesomeFont: FontLoader {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/fa-solid-900.ttf"
     }
-    readonly property DesignTokens.ShippedFont awesomeKitFont: DesignTokens.ShippedFont {
+    readonly property FontLoader awesomeKitFont: FontLoader {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/Velquor Icons-Regular-400.otf"
     }
-    readonly property DesignTokens.ShippedFont placeholderFont: DesignTokens.ShippedFont {
+    readonly property FontLoader placeholderFont: FontLoader {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/PlaceholderIcon.otf"
     }
-    readonly property DesignTokens.ShippedFont ubuntuSans: DesignTokens.ShippedFont {
+    readonly property FontLoader ubuntuSans: FontLoader {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Regular.ttf"
     }
 
     // Further weights of the text families. Qt 6.4 draws every weight of a variable font with its
     // default outlines (bold only synthesised), so the token weights 500 and 700 come as static
     // instances of the same families; font matching picks them by font.weight.
-    readonly property DesignTokens.ShippedFont anekLatinMedium: DesignTokens.ShippedFont {
+    readonly property FontLoader anekLatinMedium: FontLoader {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/AnekLatin-Medium.ttf"
     }
-    readonly property DesignTokens.ShippedFont anekLatinBold: DesignTokens.ShippedFont {
+    readonly property FontLoader anekLatinBold: FontLoader {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/AnekLatin-Bold.ttf"
     }
-    readonly property DesignTokens.ShippedFont ubuntuSansMedium: DesignTokens.ShippedFont {
+    readonly property FontLoader ubuntuSansMedium: FontLoader {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Medium.ttf"
     }
-    readonly property DesignTokens.ShippedFont ubuntuSansBold: DesignTokens.ShippedFont {
+    readonly property FontLoader ubuntuSansBold: FontLoader {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Bold.ttf"
     }
 

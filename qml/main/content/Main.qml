@@ -5,7 +5,6 @@ import QtQuick.Layouts
 import QtQuick.Window
 import BlurInterface
 import Velquor.LayeringSystem
-import Velquor.DesignTokens as DesignTokens
 import velquor
 
 // The main window: a frameless, transparent, rounded window in its size mode that holds the
@@ -500,48 +499,47 @@ ApplicationWindow {
         }
     }
 
-    // The families the pages name; the shipped files stand in for the named ones, registered
-    // from the resources' own bytes.
-    DesignTokens.ShippedFont {
+    // The families the pages name; the shipped files stand in for the named ones.
+    FontLoader {
         id: ubuntuFont
 
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Regular.ttf"
     }
-    DesignTokens.ShippedFont {
+    FontLoader {
         id: fontAwesomeCustomVelquor
 
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/Velquor Icons-Regular-400.otf"
     }
-    DesignTokens.ShippedFont {
+    FontLoader {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Medium.ttf"
     }
-    DesignTokens.ShippedFont {
+    FontLoader {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Bold.ttf"
     }
-    DesignTokens.ShippedFont {
+    FontLoader {
         id: fontAwesomeLoader
 
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/fa-solid-900.ttf"
     }
     // The regular and the brands' icons appear on no page the first frame can show (the login
     // page's password rules are hidden until a password change is asked for).
-    DesignTokens.ShippedFont {
+    FontLoader {
         id: fontAwesomeClassicRegular
 
         source: main.firstFrameShown ? "qrc:/qt/qml/velquor/content/assets/fonts/fa-regular-400.ttf" : ""
     }
-    DesignTokens.ShippedFont {
+    FontLoader {
         id: fontAwesomeBrandsRegular
 
         source: main.firstFrameShown ? "qrc:/qt/qml/velquor/content/assets/fonts/fa-brands-400.ttf" : ""
     }
-    DesignTokens.ShippedFont {
+    FontLoader {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/AnekLatin-Regular.ttf"
     }
-    DesignTokens.ShippedFont {
+    FontLoader {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/AnekLatin-Medium.ttf"
     }
-    DesignTokens.ShippedFont {
+    FontLoader {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/AnekLatin-Bold.ttf"
     }
 
