@@ -25,7 +25,8 @@ class NameOrder {
   }
 
  private:
-  const QCollatorSortKey& key(int row, const QString& name, int rows) const;
+  // Row `row`'s key, made anew if its name changed; the keys have room for the row.
+  const QCollatorSortKey& key(int row, const QString& name) const;
 
   QCollator collator_;
   // The C locale's collation compares the strings themselves and has no keys to keep.
