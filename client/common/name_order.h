@@ -17,7 +17,6 @@ class NameOrder {
   // Whether row `left`'s name sorts before row `right`'s; `rows` is the model's row count.
   bool less(int left, const QString& left_name, int right, const QString& right_name,
             int rows) const;
-  void clear() { keys_.clear(); }
   // Whether the keys are `locale`'s collation's (the default locale's when the order was made).
   // (A collator's locale never compares equal to the one it was made from: their names do.)
   bool collates_as(const QLocale& locale) const {
