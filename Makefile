@@ -14,18 +14,28 @@ all: build
 deps:
 	@scripts/install-deps
 
-CONFIGURE = cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+# The compilers of the build folder (the sanitizer builds keep the system's compiler, the fuzz
+# build uses clang for libFuzzer): clang 14 builds the program and its tests in about a fifth less
+# processor time than GCC 12, most of it in the tests' unoptimised code, which clang compiles in
+# about half the time. `make CXX_COMPILER=g++ C_COMPILER=gcc` builds with GCC.
+C_COMPILER ?= clang-14
+CXX_COMPILER ?= clang++-14
+CONFIGURE = cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_C_COMPILER=$(C_COMPILER) \
+  -DCMAKE_CXX_COMPILER=$(CXX_COMPILER) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+# What a build folder was configured with; another value configures it again (CMake starts a
+# folder made with other compilers over).
+CONFIG_KEY = $(CMAKE_FLAGS) $(C_COMPILER) $(CXX_COMPILER)
 
 # `make configure` always configures; the build configures only a new build folder or one made
-# with other CMAKE_FLAGS (the folder keeps those it was made with), since CMake's own check
-# configures again when a CMakeLists.txt changes.
+# with other CMAKE_FLAGS or compilers (the folder keeps those it was made with), since CMake's own
+# check configures again when a CMakeLists.txt changes.
 configure: deps
 	$(CONFIGURE)
-	@echo '$(CMAKE_FLAGS)' >$(BUILD)/.make-cmake-flags
+	@echo '$(CONFIG_KEY)' >$(BUILD)/.make-cmake-flags
 
 build: deps
-	@if [ ! -f $(BUILD)/build.ninja ] || [ "$$(cat $(BUILD)/.make-cmake-flags 2>/dev/null)" != '$(CMAKE_FLAGS)' ]; then \
-	  echo '$(CONFIGURE)' && $(CONFIGURE) && echo '$(CMAKE_FLAGS)' >$(BUILD)/.make-cmake-flags; \
+	@if [ ! -f $(BUILD)/build.ninja ] || [ "$$(cat $(BUILD)/.make-cmake-flags 2>/dev/null)" != '$(CONFIG_KEY)' ]; then \
+	  echo '$(CONFIGURE)' && $(CONFIGURE) && echo '$(CONFIG_KEY)' >$(BUILD)/.make-cmake-flags; \
 	fi
 	cmake --build $(BUILD) -j $(JOBS)
 

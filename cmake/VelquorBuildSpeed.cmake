@@ -127,8 +127,12 @@ function(vq_test_build_settings)
   else()
     set(debug_info -g0)
   endif()
+  # Clang also warns of fields a designated initializer leaves to their defaults, which the tests'
+  # tables do on purpose, and of the enum helpers Q_ENUM declares in classes of a test's source.
   add_compile_options($<$<CONFIG:RelWithDebInfo>:-O0> $<$<CONFIG:RelWithDebInfo>:${debug_info}>
-                      $<$<CXX_COMPILER_ID:GNU>:-Winvalid-pch>)
+                      $<$<CXX_COMPILER_ID:GNU>:-Winvalid-pch>
+                      $<$<CXX_COMPILER_ID:Clang>:-Wno-missing-field-initializers>
+                      $<$<CXX_COMPILER_ID:Clang>:-Wno-unused-function>)
   add_compile_definitions(BOOST_SYSTEM_DYN_LINK BOOST_SYSTEM_NO_LIB)
 endfunction()
 

@@ -619,7 +619,8 @@ void ClientCore::onAppsDataReady(uint64_t run, std::shared_ptr<AppsData> appsDat
           if (!app) return std::nullopt;
           return TrackedApp{id, app->name(), app->category()};
         });
-    for (const auto& [id, app] : session().appsRegistry->apps()) {
+    for (const auto& entry : session().appsRegistry->apps()) {
+      App* const app = entry.second;
       if (!app) continue;
       connect(app, &App::enabled, this, [this, app] { onAppStatusChanged(app); });
       connect(app, &App::disabled, this, [this, app] { onAppStatusChanged(app); });

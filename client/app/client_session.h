@@ -14,7 +14,7 @@ class DnsOverride;
 class DomainNameServer;
 class EventService;
 class IconCache;
-class InitialData;
+struct InitialData;
 class NetworkMap;
 class PingMonitor;
 class PingRuleMonitor;

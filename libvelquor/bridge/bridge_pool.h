@@ -68,9 +68,9 @@ struct BridgePoolSocketStartupInfo {
 // Carries one original connection of a game over one or more bridge sockets. Confined to the
 // library's I/O thread, except the destructor. Always owned by a shared pointer. Its sockets read
 // from the bridges and hand it the packets (BridgeSocketReceiver).
-class VELQUOR_API BridgePool : public BridgePoolLog,
-                               public BridgeSocketReceiver,
-                               public std::enable_shared_from_this<BridgePool> {
+class VELQUOR_API BridgePool final : public BridgePoolLog,
+                                     public BridgeSocketReceiver,
+                                     public std::enable_shared_from_this<BridgePool> {
  public:
   using Clock = std::chrono::steady_clock;
   using TimePoint = Clock::time_point;

@@ -32,7 +32,7 @@ TEST(RttChartController, LongWindowsKeepOnePointPerInterval) {
     generator.samples.addSample(static_cast<uint16_t>(20 + (t / 250) % 7), at_ms(t));
   }
   RttChartController controller;
-  controller.setClock([end] { return QDateTime::fromMSecsSinceEpoch(end); });
+  controller.setClock([=] { return QDateTime::fromMSecsSinceEpoch(end); });
   QLineSeries series;
   controller.addSeries(&series, &generator);
   drain_events();
@@ -61,7 +61,7 @@ TEST(RttChartController, ChangeSignalsCarryTheNewValue) {
     generator.samples.addSample(static_cast<uint16_t>(t == end - 5000 ? 80 : 20), at_ms(t));
   }
   RttChartController controller;
-  controller.setClock([end] { return QDateTime::fromMSecsSinceEpoch(end); });
+  controller.setClock([=] { return QDateTime::fromMSecsSinceEpoch(end); });
   QSignalSpy yMax(&controller, &RttChartController::yAxisMaxChanged);
   QSignalSpy yMin(&controller, &RttChartController::yAxisMinChanged);
   QLineSeries series;
@@ -105,7 +105,7 @@ TEST(RttChartController, OneSecondOnEverySeriesMovesTheWindowOnce) {
     second.samples.addSample(30, at_ms(t));
   }
   RttChartController controller;
-  controller.setClock([end] { return QDateTime::fromMSecsSinceEpoch(end); });
+  controller.setClock([=] { return QDateTime::fromMSecsSinceEpoch(end); });
   QLineSeries a;
   QLineSeries b;
   controller.addSeries(&a, &first);

@@ -52,10 +52,11 @@ class Scanner : public ::testing::Test {
       }
     };
     scanner = std::make_unique<ScannerController>(std::move(services));
-    for (auto [signal, name] : {std::pair{&ScannerController::started, "started"},
-                                std::pair{&ScannerController::updated, "updated"},
-                                std::pair{&ScannerController::finished, "finished"}}) {
-      QObject::connect(scanner.get(), signal, scanner.get(),
+    for (const auto& entry : {std::pair{&ScannerController::started, "started"},
+                              std::pair{&ScannerController::updated, "updated"},
+                              std::pair{&ScannerController::finished, "finished"}}) {
+      const char* const name = entry.second;
+      QObject::connect(scanner.get(), entry.first, scanner.get(),
                        [this, name](ScannerController::Test t, const QJsonObject& r) {
                          events.push_back({name, t, r, {}});
                        });
@@ -158,7 +159,8 @@ TEST_F(Scanner, ATestErrorEndsTheReportBeforeTheErrorIsForwarded) {
   const QJsonObject report = last("finished", ScannerController::Dns)->report;
   EXPECT_FALSE(report.contains("result"));
   EXPECT_FALSE(report.contains("error"));
-  EXPECT_EQ(last("error", ScannerController::Dns)->error, "Cannot determine the system DNS servers");
+  EXPECT_EQ(last("error", ScannerController::Dns)->error,
+            "Cannot determine the system DNS servers");
   EXPECT_EQ(scanner->currentTest(), ScannerController::NoTest);
 }
 
@@ -183,7 +185,8 @@ TEST_F(Scanner, ToolSettingsClampAndReset) {
   EXPECT_EQ(storage.internet_diagnostic.mtr_ping_size.value(), 0);
   EXPECT_EQ(size[0][0].toInt(), 1);
 
-  for (const auto& [written, stored] : std::vector<std::pair<int, int>>{{70000, 65535}, {-5, 0}, {443, 443}}) {
+  for (const auto& [written, stored] :
+       std::vector<std::pair<int, int>>{{70000, 65535}, {-5, 0}, {443, 443}}) {
     scanner->setTcpPort(written);
     EXPECT_EQ(scanner->tcpPort(), stored);
   }

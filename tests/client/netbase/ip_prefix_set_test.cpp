@@ -135,7 +135,14 @@ TEST(IpPrefixSet, MergeCopyAndMove) {
   b.clear();
   EXPECT_TRUE(b.empty());
   EXPECT_TRUE(copy.find(make_address("192.168.3.3")));
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wself-assign-overloaded"
+#endif
   copy = copy;
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
   EXPECT_TRUE(copy.find(make_address("2001:db8::1")));
   copy = a;  // assignment replaces the whole content
   EXPECT_FALSE(copy.find(make_address("192.168.3.3")));

@@ -118,10 +118,11 @@ TEST_F(NetworkInterfacesNetnsTest, AddressLinkAndRouteChangesReachTheModelsSigna
     EXPECT_FALSE(model.hasInternetConnection());
 
     // Up again with its default route: online again.
-    before = added.size();
+    before = static_cast<std::size_t>(added.size());
     ASSERT_TRUE(ip(*client, "link set up0 up"));
     ASSERT_TRUE(ip(*client, "route add default via 10.91.0.1 dev up0"));
-    ASSERT_TRUE(wait_for([&] { return online() && added.size() > before; }, 20000));
+    ASSERT_TRUE(wait_for(
+        [&] { return online() && static_cast<std::size_t>(added.size()) > before; }, 20000));
     EXPECT_TRUE(model.hasInternetConnection());
 
     // The default route goes: no internet route, out of the list again.

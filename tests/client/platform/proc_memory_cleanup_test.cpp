@@ -86,6 +86,7 @@ struct Toucher {
       ::unlink(path.c_str());
       long sum = 0;
       for (std::size_t at = 0; at < kTouched; at += 4096) sum += bytes[at];
+      static_cast<void>(sum);
       if (::fork() == 0) {
         // A fork maps none of a file's pages until they are read again.
         for (std::size_t at = 0; at < kTouched; at += 4096) sum += bytes[at];

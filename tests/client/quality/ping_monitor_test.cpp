@@ -120,7 +120,7 @@ class PingMonitorTest : public ::testing::Test {
     publicTargets.defaultServiceHost = QStringLiteral("localhost");
     publicTargets.defaultServicePort = port;
     set_public_targets(publicTargets);
-    PingMonitor::Targets& targets = options.targets.emplace();
+    PingMonitor::Targets& targets = options.targets.emplace(PingMonitor::Targets{});
     targets.lookupTemplate = QStringLiteral("%1") + kIpfixPath;
     targets.reportUrl = QUrl(QStringLiteral("https://localhost:%1").arg(port) + kReportPath);
     targets.gatewayHost = QStringLiteral("127.0.0.1");

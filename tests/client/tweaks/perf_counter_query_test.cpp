@@ -260,8 +260,8 @@ class ProcCountersFixture : public ::testing::Test {
     // user nice system idle iowait irq softirq steal
     write("proc/stat", QByteArray("cpu  ") + QByteArray::number(total_busy) + " 0 0 " +
                            QByteArray::number(total_idle) + " 0 0 0 0 0 0\ncpu0 " +
-                           QByteArray::number(cpu0_busy) + " 0 0 " +
-                           QByteArray::number(cpu0_idle) + " 0 0 0 0\nintr 1 2 3\n");
+                           QByteArray::number(cpu0_busy) + " 0 0 " + QByteArray::number(cpu0_idle) +
+                           " 0 0 0 0\nintr 1 2 3\n");
   }
   std::vector<std::pair<std::wstring, double>> read(const wchar_t* path, std::uint32_t* added) {
     PerformanceCounters::Counter counter = 0;
@@ -275,7 +275,8 @@ class ProcCountersFixture : public ::testing::Test {
     std::vector<PerformanceCounters::Item> items;
     EXPECT_EQ(counters.formatted_counter_array(counter, PerfCounterQuery::kDoubleNoCap100, &items),
               PerformanceCounters::kSuccess);
-    for (const auto& item : items) result.emplace_back(item.name, CounterValue{{}, item.value}.as_double());
+    for (const auto& item : items)
+      result.emplace_back(item.name, CounterValue{{}, item.value}.as_double());
     return result;
   }
 
@@ -326,8 +327,9 @@ TEST_F(ProcCountersFixture, MemoryFrequencyAndGpuFigures) {
   EXPECT_EQ(read(L"\\Memory\\Available MBytes", &added), (Values{{L"", 4096.0}}));
   EXPECT_EQ(read(L"\\Memory\\Available Bytes", &added), (Values{{L"", 4294967296.0}}));
   EXPECT_EQ(read(L"\\Memory\\% Committed Bytes In Use", &added), (Values{{L"", 125.0}}));
-  EXPECT_EQ(read(L"\\Processor Information(*)\\Processor Frequency", &added),
-            (Values{{L"0,0", 3200.0}, {L"0,1", 1600.0}, {L"0,_Total", 2400.0}, {L"_Total", 2400.0}}));
+  EXPECT_EQ(
+      read(L"\\Processor Information(*)\\Processor Frequency", &added),
+      (Values{{L"0,0", 3200.0}, {L"0,1", 1600.0}, {L"0,_Total", 2400.0}, {L"_Total", 2400.0}}));
   EXPECT_EQ(read(kGpuEnginesWide, &added),
             (Values{{L"pid_0_luid_0x00000000_0x00000001_phys_0_eng_0_engtype_3D", 42.0}}));
 }
@@ -365,7 +367,8 @@ TEST(SystemPerformanceCounters, ReadThisMachinesProcessorAndMemory) {
   ScopedCapturedLog log;
   const Platform platform = make_platform(PlatformKind::system, {});
   ASSERT_TRUE(platform.performance_counters);
-  EXPECT_EQ(typeid(*platform.performance_counters), typeid(ProcPerformanceCounters));
+  const PerformanceCounters& counters = *platform.performance_counters;
+  EXPECT_EQ(typeid(counters), typeid(ProcPerformanceCounters));
   PerfCounterQuery query(platform.performance_counters);
   const auto processor = query.add_counter("\\Processor(_Total)\\% Processor Time");
   const auto memory = query.add_counter("\\Memory\\Available MBytes");
@@ -381,7 +384,8 @@ TEST(SystemPerformanceCounters, ReadThisMachinesProcessorAndMemory) {
   EXPECT_GT(available[0].as_large(), 0);
   const Platform sim = make_platform(PlatformKind::sim, {});
   ASSERT_TRUE(sim.performance_counters);
-  EXPECT_EQ(typeid(*sim.performance_counters), typeid(SimPerformanceCounters));
+  const PerformanceCounters& simulated = *sim.performance_counters;
+  EXPECT_EQ(typeid(simulated), typeid(SimPerformanceCounters));
 }
 
 }  // namespace

@@ -649,7 +649,7 @@ TEST_F(BridgePoolSocketTest, UdpPacketsQueuedAfterClosingStayUnsent) {
 // ---- reading ----
 
 // Records what a socket hands over.
-class RecordingReceiver : public BridgeSocketReceiver {
+class RecordingReceiver final : public BridgeSocketReceiver {
  public:
   TimePoint receive_clock() const override { return std::chrono::steady_clock::now(); }
   bool receives_packets() const override { return open; }

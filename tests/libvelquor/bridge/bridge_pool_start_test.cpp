@@ -20,8 +20,6 @@ namespace {
 namespace pp = proxy_protocol;
 namespace codec = velquor_testbed::bridge_codec;
 
-std::string payload_of(std::size_t size, char fill = 'x') { return std::string(size, fill); }
-
 // A TCP "bridge" that only records what the library sends on the first connection.
 class RawTcpBridge {
  public:

@@ -101,7 +101,14 @@ TEST(OutboundPacketBytes, ClonesAndMovesOwnTheirBytes) {
 
   Buffer moved = std::move(copy);
   EXPECT_TRUE(same_bytes(moved, {0xEE, 0xEE, 0xEE, 0xEE, 1}));
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wself-move"
+#endif
   moved = std::move(moved);  // self-assignment keeps the bytes
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
   EXPECT_TRUE(same_bytes(moved, {0xEE, 0xEE, 0xEE, 0xEE, 1}));
 }
 

@@ -36,8 +36,7 @@ class DemoGame {
  public:
   DemoGame(asio::io_context& io, const asio::ip::address& server, uint16_t udp_port,
            uint16_t tcp_port, int rate, Clock::duration session_length)
-      : io_(io),
-        udp_target_(server, udp_port),
+      : udp_target_(server, udp_port),
         tcp_target_(server, tcp_port),
         period_(std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / rate),
         session_length_(session_length),
@@ -192,7 +191,6 @@ class DemoGame {
     });
   }
 
-  asio::io_context& io_;
   const asio::ip::udp::endpoint udp_target_;
   const asio::ip::tcp::endpoint tcp_target_;
   const Clock::duration period_;

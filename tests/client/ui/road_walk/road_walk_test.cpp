@@ -36,7 +36,6 @@ QString demo_value(const char* key) {
 constexpr quint32 kCheckBox = 7;
 constexpr quint32 kLabel = 29;
 constexpr quint32 kPasswordText = 40;
-constexpr quint32 kPushButton = 43;
 constexpr quint32 kEntry = 61;
 
 Match text(const QString& words) { return Match{words, false, 0, {}}; }
@@ -111,8 +110,6 @@ void walk_login(Road& road) {
 
 // The side bar's entries, by their icons' code points.
 Match sidebar(char16_t glyph) { return Match{QString(QChar(glyph)), true, 0, QRect(0, 60, 80, 700)}; }
-constexpr char16_t kHome = 0xf015;
-constexpr char16_t kConnections = 0xf8dd;
 constexpr char16_t kLibrary = 0xe196;
 constexpr char16_t kAnalyzer = 0xf8da;
 constexpr char16_t kBoost = 0xe0fe;
