@@ -6,6 +6,7 @@
 
 #include <memory>
 #include "client/diagnostics/diagnostics_controller.h"
+#include "client/diagnostics/diagnostics_log_model.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/rtt_chart_controller.h"
 #include "client/diagnostics/series_points.h"
@@ -108,6 +109,7 @@ QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
 void register_diagnostics_qml_types(DiagnosticsQmlServicesSource source) {
   Services::set(std::move(source), [] {
     register_creatable_qml_type<RttChartController>("RttChartController");
+    register_creatable_qml_type<DiagnosticsLogModel>("DiagnosticsLogModel");
     qmlRegisterSingletonType<SeriesPoints>(
         "velquor", 1, 0, "SeriesPoints",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new SeriesPoints(); });

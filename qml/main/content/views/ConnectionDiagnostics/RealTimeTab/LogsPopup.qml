@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import DiagnosticsLogModel
 import velquor
 
 // The monitoring log of one target of one interface: a side panel with the session's figures
@@ -25,7 +26,6 @@ Popup {
     y: parent ? parent.y - navbarLoader.height : 0
     padding: 0
 
-    onDiagnosticsSeverChanged: impl.showFilteredLogs()
     onClosed: impl.closingCleanup()
 
     background: Rectangle {
@@ -62,16 +62,21 @@ Popup {
         }
     }
 
+    // The rows and the filter's minute choices, kept by the model as the server's log and filter
+    // change: the panel asks only for the rows it shows.
+    DiagnosticsLogModel {
+        id: logModel
+
+        objectName: "logModel"
+        server: logsPopupRoot.diagnosticsSever ? logsPopupRoot.diagnosticsSever : null
+
+        onRebuilt: statisticsListView.positionViewAtEnd()
+        onLineAppended: statisticsListView.positionViewAtEnd()
+    }
+
     QtObject {
         id: impl
 
-        property var logData: []
-        // The server's line objects behind the rows, in the same order.
-        property var rowLines: []
-        // Where the rows begin in both arrays: the oldest line leaves with every new one once the
-        // server's log is full, and taking it off the front of a long array would move every
-        // other entry each time. The arrays are cut down now and then instead.
-        property int head: 0
         // The session's two boxes of key and value rows.
         readonly property var sessionBoxes: [
             logsPopupRoot.interfaceData && logsPopupRoot.diagnosticsSever ? [
@@ -86,142 +91,12 @@ Popup {
                 { label: qsTr("Average ping"), val: logsPopupRoot.diagnosticsSever.avgPing }
             ] : []
         ]
-        readonly property ListModel rows: ListModel {}
-        property var formattedDateTimeModel: impl.getFormattedDateTimeModel()
-        // Rows per minute text, to drop a minute when its last row leaves.
-        property var minuteCounts: ({})
         readonly property bool noFilters: !logsPopupRoot.diagnosticsSever
                                           || logsPopupRoot.diagnosticsSever.filterNumber === 0
         readonly property bool rangeIsValid: impl.selectedFromTimestamp === 0 || impl.selectedToTimestamp === 0
                                              || impl.selectedFromTimestamp <= impl.selectedToTimestamp
         property int selectedFromTimestamp: 0
         property int selectedToTimestamp: 0
-        property bool closing: false
-
-        // The server whose log the rows hold, so that the list's completion does not build
-        // them a second time.
-        property var builtFor: null
-
-        function minuteText(time) {
-            return Qt.formatDateTime(new Date(time * 1000), "dd/MM/yyyy HH:mm");
-        }
-
-        function showFilteredLogs() {
-            var server = logsPopupRoot.diagnosticsSever;
-            if (!server)
-                return;
-            var lines = server.log;
-            var data = [];
-            var objects = [];
-            var rows = [];
-            for (var i = 0; i < lines.length; ++i) {
-                var row = { time: lines[i].time, message: lines[i].message };
-                data.push(row);
-                objects.push(lines[i]);
-                rows.push(row);
-            }
-            impl.logData = data;
-            impl.rowLines = objects;
-            impl.head = 0;
-            impl.rows.clear();
-            impl.rows.append(rows);
-            impl.builtFor = server;
-            impl.updateLogsView();
-        }
-
-        function pushLog(line) {
-            var row = { time: line.time, message: line.message };
-            impl.logData.push(row);
-            impl.rowLines.push(line);
-            impl.rows.append(row);
-        }
-
-        function updateLogsView() {
-            statisticsListView.positionViewAtEnd();
-            impl.updateFormattedDateTimeModel();
-        }
-
-        function getFormattedDateTimeModel() {
-            var entries = [];
-            var counts = {};
-            // Lines come oldest first, many to a minute: the text is formatted once per minute.
-            var lastMinute = NaN;
-            var text = "";
-            for (var i = impl.head; i < impl.logData.length; ++i) {
-                var t = impl.logData[i].time;
-                var minute = Math.floor(t / 60);
-                if (minute !== lastMinute) {
-                    lastMinute = minute;
-                    text = impl.minuteText(t);
-                }
-                if (counts[text] !== undefined) {
-                    counts[text] += 1;
-                    continue;
-                }
-                counts[text] = 1;
-                var start = Math.floor(t / 60) * 60;
-                entries.push({ time: text, fromTime: start, toTime: start + 59 });
-            }
-            impl.minuteCounts = counts;
-            return entries;
-        }
-
-        function updateFormattedDateTimeModel() {
-            impl.formattedDateTimeModel = impl.getFormattedDateTimeModel();
-        }
-
-        // A new line that passes the filter joins the end; its minute joins the choices when new.
-        function appendLine(line) {
-            var server = logsPopupRoot.diagnosticsSever;
-            if (!server || !server.isShown(line))
-                return;
-            impl.pushLog(line);
-            statisticsListView.positionViewAtEnd();
-            var text = impl.minuteText(line.time);
-            if (impl.minuteCounts[text] !== undefined) {
-                impl.minuteCounts[text] += 1;
-                return;
-            }
-            impl.minuteCounts[text] = 1;
-            var start = Math.floor(line.time / 60) * 60;
-            var entries = impl.formattedDateTimeModel.slice();
-            entries.push({ time: text, fromTime: start, toTime: start + 59 });
-            impl.formattedDateTimeModel = entries;
-        }
-
-        // A line the server let go (its log keeps the newest lines) leaves the list too.
-        function dropLine(line) {
-            var head = impl.head;
-            var at = impl.rowLines.indexOf(line, head);
-            if (at < 0)
-                return;
-            var text = impl.minuteText(impl.logData[at].time);
-            if (at === head) {
-                impl.rowLines[at] = null;
-                impl.logData[at] = null;
-                impl.head = head + 1;
-                if (impl.head >= 1024 && impl.head * 2 >= impl.rowLines.length) {
-                    impl.rowLines = impl.rowLines.slice(impl.head);
-                    impl.logData = impl.logData.slice(impl.head);
-                    impl.head = 0;
-                }
-            } else {
-                impl.rowLines.splice(at, 1);
-                impl.logData.splice(at, 1);
-            }
-            impl.rows.remove(at - head);
-            if (impl.minuteCounts[text] !== undefined && --impl.minuteCounts[text] === 0) {
-                delete impl.minuteCounts[text];
-                impl.formattedDateTimeModel = impl.formattedDateTimeModel.filter(function (entry) {
-                    return entry.time !== text;
-                });
-            }
-        }
-
-        function scheduleRebuild() {
-            if (!impl.closing)
-                Qt.callLater(impl.showFilteredLogs);
-        }
 
         function getProtocolStringFromEnum(enumValue) {
             if (enumValue === DiagnosticsController.Protocol.Icmp)
@@ -239,42 +114,12 @@ Popup {
             var server = logsPopupRoot.diagnosticsSever;
             if (!server)
                 return;
-            impl.closing = true;
+            // The filter is cleared below: the closing panel lists nothing more.
+            logModel.followsFilter = false;
             server.logFromTimestamp = 0;
             server.logToTimestamp = 0;
             server.onlyPacketLoss = false;
             server.onlyPingSuccessful = false;
-        }
-    }
-
-    Connections {
-        target: logsPopupRoot.diagnosticsSever ? logsPopupRoot.diagnosticsSever : null
-        ignoreUnknownSignals: true
-
-        function onMessageLogged(line) {
-            if (!line || line.time === undefined || line.message === undefined)
-                return;
-            impl.appendLine(line);
-        }
-
-        function onLineRemoved(line) {
-            impl.dropLine(line);
-        }
-
-        function onOnlyPacketLossChanged() {
-            impl.scheduleRebuild();
-        }
-
-        function onOnlyPingSuccessfulChanged() {
-            impl.scheduleRebuild();
-        }
-
-        function onLogFromTimestampChanged() {
-            impl.scheduleRebuild();
-        }
-
-        function onLogToTimestampChanged() {
-            impl.scheduleRebuild();
         }
     }
 
@@ -532,15 +377,7 @@ Popup {
             Layout.rightMargin: 24 * logsPopupRoot._r
             Layout.bottomMargin: 24 * logsPopupRoot._r
 
-            Component.onCompleted: {
-                var server = logsPopupRoot.diagnosticsSever;
-                if (!server)
-                    return;
-                if (impl.builtFor === server)
-                    statisticsListView.positionViewAtEnd();
-                else
-                    impl.showFilteredLogs();
-            }
+            Component.onCompleted: statisticsListView.positionViewAtEnd()
 
             ColumnLayout {
                 anchors.fill: parent
@@ -653,7 +490,7 @@ Popup {
                         height: listFrame.height - 2 * 8 * logsPopupRoot._r
                         clip: true
                         spacing: 16 * logsPopupRoot._r
-                        model: impl.rows
+                        model: logModel
 
                         displaced: Transition {
                             NumberAnimation {
@@ -722,23 +559,25 @@ Popup {
             Popup {
                 id: filterPopup
 
+                // The controls are made the first time the filter opens and kept for the rest of
+                // the viewing: the panel's first frame does not wait for them.
+                property bool made: false
+
                 function clear() {
-                    _packetLossToggle.isSelected = false;
-                    _pingToggle.isSelected = false;
-                    _timeFrom.displayText = "";
-                    _timeTo.displayText = "";
+                    if (filterControls.item)
+                        filterControls.item.clear();
                     impl.selectedFromTimestamp = 0;
                     impl.selectedToTimestamp = 0;
                 }
 
                 function apply() {
                     var server = logsPopupRoot.diagnosticsSever;
-                    if (!server)
+                    if (!server || !filterControls.item)
                         return;
                     server.logFromTimestamp = impl.selectedFromTimestamp;
                     server.logToTimestamp = impl.selectedToTimestamp;
-                    server.onlyPacketLoss = _packetLossToggle.isSelected;
-                    server.onlyPingSuccessful = _pingToggle.isSelected;
+                    server.onlyPacketLoss = filterControls.item.onlyPacketLoss;
+                    server.onlyPingSuccessful = filterControls.item.onlyPingSuccessful;
                     TrackManager.track(TrackReasons.NETWORK_ANALYZER_REAL_TIME_MONITORING_FILTER_LOGS_CLICKED);
                     filterPopup.close();
                 }
@@ -752,224 +591,247 @@ Popup {
                 y: Math.min(24 * logsPopupRoot._r, logsArea.height - 8 - filterPopup.height)
                 height: filterBg.implicitHeight
 
+                onAboutToShow: filterPopup.made = true
+
                 background: Rectangle {
                     id: filterBg
 
                     radius: 8
                     color: "#191D24"
-                    implicitHeight: filterLayout.implicitHeight
+                    implicitHeight: filterControls.implicitHeight
+
+                    Loader {
+                        id: filterControls
+
+                        active: filterPopup.made
+                        sourceComponent: filterLayoutComponent
+                    }
+                }
+            }
+
+            Component {
+                id: filterLayoutComponent
+
+                ColumnLayout {
+                    id: filterLayout
+
+                    readonly property bool onlyPacketLoss: _packetLossToggle.isSelected
+                    readonly property bool onlyPingSuccessful: _pingToggle.isSelected
+
+                    function clear() {
+                        _packetLossToggle.isSelected = false;
+                        _pingToggle.isSelected = false;
+                        _timeFrom.displayText = "";
+                        _timeTo.displayText = "";
+                    }
+
+                    width: filterPopup.width
+                    spacing: 0
+
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 56
+
+                        Text {
+                            anchors.left: parent.left
+                            anchors.leftMargin: 24
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Filter by")
+                            color: "#EBECED"
+                            font.family: "Ubuntu"
+                            font.pixelSize: 18
+                            font.weight: 600
+                        }
+                    }
+
+                    Rectangle {
+                        color: "#242933"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 1
+                    }
 
                     ColumnLayout {
-                        id: filterLayout
+                        spacing: 16
+                        Layout.fillWidth: true
+                        Layout.topMargin: 20
+                        Layout.bottomMargin: 20
+                        Layout.leftMargin: 24
+                        Layout.rightMargin: 24
 
-                        width: filterPopup.width
-                        spacing: 0
+                        Text {
+                            text: qsTr("And/or")
+                            color: "#EBECED"
+                            font.family: "Ubuntu"
+                            font.pixelSize: 14
+                            font.weight: 500
+                        }
 
-                        Item {
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: 56
+                        Row {
+                            spacing: 8
 
-                            Text {
-                                anchors.left: parent.left
-                                anchors.leftMargin: 24
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: qsTr("Filter by")
-                                color: "#EBECED"
-                                font.family: "Ubuntu"
-                                font.pixelSize: 18
-                                font.weight: 600
+                            ChipComponent {
+                                id: _packetLossToggle
+
+                                objectName: "packetLossChip"
+                                height: 34
+                                text: qsTr("Packet loss")
+                                isSelected: logsPopupRoot.diagnosticsSever
+                                            ? logsPopupRoot.diagnosticsSever.onlyPacketLoss : false
+                                onClicked: _packetLossToggle.isSelected = !_packetLossToggle.isSelected
+                            }
+
+                            ChipComponent {
+                                id: _pingToggle
+
+                                objectName: "pingSuccessfulChip"
+                                height: 34
+                                visible: false
+                                text: qsTr("Ping successful")
+                                isSelected: logsPopupRoot.diagnosticsSever
+                                            ? logsPopupRoot.diagnosticsSever.onlyPingSuccessful : false
+                                onClicked: _pingToggle.isSelected = !_pingToggle.isSelected
                             }
                         }
 
-                        Rectangle {
-                            color: "#242933"
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: 1
-                        }
-
-                        ColumnLayout {
-                            spacing: 16
-                            Layout.fillWidth: true
-                            Layout.topMargin: 20
-                            Layout.bottomMargin: 20
-                            Layout.leftMargin: 24
-                            Layout.rightMargin: 24
-
-                            Text {
-                                text: qsTr("And/or")
-                                color: "#EBECED"
-                                font.family: "Ubuntu"
-                                font.pixelSize: 14
-                                font.weight: 500
-                            }
-
-                            Row {
-                                spacing: 8
-
-                                ChipComponent {
-                                    id: _packetLossToggle
-
-                                    objectName: "packetLossChip"
-                                    height: 34
-                                    text: qsTr("Packet loss")
-                                    isSelected: logsPopupRoot.diagnosticsSever
-                                                ? logsPopupRoot.diagnosticsSever.onlyPacketLoss : false
-                                    onClicked: _packetLossToggle.isSelected = !_packetLossToggle.isSelected
-                                }
-
-                                ChipComponent {
-                                    id: _pingToggle
-
-                                    objectName: "pingSuccessfulChip"
-                                    height: 34
-                                    visible: false
-                                    text: qsTr("Ping successful")
-                                    isSelected: logsPopupRoot.diagnosticsSever
-                                                ? logsPopupRoot.diagnosticsSever.onlyPingSuccessful : false
-                                    onClicked: _pingToggle.isSelected = !_pingToggle.isSelected
-                                }
-                            }
-
-                            Text {
-                                text: qsTr("Date/time")
-                                color: "#EBECED"
-                                font.family: "Ubuntu"
-                                font.pixelSize: 14
-                                font.weight: 500
-                            }
-
-                            RowLayout {
-                                spacing: 16
-                                Layout.fillWidth: true
-
-                                component MinuteBox: VQComboBoxWide {
-                                    topTextColor: "#878D97"
-                                    topTextMargin: -16
-                                    implicitHeight: 48
-                                    backgroundColor: "#242933"
-                                    model: impl.formattedDateTimeModel
-                                    textRole: "time"
-                                    indicateCurrentIndex: false
-                                    displayText: ""
-                                    popup.height: Math.min(100, popup.implicitHeight)
-                                    Layout.fillWidth: true
-                                    Layout.preferredWidth: 1
-                                    Layout.preferredHeight: 48
-                                }
-
-                                MinuteBox {
-                                    id: _timeFrom
-
-                                    objectName: "timeFromBox"
-                                    topText: qsTr("From")
-                                    currentIndex: 0
-
-                                    onActivated: function (index) {
-                                        _timeFrom.displayText = _timeFrom.currentText;
-                                        var entry = impl.formattedDateTimeModel[index];
-                                        impl.selectedFromTimestamp = entry && entry.fromTime ? entry.fromTime : 0;
-                                    }
-                                }
-
-                                MinuteBox {
-                                    id: _timeTo
-
-                                    objectName: "timeToBox"
-                                    topText: qsTr("To")
-                                    currentIndex: impl.formattedDateTimeModel.length - 1
-
-                                    onActivated: function (index) {
-                                        _timeTo.displayText = _timeTo.currentText;
-                                        var entry = impl.formattedDateTimeModel[index];
-                                        impl.selectedToTimestamp = entry && entry.toTime ? entry.toTime : 0;
-                                    }
-                                }
-                            }
-
-                            InlineMessage {
-                                objectName: "rangeMessage"
-                                messageType: InlineMessage.Type.Error
-                                spacing: 8
-                                text: qsTr("\"To\" must be after \"from\".")
-                                visible: !impl.rangeIsValid
-                                Layout.fillWidth: true
-                                Layout.preferredHeight: implicitHeight
-                            }
-                        }
-
-                        Rectangle {
-                            color: "#242933"
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: 1
+                        Text {
+                            text: qsTr("Date/time")
+                            color: "#EBECED"
+                            font.family: "Ubuntu"
+                            font.pixelSize: 14
+                            font.weight: 500
                         }
 
                         RowLayout {
                             spacing: 16
                             Layout.fillWidth: true
-                            Layout.preferredHeight: 72
-                            Layout.leftMargin: 24
-                            Layout.rightMargin: 24
 
-                            Item {
+                            component MinuteBox: VQComboBoxWide {
+                                topTextColor: "#878D97"
+                                topTextMargin: -16
+                                implicitHeight: 48
+                                backgroundColor: "#242933"
+                                model: logModel.minutes
+                                textRole: "time"
+                                indicateCurrentIndex: false
+                                displayText: ""
+                                popup.height: Math.min(100, popup.implicitHeight)
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                Layout.preferredHeight: 48
                             }
 
-                            Button {
-                                id: clearButton
+                            MinuteBox {
+                                id: _timeFrom
 
-                                objectName: "clearFilterButton"
-                                text: qsTr("Clear all")
-                                topPadding: 10
-                                bottomPadding: 10
-                                leftPadding: 15
-                                rightPadding: 15
+                                objectName: "timeFromBox"
+                                topText: qsTr("From")
+                                currentIndex: 0
+
+                                onActivated: function (index) {
+                                    _timeFrom.displayText = _timeFrom.currentText;
+                                    var entry = logModel.minuteAt(index);
+                                    impl.selectedFromTimestamp = entry && entry.fromTime ? entry.fromTime : 0;
+                                }
+                            }
+
+                            MinuteBox {
+                                id: _timeTo
+
+                                objectName: "timeToBox"
+                                topText: qsTr("To")
+                                currentIndex: logModel.minuteCount - 1
+
+                                onActivated: function (index) {
+                                    _timeTo.displayText = _timeTo.currentText;
+                                    var entry = logModel.minuteAt(index);
+                                    impl.selectedToTimestamp = entry && entry.toTime ? entry.toTime : 0;
+                                }
+                            }
+                        }
+
+                        InlineMessage {
+                            objectName: "rangeMessage"
+                            messageType: InlineMessage.Type.Error
+                            spacing: 8
+                            text: qsTr("\"To\" must be after \"from\".")
+                            visible: !impl.rangeIsValid
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: implicitHeight
+                        }
+                    }
+
+                    Rectangle {
+                        color: "#242933"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 1
+                    }
+
+                    RowLayout {
+                        spacing: 16
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 72
+                        Layout.leftMargin: 24
+                        Layout.rightMargin: 24
+
+                        Item {
+                            Layout.fillWidth: true
+                        }
+
+                        Button {
+                            id: clearButton
+
+                            objectName: "clearFilterButton"
+                            text: qsTr("Clear all")
+                            topPadding: 10
+                            bottomPadding: 10
+                            leftPadding: 15
+                            rightPadding: 15
+                            font.weight: Font.DemiBold
+                            font.pixelSize: 16
+                            palette.buttonText: "#EBECED"
+
+                            background: Rectangle {
+                                radius: 4
+                                color: clearButton.hovered ? "#242933" : "transparent"
+                            }
+
+                            HoverHandler {
+                                cursorShape: Qt.PointingHandCursor
+                            }
+
+                            onClicked: filterPopup.clear()
+                        }
+
+                        Button {
+                            id: doneButton
+
+                            objectName: "doneFilterButton"
+                            topPadding: 10
+                            bottomPadding: 10
+                            leftPadding: 15
+                            rightPadding: 15
+                            enabled: impl.rangeIsValid
+
+                            contentItem: Text {
+                                text: qsTr("Done")
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                font.family: "Ubuntu"
                                 font.weight: Font.DemiBold
                                 font.pixelSize: 16
-                                palette.buttonText: "#EBECED"
-
-                                background: Rectangle {
-                                    radius: 4
-                                    color: clearButton.hovered ? "#242933" : "transparent"
-                                }
-
-                                HoverHandler {
-                                    cursorShape: Qt.PointingHandCursor
-                                }
-
-                                onClicked: filterPopup.clear()
+                                color: doneButton.enabled ? "#EBECED" : "#555C68"
                             }
 
-                            Button {
-                                id: doneButton
-
-                                objectName: "doneFilterButton"
-                                topPadding: 10
-                                bottomPadding: 10
-                                leftPadding: 15
-                                rightPadding: 15
-                                enabled: impl.rangeIsValid
-
-                                contentItem: Text {
-                                    text: qsTr("Done")
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.family: "Ubuntu"
-                                    font.weight: Font.DemiBold
-                                    font.pixelSize: 16
-                                    color: doneButton.enabled ? "#EBECED" : "#555C68"
-                                }
-
-                                background: Rectangle {
-                                    radius: 4
-                                    color: !doneButton.enabled ? "#242933" : doneButton.hovered ? "#EC4046" : "#F52929"
-                                }
-
-                                HoverHandler {
-                                    cursorShape: doneButton.enabled ? Qt.PointingHandCursor : Qt.ForbiddenCursor
-                                }
-
-                                onClicked: filterPopup.apply()
+                            background: Rectangle {
+                                radius: 4
+                                color: !doneButton.enabled ? "#242933" : doneButton.hovered ? "#EC4046" : "#F52929"
                             }
+
+                            HoverHandler {
+                                cursorShape: doneButton.enabled ? Qt.PointingHandCursor : Qt.ForbiddenCursor
+                            }
+
+                            onClicked: filterPopup.apply()
                         }
                     }
                 }
