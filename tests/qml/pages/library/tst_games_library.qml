@@ -344,14 +344,26 @@ TestCase {
     }
 
     // The tiles a search shows, the games' own: those of the games the search hid are taken for
-    // the games it shows again, and each shows its own game's name, badge and icon (the default
-    // while the cache has not got the game's icon), never those of the game it showed before.
+    // the games it shows again, and the rows move when a game is turned on or off; each tile
+    // shows its own game's name, badge and icon (the default while the cache has not got the
+    // game's icon), never those of the game it showed before.
     function test_tilesTakenForOtherGamesShowTheirOwn() {
         var model = grid.model;
         var defaultIcon = "qrc:/qt/qml/velquor/content/assets/images/default-game-icon.png";
-        var steps = ["arena", "", "racing", "zzz", ""];
+        var steps = ["arena", "", "racing", "zzz", "", "on", "off"];
         for (var s = 0; s < steps.length; ++s) {
-            search.text = steps[s];
+            if (steps[s] === "on" || steps[s] === "off") {
+                // A game turned on moves ahead of those that are off, and back.
+                if (steps[s] === "on") {
+                    compare(LibraryTest.enableGame(5003, 100), "");
+                } else {
+                    page.disableApp(5003);
+                }
+                tryVerify(function () { return (model.data(model.index(0, 0), AppsModel.Id) === 5003) === (steps[s] === "on"); }, 5000,
+                          "the game " + steps[s] + " first");
+            } else {
+                search.text = steps[s];
+            }
             grid.forceLayout();
             var shown = 0;
             var children = grid.contentItem.children;

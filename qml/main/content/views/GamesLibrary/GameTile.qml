@@ -10,8 +10,11 @@ import velquor
 Rectangle {
     id: gameModelImageColumn
 
-    // The delegate's row of the library's catalogue view.
+    // The delegate's row of the library's catalogue view, and the two roles every tile shows
+    // read as typed values.
     required property var model
+    required property string name
+    required property string icon
     required property int index
     required property GridView grid
     required property var letterIndex
@@ -75,7 +78,7 @@ Rectangle {
         objectName: "gameImage"
         width: 53 * resizeAspectRatio
         height: gameImage.width
-        iconSource: gameModelImageColumn.model.icon
+        iconSource: gameModelImageColumn.icon
         anchors.top: parent.top
         anchors.topMargin: 12
         anchors.horizontalCenter: parent.horizontalCenter
@@ -100,7 +103,7 @@ Rectangle {
 
             objectName: "modelNameText"
             width: gameModelImageColumn.width
-            text: gameModelImageColumn.model.name
+            text: gameModelImageColumn.name
             textFormat: Text.PlainText
             font.pixelSize: 14
             color: "#878D97"
