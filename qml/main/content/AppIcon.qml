@@ -1,8 +1,9 @@
 import QtQuick
 import velquor
 
-// A game's or application's icon: the built-in default shows at once, the icon controller sets
-// the real one when the cache has it, and an address that fails to load falls back to the default.
+// A game's or application's icon: the icon controller sets the real one at once when the cache
+// has it, the built-in default shows until then, and an address that fails to load falls back to
+// the default.
 Image {
     id: icon
 
@@ -15,13 +16,17 @@ Image {
     fillMode: Image.PreserveAspectFit
     sourceSize.width: icon.width
     sourceSize.height: icon.width
-    source: icon.defaulAppIcon
 
+    // A new app icon that the cache does not have yet shows the default until its download ends,
+    // not the icon of the source before (a tile that the library's grid takes for another game).
     onIconSourceChanged: {
-        if (icon.componentLoaded)
-            AppIconsController.load(icon.iconSource, icon);
-        else
+        if (!icon.componentLoaded) {
             icon.loadIconAfterComponentLoad = true;
+            return;
+        }
+        AppIconsController.load(icon.iconSource, icon);
+        if (icon.iconSource.startsWith("image://appicon/") && String(icon.source) !== icon.iconSource)
+            icon.source = icon.defaulAppIcon;
     }
 
     onStatusChanged: {
@@ -29,9 +34,13 @@ Image {
             icon.source = icon.defaulAppIcon;
     }
 
+    // The default is read only for an icon that the controller does not set at once: a grid of
+    // icons from the cache would load each picture twice.
     Component.onCompleted: {
         icon.componentLoaded = true;
         if (icon.loadIconAfterComponentLoad)
             AppIconsController.load(icon.iconSource, icon);
+        if (String(icon.source) === "")
+            icon.source = icon.defaulAppIcon;
     }
 }

@@ -343,6 +343,49 @@ TestCase {
         compare(GameRequestController.model.rowCount(), 0);
     }
 
+    // The tiles a search shows, the games' own: those of the games the search hid are taken for
+    // the games it shows again, and the rows move when a game is turned on or off; each tile
+    // shows its own game's name, badge and icon (the default while the cache has not got the
+    // game's icon), never those of the game it showed before.
+    function test_tilesTakenForOtherGamesShowTheirOwn() {
+        var model = grid.model;
+        var defaultIcon = "qrc:/qt/qml/velquor/content/assets/images/default-game-icon.png";
+        var steps = ["arena", "", "racing", "zzz", "", "on", "off"];
+        for (var s = 0; s < steps.length; ++s) {
+            if (steps[s] === "on" || steps[s] === "off") {
+                // A game turned on moves ahead of those that are off, and back.
+                if (steps[s] === "on") {
+                    compare(LibraryTest.enableGame(5003, 100), "");
+                } else {
+                    page.disableApp(5003);
+                }
+                tryVerify(function () { return (model.data(model.index(0, 0), AppsModel.Id) === 5003) === (steps[s] === "on"); }, 5000,
+                          "the game " + steps[s] + " first");
+            } else {
+                search.text = steps[s];
+            }
+            grid.forceLayout();
+            var shown = 0;
+            var children = grid.contentItem.children;
+            for (var i = 0; i < children.length; ++i) {
+                var item = children[i];
+                // Tiles put aside, or on their way out, show no row.
+                if (!item.visible || item.index < 0 || String(item.objectName).indexOf("gameTile_") !== 0)
+                    continue;
+                var row = model.index(item.index, 0);
+                var id = model.data(row, AppsModel.Id);
+                var tag = "\"" + steps[s] + "\", row " + item.index + ": ";
+                compare(item.objectName, "gameTile_" + id, tag + "the tile's name");
+                compare(shell.findByObjectName(item, "modelNameText").text, model.data(row, AppsModel.Name), tag + "the game's name");
+                compare(shell.findByObjectName(item, "enabledBadge").visible, model.data(row, AppsModel.Enabled), tag + "the badge");
+                var icon = String(shell.findByObjectName(item, "gameImage").source);
+                verify(icon === model.data(row, AppsModel.Icon) || icon === defaultIcon, tag + "the icon " + icon);
+                ++shown;
+            }
+            verify(shown <= model.rowCount() && shown >= Math.min(model.rowCount(), 20), "\"" + steps[s] + "\": " + shown + " tiles shown");
+        }
+    }
+
     function test_theMenuOfAGameThatIsOffOnlyConfigures() {
         var target = tile(6001);
         var menu = openMenu(target);

@@ -10,8 +10,11 @@ import velquor
 Rectangle {
     id: gameModelImageColumn
 
-    // The delegate's row of the library's catalogue view.
+    // The delegate's row of the library's catalogue view, and the two roles every tile shows
+    // read as typed values.
     required property var model
+    required property string name
+    required property string icon
     required property int index
     required property GridView grid
     required property var letterIndex
@@ -23,6 +26,9 @@ Rectangle {
     readonly property bool isFullyVisible: gameModelImageColumn.yoff > gameModelImageColumn.grid.y + gameModelImageColumn.grid.height - 260
                                            && gameModelImageColumn.yoff < gameModelImageColumn.grid.y + gameModelImageColumn.grid.height - 130
     property bool menuOpened: false
+    // The tile's menu, made at its first opening: a grid of thousands of games scrolls and filters
+    // without a menu per tile.
+    property Menu menuThreeDots: null
 
     signal openRequested(var payload)
     signal ftueRequested(var payload)
@@ -46,9 +52,11 @@ Rectangle {
 
     // A tile the grid keeps for another game later goes without its menu.
     GridView.onPooled: {
-        if (menuLoader.item)
-            menuLoader.item.close();
-        menuLoader.active = false;
+        if (gameModelImageColumn.menuThreeDots) {
+            gameModelImageColumn.menuThreeDots.close();
+            gameModelImageColumn.menuThreeDots.destroy();
+            gameModelImageColumn.menuThreeDots = null;
+        }
         gameModelImageColumn.menuOpened = false;
     }
 
@@ -64,81 +72,75 @@ Rectangle {
         gameModelImageColumn.letterIndex.updateCurrentLetterIndex(letter);
     }
 
-    Item {
-        id: tileContent
+    AppIcon {
+        id: gameImage
 
-        anchors.fill: parent
+        objectName: "gameImage"
+        width: 53 * resizeAspectRatio
+        height: gameImage.width
+        iconSource: gameModelImageColumn.icon
+        anchors.top: parent.top
+        anchors.topMargin: 12
+        anchors.horizontalCenter: parent.horizontalCenter
 
-        AppIcon {
-            id: gameImage
-
-            width: 53 * resizeAspectRatio
-            height: gameImage.width
-            iconSource: gameModelImageColumn.model.icon
+        Rectangle {
+            objectName: "enabledBadge"
+            width: 16 * resizeAspectRatio
+            height: width
+            radius: width / 2
+            color: "#4EEFB5"
+            border.width: 2
+            border.color: "#000000"
+            visible: gameModelImageColumn.model.enabled
             anchors.top: parent.top
-            anchors.topMargin: 12
-            anchors.horizontalCenter: parent.horizontalCenter
-
-            Rectangle {
-                objectName: "enabledBadge"
-                width: 16 * resizeAspectRatio
-                height: width
-                radius: width / 2
-                color: "#4EEFB5"
-                border.width: 2
-                border.color: "#000000"
-                visible: gameModelImageColumn.model.enabled
-                anchors.top: parent.top
-                anchors.topMargin: -5
-                anchors.right: parent.right
-                anchors.rightMargin: -5
-            }
-
-            Text {
-                id: modelNameText
-
-                objectName: "modelNameText"
-                width: gameModelImageColumn.width
-                text: gameModelImageColumn.model.name
-                textFormat: Text.PlainText
-                font.pixelSize: 14
-                color: "#878D97"
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                anchors.top: parent.bottom
-                anchors.topMargin: 10
-                anchors.horizontalCenter: parent.horizontalCenter
-            }
+            anchors.topMargin: -5
+            anchors.right: parent.right
+            anchors.rightMargin: -5
         }
 
-        MouseArea {
-            id: appMouseArea
+        Text {
+            id: modelNameText
 
-            objectName: "appMouseArea"
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: {
-                const payload = gameModelImageColumn.payload();
-                console.log("FTUE SEND: " + JSON.stringify(payload));
-                if (gameModelImageColumn.tutorialRunning) {
-                    gameModelImageColumn.ftueRequested(payload);
-                    return;
-                }
-                const menuWasOpen = gameModelImageColumn.menuOpened;
-                gameModelImageColumn.menuOpened = false;
-                if (!menuWasOpen)
-                    gameModelImageColumn.openRequested(payload);
-            }
+            objectName: "modelNameText"
+            width: gameModelImageColumn.width
+            text: gameModelImageColumn.name
+            textFormat: Text.PlainText
+            font.pixelSize: 14
+            color: "#878D97"
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            anchors.top: parent.bottom
+            anchors.topMargin: 10
+            anchors.horizontalCenter: parent.horizontalCenter
         }
     }
 
-    Rectangle {
+    MouseArea {
+        id: appMouseArea
+
+        objectName: "appMouseArea"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
+            const payload = gameModelImageColumn.payload();
+            console.log("FTUE SEND: " + JSON.stringify(payload));
+            if (gameModelImageColumn.tutorialRunning) {
+                gameModelImageColumn.ftueRequested(payload);
+                return;
+            }
+            const menuWasOpen = gameModelImageColumn.menuOpened;
+            gameModelImageColumn.menuOpened = false;
+            if (!menuWasOpen)
+                gameModelImageColumn.openRequested(payload);
+        }
+    }
+
+    Item {
         width: 10
         height: 15
-        color: "transparent"
         anchors.top: parent.top
         anchors.topMargin: 15
         anchors.right: parent.right
@@ -173,129 +175,123 @@ Rectangle {
             enabled: !gameModelImageColumn.tutorialRunning
             onClicked: function (mouse) {
                 // At the pointer: the press's own position, which synthesised presses share.
-                menuLoader.active = true;
+                if (!gameModelImageColumn.menuThreeDots)
+                    gameModelImageColumn.menuThreeDots = menuComponent.createObject(gameModelImageColumn);
                 gameModelImageColumn.menuThreeDots.popup(rectThreeDotsMousearea, mouse.x, mouse.y);
                 gameModelImageColumn.menuOpened = true;
             }
         }
     }
 
-    // The tile's menu, made at its first opening: a grid of thousands of games scrolls and filters
-    // without a menu per tile.
-    readonly property Menu menuThreeDots: menuLoader.item
+    Component {
+        id: menuComponent
 
-    Loader {
-        id: menuLoader
+        Menu {
+            id: menuThreeDots
 
-        active: false
-        sourceComponent: Component {
-            Menu {
-                id: menuThreeDots
+            objectName: "menuThreeDots"
+            parent: gameModelImageColumn
 
-                objectName: "menuThreeDots"
-                parent: gameModelImageColumn
+            onClosed: gameModelImageColumn.menuOpened = false
 
-                onClosed: gameModelImageColumn.menuOpened = false
+            background: Rectangle {
+                implicitWidth: appText.text.length < 15 ? 170 : 9 * appText.text.length
+                color: "#191D24"
+                radius: 6
+            }
+
+            MenuItem {
+                id: controlDisconnect
+
+                objectName: "controlDisconnect"
+                width: menuThreeDots.availableWidth
+                height: gameModelImageColumn.model.enabled ? 48 : 0
+                onClicked: {
+                    gameModelImageColumn.disableRequested(gameModelImageColumn.model.id, gameModelImageColumn.model.name);
+                    menuThreeDots.close();
+                }
+
+                contentItem: Item {}
 
                 background: Rectangle {
-                    implicitWidth: appText.text.length < 15 ? 170 : 9 * appText.text.length
-                    color: "#191D24"
+                    id: viewMoreRectangle
+
                     radius: 6
-                }
+                    color: "#191D24"
+                    clip: true
 
-                MenuItem {
-                    id: controlDisconnect
+                    RowLayout {
+                        anchors.fill: parent
+                        spacing: 0
 
-                    objectName: "controlDisconnect"
-                    width: menuThreeDots.availableWidth
-                    height: gameModelImageColumn.model.enabled ? 48 : 0
-                    onClicked: {
-                        gameModelImageColumn.disableRequested(gameModelImageColumn.model.id, gameModelImageColumn.model.name);
-                        menuThreeDots.close();
+                        Text {
+                            id: appText
+
+                            // A category without a display word shows as the catalogue names it.
+                            text: qsTr("Disable %1").arg(Scripts.getCategories(gameModelImageColumn.model.category)
+                                                         || gameModelImageColumn.model.category)
+                            textFormat: Text.PlainText
+                            color: "#E0E1E2"
+                            font.pixelSize: 14
+                            Layout.leftMargin: 20
+                            Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignVCenter
+                        }
                     }
 
-                    contentItem: Item {}
-
-                    background: Rectangle {
-                        id: viewMoreRectangle
-
-                        radius: 6
-                        color: "#191D24"
-                        clip: true
-
-                        RowLayout {
-                            anchors.fill: parent
-                            spacing: 0
-
-                            Text {
-                                id: appText
-
-                                // A category without a display word shows as the catalogue names it.
-                                text: qsTr("Disable %1").arg(Scripts.getCategories(gameModelImageColumn.model.category)
-                                                             || gameModelImageColumn.model.category)
-                                textFormat: Text.PlainText
-                                color: "#E0E1E2"
-                                font.pixelSize: 14
-                                Layout.leftMargin: 20
-                                Layout.fillWidth: true
-                                Layout.alignment: Qt.AlignVCenter
-                            }
-                        }
-
-                        MouseArea {
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            acceptedButtons: Qt.NoButton
-                            cursorShape: Qt.PointingHandCursor
-                            onEntered: viewMoreRectangle.color = "#2A2D35"
-                            onExited: viewMoreRectangle.color = "#191D24"
-                        }
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        acceptedButtons: Qt.NoButton
+                        cursorShape: Qt.PointingHandCursor
+                        onEntered: viewMoreRectangle.color = "#2A2D35"
+                        onExited: viewMoreRectangle.color = "#191D24"
                     }
                 }
+            }
 
-                MenuItem {
-                    id: configureItem
+            MenuItem {
+                id: configureItem
 
-                    objectName: "configureItem"
-                    width: menuThreeDots.availableWidth
-                    height: 48
-                    onClicked: {
-                        if (!gameModelImageColumn.tutorialRunning)
-                            gameModelImageColumn.openRequested(gameModelImageColumn.payload());
-                        menuThreeDots.close();
-                        gameModelImageColumn.menuOpened = false;
+                objectName: "configureItem"
+                width: menuThreeDots.availableWidth
+                height: 48
+                onClicked: {
+                    if (!gameModelImageColumn.tutorialRunning)
+                        gameModelImageColumn.openRequested(gameModelImageColumn.payload());
+                    menuThreeDots.close();
+                    gameModelImageColumn.menuOpened = false;
+                }
+
+                contentItem: Item {}
+
+                background: Rectangle {
+                    id: deleteRecentRectangle
+
+                    radius: 6
+                    color: "#191D24"
+
+                    RowLayout {
+                        anchors.fill: parent
+                        spacing: 0
+
+                        Text {
+                            text: qsTr("Configure")
+                            color: "#E0E1E2"
+                            font.pixelSize: 14
+                            Layout.leftMargin: 20
+                            Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignVCenter
+                        }
                     }
 
-                    contentItem: Item {}
-
-                    background: Rectangle {
-                        id: deleteRecentRectangle
-
-                        radius: 6
-                        color: "#191D24"
-
-                        RowLayout {
-                            anchors.fill: parent
-                            spacing: 0
-
-                            Text {
-                                text: qsTr("Configure")
-                                color: "#E0E1E2"
-                                font.pixelSize: 14
-                                Layout.leftMargin: 20
-                                Layout.fillWidth: true
-                                Layout.alignment: Qt.AlignVCenter
-                            }
-                        }
-
-                        MouseArea {
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            acceptedButtons: Qt.NoButton
-                            cursorShape: Qt.PointingHandCursor
-                            onEntered: deleteRecentRectangle.color = "#2A2D35"
-                            onExited: deleteRecentRectangle.color = "#191D24"
-                        }
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        acceptedButtons: Qt.NoButton
+                        cursorShape: Qt.PointingHandCursor
+                        onEntered: deleteRecentRectangle.color = "#2A2D35"
+                        onExited: deleteRecentRectangle.color = "#191D24"
                     }
                 }
             }
