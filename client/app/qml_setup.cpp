@@ -1,6 +1,7 @@
 #include "client/app/qml_setup.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -249,12 +250,20 @@ void setup_program_qml_engine(QQmlEngine& engine, VelquorApp* application, Clien
   root->setContextProperty(QStringLiteral("notificationsReceiver"),
                            application ? application->notificationsReceiver : nullptr);
   if (ClientCore* core = application ? application->core() : nullptr) {
-    // The game page is the engine's singleton: made now, so that it follows the core from the
-    // start.
-    const int page = qmlTypeId("velquor", 1, 0, "GamePageController");
-    if (auto* controller = engine.singletonInstance<GamePageController*>(page)) {
-      connect_game_page(*core, *controller);
-    }
+    // The game page is the engine's singleton, which tests the IPv6 route when made (a name
+    // lookup and the system's proxy settings, each starting a thread) and which no first page
+    // shows: made once the first frame has shown, unless a page made it before, and then linked
+    // to the core, whose start it follows (the core hears of a logout or a proxy only after
+    // that start).
+    QPointer<QQmlEngine> owner(&engine);
+    QPointer<ClientCore> source(core);
+    application->afterFirstFrame([owner, source] {
+      if (!owner || !source) return;
+      const int page = qmlTypeId("velquor", 1, 0, "GamePageController");
+      if (auto* controller = owner->singletonInstance<GamePageController*>(page)) {
+        connect_game_page(*source, *controller);
+      }
+    });
   }
 }
 

@@ -38,8 +38,9 @@ void register_program_qml_types(ProgramQmlServices services = {});
 QQmlApplicationEngine* create_program_qml_engine(VelquorApp* application, ClientContext& context);
 
 // What create_program_qml_engine adds to an engine besides the guard: the image providers, the
-// root-context properties and the game page's link to the core. The Quick Test runners over the
-// program's core set up their engines with it.
+// root-context properties and the game page's link to the core, made once the main window has
+// shown its first frame (VelquorApp::afterFirstFrame). The Quick Test runners over the program's
+// core set up their engines with it.
 void setup_program_qml_engine(QQmlEngine& engine, VelquorApp* application, ClientContext& context);
 
 // Handles the engine's objectCreated for the root component. Returns false (after an Error line

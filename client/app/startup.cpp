@@ -7,6 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QStringList>
 #include <QSysInfo>
+#include <QThreadPool>
 #include <QtDebug>
 #include <cstdio>
 #include <cstdlib>
@@ -141,6 +142,11 @@ int run_velquor(int argc, char** argv) {
   VelquorApp app(argc, argv, options);
 
   startup_trace("application object made");
+
+  // The shared OpenGL context's thread loads the graphics driver and holds the program loader's
+  // lock meanwhile, which a new thread's start waits for: the shared pool's first thread, which
+  // decodes the onboarding's picture while the QML is made, is started before and waits idle.
+  QThreadPool::globalInstance()->start([] {});
 
   // Made while the storage opens and the user interface loads; installed before the first frame.
   // Declared before the engine, so destroyed after every window.

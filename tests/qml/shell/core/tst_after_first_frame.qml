@@ -7,7 +7,8 @@ import "../../support"
 // What the windows make only once the main window has shown its first frame: the side bar, the
 // brands' icon font, the tray icon and the overlay window's row. None exists while the windows are
 // being made; all come with the first frame, the side bar is the one the pages reach, and what
-// needs the tray or the overlay's row before makes it then.
+// needs the tray or the overlay's row before makes it then. The game page's controller, made then
+// too, follows the core.
 TestCase {
     id: tc
 
@@ -64,6 +65,20 @@ TestCase {
         compare(tray.menu.items.length, 2);
         compare(tray.menu.items[0].text, "Restore Window");
         compare(tray.menu.items[1].text, "Quit");
+    }
+
+    // The game page's controller is made once the first frame has shown, unless a page asks for
+    // it before, and follows the core from then on: a logout from the game page lets go of its
+    // game, which the pages themselves do not when the game page is the one left.
+    function test_game_page_follows_the_core_once_made() {
+        shell.start();
+        shell.login();
+        shell.navigate("views/GamePage/GamePage", "GamePage", { appId: 5000, gameName: "Game 5000",
+                                                                gameIcon: "", category: "Game" });
+        tryCompare(GamePageController, "appId", 5000);
+        LoginController.logout(false);
+        tryVerify(function () { return shell.pagesLoader.currentPage === "Login"; }, shell.patience);
+        tryCompare(GamePageController, "appId", -1);
     }
 
     // A first start stores the size mode it opened in once its first frame has shown: nothing
