@@ -170,6 +170,51 @@ KitHarness {
             verify(Qt.colorEqual(after[3].markerColor, "#1F35A2"));
         }
 
+        // A line added hidden has its legend entry at once and its series only once the legend
+        // shows it: with the look it was given and the points of the window, kept when it is
+        // hidden and shown again.
+        function test_aHiddenLineIsMadeWhenTheLegendShowsIt() {
+            const chart = makeChart();
+            const actual = chart.createSeries(ChartView.SeriesTypeLine, "Actual ping", generator(120, 20));
+            chart.addHiddenLine("Average ping", generator(120, 60), { "color": "#EBECED", "width": 1, "style": Qt.DashLine });
+            chart.addHiddenLine("Route 1", generator(120, 100), { "color": chart.chartPalette[0] });
+            compare(lines(chart).length, 1, "only the shown line has a series");
+            compare(chart.seriesCount(), 3);
+            Frames.waitForFrame(chart);
+            const entries = legendEntries(chart);
+            compare(entries.map(e => e.name), ["Actual ping", "Average ping", "Route 1"]);
+            compare(entries.map(e => e.checked), [true, false, false]);
+            verify(Qt.colorEqual(entries[2].markerColor, "#89832E"));
+
+            mouseClick(entries[2]);
+            let made = lines(chart);
+            compare(made.length, 2);
+            compare(made[1].name, "Route 1");
+            verify(made[1].visible);
+            compare(made[1].color, "#89832e");
+            compare(made[1].count, actual.count, "the same seconds as the shown line");
+            tryVerify(() => findChild(chart, "controller").yAxisMax > 100);
+
+            mouseClick(entries[1]);
+            made = lines(chart);
+            compare(made.length, 3);
+            compare(made[2].name, "Average ping");
+            compare([made[2].color, made[2].width, made[2].style], ["#ebeced", 1, Qt.DashLine]);
+            verify(entries[1].checked);
+
+            mouseClick(entries[2]);
+            verify(!made[1].visible);
+            compare(made[1].count, 0);
+            mouseClick(entries[2]);
+            compare(lines(chart).length, 3, "shown again, the line keeps its series");
+            verify(made[1].visible);
+            compare(made[1].count, actual.count);
+
+            chart.removeAllSeries();
+            compare(chart.seriesCount(), 0);
+            compare(legendEntries(chart).length, 0);
+        }
+
         function test_removeAllSeries() {
             const chart = makeChart();
             buildLines(chart);

@@ -22,21 +22,61 @@ ColumnLayout {
     property bool hasOneMiInterfaceActive: detailsModel.numActiveNetworkInterfaces === 1
     property var multiInternetInterfacesModel: detailsModel.routes.networkInterfaces
 
+    // The chart's lines in the legend's order: each a series, or, for a line added hidden that the
+    // legend has not shown yet, what makes its series ({ name, generator, look }).
+    property var _lines: []
+
     function createSeries(type, name, rtt_generator) {
         const series = chartView.createSeries(type, name, xAxis, yAxis);
         series.visible = name === qsTr("Actual ping");
         controller.addSeries(series, rtt_generator);
+        root._lines.push(series);
+        legend.addSeries(name);
         return series;
+    }
+
+    // A line that starts hidden, with its legend entry: its series is made the first time the
+    // legend shows it, with `look`'s colour, width and style. A connection offers a line per route,
+    // and each series costs the chart library a legend marker, axes and a layout to make, which the
+    // page's first frame would pay for lines that most users never show.
+    function addHiddenLine(name, rtt_generator, look) {
+        root._lines.push({ "name": name, "generator": rtt_generator, "look": look || {} });
+        legend.addSeries(name);
+    }
+
+    // Shows or hides the line at the legend's `index`, making its series the first time it shows.
+    function showLine(index, shown) {
+        const line = root._lines[index];
+        if (!line)
+            return;
+        if (line.generator !== undefined) {
+            if (!shown)
+                return;
+            const look = line.look;
+            const made = chartView.createSeries(ChartView.SeriesTypeLine, line.name, xAxis, yAxis);
+            if (look.color !== undefined)
+                made.color = look.color;
+            if (look.width !== undefined)
+                made.width = look.width;
+            if (look.style !== undefined)
+                made.style = look.style;
+            controller.addSeries(made, line.generator);
+            root._lines[index] = made;
+            return;
+        }
+        line.visible = shown;
     }
 
     function removeAllSeries() {
         controller.removeAllSeries();
         legend.removeAllSeries();
         chartView.removeAllSeries();
+        root._lines = [];
     }
 
+    // The lines the chart offers, whether their series are made yet or not.
     function seriesCount() {
-        return chartView.count;
+        return root._lines.length;
     }
 
     spacing: 0
@@ -66,10 +106,6 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 200
         Layout.topMargin: 24
-
-        onSeriesAdded: function(series) {
-            legend.addSeries(series.name);
-        }
 
         DateTimeAxis {
             id: xAxis
@@ -399,7 +435,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         seriesColors: ["#22EBA3", "#EBECED"].concat(root.chartPalette)
         onToggled: function(seriesIndex, seriesName, checked) {
-            chartView.series(seriesIndex).visible = checked;
+            root.showLine(seriesIndex, checked);
         }
     }
 }

@@ -179,11 +179,20 @@ TestCase {
         tryVerify(function () { return model.routes.rowCount() > 0; }, shell.patience);
         tryVerify(function () { return chart.seriesCount() === 2 + model.routes.chartRoutesIndexes.length; },
                   shell.patience);
+        // The legend names every line; the hidden ones get their series when the legend shows them.
         const chartView = shell.find("chartView");
+        const legendRow = shell.find("legendRow");
+        verify(legendRow, "the chart's legend");
+        const names = [];
+        for (let i = 0; i < legendRow.children.length; ++i) {
+            const entry = legendRow.children[i];
+            if (entry.objectName === "legendEntry")
+                names[entry.index] = entry.name;
+        }
+        const routeNames = model.routes.chartRoutesIndexes.map(function (row) { return model.routes.getRouteName(row); });
+        compare(names, ["Actual ping", "Average ping"].concat(routeNames));
+        compare(chartView.count, 1, "only the shown line has a series");
         compare(chartView.series(0).name, "Actual ping");
-        compare(chartView.series(1).name, "Average ping");
-        for (let i = 0; i < model.routes.chartRoutesIndexes.length; ++i)
-            compare(chartView.series(2 + i).name, model.routes.getRouteName(model.routes.chartRoutesIndexes[i]));
         // A choice of interface makes the model build its sources anew, and the chart follows.
         compare(model.routes.networkInterfaces[0], "All");
         if (model.routes.networkInterfaces.length > 1) {

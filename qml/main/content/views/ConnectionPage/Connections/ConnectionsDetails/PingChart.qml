@@ -3,8 +3,9 @@ import QtCharts
 import velquor
 
 // The connection's ping over time: its actual ping, the average of it and one line per route
-// that is established on the chosen network interface. The series are made anew whenever the
-// routes model announces new sources, gains a route that is drawn, resets or loses rows.
+// that is established on the chosen network interface; the lines but the actual ping start hidden,
+// and their series are made when the legend first shows them. The lines are made anew whenever
+// the routes model announces new sources, gains a route that is drawn, resets or loses rows.
 PingDetailsRttChart {
     id: chart
 
@@ -19,11 +20,8 @@ PingDetailsRttChart {
         const actual = chart.createSeries(ChartView.SeriesTypeLine, qsTr("Actual ping"), chart.routesModel.pingSeries);
         actual.color = "#22EBA3";
         actual.width = 1;
-        const average = chart.createSeries(ChartView.SeriesTypeLine, qsTr("Average ping"),
-                                           chart.routesModel.smaPingSeries);
-        average.color = "#EBECED";
-        average.width = 1;
-        average.style = Qt.DashLine;
+        chart.addHiddenLine(qsTr("Average ping"), chart.routesModel.smaPingSeries,
+                            { "color": "#EBECED", "width": 1, "style": Qt.DashLine });
         const numRoutes = chart.routesModel.rowCount();
         for (let i = 0; i < numRoutes; ++i)
             chart.addRouteIfActive(i);
@@ -36,11 +34,9 @@ PingDetailsRttChart {
         const generator = chart.routesModel.getRouteSeries(route_pos);
         if (name === "" || !generator)
             return;
-        const series = chart.createSeries(ChartView.SeriesTypeLine, name, generator);
-        if (!series)
-            return;
         // Past the palette's 16 colours the route lines take them again from the start.
-        series.color = chart.chartPalette[chart.routeCount % chart.chartPalette.length];
+        chart.addHiddenLine(name, generator,
+                            { "color": chart.chartPalette[chart.routeCount % chart.chartPalette.length] });
         chart.routeCount += 1;
     }
 
