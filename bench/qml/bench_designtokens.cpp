@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 
+Q_IMPORT_QML_PLUGIN(Velquor_FontsPlugin)
 Q_IMPORT_QML_PLUGIN(Velquor_DesignTokensPlugin)
 
 namespace {

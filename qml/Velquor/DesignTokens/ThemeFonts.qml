@@ -1,36 +1,38 @@
 import QtQuick
+import Velquor.Fonts
 
-// Loads the theme's fonts and maps design-token family names to loaded families.
+// Loads the theme's fonts (from the program's resources, without copies of the files) and maps
+// design-token family names to loaded families.
 QtObject {
-    readonly property FontLoader anekLatin: FontLoader {
+    readonly property ShippedFont anekLatin: ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/AnekLatin-Regular.ttf"
     }
-    readonly property FontLoader awesomeFont: FontLoader {
+    readonly property ShippedFont awesomeFont: ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/fa-solid-900.ttf"
     }
-    readonly property FontLoader awesomeKitFont: FontLoader {
+    readonly property ShippedFont awesomeKitFont: ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/Velquor Icons-Regular-400.otf"
     }
-    readonly property FontLoader placeholderFont: FontLoader {
+    readonly property ShippedFont placeholderFont: ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/PlaceholderIcon.otf"
     }
-    readonly property FontLoader ubuntuSans: FontLoader {
+    readonly property ShippedFont ubuntuSans: ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Regular.ttf"
     }
 
     // Further weights of the text families. Qt 6.4 draws every weight of a variable font with its
     // default outlines (bold only synthesised), so the token weights 500 and 700 come as static
     // instances of the same families; font matching picks them by font.weight.
-    readonly property FontLoader anekLatinMedium: FontLoader {
+    readonly property ShippedFont anekLatinMedium: ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/AnekLatin-Medium.ttf"
     }
-    readonly property FontLoader anekLatinBold: FontLoader {
+    readonly property ShippedFont anekLatinBold: ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/AnekLatin-Bold.ttf"
     }
-    readonly property FontLoader ubuntuSansMedium: FontLoader {
+    readonly property ShippedFont ubuntuSansMedium: ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Medium.ttf"
     }
-    readonly property FontLoader ubuntuSansBold: FontLoader {
+    readonly property ShippedFont ubuntuSansBold: ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Bold.ttf"
     }
 

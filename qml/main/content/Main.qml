@@ -4,6 +4,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Window
 import BlurInterface
+import Velquor.Fonts
 import Velquor.LayeringSystem
 import velquor
 
@@ -502,47 +503,48 @@ ApplicationWindow {
         }
     }
 
-    // The families the pages name; the shipped files stand in for the named ones.
-    FontLoader {
+    // The families the pages name; the shipped files stand in for the named ones, registered
+    // from the resources' own bytes.
+    ShippedFont {
         id: ubuntuFont
 
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Regular.ttf"
     }
-    FontLoader {
+    ShippedFont {
         id: fontAwesomeCustomVelquor
 
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/Velquor Icons-Regular-400.otf"
     }
-    FontLoader {
+    ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Medium.ttf"
     }
-    FontLoader {
+    ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Bold.ttf"
     }
-    FontLoader {
+    ShippedFont {
         id: fontAwesomeLoader
 
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/fa-solid-900.ttf"
     }
     // The regular and the brands' icons appear on no page the first frame can show (the login
     // page's password rules are hidden until a password change is asked for).
-    FontLoader {
+    ShippedFont {
         id: fontAwesomeClassicRegular
 
         source: main.firstFrameShown ? "qrc:/qt/qml/velquor/content/assets/fonts/fa-regular-400.ttf" : ""
     }
-    FontLoader {
+    ShippedFont {
         id: fontAwesomeBrandsRegular
 
         source: main.firstFrameShown ? "qrc:/qt/qml/velquor/content/assets/fonts/fa-brands-400.ttf" : ""
     }
-    FontLoader {
+    ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/AnekLatin-Regular.ttf"
     }
-    FontLoader {
+    ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/AnekLatin-Medium.ttf"
     }
-    FontLoader {
+    ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/AnekLatin-Bold.ttf"
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Velquor.Fonts
 
 // What the kit reads from the application window, until the shell lands: a test document's root
 // is a KitHarness with the id `main`, so that components reach these names through their scope.
@@ -33,13 +34,13 @@ Item {
     width: 1000
     height: 700
 
-    FontLoader {
+    ShippedFont {
         id: awesome
 
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/fa-solid-900.ttf"
     }
 
-    FontLoader {
+    ShippedFont {
         id: custom
 
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/Velquor Icons-Regular-400.otf"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Velquor.Fonts
 
 // What the game pages read of the main window and its page loader: a test document's root is a
 // GamePageHarness with the id `main`, so that the pages reach these names through their scope.
@@ -81,25 +82,25 @@ Item {
     width: 1440
     height: 900
 
-    FontLoader {
+    ShippedFont {
         id: awesome
 
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/fa-solid-900.ttf"
     }
 
-    FontLoader {
+    ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Regular.ttf"
     }
 
-    FontLoader {
+    ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Medium.ttf"
     }
 
-    FontLoader {
+    ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Bold.ttf"
     }
 
-    FontLoader {
+    ShippedFont {
         id: custom
 
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/Velquor Icons-Regular-400.otf"

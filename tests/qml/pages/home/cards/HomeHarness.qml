@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import HomeTest
+import Velquor.Fonts
 
 // What the home cards read of the main window, its page loader and side bar, with the window's
 // fonts: a test document's root is a HomeHarness with the id `main`, so that the cards reach
@@ -71,19 +72,19 @@ Item {
         height: 400
     }
 
-    FontLoader {
+    ShippedFont {
         id: awesome
 
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/fa-solid-900.ttf"
     }
 
-    FontLoader {
+    ShippedFont {
         id: brands
 
         source: "qrc:/qt/qml/velquor/content/assets/fonts/fa-brands-400.ttf"
     }
 
-    FontLoader {
+    ShippedFont {
         id: custom
 
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/Velquor Icons-Regular-400.otf"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Velquor.Fonts
 
 // What the login screens read from the main window, for suites without the shell: a test
 // document's root is a LoginHarness with the id `main`, so that the screens reach these names
@@ -44,13 +45,13 @@ Item {
     width: 1440
     height: 810
 
-    FontLoader {
+    ShippedFont {
         id: solid
 
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/fa-solid-900.ttf"
     }
 
-    FontLoader {
+    ShippedFont {
         id: regular
 
         source: "qrc:/qt/qml/velquor/content/assets/fonts/fa-regular-400.ttf"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
+import Velquor.Fonts
 
 // What the tutorial and its modals read from the main window, for a suite without the shell: a
 // window of its own (the suite's runner shows no window for the test document) whose id is `main`, `pagesLoader` opens stand-in pages (TutorialFakePage) and records how
@@ -63,14 +64,14 @@ Window {
     visible: true
     color: "#0B0C0F"
 
-    FontLoader {
+    ShippedFont {
         id: solid
 
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/fa-solid-900.ttf"
     }
 
     // Stands in for the glyphs the solid face lacks, as in the program.
-    FontLoader {
+    ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/Velquor Icons-Regular-400.otf"
     }
 
