@@ -15,9 +15,9 @@ deps:
 	@scripts/install-deps
 
 # The compilers of the build folder (the sanitizer builds keep the system's compiler, the fuzz
-# build uses clang for libFuzzer): clang 14 builds the program and its tests in about a fifth less
-# processor time than GCC 12, most of it in the tests' unoptimised code, which clang compiles in
-# about half the time. `make CXX_COMPILER=g++ C_COMPILER=gcc` builds with GCC.
+# build uses clang for libFuzzer): clang 14 builds a fresh clone on two cores in about two thirds
+# of GCC 12's time (17 against 26 minutes), most of the gain in the tests' unoptimised code, which
+# clang compiles in about half the time. `make CXX_COMPILER=g++ C_COMPILER=gcc` builds with GCC.
 C_COMPILER ?= clang-14
 CXX_COMPILER ?= clang++-14
 CONFIGURE = cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_C_COMPILER=$(C_COMPILER) \
