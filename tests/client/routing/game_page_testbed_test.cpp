@@ -271,6 +271,15 @@ class GamePageWithoutIcmpEcho : private NoIcmpEchoHere, public GamePageTestbed {
         60000);
   }
 
+  // What the program logged so far, a line each, for a failure's message.
+  std::string captured_log() {
+    std::string text = "\nthe log:\n";
+    for (const auto& [level, line] : log.writer->snapshot()) {
+      text += std::string(log_level_name(level)) + " " + line + "\n";
+    }
+    return text;
+  }
+
   // The program's own echo, as the page asks it.
   LinuxIcmpEcho echo;
 };
@@ -278,7 +287,7 @@ class GamePageWithoutIcmpEcho : private NoIcmpEchoHere, public GamePageTestbed {
 TEST_F(GamePageWithoutIcmpEcho, TheRulesOtherPingsMeasureTheRoutes) {
   apply_rule(R"({"useIcmp":true,"useTcp":true,"useUdp":true,"useIpv4":true})");
   ASSERT_TRUE(choose_frankfurt());
-  EXPECT_FALSE(page->serverUnavailable());
+  EXPECT_FALSE(page->serverUnavailable()) << captured_log();
   EXPECT_TRUE(page->serverUnavailableReason().isEmpty());
   EXPECT_TRUE(page->canApplyRoutes());
   EXPECT_TRUE(registry->find_app(libvelquor::AppID(demo::kGame))->is_enabled());

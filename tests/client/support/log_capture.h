@@ -39,6 +39,12 @@ class RecordingWriter : public Log::Writer {
     return n;
   }
 
+  // The lines so far, copied while no thread writes.
+  std::vector<std::pair<LogLevel, std::string>> snapshot() {
+    std::lock_guard lock(mutex_);
+    return lines;
+  }
+
   std::vector<std::pair<LogLevel, std::string>> lines;
   std::vector<std::string> events;
 
