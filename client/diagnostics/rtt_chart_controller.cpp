@@ -99,6 +99,13 @@ RttChartController::RttChartController(QObject* parent) : QObject(parent) {
   x_min_ = x_max_.addSecs(-60);
 }
 
+// The window's ends are kept in UTC: a local time's conversions ask the C library for the zone,
+// which reads the zone file again each time, and the window is read for every sample. Both
+// ends stand for the same instants, which is all the axis and the page read of them.
+QDateTime RttChartController::now() const {
+  return (clock_ ? clock_() : QDateTime::currentDateTimeUtc()).toUTC();
+}
+
 RttChartController::~RttChartController() { removeAllSeries(); }
 
 void RttChartController::setClock(Clock clock) {
@@ -120,11 +127,18 @@ void RttChartController::emitWindow() {
     dates->setRange(x_min_, x_max_);
   emit xAxisMaxChanged(x_max_);
   emit xAxisMinChanged(x_min_);
-  emit canScrollChanged();
+  notifyScroll();
 }
 
-QDateTime RttChartController::now() const {
-  return clock_ ? clock_() : QDateTime::currentDateTime();
+// Told only when either answer changes: each new sample moves the newest and the window, which
+// mostly leaves both as they were, and every binding to them is evaluated again when told.
+void RttChartController::notifyScroll() {
+  const bool left = canScrollLeft();
+  const bool right = canScrollRight();
+  if (left == could_scroll_left_ && right == could_scroll_right_) return;
+  could_scroll_left_ = left;
+  could_scroll_right_ = right;
+  emit canScrollChanged();
 }
 
 void RttChartController::addSeries(QAbstractSeries* series, RTT_SamplesGenerator* generator,
@@ -186,7 +200,7 @@ void RttChartController::removeAllSeries() {
   newest_ms_.reset();
   oldest_ms_.reset();
   newest_record_ = nullptr;
-  emit canScrollChanged();
+  notifyScroll();
   if (y_max_ != 1.0) {
     y_max_ = 1.0;
     emit yAxisMaxChanged(0.0);
@@ -252,16 +266,16 @@ void RttChartController::publish(Record& record) {
 
 void RttChartController::setXAxisMin(const QDateTime& value) {
   if (x_min_ == value) return;
-  x_min_ = value;
+  x_min_ = value.toUTC();
   emit xAxisMinChanged(x_min_);
-  emit canScrollChanged();
+  notifyScroll();
 }
 
 void RttChartController::setXAxisMax(const QDateTime& value) {
   if (x_max_ == value) return;
-  x_max_ = value;
+  x_max_ = value.toUTC();
   emit xAxisMaxChanged(x_max_);
-  emit canScrollChanged();
+  notifyScroll();
 }
 
 void RttChartController::setAutoscroll(bool value) {
@@ -312,7 +326,7 @@ void RttChartController::onSampleAdded(std::uint64_t id, qint64 time_ms) {
     }
   }
   if (!oldest_ms_ || time_ms < *oldest_ms_) oldest_ms_ = time_ms;
-  emit canScrollChanged();
+  notifyScroll();
   update(*record);
   updateYMax();
 }
@@ -346,7 +360,7 @@ void RttChartController::recalculateNewestOldest() {
       return false;
     });
   }
-  emit canScrollChanged();
+  notifyScroll();
 }
 
 bool RttChartController::viewShowsNewest() const {
@@ -355,7 +369,7 @@ bool RttChartController::viewShowsNewest() const {
 }
 
 void RttChartController::moveWindowEndAt(qint64 time_ms) {
-  const QDateTime x_max = time_ms <= 0 ? now() : QDateTime::fromMSecsSinceEpoch(time_ms);
+  const QDateTime x_max = time_ms <= 0 ? now() : QDateTime::fromMSecsSinceEpoch(time_ms, Qt::UTC);
   const QDateTime x_min = x_max.addSecs(-static_cast<qint64>(visible_minutes_ * 60.0));
   // The series of a target take the same second's samples one after the other: only the first
   // moves the window, and the axes and everything bound to them are left alone for the rest.

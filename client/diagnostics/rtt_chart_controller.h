@@ -110,6 +110,7 @@ class RttChartController : public QObject {
   void moveWindowEndAt(qint64 time_ms);
   // Gives the time axis the window, then tells the window's ends.
   void emitWindow();
+  void notifyScroll();
   struct Window;
   Window window(const Record& record) const;
   // Brings a series up to its source and the current window: extends the points when it can,
@@ -134,5 +135,8 @@ class RttChartController : public QObject {
   std::optional<qint64> oldest_ms_;
   const Record* newest_record_ = nullptr;
   bool placed_at_newest_ = false;
+  // What canScrollChanged last told.
+  bool could_scroll_left_ = false;
+  bool could_scroll_right_ = false;
   bool draws_hidden_ = true;
 };

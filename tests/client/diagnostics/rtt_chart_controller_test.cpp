@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -125,6 +126,52 @@ TEST(RttChartController, OneSecondOnEverySeriesMovesTheWindowOnce) {
     // Both lines end at the new second.
     EXPECT_EQ(a.points().last().x(), double(t));
     EXPECT_EQ(b.points().last().x(), double(t));
+  }
+}
+
+// Bindings to canScrollLeft and canScrollRight are told when either answer changes, and not for
+// every sample that leaves both as they were.
+TEST(RttChartController, TheScrollAnswersAreToldWhenTheyChange) {
+  const qint64 end = 1'700'000'000'000;
+  RTT_SamplesGenerator source;
+  for (qint64 t = end - 30'000; t <= end; t += 1000) source.samples.addSample(20, at_ms(t));
+  RttChartController controller;
+  controller.setClock([=] { return QDateTime::fromMSecsSinceEpoch(end); });
+  QLineSeries series;
+  controller.addSeries(&series, &source);
+  controller.setVisibleDatapoints(0.25);
+  drain_events();
+  ASSERT_TRUE(controller.canScrollLeft());
+  ASSERT_FALSE(controller.canScrollRight());
+  QSignalSpy told(&controller, &RttChartController::canScrollChanged);
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool left;
+    bool right;
+    int told;
+  };
+  qint64 next = end;
+  const auto add = [&] {
+    next += 1000;
+    source.samples.addSample(21, at_ms(next));
+    drain_events();
+  };
+  const std::vector<Step> steps = {
+      {"a new second at the newest", add, true, false, 0},
+      {"another one", add, true, false, 0},
+      {"scrolled back", [&] { controller.scrollRight(-5000); }, true, true, 1},
+      {"a new second while scrolled back", add, true, true, 1},
+      {"scrolled to the oldest", [&] { controller.scrollRight(-60'000); }, false, true, 2},
+      {"back to the newest", [&] { controller.scrollRight(120'000); }, true, false, 3},
+      {"removed", [&] { controller.removeAllSeries(); }, false, false, 4},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(controller.canScrollLeft(), step.left) << step.what;
+    EXPECT_EQ(controller.canScrollRight(), step.right) << step.what;
+    EXPECT_EQ(told.size(), step.told) << step.what;
   }
 }
 

@@ -136,15 +136,18 @@ TestCase {
 
     // Under the window's dimming cover a page is drawn from its picture, texel for pixel, and
     // looks as it does drawn live under the cover; once the cover goes it is drawn live again.
+    // The analyzer's real-time tab, which changes every second, is left out (see below).
     function test_aCoveredPageIsDrawnFromItsPicture_data() {
         return [
             { tag: "profile", source: "views/Profile/Profile", name: "Profile" },
             { tag: "pc-boost", source: "views/PerformanceBoost/PerformanceBoost", name: "PerformanceBoost" },
-            { tag: "analyzer", source: "views/ConnectionDiagnostics/Diagnostics", name: "Diagnostics" }
+            { tag: "analyzer's scanner", source: "views/ConnectionDiagnostics/Diagnostics", name: "Diagnostics",
+              analyzerTab: 1 }
         ];
     }
 
     function test_aCoveredPageIsDrawnFromItsPicture(row) {
+        shell.main.currentTabIndexDiagnosticsPage = row.analyzerTab === undefined ? 0 : row.analyzerTab;
         shell.navigate(row.source, row.name, row.data);
         var page = shell.pagesLoader.item;
         shell.waitForPictures();
@@ -167,6 +170,28 @@ TestCase {
         shell.main.overlay = false;
         shell.waitForIdle();
         compare(VelquorTest.pixelsApart(picture, live, 2, shell.main.radiusWindow), 0);
+        shell.main.currentTabIndexDiagnosticsPage = 0;
+    }
+
+    // The analyzer's real-time tab changes every second under a cover (its chart and figures):
+    // it is drawn live there, not drawn again into a picture with each change, on its own tab
+    // and once the page comes back to it from another.
+    function test_theAnalyzersLiveTabIsDrawnLiveUnderACover() {
+        shell.main.currentTabIndexDiagnosticsPage = 0;
+        shell.navigate("views/ConnectionDiagnostics/Diagnostics", "Diagnostics");
+        var page = shell.pagesLoader.item;
+        shell.waitForIdle();
+        var tabs = [0, 1, 0];
+        for (var i = 0; i < tabs.length; ++i) {
+            shell.main.currentTabIndexDiagnosticsPage = tabs[i];
+            shell.main.overlay = true;
+            shell.waitForIdle();
+            compare(page.layer.enabled, tabs[i] !== 0, "tab " + tabs[i]);
+            compare(page.isTransparent, tabs[i] === 0, "tab " + tabs[i]);
+            shell.main.overlay = false;
+            shell.waitForIdle();
+            verify(!page.layer.enabled);
+        }
     }
 
     function test_everyShellIconHasAGlyph() {

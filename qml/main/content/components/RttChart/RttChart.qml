@@ -272,8 +272,8 @@ ColumnLayout {
             id: xAxis
 
             objectName: "xAxis"
-            min: controller.xAxisMin
-            max: controller.xAxisMax
+            // The controller sets both ends itself (its timeAxis): bindings to its ends would
+            // convert each end to a script date and back on every new sample for nothing.
             format: controller.visibleDatapoints <= 1 ? "hh:mm:ss" : "hh:mm"
             tickCount: Math.max(2, Math.floor(chartView.plotArea.width / 70))
             labelsColor: "#878D97"
