@@ -82,16 +82,16 @@ void AppsFilterModel::setSortAscending(bool value) {
 // The setters announce every write; the rows are filtered again only when the value changes.
 void AppsFilterModel::setFilter(const QString& value) {
   if (value != filter_) {
-    filter_ = value;
-    invalidateFilter();
+    const QString before = std::exchange(filter_, value);
+    refilter(before, filter_);
   }
   emit filterChanged(value);
 }
 
 void AppsFilterModel::setCategory(const QString& value) {
   if (value != category_) {
-    category_ = value;
-    invalidateFilter();
+    const QString before = std::exchange(category_, value);
+    refilter(before, category_);
   }
   emit categoryChanged(value);
 }
@@ -123,7 +123,55 @@ void AppsFilterModel::loadMockedData() {
   if (auto* apps = qobject_cast<AppsModel*>(sourceModel())) apps->loadMockedData();
 }
 
+// Filters again after the search text or the category went from `before` to `after`, in two
+// steps, the rows that leave before those that come, each told to views as removed or inserted
+// rows: told in one go, an item view makes items for the rows that come before it lets go of
+// those of the rows that leave, so that a search that replaced the games in view made a grid's
+// worth of tiles while as many went unused. A text that holds the one before only hides rows, and
+// one that the text before holds only shows rows: those take one step. Each row is judged once.
+void AppsFilterModel::refilter(const QString& before, const QString& after) {
+  const QAbstractItemModel* source = sourceModel();
+  if (!source || after.contains(before, Qt::CaseInsensitive) ||
+      before.contains(after, Qt::CaseInsensitive)) {
+    invalidateFilter();
+    return;
+  }
+  const int sourceRows = source->rowCount();
+  shownBefore_.assign(static_cast<size_t>(sourceRows), 0);
+  accepted_.assign(static_cast<size_t>(sourceRows), 0);
+  const int shown = rowCount();
+  for (int row = 0; row < shown; ++row) {
+    const int sourceRow = mapToSource(index(row, 0)).row();
+    if (sourceRow >= 0 && sourceRow < sourceRows) shownBefore_[static_cast<size_t>(sourceRow)] = 1;
+  }
+  step_ = Step::Leaving;
+  invalidateFilter();
+  bool comes = false;
+  for (int row = 0; row < sourceRows && !comes; ++row)
+    comes = accepted_[static_cast<size_t>(row)] && !shownBefore_[static_cast<size_t>(row)];
+  if (comes) {
+    step_ = Step::None;
+    if (rowCount() < shown) emit rowsHidden();
+    step_ = Step::Coming;
+    invalidateFilter();
+  }
+  step_ = Step::None;
+  shownBefore_.clear();
+  accepted_.clear();
+}
+
 bool AppsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+  const size_t row = static_cast<size_t>(sourceRow);
+  if (step_ != Step::None && !sourceParent.isValid() && row < accepted_.size()) {
+    if (step_ == Step::Coming) return accepted_[row];
+    const bool accepted = acceptsRow(sourceRow, sourceParent);
+    accepted_[row] = accepted;
+    return accepted && shownBefore_[row];
+  }
+  return acceptsRow(sourceRow, sourceParent);
+}
+
+bool AppsFilterModel::acceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
   if (filter_.isEmpty() && category_.isEmpty() && !gamePingOnly_) return true;
   const QAbstractItemModel* source = sourceModel();
   if (!source) return false;

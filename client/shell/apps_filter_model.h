@@ -6,6 +6,8 @@
 #include <QQmlParserStatus>
 #include <QSortFilterProxyModel>
 
+#include <vector>
+
 #include "client/shell/apps_model.h"
 
 class QAbstractItemModel;
@@ -79,6 +81,10 @@ class AppsFilterModel : public QSortFilterProxyModel, public QQmlParserStatus {
   void categoryChanged(QString value);
   void gamePingOnlyChanged(bool value);
   void filterSearchTagsChanged(bool value);
+  // A change of the search or the category has taken out the rows it hides and is about to put
+  // in those it shows: a view that lays its items out now hands the items of the rows that left
+  // to those that come, instead of making new ones for them first.
+  void rowsHidden();
 
  protected:
   bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -87,6 +93,15 @@ class AppsFilterModel : public QSortFilterProxyModel, public QQmlParserStatus {
  private:
   AppsFilterModel(AppsModel* source, QObject* parent, bool sortNow);
   void checkSortRole();
+  bool acceptsRow(int sourceRow, const QModelIndex& sourceParent) const;
+  void refilter(const QString& before, const QString& after);
+
+  // The steps of refilter(): the rows leave that the new terms hide, then come those they show.
+  enum class Step { None, Leaving, Coming };
+  Step step_ = Step::None;
+  // By source row during refilter(): shown before it, and accepted by the new terms.
+  std::vector<char> shownBefore_;
+  mutable std::vector<char> accepted_;
 
   QPointer<QObject> connections_;
   // The source when it is the program's apps model, whose rows the sort reads directly.

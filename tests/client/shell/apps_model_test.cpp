@@ -213,6 +213,75 @@ TEST_F(AppsFilterModelTest, SearchCategoryAndGamePing) {
   EXPECT_EQ(filter.rowCount(), 6);
 }
 
+// A change of the search or the category tells views first of the rows it hides, then, when it
+// shows others too, that the hidden ones have left (rowsHidden), and last of the rows it shows.
+TEST_F(AppsFilterModelTest, AChangeHidesRowsBeforeItShowsOthers) {
+  struct Case {
+    const char* from_filter;
+    const char* from_category;
+    const char* to_filter;
+    const char* to_category;
+    QStringList hidden;
+    QStringList shown;
+  };
+  const Case cases[] = {
+      {"", "", "apex", "", {"Among Us", "Battlefield", "Dota", "Zeta"}, {}},
+      {"apex", "", "a", "", {}, {"Among Us", "Battlefield", "Dota", "Zeta"}},
+      {"apex", "", "dota", "", {"Apex Legends", "apex"}, {"Dota"}},
+      {"war", "", "party", "", {"Battlefield"}, {"Among Us"}},
+      {"", "shoot", "", "racing", {"Apex Legends", "Battlefield"}, {"apex"}},
+      {"zeta", "", "zeta", "strat", {}, {}},
+  };
+  for (const Case& c : cases) {
+    AppsFilterModel filter(&model, nullptr);
+    filter.setFilter(QString::fromUtf8(c.from_filter));
+    filter.setCategory(QString::fromUtf8(c.from_category));
+    QStringList expected = names(filter);
+    QStringList events;
+    QStringList hidden;
+    QStringList shown;
+    QObject::connect(&filter, &QAbstractItemModel::rowsAboutToBeRemoved,
+                     [&](const QModelIndex&, int first, int last) {
+                       for (int row = first; row <= last; ++row) {
+                         hidden << filter.index(row, 0).data(AppsModel::Name).toString();
+                         expected.removeAll(hidden.back());
+                         events << QStringLiteral("-");
+                       }
+                     });
+    QObject::connect(&filter, &AppsFilterModel::rowsHidden, [&] {
+      events << QStringLiteral("|");
+      EXPECT_EQ(names(filter), expected) << "the rows left before the others come";
+    });
+    QObject::connect(&filter, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) {
+                       for (int row = first; row <= last; ++row) {
+                         shown << filter.index(row, 0).data(AppsModel::Name).toString();
+                         events << QStringLiteral("+");
+                       }
+                     });
+    filter.setFilter(QString::fromUtf8(c.to_filter));
+    filter.setCategory(QString::fromUtf8(c.to_category));
+    const QString label =
+        QStringLiteral("\"%1\" in \"%2\" -> \"%3\" in \"%4\"")
+            .arg(QString::fromUtf8(c.from_filter), QString::fromUtf8(c.from_category),
+                 QString::fromUtf8(c.to_filter), QString::fromUtf8(c.to_category));
+    hidden.sort();
+    shown.sort();
+    EXPECT_EQ(hidden, c.hidden) << label.toStdString();
+    EXPECT_EQ(shown, c.shown) << label.toStdString();
+    QString expected_events = QString(c.hidden.size(), '-');
+    if (!c.hidden.isEmpty() && !c.shown.isEmpty()) expected_events += '|';
+    expected_events += QString(c.shown.size(), '+');
+    EXPECT_EQ(events.join(QString()), expected_events) << label.toStdString();
+
+    // The rows of the new terms, as a filter made with them has.
+    AppsFilterModel fresh(&model, nullptr);
+    fresh.setFilter(QString::fromUtf8(c.to_filter));
+    fresh.setCategory(QString::fromUtf8(c.to_category));
+    EXPECT_EQ(names(filter), names(fresh)) << label.toStdString();
+  }
+}
+
 TEST_F(AppsFilterModelTest, SortRolesAndOrders) {
   AppsFilterModel filter(&model, nullptr);
   EXPECT_EQ(names_but_lower_case(filter),

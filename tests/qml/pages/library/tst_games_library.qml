@@ -386,6 +386,44 @@ TestCase {
         }
     }
 
+    // The tiles the grid holds: those that show a game and those it put aside for later games.
+    function tilesHeld() {
+        var held = 0;
+        var children = grid.contentItem.children;
+        for (var i = 0; i < children.length; ++i) {
+            if (String(children[i].objectName).indexOf("gameTile_") === 0)
+                ++held;
+        }
+        return held;
+    }
+
+    // A search that hides the games in view and shows others hands their tiles to the games it
+    // shows instead of making new ones: at the small size the first screen's tiles are fewer
+    // than the catalogue's games, and every search after it shows at most a screen of them.
+    function test_searchesThatReplaceTheGamesInViewReuseTheirTiles() {
+        shell.setScale(0.75);
+        try {
+            shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+            shell.navigate("views/GamesLibrary/GamesLibrary", "GamesLibrary");
+            grid = shell.find("gamesRepeater");
+            search = shell.find("textFieldSearchLibrary");
+            tryVerify(function () { return grid.count > 40; }, 30000, "the catalogue shows");
+            grid.forceLayout();
+            var firstScreen = tilesHeld();
+            verify(firstScreen < grid.count, firstScreen + " tiles for " + grid.count + " games");
+            var steps = ["wing", "wing 2", "wing 1", "racing", "wing 2", "1", "2", "wing 1"];
+            for (var s = 0; s < steps.length; ++s) {
+                search.text = steps[s];
+                grid.forceLayout();
+                verify(tilesHeld() <= firstScreen, "\"" + steps[s] + "\": " + tilesHeld() + " tiles, the first screen's "
+                       + firstScreen);
+            }
+        } finally {
+            search.text = "";
+            shell.setScale(1);
+        }
+    }
+
     function test_theMenuOfAGameThatIsOffOnlyConfigures() {
         var target = tile(6001);
         var menu = openMenu(target);

@@ -453,6 +453,12 @@ Velquor_Page {
         function onFilterChanged(val) {
             gamesLibraryScreen.searchStatus();
         }
+
+        // The grid lets go of the tiles of the games a search hides before it takes tiles for
+        // the games it shows, so that these reuse those.
+        function onRowsHidden() {
+            gamesRepeater.forceLayout();
+        }
     }
 
     Component.onCompleted: {
