@@ -151,7 +151,7 @@ KitHarness {
         }
 
         // A line added later joins the legend at its end; the entries there stay as they are, ticks
-        // included, rather than being made again (a reload adds its lines one after the other).
+        // included, rather than being made again (a reload adds the actual ping, then the others).
         function test_aLineAddedLaterLeavesTheEntriesThere() {
             const chart = makeChart();
             buildLines(chart);
@@ -213,6 +213,39 @@ KitHarness {
             chart.removeAllSeries();
             compare(chart.seriesCount(), 0);
             compare(legendEntries(chart).length, 0);
+        }
+
+        // A line made with a look is drawn in it from its first points; lines added hidden together
+        // join the legend after the entries there, in their order, and each is made with its own
+        // look when the legend shows it.
+        function test_linesAddedTogether() {
+            const chart = makeChart();
+            const actual = chart.createSeries(ChartView.SeriesTypeLine, "Actual ping", generator(120, 20),
+                                              { "color": "#22EBA3", "width": 3 });
+            compare([actual.color, actual.width, actual.visible], ["#22eba3", 3, true]);
+            verify(actual.count > 0);
+            Frames.waitForFrame(chart);
+            const first = legendEntries(chart)[0];
+            chart.addHiddenLines([
+                { "name": "Average ping", "generator": generator(120, 60), "look": { "width": 1, "style": Qt.DashLine } },
+                { "name": "Route 1", "generator": generator(120, 100), "look": { "color": chart.chartPalette[0] } },
+                { "name": "Route 2", "generator": generator(120, 140) }
+            ]);
+            compare(chart.seriesCount(), 4);
+            compare(lines(chart).length, 1);
+            Frames.waitForFrame(chart);
+            const entries = legendEntries(chart);
+            verify(entries[0] === first, "the entry there stays the same item");
+            compare(entries.map(e => e.name), ["Actual ping", "Average ping", "Route 1", "Route 2"]);
+            compare(entries.map(e => e.checked), [true, false, false, false]);
+
+            mouseClick(entries[1]);
+            mouseClick(entries[3]);
+            const made = lines(chart);
+            compare(made.map(s => s.name), ["Actual ping", "Average ping", "Route 2"]);
+            compare([made[1].width, made[1].style], [1, Qt.DashLine]);
+            verify(made[1].visible && made[2].visible);
+            compare(made[2].count, actual.count, "the same seconds as the shown line");
         }
 
         function test_removeAllSeries() {

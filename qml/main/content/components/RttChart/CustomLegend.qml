@@ -15,7 +15,13 @@ Rectangle {
     signal toggled(int seriesIndex, string seriesName, bool checked)
 
     function addSeries(seriesName) {
-        entries.append({ "name": seriesName, "checked": seriesName === qsTr("Actual ping") });
+        legend.addEntries([seriesName]);
+    }
+
+    // Entries for several series in one insertion, which the row makes in one pass.
+    function addEntries(seriesNames) {
+        const actual = qsTr("Actual ping");
+        entries.append(seriesNames.map(function (name) { return { "name": name, "checked": name === actual }; }));
     }
 
     function removeAllSeries() {

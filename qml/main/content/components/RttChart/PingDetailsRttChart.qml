@@ -26,10 +26,24 @@ ColumnLayout {
     // legend has not shown yet, what makes its series ({ name, generator, look }).
     property var _lines: []
 
-    function createSeries(type, name, rtt_generator) {
+    // A series of the chart's axes with `look`'s colour, width and style, handed to the controller
+    // once it has them, so that the chart draws its points in their look from the start.
+    function _makeSeries(type, name, rtt_generator, look, shown) {
         const series = chartView.createSeries(type, name, xAxis, yAxis);
-        series.visible = name === qsTr("Actual ping");
+        if (look && look.color !== undefined)
+            series.color = look.color;
+        if (look && look.width !== undefined)
+            series.width = look.width;
+        if (look && look.style !== undefined)
+            series.style = look.style;
+        series.visible = shown;
         controller.addSeries(series, rtt_generator);
+        return series;
+    }
+
+    // A line with its legend entry, shown at once if it is the actual ping; `look` is optional.
+    function createSeries(type, name, rtt_generator, look) {
+        const series = root._makeSeries(type, name, rtt_generator, look, name === qsTr("Actual ping"));
         root._lines.push(series);
         legend.addSeries(name);
         return series;
@@ -40,8 +54,18 @@ ColumnLayout {
     // and each series costs the chart library a legend marker, axes and a layout to make, which the
     // page's first frame would pay for lines that most users never show.
     function addHiddenLine(name, rtt_generator, look) {
-        root._lines.push({ "name": name, "generator": rtt_generator, "look": look || {} });
-        legend.addSeries(name);
+        root.addHiddenLines([{ "name": name, "generator": rtt_generator, "look": look }]);
+    }
+
+    // Several hidden lines at once ({ name, generator, look } each), their legend entries made in
+    // one step.
+    function addHiddenLines(lines) {
+        const names = [];
+        for (const line of lines) {
+            root._lines.push({ "name": line.name, "generator": line.generator, "look": line.look || {} });
+            names.push(line.name);
+        }
+        legend.addEntries(names);
     }
 
     // Shows or hides the line at the legend's `index`, making its series the first time it shows.
@@ -50,18 +74,8 @@ ColumnLayout {
         if (!line)
             return;
         if (line.generator !== undefined) {
-            if (!shown)
-                return;
-            const look = line.look;
-            const made = chartView.createSeries(ChartView.SeriesTypeLine, line.name, xAxis, yAxis);
-            if (look.color !== undefined)
-                made.color = look.color;
-            if (look.width !== undefined)
-                made.width = look.width;
-            if (look.style !== undefined)
-                made.style = look.style;
-            controller.addSeries(made, line.generator);
-            root._lines[index] = made;
+            if (shown)
+                root._lines[index] = root._makeSeries(ChartView.SeriesTypeLine, line.name, line.generator, line.look, true);
             return;
         }
         line.visible = shown;

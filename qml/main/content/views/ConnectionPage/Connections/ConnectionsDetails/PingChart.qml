@@ -17,27 +17,37 @@ PingDetailsRttChart {
     function reloadRoutes() {
         chart.routeCount = 0;
         chart.removeAllSeries();
-        const actual = chart.createSeries(ChartView.SeriesTypeLine, qsTr("Actual ping"), chart.routesModel.pingSeries);
-        actual.color = "#22EBA3";
-        actual.width = 1;
-        chart.addHiddenLine(qsTr("Average ping"), chart.routesModel.smaPingSeries,
-                            { "color": "#EBECED", "width": 1, "style": Qt.DashLine });
+        chart.createSeries(ChartView.SeriesTypeLine, qsTr("Actual ping"), chart.routesModel.pingSeries,
+                           { "color": "#22EBA3", "width": 1 });
+        const lines = [{
+            "name": qsTr("Average ping"),
+            "generator": chart.routesModel.smaPingSeries,
+            "look": { "color": "#EBECED", "width": 1, "style": Qt.DashLine }
+        }];
+        const drawn = chart.routesModel.chartRoutesIndexes;
         const numRoutes = chart.routesModel.rowCount();
-        for (let i = 0; i < numRoutes; ++i)
-            chart.addRouteIfActive(i);
+        for (let i = 0; i < numRoutes; ++i) {
+            const line = chart.routeLine(i, drawn);
+            if (line)
+                lines.push(line);
+        }
+        chart.addHiddenLines(lines);
     }
 
-    function addRouteIfActive(route_pos) {
-        if (chart.routesModel.chartRoutesIndexes.indexOf(route_pos) < 0)
-            return;
+    // The hidden line of the route at `route_pos` if the chart draws it (`drawn`: the rows it
+    // draws), else null.
+    function routeLine(route_pos, drawn) {
+        if (drawn.indexOf(route_pos) < 0)
+            return null;
         const name = chart.routesModel.getRouteName(route_pos);
         const generator = chart.routesModel.getRouteSeries(route_pos);
         if (name === "" || !generator)
-            return;
+            return null;
         // Past the palette's 16 colours the route lines take them again from the start.
-        chart.addHiddenLine(name, generator,
-                            { "color": chart.chartPalette[chart.routeCount % chart.chartPalette.length] });
+        const line = { "name": name, "generator": generator,
+                       "look": { "color": chart.chartPalette[chart.routeCount % chart.chartPalette.length] } };
         chart.routeCount += 1;
+        return line;
     }
 
     function addNewRoutes(first, last) {
