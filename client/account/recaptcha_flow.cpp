@@ -24,6 +24,24 @@ QByteArray load(const char* name, bool text) {
   return file.readAll();
 }
 
+const QByteArray& logo() {
+  static const QByteArray bytes = load("content/assets/html/recaptcha-logo.png", false);
+  return bytes;
+}
+
+// The page with its logo written into it: the web view shows the logo with the page instead of
+// asking the server for it once the page is read, a second round trip before the page counts as
+// loaded. Without its logo the page asks for it still (and is answered "not found").
+const QByteArray& page_template() {
+  static const QByteArray page = [] {
+    QByteArray text = load("content/assets/html/recaptcha.html", true);
+    return text.replace("{{LOGO}}", logo().isEmpty()
+                                        ? QByteArray("/logo.png")
+                                        : "data:image/png;base64," + logo().toBase64());
+  }();
+  return page;
+}
+
 void write_content(QTcpSocket& socket, const QByteArray& type, const QByteArray& body) {
   socket.write("HTTP/1.1 200 OK\r\nContent-Type: " + type +
                "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n");
@@ -97,7 +115,7 @@ void RecaptchaFlow::handleRequest() {
   const QByteArray port = QByteArray::number(server_ ? server_->serverPort() : 0);
 
   if (target.startsWith(QLatin1String("/recaptcha.html"))) {
-    QByteArray page = load("content/assets/html/recaptcha.html", true);
+    QByteArray page = page_template();
     if (page.isEmpty()) {
       socket->write("HTTP/1.1 404 Not Found\r\n\r\nFile not found");
       return;
@@ -109,12 +127,11 @@ void RecaptchaFlow::handleRequest() {
     return;
   }
   if (target.startsWith(QLatin1String("/logo.png"))) {
-    const QByteArray logo = load("content/assets/html/recaptcha-logo.png", false);
-    if (logo.isEmpty()) {
+    if (logo().isEmpty()) {
       socket->write("HTTP/1.1 404 Not Found\r\n\r\n");
       return;
     }
-    write_content(*socket, "image/png", logo);
+    write_content(*socket, "image/png", logo());
     return;
   }
   if (target.startsWith(QLatin1String("/callback"))) {

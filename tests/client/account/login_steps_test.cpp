@@ -96,7 +96,11 @@ TEST_F(LoginStepsTest, CaptchaRequiredThenTokenThenSuccess) {
   EXPECT_TRUE(page.body.contains("localhost:" + QByteArray::number(port) + "/callback"));
   EXPECT_TRUE(page.body.contains("data-sitekey=\"site&quot;key&#39;&lt;b&gt;\""));
   EXPECT_FALSE(page.body.contains("<b>"));
-  EXPECT_EQ(http_get(QStringLiteral("http://localhost:%1/logo.png").arg(port)).status, 200);
+  // Its logo comes with it, the very picture that its own address serves.
+  const HttpResult logo = http_get(QStringLiteral("http://localhost:%1/logo.png").arg(port));
+  EXPECT_EQ(logo.status, 200);
+  EXPECT_TRUE(
+      page.body.contains("<img src=\"data:image/png;base64," + logo.body.toBase64() + "\""));
 
   // A callback without this page's state changes nothing.
   const std::string token =

@@ -179,6 +179,8 @@ Item {
                                 }
                             }
 
+                            // A small picture decoded with the modal, so that the modal's
+                            // first frame shows it.
                             Image {
                                 id: spinnerImage
 
@@ -188,7 +190,6 @@ Item {
                                 source: "qrc:/qt/qml/velquor/content/assets/images/spinner-dots.png"
                                 transformOrigin: Item.Center
                                 smooth: true
-                                asynchronous: true
                             }
                         }
 
