@@ -176,6 +176,11 @@ Loader {
         var page = item;
         if (page && page.isTransparent !== undefined)
             page.isTransparent = Qt.binding(function () { return !page.layer.enabled; });
+        // From the slide's second frame on: at its first the page stands wholly beside the
+        // window, clipped away, and made into its picture there it would cost that frame the
+        // whole page.
+        if (page && page.slidingIn !== undefined)
+            page.slidingIn = Qt.binding(function () { return pagesLoader.x !== 0 && pagesLoader.x < main.width; });
     }
 
     onSourceChanged: {

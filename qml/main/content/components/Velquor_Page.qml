@@ -18,6 +18,8 @@ Rectangle {
     property var headerButtons: null
     property bool scrollEnabled: true
     property bool isTransparent: false
+    // Set by the page loader while it slides the page in from the side.
+    property bool slidingIn: false
     property alias content: contentItem.data
     property alias flickable: flickable
     property alias reservedHeaderHeight: columnLayout.reservedHeaderHeight
@@ -34,8 +36,10 @@ Rectangle {
     // texel of that picture falls on one pixel: the nearest texel is the very picture that
     // filtering gives, for a fraction of what filtering costs a software renderer at each frame.
     // The blurred cover draws the page once into its own snapshot, so it needs no texture here.
-    layer.enabled: main.overlay === true
-    layer.smooth: !(main.overlay === true && pageImpl.onWholePixels())
+    // Sliding in, the page moves but does not change: each frame of the slide draws its picture
+    // instead of all it holds, moved by whole pixels, which in motion looks the same.
+    layer.enabled: main.overlay === true || root.slidingIn
+    layer.smooth: !(root.slidingIn || (main.overlay === true && pageImpl.onWholePixels()))
 
     onScrollEnabledChanged: flickable.contentY = 0
 

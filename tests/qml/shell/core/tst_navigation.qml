@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import velquor
+import VelquorTest
 import "../../support"
 
 // Page navigation of the real shell: the stack, the guards of unapplied routes and unavailable
@@ -184,5 +185,43 @@ TestCase {
         shell.pagesLoader.navigate("views/Help/Help", 7);
         tryVerify(function () { return shell.pagesLoader.status === Loader.Ready; });
         compare(String(shell.pagesLoader.source), "qrc:/qt/qml/velquor/content/views/Help/Help.qml");
+    }
+
+    // Sliding in, a page is drawn from its picture, texel for pixel, and looks as it does drawn
+    // live at the same place; beside the window (the slide's first frame, which shows nothing of
+    // it) and at its place it is drawn live.
+    function test_aSlidingPageIsDrawnFromItsPicture_data() {
+        return [
+            { tag: "library", source: "views/GamesLibrary/GamesLibrary", name: "GamesLibrary" },
+            { tag: "profile", source: "views/Profile/Profile", name: "Profile" }
+        ];
+    }
+
+    function test_aSlidingPageIsDrawnFromItsPicture(row) {
+        shell.navigate(row.source, row.name, row.data);
+        var page = shell.pagesLoader.item;
+        shell.waitForPictures();
+        verify(!page.layer.enabled, "drawn live at its place");
+        var stops = [{ x: shell.main.width, layered: false }, { x: 300, layered: true },
+                     { x: 0, layered: false }];
+        for (var i = 0; i < stops.length; ++i) {
+            shell.pagesLoader.x = stops[i].x;
+            shell.waitForIdle();
+            compare(page.layer.enabled, stops[i].layered, "at x " + stops[i].x);
+            compare(page.isTransparent, !stops[i].layered, "its own fill only in its picture");
+        }
+        shell.pagesLoader.x = 300;
+        shell.waitForIdle();
+        verify(!page.layer.smooth, "moved by whole pixels");
+        var picture = VelquorTest.windowImage(shell.main);
+        // The page's own binding is left for the moment; the next page made has it again.
+        page.layer.enabled = false;
+        shell.waitForIdle();
+        var live = VelquorTest.windowImage(shell.main);
+        shell.pagesLoader.x = 0;
+        shell.waitForIdle();
+        // Within a tenth of each channel: the texts' anti-aliased edges come out a few levels
+        // apart through the picture.
+        compare(VelquorTest.pixelsApart(picture, live, 25, shell.main.radiusWindow), 0);
     }
 }
