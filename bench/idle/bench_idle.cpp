@@ -14,6 +14,11 @@
 // For a closer look, VQ_IDLE_STOP_AT="30 s after login" stops the process after that report
 // (SIGSTOP: read /proc/<pid>/smaps, then SIGCONT), and VQ_IDLE_END_AT="30 s after login" ends it
 // there under a heap profiler (heaptrack), so that what it held then reads as never freed.
+// Each memory report also gives how many shader programs the windows took from the disk cache
+// of program binaries and how many it compiled (and saved): a compiled program leaves the
+// software renderer about twice the memory of a loaded one on the drawing thread's heap, and the
+// cache, which every Qt program of the user shares, is not always warm: a run that compiled some
+// of its programs is not comparable with one that loaded them all.
 #include <malloc.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -33,6 +38,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QObject>
 #include <QQmlContext>
@@ -50,6 +56,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -112,11 +119,33 @@ struct GlyphCachesPeek : QSGRenderContext {
   static auto caches() { return &GlyphCachesPeek::m_glyphCaches; }
 };
 
+// The programs the disk cache of program binaries handed out and those compiled and saved,
+// counted from the cache's debug messages (which come from the drawing thread too); the messages
+// themselves are kept out of the log.
+std::atomic<int> programsLoaded{0};
+std::atomic<int> programsSaved{0};
+QtMessageHandler previousHandler = nullptr;
+
+void countProgramBinaries(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+  if (context.category && std::strcmp(context.category, "qt.opengl.diskcache") == 0) {
+    if (message.startsWith(QLatin1String("Program binary received from cache")))
+      ++programsLoaded;
+    else if (message.startsWith(QLatin1String("Saving program binary")))
+      ++programsSaved;
+    if (type == QtDebugMsg) return;
+  }
+  if (previousHandler) previousHandler(type, context, message);
+}
+
 class IdleBench : public QObject {
   Q_OBJECT
 
  public:
-  using QObject::QObject;
+  // Made once the test runner logs: the counting handler passes all else on to the runner's.
+  explicit IdleBench(QObject* parent = nullptr) : QObject(parent) {
+    previousHandler = qInstallMessageHandler(countProgramBinaries);
+  }
   ~IdleBench() override { printTable(); }
 
   Q_INVOKABLE int seconds() const {
@@ -246,6 +275,8 @@ class IdleBench : public QObject {
                     arenas[i].systemBytes / double(1 << 20), arenas[i].freeBytes / double(1 << 20));
     }
     std::printf("  free in all arenas: %.1f MiB\n", freeTotal / (1 << 20));
+    std::printf("  shader programs: %d from the disk cache, %d compiled\n", programsLoaded.load(),
+                programsSaved.load());
     std::fflush(stdout);
     windowReport();
     glyphCacheReport();
@@ -624,6 +655,8 @@ Q_COREAPP_STARTUP_FUNCTION(registerIdleBenchTypes)
 int main(int argc, char** argv) {
   // The heap is served as the program's is (client/app/heap_settings.h).
   prepare_heap();
+  // What the disk cache of program binaries hands out and what it misses (countProgramBinaries).
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.opengl.diskcache.debug=true"));
   // The windows draw as the program's do (OpenGL, the program's picture atlas), their contexts
   // sharing with one made beside the application object (for the web views), which the process
   // holds all the while. The context is never destroyed: it goes with the process.
