@@ -20,6 +20,9 @@ Rectangle {
     property bool isTransparent: false
     // Set by the page loader while it slides the page in from the side.
     property bool slidingIn: false
+    // A page that changes under a cover (a live chart) is drawn live there: drawn into the
+    // texture it would be drawn anew, all of it, with each change.
+    property bool liveUnderCover: false
     property alias content: contentItem.data
     property alias flickable: flickable
     property alias reservedHeaderHeight: columnLayout.reservedHeaderHeight
@@ -38,7 +41,7 @@ Rectangle {
     // The blurred cover draws the page once into its own snapshot, so it needs no texture here.
     // Sliding in, the page moves but does not change: each frame of the slide draws its picture
     // instead of all it holds, moved by whole pixels, which in motion looks the same.
-    layer.enabled: main.overlay === true || root.slidingIn
+    layer.enabled: (main.overlay === true && !root.liveUnderCover) || root.slidingIn
     layer.smooth: !(root.slidingIn || (main.overlay === true && pageImpl.onWholePixels()))
 
     onScrollEnabledChanged: flickable.contentY = 0

@@ -116,11 +116,10 @@ Velquor_Page {
     title: qsTr("Network Analyzer")
     headerImage: "NetworkAnalyzer.png"
     scrollEnabled: containerRoot.height + 100 > (parent ? parent.height : 0)
-    // The real-time tab changes under its covers every second (the chart, the live figures):
-    // a page drawn into one texture would be drawn into it anew, all of it, with each change,
-    // and the texture is made again at each opening of a cover, in the cover's first frame.
-    // That tab is drawn live under a cover; the other tabs stand still and keep the texture.
-    layer.enabled: main.overlay === true && main.currentTabIndexDiagnosticsPage !== 0
+    // The real-time tab changes under its covers every second (the chart, the live figures),
+    // and the texture would be made again at each opening of a cover, in the cover's first
+    // frame: that tab is drawn live under a cover; the other tabs stand still and keep it.
+    liveUnderCover: main.currentTabIndexDiagnosticsPage === 0
 
     Component.onCompleted: {
         if (bar.currentIndex === 1)
