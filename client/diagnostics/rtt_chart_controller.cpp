@@ -2,13 +2,16 @@
 
 #include <QtCharts/QAbstractSeries>
 #include <QtCharts/QAreaSeries>
+#include <QtCharts/QChart>
 #include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QXYSeries>
 
 #include <QList>
+#include <QLocale>
 #include <QLoggingCategory>
+#include <QMetaMethod>
 #include <QPointF>
 
 #include <algorithm>
@@ -120,6 +123,45 @@ void RttChartController::setTimeAxis(QAbstractAxis* axis) {
   time_axis_ = axis;
   if (auto* dates = qobject_cast<QDateTimeAxis*>(axis)) dates->setRange(x_min_, x_max_);
   emit timeAxisChanged();
+  followLabelAxis();
+}
+
+void RttChartController::setFrameAxis(QAbstractAxis* axis) {
+  if (frame_axis_ == axis) return;
+  frame_axis_ = axis;
+  emit frameAxisChanged();
+  for (const auto& record : records_) placeFrameAxis(record->series);
+  followLabelAxis();
+}
+
+const QAbstractAxis* RttChartController::labelAxis() const {
+  return frame_axis_ ? frame_axis_.data() : time_axis_.data();
+}
+
+void RttChartController::followLabelAxis() {
+  for (const auto& connection : std::as_const(label_axis_connections_)) disconnect(connection);
+  label_axis_connections_.clear();
+  if (const auto* dates = qobject_cast<const QDateTimeAxis*>(labelAxis())) {
+    label_axis_connections_.append(
+        connect(dates, &QDateTimeAxis::tickCountChanged, this, &RttChartController::relabel));
+    label_axis_connections_.append(
+        connect(dates, &QDateTimeAxis::formatChanged, this, &RttChartController::relabel));
+  }
+  time_labels_.clear();
+  relabel();
+}
+
+void RttChartController::placeFrameAxis(QAbstractSeries* series) {
+  if (!series || !frame_axis_) return;
+  QChart* chart = series->chart();
+  if (!chart) return;
+  if (!chart_) {
+    chart_ = chart;
+    time_labels_.clear();
+    relabel();
+  }
+  if (!chart->axes(Qt::Horizontal).contains(frame_axis_.data()))
+    chart->addAxis(frame_axis_, Qt::AlignBottom);
 }
 
 void RttChartController::emitWindow() {
@@ -128,6 +170,49 @@ void RttChartController::emitWindow() {
   emit xAxisMaxChanged(x_max_);
   emit xAxisMinChanged(x_min_);
   notifyScroll();
+  relabel();
+}
+
+// The chart's own way (each tick's instant in milliseconds as a real number, converted to a
+// local date and time, in the chart's locale), so that the labels read as the chart's would.
+QStringList RttChartController::makeTimeLabels() const {
+  const auto* dates = qobject_cast<const QDateTimeAxis*>(labelAxis());
+  if (!dates) return {};
+  const int ticks = dates->tickCount();
+  const qreal min = qreal(x_min_.toMSecsSinceEpoch());
+  const qreal max = qreal(x_max_.toMSecsSinceEpoch());
+  if (ticks < 2 || max <= min) return {};
+  const QLocale locale = chart_ ? chart_->locale() : QLocale();
+  const QString format = dates->format();
+  QStringList labels;
+  labels.reserve(ticks);
+  for (int i = 0; i < ticks; ++i) {
+    const qreal value = min + (i * (max - min) / (ticks - 1));
+    labels << locale.toString(QDateTime::fromMSecsSinceEpoch(qint64(value)), format);
+  }
+  return labels;
+}
+
+QStringList RttChartController::timeLabels() const {
+  if (time_labels_stale_) {
+    time_labels_ = makeTimeLabels();
+    time_labels_stale_ = false;
+  }
+  return time_labels_;
+}
+
+void RttChartController::relabel() {
+  time_labels_stale_ = true;
+  if (!frame_axis_ &&
+      !isSignalConnected(QMetaMethod::fromSignal(&RttChartController::timeLabelsChanged)))
+    return;
+  const QStringList before = time_labels_;
+  if (timeLabels() == before) return;
+  // The chart writes the frame axis' labels from its range: the window's, whose ticks read as
+  // the labels do for as long as they stay.
+  if (auto* dates = qobject_cast<QDateTimeAxis*>(frame_axis_.data()))
+    dates->setRange(x_min_, x_max_);
+  emit timeLabelsChanged();
 }
 
 // Told only when either answer changes: each new sample moves the newest and the window, which
@@ -184,6 +269,7 @@ void RttChartController::addSeries(QAbstractSeries* series, RTT_SamplesGenerator
   record->connections.append(
       connect(generator, &QObject::destroyed, this, [this] { recalculateNewestOldest(); }));
   records_.push_back(std::move(owned));
+  placeFrameAxis(series);
 
   recalculateNewestOldest();
   moveWindowEndAt(newest_ms_.value_or(0));
@@ -269,6 +355,7 @@ void RttChartController::setXAxisMin(const QDateTime& value) {
   x_min_ = value.toUTC();
   emit xAxisMinChanged(x_min_);
   notifyScroll();
+  relabel();
 }
 
 void RttChartController::setXAxisMax(const QDateTime& value) {
@@ -276,6 +363,7 @@ void RttChartController::setXAxisMax(const QDateTime& value) {
   x_max_ = value.toUTC();
   emit xAxisMaxChanged(x_max_);
   notifyScroll();
+  relabel();
 }
 
 void RttChartController::setAutoscroll(bool value) {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QtCharts/QAbstractAxis>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "client/pingers/rtt_samples.h"
 
 class QAbstractSeries;
+class QChart;
 class QXYSeries;
 
 // Drives a latency chart created from QML: owns the visible time window and fills every
@@ -37,6 +39,16 @@ class RttChartController : public QObject {
   // changes both ends of the axis in one step, so the chart lays its lines out once, not twice.
   // Bindings of the axis' ends to xAxisMin and xAxisMax may stay: they then find the axis there.
   Q_PROPERTY(QAbstractAxis* timeAxis READ timeAxis WRITE setTimeAxis NOTIFY timeAxisChanged)
+  // An axis that stands in the chart in the hidden time axis' place and shows the time labels:
+  // the chart lays out and draws an axis' labels again whenever its range moves, each second of a
+  // live window, while this one's range moves only when a label is to read otherwise (over half
+  // an hour labelled by the minute, once a minute). Its labels are those of the window's ticks.
+  // The controller puts it into the chart of the first series it is given, at the bottom.
+  Q_PROPERTY(QAbstractAxis* frameAxis READ frameAxis WRITE setFrameAxis NOTIFY frameAxisChanged)
+  // The label of each tick over the current window, oldest first, as the chart writes them: the
+  // frame axis' tick count and format (the time axis' without one), the chart's locale, local
+  // time. Told when one changes.
+  Q_PROPERTY(QStringList timeLabels READ timeLabels NOTIFY timeLabelsChanged)
   // False: a hidden series holds no points in the chart; the controller keeps them aside, follows
   // its source and the window with them as for a shown one, and gives them to the series when
   // it is shown again. The chart lays out every series on each move of the window, hidden ones
@@ -72,6 +84,9 @@ class RttChartController : public QObject {
   bool canScrollRight() const;
   QAbstractAxis* timeAxis() const { return time_axis_; }
   void setTimeAxis(QAbstractAxis* axis);
+  QAbstractAxis* frameAxis() const { return frame_axis_; }
+  void setFrameAxis(QAbstractAxis* axis);
+  QStringList timeLabels() const;
   bool drawsHiddenSeries() const { return draws_hidden_; }
   void setDrawsHiddenSeries(bool value);
 
@@ -89,6 +104,8 @@ class RttChartController : public QObject {
   void visibleDatapointsChanged(double value);
   void canScrollChanged();
   void timeAxisChanged();
+  void frameAxisChanged();
+  void timeLabelsChanged();
   void drawsHiddenSeriesChanged();
 
  private:
@@ -110,6 +127,15 @@ class RttChartController : public QObject {
   void moveWindowEndAt(qint64 time_ms);
   // Gives the time axis the window, then tells the window's ends.
   void emitWindow();
+  // Puts the frame axis into the chart of `series` unless it stands in a chart already.
+  void placeFrameAxis(QAbstractSeries* series);
+  // The axis whose tick count and format the labels follow.
+  const QAbstractAxis* labelAxis() const;
+  void followLabelAxis();
+  QStringList makeTimeLabels() const;
+  // Writes the labels again, and gives the frame axis the window when one of them changed. Without
+  // a frame axis they are written only while something is bound to them, else at the next read.
+  void relabel();
   void notifyScroll();
   struct Window;
   Window window(const Record& record) const;
@@ -128,6 +154,12 @@ class RttChartController : public QObject {
   QDateTime x_min_;
   QDateTime x_max_;
   QPointer<QAbstractAxis> time_axis_;
+  QList<QMetaObject::Connection> label_axis_connections_;
+  QPointer<QAbstractAxis> frame_axis_;
+  // The chart of the first series, whose locale the labels are written in.
+  QPointer<QChart> chart_;
+  mutable QStringList time_labels_;
+  mutable bool time_labels_stale_ = true;
   double y_max_ = 1.0;
   double visible_minutes_ = 1.0;
   bool autoscroll_ = true;

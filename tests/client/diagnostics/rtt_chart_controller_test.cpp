@@ -476,3 +476,58 @@ TEST(RttChartControllerIncremental, HiddenLinesLeftUndrawnShowWhatAFullRefillDra
   controller.setDrawsHiddenSeries(true);
   EXPECT_EQ(drawn(*route.series), full_refill(controller, *route.source));
 }
+
+// The labels are told when one of them reads otherwise, not for every second that moves the
+// window, and the frame axis takes the window only then: over thirty minutes labelled "hh:mm", a
+// tick each three minutes crosses a minute once a minute.
+TEST(RttChartController, TimeLabelsMoveTheFrameAxisWhenOneReadsOtherwise) {
+  const qint64 end = 1'700'000'040'000;  // on a whole minute
+  RTT_SamplesGenerator generator;
+  for (qint64 t = end - 1800'000; t <= end; t += 1000) generator.samples.addSample(20, at_ms(t));
+  RttChartController controller;
+  controller.setClock([=] { return QDateTime::fromMSecsSinceEpoch(end); });
+  QDateTimeAxis time;
+  QDateTimeAxis frame;
+  frame.setTickCount(11);
+  frame.setFormat(QStringLiteral("hh:mm"));
+  controller.setTimeAxis(&time);
+  controller.setFrameAxis(&frame);
+  QLineSeries series;
+  controller.addSeries(&series, &generator);
+  controller.setVisibleDatapoints(30);
+  drain_events();
+  const auto labels = [](qint64 first) {
+    QStringList list;
+    for (int i = 0; i <= 10; ++i)
+      list << QDateTime::fromMSecsSinceEpoch(first + i * 180'000).toString(QStringLiteral("hh:mm"));
+    return list;
+  };
+  EXPECT_EQ(controller.timeLabels(), labels(end - 1800'000));
+  EXPECT_EQ(frame.min().toMSecsSinceEpoch(), end - 1800'000);
+  EXPECT_EQ(frame.max().toMSecsSinceEpoch(), end);
+
+  QSignalSpy told(&controller, &RttChartController::timeLabelsChanged);
+  for (int s = 1; s < 60; ++s) {
+    generator.samples.addSample(21, at_ms(end + s * 1000));
+    drain_events();
+    ASSERT_EQ(time.max().toMSecsSinceEpoch(), end + s * 1000);
+  }
+  EXPECT_EQ(told.size(), 0) << "no tick crossed a minute";
+  EXPECT_EQ(frame.min().toMSecsSinceEpoch(), end - 1800'000) << "the frame axis stayed";
+  generator.samples.addSample(21, at_ms(end + 60'000));
+  drain_events();
+  EXPECT_EQ(told.size(), 1);
+  EXPECT_EQ(controller.timeLabels(), labels(end - 1740'000));
+  EXPECT_EQ(frame.min().toMSecsSinceEpoch(), end - 1740'000);
+  EXPECT_EQ(frame.max().toMSecsSinceEpoch(), end + 60'000);
+
+  // Scrolled back by half a minute: every label reads the minute before.
+  controller.scrollRight(-30'000);
+  EXPECT_EQ(told.size(), 2);
+  EXPECT_EQ(controller.timeLabels(), labels(end - 1770'000));
+  EXPECT_EQ(frame.min().toMSecsSinceEpoch(), end - 1770'000);
+  // Fewer ticks, labelled again.
+  frame.setTickCount(4);
+  EXPECT_EQ(told.size(), 3);
+  EXPECT_EQ(controller.timeLabels().size(), 4);
+}

@@ -402,6 +402,119 @@ KitHarness {
             compare(chart.selectedLegendIndex, -1, "a new legend clears the selection");
         }
 
+        // The labels of an axis of the chart, oldest first, as the chart writes them from its range.
+        function labelsOf(axis) {
+            const start = axis.min.getTime();
+            const span = axis.max.getTime() - start;
+            const labels = [];
+            for (let i = 0; i < axis.tickCount; ++i)
+                labels.push(Qt.formatDateTime(new Date(start + i * span / (axis.tickCount - 1)), axis.format));
+            return labels;
+        }
+
+        // What the time axis would label over the controller's window.
+        function windowLabels(controller) {
+            const axis = controller.frameAxis;
+            return labelsOf({ min: controller.xAxisMin, max: controller.xAxisMax,
+                              tickCount: axis.tickCount, format: axis.format });
+        }
+
+        // The shown time axis labels each tick with the time of the window there, oldest first,
+        // over a window that ends past midnight or a minute, after a scroll and after a new
+        // second; its range follows the window only when a label reads otherwise.
+        function test_timeLabels_data() {
+            const midnight = new Date(2024, 0, 2, 0, 0, 20).getTime();
+            return [
+                { tag: "one minute over midnight", end: midnight, minutes: 1, scroll: 0,
+                  first: "23:59:20", last: "00:00:20" },
+                { tag: "one minute over a minute", end: main.t0 + 17000, minutes: 1, scroll: 0,
+                  first: "11:59:17", last: "12:00:17" },
+                { tag: "scrolled back over midnight", end: midnight, minutes: 1, scroll: -30000,
+                  first: "23:58:50", last: "23:59:50" },
+                { tag: "thirty minutes over midnight", end: midnight + 60000, minutes: 30, scroll: 0,
+                  first: "23:31", last: "00:01" },
+                { tag: "five minutes scrolled back", end: main.t0 + 17000, minutes: 5, scroll: -137000,
+                  first: "11:53", last: "11:58" }
+            ];
+        }
+
+        function test_timeLabels(data) {
+            const chart = makeChart();
+            const controller = findChild(chart, "controller");
+            TestSupport.pinChartClock(controller, data.end);
+            const g = generator(0, 0);
+            TestSupport.addSeconds(g, data.end, 3600, 20);
+            const series = chart.createSeries(ChartView.SeriesTypeLine, "srv", g);
+            chart.setTimeframe(data.minutes);
+            if (data.scroll !== 0)
+                controller.scrollRight(data.scroll);
+            const frame = controller.frameAxis;
+            const time = view(chart).axisX(series);
+            verify(frame && frame !== time, "the lines' time axis is not the one shown");
+            verify(!time.visible && frame.visible);
+            compare(frame.format, time.format);
+            compare(frame.tickCount, time.tickCount);
+            verify(frame.tickCount > 3, frame.tickCount + " ticks");
+            let shown = labelsOf(frame);
+            compare(shown[0], data.first);
+            compare(shown[shown.length - 1], data.last);
+            compare(shown, windowLabels(controller));
+            compare(controller.timeLabels, shown);
+
+            // A new second moves a live window; the labels follow it, the range only with them.
+            const before = frame.min.getTime();
+            const start = controller.xAxisMin.getTime();
+            const labelsBefore = windowLabels(controller);
+            TestSupport.addSample(g, data.end + 1000, 25);
+            tryVerify(() => controller.xAxisMin.getTime() === (data.scroll === 0 ? start + 1000 : start));
+            shown = labelsOf(frame);
+            compare(shown, windowLabels(controller), "after a second");
+            compare(frame.min.getTime() !== before, shown.join() !== labelsBefore.join(),
+                    "the range moved with a label, and only then");
+        }
+
+        // Thirty minutes labelled by the minute, one tick each three minutes: the range of the
+        // shown axis moves once a minute, when every label reads the next minute.
+        function test_timeLabelsMoveOnceAMinute() {
+            const chart = makeChart();
+            const controller = findChild(chart, "controller");
+            const end = new Date(2024, 0, 2, 0, 0, 0).getTime();
+            TestSupport.pinChartClock(controller, end);
+            const g = generator(0, 0);
+            TestSupport.addSeconds(g, end, 3600, 20);
+            chart.createSeries(ChartView.SeriesTypeLine, "srv", g);
+            chart.setTimeframe(30);
+            const frame = controller.frameAxis;
+            frame.tickCount = 11;
+            compare(labelsOf(frame), windowLabels(controller));
+            const ranges = [frame.min.getTime()];
+            for (let s = 1; s <= 61; ++s) {
+                TestSupport.addSample(g, end + s * 1000, 25);
+                tryVerify(() => controller.xAxisMax.getTime() === end + s * 1000);
+                compare(labelsOf(frame), windowLabels(controller), "second " + s);
+                if (frame.min.getTime() !== ranges[ranges.length - 1])
+                    ranges.push(frame.min.getTime());
+            }
+            compare(ranges, [end - 1800000, end - 1800000 + 60000]);
+            compare(labelsOf(frame)[10], "00:01");
+        }
+
+        // A narrower chart has fewer ticks: the shown axis is labelled again for them.
+        function test_timeLabelsFollowAResize() {
+            const chart = makeChart();
+            const controller = findChild(chart, "controller");
+            line(chart, "srv", "latency", "#22EBA3", 120, 20);
+            const frame = controller.frameAxis;
+            Frames.waitForFrame(chart);
+            const before = frame.tickCount;
+            chart.width = 450;
+            tryVerify(() => frame.tickCount < before);
+            compare(controller.timeLabels.length, frame.tickCount);
+            compare(labelsOf(frame), windowLabels(controller));
+            compare(controller.timeLabels, labelsOf(frame));
+            compare(labelsOf(frame)[frame.tickCount - 1], Qt.formatDateTime(new Date(main.t0), "hh:mm:ss"));
+        }
+
         function test_removeAllSeriesKeepsWindow() {
             const chart = makeChart();
             line(chart, "srv", "latency", "#22EBA3", 30, 40);

@@ -198,9 +198,10 @@ ColumnLayout {
 
         objectName: "controller"
         autoscroll: root.autoscroll && !chartMouseArea.dragging
-        // Both ends of a moving window in one step: the axis lays its labels out once per new
+        // Both ends of a moving window in one step: the chart lays its lines out once per new
         // sample rather than once for each end.
         timeAxis: xAxis
+        frameAxis: xFrame
     }
 
     RowLayout {
@@ -268,14 +269,28 @@ ColumnLayout {
         animationOptions: ChartView.NoAnimation
         legend.visible: false
 
+        // The time range of the lines, hidden: the chart lays out and draws a shown axis' labels
+        // again whenever its range moves, which a live window's does every second. The frame axis
+        // stands in its place and shows its labels.
         DateTimeAxis {
             id: xAxis
 
             objectName: "xAxis"
+            visible: false
             // The controller sets both ends itself (its timeAxis): bindings to its ends would
             // convert each end to a script date and back on every new sample for nothing.
             format: controller.visibleDatapoints <= 1 ? "hh:mm:ss" : "hh:mm"
             tickCount: Math.max(2, Math.floor(chartView.plotArea.width / 70))
+        }
+
+        // The time axis as it is seen (the controller's frameAxis): its range moves only when a
+        // label is to read otherwise, and its ticks and labels stay where they were drawn.
+        DateTimeAxis {
+            id: xFrame
+
+            objectName: "xFrame"
+            format: xAxis.format
+            tickCount: xAxis.tickCount
             labelsColor: "#878D97"
             color: "#242933"
             gridVisible: false
