@@ -28,6 +28,8 @@ void register_frame_wait();
 // costs a suite about a third more processor time for the same cases, while the suites check what
 // the frames show, not which thread drew them. QSG_RENDER_LOOP=threaded runs a suite with the
 // program's own loop; a suite that checks the window's own transparency needs it (the basic
-// loop's picture of a window has no transparent pixels). A frame that an animation asks for is
-// drawn 100 ms after its request at the soonest (QT_QPA_UPDATE_IDLE_TIME says otherwise).
+// loop's picture of a window has no transparent pixels), and so do the suites over the program's
+// core, which make and drop the shell's windows (tests/qml/support/program_under_test.cpp). A
+// frame that an animation asks for is drawn 100 ms after its request at the soonest
+// (QT_QPA_UPDATE_IDLE_TIME says otherwise).
 void prepare_runner_rendering();

@@ -42,6 +42,15 @@ void prepare_environment(const QString& home, bool draws_as_the_program) {
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/config")));
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + QStringLiteral("/runtime")));
   qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+  // The suites make and drop the shell's windows again and again, with shader effects of many
+  // shaders in them. Qt 6.4's basic render loop draws every window with one render context, whose
+  // batch renderer keeps each material type's shader for as long as any window is left, while a
+  // window that goes deletes the material types of its shader effects: a type made later at the
+  // same address, for another shader, is drawn with the shader of the one that went, and its
+  // uniforms are written past the end of that shader's uniform buffer (a corrupted heap, which
+  // glibc's free reports later anywhere). The threaded loop, the program's, gives each window a
+  // render context of its own, which goes with the window.
+  if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "threaded");
   if (!draws_as_the_program) prepare_runner_rendering();
   // Qt WebEngine cannot use its sandbox as root.
   if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

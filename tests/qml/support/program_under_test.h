@@ -36,8 +36,9 @@ class ProgramUnderTest : public QObject {
     QStringList arguments;
     // The testbed's options beyond its data set (see velquor-testbed --help).
     QStringList testbedArguments;
-    // Draws as the program does (its threaded render loop, Qt's own frame pacing) instead of the
-    // test runners' cheaper drawing: for benchmarks, whose frame figures must be the user's.
+    // Draws as the program does (Qt's own frame pacing) instead of the test runners' cheaper
+    // frame pacing: for benchmarks, whose frame figures must be the user's. Both draw with the
+    // program's threaded render loop.
     bool drawsAsTheProgram = false;
   };
 
