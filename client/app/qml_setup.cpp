@@ -236,6 +236,10 @@ QQmlApplicationEngine* create_program_qml_engine(VelquorApp* application, Client
 }
 
 void setup_program_qml_engine(QQmlEngine& engine, VelquorApp* application, ClientContext& context) {
+  // The main window's colour is opaque, its rounded corners transparent: a window asks for an
+  // alpha channel only for a colour with transparency, so the windows made from now on ask for
+  // one whatever their colour.
+  QQuickWindow::setDefaultAlphaBuffer(true);
   add_image_providers(engine, context.image_providers());
   add_startup_pictures(engine, context);
 

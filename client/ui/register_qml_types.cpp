@@ -6,6 +6,7 @@
 #include "client/ui/async_property_controller.h"
 #include "client/ui/blur_interface.h"
 #include "client/ui/build_info.h"
+#include "client/ui/window_corners.h"
 
 namespace {
 
@@ -26,4 +27,5 @@ void register_ui_qml_types() {
     return kept_by_the_process(BuildInfo::instance());
   });
   qRegisterMetaType<AsyncController*>("AsyncController*");
+  qmlRegisterType<WindowCorners>("velquor", 1, 0, "WindowCorners");
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// The user interface's own QML singletons: BlurInterface and BuildInfo; and the AsyncController
-// pointer type.
+// The user interface's own QML types: the BlurInterface and BuildInfo singletons, the
+// AsyncController pointer type and velquor's WindowCorners (the main window's corners).
 void register_ui_qml_types();

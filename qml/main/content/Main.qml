@@ -382,7 +382,10 @@ ApplicationWindow {
 
     title: "Velquor"
     visible: true
-    color: "transparent"
+    // The window's background: the clear fills every pixel with it at the start of each frame,
+    // which costs next to nothing, and its rounded corners are cut out of it (windowCorners). An
+    // opaque colour asks for no alpha channel: the program asks for one for its windows.
+    color: "#0B0C0F"
     flags: Qt.Window | Qt.FramelessWindowHint
     // A right-to-left language (Arabic) lays the window out from the right: anchors, rows, grids,
     // lists, text alignment and the controls mirror, and so do the icons that point a way. Charts,
@@ -674,11 +677,24 @@ ApplicationWindow {
         source: "components/InboxPopup/FullscreenModalStack.qml"
     }
 
+    // First in the window, under everything else: its corners are written, not blended.
+    WindowCorners {
+        id: windowCorners
+
+        objectName: "windowCorners"
+
+        anchors.fill: parent
+        color: main.color
+        radius: main.radiusWindow
+    }
+
+    // What the window holds, clipped to it. Its fill is the window's clear colour with the
+    // corners above cut out of it: drawn again here it would be blended over every pixel.
     Rectangle {
         id: mainContentBackground
 
         anchors.fill: parent
-        color: "#0B0C0F"
+        color: "transparent"
         radius: main.radiusWindow
         clip: true
 

@@ -27,6 +27,7 @@
 #include "client/diagnostics/rtt_chart_controller.h"
 #include "client/pingers/rtt_samples.h"
 #include "client/ui/async_property_controller.h"
+#include "client/ui/window_corners.h"
 
 #include "tests/qml/item_image.h"
 
@@ -363,6 +364,8 @@ void registerKitTestTypes() {
   register_singleton<TestController>("velquor", "ZodAvevaController");
 
   qmlRegisterType<RttChartController>("RttChartController", 1, 0, "RttChartController");
+  // The program's own item, registered as the program registers it.
+  qmlRegisterType<WindowCorners>("velquor", 1, 0, "WindowCorners");
 
   register_singleton<TestSupport>("KitTest", "TestSupport");
   qmlRegisterType<TestController>("KitTest", 1, 0, "TestController");

@@ -58,6 +58,29 @@ TestCase {
         shell.main.blur = false;
     }
 
+    // The corners follow the window into the other size mode and back, in front of and behind
+    // the blurred copy.
+    function test_cornersFollowTheSizeMode_data() {
+        return [
+            { tag: "in front", blur: false },
+            { tag: "behind the blurred copy", blur: true }
+        ];
+    }
+
+    function test_cornersFollowTheSizeMode(row) {
+        shell.main.blur = row.blur;
+        if (row.blur)
+            tryVerify(function () { return shell.find("multiEffectLoader").status === Loader.Ready; });
+        var scales = [0.75, 1];
+        for (var i = 0; i < scales.length; ++i) {
+            shell.setScale(scales[i]);
+            shell.waitForIdle();
+            checkCorners();
+        }
+        shell.main.blur = false;
+        shell.waitForIdle();
+    }
+
     // A page stands on the window's own background, of the page colour: it paints no fill of its
     // own (each full layer costs a software renderer a pass over every pixel), and the window looks
     // as it did with the fill, in front of and behind the blurred copy (the window's rounded corner
