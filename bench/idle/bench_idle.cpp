@@ -391,6 +391,23 @@ class IdleBench : public QObject {
       std::printf("    %5dx%-5d %-15s %s\n", layers[i].size.width(), layers[i].size.height(),
                   layers[i].sourceShown ? "" : "(source hidden)",
                   layers[i].what.toUtf8().constData());
+    // The items drawn through a layer of their own (layer.enabled) at this moment, each with the
+    // size of its texture: the list above misses the layer of an item drawn through an effect,
+    // whose texture only the effect shows, and a page's layer while it slides or stands under
+    // a cover.
+    std::vector<Layer> itemLayers;
+    forEachItem([&](QQuickItem* item) {
+      QQuickItemLayer* layer = QQuickItemPrivate::get(item)->layer();
+      if (!layer || !layer->enabled()) return;
+      QSize size = layer->size();
+      if (size.isEmpty()) size = item->size().toSize() * item->window()->devicePixelRatio();
+      itemLayers.push_back({describe(item) + (layer->effect() ? " (through an effect)" : ""),
+                            size, item->isVisible()});
+    });
+    std::printf("  items with a layer: %zu\n", itemLayers.size());
+    for (const Layer& layer : itemLayers)
+      std::printf("    %5dx%-5d %-15s %s\n", layer.size.width(), layer.size.height(),
+                  layer.sourceShown ? "" : "(hidden)", layer.what.toUtf8().constData());
     std::fflush(stdout);
   }
 
