@@ -3,9 +3,11 @@
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qsgadaptationlayer_p.h>
 #include <QtQuick/private/qsgcontext_p.h>
+#include <QQuickWindow>
 #include <QSGClipNode>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
+#include <QSGRendererInterface>
 #include <QSGTransformNode>
 
 #include <algorithm>
@@ -89,7 +91,14 @@ QSGNode* WindowCorners::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
   // A piece: the rounding and its smoothing lie within it; past it the edges are straight, and
   // their outer pixels covered whole.
   const qreal piece = std::ceil(corner);
-  if (piece <= 0 || w <= 0 || h <= 0) {
+  // The software renderer (the offscreen platform's, or a system without OpenGL) has neither
+  // materials nor unblended writes: its rectangle nodes are not geometry nodes. There the window
+  // keeps square corners in its colour.
+  const QQuickWindow* shown_in = window();
+  const bool software =
+      !shown_in || !shown_in->rendererInterface() ||
+      shown_in->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+  if (software || piece <= 0 || w <= 0 || h <= 0) {
     delete old_node;
     return nullptr;
   }
@@ -122,8 +131,7 @@ QSGNode* WindowCorners::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*)
     c.shape->setRadius(corner);
     c.shape->update();
     // Its pixels are those of a Rectangle drawn over nothing: its colour times its coverage,
-    // written over the piece instead of blended with it. (A renderer without materials, the
-    // software one, which the program does not use, draws it blended.)
+    // written over the piece instead of blended with it.
     if (QSGMaterial* material = c.shape->material())
       material->setFlag(QSGMaterial::Blending, false);
   }
