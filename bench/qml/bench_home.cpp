@@ -1,16 +1,19 @@
 // The home page's costs: its first frame after it is loaded (every card made, the banner and news
-// pictures from the disk cache), the frames of its 200 ms slide-in, the latest-added games sorted
-// over a catalogue of 3,000 and their first frame, the news row's frames while it scrolls 50
-// posts, and leaving the page: the system monitor's stop on the GUI thread (over this machine's
-// own hardware readings) and the memory after 50 visits. The controllers the cards read are the
-// recording doubles of the home suite. Runs under a display (scripts/with-display).
+// pictures from the disk cache), the frames of its 200 ms slide-in, an advance of its banners, the
+// latest-added games sorted over a catalogue of 3,000 and their first frame, the news row's frames
+// while it scrolls 50 posts, and leaving the page: the system monitor's stop on the GUI thread
+// (over this machine's own hardware readings) and the memory after 50 visits. The controllers the
+// cards read are the recording doubles of the home suite. Runs under a display
+// (scripts/with-display).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <QtQml/qqml.h>
 #include <QApplication>
 #include <QColor>
 #include <QDir>
+#include <QEventLoop>
 #include <QEasingCurve>
 #include <QFile>
 #include <QImage>
@@ -22,6 +25,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -238,6 +242,78 @@ void BM_HomeSlideIn(benchmark::State& state) {
   report_frames(state, frames, work);
 }
 BENCHMARK(BM_HomeSlideIn)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole process's CPU time so far (every thread: the GUI's, the renderer's and the software
+// rasteriser's), in ms.
+double process_cpu_ms() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// The items named `name` under `item` in the visual tree, which holds the pages a view made.
+void items_named(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
+  if (item->objectName() == name) found.append(item);
+  for (QQuickItem* child : item->childItems()) items_named(child, name, found);
+}
+
+// One advance of the banner carousel at rest on the home page, as its timer makes it (the pages
+// alternate between the first and the second banner): the frames drawn, each frame's cost and the
+// whole process's CPU time from the advance to 600 ms later, once its slide has long ended. The
+// GUI thread sleeps in its event loop meanwhile, so that the CPU time is the advance's.
+void BM_BannerAdvance(benchmark::State& state) {
+  fill_feeds(6);
+  QQuickItem* page = scene().load(kHomePage);
+  QObject* carousel = page ? page->findChild<QObject*>(QStringLiteral("bannerCarousel")) : nullptr;
+  QObject* view = carousel ? carousel->findChild<QObject*>(QStringLiteral("swipeView")) : nullptr;
+  if (!view) {
+    state.SkipWithError("no banner carousel");
+    return;
+  }
+  // The advances come from the bench alone.
+  carousel->setProperty("autoSwipeInterval", 1000000000);
+  if (!spin_until([&] { return view->property("count").toInt() == 2; }) ||
+      !spin_until([&] {
+        QList<QQuickItem*> pictures;
+        items_named(page, QStringLiteral("bannerImage"), pictures);
+        return pictures.size() == 2 && std::all_of(pictures.begin(), pictures.end(), [](auto* p) {
+                 return p->property("status").toInt() == 1;
+               });
+      })) {
+    state.SkipWithError("the banners did not load");
+    return;
+  }
+  auto settle = [] {
+    QEventLoop loop;
+    QTimer::singleShot(600, &loop, &QEventLoop::quit);
+    loop.exec();
+  };
+  settle();
+  int frames = 0;
+  const auto counting = QObject::connect(&scene().view(), &QQuickWindow::frameSwapped,
+                                         [&] { ++frames; });
+  std::vector<double> work;
+  double cpu = 0;
+  int advances = 0;
+  for (auto _ : state) {
+    FrameWork costs(&scene().view());
+    const double before = process_cpu_ms();
+    QMetaObject::invokeMethod(carousel, view->property("currentIndex").toInt() == 0 ? "next"
+                                                                                   : "previous");
+    settle();
+    cpu += process_cpu_ms() - before;
+    ++advances;
+    const std::vector<double> advance = costs.costs();
+    work.insert(work.end(), advance.begin(), advance.end());
+  }
+  QObject::disconnect(counting);
+  state.counters["frames"] = static_cast<double>(frames) / advances;
+  state.counters["cpu_ms"] = cpu / advances;
+  report_max_mean(state, "work", work);
+  scene().unload();
+}
+BENCHMARK(BM_BannerAdvance)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A catalogue of `count` apps with creation times in no order.
 QStandardItemModel* catalogue(int count, QObject* parent) {

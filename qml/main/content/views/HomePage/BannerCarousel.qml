@@ -223,11 +223,19 @@ Item {
                         required property string slug
                         required property int rowKey
 
+                        // Whether any of the page stands in the view, which shows one page
+                        // at rest and two while they slide.
+                        readonly property bool inView: delegateRoot.parent !== null
+                            && delegateRoot.x + delegateRoot.parent.x < swipeView.width
+                            && delegateRoot.x + delegateRoot.parent.x + delegateRoot.width > 0
+
                         objectName: "bannerPage"
                         radius: 8
                         color: "#000000"
+                        // A page out of the view keeps its shimmer still: each step asks for a
+                        // frame, of a window where nothing of it shows.
                         gradient: ResultsLoadingAnimation {
-                            shown: delegateRoot.visible
+                            shown: delegateRoot.visible && delegateRoot.inView
                             enabled: root.isBannerLoading || !bannerImageLoader.item
                                      || bannerImageLoader.item.status !== Image.Ready
                         }

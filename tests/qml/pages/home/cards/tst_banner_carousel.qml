@@ -367,6 +367,24 @@ HomeHarness {
             tryVerify(function () { return swipe(carousel).currentIndex !== index; });
         }
 
+        // While the pages load, the shimmer sweeps on the page in the view only: a page beside it
+        // would ask for a frame at every step with nothing of it shown. Both sweep while they
+        // slide past each other.
+        function test_shimmerOnlyInTheView() {
+            var carousel = makeCarousel([main.banner("a"), main.banner("b")]);
+            var view = swipe(carousel);
+            carousel.isBannerLoading = true;
+            var sweeping = function () {
+                return [0, 1].map(function (i) { return view.itemAt(i).gradient.sweep.running; });
+            };
+            compare(sweeping(), [true, false]);
+            view.currentIndex = 1;
+            tryVerify(function () { return view.contentItem.contentX > 0; });
+            tryVerify(function () { var s = sweeping(); return s[0] && s[1]; }, 1000, "both sweep while sliding");
+            tryCompare(view.contentItem, "contentX", view.itemAt(1).x);
+            tryVerify(function () { var s = sweeping(); return !s[0] && s[1]; }, 1000, "only the shown page sweeps");
+        }
+
         function test_onePage() {
             var carousel = makeCarousel([main.banner("only")], { autoSwipeInterval: 30 });
             verify(!findChild(carousel, "pageCounter").visible);
