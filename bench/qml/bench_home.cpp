@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "bench/support/bench_figures.h"
@@ -259,9 +260,10 @@ void items_named(QQuickItem* item, const QString& name, QList<QQuickItem*>& foun
 }
 
 // One advance of the banner carousel at rest on the home page, as its timer makes it (the pages
-// alternate between the first and the second banner): the frames drawn, each frame's cost and the
-// whole process's CPU time from the advance to 600 ms later, once its slide has long ended. The
-// GUI thread sleeps in its event loop meanwhile, so that the CPU time is the advance's.
+// alternate between the first and the second banner): the frames drawn, how many of them show
+// the pages still, when the list last moved, each frame's cost and the whole process's CPU time
+// from the advance to 600 ms later, once its slide has long ended. The GUI thread sleeps in its
+// event loop meanwhile, so that the CPU time is the advance's.
 void BM_BannerAdvance(benchmark::State& state) {
   fill_feeds(6);
   QQuickItem* page = scene().load(kHomePage);
@@ -289,14 +291,53 @@ void BM_BannerAdvance(benchmark::State& state) {
     QTimer::singleShot(600, &loop, &QEventLoop::quit);
     loop.exec();
   };
+  auto* list = view->property("contentItem").value<QObject*>();
+  if (!list) {
+    state.SkipWithError("no list in the banner view");
+    return;
+  }
   settle();
   int frames = 0;
   const auto counting = QObject::connect(&scene().view(), &QQuickWindow::frameSwapped,
                                          [&] { ++frames; });
+  // The list's place at each frame drawn, read as the frame is synchronised (on the render
+  // thread where the window has one, the GUI thread waiting meanwhile) and kept once it is
+  // rendered. A frame drawn with the list where it stood at the frame before shows the pages
+  // still: the advance's first one, which shows the new page counter, and any the slide asks for
+  // after the page is in place.
+  std::mutex placed;
+  double stepped_x = 0;
+  std::vector<double> drawn_x;
+  Clock::time_point start;
+  double last_move_ms = 0;
+  const auto stepping = QObject::connect(
+      &scene().view(), &QQuickWindow::beforeSynchronizing, list,
+      [&] {
+        const double x = list->property("contentX").toDouble();
+        std::lock_guard lock(placed);
+        if (x != stepped_x) last_move_ms = ms_since(start);
+        stepped_x = x;
+      },
+      Qt::DirectConnection);
+  const auto rendering = QObject::connect(
+      &scene().view(), &QQuickWindow::afterRendering, list,
+      [&] {
+        std::lock_guard lock(placed);
+        drawn_x.push_back(stepped_x);
+      },
+      Qt::DirectConnection);
   std::vector<double> work;
   double cpu = 0;
+  double moving_ms = 0;
+  int still = 0;
   int advances = 0;
   for (auto _ : state) {
+    {
+      std::lock_guard lock(placed);
+      drawn_x.assign(1, list->property("contentX").toDouble());
+      stepped_x = drawn_x.front();
+      start = Clock::now();
+    }
     FrameWork costs(&scene().view());
     const double before = process_cpu_ms();
     QMetaObject::invokeMethod(carousel, view->property("currentIndex").toInt() == 0 ? "next"
@@ -306,9 +347,17 @@ void BM_BannerAdvance(benchmark::State& state) {
     ++advances;
     const std::vector<double> advance = costs.costs();
     work.insert(work.end(), advance.begin(), advance.end());
+    std::lock_guard lock(placed);
+    for (size_t i = 1; i < drawn_x.size(); ++i)
+      if (drawn_x[i] == drawn_x[i - 1]) ++still;
+    moving_ms += last_move_ms;
   }
   QObject::disconnect(counting);
+  QObject::disconnect(stepping);
+  QObject::disconnect(rendering);
   state.counters["frames"] = static_cast<double>(frames) / advances;
+  state.counters["still_frames"] = static_cast<double>(still) / advances;
+  state.counters["moving_ms"] = moving_ms / advances;
   state.counters["cpu_ms"] = cpu / advances;
   report_max_mean(state, "work", work);
   scene().unload();

@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqml.h>
+#include <private/qabstractanimation_p.h>
 
 #include <atomic>
 #include <memory>
@@ -48,6 +49,11 @@ bool FrameWait::waitForFrame(QObject* target, int timeoutMs) const {
   QObject::disconnect(synchronizing);
   QObject::disconnect(swapping);
   return state->swapped;
+}
+
+int FrameWait::runningAnimations() const {
+  QUnifiedTimer* timer = QUnifiedTimer::instance(false);
+  return timer ? timer->runningAnimationCount() : 0;
 }
 
 void prepare_runner_rendering() {

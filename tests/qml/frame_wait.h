@@ -17,6 +17,10 @@ class FrameWait : public QObject {
   // been drawn, at most `timeoutMs`: pending polishes, layouts and bindings have been applied
   // then. False when the target has no shown window or no frame came in time.
   Q_INVOKABLE bool waitForFrame(QObject* target, int timeoutMs = 5000) const;
+
+  // How many animations run at this moment on the calling thread (Qt Quick's and Qt's own): while
+  // any runs, each of its steps asks the window for a frame, whether or not it moved anything.
+  Q_INVOKABLE int runningAnimations() const;
 };
 
 // Registers the singleton; call before the suite's engine is made.

@@ -209,7 +209,10 @@ Item {
                 clip: true
                 visible: !root.isErrorMode || (root.isDataEmpty === 0 && main.bannerCarouselVisible)
 
-                onCurrentIndexChanged: root.currentBanner = root.rowAt(swipeView.currentIndex)
+                onCurrentIndexChanged: {
+                    root.currentBanner = root.rowAt(swipeView.currentIndex);
+                    slide.follow();
+                }
 
                 Repeater {
                     id: bannerRepeater
@@ -311,6 +314,68 @@ Item {
                         }
                     }
                 }
+            }
+
+            // The slide from page to page. The view's list keeps its highlight in the view, and
+            // the style has the list move the highlight to the current page by a smoothed move,
+            // which stops only some tens of milliseconds after the page is in place: each step of
+            // them a frame of the whole window with nothing moved. Here the list leaves its
+            // highlight alone and the carousel moves it by a plain animation of the same length
+            // and easing (the smoothed move speeds up and slows down evenly), which ends with the
+            // slide.
+            Binding {
+                target: swipeView.contentItem
+                property: "highlightFollowsCurrentItem"
+                value: false
+            }
+
+            QtObject {
+                id: slide
+
+                // The index of the page the highlight goes to or stands at.
+                property int shownIndex: -1
+                // The list's highlight item (a property of type Item here stops Qt 6.4's QML compiler).
+                readonly property var highlight: swipeView.contentItem ? swipeView.contentItem.highlightItem : null
+                // Where the current page stands in the list.
+                readonly property real restX: swipeView.currentItem ? swipeView.currentItem.x : 0
+
+                // Slides the highlight to a new current page; to a page that moved or was resized
+                // (the view's width), it goes at once.
+                function follow() {
+                    var highlight = slide.highlight;
+                    if (!highlight || !swipeView.currentItem) {
+                        slide.shownIndex = -1;
+                        return;
+                    }
+                    highlight.width = swipeView.currentItem.width;
+                    highlight.height = swipeView.currentItem.height;
+                    var turned = swipeView.currentIndex !== slide.shownIndex && slide.shownIndex >= 0;
+                    slide.shownIndex = swipeView.currentIndex;
+                    if (!turned && !slideMove.running) {
+                        highlight.x = slide.restX;
+                        return;
+                    }
+                    slideMove.stop();
+                    slideMove.from = highlight.x;
+                    slideMove.to = slide.restX;
+                    slideMove.start();
+                }
+
+                // A new highlight (the list made one for its first page) goes there at once.
+                onHighlightChanged: {
+                    slide.shownIndex = -1;
+                    slide.follow();
+                }
+                onRestXChanged: slide.follow()
+            }
+
+            NumberAnimation {
+                id: slideMove
+
+                target: slide.highlight
+                property: "x"
+                duration: 250
+                easing.type: Easing.InOutQuad
             }
 
             Item {

@@ -356,6 +356,84 @@ HomeHarness {
             compare(label(carousel), "Open b");
         }
 
+        // An advance, by the timer or an arrow, slides to the page and stops there: nothing runs
+        // on once the list shows the page in place, since every step of a running animation
+        // draws the whole window again, with nothing moved. The page counter follows at once.
+        function test_advanceEndsWithTheSlide_data() {
+            return [
+                { tag: "the timer, forward", from: 0, to: 1, by: "timer" },
+                { tag: "the timer, from the last page to the first", from: 2, to: 0, by: "timer" },
+                { tag: "the next arrow", from: 0, to: 1, by: "nextArrow" },
+                { tag: "the previous arrow", from: 2, to: 1, by: "previousArrow" }
+            ];
+        }
+
+        function test_advanceEndsWithTheSlide(data) {
+            var carousel = makeCarousel([main.banner("a"), main.banner("b"), main.banner("c")]);
+            var view = swipe(carousel);
+            var list = view.contentItem;
+            tryVerify(function () {
+                for (var i = 0; i < view.count; ++i) {
+                    var picture = findChild(view.itemAt(i), "bannerImage");
+                    if (!picture || picture.status !== Image.Ready)
+                        return false;
+                }
+                return true;
+            }, 5000, "every picture shown");
+            view.currentIndex = data.from;
+            tryCompare(list, "contentX", view.itemAt(data.from).x);
+            // What runs beside the carousel (the harness' own animations) runs on meanwhile.
+            Frames.waitForFrame(carousel);
+            var resting = Frames.runningAnimations();
+            var target = view.itemAt(data.to).x;
+            var places = [];
+            var afterArrival = -1;
+            var moved = function () {
+                places.push(list.contentX);
+                if (list.contentX === target && afterArrival < 0)
+                    Qt.callLater(function () { afterArrival = Frames.runningAnimations(); });
+            };
+            // One advance of the timer's: it waits again as the page turns.
+            var turned = function () { carousel.autoSwipeInterval = 100000; };
+            list.contentXChanged.connect(moved);
+            view.currentIndexChanged.connect(turned);
+            if (data.by === "timer")
+                carousel.autoSwipeInterval = 10;
+            else
+                mouseClick(findChild(carousel, data.by));
+            tryVerify(function () { return afterArrival >= 0; }, 3000, "the list reaches the page");
+            list.contentXChanged.disconnect(moved);
+            view.currentIndexChanged.disconnect(turned);
+            compare(view.currentIndex, data.to);
+            compare(findChild(carousel, "pageCounter").text, (data.to + 1) + " of 3");
+            verify(places.length > 1, "the list slid there: " + places);
+            compare(afterArrival, resting, "animations still running with the page in place");
+            compare(list.contentX, target);
+        }
+
+        // A resize of the window resizes the pages; the page shown stays in place, whole.
+        function test_resizeKeepsThePageInPlace_data() {
+            return [
+                { tag: "the second page, narrower", index: 1, width: 475 },
+                { tag: "the third page, wider", index: 2, width: 634 },
+                { tag: "the first page, narrower", index: 0, width: 475 }
+            ];
+        }
+
+        function test_resizeKeepsThePageInPlace(data) {
+            var carousel = makeCarousel([main.banner("a"), main.banner("b"), main.banner("c")], { width: 560 });
+            var view = swipe(carousel);
+            var list = view.contentItem;
+            view.currentIndex = data.index;
+            tryCompare(list, "contentX", view.itemAt(data.index).x);
+            carousel.width = data.width;
+            Frames.waitForFrame(carousel);
+            compare(view.itemAt(data.index).width, data.width);
+            tryCompare(list, "contentX", data.index * data.width);
+            compare(view.itemAt(data.index).x, list.contentX);
+            compare(view.currentIndex, data.index);
+        }
+
         function test_hoverPausesTheTimer() {
             var carousel = makeCarousel([main.banner("a"), main.banner("b")], { autoSwipeInterval: 60 });
             var button = findChild(carousel, "buttonAction");
