@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
+#include <functional>
+#include <queue>
 #include <utility>
 
 RTT_SamplesAggregator::RTT_SamplesAggregator(const std::vector<RTT_SamplesGenerator*>& sources,
@@ -47,36 +48,39 @@ void RTT_SamplesAggregator::mergeHistory(const std::vector<RTT_SamplesGenerator*
   }
 
   // Every source still holding samples offers its next time, so a step that only one source had
-  // is merged too.
-  const auto earliest_pending = [&cursors]() {
-    std::optional<time_point> earliest;
-    for (const Cursor& cursor : cursors) {
-      if (cursor.next == cursor.samples.size()) continue;
-      const time_point time = cursor.samples[cursor.next].time;
-      if (!earliest || time < *earliest) earliest = time;
-    }
-    return earliest;
-  };
+  // is merged too. The offers wait in a heap, earliest first: the sources' steps seldom share a
+  // time, and a scan of every source for each step made a merge of many routes of an hour cost
+  // the routes' count times over.
+  using Offer = std::pair<time_point, std::size_t>;
+  std::priority_queue<Offer, std::vector<Offer>, std::greater<>> offers;
+  for (std::size_t i = 0; i < cursors.size(); ++i)
+    offers.push({cursors[i].samples.front().time, i});
 
   std::vector<RTT_Sample> minima;
   std::vector<RTT_Sample> averages;
   minima.reserve(largest);
   averages.reserve(largest);
-  std::optional<time_point> step = earliest_pending();
-  while (step) {
-    step_time_ = *step;
+  while (!offers.empty()) {
+    step_time_ = offers.top().first;
     step_minimum_ = kNoValue;
-    for (Cursor& cursor : cursors) {
+    // Only the sources that offered this time move: every other one offers a later time.
+    while (!offers.empty() && offers.top().first == step_time_) {
+      Cursor& cursor = cursors[offers.top().second];
+      const std::size_t index = offers.top().second;
+      offers.pop();
       // Out-of-order samples of a source (left by an earlier ring) are passed over.
-      while (cursor.next < cursor.samples.size() && cursor.samples[cursor.next].time <= *step) {
-        if (cursor.samples[cursor.next].time == *step) {
+      while (cursor.next < cursor.samples.size() &&
+             cursor.samples[cursor.next].time <= step_time_) {
+        if (cursor.samples[cursor.next].time == step_time_) {
           step_minimum_ = std::min(step_minimum_, cursor.samples[cursor.next].value);
         }
         ++cursor.next;
       }
+      if (cursor.next < cursor.samples.size()) {
+        offers.push({cursor.samples[cursor.next].time, index});
+      }
     }
-    step = earliest_pending();
-    if (!step) break;  // the last step stays open until a live sample of a later step
+    if (offers.empty()) break;  // the last step stays open until a live sample of a later step
     minima.push_back({step_time_, step_minimum_});
     averages.push_back({step_time_, pushToWindow(step_minimum_)});
   }
