@@ -38,12 +38,13 @@ void RTT_SamplesAggregator::mergeHistory(const std::vector<RTT_SamplesGenerator*
     std::size_t next = 0;
   };
   std::vector<Cursor> cursors;
-  std::size_t largest = 0;
+  // At most one step a sample: the merged series then grow without moving.
+  std::size_t samples = 0;
   for (RTT_SamplesGenerator* source : sources) {
     if (source == nullptr) continue;
     Cursor cursor{source->samples.copyOldestFirst()};
     if (cursor.samples.empty()) continue;
-    largest = std::max(largest, cursor.samples.size());
+    samples += cursor.samples.size();
     cursors.push_back(std::move(cursor));
   }
 
@@ -58,8 +59,8 @@ void RTT_SamplesAggregator::mergeHistory(const std::vector<RTT_SamplesGenerator*
 
   std::vector<RTT_Sample> minima;
   std::vector<RTT_Sample> averages;
-  minima.reserve(largest);
-  averages.reserve(largest);
+  minima.reserve(samples);
+  averages.reserve(samples);
   while (!offers.empty()) {
     step_time_ = offers.top().first;
     step_minimum_ = kNoValue;
