@@ -12,12 +12,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include "client/pingers/process_picker.h"
 #include "client/pingers/process_picker_model.h"
 #include "client/pingers/rtt_samples.h"
+#include "client/pingers/rtt_samples_aggregator.h"
 #include "client/platform/linux/linux_process_table.h"
 
 namespace {
@@ -85,6 +87,33 @@ void BM_ChartWalkFullHour(benchmark::State& state) {
   state.counters["samples"] = static_cast<double>(generator.samples.copyOldestFirst().size());
 }
 BENCHMARK(BM_ChartWalkFullHour)->Unit(benchmark::kMicrosecond);
+
+// The merge of a connection's route histories that the details page makes when it opens and
+// whenever the routes announce new sources: `routes` series of an hour of one sample a second,
+// each route's samples a millisecond after the route before (the routes measure on their own).
+void BM_MergeRouteHistories(benchmark::State& state) {
+  const int routes = static_cast<int>(state.range(0));
+  std::vector<std::unique_ptr<RTT_SamplesGenerator>> series;
+  std::vector<RTT_SamplesGenerator*> sources;
+  for (int route = 0; route < routes; ++route) {
+    series.push_back(std::make_unique<RTT_SamplesGenerator>(nullptr, 0, false));
+    for (int i = 0; i < 3600; ++i) {
+      series.back()->samples.addSample(static_cast<uint16_t>(20 + (i + route) % 9),
+                                       kStart + i * 1s + route * 1ms);
+    }
+    sources.push_back(series.back().get());
+  }
+  for (auto _ : state) {
+    RTT_SamplesAggregator aggregator(sources, 20);
+    benchmark::DoNotOptimize(aggregator.minSeries());
+  }
+}
+BENCHMARK(BM_MergeRouteHistories)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->ArgName("routes")
+    ->Unit(benchmark::kMicrosecond);
 
 // Children that only wait, so that the process list holds about 500 more entries.
 class Children {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
+#include <functional>
+#include <queue>
 #include <utility>
 
 RTT_SamplesAggregator::RTT_SamplesAggregator(const std::vector<RTT_SamplesGenerator*>& sources,
@@ -37,46 +38,50 @@ void RTT_SamplesAggregator::mergeHistory(const std::vector<RTT_SamplesGenerator*
     std::size_t next = 0;
   };
   std::vector<Cursor> cursors;
-  std::size_t largest = 0;
+  // At most one step a sample: the merged series then grow without moving.
+  std::size_t samples = 0;
   for (RTT_SamplesGenerator* source : sources) {
     if (source == nullptr) continue;
     Cursor cursor{source->samples.copyOldestFirst()};
     if (cursor.samples.empty()) continue;
-    largest = std::max(largest, cursor.samples.size());
+    samples += cursor.samples.size();
     cursors.push_back(std::move(cursor));
   }
 
   // Every source still holding samples offers its next time, so a step that only one source had
-  // is merged too.
-  const auto earliest_pending = [&cursors]() {
-    std::optional<time_point> earliest;
-    for (const Cursor& cursor : cursors) {
-      if (cursor.next == cursor.samples.size()) continue;
-      const time_point time = cursor.samples[cursor.next].time;
-      if (!earliest || time < *earliest) earliest = time;
-    }
-    return earliest;
-  };
+  // is merged too. The offers wait in a heap, earliest first: the sources' steps seldom share a
+  // time, and a scan of every source for each step made a merge of many routes of an hour cost
+  // the routes' count times over.
+  using Offer = std::pair<time_point, std::size_t>;
+  std::priority_queue<Offer, std::vector<Offer>, std::greater<>> offers;
+  for (std::size_t i = 0; i < cursors.size(); ++i)
+    offers.push({cursors[i].samples.front().time, i});
 
   std::vector<RTT_Sample> minima;
   std::vector<RTT_Sample> averages;
-  minima.reserve(largest);
-  averages.reserve(largest);
-  std::optional<time_point> step = earliest_pending();
-  while (step) {
-    step_time_ = *step;
+  minima.reserve(samples);
+  averages.reserve(samples);
+  while (!offers.empty()) {
+    step_time_ = offers.top().first;
     step_minimum_ = kNoValue;
-    for (Cursor& cursor : cursors) {
+    // Only the sources that offered this time move: every other one offers a later time.
+    while (!offers.empty() && offers.top().first == step_time_) {
+      Cursor& cursor = cursors[offers.top().second];
+      const std::size_t index = offers.top().second;
+      offers.pop();
       // Out-of-order samples of a source (left by an earlier ring) are passed over.
-      while (cursor.next < cursor.samples.size() && cursor.samples[cursor.next].time <= *step) {
-        if (cursor.samples[cursor.next].time == *step) {
+      while (cursor.next < cursor.samples.size() &&
+             cursor.samples[cursor.next].time <= step_time_) {
+        if (cursor.samples[cursor.next].time == step_time_) {
           step_minimum_ = std::min(step_minimum_, cursor.samples[cursor.next].value);
         }
         ++cursor.next;
       }
+      if (cursor.next < cursor.samples.size()) {
+        offers.push({cursor.samples[cursor.next].time, index});
+      }
     }
-    step = earliest_pending();
-    if (!step) break;  // the last step stays open until a live sample of a later step
+    if (offers.empty()) break;  // the last step stays open until a live sample of a later step
     minima.push_back({step_time_, step_minimum_});
     averages.push_back({step_time_, pushToWindow(step_minimum_)});
   }

@@ -4,7 +4,10 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -96,6 +99,104 @@ TEST(RttSamplesAggregator, MergeVisitsEveryStepOfEverySource) {
   EXPECT_EQ(stored(aggregator.averageSeries()), (std::vector<RTT_Sample>{{t0, 10}, {t1, 15}}));
   b->samples.addSample(7, t3);
   EXPECT_EQ(stored(aggregator.minSeries()).back(), (RTT_Sample{t2, 30}));
+}
+
+// The merge as a walk of every source at each step: the earliest time any source offers next,
+// each source's samples up to it passed, the minimum of those at it taken; the last step open.
+std::pair<std::vector<RTT_Sample>, std::vector<RTT_Sample>> merged_by_walking(
+    const std::vector<std::vector<RTT_Sample>>& sources, int window) {
+  std::vector<std::size_t> next(sources.size(), 0);
+  const auto earliest = [&]() {
+    std::optional<time_point> found;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+      if (next[i] < sources[i].size() && (!found || sources[i][next[i]].time < *found))
+        found = sources[i][next[i]].time;
+    }
+    return found;
+  };
+  std::vector<RTT_Sample> minima;
+  std::vector<RTT_Sample> averages;
+  std::vector<uint16_t> recent;
+  std::optional<time_point> step = earliest();
+  while (step) {
+    uint16_t minimum = 65535;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+      for (; next[i] < sources[i].size() && sources[i][next[i]].time <= *step; ++next[i]) {
+        if (sources[i][next[i]].time == *step)
+          minimum = std::min(minimum, sources[i][next[i]].value);
+      }
+    }
+    const time_point at = *step;
+    step = earliest();
+    if (!step) break;
+    minima.push_back({at, minimum});
+    recent.push_back(minimum);
+    if (recent.size() > static_cast<std::size_t>(window)) recent.erase(recent.begin());
+    int sum = 0;
+    for (uint16_t value : recent) sum += value;
+    averages.push_back({at, static_cast<uint16_t>(sum / static_cast<int>(recent.size()))});
+  }
+  return {minima, averages};
+}
+
+// Sources whose steps interleave, share times or not, end at different times, or hold samples
+// out of order (a ring that wrapped): the merged minima and averages are those of a walk of every
+// source at each step, and the step left open is the last one.
+TEST(RttSamplesAggregator, MergeOfManySourcesMatchesAWalkOfEverySource) {
+  const auto at = [](int ms) { return t0 + std::chrono::milliseconds(ms); };
+  const auto every = [&](int count, int first_ms, int step_ms, int value) {
+    std::vector<RTT_Sample> samples;
+    for (int i = 0; i < count; ++i)
+      samples.push_back({at(first_ms + i * step_ms), static_cast<uint16_t>(value + (i * 7) % 13)});
+    return samples;
+  };
+  struct Case {
+    std::string name;
+    std::vector<std::vector<RTT_Sample>> sources;
+  };
+  std::vector<Case> cases{
+      {"one source", {every(30, 0, 1000, 20)}},
+      {"the same times", {every(30, 0, 1000, 20), every(30, 0, 1000, 15), every(30, 0, 1000, 40)}},
+      {"interleaved times",
+       {every(30, 0, 1000, 20), every(30, 3, 1000, 15), every(30, 7, 1000, 9)}},
+      {"different lengths",
+       {every(5, 0, 1000, 20), every(40, 500, 1000, 30), every(1, 20000, 1, 1)}},
+      {"out of order",
+       {{{at(5000), 30}, {at(6000), 31}, {at(1000), 5}, {at(2000), 6}, {at(7000), 32}},
+        every(10, 500, 1000, 25)}},
+      {"equal times within a source",
+       {{{at(0), 30}, {at(0), 10}, {at(1000), 12}}, every(3, 0, 1000, 20)}},
+  };
+  std::vector<std::vector<RTT_Sample>> sixteen;
+  for (int route = 0; route < 16; ++route) sixteen.push_back(every(200, route, 1000, 20 + route));
+  cases.push_back({"sixteen routes a millisecond apart", sixteen});
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::unique_ptr<RTT_SamplesGenerator>> owned;
+    std::vector<RTT_SamplesGenerator*> generators;
+    for (const std::vector<RTT_Sample>& samples : c.sources) {
+      owned.push_back(std::make_unique<RTT_SamplesGenerator>(nullptr, 0, false));
+      owned.back()->samples.setSamples(samples);
+      generators.push_back(owned.back().get());
+    }
+    generators.push_back(nullptr);
+    RTT_SamplesAggregator aggregator(generators, 4);
+    const auto [minima, averages] = merged_by_walking(c.sources, 4);
+    ASSERT_FALSE(minima.empty());
+    EXPECT_EQ(stored(aggregator.minSeries()), minima);
+    EXPECT_EQ(stored(aggregator.averageSeries()), averages);
+
+    // The open step is the latest time of all: a live sample there lowers it, a later one
+    // publishes it.
+    time_point last = c.sources.front().front().time;
+    for (const std::vector<RTT_Sample>& samples : c.sources) {
+      for (const RTT_Sample& sample : samples) last = std::max(last, sample.time);
+    }
+    aggregator.onSampleAdded(last, 0, false);
+    aggregator.onSampleAdded(last + 1h, 50, false);
+    EXPECT_EQ(stored(aggregator.minSeries()).back(), (RTT_Sample{last, 0}));
+  }
 }
 
 TEST(RttSamplesAggregator, WithoutSamplesTheFirstLiveSamplePublishesNothing) {

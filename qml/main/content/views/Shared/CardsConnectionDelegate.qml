@@ -121,10 +121,6 @@ Rectangle {
                     radius: 4
                     color: "transparent"
                     clip: true
-                    layer.enabled: true
-                    layer.effect: OpacityMaskComponent {
-                        maskSource: mask
-                    }
 
                     AppIcon {
                         id: gameImage
@@ -134,6 +130,31 @@ Rectangle {
                         width: iconContainer.width * 0.85
                         height: iconContainer.height
                         anchors.centerIn: parent
+                        // Drawn by the effect below only.
+                        visible: false
+                    }
+
+                    // The icon cut to the container's corners of 6, straight from the icon's
+                    // texture and on the container's pixel grid as a layer of the container would
+                    // draw it: a layer with an opacity mask drew each card's icon and its mask
+                    // into textures of their own first, two render passes a card that the page's
+                    // first frame paid for in full.
+                    ShaderEffect {
+                        property var source: gameImage
+                        property size itemSize: Qt.size(width, height)
+                        // Where the image paints the icon: centred, its offset in the image rounded down to
+                        // whole pixels.
+                        property rect picture: Qt.rect(
+                            gameImage.x + Math.floor((gameImage.width - gameImage.paintedWidth) / 2),
+                            gameImage.y + Math.floor((gameImage.height - gameImage.paintedHeight) / 2),
+                            gameImage.paintedWidth, gameImage.paintedHeight)
+                        property real radius: Math.min(6, width / 2, height / 2)
+
+                        objectName: "iconPicture"
+                        anchors.fill: parent
+                        visible: gameImage.status === Image.Ready && gameImage.paintedWidth > 0
+                                 && gameImage.paintedHeight > 0
+                        fragmentShader: "qrc:/qt/qml/velquor/shaders/roundedicon.frag.qsb"
                     }
 
                     MouseArea {
@@ -160,16 +181,6 @@ Rectangle {
                             title: Scripts.richTextOf(listViewDelegate.entryName)
                             visible: appIconMouseArea.containsMouse
                         }
-                    }
-
-                    Rectangle {
-                        id: mask
-
-                        anchors.fill: parent
-                        radius: 6
-                        visible: false
-                        layer.enabled: true
-                        layer.smooth: true
                     }
                 }
 
