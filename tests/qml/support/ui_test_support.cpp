@@ -29,6 +29,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QWindow>
+#include <atomic>
 
 #include "client/app/client_context.h"
 #include "client/capture/divert_driver_detection.h"
@@ -115,6 +116,20 @@ class DialogRecord : public QObject {
  private:
   QStringList events_;
 };
+
+// Windows drawing at the same moment, counted from the start of each one's render pass to its end
+// on the thread that draws it, and the most seen since the last reset.
+std::atomic<int> g_drawing{0};
+std::atomic<int> g_most_drawing{0};
+
+void render_pass_begins() {
+  const int now = ++g_drawing;
+  int most = g_most_drawing.load();
+  while (now > most && !g_most_drawing.compare_exchange_weak(most, now)) {
+  }
+}
+
+void render_pass_ends() { --g_drawing; }
 
 class VelquorTest : public QObject {
   Q_OBJECT
@@ -312,6 +327,23 @@ class VelquorTest : public QObject {
       }
     }
   }
+
+  // Counts the render passes of `window` (a window or an item in one) among the windows drawing
+  // at once; mostDrawingAtOnce() gives the most since resetDrawingAtOnce().
+  Q_INVOKABLE bool watchDrawing(QObject* target) const {
+    QQuickWindow* window = qobject_cast<QQuickWindow*>(target);
+    if (!window) {
+      if (auto* item = qobject_cast<QQuickItem*>(target)) window = item->window();
+    }
+    if (!window) return false;
+    connect(window, &QQuickWindow::beforeRendering, window, render_pass_begins,
+            Qt::DirectConnection);
+    connect(window, &QQuickWindow::afterRendering, window, render_pass_ends,
+            Qt::DirectConnection);
+    return true;
+  }
+  Q_INVOKABLE int mostDrawingAtOnce() const { return g_most_drawing.load(); }
+  Q_INVOKABLE void resetDrawingAtOnce() const { g_most_drawing = g_drawing.load(); }
 
   // A monotonic clock in nanoseconds and the process's processor time (all threads) in
   // milliseconds, for the benchmarks' figures.

@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtTest
 import Qt5Compat.GraphicalEffects
 import VelquorFrames
+import VelquorTest
 import velquor
 
 // Windows that come and go, each with shader effects of the program's different shaders (rounded
@@ -10,7 +11,9 @@ import velquor
 // are made and dropped: every window draws its frames and goes, and the run goes on. Drawn by
 // Qt 6.4's basic render loop, which the suites over the program's core no longer use, a later
 // window's effects were drawn with the shaders of those of a window that went, and their uniforms
-// written past the end of their buffers: the runner aborted in glibc's free.
+// written past the end of their buffers: the runner aborted in glibc's free. Windows that draw
+// at the same moment, the runner's own view among them, take turns: Mesa's software rasterizer,
+// which draws them under Xvfb, read freed memory in the swap of one window while another drew.
 TestCase {
     id: tc
 
@@ -87,6 +90,88 @@ TestCase {
             width: 400
             height: 300
             color: "#0B0C0F"
+        }
+    }
+
+    // A heavy frame for the software rasterizer: a turning square blurred over the whole window.
+    Component {
+        id: busyWindow
+
+        Window {
+            width: 480
+            height: 360
+            color: "#0B0C0F"
+
+            Rectangle {
+                id: square
+
+                anchors.centerIn: parent
+                width: 200
+                height: 200
+                color: "#3D7BFF"
+
+                RotationAnimation on rotation {
+                    from: 0
+                    to: 360
+                    duration: 900
+                    loops: Animation.Infinite
+                }
+            }
+
+            FastBlur {
+                anchors.fill: parent
+                source: square
+                radius: 24
+            }
+        }
+    }
+
+    // Turns in the runner's own view too; it starts with the case.
+    Rectangle {
+        id: viewSquare
+
+        width: 60
+        height: 60
+        color: "#3D7BFF"
+
+        RotationAnimation on rotation {
+            id: viewTurn
+
+            running: false
+            from: 0
+            to: 360
+            duration: 700
+            loops: Animation.Infinite
+        }
+    }
+
+    function test_windowsDrawInTurn() {
+        // Every animation that starts asks each window for a frame, and these keep asking: the
+        // view and the three windows draw again and again, each on its render thread.
+        const shown = [0, 500, 1000].map(function (x) { return busyWindow.createObject(null, { x: x }); });
+        try {
+            for (let w = 0; w < shown.length; ++w) {
+                verify(shown[w] !== null);
+                shown[w].show();
+                verify(Frames.waitForFrame(shown[w], 5000), "window " + w + " draws");
+                verify(VelquorTest.watchDrawing(shown[w]));
+            }
+            verify(VelquorTest.watchDrawing(tc));
+            VelquorTest.resetDrawingAtOnce();
+            viewTurn.running = true;
+            for (let f = 0; f < 30; ++f) {
+                verify(Frames.waitForFrame(tc, 5000), "the view draws");
+                for (let w = 0; w < shown.length; ++w)
+                    verify(Frames.waitForFrame(shown[w], 5000), "window " + w + " draws");
+            }
+            compare(VelquorTest.mostDrawingAtOnce(), 1, "windows drawn at the same moment");
+        } finally {
+            viewTurn.running = false;
+            for (let w = 0; w < shown.length; ++w) {
+                if (shown[w])
+                    shown[w].destroy();
+            }
+            wait(0);
         }
     }
 
