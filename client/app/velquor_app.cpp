@@ -21,6 +21,7 @@
 #include "client/remote/notifications_receiver.h"
 #include "client/settings/data_folder.h"
 #include "client/ui/blur_interface.h"
+#include "client/ui/frames_in_turn.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ CoreOptions core_options(const CommandLineInterface& options) {
 
 VelquorApp::VelquorApp(int& argc, char** argv, const CommandLineInterface& options)
     : QApplication(argc, argv), options_(&options), coreStartGate_(new FirstFrameGate(this)) {
+  // Before any window.
+  new FramesInTurn(this);
   connect(this, &QCoreApplication::aboutToQuit, this, [this] {
     if (core_) core_->onAboutToQuit();
   });

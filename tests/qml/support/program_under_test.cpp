@@ -29,7 +29,6 @@
 #include "client/ui/qml_engine.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/qml/frame_wait.h"
-#include "tests/qml/support/frames_in_turn.h"
 #include "tests/qml/support/ui_test_support.h"
 
 namespace {
@@ -83,8 +82,6 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
 
   options_ = std::make_unique<CommandLineInterface>(argc_, argv_.data());
   app_ = std::make_unique<VelquorApp>(argc_, argv_.data(), *options_);
-  // Before any window: the runner's own view and the shell's windows draw in turn.
-  new FramesInTurn(app_.get());
   // Qt's connections trust the testbed's CA as the routing library does, as start-up arranges.
   trust_ssl_cert_file_from_environment();
 

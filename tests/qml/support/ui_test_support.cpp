@@ -33,6 +33,7 @@
 
 #include "client/app/client_context.h"
 #include "client/capture/divert_driver_detection.h"
+#include "client/ui/frames_in_turn.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/ui/dialog_callback.h"
 #include "client/ui/error_interface.h"
@@ -343,6 +344,11 @@ class VelquorTest : public QObject {
     return true;
   }
   Q_INVOKABLE int mostDrawingAtOnce() const { return g_most_drawing.load(); }
+  // Whether the program's windows take turns to draw, and the graphics device they draw with.
+  Q_INVOKABLE bool framesInTurn() const { return FramesInTurn::inTurns(); }
+  Q_INVOKABLE QString graphicsDevice() const {
+    return QString::fromUtf8(FramesInTurn::graphicsDevice());
+  }
   Q_INVOKABLE void resetDrawingAtOnce() const { g_most_drawing = g_drawing.load(); }
 
   // A monotonic clock in nanoseconds and the process's processor time (all threads) in

@@ -146,6 +146,12 @@ TestCase {
     }
 
     function test_windowsDrawInTurn() {
+        // Xvfb draws with Mesa's software rasterizer only; a GPU driver keeps its windows apart.
+        const device = VelquorTest.graphicsDevice();
+        verify(device !== "", "the device the windows draw with");
+        if (!/llvmpipe|softpipe/.test(device))
+            skip("the windows draw with " + device);
+        verify(VelquorTest.framesInTurn(), "the windows take turns under the software rasterizer");
         // Every animation that starts asks each window for a frame, and these keep asking: the
         // view and the three windows draw again and again, each on its render thread.
         const shown = [0, 500, 1000].map(function (x) { return busyWindow.createObject(null, { x: x }); });
