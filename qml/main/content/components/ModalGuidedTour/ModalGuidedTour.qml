@@ -85,19 +85,12 @@ Popup {
     Component {
         id: initialContent
 
-        Image {
+        RoundedPicture {
             id: imgBg
 
             source: "qrc:/qt/qml/velquor/content/assets/images/guidedTour/bg-guided-modal.png"
             fillMode: Image.PreserveAspectCrop
-            layer.enabled: true
-            layer.effect: OpacityMaskComponent {
-                maskSource: Rectangle {
-                    width: imgBg.width
-                    height: imgBg.height
-                    radius: 16
-                }
-            }
+            radius: 16
 
             ColumnLayout {
                 anchors.fill: parent
@@ -144,10 +137,23 @@ Popup {
                     }
                 }
 
+                // Down to the modal's rounded bottom corners, which it rounds as the picture
+                // rounds the top ones; square under the line.
                 Rectangle {
+                    id: lowerPart
+
                     color: "#13161C"
+                    radius: imgBg.radius
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+
+                    Rectangle {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        height: lowerPart.radius
+                        color: lowerPart.color
+                    }
 
                     ColumnLayout {
                         anchors.fill: parent

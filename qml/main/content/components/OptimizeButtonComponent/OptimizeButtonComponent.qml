@@ -183,7 +183,7 @@ Button {
         border.width: 1
         border.color: buttonBackground.color
 
-        Image {
+        RoundedPicture {
             id: backgroundImageElement
 
             objectName: "backgroundImage"
@@ -195,21 +195,8 @@ Button {
             // which the button never outgrows, they keep their look at a seventh of the memory,
             // and a resize of the window does not decode them again.
             sourceSize.width: backgroundImageElement.Screen.width
-            opacity: optimizeGameButton.hovered ? 0.9 : 1
-            layer.enabled: true
-            layer.effect: OpacityMaskComponent {
-                maskSource: mask
-            }
-        }
-
-        Rectangle {
-            id: mask
-
-            anchors.fill: backgroundImageElement
             radius: 6
-            visible: false
-            layer.enabled: true
-            layer.smooth: true
+            opacity: optimizeGameButton.hovered ? 0.9 : 1
         }
 
         RowLayout {

@@ -346,15 +346,26 @@ TestCase {
         }
     }
 
-    // The banners are cut to the carousel's rounded corners as they are drawn: a layer over the
-    // carousel would draw it into an offscreen texture of its own first, with a renderer of its
-    // own, which holds memory for as long as the page shows.
-    function test_13_bannersDrawWithoutLayers() {
+    // The banners are cut to the carousel's rounded corners as they are drawn, and the optimize
+    // button's picture to the button's: a layer would draw them into an offscreen texture of
+    // its own first, with a renderer of its own, which a software renderer holds in the
+    // process's memory for as long as the page shows (the button's picture and its mask took
+    // two such textures, and a depth buffer each).
+    function test_13_roundedPicturesDrawWithoutLayers_data() {
+        return [
+            { tag: "banners", part: "bannerCarousel", picture: "bannerImage" },
+            { tag: "optimize button", part: "optimizeButton", picture: "backgroundImage" }
+        ];
+    }
+
+    function test_13_roundedPicturesDrawWithoutLayers(data) {
         goHome();
+        var part = shell.find(data.part);
+        verify(part && part.visible, data.part + " shows");
         tryVerify(function () {
-            var picture = shell.find("bannerImage");
+            var picture = shell.findByObjectName(part, data.picture);
             return picture && picture.status === Image.Ready;
-        }, shell.patience, "a banner's picture shows");
+        }, shell.patience, "its picture shows");
         shell.waitForIdle();
         var layered = [];
         function visit(item) {
@@ -363,9 +374,10 @@ TestCase {
             for (var i = 0; i < item.children.length; ++i)
                 visit(item.children[i]);
         }
-        visit(carousel());
-        compare(layered.join(", "), "", "items of the carousel drawn through a layer");
+        visit(part);
+        compare(layered.join(", "), "", "items of " + data.part + " drawn through a layer");
     }
+
     // The optimize button's ring is drawn straight into the window, where the sweep stands: an
     // offscreen layer under the ring drew the window a second time at every step of the sweep
     // (about 110 frames a second for 60 steps). Along the ring's top edge the highlight is red

@@ -127,6 +127,49 @@ TestCase {
         harness.height = 810;
     }
 
+    // The modal's corners are its background's: the picture rounds the top ones as it is drawn
+    // and the part under the line rounds the bottom ones, so that at each corner, outside the
+    // curve, the backdrop shows as it does beside the modal (a square part there showed its own
+    // colour), while along the bottom edge, clear of the corners, that part shows.
+    function test_corners_are_rounded_data() {
+        return [
+            { tag: "top left", left: true, top: true },
+            { tag: "top right", left: false, top: true },
+            { tag: "bottom left", left: true, top: false },
+            { tag: "bottom right", left: false, top: false }
+        ];
+    }
+
+    function test_corners_are_rounded(data) {
+        var m = modal();
+        var view = control(m, "guidedTourView");
+        tryVerify(function () { return view.item && view.item.status === Image.Ready; }, 5000,
+                  "the picture shows");
+        Frames.waitForFrame(m.contentItem, 5000);
+        var window = harness.contentItem;
+        var picture = grabImage(window);
+        var scale = picture.width / window.width;
+        var origin = m.contentItem.mapToItem(window, 0, 0);
+        function pixel(x, y) {
+            return picture.pixel(Math.floor(x * scale), Math.floor(y * scale));
+        }
+        function near(a, b) {
+            return Math.max(Math.abs(a.r - b.r), Math.abs(a.g - b.g), Math.abs(a.b - b.b)) < 0.02;
+        }
+        var y = data.top ? origin.y + 1 : origin.y + m.height - 2;
+        var corner = pixel(data.left ? origin.x + 1 : origin.x + m.width - 2, y);
+        var beside = pixel(data.left ? origin.x - 3 : origin.x + m.width + 2, y);
+        verify(near(corner, beside), "the corner shows " + corner + ", the backdrop beside it " + beside);
+        if (!data.top) {
+            var edge = pixel(origin.x + m.width / 2, y);
+            verify(near(edge, Qt.rgba(0x13 / 255, 0x16 / 255, 0x1C / 255, 1)),
+                   "the bottom edge shows " + edge);
+            verify(!near(edge, beside), "the bottom edge stands out of the backdrop");
+        }
+        m.close();
+        m.destroy();
+    }
+
     function test_quick_setup_carousel_starts_on_the_first_game() {
         var carousel = harness.create("qrc:/qt/qml/velquor/content/components/ModalQuickSetup/LoadStateQuickSetup.qml",
                                       { width: 260, height: 120 });
