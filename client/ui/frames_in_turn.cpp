@@ -46,8 +46,7 @@ void graphicsReady(QQuickWindow* window) {
   if (inTurnsNow.load()) return;
   QSGRendererInterface* renderer = window->rendererInterface();
   if (!renderer) return;
-  auto* rhi = static_cast<QRhi*>(
-      renderer->getResource(window, QSGRendererInterface::RhiResource));
+  auto* rhi = static_cast<QRhi*>(renderer->getResource(window, QSGRendererInterface::RhiResource));
   if (!rhi) return;
   const QRhiDriverInfo driver = rhi->driverInfo();
   {
@@ -62,6 +61,21 @@ void graphicsReady(QQuickWindow* window) {
     log_info("The windows draw with the software rasterizer " + driver.deviceName.toStdString() +
              ": their frames take turns");
   }
+}
+
+// The window's frames, from the start of each to its end, take turns with those of the other
+// windows taken (once per window).
+void take(QQuickWindow* window) {
+  if (window->property(kTaken).toBool()) return;
+  window->setProperty(kTaken, true);
+  QObject::connect(
+      window, &QQuickWindow::sceneGraphInitialized, window, [window] { graphicsReady(window); },
+      Qt::DirectConnection);
+  // Qt emits the two in pairs on the thread that draws the window, a failed start of a frame
+  // included.
+  QObject::connect(window, &QQuickWindow::beforeFrameBegin, window, frameBegins,
+                   Qt::DirectConnection);
+  QObject::connect(window, &QQuickWindow::afterFrameEnd, window, frameEnds, Qt::DirectConnection);
 }
 
 }  // namespace
@@ -91,16 +105,4 @@ bool FramesInTurn::isSoftwareRasterizer(const QByteArray& deviceName) {
   // Qt names an OpenGL device by its vendor, renderer and version ("Mesa/X.org llvmpipe (LLVM
   // 15.0.6, 256 bits) 4.5 (Compatibility Profile) Mesa 22.3.6").
   return deviceName.contains("llvmpipe") || deviceName.contains("softpipe");
-}
-
-void FramesInTurn::take(QQuickWindow* window) {
-  if (window->property(kTaken).toBool()) return;
-  window->setProperty(kTaken, true);
-  connect(
-      window, &QQuickWindow::sceneGraphInitialized, window,
-      [window] { graphicsReady(window); }, Qt::DirectConnection);
-  // Qt emits the two in pairs on the thread that draws the window, a failed start of a frame
-  // included.
-  connect(window, &QQuickWindow::beforeFrameBegin, window, frameBegins, Qt::DirectConnection);
-  connect(window, &QQuickWindow::afterFrameEnd, window, frameEnds, Qt::DirectConnection);
 }

@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-class QQuickWindow;
-
 // Under Mesa's software rasterizer (llvmpipe, softpipe: a machine without a GPU driver, a virtual
 // machine, Xvfb), the program's windows draw their frames one at a time. With the threaded render
 // loop each window draws on a thread of its own, and Mesa 22.3 does not hold them apart: the swap
@@ -32,7 +30,4 @@ class FramesInTurn : public QObject {
   // Whether a graphics device of that name (Qt's, with vendor and version) is one of Mesa's
   // software rasterizers.
   static bool isSoftwareRasterizer(const QByteArray& deviceName);
-
- private:
-  static void take(QQuickWindow* window);
 };

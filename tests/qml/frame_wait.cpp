@@ -11,11 +11,14 @@
 #include <atomic>
 #include <memory>
 
+QQuickWindow* window_of(QObject* target) {
+  if (auto* window = qobject_cast<QQuickWindow*>(target)) return window;
+  if (auto* item = qobject_cast<QQuickItem*>(target)) return item->window();
+  return nullptr;
+}
+
 bool FrameWait::waitForFrame(QObject* target, int timeoutMs) const {
-  QQuickWindow* window = qobject_cast<QQuickWindow*>(target);
-  if (!window) {
-    if (auto* item = qobject_cast<QQuickItem*>(target)) window = item->window();
-  }
+  QQuickWindow* window = window_of(target);
   if (!window || !window->isVisible()) return false;
   // A frame can be on its way when the wait begins: it was synchronized before the changes the
   // caller waits for, and its swap must not count. The render thread notes each synchronization

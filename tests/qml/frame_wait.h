@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QQuickWindow;
+
 // Singleton "Frames" of the module "VelquorFrames", for every QML suite: waits until a window has
 // drawn a frame. TestCase.waitForRendering counts frames with a signal spy on frameSwapped, which
 // the threaded render loop emits on its own thread: the spy's list grows there while the test's
@@ -22,6 +24,10 @@ class FrameWait : public QObject {
   // any runs, each of its steps asks the window for a frame, whether or not it moved anything.
   Q_INVOKABLE int runningAnimations() const;
 };
+
+// The window `target` is, or the one it stands in when it is an item; null for anything else or
+// an item in no window.
+QQuickWindow* window_of(QObject* target);
 
 // Registers the singleton; call before the suite's engine is made.
 void register_frame_wait();

@@ -29,15 +29,17 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QWindow>
+
 #include <atomic>
 
 #include "client/app/client_context.h"
 #include "client/capture/divert_driver_detection.h"
-#include "client/ui/frames_in_turn.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/ui/dialog_callback.h"
 #include "client/ui/error_interface.h"
+#include "client/ui/frames_in_turn.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
+#include "tests/qml/frame_wait.h"
 #include "tests/qml/image_difference.h"
 #include "tests/qml/support/program_under_test.h"
 
@@ -161,10 +163,7 @@ class VelquorTest : public QObject {
 
   // Saves what `window` (a window or an item in one) shows, popups of its overlay included.
   Q_INVOKABLE bool saveWindowImage(QObject* window, const QString& path) const {
-    QQuickWindow* quick = qobject_cast<QQuickWindow*>(window);
-    if (!quick) {
-      if (auto* item = qobject_cast<QQuickItem*>(window)) quick = item->window();
-    }
+    QQuickWindow* quick = window_of(window);
     if (!quick) return false;
     const QImage image = quick->grabWindow();
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -297,10 +296,7 @@ class VelquorTest : public QObject {
 
   // A key press and release sent to `window` (a window or an item in one).
   Q_INVOKABLE void keyClick(QObject* window, int key, int modifiers = 0) const {
-    QQuickWindow* quick = qobject_cast<QQuickWindow*>(window);
-    if (!quick) {
-      if (auto* item = qobject_cast<QQuickItem*>(window)) quick = item->window();
-    }
+    QQuickWindow* quick = window_of(window);
     if (!quick) return;
     activate(quick);
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
@@ -312,10 +308,7 @@ class VelquorTest : public QObject {
   // Types `text` into `window` (a window or an item in one) as a keyboard would, one character
   // at a time into whatever has the focus there.
   Q_INVOKABLE void typeText(QObject* window, const QString& text) const {
-    QQuickWindow* quick = qobject_cast<QQuickWindow*>(window);
-    if (!quick) {
-      if (auto* item = qobject_cast<QQuickItem*>(window)) quick = item->window();
-    }
+    QQuickWindow* quick = window_of(window);
     if (!quick) return;
     activate(quick);
     for (const QChar c : text) {
@@ -332,10 +325,7 @@ class VelquorTest : public QObject {
   // Counts the render passes of `window` (a window or an item in one) among the windows drawing
   // at once; mostDrawingAtOnce() gives the most since resetDrawingAtOnce().
   Q_INVOKABLE bool watchDrawing(QObject* target) const {
-    QQuickWindow* window = qobject_cast<QQuickWindow*>(target);
-    if (!window) {
-      if (auto* item = qobject_cast<QQuickItem*>(target)) window = item->window();
-    }
+    QQuickWindow* window = window_of(target);
     if (!window) return false;
     connect(window, &QQuickWindow::beforeRendering, window, render_pass_begins,
             Qt::DirectConnection);
@@ -344,12 +334,12 @@ class VelquorTest : public QObject {
     return true;
   }
   Q_INVOKABLE int mostDrawingAtOnce() const { return g_most_drawing.load(); }
+  Q_INVOKABLE void resetDrawingAtOnce() const { g_most_drawing = g_drawing.load(); }
   // Whether the program's windows take turns to draw, and the graphics device they draw with.
   Q_INVOKABLE bool framesInTurn() const { return FramesInTurn::inTurns(); }
   Q_INVOKABLE QString graphicsDevice() const {
     return QString::fromUtf8(FramesInTurn::graphicsDevice());
   }
-  Q_INVOKABLE void resetDrawingAtOnce() const { g_most_drawing = g_drawing.load(); }
 
   // A monotonic clock in nanoseconds and the process's processor time (all threads) in
   // milliseconds, for the benchmarks' figures.
