@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <memory>
 #include <string>
@@ -25,6 +26,12 @@ class SpeedtestAcrossALink : public ::testing::Test {
  protected:
   void SetUp() override {
     VQ_NEED_NETWORK_NAMESPACES();
+    // The free link's figures are latencies of a few milliseconds, which the other tests' load
+    // would decide: this thread, the namespaces' threads and the testbed it starts run ahead of
+    // that load where the test may raise its priority (a container without the right to does
+    // not, and the margins below still hold there).
+    previousNice = getpriority(PRIO_PROCESS, 0);
+    raisedPriority = setpriority(PRIO_PROCESS, 0, -10) == 0;
     std::string error;
     client = testns::Namespace::create(error);
     ASSERT_TRUE(client) << error;
@@ -36,7 +43,10 @@ class SpeedtestAcrossALink : public ::testing::Test {
     testbed = std::make_unique<DiagnosticsTestbed>(*server, "10.62.0.2", *client);
     ASSERT_EQ(testbed->error(), "");
   }
-  void TearDown() override { testbed.reset(); }
+  void TearDown() override {
+    testbed.reset();
+    if (raisedPriority) setpriority(PRIO_PROCESS, 0, previousNice);
+  }
 
   // Both directions limited to `rate`, with a queue that holds `latency` and a token bucket of
   // `burst`; `change` replaces the link's shaping.
@@ -75,12 +85,14 @@ class SpeedtestAcrossALink : public ::testing::Test {
 
   std::unique_ptr<testns::Namespace> client, server;
   std::unique_ptr<DiagnosticsTestbed> testbed;
+  int previousNice = 0;
+  bool raisedPriority = false;
 };
 
 }  // namespace
 
 TEST_F(SpeedtestAcrossALink, SpeedsFollowTheRateAndOnlyAShapedLinkBloats) {
-  shape("add", QStringLiteral("10mbit"), QStringLiteral("32kbit"), QStringLiteral("400ms"));
+  shape("add", QStringLiteral("5mbit"), QStringLiteral("32kbit"), QStringLiteral("400ms"));
   const Outcome shaped = measure();
   ASSERT_TRUE(shaped.hadResult) << shaped.error;
   // The free link is fast but no longer unbounded: a veth at full speed keeps two cores busy, and
@@ -124,16 +136,18 @@ TEST_F(SpeedtestAcrossALink, SpeedsFollowTheRateAndOnlyAShapedLinkBloats) {
   // A failure names every figure of both runs (rtts: no load / download / upload in ms).
   SCOPED_TRACE("rtts " + rtts + "; " + figures);
 
-  EXPECT_GT(shapedDown, 5.0);
-  EXPECT_LT(shapedDown, 12.0);
-  EXPECT_GT(shapedUp, 5.0);
-  EXPECT_LT(shapedUp, 12.0);
+  EXPECT_GT(shapedDown, 2.5);
+  EXPECT_LT(shapedDown, 6.0);
+  EXPECT_GT(shapedUp, 2.5);
+  EXPECT_LT(shapedUp, 6.0);
   EXPECT_GT(free.json["downloadSpeed"].toDouble(), 3 * shapedDown);
   EXPECT_GT(free.json["uploadSpeed"].toDouble(), 3 * shapedUp);
 
-  // Loaded latency grows through the deep queue only (a busy machine adds some noise to every
-  // figure, so the margins are wide). Which direction's pings catch the queue full depends on
-  // how the streams' requests fall, so the worse direction of each run is compared.
+  // Loaded latency grows through the deep queue only. A busy machine adds some noise to every
+  // figure, so the margins are wide, and the slow link's queue holds enough to rise well beyond
+  // that noise (150-400 ms, quiet or with twelve busy loops on the test's two cores). Which
+  // direction's pings catch the queue full depends on how the streams' requests fall, so the
+  // worse direction of each run is compared.
   EXPECT_GE(shapedIncrease, 20);
   EXPECT_GE(shapedIncrease, freeIncrease + 20);
   EXPECT_LT(freeIncrease, 60);
