@@ -347,4 +347,28 @@ TestCase {
         whole.destroy();
         modal.close();
     }
+
+    // The opening over a service that answers the check of withdrawn messages 60 ms late, as one
+    // across a network does, not the testbed on loopback: the click to the first frame with the
+    // list.
+    function test_3_drawerOverASlowService() {
+        var drawer = shell.main.navbarLoaderItem.item.inbox;
+        drawer.minLoadingMs = 0;
+        VelquorTest.addTestbedFault(JSON.stringify({ "path": "/v2/inbox/inactive", "kind": "delay", "ms": 60, "count": -1 }));
+        var listed = [];
+        for (var run = 0; run < 5; ++run) {
+            const list = FrameCosts.firstFrameWith(shell.main, function () {
+                shell.main.navbarLoaderItem.item.openInboxPopup();
+            }, function () {
+                return drawer.opened && !drawer.listLoading;
+            }, 60000);
+            verify(list.ms !== undefined, "a frame with the list");
+            listed.push(list.ms);
+            drawer.close();
+            tryCompare(drawer, "opened", false);
+            tryCompare(drawer, "visible", false);
+        }
+        VelquorTest.clearTestbedFaults();
+        tc.figure("inbox_open_to_list_shown_answer_60ms_median", tc.median(listed), "ms");
+    }
 }

@@ -147,6 +147,14 @@ TestCase {
         PagesTest.setInbox({ "messages": tc.inbox().concat([tc.message(21, "inbox-fullscreen-modal", "Gone", "x", {})]), "inactive": [] });
     }
 
+    function rowOf(id) {
+        for (var row = 0; row < notificationsReceiver.model.rowCount(); ++row) {
+            if (notificationsReceiver.model.get(row).id === id)
+                return row;
+        }
+        return -1;
+    }
+
     function openDrawer() {
         var d = tc.drawer();
         d.minLoadingMs = 10;
@@ -288,6 +296,55 @@ TestCase {
             codes.push(NotificationIcons.iconForNotification(type).charCodeAt(0).toString(16));
         compare(codes, ["f071", "e630", "f590", "e20a", "e20a"]);
         compare(VelquorTest.missingGlyphs(shell.main.fontAwesome, codes), []);
+    }
+
+    // Each opening asks the service which listed messages were withdrawn as the drawer starts to
+    // slide in, not once it is in place, and asks once: the loading block shows once and gives
+    // way to the list only after the answer, without the withdrawn message, whether the answer
+    // comes while the drawer slides in or after it.
+    function test_10_theWithdrawnCheckLeavesWithTheClick_data() {
+        return [
+            { tag: "answer while sliding in", withdrawn: 13, delayMs: 0 },
+            { tag: "answer after the slide", withdrawn: 14, delayMs: 600 }
+        ];
+    }
+
+    function test_10_theWithdrawnCheckLeavesWithTheClick(data) {
+        var d = tc.drawer();
+        if (d.visible) {
+            d.close();
+            tryCompare(d, "visible", false);
+        }
+        d.minLoadingMs = 10;
+        verify(tc.rowOf(data.withdrawn) >= 0);
+        verify(PagesTest.setInbox({ "messages": tc.inbox(), "inactive": [data.withdrawn] }));
+        if (data.delayMs > 0)
+            VelquorTest.addTestbedFault(JSON.stringify({ "path": "/v2/inbox/inactive", "kind": "delay", "ms": data.delayMs, "count": -1 }));
+        var checks = [];
+        var blocks = [];
+        function checking(loading) {
+            if (loading)
+                checks.push({ "opened": d.opened });
+        }
+        function block() {
+            blocks.push({ "loading": d.listLoading, "answered": !notificationsReceiver.drawerLoading,
+                          "withdrawnListed": tc.rowOf(data.withdrawn) >= 0 });
+        }
+        notificationsReceiver.drawerLoadingChanged.connect(checking);
+        d.listLoadingChanged.connect(block);
+        shell.main.navbarLoaderItem.item.openInboxPopup();
+        tryVerify(function () { return d.opened && !d.listLoading; }, 20000, "the drawer listed its messages");
+        notificationsReceiver.drawerLoadingChanged.disconnect(checking);
+        d.listLoadingChanged.disconnect(block);
+        compare(checks.length, 1, "checks in one opening");
+        verify(!checks[0].opened, "the check left before the drawer was in place");
+        compare(blocks.map(function (b) { return b.loading; }), [true, false], "the loading block showed once");
+        verify(blocks[1].answered, "the list waited for the answer");
+        compare(blocks[1].withdrawnListed, false, "the list showed without the withdrawn message");
+        compare(tc.rowOf(data.withdrawn), -1);
+        d.requestClose("x_button");
+        tryCompare(d, "visible", false);
+        PagesTest.setInbox({ "messages": tc.inbox(), "inactive": [] });
     }
 
     function test_07_theDebugQueueNeedsNoNetwork() {

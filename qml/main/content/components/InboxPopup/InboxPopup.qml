@@ -220,6 +220,10 @@ Popup {
         root.impressionTrackedIds = {};
         root.listLoading = true;
         minLoadingTimer.restart();
+        // The check of withdrawn messages leaves with the click, so that its round trip runs while
+        // the drawer slides in and the list can show in the frame that puts the drawer in place.
+        if (notificationsReceiver)
+            notificationsReceiver.setDrawerOpen(true);
     }
 
     onRequestLoadingChanged: {
@@ -242,8 +246,6 @@ Popup {
             "message_total_count": root.totalCount()
         });
         main.overlay = true;
-        if (notificationsReceiver)
-            notificationsReceiver.setDrawerOpen(true);
     }
 
     onClosed: {
