@@ -4,7 +4,8 @@ import VelquorFrames
 import velquor
 
 // The rounded picture against a plain Image of the same picture and fill: the same pixels inside
-// the corners, the background outside the rounded ones and outside a frame placed elsewhere.
+// the corners, the background outside the rounded ones and outside a frame placed elsewhere, and
+// with a shade the pixels of the plain picture under a black gradient.
 Item {
     id: root
 
@@ -30,6 +31,38 @@ Item {
 
         Image {
             clip: true
+        }
+    }
+
+    // A plain picture under black that rises across it from none to `shade`, as a layer of the
+    // two drew it.
+    Component {
+        id: shadedPlain
+
+        Image {
+            id: shadedImage
+
+            property real shade: 0
+
+            clip: true
+
+            Rectangle {
+                anchors.fill: parent
+                opacity: shadedImage.shade
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+
+                    GradientStop {
+                        position: 0
+                        color: Qt.rgba(0, 0, 0, 0)
+                    }
+
+                    GradientStop {
+                        position: 1
+                        color: "#000000"
+                    }
+                }
+            }
         }
     }
 
@@ -112,6 +145,41 @@ Item {
                 if (x >= 0 && x < data.width && y >= 0 && y < data.height)
                     compare(String(a.pixel(x, y)), "#0000ff", "corner " + x + "," + y);
             }
+        }
+
+        function test_shade_data() {
+            // The stage is opaque; the word mark's letters stand on a transparent ground, where the
+            // black shows over what lies under the picture.
+            return [
+                { tag: "none", source: root.stage, shade: 0 },
+                { tag: "opaque picture", source: root.stage, shade: 0.8 },
+                { tag: "picture with a transparent ground", source: root.wordMark, shade: 0.8 },
+                { tag: "to black", source: root.stage, shade: 1 }
+            ];
+        }
+
+        function test_shade(data) {
+            const radius = 12;
+            const shape = { width: 252, height: 144, source: data.source, fillMode: Image.PreserveAspectCrop };
+            const frame = Qt.rect(0, 0, shape.width, shape.height);
+            const cut = make(rounded, Object.assign({ x: 0, y: 0, radius: radius, shade: data.shade }, shape));
+            const reference = make(shadedPlain, Object.assign({ x: 340, y: 0, shade: data.shade }, shape));
+            Frames.waitForFrame(cut);
+            const a = grabImage(cut);
+            const b = grabImage(reference);
+            let mismatches = 0;
+            let first = "";
+            for (let y = 0; y < shape.height; ++y) {
+                for (let x = 0; x < shape.width; ++x) {
+                    if (inCorner(x, y, frame, radius) || !differs(a.pixel(x, y), b.pixel(x, y)))
+                        continue;
+                    if (mismatches === 0)
+                        first = x + "," + y + ": " + a.pixel(x, y) + " against " + b.pixel(x, y);
+                    ++mismatches;
+                }
+            }
+            compare(mismatches, 0, "pixels that differ from the picture under black, the first at " + first);
+            compare(String(a.pixel(shape.width - 1, 0)), "#0000ff", "the top right corner is cut");
         }
 
         function test_stageCornersAreCutWherePlainOnesAreNot() {

@@ -125,6 +125,65 @@ TestCase {
         compare(cards.itemAtIndex(0).model.createdAt, times[0]);
     }
 
+    // The cards made as the page scrolls (and as it opens, at the top): each row in the page's view
+    // has the cards of its servers, in their places, and the grid that makes them covers no more
+    // than the view's part of the cards.
+    function test_theCardsInViewAreTheirServers_data() {
+        return [
+            { tag: "at the top", contentY: 0 },
+            { tag: "the cards' top in view", contentY: 150 },
+            { tag: "rows down", contentY: 4000 },
+            { tag: "at the end", contentY: -1 }
+        ];
+    }
+
+    function test_theCardsInViewAreTheirServers(data) {
+        var flick = page.flickable;
+        var container = shell.find("cardContainer");
+        var end = flick.contentHeight - flick.height;
+        verify(end > 4000, "rows to scroll through");
+        flick.contentY = data.contentY < 0 ? end : data.contentY;
+        shell.waitForIdle();
+        // Where the container lies in the page's content, as the grid follows it.
+        var top = container.mapToItem(flick.contentItem, 0, 0).y;
+        compare(container.topInPage, top);
+        var model = cards.model;
+        var viewTop = flick.contentY - top;
+        var viewBottom = viewTop + flick.height;
+        var made = [];
+        var kids = cards.contentItem.children;
+        for (var k = 0; k < kids.length; ++k) {
+            if (kids[k].visible && String(kids[k].objectName).indexOf("serverCard_") === 0)
+                made.push(kids[k]);
+        }
+        var shown = 0;
+        for (var row = 0; row * cards.cellHeight < container.height; ++row) {
+            var cellTop = row * cards.cellHeight;
+            var inView = cellTop < viewBottom && cellTop + container.cardHeight > viewTop;
+            for (var column = 0; column < container.columns; ++column) {
+                var index = row * container.columns + column;
+                if (index >= model.rowCount())
+                    break;
+                var id = model.data(model.index(index, 0), CommunityServersModel.Id);
+                var found = made.filter(function (item) { return item.objectName === "serverCard_" + id; });
+                if (!inView)
+                    continue;
+                compare(found.length, 1, "the card of row " + row + ", column " + column);
+                var place = found[0].mapToItem(container, 0, 0);
+                compare(Qt.point(Math.round(place.x), Math.round(place.y)),
+                        Qt.point(column * cards.cellWidth, cellTop), "the place of " + id);
+                compare(shell.findByObjectName(found[0], "titleText").text,
+                        model.data(model.index(index, 0), CommunityServersModel.Name));
+                ++shown;
+            }
+        }
+        verify(shown >= container.columns, "a row in view");
+        // The grid, whose cache adds a row beyond each of its edges, covers the view's part of the
+        // container and no more.
+        verify(cards.y >= Math.max(0, viewTop) - 0.5 && cards.y + cards.height <= Math.min(container.height, viewBottom) + 0.5,
+               "the grid from " + cards.y + " to " + (cards.y + cards.height) + ", the view from " + viewTop + " to " + viewBottom);
+    }
+
     function test_theFiveOrders_data() {
         return [
             { tag: "newest", option: "newest", label: "Newest", role: CommunityServersModel.CreatedAt, descending: true },

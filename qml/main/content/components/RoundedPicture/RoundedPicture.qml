@@ -21,6 +21,10 @@ Item {
     property alias fillMode: picture.fillMode
     property real radius: 0
     property rect frame: Qt.rect(0, 0, root.width, root.height)
+    // How dark the picture turns towards the item's right edge: as black laid over it with an
+    // opacity that rises evenly from none at the left edge to `shade` at the right one, cut to the
+    // same corners, without a second item blended over the picture.
+    property real shade: 0
     // Whether the picture is decoded at the item's width in device pixels, its height following
     // its proportions (for a picture stretched or fitted to that width), instead of at
     // `sourceSize`. The width counts once it has stayed for a moment, so that the widths a page
@@ -126,6 +130,7 @@ Item {
         }
         property rect frame: root.frame
         property real radius: Math.min(root.radius, root.frame.width / 2, root.frame.height / 2)
+        property real shade: root.shade
 
         anchors.fill: parent
         visible: picture.status === Image.Ready

@@ -93,7 +93,11 @@ Item {
             anchors.margins: 24
             spacing: 24
 
-            Image {
+            // The picture cut to corners of 4 and darkened towards its right edge, drawn from its
+            // own texture in one pass: through a layer and an opacity mask over a layer of a
+            // rounded rectangle, each card drew two textures of its size first, at the page's
+            // first frame and for each row scrolled in.
+            RoundedPicture {
                 id: imgCard
 
                 objectName: "imgCard"
@@ -101,51 +105,17 @@ Item {
                 sourceSize.width: 277
                 sourceSize.height: 144
                 fillMode: Image.PreserveAspectCrop
-                clip: true
+                radius: 4
+                shade: 0.8
                 Layout.fillWidth: true
                 Layout.maximumWidth: 277
                 Layout.maximumHeight: 144
                 Layout.preferredHeight: 144
                 Layout.alignment: Qt.AlignCenter
-                layer.enabled: true
-                layer.effect: OpacityMaskComponent {
-                    maskSource: mask
-                }
 
                 onStatusChanged: {
                     if (imgCard.status === Image.Error)
                         imgCard.source = card.defaultPicture;
-                }
-
-                Rectangle {
-                    id: mask
-
-                    anchors.fill: parent
-                    visible: false
-                    radius: 4
-                    clip: true
-                    layer.enabled: true
-                    layer.smooth: true
-                }
-
-                Rectangle {
-                    id: gradientOverlay
-
-                    anchors.fill: parent
-                    opacity: 0.8
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-
-                        GradientStop {
-                            position: 0
-                            color: Qt.rgba(0, 0, 0, 0)
-                        }
-
-                        GradientStop {
-                            position: 1
-                            color: "#000000"
-                        }
-                    }
                 }
 
                 Text {

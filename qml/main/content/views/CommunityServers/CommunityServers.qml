@@ -764,8 +764,9 @@ Velquor_Page {
             }
 
             // The cards in rows of as many as the width takes, 24 pixels apart. Only the rows in
-            // the page's view (and one beyond each edge) have cards made: the grid is as high as
-            // the view and moves down the container as the page scrolls, showing the rows there.
+            // the page's view (and one beyond each edge) have cards made: the grid covers the part
+            // of the container in the view and moves down the container as the page scrolls,
+            // showing the rows there.
             Item {
                 id: cardContainer
 
@@ -775,11 +776,20 @@ Velquor_Page {
                 readonly property int columns: Math.max(1, Math.floor((cardContainer.width + cardContainer.cardSpacing)
                                                                        / (cardContainer.cardWidth + cardContainer.cardSpacing)))
                 readonly property int rows: Math.ceil(cardRepeater.count / cardContainer.columns)
-                // The container's top in the page's scrolled content, and how far the page's view
-                // has scrolled past it.
-                readonly property real topInPage: cardContainer.y
-                                                  + cardContainer.parent.mapToItem(communityServers.flickable.contentItem, 0, 0).y
+                // The container's top in the page's scrolled content, followed as the items above it
+                // settle (a mapping is read once: taken while the page was laid out, it left out the
+                // page's title), and how far the page's view has scrolled past it.
+                readonly property real topInPage: {
+                    let top = cardContainer.y;
+                    for (let item = cardContainer.parent; item && item !== communityServers.flickable.contentItem; item = item.parent)
+                        top += item.y;
+                    return top;
+                }
                 readonly property real scrolledIn: Math.max(0, communityServers.flickable.contentY - cardContainer.topInPage)
+                // How much of the view lies over the container below its top: all of the view once
+                // the page has scrolled the container's top out of it.
+                readonly property real inView: communityServers.flickable.height
+                                               - Math.max(0, cardContainer.topInPage - communityServers.flickable.contentY)
 
                 objectName: "cardContainer"
                 visible: !communityServers.isEmptyState
@@ -796,7 +806,7 @@ Velquor_Page {
                     interactive: false
                     // The last column's spacing lies beyond the container's right edge.
                     width: cardContainer.width + cardContainer.cardSpacing
-                    height: Math.min(cardContainer.height, communityServers.flickable.height)
+                    height: Math.max(0, Math.min(cardContainer.height, cardContainer.inView))
                     y: Math.min(cardContainer.scrolledIn, Math.max(0, cardContainer.height - cardRepeater.height))
                     contentY: cardRepeater.y
                     cellWidth: cardContainer.cardWidth + cardContainer.cardSpacing
