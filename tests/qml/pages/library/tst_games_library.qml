@@ -424,6 +424,55 @@ TestCase {
         }
     }
 
+    // The grid makes tiles for the rows in its view only, at its first screen and once scrolled
+    // (a tile made ahead of the view is made while the page's first frame is drawn), and a row
+    // scrolled into view gets its tile at once.
+    function test_theGridMakesTilesOnlyForTheRowsInView_data() {
+        return [
+            { tag: "large", scale: 1 },
+            { tag: "small", scale: 0.75 }
+        ];
+    }
+
+    function test_theGridMakesTilesOnlyForTheRowsInView(data) {
+        shell.setScale(data.scale);
+        try {
+            shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+            shell.navigate("views/GamesLibrary/GamesLibrary", "GamesLibrary");
+            grid = shell.find("gamesRepeater");
+            tryVerify(function () { return grid.count > 40; }, 30000, "the catalogue shows");
+            shell.waitForIdle();
+            wait(300);
+            var columns = Math.floor(grid.width / grid.cellWidth);
+            // A row cut at the top and one at the bottom at most.
+            var inView = columns * (Math.ceil(grid.height / grid.cellHeight) + 1);
+            verify(grid.count > inView, grid.count + " games for " + inView + " tiles in view");
+            verify(tilesHeld() <= inView, "first screen: " + tilesHeld() + " tiles, " + inView + " in view");
+            grid.contentY = 5 * grid.cellHeight + 40;
+            grid.forceLayout();
+            var first = grid.indexAt(10, grid.contentY + 10);
+            compare(first, 5 * columns, "the first row in view");
+            var tile = grid.itemAtIndex(first);
+            verify(tile, "the first row in view has its tiles");
+            compare(tile.objectName, "gameTile_" + grid.model.data(grid.model.index(first, 0), AppsModel.Id));
+            shell.waitForIdle();
+            wait(300);
+            // Beside the tiles put aside for later rows, which the grid hands on: at most a row on
+            // either side, which the grid lets go of once it is a row away, and the current game's.
+            var scrolledInView = columns * (Math.ceil(grid.height / grid.cellHeight) + 2) + 1;
+            var shown = 0;
+            var children = grid.contentItem.children;
+            for (var i = 0; i < children.length; ++i) {
+                if (children[i].visible && children[i].index >= 0 && String(children[i].objectName).indexOf("gameTile_") === 0)
+                    ++shown;
+            }
+            verify(shown <= scrolledInView, "scrolled: " + shown + " tiles shown, " + scrolledInView + " in view");
+        } finally {
+            grid.contentY = 0;
+            shell.setScale(1);
+        }
+    }
+
     function test_theMenuOfAGameThatIsOffOnlyConfigures() {
         var target = tile(6001);
         var menu = openMenu(target);

@@ -272,6 +272,11 @@ Velquor_Page {
                             // A search moves other games into view at every keystroke: their tiles
                             // take the pooled ones' place instead of being made anew.
                             reuseItems: true
+                            // Tiles for the rows in view only: tiles made ahead of the view are
+                            // made while the page's first frame is drawn, and each tile reads the
+                            // grid's position at every scroll step; a row scrolled into view takes
+                            // a pooled tile.
+                            cacheBuffer: 0
                             Layout.fillWidth: true
                             Layout.fillHeight: true
 
