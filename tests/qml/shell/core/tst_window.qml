@@ -1,11 +1,13 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import velquor
 import VelquorTest
 import "../../support"
 
 // The main window over the real controllers: the size mode from the screen and the stored
-// value, a minimise request without a tray and the shortcut that works in every run.
+// value, a minimise request without a tray, the shortcut that works in every run and the clip
+// its popups are drawn through.
 TestCase {
     id: tc
 
@@ -59,6 +61,40 @@ TestCase {
         tryVerify(function () {
             return VelquorTest.visibleTexts(shell.main).indexOf("NPS close view: no survey loaded yet") >= 0;
         });
+    }
+
+    Component {
+        id: popupComponent
+
+        Popup {
+            width: 200
+            height: 100
+            modal: true
+        }
+    }
+
+    // A popup's items are drawn through a clip of the window's rectangle, as the page frame's
+    // are: the scene graph draws a material clipped and unclipped with two programs, each of
+    // which the software renderer holds compiled. The clip cuts nothing the window shows.
+    function test_popupsAreClippedToTheWindow() {
+        shell.start();
+        var popup = popupComponent.createObject(shell.main.contentItem);
+        popup.open();
+        tryVerify(function () { return popup.opened; });
+        var clipping = null;
+        for (var item = popup.contentItem; item; item = item.parent) {
+            if (item.clip) {
+                clipping = item;
+                break;
+            }
+        }
+        verify(clipping !== null, "the popup's items lie under a clip");
+        compare(clipping, shell.main.Overlay.overlay);
+        var origin = clipping.mapToItem(null, 0, 0);
+        compare(Qt.rect(origin.x, origin.y, clipping.width, clipping.height),
+                Qt.rect(0, 0, shell.main.width, shell.main.height));
+        popup.close();
+        popup.destroy();
     }
 
     function test_activeAppCheck() {
