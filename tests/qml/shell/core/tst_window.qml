@@ -6,8 +6,8 @@ import VelquorTest
 import "../../support"
 
 // The main window over the real controllers: the size mode from the screen and the stored
-// value, a minimise request without a tray, the shortcut that works in every run and the clip
-// its popups are drawn through.
+// value, a minimise request without a tray, the shortcut that works in every run and the clips
+// its popups and its blurred copy are drawn through.
 TestCase {
     id: tc
 
@@ -95,6 +95,30 @@ TestCase {
                 Qt.rect(0, 0, shell.main.width, shell.main.height));
         popup.close();
         popup.destroy();
+    }
+
+    // The blurred copy draws the side bar through the page frame's clip as the window does: a
+    // layer starts below its own item's clip, so that a copy made from the clipping item itself
+    // drew the side bar unclipped, with programs of its own.
+    function test_blurredCopyDrawsThePageFrameClipped() {
+        shell.start();
+        shell.login();
+        shell.main.blur = true;
+        var loader = shell.find("multiEffectLoader");
+        tryVerify(function () { return loader.status === Loader.Ready; });
+        var source = null;
+        for (var i = 0; i < loader.item.children.length; ++i) {
+            if (loader.item.children[i].sourceItem === shell.find("pageFrame"))
+                source = loader.item.children[i].sourceItem;
+        }
+        verify(source !== null, "the copy is made from the page frame's item");
+        var sidebar = shell.find("sidebarLoader");
+        var clipped = false;
+        for (var item = sidebar; item && item !== source; item = item.parent)
+            clipped = clipped || item.clip;
+        verify(item === source, "the side bar lies in the copy");
+        verify(clipped, "the side bar lies under a clip inside the copy");
+        shell.main.blur = false;
     }
 
     function test_activeAppCheck() {
