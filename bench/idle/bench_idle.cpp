@@ -18,7 +18,9 @@
 // of program binaries and how many it compiled (and saved): a compiled program leaves the
 // software renderer about twice the memory of a loaded one on the drawing thread's heap, and the
 // cache, which every Qt program of the user shares, is not always warm: a run that compiled some
-// of its programs is not comparable with one that loaded them all.
+// of its programs is not comparable with one that loaded them all. The reports list the windows'
+// pipelines too, one program each: a material drawn under a clip rectangle and drawn without one
+// takes two.
 #include <malloc.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -27,10 +29,13 @@
 #include <QtQml/qqml.h>
 
 #include <QtGui/private/qopenglcontext_p.h>
+#include <QtGui/private/qrhigles2_p_p.h>
+#include <QtGui/private/qshaderdescription_p.h>
 #include <QtQuick/private/qquickimagebase_p_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuick/private/qsgadaptationlayer_p.h>
+#include <QtQuick/private/qsgbatchrenderer_p.h>
 #include <QtQuick/private/qsgcontext_p.h>
 #include <QtQuick/private/qsgrhidistancefieldglyphcache_p.h>
 #include <QCoreApplication>
@@ -280,6 +285,7 @@ class IdleBench : public QObject {
     std::fflush(stdout);
     windowReport();
     glyphCacheReport();
+    pipelineReport();
     layerReport();
     pictureReport();
     // The testbed child dies with this process.
@@ -355,6 +361,51 @@ class IdleBench : public QObject {
       lines.sort();
       std::printf("    (%.1f MiB: textures at a byte a texel and their copies)\n",
                   total / (1 << 20));
+      for (const QString& line : lines) std::printf("%s\n", line.toUtf8().constData());
+    }
+    std::fflush(stdout);
+  }
+
+  // The graphics pipelines each window's renderer keeps, each with a linked program of its own
+  // (which the software renderer holds compiled in the process's memory): by the state they draw
+  // with (blended or opaque, under a clip rectangle or not) and the uniforms and samplers of their
+  // fragment shader, or of their vertex shader when the fragment shader has none, which tell the
+  // material. Qt keeps every pipeline a window's renderer made until the window gives up its
+  // scene graph. Read while the render thread rests, as the glyph caches are.
+  void pipelineReport() const {
+    for (QWindow* window : QGuiApplication::allWindows()) {
+      auto* quick = qobject_cast<QQuickWindow*>(window);
+      QSGRenderContext* context = quick ? QQuickWindowPrivate::get(quick)->context : nullptr;
+      QObject* found = context ? context->findChild<QObject*>(QStringLiteral("__qt_ShaderManager"),
+                                                              Qt::FindDirectChildrenOnly)
+                               : nullptr;
+      if (!found) continue;
+      const auto& cache = static_cast<QSGBatchRenderer::ShaderManager*>(found)->pipelineCache;
+      QStringList lines;
+      for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
+        const QSGBatchRenderer::GraphicsState& state = it.key().state;
+        QStringList vertexNames, fragmentNames;
+        for (const QRhiGraphicsShaderStage& stage : it.key().sms->programRhi.shaderStages) {
+          QStringList& names =
+              stage.type() == QRhiGraphicsShaderStage::Fragment ? fragmentNames : vertexNames;
+          const QShaderDescription description = stage.shader().description();
+          for (const auto& block : description.uniformBlocks())
+            for (const auto& member : block.members) names.append(QString::fromUtf8(member.name));
+          for (const auto& sampler : description.combinedImageSamplers())
+            names.append(QString::fromUtf8(sampler.name));
+        }
+        const QStringList& names = fragmentNames.isEmpty() ? vertexNames : fragmentNames;
+        lines.append(
+            QStringLiteral("    program %1  %2 %3%4  %5")
+                .arg(static_cast<const QGles2GraphicsPipeline*>(it.value())->program, 3)
+                .arg(state.blending ? QStringLiteral("blended") : QStringLiteral("opaque "))
+                .arg(state.usesScissor ? QStringLiteral("clipped  ") : QStringLiteral("unclipped"))
+                .arg(state.stencilTest ? QStringLiteral(" stencil") : QString())
+                .arg(names.join(QLatin1Char(' '))));
+      }
+      lines.sort();
+      std::printf("  pipelines of %s: %lld\n", describe(window).toUtf8().constData(),
+                  static_cast<long long>(lines.size()));
       for (const QString& line : lines) std::printf("%s\n", line.toUtf8().constData());
     }
     std::fflush(stdout);

@@ -677,6 +677,17 @@ ApplicationWindow {
         source: "components/InboxPopup/FullscreenModalStack.qml"
     }
 
+    // The popups' layer is clipped to the window as the page frame is (mainContentBackground),
+    // which shows no pixel otherwise: the scene graph makes a pipeline, with a program of its own,
+    // for each material drawn with a clip rectangle and another for it drawn without one, and the
+    // software renderer holds each program's compiled code, so that a popup drawn unclipped
+    // doubled the programs of what it shows.
+    Binding {
+        target: main.Overlay.overlay
+        property: "clip"
+        value: true
+    }
+
     // First in the window, under everything else: its corners are written, not blended.
     WindowCorners {
         id: windowCorners
@@ -841,81 +852,93 @@ ApplicationWindow {
             }
         }
 
-        RowLayout {
-            id: rowLayoutMain
+        // The page frame, as the blurred copy takes it: a layer begins below its item's own clip,
+        // so that the copy made from rowLayoutMain itself drew the side bar unclipped, with a
+        // second pipeline and program for each of its materials beside those the window draws it
+        // with; made from here, it is drawn through rowLayoutMain's clip as in the window.
+        Item {
+            id: pageFrame
 
-            objectName: "rowLayoutMain"
+            objectName: "pageFrame"
 
             anchors.fill: parent
-            spacing: 0
-            clip: true
-            // While blurred the copy below shows instead (the live frame is hidden from the scene by
-            // the snapshot, which still renders it once).
 
-            Loader {
-                id: sidebarLoader
+            RowLayout {
+                id: rowLayoutMain
 
-                objectName: "sidebarLoader"
+                objectName: "rowLayoutMain"
 
-                active: main.firstFrameShown
-                z: LayersManager.sidebarNavbarZ
-                visible: main.isUiVisible && status === Loader.Ready
-                Layout.fillHeight: true
-                Layout.preferredWidth: (!item || item.state === "close" ? 76 : 220) * main.resizeAspectRatio
-                source: "shell/MainSidebar.qml"
-
-                Behavior on Layout.preferredWidth {
-                    NumberAnimation {
-                        duration: 200
-                    }
-                }
-            }
-
-            ColumnLayout {
+                anchors.fill: parent
                 spacing: 0
                 clip: true
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                // While blurred the copy below shows instead (the live frame is hidden from the
+                // scene by the snapshot, which still renders it once).
 
                 Loader {
-                    id: navbarLoader
+                    id: sidebarLoader
 
-                    objectName: "navbarLoader"
+                    objectName: "sidebarLoader"
 
-                    active: main.isNetworkmapFinished
-                    visible: active
+                    active: main.firstFrameShown
                     z: LayersManager.sidebarNavbarZ
-                    Layout.preferredHeight: main.isUiVisible ? 70 * main.resizeAspectRatio : 0
-                    Layout.leftMargin: 10
-                    Layout.fillWidth: true
-                    source: "views/Shared/Navbar.qml"
+                    visible: main.isUiVisible && status === Loader.Ready
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: (!item || item.state === "close" ? 76 : 220) * main.resizeAspectRatio
+                    source: "shell/MainSidebar.qml"
+
+                    Behavior on Layout.preferredWidth {
+                        NumberAnimation {
+                            duration: 200
+                        }
+                    }
                 }
 
-                Loader {
-                    id: modalGeneralOnboarding
-
-                    objectName: "modalGeneralOnboarding"
-
-                    active: AppState.onboardingPending
-                    visible: active
-                    z: LayersManager.coverZ
+                ColumnLayout {
+                    spacing: 0
+                    clip: true
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    source: "components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml"
-                }
 
-                PagesLoader {
-                    id: pagesLoader
+                    Loader {
+                        id: navbarLoader
 
-                    objectName: "pagesLoader"
+                        objectName: "navbarLoader"
 
-                    active: !modalGeneralOnboarding.active
-                    visible: active
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.topMargin: (!AppController.hasInternetConnection && toastMessage.active
-                                       && pagesLoader.currentPage !== "LoadingScreen"
-                                       && pagesLoader.currentPage !== "Login") ? toastMessage.height : 0
+                        active: main.isNetworkmapFinished
+                        visible: active
+                        z: LayersManager.sidebarNavbarZ
+                        Layout.preferredHeight: main.isUiVisible ? 70 * main.resizeAspectRatio : 0
+                        Layout.leftMargin: 10
+                        Layout.fillWidth: true
+                        source: "views/Shared/Navbar.qml"
+                    }
+
+                    Loader {
+                        id: modalGeneralOnboarding
+
+                        objectName: "modalGeneralOnboarding"
+
+                        active: AppState.onboardingPending
+                        visible: active
+                        z: LayersManager.coverZ
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        source: "components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml"
+                    }
+
+                    PagesLoader {
+                        id: pagesLoader
+
+                        objectName: "pagesLoader"
+
+                        active: !modalGeneralOnboarding.active
+                        visible: active
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.topMargin: (!AppController.hasInternetConnection && toastMessage.active
+                                           && pagesLoader.currentPage !== "LoadingScreen"
+                                           && pagesLoader.currentPage !== "Login") ? toastMessage.height : 0
+                    }
                 }
             }
         }
@@ -927,7 +950,7 @@ ApplicationWindow {
 
             active: main.overlay
             visible: active
-            anchors.fill: rowLayoutMain
+            anchors.fill: pageFrame
             z: LayersManager.coverZ
             sourceComponent: Rectangle {
                 id: overlay
@@ -958,7 +981,7 @@ ApplicationWindow {
             objectName: "multiEffectLoader"
 
             active: main.blur
-            anchors.fill: rowLayoutMain
+            anchors.fill: pageFrame
             z: LayersManager.blurZ
             source: "shell/MainBlurredFrame.qml"
         }

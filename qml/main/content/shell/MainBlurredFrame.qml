@@ -24,7 +24,7 @@ Item {
 
         width: blurredFrame.width / blurredFrame.reduction
         height: blurredFrame.height / blurredFrame.reduction
-        sourceItem: rowLayoutMain
+        sourceItem: pageFrame
         textureSize: Qt.size(Math.ceil(width), Math.ceil(height))
         live: false
         hideSource: true

@@ -1,11 +1,13 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import velquor
 import VelquorTest
 import "../../support"
 
 // The main window over the real controllers: the size mode from the screen and the stored
-// value, a minimise request without a tray and the shortcut that works in every run.
+// value, a minimise request without a tray, the shortcut that works in every run and the clips
+// its popups and its blurred copy are drawn through.
 TestCase {
     id: tc
 
@@ -59,6 +61,64 @@ TestCase {
         tryVerify(function () {
             return VelquorTest.visibleTexts(shell.main).indexOf("NPS close view: no survey loaded yet") >= 0;
         });
+    }
+
+    Component {
+        id: popupComponent
+
+        Popup {
+            width: 200
+            height: 100
+            modal: true
+        }
+    }
+
+    // A popup's items are drawn through a clip of the window's rectangle, as the page frame's
+    // are: the scene graph draws a material clipped and unclipped with two programs, each of
+    // which the software renderer holds compiled. The clip cuts nothing the window shows.
+    function test_popupsAreClippedToTheWindow() {
+        shell.start();
+        var popup = popupComponent.createObject(shell.main.contentItem);
+        popup.open();
+        tryVerify(function () { return popup.opened; });
+        var clipping = null;
+        for (var item = popup.contentItem; item; item = item.parent) {
+            if (item.clip) {
+                clipping = item;
+                break;
+            }
+        }
+        verify(clipping !== null, "the popup's items lie under a clip");
+        compare(clipping, shell.main.Overlay.overlay);
+        var origin = clipping.mapToItem(null, 0, 0);
+        compare(Qt.rect(origin.x, origin.y, clipping.width, clipping.height),
+                Qt.rect(0, 0, shell.main.width, shell.main.height));
+        popup.close();
+        popup.destroy();
+    }
+
+    // The blurred copy draws the side bar through the page frame's clip as the window does: a
+    // layer starts below its own item's clip, so that a copy made from the clipping item itself
+    // drew the side bar unclipped, with programs of its own.
+    function test_blurredCopyDrawsThePageFrameClipped() {
+        shell.start();
+        shell.login();
+        shell.main.blur = true;
+        var loader = shell.find("multiEffectLoader");
+        tryVerify(function () { return loader.status === Loader.Ready; });
+        var source = null;
+        for (var i = 0; i < loader.item.children.length; ++i) {
+            if (loader.item.children[i].sourceItem === shell.find("pageFrame"))
+                source = loader.item.children[i].sourceItem;
+        }
+        verify(source !== null, "the copy is made from the page frame's item");
+        var sidebar = shell.find("sidebarLoader");
+        var clipped = false;
+        for (var item = sidebar; item && item !== source; item = item.parent)
+            clipped = clipped || item.clip;
+        verify(item === source, "the side bar lies in the copy");
+        verify(clipped, "the side bar lies under a clip inside the copy");
+        shell.main.blur = false;
     }
 
     function test_activeAppCheck() {
