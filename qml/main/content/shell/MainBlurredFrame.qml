@@ -61,6 +61,8 @@ Item {
         property rect shown: Qt.rect(0, 0, 1, 1)
         property real radius: 20
         property rect frame: Qt.rect(0, 0, width, height)
+        // The shader's darkening towards the right edge, which the copy does not take.
+        property real shade: 0
 
         anchors.fill: parent
         fragmentShader: "qrc:/qt/qml/velquor/shaders/roundedcorners.frag.qsb"

@@ -101,6 +101,8 @@ TestCase {
     // layer starts below its own item's clip, so that a copy made from the clipping item itself
     // drew the side bar unclipped, with programs of its own.
     function test_blurredCopyDrawsThePageFrameClipped() {
+        // Every uniform of the copy's shaders has its property.
+        failOnWarning(/does not have a matching property/);
         shell.start();
         shell.login();
         shell.main.blur = true;
