@@ -5,6 +5,7 @@ import velquor
 import VelquorTest
 import AccountMessagesTest
 import "../../support"
+import "inbox_rows.js" as InboxRows
 
 // The inbox drawer's reports over the real receiver against the testbed's inbox: how and from
 // which view each drawer session ended, the impressions of the messages the list showed (only
@@ -71,14 +72,6 @@ TestCase {
         return tc.impressions().filter(function (e) { return e.props.rcm_message_id === id; });
     }
 
-    function rowOf(id) {
-        for (var row = 0; row < notificationsReceiver.model.rowCount(); ++row) {
-            if (notificationsReceiver.model.get(row).id === id)
-                return row;
-        }
-        return -1;
-    }
-
     // Model rows whose item shows at least one pixel inside the list.
     function rowsInView() {
         var list = tc.drawer().list;
@@ -130,7 +123,7 @@ TestCase {
         verify(PagesTest.setInbox({ "messages": messages, "inactive": [] }));
         shell.start();
         shell.login();
-        tryVerify(function () { return tc.rowOf(401) >= 0 && tc.rowOf(tc.longBodyId) >= 0; }, 30000, "the inbox was listed");
+        tryVerify(function () { return InboxRows.rowOf(notificationsReceiver.model, 401) >= 0 && InboxRows.rowOf(notificationsReceiver.model, tc.longBodyId) >= 0; }, 30000, "the inbox was listed");
         // Two read messages among the first rows, which keep the service's order (oldest first
         // here), whatever the cases before have opened.
         notificationsReceiver.markRead(notificationsReceiver.model.get(1).id);
@@ -322,7 +315,7 @@ TestCase {
         for (var k = 0; k < seen.length; ++k) {
             var props = seen[k].props;
             verify(shown[props.rcm_message_id] !== undefined, "message " + props.rcm_message_id + " was shown");
-            compare(props.position_in_list, tc.rowOf(props.rcm_message_id) + 1, "the place of " + props.rcm_message_id);
+            compare(props.position_in_list, InboxRows.rowOf(notificationsReceiver.model, props.rcm_message_id) + 1, "the place of " + props.rcm_message_id);
             compare(tc.impressionsOf(props.rcm_message_id).length, 1, "message " + props.rcm_message_id + " seen once");
         }
         d.list.positionViewAtBeginning();
@@ -332,7 +325,7 @@ TestCase {
     // piece; what looked like markup shows as text.
     function test_3_aLongBody() {
         var d = tc.openDrawer();
-        tc.openMessage(tc.rowOf(tc.longBodyId));
+        tc.openMessage(InboxRows.rowOf(notificationsReceiver.model, tc.longBodyId));
         var body = d.selectedNotification.notifBodyText;
         verify(body.length <= 20003, "cut to " + body.length);
         verify(body.endsWith("\u2026"), "ends with an ellipsis");

@@ -5,6 +5,7 @@ import VelquorTest
 import AccountMessagesTest
 import "../../support"
 import "../../support/lookups.js" as Lookups
+import "inbox_rows.js" as InboxRows
 import "qrc:/qt/qml/velquor/content/components/InboxPopup/NotificationIcons.js" as NotificationIcons
 
 // The inbox drawer and the full-screen queue over the real receiver against the testbed's inbox:
@@ -145,14 +146,6 @@ TestCase {
         s.modal.closeClicked();
         tryCompare(s.modal, "opened", false);
         PagesTest.setInbox({ "messages": tc.inbox().concat([tc.message(21, "inbox-fullscreen-modal", "Gone", "x", {})]), "inactive": [] });
-    }
-
-    function rowOf(id) {
-        for (var row = 0; row < notificationsReceiver.model.rowCount(); ++row) {
-            if (notificationsReceiver.model.get(row).id === id)
-                return row;
-        }
-        return -1;
     }
 
     function openDrawer() {
@@ -316,7 +309,7 @@ TestCase {
             tryCompare(d, "visible", false);
         }
         d.minLoadingMs = 10;
-        verify(tc.rowOf(data.withdrawn) >= 0);
+        verify(InboxRows.rowOf(notificationsReceiver.model, data.withdrawn) >= 0);
         verify(PagesTest.setInbox({ "messages": tc.inbox(), "inactive": [data.withdrawn] }));
         if (data.delayMs > 0)
             VelquorTest.addTestbedFault(JSON.stringify({ "path": "/v2/inbox/inactive", "kind": "delay", "ms": data.delayMs, "count": -1 }));
@@ -328,7 +321,7 @@ TestCase {
         }
         function block() {
             blocks.push({ "loading": d.listLoading, "answered": !notificationsReceiver.drawerLoading,
-                          "withdrawnListed": tc.rowOf(data.withdrawn) >= 0 });
+                          "withdrawnListed": InboxRows.rowOf(notificationsReceiver.model, data.withdrawn) >= 0 });
         }
         notificationsReceiver.drawerLoadingChanged.connect(checking);
         d.listLoadingChanged.connect(block);
@@ -341,7 +334,7 @@ TestCase {
         compare(blocks.map(function (b) { return b.loading; }), [true, false], "the loading block showed once");
         verify(blocks[1].answered, "the list waited for the answer");
         compare(blocks[1].withdrawnListed, false, "the list showed without the withdrawn message");
-        compare(tc.rowOf(data.withdrawn), -1);
+        compare(InboxRows.rowOf(notificationsReceiver.model, data.withdrawn), -1);
         d.requestClose("x_button");
         tryCompare(d, "visible", false);
         PagesTest.setInbox({ "messages": tc.inbox(), "inactive": [] });

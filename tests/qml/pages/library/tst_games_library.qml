@@ -386,11 +386,14 @@ TestCase {
         }
     }
 
-    // The tiles the grid holds: those that show a game and those it put aside for later games.
-    function tilesHeld() {
+    // The tiles the grid holds: those that show a game and those it put aside for later games;
+    // with `shownOnly`, those that show a game.
+    function tilesHeld(shownOnly) {
         var held = 0;
         var children = grid.contentItem.children;
         for (var i = 0; i < children.length; ++i) {
+            if (shownOnly && !(children[i].visible && children[i].index >= 0))
+                continue;
             if (String(children[i].objectName).indexOf("gameTile_") === 0)
                 ++held;
         }
@@ -460,12 +463,7 @@ TestCase {
             // Beside the tiles put aside for later rows, which the grid hands on: at most a row on
             // either side, which the grid lets go of once it is a row away, and the current game's.
             var scrolledInView = columns * (Math.ceil(grid.height / grid.cellHeight) + 2) + 1;
-            var shown = 0;
-            var children = grid.contentItem.children;
-            for (var i = 0; i < children.length; ++i) {
-                if (children[i].visible && children[i].index >= 0 && String(children[i].objectName).indexOf("gameTile_") === 0)
-                    ++shown;
-            }
+            var shown = tilesHeld(true);
             verify(shown <= scrolledInView, "scrolled: " + shown + " tiles shown, " + scrolledInView + " in view");
         } finally {
             grid.contentY = 0;
