@@ -253,7 +253,15 @@ void GamePageController::apply_route_details(uint64_t generation, const RouteDet
     const bool any = std::any_of(route_query_result_.begin(), route_query_result_.end(),
                                  [](const auto& entry) { return !entry.second.empty(); });
     assign(can_apply_routes_, any, &GamePageController::canApplyRoutesChanged);
-    set_server_unavailable(!any);
+    // No route while a ping run measures the server's continent says only that its pings are
+    // not in yet: the query stays owed, so the next look at the routes (the run's end rebuilds
+    // them) asks again, and that answer judges the server.
+    const bool measuring = static_fs_ && (static_fs_->continent &
+                                          network_map_controller_.continents_in_measurement()) != 0;
+    if (any || !measuring)
+      set_server_unavailable(!any);
+    else
+      route_query_pending_ = true;
   }
   displayed_routes_ = details.displayed;
   if (details.failure) {

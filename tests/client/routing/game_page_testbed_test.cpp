@@ -286,7 +286,13 @@ class GamePageWithoutIcmpEcho : private NoIcmpEchoHere, public GamePageTestbed {
 
 TEST_F(GamePageWithoutIcmpEcho, TheRulesOtherPingsMeasureTheRoutes) {
   apply_rule(R"({"useIcmp":true,"useTcp":true,"useUdp":true,"useIpv4":true})");
+  // The server's pings come in while the page asks for its routes: an answer from before the
+  // run's end (a busy machine gives one) must not say that the server is unavailable.
+  int said_unavailable = 0;
+  QObject::connect(page.get(), &GamePageController::serverUnavailableChanged, page.get(),
+                   [&] { said_unavailable += page->serverUnavailable() ? 1 : 0; });
   ASSERT_TRUE(choose_frankfurt());
+  EXPECT_EQ(said_unavailable, 0) << captured_log();
   EXPECT_FALSE(page->serverUnavailable()) << captured_log();
   EXPECT_TRUE(page->serverUnavailableReason().isEmpty());
   EXPECT_TRUE(page->canApplyRoutes());
