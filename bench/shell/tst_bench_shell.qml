@@ -79,10 +79,20 @@ TestCase {
         shell.stop();
     }
 
+    // The slide's frames come at the pace of the animation clock, not as fast as they are drawn:
+    // with the test's view and the window both on screen the threaded render loop advances
+    // animations from a timer of the screen's refresh interval (16.7 ms at 60 Hz). The window
+    // alone on a display that does not hold its swaps back to the refresh gets there too: the
+    // loop steps animations by one refresh interval per frame until it finds the frames coming
+    // at under half that interval, and from then on uses the timer. slide_frame_median is that
+    // interval whatever a frame costs; what each slide frame costs the GUI and render threads and
+    // the whole process (the software rasteriser's workers included) is printed beside it.
     function test_1_sidebarClickToFirstFrame() {
         var pages = [["views/GamesLibrary/GamesLibrary", "GamesLibrary"], ["views/Profile/Profile", "Profile"]];
         var toFrame = [];
         var slideFrames = [];
+        var slideCosts = { "gui": [], "render": [] };
+        var slideProcess = [];
         for (var i = 0; i < 20; ++i) {
             const target = pages[i % 2];
             // Every frame shown from the click on: the slide's frames follow the page's first.
@@ -99,10 +109,17 @@ TestCase {
                 return shell.pagesLoader.currentPage === target[1] && shell.pagesLoader.status === Loader.Ready;
             }, 10000);
             verify(frame.ms !== undefined, "a frame with the page");
+            // The frames from the page's first one on: the recording leaves out the first, which
+            // began before it.
+            FrameCosts.start(shell.main);
             verify(FrameCosts.waitUntil(function () {
                 return shown.length > frame.earlier && shell.pagesLoader.x === 0;
             }, 10000));
             shell.main.frameSwapped.disconnect(swapped);
+            const recorded = FrameCosts.stop();
+            slideCosts.gui = slideCosts.gui.concat(recorded.gui);
+            slideCosts.render = slideCosts.render.concat(recorded.render);
+            slideProcess.push(recorded.process);
             toFrame.push(frame.ms);
             for (var f = frame.earlier + 1; f < shown.length; ++f)
                 slideFrames.push((shown[f] - shown[f - 1]) / 1e6);
@@ -111,6 +128,8 @@ TestCase {
         figure("sidebar_click_to_first_frame_max", Math.max.apply(null, toFrame), "ms");
         figure("slide_frame_median", median(slideFrames), "ms");
         figure("slide_frame_max", Math.max.apply(null, slideFrames), "ms");
+        costFigures("slide_frame", slideCosts);
+        figure("slide_frame_process_cpu_median", median(slideProcess), "ms");
     }
 
     function test_2_modalOverTheBlurredPage() {
