@@ -20,7 +20,7 @@ Velquor_Page {
     // Why the last key typed into the shortcut field was not taken; empty once one is.
     property string hotkeyRefusal: ""
     // The rows below the fold when the page opens are made once its first frame is on screen,
-    // a few at each frame after it.
+    // a few at each frame after it, and the right column at once then.
     property bool laterRowsWanted: false
 
     // Qt's keyboard-modifier flags and function keys, as the stored shortcut holds them.
@@ -77,14 +77,15 @@ Velquor_Page {
         }
         const value = key | modifiers;
         generalSettingsScreen.hotkeyRefusal = "";
-        hotkeyTextField.text = generalSettingsScreen.hotkeyLabel(value);
+        generalSettingsScreen.rightColumnNow().hotkeyTextField.text = generalSettingsScreen.hotkeyLabel(value);
         generalSettingsScreen.controller.hotkeyToStopAllConnections = value;
     }
 
     // Every write of the shortcut's on/off state goes through the controller's ordered
     // asynchronous write, so that the last request wins.
     function writeHotkeyToStop(value) {
-        generalSettingsScreen.controller.asyncSetProperty("hotkeyToStop", value, hotkeyToggleSwitch);
+        generalSettingsScreen.controller.asyncSetProperty("hotkeyToStop", value,
+                                                          generalSettingsScreen.rightColumnNow().hotkeyToggleSwitch);
     }
 
     function resetInProgressText() {
@@ -115,6 +116,12 @@ Velquor_Page {
         return row.item.combo;
     }
 
+    // The right column (notifications and advanced options), made at once if it is not yet.
+    function rightColumnNow() {
+        generalSettingsScreen.laterRowsWanted = true;
+        return rightColumn.item;
+    }
+
     function resetToDefaults() {
         const settings = generalSettingsScreen.controller;
         settings.startAutomatically = true;
@@ -129,7 +136,7 @@ Velquor_Page {
         settings.serverUnavailableAlerts = true;
         SysMonController.enabled = false;
         generalSettingsScreen.writeHotkeyToStop(false);
-        packetsComboBox.selectedId = "auto";
+        generalSettingsScreen.rightColumnNow().packetsComboBox.selectedId = "auto";
         TrackManager.track(TrackReasons.SETTINGS_DEFAULTS_RESET);
         Snackbar.show("settings-reset", Snackbar.success, qsTr("Settings reset!"),
                       qsTr("All settings have been reset to default."));
@@ -645,6 +652,14 @@ Velquor_Page {
                                             if (!settings || protocolComboBox.selectedId === "")
                                                 return;
                                             const id = protocolComboBox.selectedId;
+                                            // The stored value, as the box takes it when it is
+                                            // made or a reset writes it: nothing to write or report.
+                                            if (id === settings.upperProtocolForRoutes) {
+                                                protocolComboBox.selectedId = Qt.binding(function () {
+                                                    return generalSettingsScreen.controller ? generalSettingsScreen.controller.upperProtocolForRoutes : "";
+                                                });
+                                                return;
+                                            }
                                             // After this change has been delivered: the write
                                             // notifies the property this binding reads.
                                             Qt.callLater(function () {
@@ -712,6 +727,14 @@ Velquor_Page {
                                             if (!settings || ipVersionComboBox.selectedId === "")
                                                 return;
                                             const id = ipVersionComboBox.selectedId;
+                                            // The stored value, as the box takes it when it is
+                                            // made or a reset writes it: nothing to write or report.
+                                            if (id === settings.lowerProtocolForRoutes) {
+                                                ipVersionComboBox.selectedId = Qt.binding(function () {
+                                                    return generalSettingsScreen.controller ? generalSettingsScreen.controller.lowerProtocolForRoutes : "";
+                                                });
+                                                return;
+                                            }
                                             // After this change has been delivered: the write
                                             // notifies the property this binding reads.
                                             Qt.callLater(function () {
@@ -731,373 +754,274 @@ Velquor_Page {
                     }
                 }
 
-                ColumnLayout {
-                    spacing: 24
+                // The right column stands wholly beside the window while the page's first frame
+                // is drawn (the page slides in from the side) and still beside it at the next: it
+                // is made as the first frame is shown, before the frame that could show it.
+                Loader {
+                    id: rightColumn
+
+                    objectName: "rightColumn"
+                    active: generalSettingsScreen.laterRowsWanted
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.alignment: Qt.AlignTop
 
-                    // Notifications.
-                    Rectangle {
-                        radius: 8
-                        color: "#111317"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: notifications.implicitHeight + 48
+                    sourceComponent: ColumnLayout {
+                        property alias hotkeyToggleSwitch: hotkeyToggleSwitch
+                        property alias packetsComboBox: packetsComboBox
+                        property alias hotkeyTextField: hotkeyTextField
 
-                        ColumnLayout {
-                            id: notifications
+                        spacing: 24
 
-                            anchors.fill: parent
-                            anchors.margins: 24
-                            spacing: 16
+                        // Notifications.
+                        Rectangle {
+                            radius: 8
+                            color: "#111317"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: notifications.implicitHeight + 48
 
-                            Text {
-                                text: qsTr("Notifications")
-                                color: "#EBECED"
-                                font.family: "Ubuntu"
-                                font.pixelSize: 18
-                                font.weight: 600
-                                wrapMode: Text.WordWrap
-                                horizontalAlignment: Text.AlignLeft
-                                Layout.fillWidth: true
-                                Layout.bottomMargin: 8
-                                Layout.alignment: Qt.AlignVCenter
-                            }
+                            ColumnLayout {
+                                id: notifications
 
-                            Velquor_ConfigLine {
-                                controller: generalSettingsScreen.controller
-                                title: qsTr("Receive an alert when a connection starts")
-                                key: "displayNotification"
-                                auxText: qsTr("Get notified when an Velquor connection starts.")
-                                isToggle: true
-                                checkPermission: true
-                                Layout.preferredHeight: 44
-                                Layout.fillWidth: true
-                            }
+                                anchors.fill: parent
+                                anchors.margins: 24
+                                spacing: 16
 
-                            MenuSeparatorCustom {
-                                Layout.fillWidth: true
-                            }
+                                Text {
+                                    text: qsTr("Notifications")
+                                    color: "#EBECED"
+                                    font.family: "Ubuntu"
+                                    font.pixelSize: 18
+                                    font.weight: 600
+                                    wrapMode: Text.WordWrap
+                                    horizontalAlignment: Text.AlignLeft
+                                    Layout.fillWidth: true
+                                    Layout.bottomMargin: 8
+                                    Layout.alignment: Qt.AlignVCenter
+                                }
 
-                            Velquor_ConfigLine {
-                                controller: generalSettingsScreen.controller
-                                title: qsTr("Receive server unavailable alerts")
-                                key: "serverUnavailableAlerts"
-                                auxText: qsTr("Get notified if your server goes down.")
-                                isToggle: true
-                                checkPermission: true
-                                recommended: true
-                                isLastItem: true
-                                Layout.preferredHeight: 44
-                                Layout.fillWidth: true
+                                Velquor_ConfigLine {
+                                    controller: generalSettingsScreen.controller
+                                    title: qsTr("Receive an alert when a connection starts")
+                                    key: "displayNotification"
+                                    auxText: qsTr("Get notified when an Velquor connection starts.")
+                                    isToggle: true
+                                    checkPermission: true
+                                    Layout.preferredHeight: 44
+                                    Layout.fillWidth: true
+                                }
+
+                                MenuSeparatorCustom {
+                                    Layout.fillWidth: true
+                                }
+
+                                Velquor_ConfigLine {
+                                    controller: generalSettingsScreen.controller
+                                    title: qsTr("Receive server unavailable alerts")
+                                    key: "serverUnavailableAlerts"
+                                    auxText: qsTr("Get notified if your server goes down.")
+                                    isToggle: true
+                                    checkPermission: true
+                                    recommended: true
+                                    isLastItem: true
+                                    Layout.preferredHeight: 44
+                                    Layout.fillWidth: true
+                                }
                             }
                         }
-                    }
 
-                    // Advanced options.
-                    Rectangle {
-                        radius: 8
-                        color: "#111317"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: advancedOptions.implicitHeight + 48
+                        // Advanced options.
+                        Rectangle {
+                            radius: 8
+                            color: "#111317"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: advancedOptions.implicitHeight + 48
 
-                        ColumnLayout {
-                            id: advancedOptions
+                            ColumnLayout {
+                                id: advancedOptions
 
-                            anchors.fill: parent
-                            anchors.margins: 24
-                            spacing: 16
+                                anchors.fill: parent
+                                anchors.margins: 24
+                                spacing: 16
 
-                            Text {
-                                text: qsTr("Advanced options")
-                                color: "#EBECED"
-                                font.family: "Ubuntu"
-                                font.pixelSize: 18
-                                font.weight: 600
-                                wrapMode: Text.WordWrap
-                                horizontalAlignment: Text.AlignLeft
-                                Layout.fillWidth: true
-                                Layout.bottomMargin: 8
-                                Layout.alignment: Qt.AlignVCenter
-                            }
-
-                            RowLayout {
-                                spacing: 8
-                                Layout.preferredHeight: 44
-                                Layout.fillWidth: true
-
-                                ToggleSwitch {
-                                    id: hardwareMonitoringSwitch
-
-                                    objectName: "hardwareMonitoringSwitch"
-                                    Layout.preferredWidth: 52
-                                    Layout.preferredHeight: implicitHeight
+                                Text {
+                                    text: qsTr("Advanced options")
+                                    color: "#EBECED"
+                                    font.family: "Ubuntu"
+                                    font.pixelSize: 18
+                                    font.weight: 600
+                                    wrapMode: Text.WordWrap
+                                    horizontalAlignment: Text.AlignLeft
+                                    Layout.fillWidth: true
+                                    Layout.bottomMargin: 8
                                     Layout.alignment: Qt.AlignVCenter
-                                    checked: SysMonController.enabled
-                                    onChange: {
-                                        SysMonController.enabled = hardwareMonitoringSwitch.checked;
-                                        TrackManager.track(TrackReasons.SETTINGS_HARDWARE_MONITORING_CONFIG, {
-                                            "is_enabled": SysMonController.enabled ? "on" : "off"
-                                        });
-                                        hardwareMonitoringSwitch.checked = Qt.binding(function () { return SysMonController.enabled; });
+                                }
+
+                                RowLayout {
+                                    spacing: 8
+                                    Layout.preferredHeight: 44
+                                    Layout.fillWidth: true
+
+                                    ToggleSwitch {
+                                        id: hardwareMonitoringSwitch
+
+                                        objectName: "hardwareMonitoringSwitch"
+                                        Layout.preferredWidth: 52
+                                        Layout.preferredHeight: implicitHeight
+                                        Layout.alignment: Qt.AlignVCenter
+                                        checked: SysMonController.enabled
+                                        onChange: {
+                                            SysMonController.enabled = hardwareMonitoringSwitch.checked;
+                                            TrackManager.track(TrackReasons.SETTINGS_HARDWARE_MONITORING_CONFIG, {
+                                                "is_enabled": SysMonController.enabled ? "on" : "off"
+                                            });
+                                            hardwareMonitoringSwitch.checked = Qt.binding(function () { return SysMonController.enabled; });
+                                        }
+                                    }
+
+                                    Text {
+                                        text: qsTr("Hardware data monitoring")
+                                        color: "#EBECED"
+                                        font.family: "Ubuntu"
+                                        font.pixelSize: 14
+                                        font.bold: true
+                                        Layout.preferredWidth: implicitWidth
+                                        Layout.alignment: Qt.AlignVCenter
+                                    }
+
+                                    VQHelpTooltip {
+                                        tooltip: qsTr("Show the PC performance on the home page\n(CPU, GPU, RAM).")
+                                        font.pixelSize: 14
+                                        Layout.preferredWidth: implicitWidth
+                                        Layout.alignment: Qt.AlignVCenter
+                                    }
+
+                                    Item {
+                                        Layout.fillWidth: true
+                                        Layout.fillHeight: true
                                     }
                                 }
 
-                                Text {
-                                    text: qsTr("Hardware data monitoring")
-                                    color: "#EBECED"
-                                    font.family: "Ubuntu"
-                                    font.pixelSize: 14
-                                    font.bold: true
-                                    Layout.preferredWidth: implicitWidth
-                                    Layout.alignment: Qt.AlignVCenter
-                                }
-
-                                VQHelpTooltip {
-                                    tooltip: qsTr("Show the PC performance on the home page\n(CPU, GPU, RAM).")
-                                    font.pixelSize: 14
-                                    Layout.preferredWidth: implicitWidth
-                                    Layout.alignment: Qt.AlignVCenter
+                                MenuSeparatorCustom {
+                                    Layout.fillWidth: true
                                 }
 
                                 Item {
+                                    objectName: "hotkeyRow"
+                                    Layout.preferredHeight: 44
                                     Layout.fillWidth: true
-                                    Layout.fillHeight: true
-                                }
-                            }
 
-                            MenuSeparatorCustom {
-                                Layout.fillWidth: true
-                            }
+                                    ToggleSwitch {
+                                        id: hotkeyToggleSwitch
 
-                            Item {
-                                objectName: "hotkeyRow"
-                                Layout.preferredHeight: 44
-                                Layout.fillWidth: true
-
-                                ToggleSwitch {
-                                    id: hotkeyToggleSwitch
-
-                                    objectName: "hotkeyToggleSwitch"
-                                    anchors.left: parent.left
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: 52
-                                    controller: generalSettingsScreen.controller
-                                    propertyAsyncHandler: "hotkeyToStop"
-                                    isChecked: !!generalSettingsScreen.controller && generalSettingsScreen.controller.hotkeyToStop
-                                    enabled: true
-                                    onChange: {
-                                        // The click's write has not come back yet: `checked` still
-                                        // holds the state from before the click.
-                                        if (!hotkeyToggleSwitch.checked)
-                                            modalApplyHotkey.active = true;
-                                    }
-                                }
-
-                                Text {
-                                    id: hotkeyLabel
-
-                                    text: qsTr("Shortcut to restart all connections")
-                                    color: "#EBECED"
-                                    font.family: "Ubuntu"
-                                    font.pixelSize: 14
-                                    font.bold: true
-                                    wrapMode: Text.WordWrap
-                                    anchors.left: hotkeyToggleSwitch.right
-                                    anchors.leftMargin: 8
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: Math.min(implicitWidth, parent.width - 52 - hotkeyInfoIcon.width - 121 - 32)
-                                }
-
-                                VQHelpTooltip {
-                                    id: hotkeyInfoIcon
-
-                                    tooltip: qsTr("When you press the shortcut, the connection\nwill quickly restart.")
-                                    font.pixelSize: 14
-                                    anchors.left: hotkeyLabel.right
-                                    anchors.leftMargin: 8
-                                    anchors.verticalCenter: parent.verticalCenter
-                                }
-
-                                TextField {
-                                    id: hotkeyTextField
-
-                                    property string hotKey: generalSettingsScreen.hotkeyLabel(
-                                                                generalSettingsScreen.controller
-                                                                ? generalSettingsScreen.controller.hotkeyToStopAllConnections : 0)
-
-                                    objectName: "hotkeyTextField"
-                                    anchors.right: parent.right
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: 121
-                                    height: 44
-                                    text: hotkeyTextField.hotKey
-                                    enabled: hotkeyToggleSwitch.isChecked
-                                    hoverEnabled: hotkeyTextField.enabled
-                                    color: hotkeyTextField.enabled ? "#EBECED" : "#313741"
-                                    placeholderText: qsTr("Select a key")
-                                    placeholderTextColor: "#555C68"
-                                    font.family: "Ubuntu"
-                                    font.pixelSize: 14
-                                    font.styleName: "Regular"
-                                    verticalAlignment: Text.AlignVCenter
-                                    leftPadding: 10
-
-                                    // Typing never edits the field: after each released key it
-                                    // shows the stored shortcut again.
-                                    Keys.onReleased: function (event) {
-                                        generalSettingsScreen.captureHotkey(event.key, event.modifiers);
-                                        hotkeyTextField.text = Qt.binding(function () { return hotkeyTextField.hotKey; });
-                                    }
-
-                                    background: Rectangle {
-                                        implicitWidth: 100
-                                        implicitHeight: 24
-                                        radius: 6
-                                        color: "#191D24"
-                                        border.color: "#191D24"
-                                    }
-                                }
-                            }
-
-                            Text {
-                                objectName: "hotkeyRefusal"
-                                text: generalSettingsScreen.hotkeyRefusal
-                                visible: text !== ""
-                                color: "#EB8322"
-                                font.family: "Ubuntu"
-                                font.pixelSize: 12
-                                wrapMode: Text.WordWrap
-                                horizontalAlignment: Text.AlignRight
-                                Layout.fillWidth: true
-                                Layout.topMargin: -8
-                            }
-
-                            MenuSeparatorCustom {
-                                Layout.fillWidth: true
-                            }
-
-                            Item {
-                                objectName: "redirectionRow"
-                                Layout.preferredHeight: 44
-                                Layout.fillWidth: true
-
-                                Text {
-                                    id: redirectionLabel
-
-                                    text: qsTr("Redirection method")
-                                    color: "#EBECED"
-                                    font.family: "Ubuntu"
-                                    font.pixelSize: 14
-                                    font.bold: true
-                                    wrapMode: Text.WordWrap
-                                    anchors.left: parent.left
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: Math.min(implicitWidth, parent.width - redirectionInfoIcon.width - packetsComboBox.width - 24)
-                                }
-
-                                VQHelpTooltip {
-                                    id: redirectionInfoIcon
-
-                                    tooltip: AppController.windowsSystem
-                                             ? qsTr("Defines how Velquor redirects and optimizes your\nnetwork data.\n\nAutomatic: Velquor chooses the most suitable method.\n\nWFP: Current method compatible with all features.\n\nNDIS: Legacy method compatible with systems that do not\nsupport WFP. However, it does not support Raruz Idaruvur\nand Traffic Priority features.")
-                                             : qsTr("Defines how Velquor redirects and optimizes your\nnetwork data.\n\nAutomatic: Velquor chooses the most suitable method.\n\nProcess routing: Current method compatible with all features.\n\nPacket capture: Legacy method for systems where process\nrouting is not available. However, it does not support Raruz Idaruvur\nand Traffic Priority features.")
-                                    font.pixelSize: 14
-                                    anchors.left: redirectionLabel.right
-                                    anchors.leftMargin: 8
-                                    anchors.verticalCenter: parent.verticalCenter
-                                }
-
-                                Velquor_ComboBox {
-                                    id: packetsComboBox
-
-                                    readonly property var methods: [
-                                        { "id": "auto", "label": qsTr("Automatic") },
-                                        { "id": "winpkf", "label": AppController.windowsSystem ? qsTr("NDIS (legacy)")
-                                                                                               : qsTr("Packet capture (legacy)") },
-                                        { "id": "nfsdk", "label": AppController.windowsSystem ? qsTr("WFP")
-                                                                                              : qsTr("Process routing") }
-                                    ]
-
-                                    function storedMethod() {
-                                        return generalSettingsScreen.controller ? generalSettingsScreen.controller.packetRedirectionMethod
-                                                                                : "auto";
-                                    }
-
-                                    function followController() {
-                                        packetsComboBox.selectedId = Qt.binding(function () { return packetsComboBox.storedMethod(); });
-                                    }
-
-                                    objectName: "packetsComboBox"
-                                    width: 180
-                                    height: 44
-                                    anchors.right: parent.right
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    valueRole: "id"
-                                    textRole: "label"
-                                    iconText: FreeGlyphs.glyph(0xe609)
-                                    model: packetsComboBox.methods
-                                    selectedId: packetsComboBox.storedMethod()
-
-                                    onModelChanged: optimizationOptions.reselect(packetsComboBox)
-                                    onSelectedIdChanged: {
-                                        const settings = generalSettingsScreen.controller;
-                                        const id = packetsComboBox.selectedId;
-                                        if (!settings || id === "" || id === settings.packetRedirectionMethod)
-                                            return;
-                                        if (id === "winpkf") {
-                                            if (!settings.ndisInstalled) {
-                                                modalNdisInstall.active = true;
-                                                packetsComboBox.followController();
-                                                return;
-                                            }
-                                            settings.packetRedirectionMethod = "winpkf";
-                                            TrackManager.track(TrackReasons.SETTINGS_NDIS_ROUTES_CONFIG);
-                                            packetsComboBox.followController();
-                                            return;
-                                        }
-                                        settings.packetRedirectionMethod = id;
-                                        reloadProxy.active = true;
-                                        reloadProxy.item.open();
-                                        reloadProxy.item.close();
-                                        TrackManager.track(id === "nfsdk" ? TrackReasons.SETTINGS_WFP_ROUTES_CONFIG
-                                                                          : TrackReasons.SETTINGS_AUTO_ROUTES_CONFIG);
-                                        packetsComboBox.followController();
-                                    }
-
-                                    // A refused or changed method is announced anew: show what is
-                                    // stored, whatever the announcement carries.
-                                    Connections {
-                                        target: generalSettingsScreen.controller
-
-                                        function onPacketRedirectionMethodChanged() {
-                                            packetsComboBox.followController();
-                                            packetsComboBox._selectFromId();
+                                        objectName: "hotkeyToggleSwitch"
+                                        anchors.left: parent.left
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: 52
+                                        controller: generalSettingsScreen.controller
+                                        propertyAsyncHandler: "hotkeyToStop"
+                                        isChecked: !!generalSettingsScreen.controller && generalSettingsScreen.controller.hotkeyToStop
+                                        enabled: true
+                                        onChange: {
+                                            // The click's write has not come back yet: `checked` still
+                                            // holds the state from before the click.
+                                            if (!hotkeyToggleSwitch.checked)
+                                                modalApplyHotkey.active = true;
                                         }
                                     }
-                                }
-                            }
 
-                            MenuSeparatorCustom {
-                                Layout.fillWidth: true
-                            }
-
-                            Loader {
-                                id: networkResetRow
-
-                                objectName: "networkResetRow"
-                                active: generalSettingsScreen.laterRowsWanted
-                                asynchronous: true
-                                Layout.preferredHeight: 44
-                                Layout.fillWidth: true
-
-                                sourceComponent: Item {
                                     Text {
-                                        id: networkSettingsLabel
+                                        id: hotkeyLabel
 
-                                        objectName: "networkSettingsLabel"
-                                        text: AppController.windowsSystem ? qsTr("Windows network settings")
-                                                                          : qsTr("Network settings")
+                                        text: qsTr("Shortcut to restart all connections")
+                                        color: "#EBECED"
+                                        font.family: "Ubuntu"
+                                        font.pixelSize: 14
+                                        font.bold: true
+                                        wrapMode: Text.WordWrap
+                                        anchors.left: hotkeyToggleSwitch.right
+                                        anchors.leftMargin: 8
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: Math.min(implicitWidth, parent.width - 52 - hotkeyInfoIcon.width - 121 - 32)
+                                    }
+
+                                    VQHelpTooltip {
+                                        id: hotkeyInfoIcon
+
+                                        tooltip: qsTr("When you press the shortcut, the connection\nwill quickly restart.")
+                                        font.pixelSize: 14
+                                        anchors.left: hotkeyLabel.right
+                                        anchors.leftMargin: 8
+                                        anchors.verticalCenter: parent.verticalCenter
+                                    }
+
+                                    TextField {
+                                        id: hotkeyTextField
+
+                                        property string hotKey: generalSettingsScreen.hotkeyLabel(
+                                                                    generalSettingsScreen.controller
+                                                                    ? generalSettingsScreen.controller.hotkeyToStopAllConnections : 0)
+
+                                        objectName: "hotkeyTextField"
+                                        anchors.right: parent.right
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: 121
+                                        height: 44
+                                        text: hotkeyTextField.hotKey
+                                        enabled: hotkeyToggleSwitch.isChecked
+                                        hoverEnabled: hotkeyTextField.enabled
+                                        color: hotkeyTextField.enabled ? "#EBECED" : "#313741"
+                                        placeholderText: qsTr("Select a key")
+                                        placeholderTextColor: "#555C68"
+                                        font.family: "Ubuntu"
+                                        font.pixelSize: 14
+                                        font.styleName: "Regular"
+                                        verticalAlignment: Text.AlignVCenter
+                                        leftPadding: 10
+
+                                        // Typing never edits the field: after each released key it
+                                        // shows the stored shortcut again.
+                                        Keys.onReleased: function (event) {
+                                            generalSettingsScreen.captureHotkey(event.key, event.modifiers);
+                                            hotkeyTextField.text = Qt.binding(function () { return hotkeyTextField.hotKey; });
+                                        }
+
+                                        background: Rectangle {
+                                            implicitWidth: 100
+                                            implicitHeight: 24
+                                            radius: 6
+                                            color: "#191D24"
+                                            border.color: "#191D24"
+                                        }
+                                    }
+                                }
+
+                                Text {
+                                    objectName: "hotkeyRefusal"
+                                    text: generalSettingsScreen.hotkeyRefusal
+                                    visible: text !== ""
+                                    color: "#EB8322"
+                                    font.family: "Ubuntu"
+                                    font.pixelSize: 12
+                                    wrapMode: Text.WordWrap
+                                    horizontalAlignment: Text.AlignRight
+                                    Layout.fillWidth: true
+                                    Layout.topMargin: -8
+                                }
+
+                                MenuSeparatorCustom {
+                                    Layout.fillWidth: true
+                                }
+
+                                Item {
+                                    objectName: "redirectionRow"
+                                    Layout.preferredHeight: 44
+                                    Layout.fillWidth: true
+
+                                    Text {
+                                        id: redirectionLabel
+
+                                        text: qsTr("Redirection method")
                                         color: "#EBECED"
                                         font.family: "Ubuntu"
                                         font.pixelSize: 14
@@ -1105,63 +1029,176 @@ Velquor_Page {
                                         wrapMode: Text.WordWrap
                                         anchors.left: parent.left
                                         anchors.verticalCenter: parent.verticalCenter
-                                        width: Math.min(implicitWidth, parent.width - networkSettingsInfoIcon.width - rowResetNetworkButton.width - 24)
+                                        width: Math.min(implicitWidth, parent.width - redirectionInfoIcon.width - packetsComboBox.width - 24)
                                     }
 
                                     VQHelpTooltip {
-                                        id: networkSettingsInfoIcon
+                                        id: redirectionInfoIcon
 
                                         tooltip: AppController.windowsSystem
-                                                 ? qsTr("Resets your system's network settings\nto default.")
-                                                 : qsTr("Clears the DNS cache and restarts your\nnetwork connections.")
+                                                 ? qsTr("Defines how Velquor redirects and optimizes your\nnetwork data.\n\nAutomatic: Velquor chooses the most suitable method.\n\nWFP: Current method compatible with all features.\n\nNDIS: Legacy method compatible with systems that do not\nsupport WFP. However, it does not support Raruz Idaruvur\nand Traffic Priority features.")
+                                                 : qsTr("Defines how Velquor redirects and optimizes your\nnetwork data.\n\nAutomatic: Velquor chooses the most suitable method.\n\nProcess routing: Current method compatible with all features.\n\nPacket capture: Legacy method for systems where process\nrouting is not available. However, it does not support Raruz Idaruvur\nand Traffic Priority features.")
                                         font.pixelSize: 14
-                                        anchors.left: networkSettingsLabel.right
+                                        anchors.left: redirectionLabel.right
                                         anchors.leftMargin: 8
                                         anchors.verticalCenter: parent.verticalCenter
                                     }
 
-                                    Button {
-                                        id: rowResetNetworkButton
+                                    Velquor_ComboBox {
+                                        id: packetsComboBox
 
-                                        objectName: "resetNetworkButton"
+                                        readonly property var methods: [
+                                            { "id": "auto", "label": qsTr("Automatic") },
+                                            { "id": "winpkf", "label": AppController.windowsSystem ? qsTr("NDIS (legacy)")
+                                                                                                   : qsTr("Packet capture (legacy)") },
+                                            { "id": "nfsdk", "label": AppController.windowsSystem ? qsTr("WFP")
+                                                                                                  : qsTr("Process routing") }
+                                        ]
+
+                                        function storedMethod() {
+                                            return generalSettingsScreen.controller ? generalSettingsScreen.controller.packetRedirectionMethod
+                                                                                    : "auto";
+                                        }
+
+                                        function followController() {
+                                            packetsComboBox.selectedId = Qt.binding(function () { return packetsComboBox.storedMethod(); });
+                                        }
+
+                                        objectName: "packetsComboBox"
+                                        width: 180
+                                        height: 44
                                         anchors.right: parent.right
                                         anchors.verticalCenter: parent.verticalCenter
-                                        height: 44
-                                        width: resetNetworkText.implicitWidth + 24
-                                        onClicked: modalResetNetworkSettings.active = true
+                                        valueRole: "id"
+                                        textRole: "label"
+                                        iconText: FreeGlyphs.glyph(0xe609)
+                                        model: packetsComboBox.methods
+                                        selectedId: packetsComboBox.storedMethod()
 
-                                        background: Rectangle {
-                                            radius: 4
-                                            color: "transparent"
-                                            border.width: 1
-                                            border.color: "#313741"
+                                        onModelChanged: optimizationOptions.reselect(packetsComboBox)
+                                        onSelectedIdChanged: {
+                                            const settings = generalSettingsScreen.controller;
+                                            const id = packetsComboBox.selectedId;
+                                            if (!settings || id === "" || id === settings.packetRedirectionMethod)
+                                                return;
+                                            if (id === "winpkf") {
+                                                if (!settings.ndisInstalled) {
+                                                    modalNdisInstall.active = true;
+                                                    packetsComboBox.followController();
+                                                    return;
+                                                }
+                                                settings.packetRedirectionMethod = "winpkf";
+                                                TrackManager.track(TrackReasons.SETTINGS_NDIS_ROUTES_CONFIG);
+                                                packetsComboBox.followController();
+                                                return;
+                                            }
+                                            settings.packetRedirectionMethod = id;
+                                            reloadProxy.active = true;
+                                            reloadProxy.item.open();
+                                            reloadProxy.item.close();
+                                            TrackManager.track(id === "nfsdk" ? TrackReasons.SETTINGS_WFP_ROUTES_CONFIG
+                                                                              : TrackReasons.SETTINGS_AUTO_ROUTES_CONFIG);
+                                            packetsComboBox.followController();
                                         }
 
-                                        contentItem: Text {
-                                            id: resetNetworkText
+                                        // A refused or changed method is announced anew: show what is
+                                        // stored, whatever the announcement carries.
+                                        Connections {
+                                            target: generalSettingsScreen.controller
 
-                                            text: qsTr("Reset network settings")
-                                            color: "#FFFFFF"
+                                            function onPacketRedirectionMethodChanged() {
+                                                packetsComboBox.followController();
+                                                packetsComboBox._selectFromId();
+                                            }
+                                        }
+                                    }
+                                }
+
+                                MenuSeparatorCustom {
+                                    Layout.fillWidth: true
+                                }
+
+                                Loader {
+                                    id: networkResetRow
+
+                                    objectName: "networkResetRow"
+                                    active: generalSettingsScreen.laterRowsWanted
+                                    asynchronous: true
+                                    Layout.preferredHeight: 44
+                                    Layout.fillWidth: true
+
+                                    sourceComponent: Item {
+                                        Text {
+                                            id: networkSettingsLabel
+
+                                            objectName: "networkSettingsLabel"
+                                            text: AppController.windowsSystem ? qsTr("Windows network settings")
+                                                                              : qsTr("Network settings")
+                                            color: "#EBECED"
                                             font.family: "Ubuntu"
                                             font.pixelSize: 14
-                                            font.weight: 600
+                                            font.bold: true
                                             wrapMode: Text.WordWrap
-                                            horizontalAlignment: Text.AlignHCenter
-                                            verticalAlignment: Text.AlignVCenter
+                                            anchors.left: parent.left
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: Math.min(implicitWidth, parent.width - networkSettingsInfoIcon.width - rowResetNetworkButton.width - 24)
                                         }
 
-                                        HoverHandler {
-                                            cursorShape: Qt.PointingHandCursor
+                                        VQHelpTooltip {
+                                            id: networkSettingsInfoIcon
+
+                                            tooltip: AppController.windowsSystem
+                                                     ? qsTr("Resets your system's network settings\nto default.")
+                                                     : qsTr("Clears the DNS cache and restarts your\nnetwork connections.")
+                                            font.pixelSize: 14
+                                            anchors.left: networkSettingsLabel.right
+                                            anchors.leftMargin: 8
+                                            anchors.verticalCenter: parent.verticalCenter
+                                        }
+
+                                        Button {
+                                            id: rowResetNetworkButton
+
+                                            objectName: "resetNetworkButton"
+                                            anchors.right: parent.right
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            height: 44
+                                            width: resetNetworkText.implicitWidth + 24
+                                            onClicked: modalResetNetworkSettings.active = true
+
+                                            background: Rectangle {
+                                                radius: 4
+                                                color: "transparent"
+                                                border.width: 1
+                                                border.color: "#313741"
+                                            }
+
+                                            contentItem: Text {
+                                                id: resetNetworkText
+
+                                                text: qsTr("Reset network settings")
+                                                color: "#FFFFFF"
+                                                font.family: "Ubuntu"
+                                                font.pixelSize: 14
+                                                font.weight: 600
+                                                wrapMode: Text.WordWrap
+                                                horizontalAlignment: Text.AlignHCenter
+                                                verticalAlignment: Text.AlignVCenter
+                                            }
+
+                                            HoverHandler {
+                                                cursorShape: Qt.PointingHandCursor
+                                            }
                                         }
                                     }
                                 }
                             }
                         }
-                    }
 
-                    Item {
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
+                        Item {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                        }
                     }
                 }
             }

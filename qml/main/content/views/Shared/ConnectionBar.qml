@@ -83,15 +83,23 @@ ColumnLayout {
         }
     }
 
-    OptimizeButtonComponent {
-        id: optmizeButton
+    // Made only while there is no recent app: with cards in the bar it never shows, and it costs
+    // more to make than a card.
+    Loader {
+        id: optimizeButtonLoader
 
-        objectName: "optimizeButton"
-        isHomePage: connectionColumnLayout.isHomePage
-        visible: RecentAppsController.recentApps.length === 0
-        movingGradientAnimation: optmizeButton.visible && connectionColumnLayout.optimizeSweep
+        active: RecentAppsController.recentApps.length === 0
+        visible: active
         Layout.fillWidth: true
         Layout.preferredHeight: 80
+
+        sourceComponent: OptimizeButtonComponent {
+            id: optmizeButton
+
+            objectName: "optimizeButton"
+            isHomePage: connectionColumnLayout.isHomePage
+            movingGradientAnimation: optmizeButton.visible && connectionColumnLayout.optimizeSweep
+        }
     }
 
     Flow {
@@ -99,7 +107,7 @@ ColumnLayout {
 
         objectName: "flowList"
         spacing: 24
-        visible: !optmizeButton.visible
+        visible: !optimizeButtonLoader.active
         Layout.fillWidth: true
 
         Repeater {

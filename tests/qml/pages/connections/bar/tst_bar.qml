@@ -98,7 +98,7 @@ TestCase {
     function test_2_oneRecentGameIsOneCardThenTheAddCard() {
         RecentAppsController.addApp(tc.coreGames[0]);
         tryVerify(function () { return tc.cards().length === 1; }, shell.patience);
-        compare(shell.find("optimizeButton").visible, false);
+        compare(shell.find("optimizeButton"), null, "beside a card the optimize button is not even made");
         compare(shell.find("flowList").visible, true);
         compare(tc.cards()[0].appId, tc.coreGames[0]);
         tc.verifyFlow(1);
@@ -160,5 +160,23 @@ TestCase {
         compare(RecentAppsController.recentApps.filter(function (app) { return app.id === hidden.id; }).length, 0);
         compare(tc.cards().length, 7);
         compare(tc.cardIds(), tc.recentIds(7));
+    }
+
+    // Once the last recent game goes the optimize button is made again, with its sweep, and the
+    // cards' row goes.
+    function test_5_theLastGameGoneBringsTheOptimizeButtonBack() {
+        RecentAppsController.recentApps.map(function (app) { return app.id; }).forEach(function (id) {
+            RecentAppsController.removeApp(id);
+        });
+        tryVerify(function () { return RecentAppsController.recentApps.length === 0; }, shell.patience);
+        tryVerify(function () { return shell.find("optimizeButton") !== null; }, shell.patience);
+        const button = shell.find("optimizeButton");
+        verify(button.visible);
+        const bar = shell.find("connectionBar");
+        tryVerify(function () { return button.width === bar.width && button.height === 80; }, shell.patience,
+                  "the button spans the bar");
+        compare(shell.find("flowList").visible, false);
+        tryVerify(function () { return shell.findByObjectName(button, "sweepTimer").running; }, shell.patience,
+                  "the sweep plays as the button comes");
     }
 }

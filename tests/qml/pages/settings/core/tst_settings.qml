@@ -201,16 +201,19 @@ TestCase {
         VelquorTest.clearCoreDialogs();
     }
 
-    // The rows below the fold are made after the page's first frame; a reset that comes before
-    // they are made still writes their defaults.
+    // The rows below the fold and the right column are made after the page's first frame; a
+    // reset that comes before they are made still writes their defaults, the shortcut's and the
+    // redirection method's with the others.
     function test_resetBeforeTheLaterRowsAreMade() {
         shell.navigate("views/HomePage/HomePage", "HomePage");
         GeneralSettingsController.accuracyInRoute = "low";
         GeneralSettingsController.upperProtocolForRoutes = "udp";
         GeneralSettingsController.lowerProtocolForRoutes = "ipv4";
+        GeneralSettingsController.asyncSetProperty("hotkeyToStop", true, null);
+        tryVerify(function () { return GeneralSettingsController.hotkeyToStop; }, shell.patience);
         shell.pagesLoader.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings");
         const page = shell.pagesLoader.item;
-        const rows = ["accuracyRow", "protocolRow", "ipVersionRow"].map(function (name) {
+        const rows = ["accuracyRow", "protocolRow", "ipVersionRow", "rightColumn"].map(function (name) {
             return shell.findByObjectName(page, name);
         });
         rows.forEach(function (row) { verify(row && row.status !== Loader.Ready, "not made yet"); });
@@ -220,13 +223,46 @@ TestCase {
         tryCompare(GeneralSettingsController, "accuracyInRoute", "high");
         tryCompare(GeneralSettingsController, "upperProtocolForRoutes", "auto");
         tryCompare(GeneralSettingsController, "lowerProtocolForRoutes", "auto");
+        tryCompare(GeneralSettingsController, "hotkeyToStop", false);
+        compare(GeneralSettingsController.packetRedirectionMethod, "auto");
         shell.waitForPage("GeneralSettings");
         compare(shell.find("accuracyComboBox").selectedId, "high");
         compare(shell.find("protocolComboBox").selectedId, "auto");
+        compare(shell.find("hotkeyToggleSwitch").checked, false);
+        compare(shell.find("packetsComboBox").selectedId, "auto");
         // The next reset's message is its own, not this one prolonged.
         Snackbar.close("settings-reset");
         tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf("Settings reset!") < 0; }, shell.patience);
         VelquorTest.clearCoreDialogs();
+    }
+
+    // Opening the page writes and reports no setting: its drop-downs take the stored values as
+    // the page makes them, which is no choice of the user's; they still follow the controller.
+    function test_openingThePageChangesNoSetting() {
+        shell.navigate("views/HomePage/HomePage", "HomePage");
+        GeneralSettingsController.accuracyInRoute = "medium";
+        GeneralSettingsController.upperProtocolForRoutes = "udp";
+        GeneralSettingsController.lowerProtocolForRoutes = "ipv4";
+        tryVerify(function () { return GeneralSettingsController.pendingWrites === 0; }, shell.patience);
+        SettingsTest.clearTrackedEvents();
+        shell.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings");
+        const page = shell.pagesLoader.item;
+        ["accuracyRow", "protocolRow", "ipVersionRow"].forEach(function (name) {
+            const row = shell.findByObjectName(page, name);
+            tryVerify(function () { return row.status === Loader.Ready; }, shell.patience, name);
+        });
+        const combos = [["accuracyComboBox", "medium"], ["protocolComboBox", "udp"], ["ipVersionComboBox", "ipv4"]];
+        combos.forEach(function (combo) { compare(shell.find(combo[0]).selectedId, combo[1], combo[0]); });
+        // A write the page asks for goes out once the change has been delivered.
+        wait(50);
+        const settingEvents = [TrackReasons.SETTINGS_OPTIMIZATION_ACCURACY_CONFIG, TrackReasons.SETTINGS_PROTOCOL_CONFIG,
+                               TrackReasons.SETTINGS_IP_VERSION_CONFIG];
+        compare(SettingsTest.trackedEvents().filter(function (event) { return settingEvents.indexOf(event) >= 0; }), []);
+
+        GeneralSettingsController.upperProtocolForRoutes = "tcp";
+        GeneralSettingsController.lowerProtocolForRoutes = "ipv4_and_ipv6";
+        tryCompare(shell.find("protocolComboBox"), "selectedId", "tcp");
+        tryCompare(shell.find("ipVersionComboBox"), "selectedId", "ipv4_and_ipv6");
     }
 
     function enableShortcut() {

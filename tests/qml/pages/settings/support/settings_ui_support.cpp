@@ -1,11 +1,13 @@
 // What the general settings suite needs beyond the shell's helpers: the simulated platform's
 // start-up entries, command runner, driver installer and restart (what they were asked, and the
-// answers a case scripts), the ping protocols the routing library reads, and the settings
-// database held busy for a while.
+// answers a case scripts), the ping protocols the routing library reads, the settings
+// database held busy for a while, and the usage events the page reported.
 #include <QtQml/qqml.h>
 
 #include <QObject>
 #include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
 
 #include <chrono>
 #include <future>
@@ -14,6 +16,7 @@
 
 #include "client/app/client_context.h"
 #include "client/app/velquor_app.h"
+#include "client/http/track_manager.h"
 #include "client/platform/platform.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_driver_installer.h"
@@ -35,10 +38,19 @@ class SettingsTest : public QObject {
   Q_OBJECT
 
  public:
-  using QObject::QObject;
+  SettingsTest() {
+    TrackManager::setObserver([this](TrackReasons::Event event, const QVariantMap&) {
+      events_.append(static_cast<int>(event));
+    });
+  }
   ~SettingsTest() override {
+    TrackManager::setObserver({});
     if (busy_.joinable()) busy_.join();
   }
+
+  // The usage events reported so far, in order.
+  Q_INVOKABLE QVariantList trackedEvents() const { return events_; }
+  Q_INVOKABLE void clearTrackedEvents() { events_.clear(); }
 
   // The start-up entries refuse every change while `refuse` is set.
   Q_INVOKABLE void refuseStartupEntries(bool refuse) {
@@ -124,6 +136,7 @@ class SettingsTest : public QObject {
   }
 
   std::thread busy_;
+  QVariantList events_;
 };
 
 void registerSettingsTestTypes() {
