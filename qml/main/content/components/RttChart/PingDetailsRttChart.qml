@@ -81,6 +81,24 @@ ColumnLayout {
         line.visible = shown;
     }
 
+    // Replaces every line at once: `shown` ({ name, generator, look }) is made and shown, as
+    // createSeries makes it, and the `hidden` ones wait for the legend as addHiddenLines leaves
+    // them. The legend's entries stay where the lines are listed again, so that a reload over the
+    // same routes makes no entry anew and the next frame draws no new items for them.
+    function replaceLines(shown, hidden) {
+        controller.removeAllSeries();
+        chartView.removeAllSeries();
+        const lines = [root._makeSeries(ChartView.SeriesTypeLine, shown.name, shown.generator, shown.look,
+                                        shown.name === qsTr("Actual ping"))];
+        const names = [shown.name];
+        for (const line of hidden) {
+            lines.push({ "name": line.name, "generator": line.generator, "look": line.look || {} });
+            names.push(line.name);
+        }
+        root._lines = lines;
+        legend.setEntries(names);
+    }
+
     function removeAllSeries() {
         controller.removeAllSeries();
         legend.removeAllSeries();
