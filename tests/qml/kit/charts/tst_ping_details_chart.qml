@@ -367,12 +367,38 @@ KitHarness {
             verify(line.count >= 300);
         }
 
-        function test_interfacePickerHiddenWithoutMultiInternet() {
+        // Without multi internet the picker, its icon and its divider are not even made; once the
+        // connection uses it they come, at the right of the row before the time-frame selector,
+        // with the choice made before, and they go again with it.
+        function test_interfacePickerMadeOnlyWithMultiInternet() {
             const chart = makeChart();
-            verify(!findChild(chart, "interfaceComboBox").visible);
-            verify(!findChild(chart, "multiInternetStatusIcon").visible);
-            verify(!findChild(chart, "interfaceDivider").visible);
-            verify(findChild(chart, "timeFrameSelector").visible);
+            const pickerParts = ["interfaceComboBox", "multiInternetStatusIcon", "multiInternetToolTip", "interfaceDivider"];
+            compare(pickerParts.map(name => findChild(chart, name)), [null, null, null, null]);
+            const selector = findChild(chart, "timeFrameSelector");
+            verify(selector.visible);
+            Frames.waitForFrame(chart);
+            const alone = selector.mapToItem(chart, 0, 0);
+
+            detailsModel.routes.networkInterfaceListIndex = 2;
+            detailsModel.usesMultiInternet = true;
+            const combo = findChild(chart, "interfaceComboBox");
+            verify(combo && combo.visible);
+            compare(combo.currentIndex, 2, "the choice made before is shown");
+            verify(findChild(chart, "multiInternetStatusIcon").visible);
+            verify(findChild(chart, "interfaceDivider").visible);
+            Frames.waitForFrame(chart);
+            const icon = findChild(chart, "multiInternetStatusIcon");
+            const divider = findChild(chart, "interfaceDivider");
+            const x = item => item.mapToItem(chart, 0, 0).x;
+            verify(x(icon) < x(combo) && x(combo) < x(divider) && x(divider) < x(selector), "icon, picker, divider, selector");
+            compare(x(selector), alone.x, "the selector keeps its place at the right");
+            compare(x(divider) + divider.width + 16, x(selector));
+            compare(x(combo) + combo.width + 16, x(divider));
+
+            detailsModel.usesMultiInternet = false;
+            // The loader lets its parts go on the next turn of the event loop.
+            tryVerify(() => pickerParts.every(name => findChild(chart, name) === null));
+            verify(selector.visible);
         }
 
         function test_interfacePickerStates_data() {
