@@ -248,6 +248,53 @@ KitHarness {
             compare(made[2].count, actual.count, "the same seconds as the shown line");
         }
 
+        // A reload lists the lines again through replaceLines: the entries that are listed again
+        // stay the same items and only the missing ones are made, with the names and states of a
+        // fresh legend (only the actual ping shown, a line shown before is hidden again), and
+        // the series are made as before: the shown line at once, the others when shown.
+        function test_replaceLinesKeepsTheListedEntries_data() {
+            return [
+                { tag: "the same lines", names: ["Average ping", "Route 1", "Route 2"], kept: 4 },
+                { tag: "a route less", names: ["Average ping", "Route 1"], kept: 3 },
+                { tag: "a route more", names: ["Average ping", "Route 1", "Route 2", "Route 3"], kept: 4 },
+                { tag: "other routes", names: ["Average ping", "Route 9"], kept: 3 }
+            ];
+        }
+
+        function test_replaceLinesKeepsTheListedEntries(data) {
+            const chart = makeChart();
+            const hidden = names => names.map((name, i) => ({ "name": name, "generator": generator(120, 60 + 20 * i),
+                                                               "look": { "color": chart.chartPalette[i % 2] } }));
+            const shown = () => ({ "name": "Actual ping", "generator": generator(120, 20), "look": { "color": "#22EBA3", "width": 1 } });
+            chart.replaceLines(shown(), hidden(["Average ping", "Route 1", "Route 2"]));
+            Frames.waitForFrame(chart);
+            const before = legendEntries(chart);
+            compare(before.map(e => e.name), ["Actual ping", "Average ping", "Route 1", "Route 2"]);
+            mouseClick(before[2]);
+            compare(lines(chart).length, 2, "the shown route got its series");
+
+            chart.replaceLines(shown(), hidden(data.names));
+            Frames.waitForFrame(chart);
+            const after = legendEntries(chart);
+            compare(after.map(e => e.name), ["Actual ping"].concat(data.names));
+            compare(after.map(e => e.checked), after.map((e, i) => i === 0));
+            for (let i = 0; i < Math.min(data.kept, after.length); ++i)
+                verify(after[i] === before[i], "entry " + i + " is the same item");
+            compare(chart.seriesCount(), data.names.length + 1);
+            const made = lines(chart);
+            compare(made.length, 1, "only the actual ping has a series");
+            compare(made[0].name, "Actual ping");
+            verify(made[0].visible);
+            compare(made[0].color, "#22eba3");
+            verify(made[0].count > 0, "the controller filled the new line");
+
+            mouseClick(after[1]);
+            compare(lines(chart).length, 2);
+            compare(lines(chart)[1].name, "Average ping");
+            verify(lines(chart)[1].visible);
+            verify(after[1].checked);
+        }
+
         function test_removeAllSeries() {
             const chart = makeChart();
             buildLines(chart);
@@ -320,12 +367,38 @@ KitHarness {
             verify(line.count >= 300);
         }
 
-        function test_interfacePickerHiddenWithoutMultiInternet() {
+        // Without multi internet the picker, its icon and its divider are not even made; once the
+        // connection uses it they come, at the right of the row before the time-frame selector,
+        // with the choice made before, and they go again with it.
+        function test_interfacePickerMadeOnlyWithMultiInternet() {
             const chart = makeChart();
-            verify(!findChild(chart, "interfaceComboBox").visible);
-            verify(!findChild(chart, "multiInternetStatusIcon").visible);
-            verify(!findChild(chart, "interfaceDivider").visible);
-            verify(findChild(chart, "timeFrameSelector").visible);
+            const pickerParts = ["interfaceComboBox", "multiInternetStatusIcon", "multiInternetToolTip", "interfaceDivider"];
+            compare(pickerParts.map(name => findChild(chart, name)), [null, null, null, null]);
+            const selector = findChild(chart, "timeFrameSelector");
+            verify(selector.visible);
+            Frames.waitForFrame(chart);
+            const alone = selector.mapToItem(chart, 0, 0);
+
+            detailsModel.routes.networkInterfaceListIndex = 2;
+            detailsModel.usesMultiInternet = true;
+            const combo = findChild(chart, "interfaceComboBox");
+            verify(combo && combo.visible);
+            compare(combo.currentIndex, 2, "the choice made before is shown");
+            verify(findChild(chart, "multiInternetStatusIcon").visible);
+            verify(findChild(chart, "interfaceDivider").visible);
+            Frames.waitForFrame(chart);
+            const icon = findChild(chart, "multiInternetStatusIcon");
+            const divider = findChild(chart, "interfaceDivider");
+            const x = item => item.mapToItem(chart, 0, 0).x;
+            verify(x(icon) < x(combo) && x(combo) < x(divider) && x(divider) < x(selector), "icon, picker, divider, selector");
+            compare(x(selector), alone.x, "the selector keeps its place at the right");
+            compare(x(divider) + divider.width + 16, x(selector));
+            compare(x(combo) + combo.width + 16, x(divider));
+
+            detailsModel.usesMultiInternet = false;
+            // The loader lets its parts go on the next turn of the event loop.
+            tryVerify(() => pickerParts.every(name => findChild(chart, name) === null));
+            verify(selector.visible);
         }
 
         function test_interfacePickerStates_data() {

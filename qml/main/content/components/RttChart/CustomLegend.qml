@@ -24,6 +24,20 @@ Rectangle {
         entries.append(seriesNames.map(function (name) { return { "name": name, "checked": name === actual }; }));
     }
 
+    // Makes the entries those of `seriesNames`, in their order, the actual ping's alone checked. The
+    // entries there already take their new name and state in place and only the missing ones are
+    // made: a chart that lists its lines again after a reload makes none of them anew.
+    function setEntries(seriesNames) {
+        const actual = qsTr("Actual ping");
+        const kept = Math.min(entries.count, seriesNames.length);
+        for (let i = 0; i < kept; ++i)
+            entries.set(i, { "name": seriesNames[i], "checked": seriesNames[i] === actual });
+        if (entries.count > seriesNames.length)
+            entries.remove(seriesNames.length, entries.count - seriesNames.length);
+        if (seriesNames.length > kept)
+            legend.addEntries(seriesNames.slice(kept));
+    }
+
     function removeAllSeries() {
         entries.clear();
     }

@@ -81,6 +81,24 @@ ColumnLayout {
         line.visible = shown;
     }
 
+    // Replaces every line at once: `shown` ({ name, generator, look }) is made and shown, as
+    // createSeries makes it, and the `hidden` ones wait for the legend as addHiddenLines leaves
+    // them. The legend's entries stay where the lines are listed again, so that a reload over the
+    // same routes makes no entry anew and the next frame draws no new items for them.
+    function replaceLines(shown, hidden) {
+        controller.removeAllSeries();
+        chartView.removeAllSeries();
+        const lines = [root._makeSeries(ChartView.SeriesTypeLine, shown.name, shown.generator, shown.look,
+                                        shown.name === qsTr("Actual ping"))];
+        const names = [shown.name];
+        for (const line of hidden) {
+            lines.push({ "name": line.name, "generator": line.generator, "look": line.look || {} });
+            names.push(line.name);
+        }
+        root._lines = lines;
+        legend.setEntries(names);
+    }
+
     function removeAllSeries() {
         controller.removeAllSeries();
         legend.removeAllSeries();
@@ -239,196 +257,212 @@ ColumnLayout {
             anchors.bottom: chartView.top
             anchors.bottomMargin: 24
 
-            Image {
-                id: statusIcon
+            // The interface picker, its status icon and its divider are made only for a connection
+            // over several interfaces: most use one, and the picker's list and tooltip and the icon
+            // would be made with every chart for nothing.
+            Loader {
+                id: multiInternetControls
 
-                property string multiInternetStatus: root.hasOneMiInterfaceActive ? "inactive" : "active"
-
-                objectName: "multiInternetStatusIcon"
-                width: 32
-                height: 32
-                Layout.preferredWidth: 32
-                Layout.preferredHeight: 32
+                objectName: "multiInternetControls"
+                active: controlRow.showMultiInternetCombobox
+                visible: active
                 Layout.alignment: Qt.AlignVCenter
-                visible: controlRow.showMultiInternetCombobox
-                // Decoded only where it shows: most connections use one interface.
-                source: controlRow.showMultiInternetCombobox
-                        ? "qrc:/qt/qml/velquor/content/assets/images/icons/solid-globe-circle-"
-                          + statusIcon.multiInternetStatus + ".svg"
-                        : ""
 
-                HoverHandler {
-                    id: mouseAreaIconLabelDelegateMultiInternet
+                sourceComponent: RowLayout {
+                    spacing: controlRow.spacing
 
-                    cursorShape: Qt.PointingHandCursor
-                }
+                    Image {
+                        id: statusIcon
 
-                VelquorToolTip {
-                    objectName: "multiInternetToolTip"
-                    visible: mouseAreaIconLabelDelegateMultiInternet.hovered
-                    title: root.hasOneMiInterfaceActive ? qsTr("Multi internet inactive")
-                                                        : qsTr("Multi internet enabled")
-                    description: root.hasOneMiInterfaceActive
-                                 ? qsTr("Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.")
-                                 : qsTr("We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.")
-                }
-            }
+                        property string multiInternetStatus: root.hasOneMiInterfaceActive ? "inactive" : "active"
 
-            ComboBox {
-                id: comboBoxNetworkInterface
+                        objectName: "multiInternetStatusIcon"
+                        width: 32
+                        height: 32
+                        Layout.preferredWidth: 32
+                        Layout.preferredHeight: 32
+                        Layout.alignment: Qt.AlignVCenter
+                        visible: controlRow.showMultiInternetCombobox
+                        // Decoded only where it shows: most connections use one interface.
+                        source: controlRow.showMultiInternetCombobox
+                                ? "qrc:/qt/qml/velquor/content/assets/images/icons/solid-globe-circle-"
+                                  + statusIcon.multiInternetStatus + ".svg"
+                                : ""
 
-                objectName: "interfaceComboBox"
-                model: root.multiInternetInterfacesModel
-                visible: controlRow.showMultiInternetCombobox
-                enabled: comboBoxNetworkInterface.count > 2 && detailsModel.usesMultiInternet
-                Layout.preferredHeight: 44
-                Layout.preferredWidth: Math.max(154, Math.min(textMeasurer.width + indicatorIcon.width + 50, 284))
+                        HoverHandler {
+                            id: mouseAreaIconLabelDelegateMultiInternet
 
-                Behavior on Layout.preferredWidth {
-                    NumberAnimation {
-                        duration: 100
+                            cursorShape: Qt.PointingHandCursor
+                        }
+
+                        VelquorToolTip {
+                            objectName: "multiInternetToolTip"
+                            visible: mouseAreaIconLabelDelegateMultiInternet.hovered
+                            title: root.hasOneMiInterfaceActive ? qsTr("Multi internet inactive")
+                                                                : qsTr("Multi internet enabled")
+                            description: root.hasOneMiInterfaceActive
+                                         ? qsTr("Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.")
+                                         : qsTr("We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.")
+                        }
                     }
-                }
 
-                onActivated: function(index) {
-                    detailsModel.routes.networkInterfaceListIndex = index;
-                }
-                Component.onCompleted: comboBoxNetworkInterface.currentIndex = detailsModel.routes.networkInterfaceListIndex
+                    ComboBox {
+                        id: comboBoxNetworkInterface
 
-                background: Rectangle {
-                    width: comboBoxNetworkInterface.width
-                    height: comboBoxNetworkInterface.height
-                    radius: 4
-                    color: comboBoxNetworkInterface.enabled ? "#191D24" : "#242933"
-                }
+                        objectName: "interfaceComboBox"
+                        model: root.multiInternetInterfacesModel
+                        visible: controlRow.showMultiInternetCombobox
+                        enabled: comboBoxNetworkInterface.count > 2 && detailsModel.usesMultiInternet
+                        Layout.preferredHeight: 44
+                        Layout.preferredWidth: Math.max(154, Math.min(textMeasurer.width + indicatorIcon.width + 50, 284))
 
-                contentItem: Item {
-                    anchors.fill: parent
+                        Behavior on Layout.preferredWidth {
+                            NumberAnimation {
+                                duration: 100
+                            }
+                        }
 
-                    Text {
-                        id: currentSelectionText
+                        onActivated: function(index) {
+                            detailsModel.routes.networkInterfaceListIndex = index;
+                        }
+                        Component.onCompleted: comboBoxNetworkInterface.currentIndex = detailsModel.routes.networkInterfaceListIndex
 
-                        objectName: "currentSelectionText"
-                        anchors.left: parent.left
-                        anchors.leftMargin: 14
-                        anchors.right: parent.right
-                        anchors.rightMargin: 52
-                        anchors.verticalCenter: parent.verticalCenter
-                        color: "#EBECED"
-                        font.family: "Ubuntu"
-                        font.pixelSize: 14
-                        elide: Text.ElideRight
-                        opacity: comboBoxNetworkInterface.enabled ? 1 : 0.4
-                        text: comboBoxNetworkInterface.enabled
-                              ? comboBoxNetworkInterface.currentText
-                              : (root.multiInternetInterfacesModel && root.multiInternetInterfacesModel.length > 1
-                                 ? root.multiInternetInterfacesModel[1] : "")
-                    }
-                }
+                        background: Rectangle {
+                            width: comboBoxNetworkInterface.width
+                            height: comboBoxNetworkInterface.height
+                            radius: 4
+                            color: comboBoxNetworkInterface.enabled ? "#191D24" : "#242933"
+                        }
 
-                indicator: Text {
-                    id: indicatorIcon
-
-                    text: "\uf078"
-                    font.family: main.fontAwesome
-                    font.pixelSize: 14
-                    color: comboBoxNetworkInterface.enabled ? "#EBECED"
-                                                            : Qt.rgba(235 / 255, 236 / 255, 237 / 255, 0.4)
-                    anchors.right: comboBoxNetworkInterface.right
-                    anchors.rightMargin: 15 * resizeAspectRatioDiagram
-                    anchors.verticalCenter: comboBoxNetworkInterface.verticalCenter
-                }
-
-                delegate: ItemDelegate {
-                    id: interfaceRow
-
-                    required property int index
-                    required property var modelData
-
-                    width: comboBoxNetworkInterface.width
-                    height: 48 * resizeAspectRatioDiagram
-
-                    background: Rectangle {
-                        width: interfaceRow.width
-                        height: interfaceRow.height
-                        radius: 4
-                        color: interfaceRow.index === comboBoxNetworkInterface.currentIndex ? "#242933" : "#191D24"
-
-                        RowLayout {
+                        contentItem: Item {
                             anchors.fill: parent
 
                             Text {
-                                text: interfaceRow.modelData
+                                id: currentSelectionText
+
+                                objectName: "currentSelectionText"
+                                anchors.left: parent.left
+                                anchors.leftMargin: 14
+                                anchors.right: parent.right
+                                anchors.rightMargin: 52
+                                anchors.verticalCenter: parent.verticalCenter
                                 color: "#EBECED"
                                 font.family: "Ubuntu"
                                 font.pixelSize: 14
                                 elide: Text.ElideRight
-                                verticalAlignment: Text.AlignVCenter
-                                horizontalAlignment: Text.AlignLeft
-                                Layout.leftMargin: 16
-                                Layout.fillWidth: true
-                                Layout.alignment: Qt.AlignVCenter
+                                opacity: comboBoxNetworkInterface.enabled ? 1 : 0.4
+                                text: comboBoxNetworkInterface.enabled
+                                      ? comboBoxNetworkInterface.currentText
+                                      : (root.multiInternetInterfacesModel && root.multiInternetInterfacesModel.length > 1
+                                         ? root.multiInternetInterfacesModel[1] : "")
+                            }
+                        }
+
+                        indicator: Text {
+                            id: indicatorIcon
+
+                            text: "\uf078"
+                            font.family: main.fontAwesome
+                            font.pixelSize: 14
+                            color: comboBoxNetworkInterface.enabled ? "#EBECED"
+                                                                    : Qt.rgba(235 / 255, 236 / 255, 237 / 255, 0.4)
+                            anchors.right: comboBoxNetworkInterface.right
+                            anchors.rightMargin: 15 * resizeAspectRatioDiagram
+                            anchors.verticalCenter: comboBoxNetworkInterface.verticalCenter
+                        }
+
+                        delegate: ItemDelegate {
+                            id: interfaceRow
+
+                            required property int index
+                            required property var modelData
+
+                            width: comboBoxNetworkInterface.width
+                            height: 48 * resizeAspectRatioDiagram
+
+                            background: Rectangle {
+                                width: interfaceRow.width
+                                height: interfaceRow.height
+                                radius: 4
+                                color: interfaceRow.index === comboBoxNetworkInterface.currentIndex ? "#242933" : "#191D24"
+
+                                RowLayout {
+                                    anchors.fill: parent
+
+                                    Text {
+                                        text: interfaceRow.modelData
+                                        color: "#EBECED"
+                                        font.family: "Ubuntu"
+                                        font.pixelSize: 14
+                                        elide: Text.ElideRight
+                                        verticalAlignment: Text.AlignVCenter
+                                        horizontalAlignment: Text.AlignLeft
+                                        Layout.leftMargin: 16
+                                        Layout.fillWidth: true
+                                        Layout.alignment: Qt.AlignVCenter
+                                    }
+
+                                    Text {
+                                        text: "\uf00c"
+                                        font.family: main.fontAwesome
+                                        font.pixelSize: 12
+                                        color: "#EBECED"
+                                        Layout.rightMargin: 14
+                                        visible: interfaceRow.index === comboBoxNetworkInterface.currentIndex
+                                    }
+                                }
                             }
 
-                            Text {
-                                text: "\uf00c"
-                                font.family: main.fontAwesome
-                                font.pixelSize: 12
-                                color: "#EBECED"
-                                Layout.rightMargin: 14
-                                visible: interfaceRow.index === comboBoxNetworkInterface.currentIndex
+                            contentItem: Item {}
+
+                            HoverHandler {
+                                cursorShape: Qt.PointingHandCursor
                             }
+                        }
+
+                        popup: Popup {
+                            y: comboBoxNetworkInterface.height + 8
+                            width: comboBoxNetworkInterface.width
+                            height: 48 * comboBoxNetworkInterface.delegateModel.count * resizeAspectRatioDiagram
+                            padding: 0
+
+                            background: Rectangle {
+                                radius: 4
+                                color: "#191D24"
+                            }
+
+                            contentItem: ListView {
+                                anchors.fill: parent
+                                model: comboBoxNetworkInterface.delegateModel
+                                currentIndex: comboBoxNetworkInterface.highlightedIndex
+                                interactive: false
+                                clip: true
+                            }
+                        }
+
+                        Text {
+                            id: textMeasurer
+
+                            visible: false
+                            text: comboBoxNetworkInterface.currentText
+                            font.family: "Ubuntu"
+                            font.pixelSize: 14
+                        }
+
+                        HoverHandler {
+                            cursorShape: Qt.PointingHandCursor
                         }
                     }
 
-                    contentItem: Item {}
-
-                    HoverHandler {
-                        cursorShape: Qt.PointingHandCursor
+                    Rectangle {
+                        objectName: "interfaceDivider"
+                        color: "#242933"
+                        Layout.preferredWidth: 1
+                        Layout.preferredHeight: 22
+                        Layout.alignment: Qt.AlignCenter
+                        visible: controlRow.showMultiInternetCombobox
                     }
                 }
-
-                popup: Popup {
-                    y: comboBoxNetworkInterface.height + 8
-                    width: comboBoxNetworkInterface.width
-                    height: 48 * comboBoxNetworkInterface.delegateModel.count * resizeAspectRatioDiagram
-                    padding: 0
-
-                    background: Rectangle {
-                        radius: 4
-                        color: "#191D24"
-                    }
-
-                    contentItem: ListView {
-                        anchors.fill: parent
-                        model: comboBoxNetworkInterface.delegateModel
-                        currentIndex: comboBoxNetworkInterface.highlightedIndex
-                        interactive: false
-                        clip: true
-                    }
-                }
-
-                Text {
-                    id: textMeasurer
-
-                    visible: false
-                    text: comboBoxNetworkInterface.currentText
-                    font.family: "Ubuntu"
-                    font.pixelSize: 14
-                }
-
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
-                }
-            }
-
-            Rectangle {
-                objectName: "interfaceDivider"
-                color: "#242933"
-                Layout.preferredWidth: 1
-                Layout.preferredHeight: 22
-                Layout.alignment: Qt.AlignCenter
-                visible: controlRow.showMultiInternetCombobox
             }
 
             CustomComboboxPingChart {

@@ -16,9 +16,11 @@ PingDetailsRttChart {
 
     function reloadRoutes() {
         chart.routeCount = 0;
-        chart.removeAllSeries();
-        chart.createSeries(ChartView.SeriesTypeLine, qsTr("Actual ping"), chart.routesModel.pingSeries,
-                           { "color": "#22EBA3", "width": 1 });
+        const actual = {
+            "name": qsTr("Actual ping"),
+            "generator": chart.routesModel.pingSeries,
+            "look": { "color": "#22EBA3", "width": 1 }
+        };
         const lines = [{
             "name": qsTr("Average ping"),
             "generator": chart.routesModel.smaPingSeries,
@@ -31,7 +33,7 @@ PingDetailsRttChart {
             if (line)
                 lines.push(line);
         }
-        chart.addHiddenLines(lines);
+        chart.replaceLines(actual, lines);
     }
 
     // The hidden line of the route at `route_pos` if the chart draws it (`drawn`: the rows it
