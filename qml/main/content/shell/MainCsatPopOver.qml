@@ -12,7 +12,7 @@ PopOverCSAT {
     appId: popOverCSAT.appId
     appName: popOverCSAT.appName === undefined ? "" : popOverCSAT.appName
     connectionId: popOverCSAT.connectionId
-    blurSource: rowLayoutMain
+    blurSource: pageFrame
     mainContext: main
     onClosed: popOverCSAT.openCSAT = false
     onSubmitted: function (score) {

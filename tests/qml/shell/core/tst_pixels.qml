@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Qt5Compat.GraphicalEffects
 import velquor
 import VelquorTest
 import "../../support"
@@ -56,6 +57,127 @@ TestCase {
         shell.waitForIdle();
         checkCorners();
         shell.main.blur = false;
+    }
+
+    // The blurred copy as the graphical effects' fast blur of radius 32 made it from a snapshot
+    // of the page frame at a quarter of its size, drawn over the copy with its corners.
+    Component {
+        id: fastBlurCopy
+
+        Item {
+            property Item frame
+
+            ShaderEffectSource {
+                id: snapshot
+
+                width: parent.width / 4
+                height: parent.height / 4
+                sourceItem: parent.frame
+                textureSize: Qt.size(Math.ceil(width), Math.ceil(height))
+                live: false
+                visible: false
+            }
+
+            FastBlur {
+                id: blur
+
+                width: snapshot.width
+                height: snapshot.height
+                source: snapshot
+                radius: 32
+                visible: false
+            }
+
+            ShaderEffectSource {
+                id: blurred
+
+                width: blur.width
+                height: blur.height
+                sourceItem: blur
+                textureSize: Qt.size(Math.ceil(width), Math.ceil(height))
+                hideSource: true
+                visible: false
+            }
+
+            ShaderEffect {
+                property var source: blurred
+                property size itemSize: Qt.size(width, height)
+                property rect shown: Qt.rect(0, 0, 1, 1)
+                property real radius: 20
+                property rect frame: Qt.rect(0, 0, width, height)
+                property real shade: 0
+
+                anchors.fill: parent
+                fragmentShader: "qrc:/qt/qml/velquor/shaders/roundedcorners.frag.qsb"
+            }
+        }
+    }
+
+    // The copy blurs the page as the graphical effects' fast blur did, in both size modes, and
+    // again at its next opening.
+    function test_blurredCopyLooksAsTheFastBlur_data() {
+        return [
+            { tag: "full size", scale: 1 },
+            { tag: "smaller size mode", scale: 0.75 },
+            { tag: "opened again", scale: 1 }
+        ];
+    }
+
+    function test_blurredCopyLooksAsTheFastBlur(row) {
+        shell.setScale(row.scale);
+        shell.waitForIdle();
+        var loader = shell.find("multiEffectLoader");
+        shell.main.blur = true;
+        tryVerify(function () { return loader.status === Loader.Ready; });
+        shell.waitForIdle();
+        var copy = VelquorTest.windowImage(shell.main);
+        var reference = fastBlurCopy.createObject(loader.parent, {
+            frame: shell.find("pageFrame"), x: loader.x, y: loader.y, z: loader.z + 1,
+            width: loader.width, height: loader.height
+        });
+        shell.waitForIdle();
+        var made = VelquorTest.windowImage(shell.main);
+        var dir = VelquorTest.artifactsDir("pixels");
+        VelquorTest.saveWindowImage(shell.main, dir + "/blurred-copy-fast-blur-" + row.tag + ".png");
+        reference.destroy();
+        shell.waitForIdle();
+        VelquorTest.saveWindowImage(shell.main, dir + "/blurred-copy-" + row.tag + ".png");
+        // The two sample the snapshot's pyramid at slightly different places: nearly every pixel
+        // within 8 levels of the other, none past 16 (a blur of another radius, or a level
+        // left out of the mix, stands out by far more).
+        var pixels = shell.main.width * shell.main.height;
+        verify(VelquorTest.pixelsApart(copy, made, 8, shell.main.radiusWindow) < pixels / 100);
+        compare(VelquorTest.pixelsApart(copy, made, 16, shell.main.radiusWindow), 0);
+        shell.main.blur = false;
+        shell.setScale(1);
+        shell.waitForIdle();
+    }
+
+    // The copy is drawn with the program's own shaders alone: the graphical effects' blur brings a
+    // module that loads a shader compiler, several MiB resident for the rest of the run, and a
+    // program for each of its shaders.
+    function test_blurredCopyDrawsWithTheProgramsShaders() {
+        var loader = shell.find("multiEffectLoader");
+        shell.main.blur = true;
+        tryVerify(function () { return loader.status === Loader.Ready; });
+        var effects = 0;
+        var pending = [loader.item];
+        while (pending.length > 0) {
+            var item = pending.pop();
+            for (var i = 0; i < item.children.length; ++i)
+                pending.push(item.children[i]);
+            var shaders = [item.fragmentShader, item.vertexShader];
+            for (var s = 0; s < shaders.length; ++s) {
+                var url = shaders[s] === undefined ? "" : shaders[s].toString();
+                if (url === "")
+                    continue;
+                ++effects;
+                verify(url.startsWith("qrc:/qt/qml/velquor/shaders/"), url);
+            }
+        }
+        verify(effects > 0, "the copy draws through shaders of its own");
+        shell.main.blur = false;
+        shell.waitForIdle();
     }
 
     // The corners follow the window into the other size mode and back, in front of and behind

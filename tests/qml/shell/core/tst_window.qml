@@ -97,30 +97,49 @@ TestCase {
         popup.destroy();
     }
 
-    // The blurred copy draws the side bar through the page frame's clip as the window does: a
-    // layer starts below its own item's clip, so that a copy made from the clipping item itself
-    // drew the side bar unclipped, with programs of its own.
-    function test_blurredCopyDrawsThePageFrameClipped() {
+    // The blurred copies (behind a modal, and the satisfaction request's frosted backdrop) draw
+    // the side bar through the page frame's clip as the window does: a layer starts below its own
+    // item's clip, so that a copy made from the clipping item itself drew the side bar unclipped,
+    // with programs of its own.
+    function test_blurredCopyDrawsThePageFrameClipped_data() {
+        return [
+            { tag: "behind a modal", loader: "multiEffectLoader",
+              open: function () { shell.main.blur = true; },
+              close: function () { shell.main.blur = false; },
+              copy: function (item) {
+                  for (var i = 0; i < item.children.length; ++i) {
+                      if (item.children[i].sourceItem === shell.find("pageFrame"))
+                          return item.children[i];
+                  }
+                  return null;
+              } },
+            { tag: "satisfaction request", loader: "popOverCSAT",
+              open: function () { shell.main.openPopOverCSAT(7, "Some Game", "", 3); },
+              close: function () { shell.find("popOverCSAT").openCSAT = false; },
+              copy: function (item) { return shell.findByObjectName(item, "csatBlurCapture"); } }
+        ];
+    }
+
+    function test_blurredCopyDrawsThePageFrameClipped(row) {
         // Every uniform of the copy's shaders has its property.
         failOnWarning(/does not have a matching property/);
         shell.start();
         shell.login();
-        shell.main.blur = true;
-        var loader = shell.find("multiEffectLoader");
+        row.open();
+        var loader = shell.find(row.loader);
         tryVerify(function () { return loader.status === Loader.Ready; });
-        var source = null;
-        for (var i = 0; i < loader.item.children.length; ++i) {
-            if (loader.item.children[i].sourceItem === shell.find("pageFrame"))
-                source = loader.item.children[i].sourceItem;
-        }
-        verify(source !== null, "the copy is made from the page frame's item");
+        var copy = row.copy(loader.item);
+        verify(copy !== null, "the copy's layer");
+        var source = copy.sourceItem;
+        compare(source, shell.find("pageFrame"), "the copy is made from the page frame's item");
         var sidebar = shell.find("sidebarLoader");
         var clipped = false;
         for (var item = sidebar; item && item !== source; item = item.parent)
             clipped = clipped || item.clip;
         verify(item === source, "the side bar lies in the copy");
         verify(clipped, "the side bar lies under a clip inside the copy");
-        shell.main.blur = false;
+        row.close();
+        tryVerify(function () { return loader.item === null; });
     }
 
     function test_activeAppCheck() {
