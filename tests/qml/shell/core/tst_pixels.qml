@@ -239,54 +239,20 @@ TestCase {
         shell.waitForIdle();
     }
 
-    // A page drawn from its picture (the home page under the dimming cover) keeps its fill in the
-    // picture, which is made once; drawn live again, it has none.
+    // A page drawn from its picture (the home page under a cover) keeps its fill in the picture,
+    // which is made once; drawn live again, it has none.
     function test_aPageDrawnFromItsPictureKeepsItsFill() {
         shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
         var home = shell.pagesLoader.item;
         shell.waitForIdle();
         verify(!home.layer.enabled);
         compare(home.isTransparent, true);
-        shell.main.overlay = true;
+        shell.main.blur = true;
         tryVerify(function () { return home.layer.enabled; });
         compare(home.isTransparent, false);
-        shell.main.overlay = false;
+        shell.main.blur = false;
         tryVerify(function () { return !home.layer.enabled; });
         compare(home.isTransparent, true);
-        shell.waitForIdle();
-    }
-
-    // Under the blurred copy the home page is not drawn in the window: the copy's snapshot draws
-    // it from its items, with no picture of the page's own made for it first, and the copy looks
-    // as it did drawn from such a picture.
-    function test_theHomePageUnderTheBlurredCopyHasNoPictureOfItsOwn() {
-        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
-        var home = shell.pagesLoader.item;
-        shell.waitForPictures();
-        shell.waitForIdle();
-        shell.main.blur = true;
-        tryVerify(function () { return shell.find("multiEffectLoader").status === Loader.Ready; });
-        shell.waitForIdle();
-        verify(home.covered, "the page counts as covered");
-        verify(!home.layer.enabled, "no picture of the page's own under the blurred copy");
-        var fromItems = VelquorTest.windowImage(shell.main);
-        shell.main.blur = false;
-        shell.waitForIdle();
-        // The same copy made from the page's own picture (the page's binding is left for the
-        // moment; the next home page made has it again).
-        home.layer.enabled = true;
-        shell.waitForIdle();
-        shell.main.blur = true;
-        tryVerify(function () { return shell.find("multiEffectLoader").status === Loader.Ready; });
-        shell.waitForIdle();
-        var fromPicture = VelquorTest.windowImage(shell.main);
-        shell.main.blur = false;
-        shell.waitForIdle();
-        home.layer.enabled = false;
-        // Within 4 % in every channel of every pixel: the picture's texels taken a fourth of
-        // them each, or the items drawn at a fourth of their size, differ before the blur.
-        compare(VelquorTest.pixelsApart(fromItems, fromPicture, 10, shell.main.radiusWindow), 0);
-        shell.navigate("views/Profile/Profile", "Profile");
         shell.waitForIdle();
     }
 

@@ -38,10 +38,7 @@ Velquor_Page {
         pagesLoader.navigate("views/GeneralSettings/GeneralSettings", "GeneralSettings", null, true);
     }
 
-    // Under the blurred copy the page is not drawn in the window at all: the copy's snapshot draws
-    // it once, straight from its items, so a texture of its own would only add a drawing of the
-    // whole page at full size to the copy's first frame, and hold it while the modal is open.
-    layer.enabled: (homePage.covered && !main.blur) || homePage.sliding
+    layer.enabled: homePage.covered || homePage.sliding
     // Where the page stands on whole pixels each texel of its picture falls on one pixel: the
     // nearest texel is the very picture that filtering gives, for a fraction of what filtering
     // costs a software renderer on every frame of the cover. Between pixels (a scale that puts
