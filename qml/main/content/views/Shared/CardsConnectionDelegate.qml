@@ -115,11 +115,6 @@ Rectangle {
                     id: iconContainer
 
                     objectName: "iconContainer"
-                    // Its size from the start, as the layout gives it: the icon asks for its
-                    // picture at its own size, and with none yet it would ask for it whole and
-                    // then again once laid out.
-                    width: 50
-                    height: 60
                     Layout.preferredWidth: 50
                     Layout.preferredHeight: 60
                     Layout.leftMargin: 20
