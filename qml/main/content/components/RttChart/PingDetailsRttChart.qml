@@ -282,12 +282,8 @@ ColumnLayout {
                         Layout.preferredWidth: 32
                         Layout.preferredHeight: 32
                         Layout.alignment: Qt.AlignVCenter
-                        visible: controlRow.showMultiInternetCombobox
-                        // Decoded only where it shows: most connections use one interface.
-                        source: controlRow.showMultiInternetCombobox
-                                ? "qrc:/qt/qml/velquor/content/assets/images/icons/solid-globe-circle-"
-                                  + statusIcon.multiInternetStatus + ".svg"
-                                : ""
+                        source: "qrc:/qt/qml/velquor/content/assets/images/icons/solid-globe-circle-"
+                                + statusIcon.multiInternetStatus + ".svg"
 
                         HoverHandler {
                             id: mouseAreaIconLabelDelegateMultiInternet
@@ -311,7 +307,6 @@ ColumnLayout {
 
                         objectName: "interfaceComboBox"
                         model: root.multiInternetInterfacesModel
-                        visible: controlRow.showMultiInternetCombobox
                         enabled: comboBoxNetworkInterface.count > 2 && detailsModel.usesMultiInternet
                         Layout.preferredHeight: 44
                         Layout.preferredWidth: Math.max(154, Math.min(textMeasurer.width + indicatorIcon.width + 50, 284))
@@ -460,7 +455,6 @@ ColumnLayout {
                         Layout.preferredWidth: 1
                         Layout.preferredHeight: 22
                         Layout.alignment: Qt.AlignCenter
-                        visible: controlRow.showMultiInternetCombobox
                     }
                 }
             }
