@@ -116,6 +116,13 @@ Velquor_Page {
         return row.item.combo;
     }
 
+    // A binding to the stored setting `key`, which a box that took another value follows again.
+    function storedValue(key) {
+        return Qt.binding(function () {
+            return generalSettingsScreen.controller ? generalSettingsScreen.controller[key] : "";
+        });
+    }
+
     // The right column (notifications and advanced options), made at once if it is not yet.
     function rightColumnNow() {
         generalSettingsScreen.laterRowsWanted = true;
@@ -593,9 +600,7 @@ Velquor_Page {
                                             Snackbar.show("optimization-accuracy-changed", Snackbar.success,
                                                           qsTr("Optimization accuracy level set as %1").arg(label.toLowerCase()),
                                                           qsTr("Configuration successfully changed."));
-                                            accuracyComboBox.selectedId = Qt.binding(function () {
-                                                return generalSettingsScreen.controller ? generalSettingsScreen.controller.accuracyInRoute : "";
-                                            });
+                                            accuracyComboBox.selectedId = generalSettingsScreen.storedValue("accuracyInRoute");
                                         }
                                     }
                                 }
@@ -655,9 +660,7 @@ Velquor_Page {
                                             // The stored value, as the box takes it when it is
                                             // made or a reset writes it: nothing to write or report.
                                             if (id === settings.upperProtocolForRoutes) {
-                                                protocolComboBox.selectedId = Qt.binding(function () {
-                                                    return generalSettingsScreen.controller ? generalSettingsScreen.controller.upperProtocolForRoutes : "";
-                                                });
+                                                protocolComboBox.selectedId = generalSettingsScreen.storedValue("upperProtocolForRoutes");
                                                 return;
                                             }
                                             // After this change has been delivered: the write
@@ -667,9 +670,7 @@ Velquor_Page {
                                                 TrackManager.track(TrackReasons.SETTINGS_PROTOCOL_CONFIG, {
                                                     "analysis_method_defined": generalSettingsScreen.labelOf(optimizationOptions.protocolModel, id)
                                                 });
-                                                protocolComboBox.selectedId = Qt.binding(function () {
-                                                    return generalSettingsScreen.controller ? generalSettingsScreen.controller.upperProtocolForRoutes : "";
-                                                });
+                                                protocolComboBox.selectedId = generalSettingsScreen.storedValue("upperProtocolForRoutes");
                                             });
                                         }
                                     }
@@ -730,9 +731,7 @@ Velquor_Page {
                                             // The stored value, as the box takes it when it is
                                             // made or a reset writes it: nothing to write or report.
                                             if (id === settings.lowerProtocolForRoutes) {
-                                                ipVersionComboBox.selectedId = Qt.binding(function () {
-                                                    return generalSettingsScreen.controller ? generalSettingsScreen.controller.lowerProtocolForRoutes : "";
-                                                });
+                                                ipVersionComboBox.selectedId = generalSettingsScreen.storedValue("lowerProtocolForRoutes");
                                                 return;
                                             }
                                             // After this change has been delivered: the write
@@ -742,9 +741,7 @@ Velquor_Page {
                                                 TrackManager.track(TrackReasons.SETTINGS_IP_VERSION_CONFIG, {
                                                     "ip_protocol_defined": generalSettingsScreen.labelOf(optimizationOptions.ipVersionModel, id)
                                                 });
-                                                ipVersionComboBox.selectedId = Qt.binding(function () {
-                                                    return generalSettingsScreen.controller ? generalSettingsScreen.controller.lowerProtocolForRoutes : "";
-                                                });
+                                                ipVersionComboBox.selectedId = generalSettingsScreen.storedValue("lowerProtocolForRoutes");
                                             });
                                         }
                                     }
