@@ -96,16 +96,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/libvelquor)
 # QML modules that the program loads at run time, which no binary names (the ctest
 # qml_imports_have_their_packages maps every import of the program's QML to its package and fails
-# for one missing here); the system faces that its font substitutions name
-# (client/ui/font_substitutions.cpp: DejaVu Sans with its light cut, Noto Sans Arabic UI for
-# Arabic, WenQuanYi Micro Hei for Simplified and Traditional Chinese); polkit's pkexec and daemon,
-# through which the program starts its privileged helper (the helper's action and unit are
-# installed with it).
+# for one missing here, or for one here that no import needs); the system faces that its font
+# substitutions name (client/ui/font_substitutions.cpp: DejaVu Sans with its light cut, Noto Sans
+# Arabic UI for Arabic, WenQuanYi Micro Hei for Simplified and Traditional Chinese); polkit's pkexec
+# and daemon, through which the program starts its privileged helper (the helper's action and unit
+# are installed with it).
 set(VELQUOR_QML_MODULE_PACKAGES
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtcore
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
-  qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
-  qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects qml6-module-qtcharts
+  qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtcharts
   qml6-module-qtwebengine qml6-module-qt-labs-platform qml6-module-qt-labs-qmlmodels)
 set(_vq_run_time_packages fonts-dejavu-core fonts-dejavu-extra fonts-noto-ui-core fonts-wqy-microhei
   ${VELQUOR_QML_MODULE_PACKAGES} libqt6sql6-sqlite pkexec polkitd)

@@ -3,7 +3,8 @@
 # package depends on. A module of the system is found by its qmldir under QML_DIR and mapped to
 # its package with dpkg; a module of the program's own (compiled in, or registered from C++) has
 # no package. Anything else fails: an import that no package and no part of the program provides
-# would fail to load on a clean install.
+# would fail to load on a clean install. A QML module package that the program depends on and
+# nothing imports fails too.
 #
 #   cmake -DSOURCE_DIR=<repository> -DQML_DIR=<Qt's QML folder> -DDEPENDS=<the Depends field>
 #         -P check_qml_packages.cmake
@@ -114,10 +115,18 @@ while(queue)
   endif()
 endwhile()
 
+# And no QML module package stands in the Depends field that nothing imports: a user would
+# install it for nothing.
+foreach(package IN LISTS declared)
+  if(package MATCHES "^qml6-module-" AND NOT package IN_LIST needed)
+    list(APPEND problems "${package}: the package depends on it, and no import needs it")
+  endif()
+endforeach()
+
 list(SORT needed)
 list(JOIN needed ", " _needed_text)
 message(STATUS "QML module packages: ${_needed_text}")
 if(problems)
   list(JOIN problems "\n  " _text)
-  message(FATAL_ERROR "QML imports without their package:\n  ${_text}")
+  message(FATAL_ERROR "QML imports and their packages:\n  ${_text}")
 endif()

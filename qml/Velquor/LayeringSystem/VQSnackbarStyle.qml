@@ -1,7 +1,6 @@
 import QtQuick
 import Velquor.LayeringSystem
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 
 // The default snackbar: a dark card with a type icon, title, support text, optional action,
 // close cross and a bar that fills up while the auto-hide countdown runs.
@@ -194,13 +193,17 @@ VQSnackbarStyleBase {
                     visible: false
                 }
 
-                // Stand-in for a colourising MultiEffect, which this Qt version lacks.
-                ColorOverlay {
+                // The white mark in its colour, drawn with the layers' own shader: an effects
+                // module's colour overlay would load a shader compiler, several MiB resident for
+                // the rest of the run, the first time a snack bar shows.
+                ShaderEffect {
                     objectName: "xmarkTint"
+
+                    property var source: xmarkMask
+                    property color color: closeHover.hovered ? "#EBECED" : "#878D97"
+
                     anchors.fill: xmarkMask
-                    source: xmarkMask
-                    cached: false
-                    color: closeHover.hovered ? "#EBECED" : "#878D97"
+                    fragmentShader: "qrc:/qt/qml/Velquor/LayeringSystem/shaders/tint.frag.qsb"
                 }
 
                 HoverHandler {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Velquor.DesignTokens
 
 // The picture of an application cropped into a rounded square, with an optional connected dot.
@@ -73,10 +72,24 @@ Item {
         layer.smooth: true
     }
 
-    OpacityMask {
+    // The picture as laid out: its texture alone would be the whole picture, not its crop.
+    ShaderEffectSource {
+        id: croppedPicture
+
         anchors.fill: picture
-        source: picture
-        maskSource: mask
+        sourceItem: picture
+        visible: false
+    }
+
+    // The picture through the mask's alpha, with the widgets' own shader.
+    ShaderEffect {
+        objectName: "maskedPicture"
+
+        property var source: croppedPicture
+        property var maskSource: mask
+
+        anchors.fill: picture
+        fragmentShader: "qrc:/qt/qml/Velquor/Widgets/shaders/opacitymask.frag.qsb"
     }
 
     Rectangle {

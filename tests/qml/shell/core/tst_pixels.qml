@@ -180,6 +180,135 @@ TestCase {
         shell.waitForIdle();
     }
 
+    // A picture for the blurs below: stripes, a disc and a word on a dark card, with room round
+    // it for a blur that spreads past its edges.
+    Component {
+        id: blurScene
+
+        Item {
+            property alias card: card
+            property var blurComponent
+            property var blurProperties
+
+            width: 420
+            height: 300
+
+            Rectangle {
+                anchors.fill: parent
+                color: "#111317"
+            }
+
+            Rectangle {
+                id: card
+
+                x: 80
+                y: 70
+                width: 260
+                height: 160
+                radius: 8
+                color: "#242933"
+                // Drawn only through the blur, where one is made.
+                visible: parent.blurComponent === undefined
+                layer.enabled: true
+
+                Repeater {
+                    model: 6
+
+                    Rectangle {
+                        x: 12 + index * 40
+                        y: 12
+                        width: 20
+                        height: 136
+                        color: ["#22EBA3", "#D81B60", "#5B2085", "#EBECED", "#EB8322", "#2F6FEB"][index]
+                    }
+                }
+
+                Rectangle {
+                    x: 150
+                    y: 40
+                    width: 80
+                    height: 80
+                    radius: 40
+                    color: "#FFFFFF"
+                }
+
+                Text {
+                    x: 20
+                    y: 60
+                    text: "Blur"
+                    color: "#FFFFFF"
+                    font.pixelSize: 40
+                    font.bold: true
+                }
+            }
+
+            Loader {
+                x: card.x
+                y: card.y
+                width: card.width
+                height: card.height
+                sourceComponent: parent.blurComponent
+                onLoaded: {
+                    for (var key in parent.blurProperties)
+                        item[key] = parent.blurProperties[key];
+                    item.source = card;
+                }
+            }
+        }
+    }
+
+    Component {
+        id: programBlur
+
+        FastBlurComponent {}
+    }
+
+    Component {
+        id: effectsBlur
+
+        FastBlur {}
+    }
+
+    // The program's blur draws as the graphical effects' fast blur does, at the radii and borders
+    // its users take: the community server card's glow, the survey's frosted backdrop and the
+    // survey's text area, and the extremes.
+    function test_programsBlurLooksAsTheFastBlur_data() {
+        return [
+            { tag: "glow, transparent border", radius: 14, transparentBorder: true },
+            { tag: "frosted backdrop", radius: 16, transparentBorder: false },
+            { tag: "text area", radius: 64, transparentBorder: false },
+            { tag: "no radius", radius: 0, transparentBorder: false },
+            { tag: "wide, transparent border", radius: 40, transparentBorder: true }
+        ];
+    }
+
+    function test_programsBlurLooksAsTheFastBlur(row) {
+        var properties = { radius: row.radius, transparentBorder: row.transparentBorder };
+        var pictures = [];
+        var blurs = [programBlur, effectsBlur];
+        for (var i = 0; i < blurs.length; ++i) {
+            var scene = blurScene.createObject(shell.main.contentItem, {
+                x: 200, y: 150, z: 1000, blurComponent: blurs[i], blurProperties: properties
+            });
+            shell.waitForIdle();
+            pictures.push(VelquorTest.windowImage(shell.main));
+            scene.destroy();
+            shell.waitForIdle();
+        }
+        // Both mix the same levels of one pyramid, sampled at slightly different places.
+        var pixels = 420 * 300;
+        verify(VelquorTest.pixelsApart(pictures[0], pictures[1], 8, shell.main.radiusWindow) < pixels / 100);
+        compare(VelquorTest.pixelsApart(pictures[0], pictures[1], 16, shell.main.radiusWindow), 0);
+        // And it blurs: the sharp card differs from both by far more.
+        var sharp = blurScene.createObject(shell.main.contentItem, { x: 200, y: 150, z: 1000 });
+        shell.waitForIdle();
+        var unblurred = VelquorTest.windowImage(shell.main);
+        sharp.destroy();
+        shell.waitForIdle();
+        if (row.radius > 0)
+            verify(VelquorTest.pixelsApart(pictures[0], unblurred, 16, shell.main.radiusWindow) > pixels / 20);
+    }
+
     // The corners follow the window into the other size mode and back, in front of and behind
     // the blurred copy.
     function test_cornersFollowTheSizeMode_data() {

@@ -40,6 +40,6 @@ Item {
         property var maskSource: maskSourceProxy.output
 
         anchors.fill: parent
-        fragmentShader: "qrc:/qt/qml/velquor/shaders/opacitymask.frag.qsb"
+        fragmentShader: "qrc:/qt/qml/Velquor/Widgets/shaders/opacitymask.frag.qsb"
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import velquor
 
 // Multi-line input that grows from `baseLines` to `maxLines` visible lines, cuts its text at
@@ -104,7 +103,7 @@ Item {
             }
         }
 
-        FastBlur {
+        FastBlurComponent {
             id: blurEffect
 
             anchors.fill: parent

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import CommunityServersModel 1.0
 import velquor
 
@@ -67,7 +66,7 @@ Item {
 
         anchors.fill: blurredBorder
         active: blurredBorder.visible
-        sourceComponent: FastBlur {
+        sourceComponent: FastBlurComponent {
             objectName: "blurBorderEffect"
             source: blurredBorder
             radius: 14

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Velquor.LayeringSystem
 import velquor
 
@@ -470,7 +469,7 @@ Item {
             textureSize: Qt.size(Math.max(1, Math.ceil(glass.width / 4)), Math.max(1, Math.ceil(glass.height / 4)))
         }
 
-        FastBlur {
+        FastBlurComponent {
             objectName: "csatBlur"
             anchors.fill: parent
             source: blurBackground
