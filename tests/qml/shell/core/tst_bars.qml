@@ -101,6 +101,54 @@ TestCase {
         compare(results.count, data.found ? 1 : 0);
     }
 
+    // Keystroke after keystroke, as one types and deletes: after each the rows are the games the
+    // text finds (none: the not-found sentence; an empty text: no popup), and a row that stays
+    // keeps its delegate, which a model reset at every keystroke would make anew. Each step is
+    // [text, names of the rows or null for no popup, whether the first row's delegate stays].
+    function test_resultsFollowEachKeystroke_data() {
+        return [
+            { tag: "narrowing", steps: [["d", ["Demo Arena"]], ["de", ["Demo Arena"], true],
+                                        ["demo a", ["Demo Arena"], true]] },
+            { tag: "widening", steps: [["demo ar", ["Demo Arena"]], ["demo", ["Demo Arena"], true],
+                                       ["d", ["Demo Arena"], true]] },
+            { tag: "to nothing and back", steps: [["demo", ["Demo Arena"]], ["demoq", []], ["demo", ["Demo Arena"]]] },
+            { tag: "back to empty", steps: [["d", ["Demo Arena"]], ["", null], ["a", ["Demo Arena"]]] }
+        ];
+    }
+
+    function test_resultsFollowEachKeystroke(data) {
+        var results = null;
+        var first = null;
+        for (var i = 0; i < data.steps.length; ++i) {
+            var step = data.steps[i];
+            var what = "after \"" + step[0] + "\"";
+            // Closing, the popup takes the focus from the field, as a click elsewhere does.
+            if (!bar.searchField.activeFocus)
+                bar.searchField.forceActiveFocus();
+            bar.searchField.text = step[0];
+            compare(bar.searchedText, step[0], what);
+            if (step[1] === null) {
+                verify(!bar.searchPopup.opened, what + ": no popup");
+                first = null;
+                continue;
+            }
+            verify(bar.searchPopup.opened, what + ": the popup shows");
+            compare(bar.gameIsNotFound, step[1].length === 0, what);
+            results = results || shell.find("searchResults");
+            results.forceLayout();
+            compare(results.count, step[1].length, what);
+            for (var row = 0; row < step[1].length; ++row) {
+                var item = results.itemAtIndex(row);
+                verify(item !== null, what + ": row " + row + " has its delegate");
+                compare(item.name, step[1][row], what);
+            }
+            var now = step[1].length > 0 ? results.itemAtIndex(0) : null;
+            if (step[2])
+                verify(now === first, what + ": the row kept its delegate");
+            first = now;
+        }
+    }
+
     function test_blankTextClosesThePopup() {
         bar.searchField.forceActiveFocus();
         bar.searchField.text = "   ";

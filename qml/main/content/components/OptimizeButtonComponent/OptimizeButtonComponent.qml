@@ -178,17 +178,22 @@ Button {
                                                           : optimizeGameButton.width
         height: optimizeGameButton.movingGradientAnimation ? optimizeGameButton.height - 4 * gradientBorder.border.width
                                                            : optimizeGameButton.height
-        radius: 6
-        color: optimizeGameButton.hovered ? "#111317" : "#242933"
-        border.width: 1
-        border.color: buttonBackground.color
+        // Filled by the rounded fill below, which shows at full opacity: a rounded rectangle's
+        // fill is blended, and the ring's whole gradient under it would be drawn at every frame.
+        color: "transparent"
+
+        RoundedFill {
+            anchors.fill: parent
+            radius: 6
+            color: optimizeGameButton.hovered ? "#111317" : "#242933"
+        }
 
         RoundedPicture {
             id: backgroundImageElement
 
             objectName: "backgroundImage"
             anchors.fill: parent
-            anchors.margins: buttonBackground.border.width
+            anchors.margins: 1
             source: optimizeGameButton.backgroundImage
             fillMode: Image.PreserveAspectCrop
             // The banner pictures are drawn 5160 pixels wide; decoded no wider than the screen,

@@ -53,11 +53,22 @@ Item {
 
             objectName: "sessionBody"
             visible: !lastSession.isErrorMode
-            color: "#111317"
-            radius: 8
+            // Filled by the rounded fill below, which shows at full opacity: a rounded
+            // rectangle's fill is blended over everything under it at every frame.
+            color: "transparent"
             Layout.preferredHeight: 250 * lastSession.ratio
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
+
+            // The card's surface, with the empty state's smaller corners while that shows: the
+            // empty state once laid its own fill of the same colour over the card's, and the
+            // corners that showed were its own.
+            RoundedFill {
+                objectName: "sessionFill"
+                anchors.fill: parent
+                color: "#111317"
+                radius: exceptionsRectangle.visible ? 4 : 8
+            }
 
             ColumnLayout {
                 id: rowLayout
@@ -228,14 +239,12 @@ Item {
                 }
             }
 
-            Rectangle {
+            Item {
                 id: exceptionsRectangle
 
                 objectName: "sessionEmptyState"
                 anchors.fill: parent
                 visible: !lastSession.hasSession
-                color: "#111317"
-                radius: 4
 
                 EmptyStateComponent {
                     id: emptyState
