@@ -6,9 +6,10 @@
 //
 //   scripts/with-display build/bench/idle/bench_idle
 //
-// The memory reports (on the login page and 30 s after the login) give the resident memory by
-// kind, the largest anonymous regions, the windows and which of them hold graphics, their glyph
-// caches, the offscreen textures the items hold and the pictures they hold decoded. The windows
+// The memory reports (on the login page, 30 s after the login and once every page has shown) give
+// the resident memory by kind, the largest anonymous regions, the windows and which of them hold
+// graphics, their glyph caches, the offscreen textures the items hold and the pictures they hold
+// decoded. The windows
 // draw as the program's (OpenGL, with the context they share), and the test runner's own window
 // gives up its graphics once the program's have shown, so that the figures are the program's.
 // For a closer look, VQ_IDLE_STOP_AT="30 s after login" stops the process after that report

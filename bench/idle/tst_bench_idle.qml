@@ -87,6 +87,8 @@ TestCase {
             settle();
             IdleBench.measure(page[1], shell.root);
         }
+        // Once each page has shown: what the parts that only some pages use leave behind.
+        IdleBench.memoryReport("after the pages");
         IdleBench.printTable();
     }
 
