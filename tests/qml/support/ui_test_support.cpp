@@ -121,8 +121,8 @@ class DialogRecord : public QObject {
   QStringList events_;
 };
 
-// The sizes the charts of the chart views are given, each "WxH", in order: every new size of a
-// chart lays out its axes and series again.
+// The sizes the charts of the chart views are given, each "WxH" with one decimal ("1292.0x200.0"),
+// in order: every new size of a chart lays out its axes and series again.
 class ChartSizes : public QObject {
  public:
   using QObject::QObject;
@@ -132,7 +132,8 @@ class ChartSizes : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::GraphicsSceneResize && watched->inherits("QChart")) {
       const QSizeF size = static_cast<QGraphicsSceneResizeEvent*>(event)->newSize();
-      sizes.append(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+      sizes.append(QString::number(size.width(), 'f', 1) + QLatin1Char('x') +
+                   QString::number(size.height(), 'f', 1));
     }
     return false;
   }
@@ -353,7 +354,7 @@ class VelquorTest : public QObject {
   }
   Q_INVOKABLE int mostDrawingAtOnce() const { return g_most_drawing.load(); }
   // Records the sizes the charts of the chart views are given from now on; chartSizes() lists
-  // them ("WxH", in order) until the next call.
+  // them ("WxH" with one decimal, in order) until the next call.
   Q_INVOKABLE void recordChartSizes() {
     if (!chart_sizes_) {
       chart_sizes_ = new ChartSizes(this);

@@ -43,6 +43,11 @@ TestCase {
         shell.stop();
     }
 
+    // An item's size as the chart size recorder writes it.
+    function sizeOf(item) {
+        return item.width.toFixed(1) + "x" + item.height.toFixed(1);
+    }
+
     function loader(name) {
         return shell.find(name);
     }
@@ -147,7 +152,7 @@ TestCase {
         // out its axes and lines for nothing.
         const chartView = shell.find("chartView");
         verify(chartView, "the chart's view");
-        compare(VelquorTest.chartSizes(), [chartView.width + "x" + chartView.height], "the sizes the chart was given");
+        compare(VelquorTest.chartSizes(), [tc.sizeOf(chartView)], "the sizes the chart was given");
         const page = shell.find("connectionDetailsPage");
         verify(page);
         compare(page.gameName, tc.gameName);
@@ -238,7 +243,7 @@ TestCase {
         VelquorTest.recordChartSizes();
         mouseClick(shell.find("pingChartButton"));
         tryVerify(function () { return shell.find("chartView") !== null; }, shell.patience, "the chart comes back with its tab");
-        compare(VelquorTest.chartSizes(), [shell.find("chartView").width + "x" + shell.find("chartView").height],
+        compare(VelquorTest.chartSizes(), [tc.sizeOf(shell.find("chartView"))],
                 "the chart made again is laid out at its place's size");
         pagesLoader().goBack();
         shell.waitForPage("ConnectionPage");
