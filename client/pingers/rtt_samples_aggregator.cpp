@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
-#include <queue>
 #include <utility>
+#include <vector>
 
 RTT_SamplesAggregator::RTT_SamplesAggregator(const std::vector<RTT_SamplesGenerator*>& sources,
                                              int windowSize, QObject* parent)
@@ -33,58 +32,72 @@ uint16_t RTT_SamplesAggregator::pushToWindow(uint16_t minimum) {
 }
 
 void RTT_SamplesAggregator::mergeHistory(const std::vector<RTT_SamplesGenerator*>& sources) {
-  struct Cursor {
-    std::vector<RTT_Sample> samples;
-    std::size_t next = 0;
-  };
-  std::vector<Cursor> cursors;
-  // At most one step a sample: the merged series then grow without moving.
-  std::size_t samples = 0;
+  // Every source's samples one after the other, each source's in time order: a sample older than
+  // one before it in its source (left by an earlier ring) is passed over. `ends` holds where each
+  // source's run ends.
+  std::vector<std::vector<RTT_Sample>> copies;
+  std::size_t total = 0;
   for (RTT_SamplesGenerator* source : sources) {
     if (source == nullptr) continue;
-    Cursor cursor{source->samples.copyOldestFirst()};
-    if (cursor.samples.empty()) continue;
-    samples += cursor.samples.size();
-    cursors.push_back(std::move(cursor));
+    copies.push_back(source->samples.copyOldestFirst());
+    total += copies.back().size();
   }
-
-  // Every source still holding samples offers its next time, so a step that only one source had
-  // is merged too. The offers wait in a heap, earliest first: the sources' steps seldom share a
-  // time, and a scan of every source for each step made a merge of many routes of an hour cost
-  // the routes' count times over.
-  using Offer = std::pair<time_point, std::size_t>;
-  std::priority_queue<Offer, std::vector<Offer>, std::greater<>> offers;
-  for (std::size_t i = 0; i < cursors.size(); ++i)
-    offers.push({cursors[i].samples.front().time, i});
-
-  std::vector<RTT_Sample> minima;
-  std::vector<RTT_Sample> averages;
-  minima.reserve(samples);
-  averages.reserve(samples);
-  while (!offers.empty()) {
-    step_time_ = offers.top().first;
-    step_minimum_ = kNoValue;
-    // Only the sources that offered this time move: every other one offers a later time.
-    while (!offers.empty() && offers.top().first == step_time_) {
-      Cursor& cursor = cursors[offers.top().second];
-      const std::size_t index = offers.top().second;
-      offers.pop();
-      // Out-of-order samples of a source (left by an earlier ring) are passed over.
-      while (cursor.next < cursor.samples.size() &&
-             cursor.samples[cursor.next].time <= step_time_) {
-        if (cursor.samples[cursor.next].time == step_time_) {
-          step_minimum_ = std::min(step_minimum_, cursor.samples[cursor.next].value);
-        }
-        ++cursor.next;
-      }
-      if (cursor.next < cursor.samples.size()) {
-        offers.push({cursor.samples[cursor.next].time, index});
-      }
+  std::vector<RTT_Sample> merged;
+  merged.reserve(total);
+  std::vector<std::size_t> ends{0};
+  for (const std::vector<RTT_Sample>& samples : copies) {
+    if (samples.empty()) continue;
+    time_point latest = samples.front().time;
+    for (const RTT_Sample& sample : samples) {
+      if (sample.time < latest) continue;
+      latest = sample.time;
+      merged.push_back(sample);
     }
-    if (offers.empty()) break;  // the last step stays open until a live sample of a later step
-    minima.push_back({step_time_, step_minimum_});
-    averages.push_back({step_time_, pushToWindow(step_minimum_)});
+    ends.push_back(merged.size());
   }
+
+  // The runs merged two by two until one is left, in time order: many routes of an hour cost a
+  // pass over all samples for each halving of the routes, where a heap of the sources' next
+  // samples costs a heap operation for each sample.
+  const auto earlier = [](const RTT_Sample& a, const RTT_Sample& b) { return a.time < b.time; };
+  std::vector<RTT_Sample> spare(merged.size());
+  while (ends.size() > 2) {
+    std::vector<std::size_t> next{0};
+    for (std::size_t run = 0; run + 1 < ends.size(); run += 2) {
+      const auto first = static_cast<std::ptrdiff_t>(ends[run]);
+      const auto middle = static_cast<std::ptrdiff_t>(ends[run + 1]);
+      const auto last = run + 2 < ends.size() ? static_cast<std::ptrdiff_t>(ends[run + 2]) : middle;
+      std::merge(merged.begin() + first, merged.begin() + middle, merged.begin() + middle,
+                 merged.begin() + last, spare.begin() + first, earlier);
+      next.push_back(static_cast<std::size_t>(last));
+    }
+    merged.swap(spare);
+    ends = std::move(next);
+  }
+
+  // One step for each time any source has, at the minimum of the samples at it, written over the
+  // merged samples (a step is never written past its first sample) and its average beside it in
+  // the spare buffer: the merge allocates nothing more, each fresh buffer of an hour of routes
+  // costing its pages' faults. At most one step a sample: the merged series then grow without
+  // moving.
+  std::vector<RTT_Sample>& minima = merged;
+  std::vector<RTT_Sample>& averages = spare;
+  averages.resize(merged.size());
+  std::size_t steps = 0;
+  for (std::size_t i = 0; i < merged.size();) {
+    const time_point time = merged[i].time;
+    uint16_t minimum = merged[i].value;
+    for (++i; i < merged.size() && merged[i].time == time; ++i)
+      minimum = std::min(minimum, merged[i].value);
+    step_time_ = time;
+    step_minimum_ = minimum;
+    if (i == merged.size()) break;  // the last step stays open until a live sample of a later step
+    minima[steps] = {time, minimum};
+    averages[steps] = {time, pushToWindow(minimum)};
+    ++steps;
+  }
+  minima.resize(steps);
+  averages.resize(steps);
   min_series_->samples.setSamples(std::move(minima));
   average_series_->samples.setSamples(std::move(averages));
 }

@@ -167,6 +167,12 @@ TEST(RttSamplesAggregator, MergeOfManySourcesMatchesAWalkOfEverySource) {
       {"equal times within a source",
        {{{at(0), 30}, {at(0), 10}, {at(1000), 12}}, every(3, 0, 1000, 20)}},
   };
+  // Merged two by two, an odd run waits a round: seven sources, one of them empty.
+  std::vector<std::vector<RTT_Sample>> seven;
+  for (int route = 0; route < 7; ++route)
+    seven.push_back(route == 3 ? std::vector<RTT_Sample>{}
+                               : every(20 + route, route * 2, 500, 10 + route));
+  cases.push_back({"seven sources, one without samples", seven});
   std::vector<std::vector<RTT_Sample>> sixteen;
   for (int route = 0; route < 16; ++route) sixteen.push_back(every(200, route, 1000, 20 + route));
   cases.push_back({"sixteen routes a millisecond apart", sixteen});

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QGraphicsSceneResizeEvent>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -118,6 +119,24 @@ class DialogRecord : public QObject {
 
  private:
   QStringList events_;
+};
+
+// The sizes the charts of the chart views are given, each "WxH" with one decimal ("1292.0x200.0"),
+// in order: every new size of a chart lays out its axes and series again.
+class ChartSizes : public QObject {
+ public:
+  using QObject::QObject;
+  QStringList sizes;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::GraphicsSceneResize && watched->inherits("QChart")) {
+      const QSizeF size = static_cast<QGraphicsSceneResizeEvent*>(event)->newSize();
+      sizes.append(QString::number(size.width(), 'f', 1) + QLatin1Char('x') +
+                   QString::number(size.height(), 'f', 1));
+    }
+    return false;
+  }
 };
 
 // Windows drawing at the same moment, counted from the start of each one's render pass to its end
@@ -334,6 +353,18 @@ class VelquorTest : public QObject {
     return true;
   }
   Q_INVOKABLE int mostDrawingAtOnce() const { return g_most_drawing.load(); }
+  // Records the sizes the charts of the chart views are given from now on; chartSizes() lists
+  // them ("WxH" with one decimal, in order) until the next call.
+  Q_INVOKABLE void recordChartSizes() {
+    if (!chart_sizes_) {
+      chart_sizes_ = new ChartSizes(this);
+      QCoreApplication::instance()->installEventFilter(chart_sizes_);
+    }
+    chart_sizes_->sizes.clear();
+  }
+  Q_INVOKABLE QStringList chartSizes() const {
+    return chart_sizes_ ? chart_sizes_->sizes : QStringList{};
+  }
   Q_INVOKABLE void resetDrawingAtOnce() const { g_most_drawing = g_drawing.load(); }
   // Whether the program's windows take turns to draw, and the graphics device they draw with.
   Q_INVOKABLE bool framesInTurn() const { return FramesInTurn::inTurns(); }
@@ -429,6 +460,7 @@ class VelquorTest : public QObject {
 
  private:
   QElapsedTimer clock_;
+  ChartSizes* chart_sizes_ = nullptr;
 };
 
 }  // namespace

@@ -43,6 +43,11 @@ TestCase {
         shell.stop();
     }
 
+    // An item's size as the chart size recorder writes it.
+    function sizeOf(item) {
+        return item.width.toFixed(1) + "x" + item.height.toFixed(1);
+    }
+
     function loader(name) {
         return shell.find(name);
     }
@@ -138,10 +143,16 @@ TestCase {
         compare(ConnectionsTest.exchangeTcp(tcp, 5000), "");
         tryVerify(function () { return tc.cell(0, 0) !== null && !tc.cell(0, 0).hasChildren; }, shell.patience,
                   "one connection: " + connectionsModel.rowCount() + " " + shell.find("connectionsClosedLoader").active);
+        VelquorTest.recordChartSizes();
         shell.clickSettled(function () { return tc.cell(0, 0); },
                            function () { return shell.pagesLoader.currentPage === "ConnectionDetails"; },
                            "the connection's row opens its details");
         shell.waitForPage("ConnectionDetails");
+        // The ping chart is laid out once, at its place's size: every other size it is given lays
+        // out its axes and lines for nothing.
+        const chartView = shell.find("chartView");
+        verify(chartView, "the chart's view");
+        compare(VelquorTest.chartSizes(), [tc.sizeOf(chartView)], "the sizes the chart was given");
         const page = shell.find("connectionDetailsPage");
         verify(page);
         compare(page.gameName, tc.gameName);
@@ -180,7 +191,6 @@ TestCase {
         tryVerify(function () { return chart.seriesCount() === 2 + model.routes.chartRoutesIndexes.length; },
                   shell.patience);
         // The legend names every line; the hidden ones get their series when the legend shows them.
-        const chartView = shell.find("chartView");
         const legendRow = shell.find("legendRow");
         verify(legendRow, "the chart's legend");
         const names = [];
@@ -230,7 +240,11 @@ TestCase {
         compare(model.routes.data(model.routes.index(lost + offset, 12)), "0%");
 
         ConnectionsTest.closeTcp(tcp);
+        VelquorTest.recordChartSizes();
         mouseClick(shell.find("pingChartButton"));
+        tryVerify(function () { return shell.find("chartView") !== null; }, shell.patience, "the chart comes back with its tab");
+        compare(VelquorTest.chartSizes(), [tc.sizeOf(shell.find("chartView"))],
+                "the chart made again is laid out at its place's size");
         pagesLoader().goBack();
         shell.waitForPage("ConnectionPage");
     }

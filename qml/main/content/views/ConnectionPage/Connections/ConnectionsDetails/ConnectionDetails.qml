@@ -36,6 +36,11 @@ Velquor_Page {
     scrollEnabled: columnRoot.height > (connectionPageItem.parent ? connectionPageItem.parent.height : 0)
 
     onBackButtonClicked: pagesLoader.goBack()
+    // The page's layouts lay out their items as they complete, the innermost first: a tab made
+    // with the page was laid out at the width its panel's buttons ask for before the page's own
+    // layouts gave the panel the page's width, and the ping chart laid out its axes and lines at
+    // both widths. Made once the page is complete, the tab has its width from the start.
+    Component.onCompleted: tabView.active = true
 
     ConnectionDetailsModel {
         id: detailsModel
@@ -219,6 +224,8 @@ Velquor_Page {
                         Layout.fillHeight: true
                         Layout.preferredHeight: tabView.item ? tabView.item.implicitHeight : 0
                         Layout.bottomMargin: main.resizeAspectRatio < 1 ? 10 : 20
+                        // The tab is made once the page is laid out (see the page's onCompleted).
+                        active: false
                         source: connectionPageItem.isPingChartSelected ? "PingChart.qml" : "RouteDetails.qml"
                     }
                 }
