@@ -239,21 +239,65 @@ TestCase {
         shell.waitForIdle();
     }
 
-    // A page drawn from its picture (the home page under a cover) keeps its fill in the picture,
-    // which is made once; drawn live again, it has none.
+    // A page drawn from its picture (the home page under the dimming cover) keeps its fill in the
+    // picture, which is made once; drawn live again, it has none.
     function test_aPageDrawnFromItsPictureKeepsItsFill() {
         shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
         var home = shell.pagesLoader.item;
         shell.waitForIdle();
         verify(!home.layer.enabled);
         compare(home.isTransparent, true);
-        shell.main.blur = true;
+        shell.main.overlay = true;
         tryVerify(function () { return home.layer.enabled; });
         compare(home.isTransparent, false);
-        shell.main.blur = false;
+        shell.main.overlay = false;
         tryVerify(function () { return !home.layer.enabled; });
         compare(home.isTransparent, true);
         shell.waitForIdle();
+    }
+
+    // Under the blurred copy the home page is drawn into no picture of its own: the copy's
+    // snapshot draws it once from its items, with its fill, and the copy looks as it did made
+    // from the page's picture, in both size modes.
+    function test_theHomePageUnderTheBlurredCopyHasNoPictureOfItsOwn_data() {
+        return [
+            { tag: "full size", scale: 1 },
+            { tag: "smaller size mode", scale: 0.75 }
+        ];
+    }
+
+    function test_theHomePageUnderTheBlurredCopyHasNoPictureOfItsOwn(row) {
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        var home = shell.pagesLoader.item;
+        var loader = shell.find("multiEffectLoader");
+        shell.setScale(row.scale);
+        shell.waitForPictures();
+        shell.main.blur = true;
+        tryVerify(function () { return loader.status === Loader.Ready; });
+        shell.waitForIdle();
+        verify(home.covered, "the page counts as covered");
+        verify(!home.layer.enabled, "no picture of the page's own under the blurred copy");
+        compare(home.isTransparent, false, "the page keeps its fill in the copy's snapshot");
+        var fromItems = VelquorTest.windowImage(shell.main);
+        shell.main.blur = false;
+        shell.waitForIdle();
+        // The copy made from the page's own picture, as under the dimming cover (the page's
+        // binding is left for the moment; the next home page made has it again).
+        home.layer.enabled = true;
+        shell.waitForIdle();
+        shell.main.blur = true;
+        tryVerify(function () { return loader.status === Loader.Ready; });
+        shell.waitForIdle();
+        var fromPicture = VelquorTest.windowImage(shell.main);
+        shell.main.blur = false;
+        home.layer.enabled = false;
+        shell.setScale(1);
+        shell.navigate("views/Profile/Profile", "Profile");
+        shell.waitForIdle();
+        // The texts drawn at the snapshot's size, or picked texel by texel from the page's
+        // picture, come out of the blur a few levels apart; a page drawn in another place or at
+        // another size stands out by far more.
+        compare(VelquorTest.pixelsApart(fromItems, fromPicture, 12, shell.main.radiusWindow), 0);
     }
 
     // Under the window's dimming cover a page is drawn from its picture, texel for pixel, and
