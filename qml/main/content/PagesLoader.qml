@@ -171,11 +171,13 @@ Loader {
     // The window's own background, of the same colour, lies under every page: a page drawn live
     // paints no fill, which would only paint the whole page area a second time at every frame. A
     // page drawn from its picture (under a cover, while it slides in) keeps it: the picture is
-    // made once, and it is composed over the window exactly as before.
+    // made once, and it is composed over the window exactly as before. So does a page under the
+    // blurred copy, which the window does not draw: the copy's snapshot draws it once, at a
+    // sixteenth of its pixels, and blurs it opaque, as it blurred the page's picture.
     onLoaded: {
         var page = item;
         if (page && page.isTransparent !== undefined)
-            page.isTransparent = Qt.binding(function () { return !page.layer.enabled; });
+            page.isTransparent = Qt.binding(function () { return !page.layer.enabled && !main.blur; });
         // From the slide's second frame on: at its first the page stands wholly beside the
         // window, clipped away, and made into its picture there it would cost that frame the
         // whole page.

@@ -10,8 +10,8 @@ import velquor
 // static under a modal), blurred and masked to the window's corners. Loaded by its Loader in Main
 // only while blurred; it reads the window's ids by name. The snapshot and its blur are made at a
 // quarter of the frame's size and drawn scaled up, which a blur of this radius does not show: a
-// software renderer fills a sixteenth of the pixels for them, and the corners are cut in the one
-// full-size pass that draws the copy.
+// software renderer fills a sixteenth of the pixels for them. The copy is drawn at full size as
+// its plain texture, and the window's corners are cut with a shader in the rows that hold them.
 //
 // The blur is a pyramid of the snapshot, each level half the size of the one before and each
 // pixel of it the mean of four samples of that one, whose levels nearest the radius are mixed:
@@ -23,6 +23,8 @@ Item {
 
     // How much smaller than the frame the snapshot and its blur are made.
     readonly property int reduction: 4
+    // The window's corners, which the copy is cut to.
+    readonly property real cornerRadius: main.radiusWindow
     // The frame's 70 px in the smaller copy's pixels, as near as the pyramid's levels come to it.
     readonly property real radius: main.blur ? 32 : 0
     // The levels and their weights for the radius: a level's weight falls evenly from one, where
@@ -108,28 +110,50 @@ Item {
         fragmentShader: "qrc:/qt/qml/velquor/shaders/blurlevels.frag.qsb"
     }
 
-    ShaderEffectSource {
-        id: blurredSnapshot
+    // The copy as the window shows it, cut to the window's corners. Between the rows the corners
+    // take, the corner shader gives the copy's own texels, so there the copy's texture is drawn
+    // as it is, clipped to those rows: a software renderer draws a plain texture in a fraction of
+    // the time that shader takes, which it then spends on the corners' rows alone.
+    Item {
+        id: cornersBetween
 
-        width: frameBlur.width
-        height: frameBlur.height
-        sourceItem: frameBlur
-        textureSize: Qt.size(Math.ceil(width), Math.ceil(height))
-        hideSource: true
-        visible: false
-        smooth: true
+        objectName: "blurredCopyBetweenCorners"
+        y: blurredFrame.cornerRadius
+        width: blurredFrame.width
+        height: blurredFrame.height - 2 * blurredFrame.cornerRadius
+        clip: true
+
+        ShaderEffectSource {
+            id: blurredSnapshot
+
+            objectName: "blurredCopyTexture"
+            y: -cornersBetween.y
+            width: blurredFrame.width
+            height: blurredFrame.height
+            sourceItem: frameBlur
+            textureSize: Qt.size(Math.ceil(frameBlur.width), Math.ceil(frameBlur.height))
+            hideSource: true
+            smooth: true
+        }
     }
 
-    ShaderEffect {
+    // The rows of the window's top and bottom corners, drawn from the copy's texture with the
+    // corners cut as the whole copy drawn with that shader has them.
+    component CornerRows: ShaderEffect {
         property var source: blurredSnapshot
         property size itemSize: Qt.size(width, height)
-        property rect shown: Qt.rect(0, 0, 1, 1)
-        property real radius: 20
-        property rect frame: Qt.rect(0, 0, width, height)
+        property rect shown: Qt.rect(0, y / blurredFrame.height, 1, height / blurredFrame.height)
+        property real radius: blurredFrame.cornerRadius
+        property rect frame: Qt.rect(0, -y, blurredFrame.width, blurredFrame.height)
         // The shader's darkening towards the right edge, which the copy does not take.
         property real shade: 0
 
-        anchors.fill: parent
+        objectName: "blurredCopyCornerRows"
+        width: blurredFrame.width
+        height: blurredFrame.cornerRadius
         fragmentShader: "qrc:/qt/qml/velquor/shaders/roundedcorners.frag.qsb"
     }
+
+    CornerRows { y: 0 }
+    CornerRows { y: blurredFrame.height - blurredFrame.cornerRadius }
 }

@@ -153,6 +153,73 @@ TestCase {
         shell.waitForIdle();
     }
 
+    // The copy drawn whole through the corner shader, from the copy's own texture.
+    Component {
+        id: wholeCopy
+
+        ShaderEffect {
+            property var source
+            property size itemSize: Qt.size(width, height)
+            property rect shown: Qt.rect(0, 0, 1, 1)
+            property real radius: 20
+            property rect frame: Qt.rect(0, 0, width, height)
+            property real shade: 0
+
+            fragmentShader: "qrc:/qt/qml/velquor/shaders/roundedcorners.frag.qsb"
+        }
+    }
+
+    // The copy cuts the window's corners with the corner shader over the corners' rows alone:
+    // between them its plain texture gives the pixels that shader gives there, for a fraction of
+    // what the shader costs a software renderer over every pixel of every frame. It looks as the
+    // copy drawn whole through that shader, corners included, in both size modes.
+    function test_blurredCopyCutsTheCornersInTheirRowsAlone_data() {
+        return [
+            { tag: "full size", scale: 1 },
+            { tag: "smaller size mode", scale: 0.75 }
+        ];
+    }
+
+    function test_blurredCopyCutsTheCornersInTheirRowsAlone(row) {
+        shell.setScale(row.scale);
+        var loader = shell.find("multiEffectLoader");
+        shell.main.blur = true;
+        tryVerify(function () { return loader.status === Loader.Ready; });
+        shell.waitForIdle();
+        var split = VelquorTest.windowImage(shell.main);
+        var shaded = 0;
+        var pending = [loader.item];
+        while (pending.length > 0) {
+            var item = pending.pop();
+            for (var i = 0; i < item.children.length; ++i)
+                pending.push(item.children[i]);
+            if (item.visible && String(item.fragmentShader).endsWith("roundedcorners.frag.qsb"))
+                shaded += item.width * item.height;
+        }
+        verify(shaded > 0, "the corners are cut by the corner shader");
+        verify(shaded <= 2 * shell.main.radiusWindow * loader.width,
+               shaded + " pixels through the corner shader, more than the corners' rows");
+        // The whole copy through the corner shader in place of the copy as it is drawn.
+        var drawn = [];
+        for (var c = 0; c < loader.item.children.length; ++c) {
+            if (loader.item.children[c].visible)
+                drawn.push(loader.item.children[c]);
+        }
+        drawn.forEach(function (child) { child.visible = false; });
+        var whole = wholeCopy.createObject(loader.parent, {
+            source: shell.find("blurredCopyTexture"), x: loader.x, y: loader.y, z: loader.z,
+            width: loader.width, height: loader.height
+        });
+        shell.waitForIdle();
+        var reference = VelquorTest.windowImage(shell.main);
+        whole.destroy();
+        drawn.forEach(function (child) { child.visible = true; });
+        shell.main.blur = false;
+        shell.setScale(1);
+        shell.waitForIdle();
+        compare(VelquorTest.pixelsApart(split, reference, 1, 0), 0);
+    }
+
     // The copy is drawn with the program's own shaders alone: the graphical effects' blur brings a
     // module that loads a shader compiler, several MiB resident for the rest of the run, and a
     // program for each of its shaders.
@@ -368,21 +435,65 @@ TestCase {
         shell.waitForIdle();
     }
 
-    // A page drawn from its picture (the home page under a cover) keeps its fill in the picture,
-    // which is made once; drawn live again, it has none.
+    // A page drawn from its picture (the home page under the dimming cover) keeps its fill in the
+    // picture, which is made once; drawn live again, it has none.
     function test_aPageDrawnFromItsPictureKeepsItsFill() {
         shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
         var home = shell.pagesLoader.item;
         shell.waitForIdle();
         verify(!home.layer.enabled);
         compare(home.isTransparent, true);
-        shell.main.blur = true;
+        shell.main.overlay = true;
         tryVerify(function () { return home.layer.enabled; });
         compare(home.isTransparent, false);
-        shell.main.blur = false;
+        shell.main.overlay = false;
         tryVerify(function () { return !home.layer.enabled; });
         compare(home.isTransparent, true);
         shell.waitForIdle();
+    }
+
+    // Under the blurred copy the home page is drawn into no picture of its own: the copy's
+    // snapshot draws it once from its items, with its fill, and the copy looks as it did made
+    // from the page's picture, in both size modes.
+    function test_theHomePageUnderTheBlurredCopyHasNoPictureOfItsOwn_data() {
+        return [
+            { tag: "full size", scale: 1 },
+            { tag: "smaller size mode", scale: 0.75 }
+        ];
+    }
+
+    function test_theHomePageUnderTheBlurredCopyHasNoPictureOfItsOwn(row) {
+        shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        var home = shell.pagesLoader.item;
+        var loader = shell.find("multiEffectLoader");
+        shell.setScale(row.scale);
+        shell.waitForPictures();
+        shell.main.blur = true;
+        tryVerify(function () { return loader.status === Loader.Ready; });
+        shell.waitForIdle();
+        verify(home.covered, "the page counts as covered");
+        verify(!home.layer.enabled, "no picture of the page's own under the blurred copy");
+        compare(home.isTransparent, false, "the page keeps its fill in the copy's snapshot");
+        var fromItems = VelquorTest.windowImage(shell.main);
+        shell.main.blur = false;
+        shell.waitForIdle();
+        // The copy made from the page's own picture, as under the dimming cover (the page's
+        // binding is left for the moment; the next home page made has it again).
+        home.layer.enabled = true;
+        shell.waitForIdle();
+        shell.main.blur = true;
+        tryVerify(function () { return loader.status === Loader.Ready; });
+        shell.waitForIdle();
+        var fromPicture = VelquorTest.windowImage(shell.main);
+        shell.main.blur = false;
+        home.layer.enabled = false;
+        shell.setScale(1);
+        shell.navigate("views/Profile/Profile", "Profile");
+        shell.waitForIdle();
+        // The texts drawn at the snapshot's size, or picked texel by texel from the page's
+        // picture, come out of the blur a few levels apart; a page drawn in another place or at
+        // another size stands out by far more.
+        compare(VelquorTest.pixelsApart(fromItems, fromPicture, 12, shell.main.radiusWindow), 0);
     }
 
     // Under the window's dimming cover a page is drawn from its picture, texel for pixel, and

@@ -14,10 +14,13 @@ Velquor_Page {
     property bool isErrorMode: false
     property var games: appsModel
     // Under a dimming or blurred cover (a modal, the inbox drawer) nothing on the page can be
-    // used and hardly seen: its animations pause and the page is drawn once into a texture that
-    // every frame of the cover reuses, instead of all its pictures, masks and texts each frame.
-    // The window's modals take the window's cover; the page's own two dim the window with their
-    // own backdrop and count here while open.
+    // used and hardly seen: its animations pause and, under a dimming cover, the page is drawn
+    // once into a texture that every frame of the cover reuses, instead of all its pictures,
+    // masks and texts each frame. Under the blurred copy the page is not drawn in the window at
+    // all: the copy's snapshot draws it once, straight from its items at the snapshot's size, so
+    // a texture of its own would only add a drawing of the whole page at full size to the copy's
+    // first frame. The window's modals take the window's cover; the page's own two dim the
+    // window with their own backdrop and count here while open.
     readonly property bool covered: main.overlay || main.blur || ispModal.opened
                                     || (ftueStartModal.item !== null && ftueStartModal.item.opened)
     // While the page loader slides the page in, moving the loader the page stands in from the
@@ -38,7 +41,7 @@ Velquor_Page {
         pagesLoader.navigate("views/GeneralSettings/GeneralSettings", "GeneralSettings", null, true);
     }
 
-    layer.enabled: homePage.covered || homePage.sliding
+    layer.enabled: (homePage.covered && !main.blur) || homePage.sliding
     // Where the page stands on whole pixels each texel of its picture falls on one pixel: the
     // nearest texel is the very picture that filtering gives, for a fraction of what filtering
     // costs a software renderer on every frame of the cover. Between pixels (a scale that puts
