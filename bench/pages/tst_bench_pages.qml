@@ -119,6 +119,8 @@ TestCase {
             RecentAppsController.addApp(games[i]);
         tryVerify(function () { return RecentAppsController.recentApps.length >= 10; }, 10000);
         const times = tc.firstFrames("views/ConnectionPage/ConnectionPage", "ConnectionPage");
+        // The bar makes its cards for the first frame that shows it, mostly the page's second.
+        shell.waitForPage("ConnectionPage");
         const repeater = shell.find("repeaterBar");
         figure("connections_seven_cards_shown", repeater ? repeater.count : 0, "cards");
         figure("connections_seven_cards_first_frame_median", median(times), "ms");

@@ -150,6 +150,34 @@ TestCase {
         tryVerify(function () { return tc.cards().length === 7; }, shell.patience, "seven again in the large window");
     }
 
+    // The page comes sliding in from beside the window: the cards are not made with the page
+    // but for the first frame at which the bar stands in the window, before that frame's
+    // layout, so that no frame shows the bar without them. Seen at each frame's step after its
+    // animations, where the bar makes them.
+    function test_3a_theCardsComeWithTheFirstFrameThatShowsTheBar() {
+        shell.navigate("views/HomePage/HomePage", "HomePage");
+        const frames = [];
+        const window = shell.main;
+        function onAnimated() {
+            const bar = shell.find("connectionBar");
+            frames.push({ "cards": tc.repeater().count, "left": bar.mapToItem(null, 0, 0).x });
+        }
+        shell.pagesLoader.navigate("views/ConnectionPage/ConnectionPage", "ConnectionPage");
+        compare(tc.repeater().count, 0, "no card made with the page");
+        // Connected after the bar's own handler, so each entry sees what that frame lays out.
+        window.afterAnimating.connect(onAnimated);
+        shell.waitForPage("ConnectionPage");
+        window.afterAnimating.disconnect(onAnimated);
+        verify(frames.length > 0);
+        for (let i = 0; i < frames.length; ++i) {
+            const inWindow = frames[i].left < window.width;
+            compare(frames[i].cards, inWindow ? 7 : 0,
+                    "frame " + i + ", the bar at " + frames[i].left + (inWindow ? ", in the window" : ", beside it"));
+        }
+        compare(tc.cardIds(), tc.recentIds(7));
+        tc.verifyFlow(7);
+    }
+
     // A game beyond the seventh has no card: its removal goes straight to the controller.
     function test_4_removingAGameWithoutACard() {
         const hidden = RecentAppsController.recentApps[8];
