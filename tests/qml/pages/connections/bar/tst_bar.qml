@@ -190,6 +190,22 @@ TestCase {
         compare(tc.cardIds(), tc.recentIds(7));
     }
 
+    // A card's close mark fades its card out, with an exit animation made only then, and the
+    // game leaves the recent games when it has run; the bar then shows the next seven.
+    function test_4a_theCloseMarkFadesItsCardOutAndRemovesItsGame() {
+        const first = tc.cards()[0];
+        const id = first.appId;
+        const before = RecentAppsController.recentApps.length;
+        compare(first.exitAnimation, null, "no exit animation made with the card");
+        mouseClick(shell.findByObjectName(first, "closeMouseArea"));
+        verify(first.exitAnimation && first.exitAnimation.running, "the card fades out");
+        tryVerify(function () { return RecentAppsController.recentApps.length === before - 1; }, shell.patience);
+        compare(RecentAppsController.recentApps.filter(function (app) { return app.id === id; }).length, 0);
+        tryVerify(function () { return tc.cards().length === 7 && tc.card(id) === null; }, shell.patience);
+        compare(tc.cardIds(), tc.recentIds(7));
+        tc.verifyFlow(7);
+    }
+
     // Once the last recent game goes the optimize button is made again, with its sweep, and the
     // cards' row goes.
     function test_5_theLastGameGoneBringsTheOptimizeButtonBack() {
