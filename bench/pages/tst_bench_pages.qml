@@ -53,6 +53,7 @@ TestCase {
     function firstFrames(source, name, data) {
         var times = [];
         times.cpu = [];
+        times.steps = { "act": [], "toPolish": [], "polish": [], "sync": [], "render": [], "swap": [] };
         for (var i = 0; i < 15; ++i) {
             shell.navigate("views/HomePage/HomePage", "HomePage");
             shell.waitForIdle();
@@ -64,8 +65,18 @@ TestCase {
             verify(frame.ms !== undefined, "a frame with the page");
             times.push(frame.ms);
             times.cpu.push(frame.cpu);
+            for (const step in times.steps)
+                times.steps[step].push(frame[step]);
         }
         return times;
+    }
+
+    // Where a first frame's time goes, each step's median: the navigation (the page made, the
+    // page before it destroyed), the wait for the frame and its polish, the scene's sync, its
+    // rendering and its presentation.
+    function stepFigures(prefix, times) {
+        for (const step in times.steps)
+            figure(prefix + "_" + step + "_median", median(times.steps[step]), "ms");
     }
 
     function test_1_connectionsPageFirstFrame() {
@@ -73,6 +84,7 @@ TestCase {
         figure("connections_first_frame_median", median(times), "ms");
         figure("connections_first_frame_max", Math.max.apply(null, times), "ms");
         figure("connections_first_frame_process_cpu_median", median(times.cpu), "ms");
+        tc.stepFigures("connections_first_frame", times);
     }
 
     function test_2_generalSettingsFirstFrame() {
@@ -80,6 +92,7 @@ TestCase {
         figure("general_settings_first_frame_median", median(times), "ms");
         figure("general_settings_first_frame_max", Math.max.apply(null, times), "ms");
         figure("general_settings_first_frame_process_cpu_median", median(times.cpu), "ms");
+        tc.stepFigures("general_settings_first_frame", times);
     }
 
     // The optimize button animates on a timer while no recent app exists: the frames it asks for
@@ -106,11 +119,14 @@ TestCase {
             RecentAppsController.addApp(games[i]);
         tryVerify(function () { return RecentAppsController.recentApps.length >= 10; }, 10000);
         const times = tc.firstFrames("views/ConnectionPage/ConnectionPage", "ConnectionPage");
+        // The bar makes its cards for the first frame that shows it, mostly the page's second.
+        shell.waitForPage("ConnectionPage");
         const repeater = shell.find("repeaterBar");
         figure("connections_seven_cards_shown", repeater ? repeater.count : 0, "cards");
         figure("connections_seven_cards_first_frame_median", median(times), "ms");
         figure("connections_seven_cards_first_frame_max", Math.max.apply(null, times), "ms");
         figure("connections_seven_cards_first_frame_process_cpu_median", median(times.cpu), "ms");
+        tc.stepFigures("connections_seven_cards_first_frame", times);
 
         const kb = [];
         for (let round = 0; round < 5; ++round) {

@@ -134,9 +134,11 @@ class FrameCosts : public QObject {
   // items once `ready()` held: `ready` is asked on the GUI thread just before each frame's scene
   // is synchronized to the render thread. A frame already on its way when the page came, shown a
   // moment later, is not the page's first: reading `ready()` when a frame is shown would count it.
-  // Returns {"ms", "cpu"} (the whole process's processor time over the same span, ms) and
-  // "earlier", the frames shown in between that were on their way before; or an empty map when
-  // no such frame came within `timeoutMs`.
+  // Returns {"ms", "cpu"} (the whole process's processor time over the same span, ms),
+  // "earlier", the frames shown in between that were on their way before, and the frame's steps
+  // in ms: "act" (the call itself), "toPolish" (from its end to the frame's animations done),
+  // "polish" (to the sync), "sync", "render" and "swap" (to the frame shown); or an empty map
+  // when no such frame came within `timeoutMs`.
   Q_INVOKABLE QVariantMap firstFrameWith(QObject* object, QJSValue act, QJSValue ready,
                                          int timeoutMs) {
     auto* window = qobject_cast<QQuickWindow*>(object);
@@ -148,20 +150,41 @@ class FrameCosts : public QObject {
       std::atomic<int64_t> shownNs{0};
       std::atomic<double> shownCpu{0};
       std::atomic<int> earlier{0};
+      // The steps of the counted frame: the GUI thread's animations done (polish follows), its
+      // scene's sync begun and done, and its rendering done, in ns of the steady clock.
+      std::atomic<int64_t> animatedNs{0};
+      std::atomic<int64_t> syncStartNs{0};
+      std::atomic<int64_t> syncedNs{0};
+      std::atomic<int64_t> renderedNs{0};
     };
     auto frame = std::make_shared<Frame>();
     QEventLoop loop;
     const auto animating = connect(
         window, &QQuickWindow::afterAnimating, &loop,
         [&ready, frame] {
-          if (frame->stage.load() == 0 && ready.call().toBool()) frame->stage.store(1);
+          if (frame->stage.load() == 0 && ready.call().toBool()) {
+            frame->animatedNs.store(steady_ns());
+            frame->stage.store(1);
+          }
+        },
+        Qt::DirectConnection);
+    const auto syncing = connect(
+        window, &QQuickWindow::beforeSynchronizing, window,
+        [frame] {
+          if (frame->stage.load() == 1) frame->syncStartNs.store(steady_ns());
         },
         Qt::DirectConnection);
     const auto synced = connect(
         window, &QQuickWindow::afterSynchronizing, window,
         [frame] {
           int expected = 1;
-          frame->stage.compare_exchange_strong(expected, 2);
+          if (frame->stage.compare_exchange_strong(expected, 2)) frame->syncedNs.store(steady_ns());
+        },
+        Qt::DirectConnection);
+    const auto rendered = connect(
+        window, &QQuickWindow::afterRendering, window,
+        [frame] {
+          if (frame->stage.load() == 2) frame->renderedNs.store(steady_ns());
         },
         Qt::DirectConnection);
     const auto swapped = connect(
@@ -178,6 +201,7 @@ class FrameCosts : public QObject {
     const double startCpu = process_cpu_ms();
     const int64_t startNs = steady_ns();
     act.call();
+    const int64_t actedNs = steady_ns();
     window->update();
     // The figure is the time the frame was shown, read on the render thread: how soon the loop
     // sees it does not change it.
@@ -190,12 +214,23 @@ class FrameCosts : public QObject {
     check.start();
     if (frame->stage.load() != 3) loop.exec();
     disconnect(animating);
+    disconnect(syncing);
     disconnect(synced);
+    disconnect(rendered);
     disconnect(swapped);
     if (frame->stage.load() != 3) return {};
-    return {{"ms", (frame->shownNs.load() - startNs) / 1e6},
+    const auto ms = [](int64_t from, int64_t to) { return (to - from) / 1e6; };
+    const int64_t syncStart = frame->syncStartNs.load();
+    const int64_t rendered_ns = frame->renderedNs.load();
+    return {{"ms", ms(startNs, frame->shownNs.load())},
             {"cpu", frame->shownCpu.load() - startCpu},
-            {"earlier", frame->earlier.load()}};
+            {"earlier", frame->earlier.load()},
+            {"act", ms(startNs, actedNs)},
+            {"toPolish", ms(actedNs, frame->animatedNs.load())},
+            {"polish", syncStart ? ms(frame->animatedNs.load(), syncStart) : -1.0},
+            {"sync", syncStart ? ms(syncStart, frame->syncedNs.load()) : -1.0},
+            {"render", rendered_ns ? ms(frame->syncedNs.load(), rendered_ns) : -1.0},
+            {"swap", rendered_ns ? ms(rendered_ns, frame->shownNs.load()) : -1.0}};
   }
 
   // The recording's lists, each a list of ms: "gui" and "render" without their first frame,

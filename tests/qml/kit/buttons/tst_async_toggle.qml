@@ -112,7 +112,7 @@ KitHarness {
             verify(control.checked);
             compare(control.isChecked, false, "isChecked is the owner's, not written");
             compare(changeSpy.count, 1);
-            verify(!handlerOf(control).visible, "no handler over a plain switch");
+            compare(handlerOf(control), null, "no handler made for a plain switch");
         }
 
         function test_plainDisableAutoToggleFollowsOwner() {

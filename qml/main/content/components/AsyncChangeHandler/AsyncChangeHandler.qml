@@ -13,6 +13,8 @@ import velquor
 MouseArea {
     id: handler
 
+    // The control it serves: its parent unless a holder between them (a loader) names it.
+    property Item owner: handler.parent
     property var controller
     property string propertyVar: ""
     property var modalRef
@@ -28,12 +30,12 @@ MouseArea {
     function handleDialogConfirmation() {
         timerHandler.start();
         handler.writePending = true;
-        handler.controller.asyncSetProperty(handler.propertyVar, !handler.parent.checked,
-                                            handler.parent);
+        handler.controller.asyncSetProperty(handler.propertyVar, !handler.owner.checked,
+                                            handler.owner);
     }
 
     objectName: "AsyncChangeHandler"
-    enabled: handler.parent instanceof Switch
+    enabled: handler.owner instanceof Switch
 
     onClicked: {
         loadIndicator.visible = false;
@@ -46,10 +48,10 @@ MouseArea {
     }
 
     Component.onCompleted: {
-        if (!handler.parent || handler.controller === null || handler.controller === undefined
+        if (!handler.owner || handler.controller === null || handler.controller === undefined
                 || handler.propertyVar === "")
             return;
-        const control = handler.parent;
+        const control = handler.owner;
         if (control instanceof Switch) {
             control.checked = Qt.binding(function() {
                 const value = handler.controller ? handler.controller[handler.propertyVar]

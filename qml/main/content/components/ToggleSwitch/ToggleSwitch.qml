@@ -21,7 +21,7 @@ Switch {
     property string confirmationSubMessage: ""
     property string confirmationRightButtonText: ""
 
-    readonly property bool _loading: asyncHandlerToggle.loading
+    readonly property bool _loading: !!asyncHandlerLoader.item && asyncHandlerLoader.item.loading
 
     signal change(string action, bool value)
 
@@ -88,18 +88,24 @@ Switch {
         }
     }
 
-    AsyncChangeHandler {
-        id: asyncHandlerToggle
+    // Made only in controller mode: a plain switch (a connection card's) has no use for the
+    // handler, which would be the biggest part of what the switch costs to make.
+    Loader {
+        id: asyncHandlerLoader
 
         anchors.fill: parent
-        controller: control.controller
-        propertyVar: control.propertyAsyncHandler
-        modalRef: control.confirmationMessage !== "" && confirmationLoader.item ? confirmationLoader.item.dialog
-                                                                                : null
-        visible: control.isAsync
-        onClicked: {
-            if (control.confirmationMessage === "")
-                control.change("", false);
+        active: control.isAsync
+
+        sourceComponent: AsyncChangeHandler {
+            owner: control
+            controller: control.controller
+            propertyVar: control.propertyAsyncHandler
+            modalRef: control.confirmationMessage !== "" && confirmationLoader.item ? confirmationLoader.item.dialog
+                                                                                    : null
+            onClicked: {
+                if (control.confirmationMessage === "")
+                    control.change("", false);
+            }
         }
     }
 
@@ -129,7 +135,8 @@ Switch {
                 closePolicy: Popup.NoAutoClose
                 onLeftButtonClicked: dialogConfirmation.close()
                 onRightButtonClicked: {
-                    asyncHandlerToggle.handleDialogConfirmation();
+                    if (asyncHandlerLoader.item)
+                        asyncHandlerLoader.item.handleDialogConfirmation();
                     control.change("", false);
                     dialogConfirmation.close();
                 }

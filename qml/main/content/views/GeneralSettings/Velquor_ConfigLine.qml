@@ -21,18 +21,32 @@ RowLayout {
     property bool isLastItem: false
     property bool restartComputer: false
 
-    readonly property var trackEvents: ({
-        "startAutomatically": TrackReasons.SETTINGS_AUTO_STARTUP_CONFIG,
-        "minimizeVelquor": TrackReasons.SETTINGS_MINIMIZE_TO_TRAY_CONFIG,
-        "displayNotification": TrackReasons.SETTINGS_ALERT_CONNECTION_CONFIG,
-        "serverUnavailableAlerts": TrackReasons.SETTINGS_ALERT_SERVER_CONFIG,
-        "realTimeOptimization": TrackReasons.SETTINGS_REALTIME_OPTIMIZATION_CONFIG,
-        "smartOptimization": TrackReasons.SETTINGS_SMART_OPTIMIZATION_CONFIG,
-        "allowDualRoutes": TrackReasons.SETTINGS_DUAL_ROUTES_CONFIG,
-        "hotkeyToStop": TrackReasons.SETTINGS_RESTART_SHORTCUT_CONFIG
-    })
-
     signal settingChanged(string key, bool value)
+
+    // The usage event of a change of setting `key`, or undefined for a setting without one; asked
+    // at a change only, so that a row makes no table of them.
+    function trackEventOf(key) {
+        switch (key) {
+        case "startAutomatically":
+            return TrackReasons.SETTINGS_AUTO_STARTUP_CONFIG;
+        case "minimizeVelquor":
+            return TrackReasons.SETTINGS_MINIMIZE_TO_TRAY_CONFIG;
+        case "displayNotification":
+            return TrackReasons.SETTINGS_ALERT_CONNECTION_CONFIG;
+        case "serverUnavailableAlerts":
+            return TrackReasons.SETTINGS_ALERT_SERVER_CONFIG;
+        case "realTimeOptimization":
+            return TrackReasons.SETTINGS_REALTIME_OPTIMIZATION_CONFIG;
+        case "smartOptimization":
+            return TrackReasons.SETTINGS_SMART_OPTIMIZATION_CONFIG;
+        case "allowDualRoutes":
+            return TrackReasons.SETTINGS_DUAL_ROUTES_CONFIG;
+        case "hotkeyToStop":
+            return TrackReasons.SETTINGS_RESTART_SHORTCUT_CONFIG;
+        default:
+            return undefined;
+        }
+    }
 
     objectName: "configLine_" + configLine.key
     spacing: 0
@@ -55,8 +69,9 @@ RowLayout {
         onCheckedChanged: {
             if (!toggleSwitch.__initialized)
                 return;
-            if (configLine.trackEvents.hasOwnProperty(configLine.key)) {
-                TrackManager.track(configLine.trackEvents[configLine.key], {
+            const event = configLine.trackEventOf(configLine.key);
+            if (event !== undefined) {
+                TrackManager.track(event, {
                     "is_enabled": toggleSwitch.isChecked ? "on" : "off"
                 });
             }

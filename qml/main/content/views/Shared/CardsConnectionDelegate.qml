@@ -19,12 +19,8 @@ Rectangle {
                                         ? String(listViewDelegate.modelData.name) : ""
     readonly property bool serverUnavailable: !!listViewDelegate.modelData
                                               && listViewDelegate.modelData.serverUnavailable === true
-    property var routeType: ({
-        "auto": qsTr("Automatic"),
-        "manual": qsTr("Manual"),
-        "community_server": qsTr("Community Server")
-    })
     property alias toggleSwitchChecked: toggleSwitchSetting.checked
+    property Animation exitAnimation: null
 
     signal closeButtonClicked()
     signal configureRoutesClicked(int appId)
@@ -32,8 +28,25 @@ Rectangle {
     signal toggleClicked()
     signal exitAnimationFinished()
 
+    // The exit animation is made when the card is removed: few cards ever are.
     function runExitAnimation() {
-        exitAnim.start();
+        if (!listViewDelegate.exitAnimation)
+            listViewDelegate.exitAnimation = exitAnimComponent.createObject(listViewDelegate);
+        listViewDelegate.exitAnimation.start();
+    }
+
+    // The label of a route selection, empty for one the card does not know.
+    function routeLabel(key) {
+        switch (key) {
+        case "auto":
+            return qsTr("Automatic");
+        case "manual":
+            return qsTr("Manual");
+        case "community_server":
+            return qsTr("Community Server");
+        default:
+            return "";
+        }
     }
 
     function settingUpRoutesGamePage(id) {
@@ -120,41 +133,23 @@ Rectangle {
                     Layout.leftMargin: 20
                     radius: 4
                     color: "transparent"
-                    clip: true
 
                     AppIcon {
                         id: gameImage
 
                         iconSource: listViewDelegate.modelData && listViewDelegate.modelData.icon
                                     ? listViewDelegate.modelData.icon : ""
-                        width: iconContainer.width * 0.85
-                        height: iconContainer.height
-                        anchors.centerIn: parent
-                        // Drawn by the effect below only.
-                        visible: false
-                    }
-
-                    // The icon cut to the container's corners of 6, straight from the icon's
-                    // texture and on the container's pixel grid as a layer of the container would
-                    // draw it: a layer with an opacity mask drew each card's icon and its mask
-                    // into textures of their own first, two render passes a card that the page's
-                    // first frame paid for in full.
-                    ShaderEffect {
-                        property var source: gameImage
-                        property size itemSize: Qt.size(width, height)
-                        // Where the image paints the icon: centred, its offset in the image rounded down to
-                        // whole pixels.
-                        property rect picture: Qt.rect(
-                            gameImage.x + Math.floor((gameImage.width - gameImage.paintedWidth) / 2),
-                            gameImage.y + Math.floor((gameImage.height - gameImage.paintedHeight) / 2),
-                            gameImage.paintedWidth, gameImage.paintedHeight)
-                        property real radius: Math.min(6, width / 2, height / 2)
-
-                        objectName: "iconPicture"
-                        anchors.fill: parent
-                        visible: gameImage.status === Image.Ready && gameImage.paintedWidth > 0
-                                 && gameImage.paintedHeight > 0
-                        fragmentShader: "qrc:/qt/qml/velquor/shaders/roundedicon.frag.qsb"
+                        // Where it stands in the container once laid out (50 x 60), from the
+                        // start: placed and sized after the container, the icon asked for its
+                        // picture whole and again at its size, and moved with each step of the
+                        // layout. It takes no pointer, so it makes no hover. Drawn as it is, with
+                        // no cut to the container's corners of 6: 3.75 px in from its sides, the
+                        // icon lies inside them (one as tall as the container but for the faint
+                        // edge of its corner pixels).
+                        x: (50 - width) / 2
+                        y: 0
+                        width: 50 * 0.85
+                        height: 60
                     }
 
                     MouseArea {
@@ -164,11 +159,8 @@ Rectangle {
                         anchors.fill: parent
                         hoverEnabled: true
                         enabled: true
+                        cursorShape: Qt.PointingHandCursor
                         onClicked: listViewDelegate.settingUpRoutesGamePage(listViewDelegate.model.id)
-
-                        HoverHandler {
-                            cursorShape: Qt.PointingHandCursor
-                        }
                     }
 
                     Loader {
@@ -210,11 +202,8 @@ Rectangle {
 
                     Text {
                         objectName: "routeLine"
-                        text: {
-                            const key = listViewDelegate.modelData ? listViewDelegate.modelData.routeSelection : undefined;
-                            return typeof key === "string" && listViewDelegate.routeType.hasOwnProperty(key)
-                                    ? listViewDelegate.routeType[key] : "";
-                        }
+                        text: listViewDelegate.routeLabel(listViewDelegate.modelData
+                                                          ? listViewDelegate.modelData.routeSelection : undefined)
                         textFormat: Text.PlainText
                         color: "#878D97"
                         font.family: "Ubuntu"
@@ -269,23 +258,25 @@ Rectangle {
         }
     }
 
-    SequentialAnimation {
-        id: exitAnim
+    Component {
+        id: exitAnimComponent
 
-        NumberAnimation {
-            target: listViewDelegate
-            property: "opacity"
-            to: 0
-            duration: 300
+        SequentialAnimation {
+            NumberAnimation {
+                target: listViewDelegate
+                property: "opacity"
+                to: 0
+                duration: 300
+            }
+
+            NumberAnimation {
+                target: listViewDelegate
+                property: "scale"
+                to: 0.9
+                duration: 300
+            }
+
+            onStopped: listViewDelegate.exitAnimationFinished()
         }
-
-        NumberAnimation {
-            target: listViewDelegate
-            property: "scale"
-            to: 0.9
-            duration: 300
-        }
-
-        onStopped: listViewDelegate.exitAnimationFinished()
     }
 }

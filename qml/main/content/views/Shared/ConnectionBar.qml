@@ -15,6 +15,11 @@ ColumnLayout {
     // False while the embedding page cannot show the bar (covered by a dimming cover, or
     // scrolled away): the optimize button's sweep then stops, and with it the frames it asks for.
     property bool optimizeSweep: true
+    // The cards are made for the first frame at which the bar stands in the window, before that
+    // frame is laid out: the page that brings the bar slides in from beside the window, its
+    // first frame mostly shows none of it, and the cards were most of what that frame waited
+    // for. A window that shows no frame (hidden in the tray) gets them a moment later.
+    property bool cardsWanted: false
 
     signal configureRoutesClicked(int appId)
     signal optimizeClicked()
@@ -22,63 +27,87 @@ ColumnLayout {
     objectName: "connectionBar"
     spacing: 0
 
-    RowLayout {
-        objectName: "connectionBarHeader"
-        visible: connectionColumnLayout.isHomePage
+    Connections {
+        target: connectionColumnLayout.Window.window
+        enabled: !connectionColumnLayout.cardsWanted
+
+        // The frame's animations have moved the page; its layout follows.
+        function onAfterAnimating() {
+            const window = connectionColumnLayout.Window.window;
+            const left = connectionColumnLayout.mapToItem(null, 0, 0).x;
+            if (left < window.width && left + connectionColumnLayout.width > 0)
+                connectionColumnLayout.cardsWanted = true;
+        }
+    }
+
+    Timer {
+        interval: 100
+        running: !connectionColumnLayout.cardsWanted
+        onTriggered: connectionColumnLayout.cardsWanted = true
+    }
+
+    // The header row shows on the home page only: made there alone.
+    Loader {
+        active: connectionColumnLayout.isHomePage
+        visible: active
         Layout.fillWidth: true
         Layout.bottomMargin: 24
 
-        Label {
-            text: qsTr("Connections")
-            color: "#E0E1E2"
-            font.family: "Ubuntu"
-            font.pixelSize: 24
-            font.weight: 600
-        }
+        sourceComponent: RowLayout {
+            objectName: "connectionBarHeader"
 
-        Item {
-            Layout.fillWidth: true
-        }
-
-        Button {
-            id: goToConnectionsButton
-
-            objectName: "goToConnectionsButton"
-            Layout.preferredHeight: 44
-            Layout.alignment: Qt.AlignVCenter
-            hoverEnabled: true
-            onClicked: pagesLoader.navigate("views/ConnectionPage/ConnectionPage", "ConnectionPage", null, true)
-
-            background: Rectangle {
-                radius: 6
-                color: goToConnectionsButton.hovered ? "#191D24" : "transparent"
+            Label {
+                text: qsTr("Connections")
+                color: "#E0E1E2"
+                font.family: "Ubuntu"
+                font.pixelSize: 24
+                font.weight: 600
             }
 
-            contentItem: RowLayout {
-                spacing: 8
-
-                Text {
-                    text: qsTr("Go to Connections")
-                    color: "#EBECED"
-                    font.pixelSize: 16
-                    font.weight: 600
-                    horizontalAlignment: Text.AlignLeft
-                    Layout.leftMargin: 6
-                }
-
-                Text {
-                    text: LayoutMirroring.enabled ? "\uf053" : "\uf054"
-                    font.family: main.fontAwesome
-                    color: "#EBECED"
-                    font.pixelSize: Math.max(16 * resizeAspectRatio, 12)
-                    horizontalAlignment: Text.AlignRight
-                    Layout.topMargin: 3
-                    Layout.rightMargin: 6
-                }
+            Item {
+                Layout.fillWidth: true
             }
 
-            HoverHandler {
-                cursorShape: Qt.PointingHandCursor
+            Button {
+                id: goToConnectionsButton
+
+                objectName: "goToConnectionsButton"
+                Layout.preferredHeight: 44
+                Layout.alignment: Qt.AlignVCenter
+                hoverEnabled: true
+                onClicked: pagesLoader.navigate("views/ConnectionPage/ConnectionPage", "ConnectionPage", null, true)
+
+                background: Rectangle {
+                    radius: 6
+                    color: goToConnectionsButton.hovered ? "#191D24" : "transparent"
+                }
+
+                contentItem: RowLayout {
+                    spacing: 8
+
+                    Text {
+                        text: qsTr("Go to Connections")
+                        color: "#EBECED"
+                        font.pixelSize: 16
+                        font.weight: 600
+                        horizontalAlignment: Text.AlignLeft
+                        Layout.leftMargin: 6
+                    }
+
+                    Text {
+                        text: LayoutMirroring.enabled ? "\uf053" : "\uf054"
+                        font.family: main.fontAwesome
+                        color: "#EBECED"
+                        font.pixelSize: Math.max(16 * resizeAspectRatio, 12)
+                        horizontalAlignment: Text.AlignRight
+                        Layout.topMargin: 3
+                        Layout.rightMargin: 6
+                    }
+                }
+
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
+                }
             }
         }
     }
@@ -204,7 +233,8 @@ ColumnLayout {
             }
 
             objectName: "repeaterBar"
-            model: RecentAppsController.recentApps.slice(0, main.resizeAspectRatio === 1 ? 7 : 5)
+            model: connectionColumnLayout.cardsWanted
+                   ? RecentAppsController.recentApps.slice(0, main.resizeAspectRatio === 1 ? 7 : 5) : []
 
             delegate: CardsConnectionDelegate {
                 id: card

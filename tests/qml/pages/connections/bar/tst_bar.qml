@@ -150,6 +150,34 @@ TestCase {
         tryVerify(function () { return tc.cards().length === 7; }, shell.patience, "seven again in the large window");
     }
 
+    // The page comes sliding in from beside the window: the cards are not made with the page
+    // but for the first frame at which the bar stands in the window, before that frame's
+    // layout, so that no frame shows the bar without them. Seen at each frame's step after its
+    // animations, where the bar makes them.
+    function test_3a_theCardsComeWithTheFirstFrameThatShowsTheBar() {
+        shell.navigate("views/HomePage/HomePage", "HomePage");
+        const frames = [];
+        const window = shell.main;
+        function onAnimated() {
+            const bar = shell.find("connectionBar");
+            frames.push({ "cards": tc.repeater().count, "left": bar.mapToItem(null, 0, 0).x });
+        }
+        shell.pagesLoader.navigate("views/ConnectionPage/ConnectionPage", "ConnectionPage");
+        compare(tc.repeater().count, 0, "no card made with the page");
+        // Connected after the bar's own handler, so each entry sees what that frame lays out.
+        window.afterAnimating.connect(onAnimated);
+        shell.waitForPage("ConnectionPage");
+        window.afterAnimating.disconnect(onAnimated);
+        verify(frames.length > 0);
+        for (let i = 0; i < frames.length; ++i) {
+            const inWindow = frames[i].left < window.width;
+            compare(frames[i].cards, inWindow ? 7 : 0,
+                    "frame " + i + ", the bar at " + frames[i].left + (inWindow ? ", in the window" : ", beside it"));
+        }
+        compare(tc.cardIds(), tc.recentIds(7));
+        tc.verifyFlow(7);
+    }
+
     // A game beyond the seventh has no card: its removal goes straight to the controller.
     function test_4_removingAGameWithoutACard() {
         const hidden = RecentAppsController.recentApps[8];
@@ -160,6 +188,22 @@ TestCase {
         compare(RecentAppsController.recentApps.filter(function (app) { return app.id === hidden.id; }).length, 0);
         compare(tc.cards().length, 7);
         compare(tc.cardIds(), tc.recentIds(7));
+    }
+
+    // A card's close mark fades its card out, with an exit animation made only then, and the
+    // game leaves the recent games when it has run; the bar then shows the next seven.
+    function test_4a_theCloseMarkFadesItsCardOutAndRemovesItsGame() {
+        const first = tc.cards()[0];
+        const id = first.appId;
+        const before = RecentAppsController.recentApps.length;
+        compare(first.exitAnimation, null, "no exit animation made with the card");
+        mouseClick(shell.findByObjectName(first, "closeMouseArea"));
+        verify(first.exitAnimation && first.exitAnimation.running, "the card fades out");
+        tryVerify(function () { return RecentAppsController.recentApps.length === before - 1; }, shell.patience);
+        compare(RecentAppsController.recentApps.filter(function (app) { return app.id === id; }).length, 0);
+        tryVerify(function () { return tc.cards().length === 7 && tc.card(id) === null; }, shell.patience);
+        compare(tc.cardIds(), tc.recentIds(7));
+        tc.verifyFlow(7);
     }
 
     // Once the last recent game goes the optimize button is made again, with its sweep, and the
