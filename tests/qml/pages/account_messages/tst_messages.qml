@@ -257,7 +257,9 @@ TestCase {
         shell.savePicture("inbox", name + "_blended_surface");
         home.layer.enabled = false;
         shell.savePicture("inbox", name + "_live");
-        home.layer.enabled = Qt.binding(function () { return home.covered; });
+        // The page's own condition again, which the assignment above replaced: covered, or
+        // sliding in.
+        home.layer.enabled = Qt.binding(function () { return home.covered || home.sliding; });
         core.visible = true;
         // Each compared where it is drawn: the drawer, the page. Blending rounds a premultiplied
         // picture by one step now and then.
