@@ -139,17 +139,17 @@ Rectangle {
 
                         iconSource: listViewDelegate.modelData && listViewDelegate.modelData.icon
                                     ? listViewDelegate.modelData.icon : ""
-                        // Where it stands in the container once laid out (50 x 60), from the
-                        // start: placed and sized after the container, the icon asked for its
+                        // Where it stands in the container once laid out (its preferred size),
+                        // from the start: placed and sized after the container, the icon asked for its
                         // picture whole and again at its size, and moved with each step of the
                         // layout. It takes no pointer, so it makes no hover. Drawn as it is, with
                         // no cut to the container's corners of 6: 3.75 px in from its sides, the
                         // icon lies inside them (one as tall as the container but for the faint
                         // edge of its corner pixels).
-                        x: (50 - width) / 2
+                        x: (iconContainer.Layout.preferredWidth - width) / 2
                         y: 0
-                        width: 50 * 0.85
-                        height: 60
+                        width: iconContainer.Layout.preferredWidth * 0.85
+                        height: iconContainer.Layout.preferredHeight
                     }
 
                     MouseArea {
