@@ -4,6 +4,7 @@ import Qt5Compat.GraphicalEffects
 import VelquorFrames
 import Velquor.Widgets
 import VelquorWidgetsTest
+import "../support/lookups.js" as Lookups
 
 // The widgets' effects draw as the graphical effects module's did, with the widgets' own shaders
 // only: the module loads a shader compiler, several MiB resident for the rest of the run, the first
@@ -131,15 +132,9 @@ Item {
 
         // Every picture under `item` loaded.
         function picturesReady(item) {
-            var pending = [item];
-            while (pending.length > 0) {
-                var next = pending.pop();
-                for (var i = 0; i < next.children.length; ++i)
-                    pending.push(next.children[i]);
-                if (next.status !== undefined && next.sourceSize !== undefined && next.status !== Image.Ready)
-                    return false;
-            }
-            return true;
+            return Lookups.itemsUnder(item).every(function (under) {
+                return under.status === undefined || under.sourceSize === undefined || under.status === Image.Ready;
+            });
         }
 
         // How many pixels of two grabs of one size differ by more than `tolerance` in a channel.
@@ -169,19 +164,6 @@ Item {
                 item.destroy();
             }
             return pictures;
-        }
-
-        function shadowShaders(item) {
-            var urls = [];
-            var pending = [item];
-            while (pending.length > 0) {
-                var next = pending.pop();
-                for (var i = 0; i < next.children.length; ++i)
-                    pending.push(next.children[i]);
-                if (next.fragmentShader !== undefined && next.fragmentShader.toString() !== "")
-                    urls.push(next.fragmentShader.toString());
-            }
-            return urls;
         }
 
         // The tooltip's shadow, a wide soft one, a sharp one with a spread, and round corners
@@ -222,10 +204,9 @@ Item {
         function test_effectsDrawWithTheWidgetsOwnShaders(row) {
             var item = createTemporaryObject(row.component, scene, row.properties);
             verify(item);
-            var urls = shadowShaders(item.children[0]);
+            var urls = Lookups.shadersUnder(item.children[0]);
             verify(urls.length > 0);
-            for (var i = 0; i < urls.length; ++i)
-                verify(urls[i].startsWith("qrc:/qt/qml/Velquor/Widgets/shaders/"), urls[i]);
+            urls.forEach(function (url) { verify(url.startsWith("qrc:/qt/qml/Velquor/Widgets/shaders/"), url); });
         }
     }
 }

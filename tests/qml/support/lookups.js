@@ -31,6 +31,32 @@ function collect(item, name, found, intoPopups) {
     return found;
 }
 
+// `item` and every item below it (its visual children, theirs and so on), in tree order.
+function itemsUnder(item) {
+    var found = [];
+    var pending = item ? [item] : [];
+    while (pending.length > 0) {
+        var next = pending.shift();
+        found.push(next);
+        for (var i = 0; i < next.children.length; ++i)
+            pending.push(next.children[i]);
+    }
+    return found;
+}
+
+// The shader files that `item` and the items below it draw with (fragment and vertex), as URLs.
+function shadersUnder(item) {
+    var urls = [];
+    itemsUnder(item).forEach(function (under) {
+        [under.fragmentShader, under.vertexShader].forEach(function (shader) {
+            var url = shader === undefined || shader === null ? "" : shader.toString();
+            if (url !== "")
+                urls.push(url);
+        });
+    });
+    return urls;
+}
+
 // Those of them that show.
 function visibleOnes(items) {
     var shown = [];

@@ -4,6 +4,7 @@ import Qt5Compat.GraphicalEffects
 import velquor
 import VelquorTest
 import "../../support"
+import "../../support/lookups.js" as Lookups
 
 // What the window draws: its rounded corners with and without the blurred copy, pages without a
 // background of their own over the window's, pages under the window's cover drawn from their
@@ -188,14 +189,10 @@ TestCase {
         shell.waitForIdle();
         var split = VelquorTest.windowImage(shell.main);
         var shaded = 0;
-        var pending = [loader.item];
-        while (pending.length > 0) {
-            var item = pending.pop();
-            for (var i = 0; i < item.children.length; ++i)
-                pending.push(item.children[i]);
+        Lookups.itemsUnder(loader.item).forEach(function (item) {
             if (item.visible && String(item.fragmentShader).endsWith("roundedcorners.frag.qsb"))
                 shaded += item.width * item.height;
-        }
+        });
         verify(shaded > 0, "the corners are cut by the corner shader");
         verify(shaded <= 2 * shell.main.radiusWindow * loader.width,
                shaded + " pixels through the corner shader, more than the corners' rows");
@@ -227,22 +224,9 @@ TestCase {
         var loader = shell.find("multiEffectLoader");
         shell.main.blur = true;
         tryVerify(function () { return loader.status === Loader.Ready; });
-        var effects = 0;
-        var pending = [loader.item];
-        while (pending.length > 0) {
-            var item = pending.pop();
-            for (var i = 0; i < item.children.length; ++i)
-                pending.push(item.children[i]);
-            var shaders = [item.fragmentShader, item.vertexShader];
-            for (var s = 0; s < shaders.length; ++s) {
-                var url = shaders[s] === undefined ? "" : shaders[s].toString();
-                if (url === "")
-                    continue;
-                ++effects;
-                verify(url.startsWith("qrc:/qt/qml/velquor/shaders/"), url);
-            }
-        }
-        verify(effects > 0, "the copy draws through shaders of its own");
+        var urls = Lookups.shadersUnder(loader.item);
+        verify(urls.length > 0, "the copy draws through shaders of its own");
+        urls.forEach(function (url) { verify(url.startsWith("qrc:/qt/qml/velquor/shaders/"), url); });
         shell.main.blur = false;
         shell.waitForIdle();
     }
