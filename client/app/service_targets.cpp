@@ -29,6 +29,7 @@ void apply_service_host_option(const CommandLineInterface& options) {
   PublicTargets targets = public_targets();
   targets.defaultServiceHost = QString::fromStdString(endpoint->first);
   targets.defaultServicePort = endpoint->second;
+  targets.firewallProbeHost = targets.defaultServiceHost;
   set_public_targets(targets);
 }
 

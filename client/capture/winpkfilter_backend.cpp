@@ -12,11 +12,9 @@
 #include "client/log/log.h"
 #include "client/netbase/packet_headers.h"
 #include "client/netenv/firewall_detector.h"
+#include "client/netenv/network_environment.h"
 
 namespace {
-
-// Where the firewall detector sends its probe; any well-known public host serves.
-constexpr char kFirewallProbeHost[] = "www.example.com";
 
 std::uint16_t to_host_order(std::uint16_t port) {
   return static_cast<std::uint16_t>((port >> 8) | (port << 8));
@@ -239,7 +237,7 @@ void WinpkFilterThread::post_firewall_detector(const std::shared_ptr<PacketDiver
         connect(detector, &FirewallDetector::firewall_detected, capture, [capture] {
           emit capture->specific_error_occurred(ProxyErrorCode::FirewallBlocked);
         });
-        detector->start(api, QString::fromLatin1(kFirewallProbeHost), 443, adapters);
+        detector->start(api, public_targets().firewallProbeHost, 443, adapters);
       },
       Qt::QueuedConnection);
 }

@@ -56,6 +56,10 @@ struct PublicTargets {
   // The scheme of the public-address lookup; tests whose peer has no certificate for the
   // address they reach it at use plain "http".
   QString lookupScheme = QStringLiteral("https");
+  // The host towards which the packet-filter capture's firewall test opens its socket, to learn
+  // the local address of the internet route; any well-known public host serves. A run pointed at
+  // a stand-in of the service uses the service's host, so that nothing is looked up outside it.
+  QString firewallProbeHost = QStringLiteral("www.example.com");
 };
 
 const PublicTargets& public_targets();

@@ -6,6 +6,7 @@
 
 #include "client/app/command_line.h"
 #include "client/app/velquor_app.h"
+#include "client/netenv/network_environment.h"
 #include "velquor_qml_plugin_imports.h"
 
 // The program's own application object, offscreen, with the user's folders moved into a
@@ -28,5 +29,10 @@ int main(int argc, char** argv) {
   CommandLineInterface options(1, programArgs);
   int appArgc = 1;
   VelquorApp app(appArgc, argv, options);
+  // The cores' captures on the simulated packet filter look up their firewall test's host: on
+  // the machine's own name, as a run pointed at a stand-in of the service does.
+  PublicTargets targets = public_targets();
+  targets.firewallProbeHost = QStringLiteral("localhost");
+  set_public_targets(targets);
   return RUN_ALL_TESTS();
 }

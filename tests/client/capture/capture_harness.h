@@ -13,6 +13,7 @@
 #include "client/apps/proxy_rule_parser.h"
 #include "client/capture/protocol_control_blocks.h"
 #include "client/capture/winpkfilter_thread.h"
+#include "client/netenv/network_environment.h"
 #include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_packet_divert.h"
 #include "client/platform/sim/sim_socket_tables.h"
@@ -46,6 +47,11 @@ class CaptureHarness {
   };
 
   CaptureHarness() {
+    // The firewall test looks its host up: on the machine's own name, as a run pointed at a
+    // stand-in of the service does.
+    PublicTargets targets = public_targets();
+    targets.firewallProbeHost = QStringLiteral("localhost");
+    set_public_targets(targets);
     tables->set_current_process_id(kOwnPid);
     tables->set_process(kGamePid, {"Game.exe", 1});
     tables->set_process(kOtherPid, {"other.exe", 2});
@@ -62,8 +68,9 @@ class CaptureHarness {
 
   // An app whose rule text is `rules`, enabled with a final server that can carry IPv6 or not.
   App* add_app(std::uint32_t id, const char* rules, bool enable = true, bool ipv6 = true) {
-    return add_app(id, parse_app_proxy_rules(libvelquor::AppID(id), QString::fromUtf8(rules),
-                                             datacenters, nullptr, &env),
+    return add_app(id,
+                   parse_app_proxy_rules(libvelquor::AppID(id), QString::fromUtf8(rules),
+                                         datacenters, nullptr, &env),
                    enable, ipv6);
   }
   App* add_app(std::uint32_t id, AppRules rules, bool enable = true, bool ipv6 = true) {
@@ -111,8 +118,8 @@ class CaptureHarness {
 
   // Makes the capture object (with `services` when given) and connects its signals.
   void create(std::optional<CaptureServices> given = std::nullopt) {
-    capture = std::make_shared<WinpkFilterThread>(driver, blocks,
-                                                  given ? std::move(*given) : services());
+    capture =
+        std::make_shared<WinpkFilterThread>(driver, blocks, given ? std::move(*given) : services());
     QObject::connect(
         capture.get(), &WinpkFilterThread::generic_error_occurred, capture.get(),
         [this](QString text) {
@@ -163,9 +170,12 @@ class CaptureHarness {
   void add_socket(std::uint8_t protocol, const std::string& local, std::uint16_t local_port,
                   const std::string& remote, std::uint16_t remote_port,
                   std::uint32_t pid = kGamePid) {
-    SocketRow row{boost::asio::ip::make_address(local), local_port,
-                  boost::asio::ip::make_address(remote), remote_port,
-                  protocol == 6 ? TcpRowState::established : TcpRowState::none, pid};
+    SocketRow row{boost::asio::ip::make_address(local),
+                  local_port,
+                  boost::asio::ip::make_address(remote),
+                  remote_port,
+                  protocol == 6 ? TcpRowState::established : TcpRowState::none,
+                  pid};
     if (protocol == 6) {
       tables->add_tcp(row);
     } else {
@@ -202,8 +212,8 @@ class CaptureHarness {
   static testframes::FrameSpec inbound(std::uint8_t protocol, const std::string& source,
                                        std::uint16_t source_port, const std::string& destination,
                                        std::uint16_t destination_port) {
-    testframes::FrameSpec spec = outbound(protocol, source, source_port, destination,
-                                          destination_port);
+    testframes::FrameSpec spec =
+        outbound(protocol, source, source_port, destination, destination_port);
     std::swap(spec.source_mac, spec.destination_mac);
     return spec;
   }
