@@ -65,20 +65,34 @@ function(vq_add_bench name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 endfunction()
 
-# vq_add_fuzzer(NAME SOURCES a.cpp LIBS lib1) — libFuzzer target, built by `make fuzz` with clang.
-# In the everyday build (VELQUOR_FUZZ off) the same sources are built with the normal compiler
-# and a plain main (fuzz/seed_run_main.cpp), and the ctest fuzz_seeds.NAME (label "fuzz") feeds
-# the target's seed folder through its entry point once: a target that stops building, or a seed
-# that crashes it, fails there.
+# vq_add_fuzzer(NAME [QT_APPLICATION] SOURCES a.cpp LIBS lib1) — libFuzzer target, built by
+# `make fuzz` with clang. In the everyday build (VELQUOR_FUZZ off) the same sources are built with
+# the normal compiler and a plain main (fuzz/seed_run_main.cpp), and the ctest fuzz_seeds.NAME
+# (label "fuzz") feeds the target's seed folder through its entry point once: a target that stops
+# building, or a seed that crashes it, fails there.
+# QT_APPLICATION: the target's code needs Qt's application object. Its main makes one on its stack,
+# as the program's does, and runs the inputs under it (fuzz/qt_application_main.cpp, or the seed
+# run's main): the object is never torn down by the exit handlers while Qt's threads still work.
 function(vq_add_fuzzer name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_APPLICATION" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
   if(VELQUOR_FUZZ)
-    add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    if(ARG_QT_APPLICATION)
+      execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.fuzzer_no_main-x86_64.a
+                      OUTPUT_VARIABLE fuzzer_no_main OUTPUT_STRIP_TRAILING_WHITESPACE)
+      target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz/qt_application_main.cpp)
+      target_link_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+      target_link_libraries(${name} PRIVATE ${fuzzer_no_main} Qt6::Core)
+    else()
+      target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    endif()
   else()
-    add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE vq_fuzz_seed_main)
+    if(ARG_QT_APPLICATION)
+      target_link_libraries(${name} PRIVATE vq_fuzz_seed_main_qt)
+    else()
+      target_link_libraries(${name} PRIVATE vq_fuzz_seed_main)
+    endif()
     add_dependencies(${name} fuzz_seeds)
     add_test(NAME fuzz_seeds.${name} COMMAND ${name} ${CMAKE_BINARY_DIR}/seeds/${name})
     set_tests_properties(fuzz_seeds.${name} PROPERTIES LABELS fuzz TIMEOUT 300)

@@ -15,6 +15,9 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
+#if defined(VQ_FUZZ_QT_APPLICATION)
+#include <QCoreApplication>
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -34,6 +37,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::sort(seeds.begin(), seeds.end());
+#if defined(VQ_FUZZ_QT_APPLICATION)
+  int qt_argc = 1;
+  QCoreApplication application(qt_argc, argv);
+#endif
   for (const fs::path& seed : seeds) {
     std::ifstream file(seed, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)),
@@ -48,10 +55,10 @@ int main(int argc, char** argv) {
   }
   std::printf("%zu seeds of %s run\n", seeds.size(), argv[1]);
   std::fflush(stdout);
-  // A target's Qt objects may still have a host lookup running in Qt's thread pool (the capture
-  // thread resolves its firewall probe's host), and Qt's global objects cannot be torn down
-  // under it: the run ends without the destructors of static objects, after the leak check of a
-  // sanitizer build, which would otherwise run at exit.
+  // A target's Qt objects may still have work running in Qt's thread pool (the capture thread
+  // resolves its firewall probe's host), and Qt's global objects cannot be torn down under it:
+  // the run ends without the destructors of static objects, after the leak check of a sanitizer
+  // build, which would otherwise run at exit.
 #if defined(__SANITIZE_ADDRESS__)
   __lsan_do_leak_check();
 #endif

@@ -1,7 +1,6 @@
 // Any bytes as the rows of the settings database's apps table: (id, property name, value) rows
 // read back into each app's stored choices. The input is a list of rows: a 4-byte id, a
 // length-prefixed name, a type byte (text, integer, blob or null) and a length-prefixed value.
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
@@ -16,13 +15,10 @@
 namespace {
 
 // A database of the fuzz run's own, in memory, made once (the driver is a plug-in: loading it
-// needs an application object). Both live until the process ends: the fuzzer leaves through
-// exit(), and destroying them there would run Qt's clean-up in the wrong order.
+// needs the application object of the target's main). It lives until the process ends: the
+// fuzzer leaves through exit(), and destroying it there would run Qt's clean-up in the wrong
+// order.
 Guarded<QSqlDatabase>& database() {
-  static int argc = 1;
-  static char name[] = "fuzz_apps_table_restore";
-  static char* argv[] = {name, nullptr};
-  static auto* application = new QCoreApplication(argc, argv);
   static auto* guarded = new Guarded<QSqlDatabase>();
   static const bool opened = [] {
     auto handle = guarded->lock();
@@ -30,7 +26,6 @@ Guarded<QSqlDatabase>& database() {
     handle->setDatabaseName(QStringLiteral(":memory:"));
     return handle->open();
   }();
-  (void)application;
   if (!opened) std::abort();
   return *guarded;
 }

@@ -33,10 +33,6 @@ std::unique_ptr<CaptureHarness> make_harness() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static int argc = 1;
-  static char name[] = "fuzz_capture_frames";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication application(argc, argv);
   static std::unique_ptr<CaptureHarness> harness;
   static unsigned runs = 0;
   // A fresh capture now and then, so that its tables stay small.

@@ -1,8 +1,6 @@
 // Any datagram as a DNS answer, through the tracker's sniffer (after a query with the same header
 // and question left) and through the redirection rules, in place and into a copy: nothing
 // crashes, nothing reads past the message, and with a copy the message itself stays unchanged.
-#include <QCoreApplication>
-
 #include <boost/asio/ip/address.hpp>
 
 #include <cstddef>
@@ -41,10 +39,6 @@ struct World {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static int argc = 1;
-  static char name[] = "fuzz_dns_messages";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication application(argc, argv);
   static World world;
 
   const ConnectionInfo flow(17, 50000, 53, boost::asio::ip::make_address("192.168.1.10"),

@@ -3,7 +3,6 @@
 // network scanner's history of speed tests (a new report is added to what was read).
 // The readers take the entries that are sound and drop the rest. (The cached banner list and the
 // inbox's cached messages are fuzzed with their replies, in fuzz/remote.)
-#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -26,10 +25,6 @@ namespace {
 // A settings store of the fuzz run's own in a temporary folder, made once; it lives until the
 // process ends, as the program's does.
 DiskStorage& storage() {
-  static int argc = 1;
-  static char name[] = "fuzz_settings_json";
-  static char* argv[] = {name, nullptr};
-  static auto* application = new QCoreApplication(argc, argv);
   static auto* folder = new QTemporaryDir();
   static auto* opened = [] {
     auto* store = new DiskStorage();
@@ -40,7 +35,6 @@ DiskStorage& storage() {
     }
     return store;
   }();
-  (void)application;
   return *opened;
 }
 

@@ -3,7 +3,6 @@
 // byte choosing them) and its exceptions, the in-memory configuration hive's file (every key and
 // value walked), and the DNS optimizer's record of the adapters' servers before its first switch
 // (restored onto two simulated adapters).
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -25,7 +24,6 @@
 namespace {
 
 struct Run {
-  QCoreApplication* application = nullptr;
   QTemporaryDir* folder = nullptr;
   DiskStorage* storage = nullptr;
 };
@@ -33,12 +31,8 @@ struct Run {
 // A settings store and a folder of the fuzz run's own, made once; they live until the process
 // ends, as the program's do.
 Run& run() {
-  static int argc = 1;
-  static char name[] = "fuzz_state_json";
-  static char* argv[] = {name, nullptr};
   static Run made = [] {
     Run r;
-    r.application = new QCoreApplication(argc, argv);
     r.folder = new QTemporaryDir();
     r.storage = new DiskStorage();
     QString error;
