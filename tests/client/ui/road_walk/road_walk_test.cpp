@@ -66,19 +66,29 @@ void fill(Road& road, const Shown& entry, const QString& words) {
   road.type(words);
 }
 
+// Clicks the first shown object that matches once it has stopped moving: a button of a page that
+// is still sliding in is listed where it will stand, and a click at that point before it gets
+// there lands beside it.
+bool click_settled(Road& road, const Match& match) {
+  const std::optional<Shown> shown = settled(road, match);
+  if (shown) road.click(*shown);
+  return shown.has_value();
+}
+
 // The onboarding's three pages, with one answer chosen on the last, up to the login form.
 void walk_onboarding(Road& road) {
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("OPTIMIZED")))) << road.describe().toStdString();
   EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("GAMEPLAY")), 5000));
   road.picture(QStringLiteral("onboarding"), QStringLiteral("1-first"));
-  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Next"))));
-  ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("NEXT LEVEL!"))));
+  ASSERT_TRUE(click_settled(road, exactly(QStringLiteral("Next"))));
+  ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("NEXT LEVEL!"))))
+      << road.describe().toStdString();
   road.picture(QStringLiteral("onboarding"), QStringLiteral("2-second"));
-  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Next"))));
+  ASSERT_TRUE(click_settled(road, exactly(QStringLiteral("Next"))));
   ASSERT_TRUE(road.waitFor(text(QStringLiteral("WHY DID YOU PICK US"))));
-  ASSERT_TRUE(road.clickOn(text(QStringLiteral("High ping, slow response"))));
+  ASSERT_TRUE(click_settled(road, text(QStringLiteral("High ping, slow response"))));
   road.picture(QStringLiteral("onboarding"), QStringLiteral("3-survey-answered"));
-  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Login"))));
+  ASSERT_TRUE(click_settled(road, exactly(QStringLiteral("Login"))));
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Forgot password?"))))
       << road.describe().toStdString();
 }
