@@ -119,6 +119,10 @@ TEST(ProcProcessMemoryTest, ReadsThisProcesssCounters) {
 }
 
 TEST(ProcProcessMemoryTest, ReleasingTheFreeHeapHandsItsPagesBackToTheSystem) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizer's allocator stands in for glibc's, whose free heap the release "
+                  "hands back";
+#endif
   // 48 MiB in blocks below the allocator's mmap threshold, touched, then all freed but the last,
   // which keeps the freed run from the heap's top: only a release inside the heap returns it.
   constexpr std::size_t kBlock = 16 * 1024;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "client/ui/gl_share_context.h"
+#include "tests/qml/keep_gl_driver.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ TEST(GlShareContext, WindowsDrawnAfterItsInstallShareWithIt) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  keep_gl_driver_loaded();
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }

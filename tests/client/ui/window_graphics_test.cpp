@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "client/ui/window_graphics.h"
+#include "tests/qml/keep_gl_driver.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ TEST(WindowGraphics, AWindowHiddenAfterDrawingHoldsNoneAndDrawsAgainWhenShown) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  keep_gl_driver_loaded();
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
