@@ -7,7 +7,8 @@ TEST_JOBS ?= $(shell scripts/default-test-jobs $(JOBS))
 CMAKE_FLAGS ?=
 GENERATOR := -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 
-.PHONY: all deps configure build test run package package-check asan tsan fuzz bench format clean
+.PHONY: all deps configure build test run package package-check asan asan-configure tsan \
+  tsan-configure fuzz bench format clean
 
 all: build
 
@@ -75,12 +76,17 @@ SANITIZER_CFLAGS = -O0 -g1
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=0 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizer-suppressions.txt:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-asan: deps
-	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELQUOR_SANITIZE=ON \
+# `make asan-configure` and `make tsan-configure` only configure their folders (ASAN_BUILD,
+# TSAN_BUILD): `make test` checks that both still configure and can make every target's inputs.
+ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
+asan-configure: deps
+	cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELQUOR_SANITIZE=ON \
 	  -DVELQUOR_BUILD_BENCH=OFF '-DCMAKE_C_FLAGS_DEBUG=$(SANITIZER_CFLAGS)' \
 	  '-DCMAKE_CXX_FLAGS_DEBUG=$(SANITIZER_CFLAGS)'
-	cmake --build build-asan -j $(JOBS)
-	cd build-asan && $(SANITIZER_ENV) $(CURDIR)/scripts/ctest-rerun --output-on-failure -j $(JOBS) \
+asan: asan-configure
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) $(CURDIR)/scripts/ctest-rerun --output-on-failure -j $(JOBS) \
 	  --timeout 1200
 
 # ThreadSanitizer over the library, the tools and the client areas that build without the program
@@ -90,12 +96,13 @@ asan: deps
 # with its reason.
 TSAN_LABEL ?= client
 TSAN_ENV = TSAN_OPTIONS=suppressions=$(CURDIR)/scripts/tsan-suppressions.txt:second_deadlock_stack=1:history_size=4
-tsan: deps
-	cmake -S . -B build-tsan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELQUOR_THREAD_SANITIZER=ON \
+tsan-configure: deps
+	cmake -S . -B $(TSAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELQUOR_THREAD_SANITIZER=ON \
 	  -DVELQUOR_BUILD_CLIENT=OFF -DVELQUOR_CLIENT_AREAS=ON -DVELQUOR_BUILD_BENCH=OFF \
 	  '-DCMAKE_C_FLAGS_DEBUG=$(SANITIZER_CFLAGS)' '-DCMAKE_CXX_FLAGS_DEBUG=$(SANITIZER_CFLAGS)'
-	cmake --build build-tsan -j $(JOBS)
-	cd build-tsan && $(TSAN_ENV) $(CURDIR)/scripts/ctest-rerun --output-on-failure -j $(TEST_JOBS) \
+tsan: tsan-configure
+	cmake --build $(TSAN_BUILD) -j $(JOBS)
+	cd $(TSAN_BUILD) && $(TSAN_ENV) $(CURDIR)/scripts/ctest-rerun --output-on-failure -j $(TEST_JOBS) \
 	  --timeout 1200 $(if $(TSAN_LABEL),-L '^$(TSAN_LABEL)$$')
 
 # libFuzzer targets (clang) and their seed folders. Every target runs over its seeds once;
@@ -118,4 +125,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) build-asan build-tsan build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) build-fuzz
