@@ -41,6 +41,9 @@ TEST_P(ServiceHostOption, PointsLookupsWithoutAnEndpointAtTheCommandLinesService
   service_host_port(nullptr, host, port);
   EXPECT_EQ(host, c.host.isEmpty() ? builtin_host : c.host);
   EXPECT_EQ(port, c.host.isEmpty() ? builtin_port : c.port);
+  // The packet-filter capture's firewall test opens its socket towards the same host.
+  EXPECT_EQ(public_targets().firewallProbeHost,
+            c.host.isEmpty() ? saved_.firewallProbeHost : c.host);
 }
 
 const ServiceHostCase kServiceHostCases[] = {
