@@ -29,10 +29,10 @@ int main(int argc, char** argv) {
   CommandLineInterface options(1, programArgs);
   int appArgc = 1;
   VelquorApp app(appArgc, argv, options);
-  // The cores' captures on the simulated packet filter look up their firewall test's host: on
-  // the machine's own name, as a run pointed at a stand-in of the service does.
+  // The cores' captures on the simulated packet filter open their firewall test's socket towards
+  // the loopback address: no lookup, nothing off the machine.
   PublicTargets targets = public_targets();
-  targets.firewallProbeHost = QStringLiteral("localhost");
+  targets.firewallProbeHost = QStringLiteral("127.0.0.1");
   set_public_targets(targets);
   return RUN_ALL_TESTS();
 }

@@ -47,10 +47,10 @@ class CaptureHarness {
   };
 
   CaptureHarness() {
-    // The firewall test looks its host up: on the machine's own name, as a run pointed at a
-    // stand-in of the service does.
+    // The firewall test opens its socket towards the loopback address: no lookup, nothing off
+    // the machine.
     PublicTargets targets = public_targets();
-    targets.firewallProbeHost = QStringLiteral("localhost");
+    targets.firewallProbeHost = QStringLiteral("127.0.0.1");
     set_public_targets(targets);
     tables->set_current_process_id(kOwnPid);
     tables->set_process(kGamePid, {"Game.exe", 1});
