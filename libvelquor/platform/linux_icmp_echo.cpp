@@ -1,6 +1,7 @@
 #include "libvelquor/platform/linux_icmp_echo.h"
 
 #include <arpa/inet.h>
+#include <linux/errqueue.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -37,6 +38,16 @@ int icmp_protocol(int family) {
 
 bool permission_error(int error) {
   return error == EACCES || error == EPERM || error == EPROTONOSUPPORT || error == ESOCKTNOSUPPORT;
+}
+
+// What an ICMP error report of `type` and `code` about an echo request says of the echo; empty for
+// a report that does not end it (a redirect, a source quench).
+std::optional<IcmpReplyStatus> error_report_status(bool v4, uint8_t type, uint8_t code) {
+  if (type == (v4 ? kUnreachableV4 : kUnreachableV6)) {
+    return code == 0 ? IcmpReplyStatus::destination_network_unreachable : IcmpReplyStatus::other;
+  }
+  if (type == (v4 ? kTimeExceededV4 : kTimeExceededV6)) return IcmpReplyStatus::ttl_expired;
+  return std::nullopt;
 }
 
 // Identifiers of raw-socket echoes: distinct per echo, so that concurrent pingers, which all see
@@ -129,11 +140,7 @@ std::optional<IcmpReplyStatus> match_icmp_reply(const uint8_t* data, std::size_t
       !quotes_echo_request(icmp, message->size, v4, filter.identifier, filter.sequence)) {
     return std::nullopt;
   }
-  if (type == (v4 ? kUnreachableV4 : kUnreachableV6)) {
-    return code == 0 ? IcmpReplyStatus::destination_network_unreachable : IcmpReplyStatus::other;
-  }
-  if (type == (v4 ? kTimeExceededV4 : kTimeExceededV6)) return IcmpReplyStatus::ttl_expired;
-  return std::nullopt;
+  return error_report_status(v4, type, code);
 }
 
 struct LinuxIcmpEcho::State : std::enable_shared_from_this<LinuxIcmpEcho::State> {
@@ -183,9 +190,21 @@ struct LinuxIcmpEcho::State : std::enable_shared_from_this<LinuxIcmpEcho::State>
     if (done) return;
     if (error == asio::error::operation_aborted) return;
     if (error) {
-      // A connected datagram socket reports ICMP errors about its request as socket errors.
+      // A datagram socket reports routers' errors about its request as a socket error, with the
+      // report itself on its error queue.
       IcmpEchoResult result;
       result.round_trip_ms = elapsed_ms();
+      bool reported = false;
+      if (const std::optional<IcmpReplyStatus> status = read_error_queue(reported)) {
+        result.has_reply = true;
+        result.status = *status;
+        complete(std::move(result));
+        return;
+      }
+      if (reported) {
+        start_receive();
+        return;
+      }
       if (error.value() == ENETUNREACH) {
         result.has_reply = true;
         result.status = IcmpReplyStatus::destination_network_unreachable;
@@ -211,6 +230,47 @@ struct LinuxIcmpEcho::State : std::enable_shared_from_this<LinuxIcmpEcho::State>
       return;
     }
     start_receive();
+  }
+
+  // The first report on the socket's error queue that ends this echo, if any; `reported` tells
+  // whether a router's report about the echo was there at all. Empties the queue.
+  std::optional<IcmpReplyStatus> read_error_queue(bool& reported) {
+    std::optional<IcmpReplyStatus> status;
+    if (raw) return status;
+    const int fd = socket.native_handle();
+    for (int round = 0; round < 64; ++round) {
+      std::array<uint8_t, kHeaderSize + kMaxPayload> quoted = {};
+      alignas(cmsghdr) std::array<uint8_t, 512> control = {};
+      iovec io = {quoted.data(), quoted.size()};
+      msghdr message = {};
+      message.msg_iov = &io;
+      message.msg_iovlen = 1;
+      message.msg_control = control.data();
+      message.msg_controllen = control.size();
+      const ssize_t size = ::recvmsg(fd, &message, MSG_ERRQUEUE | MSG_DONTWAIT);
+      if (size < 0) break;
+      // The queued message quotes a request of ours; only this echo's counts.
+      if (static_cast<std::size_t>(size) < kHeaderSize ||
+          read_be16(quoted.data() + 6) != sequence) {
+        continue;
+      }
+      for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
+           header = CMSG_NXTHDR(&message, header)) {
+        const bool is_error =
+            (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_RECVERR) ||
+            (header->cmsg_level == IPPROTO_IPV6 && header->cmsg_type == IPV6_RECVERR);
+        if (!is_error) continue;
+        sock_extended_err report;
+        std::memcpy(&report, CMSG_DATA(header), sizeof(report));
+        if (report.ee_origin != SO_EE_ORIGIN_ICMP && report.ee_origin != SO_EE_ORIGIN_ICMP6) {
+          continue;
+        }
+        reported = true;
+        if (!status)
+          status = error_report_status(family == AF_INET, report.ee_type, report.ee_code);
+      }
+    }
+    return status;
   }
 
   bool sender_is_target() const {
@@ -243,6 +303,16 @@ int LinuxIcmpEcho::open(uint8_t ip_version) {
   state->raw = opened.raw;
   state->unavailable = opened.unavailable;
   if (opened.fd >= 0) {
+    // Without it a datagram socket drops most routers' error reports about its request (network
+    // unreachable, time to live exceeded) and the echo ends as a time-out.
+    const int on = 1;
+    if (!opened.raw &&
+        ::setsockopt(opened.fd, family == AF_INET ? IPPROTO_IP : IPPROTO_IPV6,
+                     family == AF_INET ? IP_RECVERR : IPV6_RECVERR, &on, sizeof(on)) != 0) {
+      const int error = errno;
+      ::close(opened.fd);
+      return error;
+    }
     boost::system::error_code error;
     state->socket.assign(Protocol(family, icmp_protocol(family)), opened.fd, error);
     if (error) {
