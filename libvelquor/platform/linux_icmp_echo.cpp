@@ -1,7 +1,6 @@
 #include "libvelquor/platform/linux_icmp_echo.h"
 
 #include <arpa/inet.h>
-#include <linux/errqueue.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include <utility>
 
 #include "libvelquor/base/log.h"
+#include "libvelquor/platform/icmp_error_queue.h"
 #include "libvelquor/platform/icmp_message.h"
 
 namespace libvelquor {
@@ -233,43 +233,15 @@ struct LinuxIcmpEcho::State : std::enable_shared_from_this<LinuxIcmpEcho::State>
   }
 
   // The first report on the socket's error queue that ends this echo, if any; `reported` tells
-  // whether a router's report about the echo was there at all. Empties the queue.
+  // whether a router's report about the echo was there at all.
   std::optional<IcmpReplyStatus> read_error_queue(bool& reported) {
     std::optional<IcmpReplyStatus> status;
     if (raw) return status;
-    const int fd = socket.native_handle();
-    for (int round = 0; round < 64; ++round) {
-      std::array<uint8_t, kHeaderSize + kMaxPayload> quoted = {};
-      alignas(cmsghdr) std::array<uint8_t, 512> control = {};
-      iovec io = {quoted.data(), quoted.size()};
-      msghdr message = {};
-      message.msg_iov = &io;
-      message.msg_iovlen = 1;
-      message.msg_control = control.data();
-      message.msg_controllen = control.size();
-      const ssize_t size = ::recvmsg(fd, &message, MSG_ERRQUEUE | MSG_DONTWAIT);
-      if (size < 0) break;
-      // The queued message quotes a request of ours; only this echo's counts.
-      if (static_cast<std::size_t>(size) < kHeaderSize ||
-          read_be16(quoted.data() + 6) != sequence) {
-        continue;
-      }
-      for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
-           header = CMSG_NXTHDR(&message, header)) {
-        const bool is_error =
-            (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_RECVERR) ||
-            (header->cmsg_level == IPPROTO_IPV6 && header->cmsg_type == IPV6_RECVERR);
-        if (!is_error) continue;
-        sock_extended_err report;
-        std::memcpy(&report, CMSG_DATA(header), sizeof(report));
-        if (report.ee_origin != SO_EE_ORIGIN_ICMP && report.ee_origin != SO_EE_ORIGIN_ICMP6) {
-          continue;
-        }
-        reported = true;
-        if (!status)
-          status = error_report_status(family == AF_INET, report.ee_type, report.ee_code);
-      }
-    }
+    icmp::read_error_queue(socket.native_handle(), sequence, [&](const ErrorReport& report) {
+      reported = true;
+      status = error_report_status(family == AF_INET, report.type, report.code);
+      return status.has_value();
+    });
     return status;
   }
 
