@@ -601,9 +601,7 @@ class BenchEnvironment : public libvelquor::BridgePoolEnvironment {
  public:
   explicit BenchEnvironment(std::shared_ptr<asio::io_context> io) : io_(std::move(io)) {}
   std::shared_ptr<asio::io_context> get_io_context() const override { return io_; }
-  std::optional<libvelquor::CredentialsIv> get_bridge_credentials_iv() const override {
-    return kBenchIv;
-  }
+  libvelquor::CredentialsIv get_bridge_credentials_iv() const override { return kBenchIv; }
 
  private:
   std::shared_ptr<asio::io_context> io_;

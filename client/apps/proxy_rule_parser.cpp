@@ -505,11 +505,9 @@ class PortRange : public Expression {
         return ParseOutcome::Rejected;
       case 2:
         if (!number) return ParseOutcome::Rejected;
+        // Kept as written even when it runs high to low: such a range covers no port, and the
+        // rest of the rule still holds.
         last_ = read_port(token.text);
-        if (last_ < first_) {
-          fail_invalid("Port range is inverted: " + std::to_string(first_) + "-" +
-                       std::to_string(last_));
-        }
         state_ = 3;
         return ParseOutcome::Accepted;
       case 3:

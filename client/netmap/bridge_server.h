@@ -23,7 +23,7 @@ struct BridgeServerDescriptor {
   uint8_t continent = 0;
 };
 
-// The program's record of one bridge. Immutable once made.
+// The program's record of one bridge. Immutable once made, but for the routing control's value.
 struct BridgeServer {
   // Throws std::invalid_argument "No valid IP address assigned" for a descriptor without a usable
   // address.
@@ -36,4 +36,6 @@ struct BridgeServer {
   QString name;
   std::string country_code;
   uint8_t continent = 0;
+  // Eight bytes kept for the routing control's own use; 0 after construction.
+  uint64_t routing_control_value = 0;
 };

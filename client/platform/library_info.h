@@ -7,7 +7,7 @@ class LibraryInfo {
  public:
   virtual ~LibraryInfo() = default;
 
-  // The file version of the loaded library that holds `symbol`, one trailing ".0" removed;
-  // empty when it cannot be told.
+  // The file version of the loaded library that holds `symbol`, one trailing ".0" removed from a
+  // text of at least four characters; empty when it cannot be told.
   virtual std::string file_version(const void* symbol) = 0;
 };

@@ -130,13 +130,13 @@ class VELQUOR_API API : public BridgePoolEnvironment,
     if (log_enabled()) printf_debug_line("High UDP ports is %s", enabled ? "enabled" : "disabled");
   }
 
-  // The deployment's credentials IV of the bridges' setup requests; the program sets it from its
-  // configuration before any pool starts.
+  // The credentials IV of the bridges' setup requests: the protocol's own unless the program
+  // names another (a deployment whose bridges use one) before its pools start.
   void set_bridge_credentials_iv(const CredentialsIv& iv) {
     std::lock_guard<std::mutex> lock(bridge_credentials_iv_mutex);
     bridge_credentials_iv = iv;
   }
-  std::optional<CredentialsIv> get_bridge_credentials_iv() const override {
+  CredentialsIv get_bridge_credentials_iv() const override {
     std::lock_guard<std::mutex> lock(bridge_credentials_iv_mutex);
     return bridge_credentials_iv;
   }
@@ -212,7 +212,7 @@ class VELQUOR_API API : public BridgePoolEnvironment,
     std::atomic<uint32_t> counter{0};
   } bridge_pool_id_pool;
   mutable std::mutex bridge_credentials_iv_mutex;
-  std::optional<CredentialsIv> bridge_credentials_iv;
+  CredentialsIv bridge_credentials_iv = kBridgeCredentialsIv;
   std::shared_ptr<BackgroundPingSmartOptimizationFilter> background_ping_smart_optimization_filter;
 };
 

@@ -46,9 +46,12 @@ Error BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgeP
   const BufferView payload = fields.get(pp::field_id::payload);
   if (number != 0 && payload.size() != 0) {
     const uint64_t expected = downstream_order.next();
-    // A number far beyond what can be outstanding is a broken or hostile peer: acting on it would
-    // make loops and maps as large as the jump.
-    if (downstream_order.beyond_window(number)) {
+    // A TCP stream cannot hold data that far ahead of its gap: the peer is broken or hostile. A
+    // UDP flow's jump is a loss burst and goes on past it; only the counter's last number, which
+    // leaves no room for a next one, is refused.
+    const bool refused = is_original_conn_tcp() ? downstream_order.beyond_window(number)
+                                                : !DownstreamOrder::udp_number_usable(number);
+    if (refused) {
       log_error_fmt(
           "[BridgePool #{}] Packet {} from socket {} is beyond the receive window (expected {})",
           id.value(), number, address, expected);

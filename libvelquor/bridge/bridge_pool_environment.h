@@ -21,9 +21,14 @@ class BridgePoolSocket;
 class NetworkMap;
 struct OutboundPacket;
 
-// The 16-byte initialisation vector of the credentials block, shared by the library and the
-// bridges of one deployment.
+// The 16-byte initialisation vector of the credentials block.
 using CredentialsIv = std::array<uint8_t, 16>;
+
+// The credentials IV of the bridge protocol: a constant of the protocol that every bridge speaks
+// too, the same for every setup request. The program may name another for a deployment whose
+// bridges use one.
+inline constexpr CredentialsIv kBridgeCredentialsIv = {
+    0x5e, 0x0a, 0x7c, 0x3f, 0x91, 0xd2, 0x4b, 0x68, 0xa0, 0xf7, 0xe2, 0xc4, 0x1b, 0x9d, 0x35, 0x86};
 
 // What a bridge pool needs of the library object that created it: the I/O context its sockets run
 // on, the clock, the logged-in user, the current network map and applications, the settings it
@@ -41,8 +46,8 @@ class BridgePoolEnvironment {
   virtual const std::string& get_user_email() const { return empty_text(); }
   virtual const std::string& get_user_hwid() const { return empty_text(); }
   virtual const std::string& get_user_asn() const { return empty_text(); }
-  // The deployment's credentials IV; none configured: no pool can start.
-  virtual std::optional<CredentialsIv> get_bridge_credentials_iv() const { return std::nullopt; }
+  // The credentials IV of the setup requests.
+  virtual CredentialsIv get_bridge_credentials_iv() const { return kBridgeCredentialsIv; }
   // The map and applications of the current start; empty before a start.
   virtual std::shared_ptr<NetworkMap> get_nullable_network_map() const { return nullptr; }
   virtual std::shared_ptr<const AppMap> get_nullable_apps() const { return nullptr; }

@@ -158,17 +158,13 @@ Error BridgePool::start_pool(const uint8_t* data, std::size_t size) {
     if (email.empty() || hwid.empty()) {
       return and_log_error("Email or/and HardwareID is not specified", VELQUOR_E_NOT_ENOUGH_DATA);
     }
-    // The IV is a setting of the deployment, shared with its bridges; nothing is built in.
-    const std::optional<CredentialsIv> iv = env->get_bridge_credentials_iv();
-    if (!iv) {
-      return and_log_error("Bridge credentials IV is not configured", VELQUOR_E_NOT_ENOUGH_DATA);
-    }
+    const CredentialsIv iv = env->get_bridge_credentials_iv();
     Result<uint64_t> length =
         pp::write_credentials_block(credentials, email, hwid, env->get_user_asn());
     if (Error* error = std::get_if<Error>(&length)) {
       return and_log_error("Cannot write credentials", std::move(*error));
     }
-    if (!encrypt_credentials_in_place(credentials.data(), credentials.size(), alias, *iv)) {
+    if (!encrypt_credentials_in_place(credentials.data(), credentials.size(), alias, iv)) {
       return and_log_error("Cannot encrypt credentials", VELQUOR_E_UNDERLYING_LIBRARY);
     }
     written =

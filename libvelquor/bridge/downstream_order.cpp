@@ -31,18 +31,37 @@ DownstreamOrder::UdpArrival DownstreamOrder::arrive_udp(uint64_t number, TimePoi
   }
   if (number > next_) {
     std::erase_if(skipped_, [&](const auto& entry) {
-      return now - entry.second >= limits_.skipped_lifetime;
+      if (now - entry.second.noted < limits_.skipped_lifetime) return false;
+      skipped_numbers_ -= entry.second.last - entry.first + 1;
+      return true;
     });
-    // Callers refuse numbers beyond the window first, which bounds this loop.
-    for (uint64_t skipped = next_; skipped < number; ++skipped) skipped_[skipped] = now;
+    skipped_.emplace(next_, SkippedRun{number - 1, now});
+    skipped_numbers_ += number - next_;
+    forget_runs_beyond_window();
     next_ = number + 1;
     return UdpArrival::ahead;
   }
-  if (const auto found = skipped_.find(number); found != skipped_.end()) {
-    skipped_.erase(found);
-    return UdpArrival::late;
+  auto found = skipped_.upper_bound(number);
+  if (found == skipped_.begin()) return UdpArrival::duplicate;
+  --found;
+  const uint64_t first = found->first;
+  const SkippedRun run = found->second;
+  if (number > run.last) return UdpArrival::duplicate;
+  // The late number splits its run; the parts keep the run's age.
+  skipped_.erase(found);
+  if (first < number) skipped_.emplace(first, SkippedRun{number - 1, run.noted});
+  if (number < run.last) skipped_.emplace(number + 1, run);
+  --skipped_numbers_;
+  forget_runs_beyond_window();
+  return UdpArrival::late;
+}
+
+void DownstreamOrder::forget_runs_beyond_window() {
+  // The lowest runs are the oldest: a jump notes its run above every earlier one.
+  while (skipped_.size() > limits_.window) {
+    skipped_numbers_ -= skipped_.begin()->second.last - skipped_.begin()->first + 1;
+    skipped_.erase(skipped_.begin());
   }
-  return UdpArrival::duplicate;
 }
 
 }  // namespace libvelquor

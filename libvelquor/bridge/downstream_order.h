@@ -12,15 +12,18 @@ namespace libvelquor {
 
 // The order in which a pool hands the bridges' downstream data packets to the program. A TCP
 // stream is handed over by number without gaps: a packet ahead of a gap waits, within a byte
-// budget. A UDP flow is handed over at once, each number once: numbers skipped by a jump are
-// remembered for a while, so that a late one still passes and a copy of it does not. No I/O.
+// budget. A UDP flow is handed over at once, each number once, however far it jumps: the numbers
+// a jump skips are remembered for a while as one run, so that a late one still passes and a copy
+// of it does not. No I/O.
 class DownstreamOrder {
  public:
   using TimePoint = std::chrono::steady_clock::time_point;
   using Payload = std::shared_ptr<std::vector<uint8_t>>;
 
   struct Limits {
-    // Numbers further than this beyond the next expected one are refused.
+    // TCP: numbers further than this beyond the next expected one cannot wait (see
+    // beyond_window). UDP: at most this many runs of skipped numbers are remembered, the oldest
+    // forgotten first.
     uint64_t window = 4096;
     // TCP: bytes of waiting packets at most.
     std::size_t max_waiting_bytes = 16 * 1024 * 1024;
@@ -63,16 +66,29 @@ class DownstreamOrder {
   // The lowest waiting number (0: none waits).
   uint64_t first_waiting() const noexcept { return waiting_.empty() ? 0 : waiting_.begin()->first; }
 
-  // UDP; every arrival but a duplicate is handed over at once.
+  // UDP; every arrival but a duplicate is handed over at once. The counter's last number leaves
+  // no room for a next one: callers refuse it.
+  static constexpr bool udp_number_usable(uint64_t number) noexcept { return number != UINT64_MAX; }
   UdpArrival arrive_udp(uint64_t number, TimePoint now);
-  std::size_t skipped_count() const noexcept { return skipped_.size(); }
+  // Skipped numbers remembered, and the runs that hold them.
+  uint64_t skipped_count() const noexcept { return skipped_numbers_; }
+  std::size_t skipped_runs() const noexcept { return skipped_.size(); }
 
  private:
   Limits limits_;
   uint64_t next_ = 1;
   std::map<uint64_t, Payload> waiting_;
   std::size_t waiting_bytes_ = 0;
-  std::map<uint64_t, TimePoint> skipped_;
+  void forget_runs_beyond_window();
+
+  // A run of skipped numbers, first..last, noted together at one jump.
+  struct SkippedRun {
+    uint64_t last;
+    TimePoint noted;
+  };
+  // By first number: runs never overlap, and a later jump notes a run above every earlier one.
+  std::map<uint64_t, SkippedRun> skipped_;
+  uint64_t skipped_numbers_ = 0;
 };
 
 }  // namespace libvelquor

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "libvelquor/base/log.h"
+#include "libvelquor/platform/icmp_error_queue.h"
 #include "libvelquor/platform/icmp_message.h"
 
 namespace libvelquor {
@@ -37,6 +38,16 @@ int icmp_protocol(int family) {
 
 bool permission_error(int error) {
   return error == EACCES || error == EPERM || error == EPROTONOSUPPORT || error == ESOCKTNOSUPPORT;
+}
+
+// What an ICMP error report of `type` and `code` about an echo request says of the echo; empty for
+// a report that does not end it (a redirect, a source quench).
+std::optional<IcmpReplyStatus> error_report_status(bool v4, uint8_t type, uint8_t code) {
+  if (type == (v4 ? kUnreachableV4 : kUnreachableV6)) {
+    return code == 0 ? IcmpReplyStatus::destination_network_unreachable : IcmpReplyStatus::other;
+  }
+  if (type == (v4 ? kTimeExceededV4 : kTimeExceededV6)) return IcmpReplyStatus::ttl_expired;
+  return std::nullopt;
 }
 
 // Identifiers of raw-socket echoes: distinct per echo, so that concurrent pingers, which all see
@@ -129,11 +140,7 @@ std::optional<IcmpReplyStatus> match_icmp_reply(const uint8_t* data, std::size_t
       !quotes_echo_request(icmp, message->size, v4, filter.identifier, filter.sequence)) {
     return std::nullopt;
   }
-  if (type == (v4 ? kUnreachableV4 : kUnreachableV6)) {
-    return code == 0 ? IcmpReplyStatus::destination_network_unreachable : IcmpReplyStatus::other;
-  }
-  if (type == (v4 ? kTimeExceededV4 : kTimeExceededV6)) return IcmpReplyStatus::ttl_expired;
-  return std::nullopt;
+  return error_report_status(v4, type, code);
 }
 
 struct LinuxIcmpEcho::State : std::enable_shared_from_this<LinuxIcmpEcho::State> {
@@ -183,9 +190,21 @@ struct LinuxIcmpEcho::State : std::enable_shared_from_this<LinuxIcmpEcho::State>
     if (done) return;
     if (error == asio::error::operation_aborted) return;
     if (error) {
-      // A connected datagram socket reports ICMP errors about its request as socket errors.
+      // A datagram socket reports routers' errors about its request as a socket error, with the
+      // report itself on its error queue.
       IcmpEchoResult result;
       result.round_trip_ms = elapsed_ms();
+      bool reported = false;
+      if (const std::optional<IcmpReplyStatus> status = read_error_queue(reported)) {
+        result.has_reply = true;
+        result.status = *status;
+        complete(std::move(result));
+        return;
+      }
+      if (reported) {
+        start_receive();
+        return;
+      }
       if (error.value() == ENETUNREACH) {
         result.has_reply = true;
         result.status = IcmpReplyStatus::destination_network_unreachable;
@@ -211,6 +230,19 @@ struct LinuxIcmpEcho::State : std::enable_shared_from_this<LinuxIcmpEcho::State>
       return;
     }
     start_receive();
+  }
+
+  // The first report on the socket's error queue that ends this echo, if any; `reported` tells
+  // whether a router's report about the echo was there at all.
+  std::optional<IcmpReplyStatus> read_error_queue(bool& reported) {
+    std::optional<IcmpReplyStatus> status;
+    if (raw) return status;
+    icmp::read_error_queue(socket.native_handle(), sequence, [&](const ErrorReport& report) {
+      reported = true;
+      status = error_report_status(family == AF_INET, report.type, report.code);
+      return status.has_value();
+    });
+    return status;
   }
 
   bool sender_is_target() const {
@@ -243,6 +275,16 @@ int LinuxIcmpEcho::open(uint8_t ip_version) {
   state->raw = opened.raw;
   state->unavailable = opened.unavailable;
   if (opened.fd >= 0) {
+    // Without it a datagram socket drops most routers' error reports about its request (network
+    // unreachable, time to live exceeded) and the echo ends as a time-out.
+    const int on = 1;
+    if (!opened.raw &&
+        ::setsockopt(opened.fd, family == AF_INET ? IPPROTO_IP : IPPROTO_IPV6,
+                     family == AF_INET ? IP_RECVERR : IPV6_RECVERR, &on, sizeof(on)) != 0) {
+      const int error = errno;
+      ::close(opened.fd);
+      return error;
+    }
     boost::system::error_code error;
     state->socket.assign(Protocol(family, icmp_protocol(family)), opened.fd, error);
     if (error) {

@@ -5,6 +5,7 @@
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 
+#include <boost/numeric/conversion/cast.hpp>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -21,12 +22,15 @@ Result<RsaPublicKey> RsaPublicKey::from_pem(const void* pem, size_t size) {
 }
 
 RsaPublicKey::RsaPublicKey(const void* pem, size_t size) {
+  // The key reader takes a signed 32-bit length: a longer text fails the checked conversion.
+  static_cast<void>(boost::numeric_cast<int>(size));
   if (const Error error = load(pem, size)) throw std::runtime_error(error.c_str());
 }
 
 Error RsaPublicKey::load(const void* pem, size_t size) noexcept {
   if (size > static_cast<size_t>(std::numeric_limits<int>::max())) {
-    return Error::fixed(VELQUOR_E_OUT_OF_RANGE, "Public key is too long.");
+    // The text of the exception the constructor raises for it.
+    return Error::fixed(VELQUOR_E_NUMERIC_OVERFLOW, "bad numeric conversion: positive overflow");
   }
   Error error = Error::success();
   bio = BIO_new_mem_buf(pem, static_cast<int>(size));

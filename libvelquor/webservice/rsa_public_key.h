@@ -17,9 +17,10 @@ namespace libvelquor {
 class VELQUOR_API RsaPublicKey {
  public:
   // Reads a SubjectPublicKeyInfo PEM of `size` bytes, or gives the reason it cannot (codes
-  // BAD_PUBLIC_KEY, NOT_SUPPORTED, NO_MEMORY, OUT_OF_RANGE, UNDERLYING_LIBRARY).
+  // BAD_PUBLIC_KEY, NOT_SUPPORTED, NO_MEMORY, NUMERIC_OVERFLOW, UNDERLYING_LIBRARY).
   static Result<RsaPublicKey> from_pem(const void* pem, size_t size);
-  // The same for callers that construct: throws std::runtime_error with the reason.
+  // The same for callers that construct: throws std::runtime_error with the reason, and
+  // boost::numeric::positive_overflow for a size beyond the signed 32-bit range.
   RsaPublicKey(const void* pem, size_t size);
   RsaPublicKey(RsaPublicKey&& other) noexcept;
   RsaPublicKey& operator=(RsaPublicKey&& other) noexcept;

@@ -58,7 +58,7 @@ Error write_field(Sink& sink, uint32_t field_id, uint64_t value_length, const vo
   const uint8_t length_bytes = minimal_byte_count(value_length);
   const uint64_t field_size = 1u + id_bytes + length_bytes + value_length;
   if (area_length + field_size > kMaxFieldAreaLength) {
-    return Error::from_code(VELQUOR_E_MESSAGE_TOO_LONG);
+    return Error::fixed(VELQUOR_E_MESSAGE_TOO_LONG, "VELQUOR_MESSAGE_TOO_LONG");
   }
 
   const std::size_t prefix = old_size == 0 ? kFieldPacketHeaderSize : 0;

@@ -40,7 +40,7 @@ class PacketWriter {
 // unchanged:
 //   field ID above 0xFFFFFF            VELQUOR_E_INVALID_ARGUMENT "Bad FieldID"
 //   value length above 0xFFFFFF        VELQUOR_E_MESSAGE_TOO_LONG "Payload is too big"
-//   packet length above 0xFFFFFF       VELQUOR_E_MESSAGE_TOO_LONG (the code's text)
+//   packet length above 0xFFFFFF       VELQUOR_E_MESSAGE_TOO_LONG "VELQUOR_MESSAGE_TOO_LONG"
 //   borrowed memory out of room        VELQUOR_E_BUFFER_TOO_SMALL "The buffer does not own data"
 //   a buffer holding a partial header  VELQUOR_E_INCOMPLETE_PACKET "Packet header is incomplete"
 //   size overflow                      VELQUOR_E_NUMERIC_OVERFLOW "addition result too large"

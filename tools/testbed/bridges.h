@@ -19,7 +19,7 @@ namespace velquor_testbed {
 struct BridgesConfig {
   // How many bridges to run; 0: one per bridge of the catalogue.
   int count = 0;
-  // Shared with the library for the credentials block; none: every setup fails to decrypt.
+  // The credentials block's IV when a deployment names one; none: the protocol's own.
   std::optional<CredentialsIv> credentials_iv;
   uint64_t seed = 1;  // of bridge 0's fault RNG; bridge i uses seed + i
   // First ports; bridge i listens on port + i. 0: chosen by the system.

@@ -6,10 +6,10 @@
 #include <boost/asio/ssl/context.hpp>
 #include <boost/json.hpp>
 #include <boost/program_options.hpp>
-#include <future>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -71,7 +71,6 @@ void drop_capabilities(std::initializer_list<boost::asio::io_context*> threads) 
     dropped.get_future().get();
   }
 }
-
 
 constexpr const char* kUsage = R"(Usage: velquor-testbed --data FILE --ca-out FILE [options]
 
@@ -256,9 +255,9 @@ int main(int argc, char** argv) {
       "number of bridges; 0: one per bridge of the catalogue. Extra bridges are not in the "
       "catalogue; with fewer, only the first catalogue bridges get listeners")(
       "bridge-iv", po::value<std::string>(),
-      "bridges' credentials IV, 32 hex digits (default: bridge_credentials_iv of the data set)")(
-      "bridge-seed", po::value<std::string>()->default_value("1"),
-      "seed of the bridges' fault RNG (bridge i: seed + i)")(
+      "bridges' credentials IV, 32 hex digits (default: bridge_credentials_iv of the data set, "
+      "else the protocol's own)")("bridge-seed", po::value<std::string>()->default_value("1"),
+                                  "seed of the bridges' fault RNG (bridge i: seed + i)")(
       "bridge-tcp-port", po::value<int>()->default_value(0),
       "first bridge TCP port; bridge i listens on port + i; 0 picks free ports")(
       "bridge-udp-port", po::value<int>()->default_value(0),
@@ -342,8 +341,6 @@ int main(int argc, char** argv) {
       if (!bridges_config.credentials_iv) {
         throw std::runtime_error("the bridge credentials IV must be 32 hex digits");
       }
-    } else {
-      std::cerr << "velquor-testbed: no bridge credentials IV: setup requests will not decrypt\n";
     }
 
     const TlsMaterial tls = make_tls_material();

@@ -2,7 +2,6 @@
 #include "client/platform/socket_device.h"
 
 #include <arpa/inet.h>
-#include <linux/errqueue.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -18,6 +17,7 @@
 #include <cstring>
 #include <utility>
 
+#include "libvelquor/platform/icmp_error_queue.h"
 #include "libvelquor/platform/icmp_message.h"
 
 namespace {
@@ -227,36 +227,18 @@ void LinuxIcmpEchoChannel::onReadable() {
 }
 
 void LinuxIcmpEchoChannel::readErrorQueue() {
-  for (int round = 0; round < 64 && !done_; ++round) {
-    Received received;
-    msghdr& message = received.header;
-    const ssize_t size = receive(received, MSG_ERRQUEUE);
-    if (size < 0) return;
-    // The queued message is our own request; make sure it is this echo's.
-    if (static_cast<std::size_t>(size) < kHeaderSize ||
-        read_be16(buffer_.data() + 6) != sequence_) {
-      continue;
-    }
-    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
-         header = CMSG_NXTHDR(&message, header)) {
-      const bool is_error =
-          (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_RECVERR) ||
-          (header->cmsg_level == IPPROTO_IPV6 && header->cmsg_type == IPV6_RECVERR);
-      if (!is_error) continue;
-      const auto* error = reinterpret_cast<const sock_extended_err*>(CMSG_DATA(header));
-      if (error->ee_origin != SO_EE_ORIGIN_ICMP && error->ee_origin != SO_EE_ORIGIN_ICMP6) continue;
-      const std::optional<IcmpEchoStatus> status = error_status(ipv4_, error->ee_type);
-      if (!status) continue;
-      IcmpEchoReply reply;
-      reply.status = *status;
-      reply.round_trip_ms = elapsed();
-      reply.icmp_type = error->ee_type;
-      reply.icmp_code = error->ee_code;
-      reply.responder = from_sockaddr(SO_EE_OFFENDER(error));
-      complete(reply);
-      return;
-    }
-  }
+  read_error_queue(fd_, sequence_, [this](const ErrorReport& report) {
+    const std::optional<IcmpEchoStatus> status = error_status(ipv4_, report.type);
+    if (!status) return false;
+    IcmpEchoReply reply;
+    reply.status = *status;
+    reply.round_trip_ms = elapsed();
+    reply.icmp_type = report.type;
+    reply.icmp_code = report.code;
+    reply.responder = from_sockaddr(reinterpret_cast<const sockaddr*>(&report.offender));
+    complete(reply);
+    return true;
+  });
 }
 
 void LinuxIcmpEchoChannel::readMessages() {

@@ -9,7 +9,7 @@ std::string LinuxLibraryInfo::version_from_file_name(const std::string& file_nam
   const auto pos = file_name.find(".so.");
   if (pos == std::string::npos) return std::string();
   std::string text = file_name.substr(pos + 4);
-  if (text.size() > 2 && text.ends_with(".0")) text.resize(text.size() - 2);
+  if (text.size() >= 4 && text.ends_with(".0")) text.resize(text.size() - 2);
   return text;
 }
 

@@ -9,6 +9,6 @@ class LinuxLibraryInfo : public LibraryInfo {
   std::string file_version(const void* symbol) override;
 
   // The version part of a shared object's file name: what follows ".so.", one trailing ".0"
-  // removed; empty when the name carries none.
+  // removed from a text of at least four characters; empty when the name carries none.
   static std::string version_from_file_name(const std::string& file_name);
 };

@@ -146,6 +146,26 @@ TEST_F(AppFactoryTest, FailedAndRepeatedApps) {
   EXPECT_FALSE(second->proxy_rules());
 }
 
+// A range written high to low is kept as written and covers no port: the game is built, and the
+// rest of its rule still matches.
+TEST_F(AppFactoryTest, InvertedPortRangeKeepsTheGameAndMatchesNothing) {
+  const std::vector<AppDescriptor> apps = {
+      descriptor(1, "proxify udp { remote_port: 30-20, 27015; local_port: 9-8; }")};
+  AppFactory factory(data_for(apps), env);
+  App* app = factory.create_app(apps[0], &parent);
+  ASSERT_TRUE(app);
+  ASSERT_TRUE(app->proxy_rules());
+  EXPECT_EQ(describe_rules(*app->proxy_rules()), "proxify udp rport[30-20,27015-27015] lport[9-8]");
+  const ProxyRule& rule = *app->proxy_rules()->front();
+  ASSERT_EQ(rule.remote_ports.size(), 2u);
+  for (const uint16_t port : {0, 19, 20, 25, 30, 31, 65535}) {
+    EXPECT_FALSE(rule.remote_ports[0].contains(port)) << port;
+  }
+  EXPECT_TRUE(rule.remote_ports[1].contains(27015));
+  ASSERT_TRUE(rule.local_ports);
+  for (const uint16_t port : {8, 9}) EXPECT_FALSE(rule.local_ports->front().contains(port)) << port;
+}
+
 TEST_F(AppFactoryTest, ExceptionWhileBuildingGivesNoApp) {
   // A datacenter id that a region names while no table exists is logged, not thrown; an
   // exception can come from the environment, e.g. a network map that throws.

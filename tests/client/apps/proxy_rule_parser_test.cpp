@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParsedCase{"pass { local_port: 5000; remote_port: 1; remote_port: 2; local_port: 6-7; }",
                    "pass rport[1-1,2-2] lport[5000-5000,6-7]"},
         ParsedCase{"pass { remote_port: 80-80; }", "pass rport[80-80]"},
+        // Kept as written, high to low: such a range covers no port.
+        ParsedCase{"pass { remote_port: 30-20, 40-10 except 15; }", "pass rport[30-20,40-10!15]"},
         // Headers.
         ParsedCase{"proxify tcp via 2 tcp { }", "proxify tcp bridges(tcp2)"},
         ParsedCase{"proxify via 2 { }", "proxify"},
@@ -200,7 +202,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "Bad IP-range: 1.2.3.4/5/6"},
         FailedCase{"proxify { remote_port: 70000; }", kInvalid,
                    "Cannot convert port to 16-bit unsigned"},
-        FailedCase{"proxify { remote_port: 30-20; }", kInvalid, "Port range is inverted: 30-20"},
         FailedCase{"proxify { file: $nope; }", kRuntime, "Variable `$nope` is undefined"},
         FailedCase{"proxify { file: $1; }", kRuntime, "Variable `$` is undefined"},
         FailedCase{"logconnection { }", kInvalid, "Rule logconnection must have duration"},

@@ -47,8 +47,9 @@ TEST_F(VerifyProxyRuleFile, Reports) {
        "is not closed at the end of the text and was left out\r\n"},
       {"logconnection { }",
        "Error:\r\nRule logconnection must have duration (line 1, column 1)\r\n"},
-      {"pass {\n  remote_port: 20-10;\n}",
-       "Error:\r\nPort range is inverted: 20-10 (line 2, column 19)\r\n"},
+      {"pass {\n  remote_port: 20-10;\n}", "Success"},
+      {"pass {\n  remote_port: 70000;\n}",
+       "Error:\r\nCannot convert port to 16-bit unsigned (line 2, column 16)\r\n"},
       {"proxify { file: $x; }", "Error:\r\nVariable `$x` is undefined (line 1, column 17)\r\n"},
       {"\xff\xfe garbage", "Error:\r\nThe file is not UTF-8 text (line 1)\r\n"},
       // A rule that parses, with a name that is no UTF-8: the name would be read wrong.

@@ -32,6 +32,9 @@ TEST(BridgeServer, AddressesFromTheDescriptor) {
   EXPECT_EQ(both.addresses[1], make_address("2001:db8::5"));
   EXPECT_EQ(both.tcp_port, 443);
   EXPECT_EQ(both.name, QStringLiteral("Bridge"));
+  // The routing control's own eight bytes start at 0 and are its to set.
+  static_assert(sizeof(both.routing_control_value) == 8);
+  EXPECT_EQ(both.routing_control_value, 0u);
 
   descriptor.ipv4.version = 6;  // the wrong version in the IPv4 slot
   descriptor.ipv6.version = 0;

@@ -23,10 +23,17 @@ using namespace std::chrono_literals;
 
 TEST(LinuxLibraryInfoTest, VersionFromFileName) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"libvelquor.so.1.2.3", "1.2.3"}, {"libvelquor.so.1.2.0", "1.2"},
-      {"libvelquor.so.1.0.0", "1.0"},   {"libvelquor.so.1.0", "1"},
-      {"libvelquor.so.0", "0"},         {"libvelquor.so", ""},
-      {"libvelquor.so.", ""},           {"velquor.dll", ""}};
+      {"libvelquor.so.1.2.3", "1.2.3"},
+      {"libvelquor.so.1.2.0", "1.2"},
+      {"libvelquor.so.1.0.0", "1.0"},
+      {"libvelquor.so.1.2.3.10", "1.2.3.10"},
+      // A text shorter than four characters stays as it is.
+      {"libvelquor.so.1.0", "1.0"},
+      {"libvelquor.so.10.0", "10"},
+      {"libvelquor.so.0", "0"},
+      {"libvelquor.so", ""},
+      {"libvelquor.so.", ""},
+      {"velquor.dll", ""}};
   for (const auto& [file, version] : cases) {
     EXPECT_EQ(LinuxLibraryInfo::version_from_file_name(file), version) << file;
   }

@@ -382,8 +382,8 @@ std::vector<MalformedCase> malformed_cases() {
       {"UdpLengthBeyondPacket", BridgeProtocol::UDP, length_beyond, "incomplete or/and corrupted",
        false},
       {"UdpUnknownMessageType", BridgeProtocol::UDP, unknown_type, "", false},
-      {"UdpHugePacketNumber", BridgeProtocol::UDP, huge_number, "is beyond the receive window",
-       true},
+      {"UdpCounterExhausted", BridgeProtocol::UDP, data_packet(UINT64_MAX, "last"),
+       "is beyond the receive window", true},
   };
 }
 

@@ -258,6 +258,21 @@ TEST(PoolStartCredentials, BridgeWithAnotherIvRefusesTheToken) {
   EXPECT_FALSE(pool->is_closed());
 }
 
+// A program that names no IV, as one started from the desktop menu: the library's and the
+// bridge's own are the protocol's, and the bridge takes the setup.
+TEST(PoolStartCredentials, WithoutAnIvTheSetupSpeaksTheProtocolsOwn) {
+  HarnessOptions options;
+  options.iv.reset();
+  PoolHarness harness(options);
+  harness.add_bridge(1);
+  int code = -1;
+  auto pool = harness.start_pool(PoolArgs{}, "first", &code);
+  ASSERT_EQ(code, 0);
+  ASSERT_TRUE(harness.wait_accepted(pool, 1));
+  ASSERT_TRUE(harness.run_until([&] { return harness.events_of(pool).payload == "first"; }));
+  EXPECT_TRUE(harness.events_of(pool).rejections.empty());
+}
+
 // ---- failures of the start ----
 
 TEST_F(PoolStartTest, StartFailuresReturnTheirCodesWithoutSockets) {
@@ -279,15 +294,9 @@ TEST_F(PoolStartTest, StartFailuresReturnTheirCodesWithoutSockets) {
          harness.api->user_hwid.clear();
        },
        VELQUOR_E_NOT_ENOUGH_DATA, "] Email or/and HardwareID is not specified"},
-      {"no IV",
-       [&](PoolArgs&) {
-         harness.api->user_hwid = "HWID";
-         harness.api->bridge_credentials_iv.reset();
-       },
-       VELQUOR_E_NOT_ENOUGH_DATA, "] Bridge credentials IV is not configured"},
       {"no network map",
        [&](PoolArgs&) {
-         harness.api->set_bridge_credentials_iv(kTestIv);
+         harness.api->user_hwid = "HWID";
          harness.api->network_map.reset();
        },
        VELQUOR_E_NULL_POINTER, "] Reference to the network map is undefined or expired."},

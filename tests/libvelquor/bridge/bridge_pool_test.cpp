@@ -349,6 +349,30 @@ TEST_F(BridgePoolTest, UdpMissingNumbersExpire) {
   EXPECT_EQ(events_.payloads, (std::vector<std::string>{"3", "5", "4"}));
 }
 
+// A loss burst longer than the receive window (a few seconds of a high-rate game) is a jump in
+// the numbers, not a fault: the flow goes on past it on the same socket, and a number lost in the
+// burst that still arrives is handed over once.
+TEST_F(BridgePoolTest, UdpFlowGoesOnAfterALossBurstLongerThanTheWindow) {
+  for (const BridgeProtocol transport : {BridgeProtocol::UDP, BridgeProtocol::TCP}) {
+    SCOPED_TRACE(transport == BridgeProtocol::UDP ? "UDP socket" : "TCP socket");
+    reset_pool();
+    make_pool(4, {transport});
+    for (uint64_t number : {1, 6000, 6001, 3, 6000, 3, 7}) {
+      bridge().send(data_packet(number, std::to_string(number)));
+    }
+    ASSERT_TRUE(pump([&] { return bridge().of(pp::message_code::confirmation).size() == 7; }));
+    EXPECT_EQ(events_.payloads, (std::vector<std::string>{"1", "6000", "6001", "3", "7"}));
+    EXPECT_EQ(events_.count("Received duplicate packet"), 2u);
+    env_->clock += 1s;
+    pool_->process_timer_tick(env_->clock);
+    settle();
+    EXPECT_FALSE(sockets_[0]->has_flag(BridgePoolSocket::kFailed));
+    EXPECT_FALSE(sockets_[0]->has_flag(BridgePoolSocket::kClosed));
+    EXPECT_FALSE(pool_->is_closed());
+    EXPECT_EQ(pool_->get_next_downstream_number(), 6002u);
+  }
+}
+
 // The far end sends every downstream packet through every socket of the pool: whatever socket a
 // number comes through first, and whatever happens to its hand-over, the program gets it once.
 bool g_fail_next_handover = false;
@@ -646,16 +670,41 @@ TEST_F(BridgePoolTest, UnreadableErrorMessageOverUdpEndsTheSocketsReading) {
   }
 }
 
-TEST_F(BridgePoolTest, HugePacketNumberOverUdpClosesSocket) {
-  make_pool(4, {BridgeProtocol::UDP});
-  bridge().send({0x09, 0x09});  // not a packet: logged and dropped, the socket keeps receiving
-  bridge().send(data_packet(1, "1"));
-  ASSERT_TRUE(pump([&] { return events_.payloads.size() == 1; }));
-  EXPECT_TRUE(events_.logged("is incomplete or/and corrupted"));
-  bridge().send(data_packet(uint64_t{1} << 40, "x"));
-  ASSERT_TRUE(pump([&] { return sockets_[0]->has_flag(BridgePoolSocket::kClosed); }));
-  EXPECT_TRUE(sockets_[0]->has_flag(BridgePoolSocket::kFailed));
-  EXPECT_EQ(events_.payloads.size(), 1u);
+// A UDP flow goes on past any jump, with the numbers it skipped remembered in bounded room; only
+// the counter's last number, which leaves no room for a next one, is refused.
+TEST_F(BridgePoolTest, HugePacketNumberOverUdp) {
+  const struct {
+    const char* name;
+    uint64_t number;
+    bool refused;
+  } cases[] = {
+      {"2^40", uint64_t{1} << 40, false},
+      {"the counter's last number", UINT64_MAX, true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    reset_pool();
+    make_pool(4, {BridgeProtocol::UDP});
+    bridge().send({0x09, 0x09});  // not a packet: logged and dropped, the socket keeps receiving
+    bridge().send(data_packet(1, "1"));
+    ASSERT_TRUE(pump([&] { return events_.payloads.size() == 1; }));
+    EXPECT_TRUE(events_.logged("is incomplete or/and corrupted"));
+    bridge().send(data_packet(test.number, "x"));
+    if (test.refused) {
+      ASSERT_TRUE(pump([&] { return sockets_[0]->has_flag(BridgePoolSocket::kClosed); }));
+      EXPECT_TRUE(sockets_[0]->has_flag(BridgePoolSocket::kFailed));
+      EXPECT_TRUE(events_.logged("is beyond the receive window"));
+      EXPECT_EQ(events_.payloads, (std::vector<std::string>{"1"}));
+      continue;
+    }
+    bridge().send(data_packet(test.number + 1, "y"));
+    bridge().send(data_packet(2, "2"));  // skipped by the jump, still remembered
+    bridge().send(data_packet(test.number, "x"));
+    ASSERT_TRUE(pump([&] { return bridge().of(pp::message_code::confirmation).size() == 5; }));
+    EXPECT_EQ(events_.payloads, (std::vector<std::string>{"1", "x", "y", "2"}));
+    EXPECT_FALSE(sockets_[0]->has_flag(BridgePoolSocket::kFailed));
+    EXPECT_EQ(pool_->get_next_downstream_number(), test.number + 2);
+  }
 }
 
 TEST_F(BridgePoolTest, ErrorMessageIsLogged) {

@@ -144,6 +144,16 @@ TEST(DownstreamOrder, UdpHandsOverEachNumberOnce) {
         {8, 5001ms, UdpArrival::ahead, 9, 3},
         {2, 5001ms, UdpArrival::duplicate, 9, 3},
         {5, 5001ms, UdpArrival::late, 9, 2}}},
+      {"a jump beyond the window, late ones from both ends of it",
+       {{1, 0ms, UdpArrival::next, 2, 0},
+        {6000, 0ms, UdpArrival::ahead, 6001, 5998},
+        {6001, 0ms, UdpArrival::next, 6002, 5998},
+        {3, 0ms, UdpArrival::late, 6002, 5997},
+        {5999, 0ms, UdpArrival::late, 6002, 5996},
+        {3, 0ms, UdpArrival::duplicate, 6002, 5996},
+        {6000, 0ms, UdpArrival::duplicate, 6002, 5996}}},
+      {"the counter's far end",
+       {{UINT64_MAX - 1, 0ms, UdpArrival::ahead, UINT64_MAX, UINT64_MAX - 2}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,6 +164,36 @@ TEST(DownstreamOrder, UdpHandsOverEachNumberOnce) {
       EXPECT_EQ(order.next(), step.next);
       EXPECT_EQ(order.skipped_count(), step.skipped);
     }
+  }
+}
+
+// The window bounds the room the skipped numbers take, not the jumps: at most that many runs of
+// them are remembered, the oldest forgotten first, whether a jump or a late number that splits a
+// run makes the one too many.
+TEST(DownstreamOrder, UdpRemembersAtMostWindowRunsOfSkippedNumbers) {
+  const auto now = DownstreamOrder::TimePoint{} + 100s;
+  struct Step {
+    uint64_t number;
+    UdpArrival arrival;
+    std::size_t runs;
+    uint64_t skipped;
+  };
+  const Step steps[] = {
+      {3, UdpArrival::ahead, 1, 2},       // 1-2
+      {1000, UdpArrival::ahead, 2, 998},  // 1-2, 4-999
+      {500, UdpArrival::late, 2, 995},    // 1-2 forgotten: 4-499, 501-999
+      {1, UdpArrival::duplicate, 2, 995},
+      {2000, UdpArrival::ahead, 2, 1498},  // 501-999, 1001-1999
+      {4, UdpArrival::duplicate, 2, 1498},
+      {501, UdpArrival::late, 2, 1497},
+      {1999, UdpArrival::late, 2, 1496},
+  };
+  DownstreamOrder order({.window = 2});
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.number);
+    EXPECT_EQ(order.arrive_udp(step.number, now), step.arrival);
+    EXPECT_EQ(order.skipped_runs(), step.runs);
+    EXPECT_EQ(order.skipped_count(), step.skipped);
   }
 }
 

@@ -133,7 +133,7 @@ TEST(PacketBufferWriter, FieldLimits) {
                  "Payload is too big");
   // A value of 0xFFFFFF bytes is a valid field but no longer fits the packet's 24-bit length.
   expect_refused(writer.add_field_header(1, 0xFFFFFF), VELQUOR_E_MESSAGE_TOO_LONG,
-                 "Message is too long");
+                 "VELQUOR_MESSAGE_TOO_LONG");
   // Refused fields leave nothing behind, not even the packet header.
   EXPECT_EQ(writer.size(), 0u);
 
@@ -147,11 +147,12 @@ TEST(PacketBufferWriter, PacketLengthLimitIsExact) {
   // descriptor + 1 ID byte + 3 length bytes = 5; 4 + 5 + value must stay <= 0xFFFFFF.
   const uint64_t fits = 0xFFFFFF - 4 - 5;
   expect_refused(writer.add_field_header(2, fits + 1), VELQUOR_E_MESSAGE_TOO_LONG,
-                 "Message is too long");
+                 "VELQUOR_MESSAGE_TOO_LONG");
   EXPECT_EQ(written(writer), "01 04 00 00 05 01 01 09");
   writer.add_field_header(2, fits);
   EXPECT_EQ(to_hex(writer.data(), 4), "01 FF FF FF");
-  expect_refused(writer.add_uint_field(0, 0), VELQUOR_E_MESSAGE_TOO_LONG, "Message is too long");
+  expect_refused(writer.add_uint_field(0, 0), VELQUOR_E_MESSAGE_TOO_LONG,
+                 "VELQUOR_MESSAGE_TOO_LONG");
 }
 
 TEST(PacketBufferWriter, BorrowedWriterCannotGrow) {
@@ -230,7 +231,7 @@ TEST(PacketWriter, EmptyBufferGetsHeaderAndLimits) {
   expect_refused(writer.add_field_header(1, 0x1000000), VELQUOR_E_MESSAGE_TOO_LONG,
                  "Payload is too big");
   expect_refused(writer.add_field_header(1, 0xFFFFFF), VELQUOR_E_MESSAGE_TOO_LONG,
-                 "Message is too long");
+                 "VELQUOR_MESSAGE_TOO_LONG");
   EXPECT_TRUE(bytes.empty());
   writer.add_uint_field(1, 1);
   EXPECT_EQ(to_hex(bytes.data(), bytes.size()), "01 04 00 00 05 01 01 01");

@@ -425,6 +425,7 @@ struct HarnessOptions {
   std::string email = "player@example.com";
   std::string hwid = "HWID-0123456789";
   std::string asn = "AS64500";
+  // None: neither the library nor the bridge peers are given one (each speaks the protocol's).
   std::optional<CredentialsIv> iv = kTestIv;
   std::string fs_alias = "fs-test-alias";
   velquor_testbed::BridgePeerConfig peer_config{};
@@ -554,7 +555,7 @@ class PoolHarness {
       peer = peers_.at(bridge_options.peer_of);
     } else {
       velquor_testbed::BridgePeerConfig config = options_.peer_config;
-      config.credentials_iv = options_.iv.value_or(CredentialsIv{});
+      if (options_.iv) config.credentials_iv = *options_.iv;
       if (options_.bridge_keep_alive) config.keep_alive_interval = *options_.bridge_keep_alive;
       if (bridge_options.high_udp_port) config.extra_udp_ports = {0};
       peer = std::make_shared<velquor_testbed::BridgePeer>(peer_io_, config);

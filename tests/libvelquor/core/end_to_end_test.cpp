@@ -10,10 +10,15 @@
 #include <boost/asio/write.hpp>
 #include <boost/json.hpp>
 
+#include <unistd.h>
+
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -46,18 +51,33 @@ struct Received {
 };
 Received* g_received = nullptr;
 
-// The credentials IV of the testbed's data set: a deployment setting shared with its bridges.
-libvelquor::CredentialsIv data_set_iv() {
-  std::ifstream file(TestbedProcess::default_data_path());
-  std::stringstream text;
-  text << file.rdbuf();
-  const std::string hex(boost::json::parse(text.str()).as_object().at("bridge_credentials_iv").as_string());
-  libvelquor::CredentialsIv iv{};
-  for (std::size_t i = 0; i < iv.size(); ++i) {
-    iv[i] = static_cast<uint8_t>(std::stoul(hex.substr(2 * i, 2), nullptr, 16));
+// The testbed's data set without its credentials IV: the testbed's bridges then speak the
+// protocol's own, as the library does when the program names none.
+class DataSetWithoutIv {
+ public:
+  DataSetWithoutIv() {
+    std::ifstream file(TestbedProcess::default_data_path());
+    std::stringstream text;
+    text << file.rdbuf();
+    boost::json::object data = boost::json::parse(text.str()).as_object();
+    EXPECT_EQ(data.erase("bridge_credentials_iv"), 1u);
+    char pattern[] = "/tmp/vq-e2e-data-XXXXXX";
+    const char* folder = mkdtemp(pattern);
+    if (folder == nullptr) throw std::runtime_error("no temporary folder for the data set");
+    folder_ = folder;
+    path_ = folder_ + "/data.json";
+    std::ofstream(path_) << boost::json::serialize(data);
   }
-  return iv;
-}
+  ~DataSetWithoutIv() {
+    std::remove(path_.c_str());
+    rmdir(folder_.c_str());
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string folder_;
+  std::string path_;
+};
 
 // Loopback echo peers: the destinations the testbed's bridges open for the pools.
 class EchoPeers {
@@ -89,23 +109,24 @@ class EchoPeers {
   }
   void echo(std::shared_ptr<asio::ip::tcp::socket> socket,
             std::shared_ptr<std::array<char, 4096>> buffer) {
-    socket->async_read_some(asio::buffer(*buffer), [=, this](boost::system::error_code error,
-                                                       std::size_t size) {
-      if (error) return;
-      asio::async_write(*socket, asio::buffer(buffer->data(), size),
-                        [=, this](boost::system::error_code e, std::size_t) {
-                          if (!e) echo(socket, buffer);
-                        });
-    });
+    socket->async_read_some(
+        asio::buffer(*buffer), [=, this](boost::system::error_code error, std::size_t size) {
+          if (error) return;
+          asio::async_write(*socket, asio::buffer(buffer->data(), size),
+                            [=, this](boost::system::error_code e, std::size_t) {
+                              if (!e) echo(socket, buffer);
+                            });
+        });
   }
   void receive() {
-    udp_socket_.async_receive_from(
-        asio::buffer(udp_buffer_), udp_sender_, [this](boost::system::error_code error, std::size_t size) {
-          if (error) return;
-          boost::system::error_code ignored;
-          udp_socket_.send_to(asio::buffer(udp_buffer_.data(), size), udp_sender_, 0, ignored);
-          receive();
-        });
+    udp_socket_.async_receive_from(asio::buffer(udp_buffer_), udp_sender_,
+                                   [this](boost::system::error_code error, std::size_t size) {
+                                     if (error) return;
+                                     boost::system::error_code ignored;
+                                     udp_socket_.send_to(asio::buffer(udp_buffer_.data(), size),
+                                                         udp_sender_, 0, ignored);
+                                     receive();
+                                   });
   }
 
   asio::ip::tcp::acceptor tcp_acceptor_;
@@ -115,15 +136,18 @@ class EchoPeers {
   asio::ip::udp::endpoint udp_sender_;
 };
 
+// Neither side is given a credentials IV: the library's and the testbed's own are the protocol's.
 TEST(EndToEnd, StartRouteThroughTheTestbedsBridgesAndStop) {
-  TestbedProcess testbed;
+  const DataSetWithoutIv data_set;
+  TestbedProcess::Options testbed_options;
+  testbed_options.data_path = data_set.path();
+  TestbedProcess testbed(testbed_options);
   ASSERT_EQ(testbed.bridge_tcp_ports().size(), 3u);
   auto context = std::make_shared<asio::io_context>();
   EchoPeers echo(*context);
 
   // Start: log in with the data set's demo account and build the network map.
   auto api = API::create(context);
-  api->set_bridge_credentials_iv(data_set_iv());
   const char* hosts[] = {"localhost"};
   const uint16_t ports[] = {testbed.https_ports().front()};
   api->web_service->set_endpoints_threadsafe(hosts, ports, 1);
@@ -143,11 +167,10 @@ TEST(EndToEnd, StartRouteThroughTheTestbedsBridgesAndStop) {
   ping_done = -1;
   libvelquor::PingRoutesOptions ping;
   ping.on_done = [](int code, const libvelquor::VELQUOR_PING_RATE_LIMIT_DETECTOR_STATISTIC*,
-                     VELQUOR_USER_DATA) {
-    ping_done = code;
-  };
+                    VELQUOR_USER_DATA) { ping_done = code; };
   ASSERT_FALSE(map->ping_routes(ping));
-  ASSERT_TRUE(run_until(*context, [] { return ping_done >= 0; }, std::chrono::seconds(60)));
+  ASSERT_TRUE(run_until(
+      *context, [] { return ping_done >= 0; }, std::chrono::seconds(60)));
   EXPECT_EQ(ping_done, 0);
 
   // Route one UDP and one TCP flow of the demo game over two UDP bridges and one TCP bridge.
@@ -191,10 +214,13 @@ TEST(EndToEnd, StartRouteThroughTheTestbedsBridgesAndStop) {
 
   const uint32_t udp_id = udp_pool->get_id().value();
   const uint32_t tcp_id = tcp_pool->get_id().value();
-  EXPECT_TRUE(run_until(*context, [&] {
-    return received.payload[udp_id].size() >= datagram.size() &&
-           received.payload[tcp_id].size() >= stream.size();
-  }, std::chrono::seconds(30)));
+  EXPECT_TRUE(run_until(
+      *context,
+      [&] {
+        return received.payload[udp_id].size() >= datagram.size() &&
+               received.payload[tcp_id].size() >= stream.size();
+      },
+      std::chrono::seconds(30)));
   // Two UDP bridges carry the datagram; the program gets it once.
   EXPECT_EQ(received.payload[udp_id], datagram);
   EXPECT_EQ(received.payload[tcp_id], stream);
@@ -202,9 +228,9 @@ TEST(EndToEnd, StartRouteThroughTheTestbedsBridgesAndStop) {
   // More payload on the open flows.
   const std::string more = "and back again";
   ASSERT_EQ(tcp_pool->send_payload(reinterpret_cast<const uint8_t*>(more.data()), more.size()), 0);
-  EXPECT_TRUE(run_until(*context, [&] {
-    return received.payload[tcp_id].size() >= stream.size() + more.size();
-  }, std::chrono::seconds(30)));
+  EXPECT_TRUE(run_until(
+      *context, [&] { return received.payload[tcp_id].size() >= stream.size() + more.size(); },
+      std::chrono::seconds(30)));
   EXPECT_EQ(received.payload[tcp_id], stream + more);
 
   udp_pool->close("Test ends");
@@ -217,7 +243,8 @@ TEST(EndToEnd, StartRouteThroughTheTestbedsBridgesAndStop) {
   api->stop();
   echo.close();
   // Every loop lets go of the API once it has seen the stop; pools gave their ids back.
-  EXPECT_TRUE(run_until(*context, [&] { return api.use_count() == 1; }, std::chrono::seconds(20)));
+  EXPECT_TRUE(run_until(
+      *context, [&] { return api.use_count() == 1; }, std::chrono::seconds(20)));
   {
     std::lock_guard<std::mutex> lock(api->bridge_pool_id_pool.mutex);
     EXPECT_TRUE(api->bridge_pool_id_pool.in_use.empty());

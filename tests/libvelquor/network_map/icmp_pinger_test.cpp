@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include "libvelquor/platform/linux_icmp_echo.h"
 #include "libvelquor/platform/scripted_icmp_echo.h"
 #include "tests/libvelquor/network_map/log_capture.h"
+#include "tests/support/netns_gtest.h"
+#include "tests/support/test_netns.h"
 
 namespace libvelquor {
 namespace {
@@ -211,6 +214,83 @@ TEST(IcmpPingerLoopbackTest, KernelAnswersLoopbackEcho) {
   EXPECT_EQ(outcomes[0].code, 0);
   EXPECT_GE(outcomes[0].round_trip, 0);
   EXPECT_LT(outcomes[0].round_trip, 1000);
+}
+
+// The user's program may open ICMP datagram sockets, not raw ones.
+int refuse_raw_sockets(int domain, int type, int protocol) {
+  if ((type & SOCK_RAW) == SOCK_RAW) {
+    errno = EPERM;
+    return -1;
+  }
+  return ::socket(domain, type, protocol);
+}
+
+// A host behind a router, and a second router behind that one, each in a namespace of the test's
+// own. The first router answers echoes towards a network it has no route to with "network
+// unreachable"; echoes towards 10.98.0.0/16 circle between the two routers until their time to
+// live runs out. The pinger reports what the routers answered with the answer's time (a time-out
+// reports 1000), as a user's program sees it: through an ICMP datagram socket.
+TEST(IcmpPingerRouterTest, RouterAnswersReachTheCallerWithTheirTime) {
+  VQ_NEED_NETWORK_NAMESPACES();
+  std::string error;
+  const auto host = testns::Namespace::create(error);
+  ASSERT_TRUE(host) << error;
+  const auto router = testns::Namespace::create(error);
+  ASSERT_TRUE(router) << error;
+  const auto far_router = testns::Namespace::create(error);
+  ASSERT_TRUE(far_router) << error;
+  ASSERT_TRUE(testns::add_veth_pair(*host, "vqhost", *router, "vqrouter", error)) << error;
+  ASSERT_TRUE(testns::add_veth_pair(*router, "vqnear", *far_router, "vqfar", error)) << error;
+  ASSERT_TRUE(host->add_address("vqhost", "10.77.13.2/24", error)) << error;
+  ASSERT_TRUE(router->add_address("vqrouter", "10.77.13.1/24", error)) << error;
+  ASSERT_TRUE(router->add_address("vqnear", "10.77.14.1/24", error)) << error;
+  ASSERT_TRUE(far_router->add_address("vqfar", "10.77.14.2/24", error)) << error;
+  ASSERT_TRUE(host->add_default_route("10.77.13.1", error)) << error;
+  ASSERT_TRUE(far_router->add_default_route("10.77.14.1", error)) << error;
+  ASSERT_TRUE(testns::run_command(
+      *router, {"/usr/sbin/ip", "route", "add", "10.98.0.0/16", "via", "10.77.14.2"}));
+  for (const testns::Namespace* ns : {router.get(), far_router.get()}) {
+    ASSERT_TRUE(testns::run_command(*ns, {"/usr/sbin/sysctl", "-qw", "net.ipv4.ip_forward=1"}));
+  }
+  ASSERT_TRUE(testns::run_command(
+      *host, {"/usr/sbin/sysctl", "-qw", "net.ipv4.ping_group_range=0 2147483647"}));
+
+  IcmpSocketProvider provider(&refuse_raw_sockets);
+  set_icmp_echo_factory([&](boost::asio::io_context& io_context) {
+    return std::make_unique<LinuxIcmpEcho>(io_context, provider);
+  });
+  struct Case {
+    const char* name;
+    uint32_t target;
+    int code;
+  };
+  const Case cases[] = {
+      {"no route at the router", 0x0A630001, 49},  // 10.99.0.1
+      {"routed in a circle", 0x0A620001, 13},      // 10.98.0.1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Outcome> outcomes;
+    int started = -1;
+    host->run([&] {
+      boost::asio::io_context io_context;
+      auto pinger = std::make_shared<IcmpPinger>(io_context);
+      started = pinger
+                    ->send_echo(pinger, std::make_shared<NetworkInterface>(), ipv4_target(c.target),
+                                [&](const Error& outcome, Ping round_trip) {
+                                  outcomes.push_back({outcome.code(), round_trip});
+                                })
+                    .code();
+      pinger.reset();
+      io_context.run();
+    });
+    ASSERT_EQ(started, 0);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].code, c.code);
+    EXPECT_GE(outcomes[0].round_trip, 0);
+    EXPECT_LT(outcomes[0].round_trip, 1000);
+  }
+  set_icmp_echo_factory(nullptr);
 }
 
 }  // namespace

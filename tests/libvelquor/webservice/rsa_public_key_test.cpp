@@ -4,7 +4,9 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
+#include <boost/numeric/conversion/cast.hpp>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -120,7 +122,25 @@ TEST_F(RsaPublicKeyTest, ReadingGivesTheKeyOrTheReasonWithItsCode) {
   const libvelquor::Result<RsaPublicKey> too_long =
       RsaPublicKey::from_pem(rsa_pem_->data(), std::size_t{1} << 31);
   ASSERT_TRUE(libvelquor::has_error(too_long));
-  EXPECT_EQ(std::get<libvelquor::Error>(too_long).code(), VELQUOR_E_OUT_OF_RANGE);
+  EXPECT_EQ(std::get<libvelquor::Error>(too_long).code(), VELQUOR_E_NUMERIC_OVERFLOW);
+  EXPECT_EQ(std::get<libvelquor::Error>(too_long).view(),
+            "bad numeric conversion: positive overflow");
+}
+
+// A text longer than the key reader's signed 32-bit length fails the checked conversion of its
+// size, before anything is read or made.
+TEST_F(RsaPublicKeyTest, TextBeyondTheReadersLengthFailsItsSizeConversion) {
+  for (const std::size_t size : {std::size_t{1} << 31, std::numeric_limits<std::size_t>::max()}) {
+    SCOPED_TRACE(size);
+    try {
+      RsaPublicKey key(rsa_pem_->data(), size);
+      ADD_FAILURE() << "no exception";
+    } catch (const boost::numeric::positive_overflow& e) {
+      EXPECT_STREQ(e.what(), "bad numeric conversion: positive overflow");
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "another exception: " << e.what();
+    }
+  }
 }
 
 TEST_F(RsaPublicKeyTest, MovedFromKeyHoldsNothing) {

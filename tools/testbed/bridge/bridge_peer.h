@@ -44,9 +44,8 @@ struct DestinationMapEntry {
 std::optional<DestinationMapEntry> parse_destination_map_entry(const std::string& text);
 
 struct BridgePeerConfig {
-  // The 16-byte IV the service shares with the library for the credentials block (a setting of
-  // the deployment, never built in).
-  CredentialsIv credentials_iv{};
+  // The 16-byte IV of the credentials block: the protocol's own unless a deployment names another.
+  CredentialsIv credentials_iv = bridge_codec::kProtocolCredentialsIv;
   // Bridge 0's ports, unless `bridge_ports` names them. 0: chosen by the system.
   uint16_t tcp_port = 0;
   uint16_t udp_port = 0;

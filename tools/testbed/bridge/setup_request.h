@@ -12,11 +12,16 @@
 
 // The connection-setup request as a bridge reads it: the plain fields, and the credentials block
 // decrypted with AES-256-CBC (key: the final server's alias, cut or zero-padded to 32 bytes; IV:
-// the 16 bytes the service shares with the library, given by the caller).
+// 16 bytes given by the caller, as a rule the protocol's own below).
 namespace velquor_testbed::bridge_codec {
 
 using SessionGid = std::array<uint8_t, 16>;
 using CredentialsIv = std::array<uint8_t, 16>;
+
+// The credentials IV of the bridge protocol, a constant that the client library speaks too; a data
+// set or the command line may name another.
+inline constexpr CredentialsIv kProtocolCredentialsIv = {
+    0x5e, 0x0a, 0x7c, 0x3f, 0x91, 0xd2, 0x4b, 0x68, 0xa0, 0xf7, 0xe2, 0xc4, 0x1b, 0x9d, 0x35, 0x86};
 
 inline constexpr uint32_t kSetupRequestMessage = 3;
 inline constexpr uint8_t kFlagOriginalUdp = 0x01;
