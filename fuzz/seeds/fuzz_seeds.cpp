@@ -620,7 +620,8 @@ std::vector<FuzzSeed> make_fuzz_seeds(const std::string& demo_data_path) {
 std::vector<FuzzDeclaration> declared_fuzz_targets(const std::string& fuzz_folder) {
   namespace fs = std::filesystem;
   std::vector<FuzzDeclaration> declared;
-  const std::regex declaration(R"(vq_add_fuzzer\(\s*([A-Za-z0-9_]+)\s+SOURCES\s+([^\s)]+))");
+  const std::regex declaration(
+      R"(vq_add_fuzzer\(\s*([A-Za-z0-9_]+)\s+(?:QT_APPLICATION\s+)?SOURCES\s+([^\s)]+))");
   for (const auto& entry : fs::recursive_directory_iterator(fuzz_folder)) {
     if (entry.path().filename() != "CMakeLists.txt") continue;
     std::ifstream file(entry.path());
