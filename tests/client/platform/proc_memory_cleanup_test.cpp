@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -157,11 +158,15 @@ TEST_F(ProcMemoryCleanupTest, APagedOutChildShrinksAndSharedPagesCountOnce) {
   auto child = memory->open_process(static_cast<uint32_t>(toucher.child), &error);
   auto sharer = memory->open_process(static_cast<uint32_t>(toucher.sharer), &error);
   ASSERT_TRUE(child && sharer);
+  // The kernel may take clean pages back between any two reads (the machine short of memory):
+  // the estimate lies between the proportional sets read just before and just after it.
+  const std::uint64_t pss_before = rollup_pss(toucher.child) + rollup_pss(toucher.sharer);
   const std::uint64_t estimate =
       child->working_set_size().value_or(0) + sharer->working_set_size().value_or(0);
+  const std::uint64_t pss_after = rollup_pss(toucher.child) + rollup_pss(toucher.sharer);
   const std::uint64_t summed_rss = resident + resident_bytes(toucher.sharer);
-  EXPECT_NEAR(static_cast<double>(estimate),
-              static_cast<double>(rollup_pss(toucher.child) + rollup_pss(toucher.sharer)), 2e6);
+  EXPECT_GE(static_cast<double>(estimate), std::min(pss_before, pss_after) - 2e6);
+  EXPECT_LE(static_cast<double>(estimate), std::max(pss_before, pss_after) + 2e6);
   EXPECT_LT(estimate, summed_rss * 6 / 10);
   EXPECT_GT(estimate, kMostlyResident);
 
