@@ -595,8 +595,19 @@ bool TrafficShaper::set_enabled(bool on) {
       delete_class_flow_controls(*shaping_class);
     }
   }
+  // Switched off, the global limit leaves the system too: where the flow controls shape the
+  // uplink itself, nothing is to stay limited.
+  apply_global_limits();
   emit classes_stats_reset();
   return false;
+}
+
+void TrafficShaper::apply_global_limits() {
+  if (FlowControls* controls = controls_.load(); controls && globalHandle_.load() != 0) {
+    check(controls->modify_flow_control(globalHandle_.load(),
+                                        global_flow_limits(is_shaping_active())),
+          "update flow control", 0);
+  }
 }
 
 void TrafficShaper::set_download_limit(std::uint64_t kbps) {
@@ -632,10 +643,7 @@ void TrafficShaper::set_only_on_slow(bool on) {
 void TrafficShaper::update_limits() {
   debug(QStringLiteral("[TrafficShaper] Update limits"));
   const bool active = is_shaping_active();
-  if (FlowControls* controls = controls_.load(); controls && globalHandle_.load() != 0) {
-    check(controls->modify_flow_control(globalHandle_.load(), global_flow_limits(active)),
-          "update flow control", 0);
-  }
+  apply_global_limits();
   const std::uint64_t downloadCap = downloadLimit_.load();
   const std::uint64_t uploadCap = uploadLimit_.load();
   std::vector<std::pair<QString, ShapingRule>> reduced;
@@ -877,6 +885,14 @@ bool TrafficShaper::set_endpoint_flow_control(const EndpointKey& key, ShapingCla
 
 bool TrafficShaper::apply_class_rule(ShapingClass& shaping_class, const ShapingRule& rule,
                                      bool active) {
+  // Switched off, a class has no flow control and its endpoints are attached to none: the rule
+  // waits in the class until shaping is switched on, which makes the class's flow control from
+  // it. Making one now would put the endpoints under the tree's old limits.
+  if (!enabled_.load()) {
+    shaping_class.set_rule(rule);
+    shaping_class.limits_active = active;
+    return true;
+  }
   const ShapingRule old = shaping_class.rule();
   const bool oldActive = shaping_class.limits_active.load();
   if (old == rule && oldActive == active) return true;
