@@ -122,15 +122,9 @@ Pinger::Protocol DiagnosticsController::gatewayProtocol() {
 }
 
 void DiagnosticsController::setCloudEndpointOverride(const QString& endpoint) {
-  cloudEndpointOverride_ = endpoint;
-  cloudPortOverride_ = 443;
-  const qsizetype colon = endpoint.lastIndexOf(QLatin1Char(':'));
-  if (colon <= 0) return;
-  bool number = false;
-  const uint port = endpoint.mid(colon + 1).toUInt(&number);
-  if (!number || port == 0 || port > 65535) return;
-  cloudEndpointOverride_ = endpoint.left(colon);
-  cloudPortOverride_ = static_cast<uint16_t>(port);
+  const ProbeTarget target = probe_target_of(endpoint, 443);
+  cloudEndpointOverride_ = target.host;
+  cloudPortOverride_ = target.port;
 }
 
 QString DiagnosticsController::monitoredAwsEndpoint() {

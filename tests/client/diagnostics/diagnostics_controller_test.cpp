@@ -53,16 +53,17 @@ SystemRoute default_route(int index) {
 struct Searches {
   struct Call {
     QString host;
+    uint16_t port = 0;
     QHostAddress bind;
     QPointer<QObject> handle;
     std::function<void(const QString&)> found, failed;
   };
   GatewaySearch search() {
-    return [this](const QString& host, const QHostAddress& bind, QObject* parent,
+    return [this](const QString& host, uint16_t port, const QHostAddress& bind, QObject* parent,
                   std::function<void(const QString&)> found,
                   std::function<void(const QString&)> failed) -> QObject* {
       auto* handle = new QObject(parent);
-      calls.push_back({host, bind, handle, std::move(found), std::move(failed)});
+      calls.push_back({host, port, bind, handle, std::move(found), std::move(failed)});
       return handle;
     };
   }
@@ -148,8 +149,9 @@ TEST_F(Monitoring, EnablingMonitorsEveryInterfaceThroughItsAddress) {
   EXPECT_FALSE(first->awsServer()->isMonitoring());
   EXPECT_EQ(first->awsServer()->host(), QString());
   EXPECT_EQ(first->awsServer()->pingProtocol(), Pinger::Tcp);
-  // One gateway search per interface, from its address.
+  // One gateway search per interface, from its address, to the built-in host's port 443.
   ASSERT_EQ(searches.calls.size(), 2u);
+  EXPECT_EQ(searches.calls[0].port, 443);
   EXPECT_EQ(searches.calls[0].bind, QHostAddress("198.51.100.2"));
   EXPECT_EQ(searches.calls[1].bind, QHostAddress("203.0.113.3"));
 }
@@ -418,7 +420,7 @@ TEST(GatewaySearchOverResolver, TheProbeHostIsLookedUpFirst) {
     QObject parent;
     QStringList found, failed;
     QObject* handle = search(
-        QString::fromLatin1(c.name), QHostAddress(), &parent,
+        QString::fromLatin1(c.name), 443, QHostAddress(), &parent,
         [&](const QString& address) { found.append(address); },
         [&](const QString& error) { failed.append(error); });
     ASSERT_NE(handle, nullptr);
@@ -441,7 +443,7 @@ TEST(GatewaySearchOverResolver, AnAnsweredNameIsSearchedFromItsAddressAndADroppe
   QObject parent;
   QStringList answers;
   search(
-      QStringLiteral("gateway-probe.test"), QHostAddress(), &parent,
+      QStringLiteral("gateway-probe.test"), 443, QHostAddress(), &parent,
       [&](const QString& address) { answers.append("found " + address); },
       [&](const QString& error) { answers.append(error); });
   EXPECT_TRUE(wait_for([&] { return !answers.isEmpty(); }));
@@ -451,7 +453,7 @@ TEST(GatewaySearchOverResolver, AnAnsweredNameIsSearchedFromItsAddressAndADroppe
   // Deleted before the lookup answers: no callback at all.
   QStringList late;
   QObject* dropped = search(
-      QStringLiteral("gateway-probe.unknown.test"), QHostAddress(), &parent,
+      QStringLiteral("gateway-probe.unknown.test"), 443, QHostAddress(), &parent,
       [&](const QString& address) { late.append(address); },
       [&](const QString& error) { late.append(error); });
   delete dropped;
