@@ -386,12 +386,13 @@ bool RtnetlinkNetworkTables::setInterfaceMetric(int index, int metric, QString& 
     if (!change_route(query_, sequence_, row, metric, true, error)) return false;
     if (!change_route(query_, sequence_, row, row.route.metric, false, error)) return false;
   }
-  if (!any) {
-    error = shared ? QStringLiteral(
-                         "the interface's default route is shared with other paths (a multipath "
-                         "route or a nexthop object); its metric is not changed")
-                   : QStringLiteral("the interface has no default route");
+  if (!any && shared) {
+    error = QStringLiteral(
+        "the interface's default route is shared with other paths (a multipath route or a "
+        "nexthop object); its metric is not changed");
     return false;
   }
+  // Without a default route of either family (an interface that is offline, or whose routes
+  // another table holds) there is nothing to set.
   return true;
 }
