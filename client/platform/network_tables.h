@@ -45,6 +45,7 @@ struct SystemRoute {
 struct InterfaceInternet {
   bool ipv4 = false;
   bool ipv6 = false;
+  friend bool operator==(const InterfaceInternet&, const InterfaceInternet&) = default;
 };
 
 // The system's network tables: interfaces with their addresses, routes, interface metrics and
