@@ -27,18 +27,6 @@ qint64 stored_from_kbps(std::uint64_t kbps) { return static_cast<qint64>(kbps * 
 
 constexpr std::uint32_t kGroupingDepth = 5;
 
-bool is_grouping_boundary_name(const QString& exe_name) {
-  static const QStringList boundaries{QStringLiteral("svchost.exe"),
-                                      QStringLiteral("services.exe"),
-                                      QStringLiteral("steam.exe"),
-                                      QStringLiteral("riotclientservices.exe"),
-                                      QStringLiteral("battle.net.exe"),
-                                      QStringLiteral("hyp.exe"),
-                                      QStringLiteral("epicgameslauncher.exe"),
-                                      QStringLiteral("dell.techhub.exe")};
-  return boundaries.contains(exe_name.toLower());
-}
-
 void debug(const QString& text) {
   if (log_exists()) log_debug(text.toStdString());
 }
@@ -366,7 +354,8 @@ TrafficShaper::ClassOfProcess TrafficShaper::compute_class_id(std::uint32_t pid,
   }
   result.class_id = path;
   const auto self = processes.find(pid);
-  if (shell == 0 || self == processes.end() || !processes.count(self->second.parentPid)) {
+  if ((shell == 0 && !environment_.groups_without_shell()) || self == processes.end() ||
+      !processes.count(self->second.parentPid)) {
     return result;
   }
   // Levels: 0 the process, 1 its parent, 2 the grandparent, ...
@@ -381,7 +370,7 @@ TrafficShaper::ClassOfProcess TrafficShaper::compute_class_id(std::uint32_t pid,
       if (level >= 2) chosen = chain[level - 1];
       break;
     }
-    if (ancestor == shell || is_grouping_boundary_name(found->second.exeName)) {
+    if ((shell != 0 && ancestor == shell) || environment_.is_grouping_boundary(found->second)) {
       chosen = chain[level - 1];
       break;
     }
