@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -117,17 +118,28 @@ class ShaperNetnsTest : public ::testing::Test {
     ASSERT_TRUE(shaper->set_rule(QString::fromStdString(game_program), rule, "Relay Arena"));
   }
 
-  // Starts the game; it waits on the gate before it connects, so that its connection is made
-  // once the program has it in view.
+  // Starts the game as a user's shell does (its processes are then a class of their own); it
+  // waits on the gate before it connects, so that its connection is made once the program has
+  // it in view.
   void start_game(const std::vector<std::string>& arguments) {
-    std::vector<std::string> argv{game_program};
+    std::vector<std::string> argv{"/bin/sh", "-c", "\"$0\" \"$@\"; :", game_program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::string error;
     game = spaces.host->spawn(argv, error);
     ASSERT_TRUE(game) << error;
     ASSERT_TRUE(core->settle([&] {
-      return flow_test::cgroup_of(game->pid()).find("/velquor-") != std::string::npos;
+      const pid_t pid = game_pid();
+      return pid != 0 && flow_test::cgroup_of(pid).find("/velquor-") != std::string::npos;
     })) << "the shaped game was never brought into view";
+  }
+
+  // The game's process: the shell's child.
+  pid_t game_pid() const {
+    std::ifstream children("/proc/" + std::to_string(game->pid()) + "/task/" +
+                           std::to_string(game->pid()) + "/children");
+    pid_t pid = 0;
+    children >> pid;
+    return pid;
   }
 
   std::string server(int port) const {
