@@ -220,7 +220,12 @@ void DiagnosticInterface::scheduleGatewayRetry() {
   retryTimer_->start(kGatewayRetryMs);
 }
 
-void DiagnosticInterface::setAwsEndpoint(const QString& host) { awsServer_->setHost(host); }
+void DiagnosticInterface::setAwsEndpoint(const QString& host) {
+  awsServer_->setHost(host);
+  // The cloud server of a running session had no region to probe until now: it starts with the
+  // user's first choice instead of waiting for the next session.
+  if (started_ && !host.isEmpty() && !awsServer_->isMonitoring()) awsServer_->startMonitoring();
+}
 
 void DiagnosticInterface::setInternetHost1Address(const QString& address) {
   internetServer_->setHost(address);

@@ -199,6 +199,8 @@ TEST_F(Monitoring, NoCloudHostIsProbedUntilARegionIsChosen) {
   ASSERT_EQ(changed.size(), 1);
   EXPECT_EQ(storage.internet_diagnostic.aws_endpoint2.value(), chosen);
   EXPECT_EQ(controller->interfaces()[0]->awsServer()->host(), chosen);
+  // Chosen while the monitoring runs, the region is probed at once.
+  EXPECT_TRUE(controller->interfaces()[0]->awsServer()->isMonitoring());
 
   // Every reset hands the empty endpoint on and signals, also when nothing was stored.
   controller->resetAwsEndpoint();

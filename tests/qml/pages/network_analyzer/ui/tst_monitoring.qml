@@ -122,12 +122,14 @@ TestCase {
 
     function test_02_onFillsTheChartForEachTargetAndFrame() {
         tc.openTab();
-        // No cloud host is probed until the user chooses a region.
-        compare(DiagnosticsController.awsEndpoint, "");
-        tc.choose(tc.one("tabRegionPicker"), 0);
-        compare(DiagnosticsController.awsEndpoint, "ec2.us-east-1.amazonaws.com");
         mouseClick(tc.one("powerButton"));
         tryVerify(function () { return DiagnosticsController.enabled; });
+        // No cloud host is probed until the user chooses a region, which it then is.
+        compare(DiagnosticsController.awsEndpoint, "");
+        mouseClick(tc.one("awsButtonArea"));
+        tc.choose(tc.one("tabRegionPicker"), 0);
+        compare(DiagnosticsController.awsEndpoint, "ec2.us-east-1.amazonaws.com");
+        mouseClick(tc.one("targetButton0"));
         verify(tc.one("monitoringHeader").visible);
         tryVerify(function () { var s = tc.internet(); return s && s.lastPing > 0; }, shell.patience,
                   "the Internet target answers");
