@@ -64,6 +64,15 @@ bool eventually(Pred done, std::chrono::milliseconds limit = 20s) {
   return true;
 }
 
+// Writes to a receiver that has gone until the channel notices.
+bool write_until_it_fails(Diagnostics& sender) {
+  return eventually([&] {
+    sender.send("log", std::string(4096, 'x'));
+    std::this_thread::sleep_for(5ms);
+    return !sender.isConnected();
+  });
+}
+
 }  // namespace
 
 TEST(DiagnosticsChannel, SendsFramedRecordsInOrder) {
@@ -206,11 +215,7 @@ TEST(DiagnosticsChannel, AWriteFailureIsReportedOnceAndEndsTheChannel) {
   sender->setFailureHandler([&](const std::string&) { ++failures; });
   TestDialogs dialogs;
   ASSERT_TRUE(sender->connect(receiver.address(), &dialogs));
-  ASSERT_TRUE(eventually([&] {
-    sender->send("log", std::string(4096, 'x'));
-    std::this_thread::sleep_for(5ms);
-    return !sender->isConnected();
-  }));
+  ASSERT_TRUE(write_until_it_fails(*sender));
   for (int i = 0; i < 20; ++i) sender->send("log", "more");
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(failures.load(), 1);
@@ -224,11 +229,7 @@ TEST(DiagnosticsChannel, AFailedWriteShowsTheServerErrorInTheWindow) {
   auto sender = Diagnostics::makeForTesting();
   TestDialogs dialogs;
   ASSERT_TRUE(sender->connect(receiver.address(), &dialogs));
-  ASSERT_TRUE(eventually([&] {
-    sender->send("log", std::string(4096, 'x'));
-    std::this_thread::sleep_for(5ms);
-    return !sender->isConnected();
-  }));
+  ASSERT_TRUE(write_until_it_fails(*sender));
   const auto boxes = [] {
     QList<QMessageBox*> found;
     for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -31,6 +31,22 @@ CommandResult exited(int code) {
   return r;
 }
 
+// A run of `reset` to its end: its success and error signals.
+struct RunToEnd {
+  explicit RunToEnd(ResetNetworkConfig& reset)
+      : success(&reset, &ResetNetworkConfig::success), error(&reset, &ResetNetworkConfig::error) {
+    reset.start();
+    ended = wait_for([&] { return success.size() + error.size() > 0; });
+    drain_events();
+  }
+  QString firstError() const {
+    return error.isEmpty() ? QString() : error.front().front().toString();
+  }
+  QSignalSpy success;
+  QSignalSpy error;
+  bool ended = false;
+};
+
 TEST(ResetNetworkConfig, EveryCommandInTurnThenSuccess) {
   ScopedCapturedLog log;
   SimCommandRunner runner;
@@ -121,15 +137,10 @@ TEST(ResetNetworkConfig, PositiveExitCodesAndAMissingCacheToolGoOn) {
     runner.script(kResolvectl, c.resolvectl);
     runner.script(kNmcli, exited(c.nmcli));
     ResetNetworkConfig reset(runner);
-    QSignalSpy success(&reset, &ResetNetworkConfig::success);
-    QSignalSpy error(&reset, &ResetNetworkConfig::error);
-    reset.start();
-    ASSERT_TRUE(wait_for([&] { return success.size() + error.size() > 0; }));
-    drain_events();
-    EXPECT_EQ(success.size(), 1);
-    EXPECT_TRUE(error.isEmpty()) << (error.isEmpty()
-                                         ? ""
-                                         : error.front().front().toString().toStdString());
+    const RunToEnd run(reset);
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.success.size(), 1);
+    EXPECT_TRUE(run.error.isEmpty()) << run.firstError().toStdString();
     std::vector<QStringList> nmcli;
     for (const auto& call : runner.calls()) {
       if (call.program == kNmcli) nmcli.push_back(call.arguments);
@@ -170,19 +181,16 @@ TEST(ResetNetworkConfig, NetworkingSwitchedOffIsSwitchedBackOn) {
           return c.on[std::min(n, c.on.size() - 1)];
         });
     ResetNetworkConfig reset(runner);
-    QSignalSpy success(&reset, &ResetNetworkConfig::success);
-    QSignalSpy error(&reset, &ResetNetworkConfig::error);
-    reset.start();
-    ASSERT_TRUE(wait_for([&] { return success.size() + error.size() > 0; }));
-    drain_events();
+    const RunToEnd run(reset);
+    ASSERT_TRUE(run.ended);
     EXPECT_EQ(ons.load(), 2u) << "the step and one switch back on";
     if (*c.error) {
-      ASSERT_EQ(error.size(), 1);
-      EXPECT_EQ(error.front().front().toString(), QString::fromLatin1(c.error));
-      EXPECT_TRUE(success.isEmpty());
+      ASSERT_EQ(run.error.size(), 1);
+      EXPECT_EQ(run.firstError(), QString::fromLatin1(c.error));
+      EXPECT_TRUE(run.success.isEmpty());
     } else {
-      EXPECT_EQ(success.size(), 1);
-      EXPECT_TRUE(error.isEmpty());
+      EXPECT_EQ(run.success.size(), 1);
+      EXPECT_TRUE(run.error.isEmpty());
     }
     EXPECT_TRUE(log.writer->countContaining(LogLevel::Warning, "Switching the networking back on"));
   }

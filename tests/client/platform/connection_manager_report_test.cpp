@@ -5,10 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
-#include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <net/if.h>
@@ -19,6 +16,7 @@
 #include <memory>
 
 #include "client/platform/linux/rtnetlink_tables.h"
+#include "tests/client/platform/private_bus.h"
 #include "tests/client/support/event_loop.h"
 
 namespace {
@@ -56,25 +54,8 @@ class ManagerStandIn : public QDBusVirtualObject {
 class ConnectionManagerReport : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
-    QFile config(folder.filePath("bus.conf"));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus "
-                                "Configuration 1.0//EN\" \"http://www.freedesktop.org/standards/"
-                                "dbus/1.0/busconfig.dtd\">\n<busconfig><type>session</type>"
-                                "<listen>unix:dir=%1</listen><auth>EXTERNAL</auth>"
-                                "<policy context=\"default\"><allow send_destination=\"*\" "
-                                "eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-                                "<allow own=\"*\"/></policy></busconfig>")
-                     .arg(folder.path())
-                     .toUtf8());
-    config.close();
-    daemon.start(QStringLiteral("/usr/bin/dbus-daemon"),
-                 {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
-                  QStringLiteral("--print-address=1")});
-    if (!daemon.waitForStarted()) GTEST_SKIP() << "no dbus-daemon here";
-    ASSERT_TRUE(daemon.waitForReadyRead(20000));
-    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    const QString address = bus.start();
+    if (address.isEmpty()) GTEST_SKIP() << "no dbus-daemon here";
     service = std::make_unique<QDBusConnection>(
         QDBusConnection::connectToBus(address, QStringLiteral("manager-stand-in")));
     ASSERT_TRUE(service->isConnected()) << service->lastError().message().toStdString();
@@ -93,8 +74,6 @@ class ConnectionManagerReport : public ::testing::Test {
     QDBusConnection::disconnectFromBus(QStringLiteral("manager-client"));
     service.reset();
     client.reset();
-    daemon.kill();
-    daemon.waitForFinished();
   }
 
   RtnetlinkNetworkTables::ConnectionManagerAccess access(std::chrono::milliseconds limit) {
@@ -109,8 +88,7 @@ class ConnectionManagerReport : public ::testing::Test {
     return report.contains(lo) && report.value(lo).ipv4 && !report.value(lo).ipv6;
   }
 
-  QTemporaryDir folder;
-  QProcess daemon;
+  PrivateBus bus;
   ManagerStandIn manager;
   std::unique_ptr<QDBusConnection> service;
   std::unique_ptr<QDBusConnection> client;
