@@ -180,7 +180,9 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
        "a host name or IPv4 address[:port], the port its TCP pings connect to (443 unless "
        "given)")
       (opt::gateway_probe, po::value<std::string>(&gateway_probe),
-       "Override the host the real-time monitoring's gateway search connects to")
+       "Override the host the real-time monitoring's gateway search connects to with a host "
+       "name or IPv4 address[:port] (443 unless given); a host of this machine is reached "
+       "through loopback")
       (opt::connectivity_probe,
        po::value<std::string>()->notifier([this](const std::string& text) {
          connectivity_probe = split_list(text);

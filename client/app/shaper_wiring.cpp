@@ -40,6 +40,15 @@ std::uint32_t ProgramShaperEnvironment::shell_process_id() {
   return utilities_.get_shell_process_id();
 }
 
+bool ProgramShaperEnvironment::is_grouping_boundary(const RunningProcess& process) {
+  return platform_.process_table->starts_programs(
+      ProcessEntry{process.pid, process.parentPid, process.exeName});
+}
+
+bool ProgramShaperEnvironment::groups_without_shell() {
+  return !platform_.process_table->grouping_needs_shell();
+}
+
 // Program paths on this system start at the root; none of them is under the Windows folders
 // that make a process a system one.
 QString ProgramShaperEnvironment::system_drive_root() { return QStringLiteral("/"); }

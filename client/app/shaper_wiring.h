@@ -25,6 +25,8 @@ class ProgramShaperEnvironment : public ShaperEnvironment {
   RunningProcesses running_processes() override;
   QString process_image_path(std::uint32_t pid) override;
   std::uint32_t shell_process_id() override;
+  bool is_grouping_boundary(const RunningProcess& process) override;
+  bool groups_without_shell() override;
   QString system_drive_root() override;
   ShaperDriver divert_driver() override;
   bool drweb_filter_present() override;

@@ -10,9 +10,19 @@
 #include "client/netenv/network_interface.h"
 #include "client/platform/host_resolver.h"
 
+ProbeTarget probe_target_of(const QString& text, uint16_t defaultPort) {
+  ProbeTarget target{text, defaultPort};
+  const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+  if (colon <= 0) return target;
+  bool number = false;
+  const uint port = text.mid(colon + 1).toUInt(&number);
+  if (!number || port == 0 || port > 65535) return target;
+  return {text.left(colon), static_cast<uint16_t>(port)};
+}
+
 GatewaySearch gateway_search_over(NetworkTables& tables) {
-  return [&tables](const QString& host, const QHostAddress& bindAddress, QObject* parent,
-                   std::function<void(const QString&)> found,
+  return [&tables](const QString& host, uint16_t port, const QHostAddress& bindAddress,
+                   QObject* parent, std::function<void(const QString&)> found,
                    std::function<void(const QString&)> failed) -> QObject* {
     auto* finder = new GatewayFinder(tables, parent);
     // Queued: the answer never comes while the search is being started.
@@ -24,7 +34,7 @@ GatewaySearch gateway_search_over(NetworkTables& tables) {
         finder, &GatewayFinder::failed, finder,
         [failed = std::move(failed)](const QString& error) { failed(error); },
         Qt::QueuedConnection);
-    finder->find_default(host, 443, GatewayFinder::AllowIPv6::No, bindAddress);
+    finder->find_default(host, port, GatewayFinder::AllowIPv6::No, bindAddress);
     return finder;
   };
 }
@@ -33,18 +43,18 @@ GatewaySearch gateway_search_over(NetworkTables& tables, HostResolver* resolver)
   GatewaySearch direct = gateway_search_over(tables);
   if (!resolver) return direct;
   return [direct = std::move(direct), resolver](
-             const QString& host, const QHostAddress& bindAddress, QObject* parent,
+             const QString& host, uint16_t port, const QHostAddress& bindAddress, QObject* parent,
              std::function<void(const QString&)> found,
              std::function<void(const QString&)> failed) -> QObject* {
     // Dropping the search deletes this object, which ends the lookup's callback and the finder.
     auto* search = new QObject(parent);
     resolver->lookup(
         host, search,
-        [direct, search, host, bindAddress, found = std::move(found),
+        [direct, search, host, port, bindAddress, found = std::move(found),
          failed = std::move(failed)](const HostResolver::Answer& answer) {
           for (const QHostAddress& address : answer.addresses) {
             if (address.protocol() != QAbstractSocket::IPv4Protocol) continue;
-            direct(address.toString(), bindAddress, search, found, failed);
+            direct(address.toString(), port, bindAddress, search, found, failed);
             return;
           }
           failed(answer.error.isEmpty()
@@ -167,7 +177,7 @@ void DiagnosticInterface::startGatewayFinder() {
   log_debug_format(boost::format("[DiagnosticInterface #%1%] Start gateway finder") % index());
   const int id = ++gatewaySearchId_;
   gatewayFinder_ = environment_.gatewaySearch(
-      environment_.gatewayProbeHost, bindAddress_, this,
+      environment_.gatewayProbeHost, environment_.gatewayProbePort, bindAddress_, this,
       [this, id](const QString& address) {
         if (id == gatewaySearchId_) onGatewayFound(address);
       },
@@ -210,7 +220,12 @@ void DiagnosticInterface::scheduleGatewayRetry() {
   retryTimer_->start(kGatewayRetryMs);
 }
 
-void DiagnosticInterface::setAwsEndpoint(const QString& host) { awsServer_->setHost(host); }
+void DiagnosticInterface::setAwsEndpoint(const QString& host) {
+  awsServer_->setHost(host);
+  // The cloud server of a running session had no region to probe until now: it starts with the
+  // user's first choice instead of waiting for the next session.
+  if (started_ && !host.isEmpty() && !awsServer_->isMonitoring()) awsServer_->startMonitoring();
+}
 
 void DiagnosticInterface::setInternetHost1Address(const QString& address) {
   internetServer_->setHost(address);

@@ -30,11 +30,19 @@ struct MonitoringSettings {
   Pinger::Protocol gatewayProtocol = Pinger::Icmp;
 };
 
-// Starts one search for the default gateway towards `host` port 443 from `bindAddress` (IPv4);
+// A host the monitoring probes, named "host[:port]": the host and the port (`defaultPort` when
+// the text names none, or none that is a port).
+struct ProbeTarget {
+  QString host;
+  uint16_t port = 0;
+};
+ProbeTarget probe_target_of(const QString& text, uint16_t defaultPort);
+
+// Starts one search for the default gateway towards `host` and `port` from `bindAddress` (IPv4);
 // the returned object is the running search, deleting it abandons it; one of the two callbacks
 // follows later (never during the call) unless it was deleted first.
 using GatewaySearch = std::function<QObject*(
-    const QString& host, const QHostAddress& bindAddress, QObject* parent,
+    const QString& host, uint16_t port, const QHostAddress& bindAddress, QObject* parent,
     std::function<void(const QString&)> found, std::function<void(const QString&)> failed)>;
 
 // The gateway search of the network environment over the system's network tables.
@@ -49,8 +57,9 @@ struct MonitoringEnvironment {
   // Looks up the monitored hosts' names (the cloud endpoint); without it only addresses work.
   HostResolver* resolver = nullptr;
   GatewaySearch gatewaySearch;
-  // The well-known host the gateway search connects to.
+  // The well-known host the gateway search connects to, and its port.
   QString gatewayProbeHost = QStringLiteral("www.cloudflare.com");
+  uint16_t gatewayProbePort = 443;
   // Sees every new monitored server (the aggregate's inner ones included) before it is used.
   std::function<void(DiagnosticServer&)> prepareServer;
 };

@@ -1,5 +1,6 @@
 #include "client/diagnostics/diagnostics.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -95,6 +96,23 @@ class MessageBoxes : public DiagnosticsDialogs {
   bool closed_ = false;
   QMessageBox* open_ = nullptr;
 };
+
+// Tells the user, in the program's window, that the channel stopped: a modal box that does not
+// hold the thread it is shown from. Nothing without a GUI application (and after it has gone).
+void show_server_error(const QString& message) {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (!qobject_cast<QApplication*>(application)) return;
+  QMetaObject::invokeMethod(
+      application,
+      [message] {
+        auto* box = new QMessageBox(QMessageBox::Critical,
+                                    QStringLiteral("Diagnostics server error"), message);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::ApplicationModal);
+        box->show();
+      },
+      Qt::QueuedConnection);
+}
 
 }  // namespace
 
@@ -340,6 +358,7 @@ void Diagnostics::sendLoop() {
         onFailure_(message);
       } else {
         log_error("Diagnostics server error: " + message);
+        show_server_error(QString::fromStdString(message));
       }
       return;
     }

@@ -77,7 +77,7 @@ class Diagnostics : public Log::Writer {
   // that makes no progress for `writeLimit` ends the channel.
   void setLimits(std::chrono::milliseconds greetingLimit, std::chrono::milliseconds writeLimit);
   // Called once, on the send thread, when a write fails and the channel stops (default: an Error
-  // line in the program's log).
+  // line in the program's log and the message box "Diagnostics server error" in its window).
   void setFailureHandler(std::function<void(const std::string&)> handler);
 
   // "[host:]port" split as connect() does.

@@ -88,15 +88,10 @@ QJsonArray DiagnosticsController::internetHosts() const {
 
 // --- settings -------------------------------------------------------------------------------
 
-QString DiagnosticsController::defaultAwsEndpoint() {
-  return QStringLiteral("ec2.us-east-1.amazonaws.com");
-}
-
-// The stored endpoint, or the first region's until the user has chosen one: looking at the
-// monitoring writes nothing, and the cloud target has a host all the same.
+// The stored endpoint; empty until the user chooses a region: the cloud target probes no host
+// the user never chose.
 QString DiagnosticsController::awsEndpoint() {
-  const QString stored = storage_ ? storage_->internet_diagnostic.aws_endpoint2.value() : QString();
-  return stored.isEmpty() ? defaultAwsEndpoint() : stored;
+  return storage_ ? storage_->internet_diagnostic.aws_endpoint2.value() : QString();
 }
 
 QString DiagnosticsController::readHost(int which) {
@@ -127,15 +122,9 @@ Pinger::Protocol DiagnosticsController::gatewayProtocol() {
 }
 
 void DiagnosticsController::setCloudEndpointOverride(const QString& endpoint) {
-  cloudEndpointOverride_ = endpoint;
-  cloudPortOverride_ = 443;
-  const qsizetype colon = endpoint.lastIndexOf(QLatin1Char(':'));
-  if (colon <= 0) return;
-  bool number = false;
-  const uint port = endpoint.mid(colon + 1).toUInt(&number);
-  if (!number || port == 0 || port > 65535) return;
-  cloudEndpointOverride_ = endpoint.left(colon);
-  cloudPortOverride_ = static_cast<uint16_t>(port);
+  const ProbeTarget target = probe_target_of(endpoint, 443);
+  cloudEndpointOverride_ = target.host;
+  cloudPortOverride_ = target.port;
 }
 
 QString DiagnosticsController::monitoredAwsEndpoint() {
@@ -156,12 +145,12 @@ MonitoringSettings DiagnosticsController::monitoringSettings() {
 }
 
 void DiagnosticsController::setAwsEndpoint(const QString& endpoint) {
-  if (endpoint.isEmpty()) {
-    resetAwsEndpoint();
-    return;
-  }
   if (endpoint == awsEndpoint()) return;
   if (storage_) storage_->internet_diagnostic.aws_endpoint2.set_value(endpoint);
+  pushAwsEndpoint(endpoint);
+}
+
+void DiagnosticsController::pushAwsEndpoint(const QString& endpoint) {
   // The page shows the choice; the monitors keep probing the command line's host if it names
   // one.
   const QString monitored = monitoredAwsEndpoint();
@@ -220,14 +209,10 @@ void DiagnosticsController::setGatewayProtocol(Pinger::Protocol protocol) {
   emit gatewayProtocolChanged(protocol);
 }
 
+// Like every reset: pushed and signalled whatever the value was before.
 void DiagnosticsController::resetAwsEndpoint() {
-  const QString before = awsEndpoint();
   if (storage_) storage_->internet_diagnostic.aws_endpoint2.erase();
-  const QString endpoint = awsEndpoint();
-  if (endpoint == before) return;
-  const QString monitored = monitoredAwsEndpoint();
-  for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->setAwsEndpoint(monitored);
-  emit awsEndpointChanged(endpoint);
+  pushAwsEndpoint(awsEndpoint());
 }
 
 void DiagnosticsController::resetInternetHost1() {

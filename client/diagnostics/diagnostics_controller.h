@@ -55,9 +55,6 @@ class DiagnosticsController : public QObject {
     bool isAnyCast = true;
   };
 
-  // The cloud endpoint monitored while none is stored: the first region of the picker's list.
-  static QString defaultAwsEndpoint();
-
   // The ten public resolvers the Internet hosts are chosen from.
   static QList<InternetHost> defaultInternetHosts();
 
@@ -119,6 +116,8 @@ class DiagnosticsController : public QObject {
   // The host the cloud server probes: the command line's, else the chosen endpoint.
   QString monitoredAwsEndpoint();
   void pushHost(int which, const QString& name);
+  // Hands the cloud endpoint to every listed interface and signals it.
+  void pushAwsEndpoint(const QString& endpoint);
   void rebuildInterfaces();
   void stopInterfaces();
   void removePendingInterface();

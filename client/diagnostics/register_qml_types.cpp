@@ -78,17 +78,7 @@ QObject* make_scanner_controller(QQmlEngine*, QJSEngine*) {
 
 QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
   DiagnosticsQmlServices services = Services::get();
-  MonitoringEnvironment environment;
-  environment.icmp = services.scanner.icmp;
-  environment.resolver = services.host_resolver;
-  environment.gatewaySearch = services.gateway_search;
-  if (!services.gateway_probe_host.isEmpty()) {
-    environment.gatewayProbeHost = services.gateway_probe_host;
-  }
-  if (!environment.gatewaySearch && services.network_tables) {
-    environment.gatewaySearch =
-        gateway_search_over(*services.network_tables, services.host_resolver);
-  }
+  MonitoringEnvironment environment = monitoring_environment_of(services);
   OwnInterfaces* own = nullptr;
   NetworkInterfacesModel* interfaces = services.scanner.interfaces;
   if (!interfaces && services.network_tables) {
@@ -105,6 +95,23 @@ QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
 }
 
 }  // namespace
+
+MonitoringEnvironment monitoring_environment_of(const DiagnosticsQmlServices& services) {
+  MonitoringEnvironment environment;
+  environment.icmp = services.scanner.icmp;
+  environment.resolver = services.host_resolver;
+  environment.gatewaySearch = services.gateway_search;
+  if (!services.gateway_probe_host.isEmpty()) {
+    const ProbeTarget probe = probe_target_of(services.gateway_probe_host, 443);
+    environment.gatewayProbeHost = probe.host;
+    environment.gatewayProbePort = probe.port;
+  }
+  if (!environment.gatewaySearch && services.network_tables) {
+    environment.gatewaySearch =
+        gateway_search_over(*services.network_tables, services.host_resolver);
+  }
+  return environment;
+}
 
 void register_diagnostics_qml_types(DiagnosticsQmlServicesSource source) {
   Services::set(std::move(source), [] {

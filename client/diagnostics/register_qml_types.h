@@ -28,11 +28,14 @@ struct DiagnosticsQmlServices {
   QString scan_dns_domain;
   std::function<QString()> routed_server_address;
   // The monitoring's cloud endpoint whichever is chosen, and the host its gateway search
-  // connects to; empty: the built-in ones.
+  // connects to, each "host[:port]" (port 443 without one); empty: the built-in ones.
   QString cloud_endpoint;
   QString gateway_probe_host;
 };
 using DiagnosticsQmlServicesSource = std::function<DiagnosticsQmlServices()>;
+
+// What the real-time monitoring's interfaces are made over in the program, from its services.
+MonitoringEnvironment monitoring_environment_of(const DiagnosticsQmlServices& services);
 
 // RttChartController (creatable); Speedtest, Mtr and the monitoring types for their enumerations
 // and properties; the singletons ScannerController and DiagnosticsController over the services

@@ -23,7 +23,8 @@ ServersAggregate::ServersAggregate(QObject* parent, IcmpEcho* icmp)
     if (!isServer2Active()) setSpikes(n);
   });
   connect(server1_, &DiagnosticServer::spikesHealthChanged, this, [this](MetricHealth) {
-    if (!isServer2Active()) updateMetricHealth(&DiagnosticServer::spikesHealth, &ServersAggregate::setSpikesHealth);
+    if (!isServer2Active())
+      updateMetricHealth(&DiagnosticServer::spikesHealth, &ServersAggregate::setSpikesHealth);
   });
   connect(server1_->source(), &RTT_SamplesGenerator::sampleAdded, this,
           &DiagnosticServer::bumpSampleTick);
@@ -37,8 +38,10 @@ ServersAggregate::ServersAggregate(QObject* parent, IcmpEcho* icmp)
   });
   connect(server1_, &DiagnosticServer::hostChanged, this, &DiagnosticServer::hostChanged);
   connect(server2_, &DiagnosticServer::hostChanged, this, &ServersAggregate::host2Changed);
-  connect(server1_, &DiagnosticServer::lastPingChanged, this, &ServersAggregate::lastPingHost1Changed);
-  connect(server2_, &DiagnosticServer::lastPingChanged, this, &ServersAggregate::lastPingHost2Changed);
+  connect(server1_, &DiagnosticServer::lastPingChanged, this,
+          &ServersAggregate::lastPingHost1Changed);
+  connect(server2_, &DiagnosticServer::lastPingChanged, this,
+          &ServersAggregate::lastPingHost2Changed);
   server2Available_ = isServer2Active();
 }
 
@@ -64,27 +67,26 @@ void ServersAggregate::connectServer(DiagnosticServer* server) {
     void (DiagnosticServer::*signal)(int);
     Getter get;
     Setter set;
-    bool maximum;
   };
   for (const Figure& f : {Figure{&DiagnosticServer::minPingChanged, &DiagnosticServer::minPing,
-                                 &ServersAggregate::setMinPing, false},
+                                 &ServersAggregate::setMinPing},
                           Figure{&DiagnosticServer::maxPingChanged, &DiagnosticServer::maxPing,
-                                 &ServersAggregate::setMaxPing, true},
+                                 &ServersAggregate::setMaxPing},
                           Figure{&DiagnosticServer::avgPingChanged, &DiagnosticServer::avgPing,
-                                 &ServersAggregate::setAvgPing, false},
+                                 &ServersAggregate::setAvgPing},
                           Figure{&DiagnosticServer::lostPacketsChanged,
-                                 &DiagnosticServer::lostPackets, &ServersAggregate::setLostPackets,
-                                 false},
+                                 &DiagnosticServer::lostPackets, &ServersAggregate::setLostPackets},
                           Figure{&DiagnosticServer::minJitterChanged, &DiagnosticServer::minJitter,
-                                 &ServersAggregate::setMinJitter, false},
+                                 &ServersAggregate::setMinJitter},
                           Figure{&DiagnosticServer::avgJitterChanged, &DiagnosticServer::avgJitter,
-                                 &ServersAggregate::setAvgJitter, false},
+                                 &ServersAggregate::setAvgJitter},
                           Figure{&DiagnosticServer::maxJitterChanged, &DiagnosticServer::maxJitter,
-                                 &ServersAggregate::setMaxJitter, true}}) {
+                                 &ServersAggregate::setMaxJitter}}) {
     connect(server, f.signal, this, [this, f] {
       const int a = (server1_->*f.get)();
       const int b = (server2_->*f.get)();
-      (this->*f.set)(f.maximum ? combineMaximum(a, b) : combineValue(a, b));
+      // The Internet is as good as its better host: the maxima too are the smaller one.
+      (this->*f.set)(combineValue(a, b));
     });
   }
   connect(server, &DiagnosticServer::lastPingChanged, this,
@@ -120,17 +122,13 @@ int ServersAggregate::combineValue(int a, int b) const {
   return std::min(a, b);
 }
 
-int ServersAggregate::combineMaximum(int a, int b) const {
-  if (!isServer2Active()) return a;
-  return std::max(a, b);
-}
-
 DiagnosticServer::MetricHealth ServersAggregate::combineHealth(MetricHealth a,
-                                                                MetricHealth b) const {
+                                                               MetricHealth b) const {
   if (!isServer2Active()) return a;
   if (a == MetricHealth::Unknown) return b;
   if (b == MetricHealth::Unknown) return a;
-  return a == MetricHealth::Good || b == MetricHealth::Good ? MetricHealth::Good : MetricHealth::Bad;
+  return a == MetricHealth::Good || b == MetricHealth::Good ? MetricHealth::Good
+                                                            : MetricHealth::Bad;
 }
 
 void ServersAggregate::updateMetricHealth(MetricHealth (DiagnosticServer::*read)() const,
@@ -253,7 +251,8 @@ void ServersAggregate::combine(time_point time, const Outcome& a, const Outcome&
     ++combinedAnswered_;
   }
   const uint64_t total = combinedLost_ + combinedAnswered_;
-  setPacketLossPerc(total ? static_cast<float>(combinedLost_) / static_cast<float>(total) * 100.f : 0.f);
+  setPacketLossPerc(total ? static_cast<float>(combinedLost_) / static_cast<float>(total) * 100.f
+                          : 0.f);
   const SteadyTime now = clock().steadyNow();
   updatePacketLossHealth(now);
   if (a.spikeRose && b.spikeRose) {

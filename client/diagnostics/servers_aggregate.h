@@ -8,8 +8,8 @@
 #include "client/diagnostics/diagnostic_server.h"
 
 // The Internet server of a monitored interface: two public hosts shown as one. It is reachable,
-// fast and healthy when either host is: a statistic is the better of the two (the maxima the
-// larger), latency and jitter are Good when either is, a probe round is lost only when both
+// fast and healthy when either host is: a statistic is the better of the two (the maxima too:
+// the smaller), latency and jitter are Good when either is, a probe round is lost only when both
 // hosts lost the same second, and a spike counts only when both spiked in that second. With one
 // host (the second empty or equal to the first) it shows the first host's figures.
 class ServersAggregate : public DiagnosticServer {
@@ -21,8 +21,8 @@ class ServersAggregate : public DiagnosticServer {
   Q_PROPERTY(RTT_SamplesGenerator* packetLossSource2 READ packetLossSource2 CONSTANT)
   Q_PROPERTY(RTT_SamplesGenerator* packetLossPercSource2 READ packetLossPercSource2 CONSTANT)
   Q_PROPERTY(RTT_SamplesGenerator* uptimeSource2 READ uptimeSource2 CONSTANT)
-  Q_PROPERTY(RTT_SamplesGenerator* aggregatePacketLossSource READ aggregatePacketLossSource
-                 CONSTANT)
+  Q_PROPERTY(
+      RTT_SamplesGenerator* aggregatePacketLossSource READ aggregatePacketLossSource CONSTANT)
   Q_PROPERTY(RTT_SamplesGenerator* aggregateUptimeSource READ aggregateUptimeSource CONSTANT)
   Q_PROPERTY(int lastPingHost1 READ lastPingHost1 NOTIFY lastPingHost1Changed)
   Q_PROPERTY(int lastPingHost2 READ lastPingHost2 NOTIFY lastPingHost2Changed)
@@ -82,7 +82,6 @@ class ServersAggregate : public DiagnosticServer {
   void setHostOf(DiagnosticServer* server, const QString& host);
   void connectServer(DiagnosticServer* server);
   int combineValue(int a, int b) const;
-  int combineMaximum(int a, int b) const;
   MetricHealth combineHealth(MetricHealth a, MetricHealth b) const;
   void updateMetricHealth(MetricHealth (DiagnosticServer::*read)() const,
                           bool (DiagnosticServer::*write)(MetricHealth));

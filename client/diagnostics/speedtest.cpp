@@ -98,7 +98,13 @@ Speedtest::Speedtest(bool testDl, bool testUl, bool bufferbloat, QObject* parent
 Speedtest::~Speedtest() {
   // Streams still running end now; their workers clean up after themselves.
   abortStreams();
-  for (CustomHttpRequest* request : probeRequests_) request->abort();
+  // A probe's end would start the next probe: the ones in flight end without their handler,
+  // and from a list of their own, since that handler takes a request out of the list.
+  probing_ = false;
+  for (CustomHttpRequest* request : std::exchange(probeRequests_, {})) {
+    request->disconnect(this);
+    request->abort();
+  }
   if (hostLookupId_ >= 0) QHostInfo::abortHostLookup(hostLookupId_);
   for (const QPointer<SpeedtestWorker>& worker : workers_) {
     if (!worker) continue;
@@ -161,17 +167,24 @@ bool Speedtest::isAllowedTarget(const QUrl& url, bool allowPrivate) {
   return address.isGlobal();
 }
 
-CustomHttpRequest* Speedtest::createRequest(const QString& text, int timeoutMs) {
+QUrl Speedtest::requestUrl(const QString& text) {
   QUrl url(text);
   QString query = url.query();
   if (!query.isEmpty()) query += QLatin1Char('&');
-  const qint64 stamp = std::chrono::duration_cast<std::chrono::microseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count() *
-                       2;
-  url.setQuery(QStringLiteral("%1x=%2").arg(query).arg(stamp));
+  // Twice the wall-clock microseconds; two requests made within one microsecond (the streams of
+  // a phase start in one go) still get two numbers, so that no cache answers one for the other.
+  const qint64 now = std::chrono::duration_cast<std::chrono::microseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count() *
+                     2;
+  lastRequestStamp_ = std::max(now, lastRequestStamp_ + 1);
+  url.setQuery(QStringLiteral("%1x=%2").arg(query).arg(lastRequestStamp_));
+  return url;
+}
+
+CustomHttpRequest* Speedtest::createRequest(const QString& text, int timeoutMs) {
   auto* request = new CustomHttpRequest(this);
-  request->setUrl(url);
+  request->setUrl(requestUrl(text));
   request->setTimeout(timeoutMs > 0 ? timeoutMs : kDefaultTimeoutMs);
   request->setUserAgent(userAgent_);
   if (!bindAddress().isNull()) request->setLocalAddress(bindAddress());
@@ -492,8 +505,7 @@ int Speedtest::chooseRequestSize(float mbps, int streams, int durationSec) {
   return 350;
 }
 
-float Speedtest::tailMean(std::vector<float> values, float fraction, int dropTop, int skipFirst,
-                          int minKept) {
+float Speedtest::tailMean(std::vector<float> values, float fraction, int dropTop, int skipFirst) {
   if (skipFirst > 0 && static_cast<std::size_t>(skipFirst) < values.size()) {
     values.erase(values.begin(), values.begin() + skipFirst);
   }
@@ -503,13 +515,8 @@ float Speedtest::tailMean(std::vector<float> values, float fraction, int dropTop
   int lo = 0;
   int hi = n;
   if (n >= 8 && dropTop < n && fraction > 0) {
-    const int trimmedLo = std::max(2, static_cast<int>(static_cast<float>(n - dropTop) * fraction));
-    const int trimmedHi = n - dropTop;
-    // The trimmed range is used only when it keeps enough values to stand for the run.
-    if (trimmedHi - trimmedLo >= minKept) {
-      lo = trimmedLo;
-      hi = trimmedHi;
-    }
+    lo = std::max(2, static_cast<int>(static_cast<float>(n - dropTop) * fraction));
+    hi = n - dropTop;
   }
   float sum = 0;
   for (int i = lo; i < hi; ++i) sum += values[static_cast<std::size_t>(i)];
@@ -583,11 +590,10 @@ void Speedtest::addStream(bool upload) {
   spec.bindAddress = bindAddress();
   spec.upload = upload;
   spec.uploadLength = endpoints_.uploadBytes;
-  QUrl url(upload ? result_->server.url
-                  : endpoints_.downloadTemplate.arg(result_->server.host)
-                        .arg(requestSize_)
-                        .arg(requestSize_));
-  spec.url = url;
+  spec.url = requestUrl(upload ? result_->server.url
+                               : endpoints_.downloadTemplate.arg(result_->server.host)
+                                     .arg(requestSize_)
+                                     .arg(requestSize_));
   log_debug(upload ? "New upload stream" : "New download stream");
   auto* worker = new SpeedtestWorker(spec);
   const State creation = state_;
@@ -721,8 +727,23 @@ void Speedtest::takeSample() {
 float Speedtest::currentSpeed(qint64 elapsedMs, int skipSamples) {
   log_debug_format(boost::format("Raw test speed: %1%") %
                    (transfer_->totalBytes * 0.008 / static_cast<double>(elapsedMs + 1)));
-  // The trimmed mean needs at least three samples left, else the plain mean is taken.
-  return tailMean(transfer_->samples, 0.1f, 5, skipSamples, 3);
+  return speedOfSamples(transfer_->samples, skipSamples);
+}
+
+float Speedtest::speedOfSamples(const std::vector<float>& samples, int skipFirst) {
+  return tailMean(samples, 0.1f, 5, skipFirst);
+}
+
+void Speedtest::logTestResult(const char* title, qint64 ms, float speed, float volume) {
+  if (log_threshold >= static_cast<int>(LogLevel::Debug)) {
+    log_debug(title);
+    log_debug_format(boost::format("  duration: %1% ms") % ms);
+    log_debug_format(boost::format("  speed: %1% mbps") % one_decimal(speed).toStdString());
+    log_debug_format(boost::format("  volume: %1% MB") %
+                     one_decimal(static_cast<double>(volume) / 1048576.0).toStdString());
+  } else {
+    log_info_format(boost::format("%1% mbps") % one_decimal(speed).toStdString());
+  }
 }
 
 void Speedtest::finishDownloadPreTest() {
@@ -763,7 +784,7 @@ void Speedtest::finishDownloadTest() {
   result_->downloadSpeed = speed;
   result_->downloadVolume += static_cast<float>(transfer_->totalBytes);
   result_->downloadSamples = transfer_->samples;
-  log_info_format(boost::format("%1% mbps") % one_decimal(speed).toStdString());
+  logTestResult("Download test result:", ms, speed, result_->downloadVolume);
   emit downloadSpeedMeasured(speed);
   transfer_.reset();
   startUploadPreTest();
@@ -831,7 +852,7 @@ void Speedtest::finishUploadTest() {
   result_->uploadSpeed = speed;
   result_->uploadVolume += static_cast<float>(transfer_->totalBytes);
   result_->uploadSamples = transfer_->samples;
-  log_info_format(boost::format("%1% mbps") % one_decimal(speed).toStdString());
+  logTestResult("Upload test result:", ms, speed, result_->uploadVolume);
   emit uploadSpeedMeasured(speed);
   setState(Done);
   if (bufferbloat_) {
@@ -844,8 +865,19 @@ void Speedtest::finishUploadTest() {
     result_->noloadJitter = b.baselineJitter;
     result_->downloadJitter = b.downloadJitter;
     result_->uploadJitter = b.uploadJitter;
-    log_info("Bufferbloat grade: " +
-             (result_->grade.isEmpty() ? std::string("-") : result_->grade.toStdString()));
+    const std::string grade = result_->grade.isEmpty() ? "-" : result_->grade.toStdString();
+    if (log_threshold >= static_cast<int>(LogLevel::Debug)) {
+      const auto increase = [&](int latency, float jitter, const char* line) {
+        log_debug_format(boost::format(line) % std::max(0, latency - b.baselineLatency) %
+                         one_decimal(std::max(0.f, jitter - b.baselineJitter)).toStdString());
+      };
+      log_debug("Bufferbloat test result:");
+      log_debug("  grade: " + grade);
+      increase(b.downloadLatency, b.downloadJitter, "  download: +%1% ms (jitter +%2% ms)");
+      increase(b.uploadLatency, b.uploadJitter, "  upload: +%1% ms (jitter +%2% ms)");
+    } else {
+      log_info("Bufferbloat grade: " + grade);
+    }
   }
   transfer_.reset();
   emit finished(result_.get());

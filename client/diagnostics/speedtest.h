@@ -144,10 +144,11 @@ class Speedtest : public DiagnosticTest {
   static float requestBytes(int code);
   static int chooseRequestSize(float mbps, int streams, int durationSec);
   // Mean of the sorted values from `skipFirst` on, without the `dropTop` highest and the lowest
-  // `fraction` (at least two) of the rest, when at least `minKept` values remain so; the plain
-  // mean otherwise.
-  static float tailMean(std::vector<float> values, float fraction, int dropTop, int skipFirst,
-                        int minKept = 1);
+  // `fraction` (at least two) of the rest when there are at least eight; the plain mean of fewer.
+  static float tailMean(std::vector<float> values, float fraction, int dropTop, int skipFirst);
+  // The speed a test phase reports from its 100 ms samples (Mbit/s): the five highest and the
+  // lowest tenth of the rest (at least two) left out, the first `skipFirst` samples too.
+  static float speedOfSamples(const std::vector<float>& samples, int skipFirst);
   static QString bufferbloatGrade(int baseline, int download, int upload);
   // Whether a server's host text or URL may be measured: http or https, and (unless private
   // targets are allowed) a public unicast address when it is a literal.
@@ -201,6 +202,8 @@ class Speedtest : public DiagnosticTest {
   void setState(State state);
   void setCurrentMbps(float value);
   void fail(const QString& text);
+  // `url` with the query item "x=N" that makes every request of the run a URL of its own.
+  QUrl requestUrl(const QString& url);
   CustomHttpRequest* createRequest(const QString& url, int timeoutMs);
   void fetchConfig();
   void onConfigReply(CustomHttpRequest* request, bool success);
@@ -232,6 +235,8 @@ class Speedtest : public DiagnosticTest {
   void startSampleTimer();
   void takeSample();
   float currentSpeed(qint64 elapsedMs, int skipSamples);
+  // The Debug block of a finished test phase (the Info line of its speed below Debug).
+  static void logTestResult(const char* title, qint64 ms, float speed, float volume);
   qint64 msSinceFirstByte() const;
   // Latency under load.
   void startBufferbloatBaseline();
@@ -257,6 +262,7 @@ class Speedtest : public DiagnosticTest {
   int serverListIndex_ = 0;
   int requestSize_ = 750;
   int hostLookupId_ = -1;
+  qint64 lastRequestStamp_ = 0;
   // Server selection.
   bool probing_ = false;
   int nextIndex_ = 0;

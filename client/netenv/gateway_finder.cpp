@@ -34,8 +34,11 @@ void GatewayFinder::find_default(const QString& hostname, uint16_t port,
            nullptr);
       return;
     }
+    // A host on this machine is reached through loopback only (tied to the interface's device,
+    // its packets would leave through that device); the bound address still names the interface.
     QString error;
-    if (!bind_socket_to_address_device(socket->socketDescriptor(), bindAddr, &error)) {
+    if (!is_loopback_host(hostname) &&
+        !bind_socket_to_address_device(socket->socketDescriptor(), bindAddr, &error)) {
       fail(socket,
            QStringLiteral("Cannot tie to the device of %1: %2").arg(bindAddr.toString(), error),
            nullptr);

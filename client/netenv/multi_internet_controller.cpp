@@ -5,6 +5,8 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 #include "client/netenv/netenv_log.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
@@ -54,8 +56,8 @@ void MultiInternetController::setEnableMultiInternet(bool val) {
   // A write through asyncSetProperty arrives on a worker; the switch rediscovers the interfaces,
   // whose records are children of the model's thread: it is changed there.
   if (QThread::currentThread() != thread()) {
-    QMetaObject::invokeMethod(this, [this, val] { setEnableMultiInternet(val); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, val] { setEnableMultiInternet(val); }, Qt::QueuedConnection);
     return;
   }
   if (services_.setEnabled) services_.setEnabled(val);
@@ -145,16 +147,11 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
     }
   }
 
-  // A refused change is undone: that needs every interface's metric from before, so an order
-  // is applied only when all of them are known.
-  const QHash<int, InterfaceMetric> before = services_.model->interfaceMetrics();
-  for (const std::shared_ptr<NetworkInterface>& iface : list) {
-    if (!before.contains(iface->index)) {
-      line(LogLevel::Error, "Cannot read the metric of interface %1% (#%2%)", iface->name,
-           iface->index);
-      return false;
-    }
-  }
+  // A refused change is undone: that needs each interface's metric from before. An interface
+  // without an IPv4 default route has its IPv6 one's; one with neither (offline) has nothing to
+  // set and nothing to undo.
+  std::optional<QHash<int, int>> before = metricsBefore(list);
+  if (!before) return false;
 
   // Whichever way this ends, the model re-reads the metrics and rebuilds its lists.
   struct Refresh {
@@ -173,8 +170,8 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
          metric);
     QString error;
     if (!services_.tables->setInterfaceMetric(iface.index, metric, error)) {
-      line(LogLevel::Error, "Setting interface #%1% metric to %2% failed: %3%", iface.index,
-           metric, error);
+      line(LogLevel::Error, "Setting interface #%1% metric to %2% failed: %3%", iface.index, metric,
+           error);
       // The interfaces changed so far get their metrics back: a half-applied order is none.
       for (auto it = applied.rbegin(); it != applied.rend(); ++it) {
         QString undoError;
@@ -185,7 +182,7 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
       }
       return false;
     }
-    applied.push_back({iface.index, before.value(iface.index).metric});
+    if (before->contains(iface.index)) applied.push_back({iface.index, before->value(iface.index)});
     // This system keeps no per-interface metric of its own across reboots: the connection
     // manager applies its profile's metric again.
     line(LogLevel::Warning, "Cannot persist interface %1% (#%2%) priority across reboots",
@@ -194,6 +191,38 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
   ipAddressRenewNeeded_ = true;
   emit ipAddressRenewNeededChanged(true);
   return true;
+}
+
+std::optional<QHash<int, int>> MultiInternetController::metricsBefore(
+    const std::vector<std::shared_ptr<NetworkInterface>>& list) const {
+  QHash<int, int> metrics;
+  QString error;
+  if (!services_.tables->interfaceMetrics(metrics, error)) {
+    line(LogLevel::Error, "Getting interfaces metrics failed: %1%", error);
+    return std::nullopt;
+  }
+  const bool allKnown = std::all_of(
+      list.begin(), list.end(), [&](const auto& iface) { return metrics.contains(iface->index); });
+  if (allKnown) return metrics;
+  std::vector<SystemRoute> routes;
+  if (!services_.tables->routes(routes, error)) {
+    line(LogLevel::Error, "[NetworkInterfaces] Getting the routes failed: error %1%", error);
+    return std::nullopt;
+  }
+  QHash<int, int> ipv6;
+  for (const SystemRoute& route : routes) {
+    if (route.prefixLength != 0 || route.destination.protocol() != QAbstractSocket::IPv6Protocol) {
+      continue;
+    }
+    const auto found = ipv6.find(route.interfaceIndex);
+    if (found == ipv6.end() || route.metric < found.value()) {
+      ipv6.insert(route.interfaceIndex, route.metric);
+    }
+  }
+  for (auto it = ipv6.begin(); it != ipv6.end(); ++it) {
+    if (!metrics.contains(it.key())) metrics.insert(it.key(), it.value());
+  }
+  return metrics;
 }
 
 void MultiInternetController::renewIpAddresses() {
@@ -218,8 +247,8 @@ void MultiInternetController::renewIpAddresses() {
       const CommandOutcome outcome =
           judge_command_result(runner->run(commands[i].program, commands[i].arguments, limit));
       if (!outcome.ok) {
-        return CommandOutcome{false,
-                              QStringLiteral("command #%1 failed: %2").arg(i + 1).arg(outcome.reason)};
+        return CommandOutcome{
+            false, QStringLiteral("command #%1 failed: %2").arg(i + 1).arg(outcome.reason)};
       }
     }
     return CommandOutcome{true, {}};
@@ -248,7 +277,8 @@ void MultiInternetController::onRenewEnded(bool ok, const QString& error) {
 void MultiInternetController::restartInterfacesDiscovery() {
   if (!isSwitchOn()) return;
   if (ipRenewInProgress_) {
-    line(LogLevel::Debug, "Discovery requested during IP renew \u2014 scheduling deferred restart.");
+    line(LogLevel::Debug,
+         "Discovery requested during IP renew \u2014 scheduling deferred restart.");
     discoveryRestartPending_ = true;
     return;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonArray>
 #include <QString>
 #include <QStringList>
@@ -9,12 +10,16 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "client/ui/async_property_controller.h"
 
 class CommandRunner;
 class GamePageNetworkInterfacesModel;
 class NetworkInterfacesModel;
+struct NetworkInterface;
 class NetworkTables;
 
 // The user interface's face of multi-internet use: the switch, which interfaces take part,
@@ -113,6 +118,10 @@ class MultiInternetController : public AsyncController {
   void onDiscoveryDebounced();
   void onRenewEnded(bool ok, const QString& error);
   bool isSwitchOn() const { return services_.isEnabled && services_.isEnabled(); }
+  // Each listed interface's metric before a change of the order (an IPv4 default route's, else
+  // an IPv6 one's; absent for an interface with neither); none when the tables cannot be read.
+  std::optional<QHash<int, int>> metricsBefore(
+      const std::vector<std::shared_ptr<NetworkInterface>>& list) const;
 
   Services services_;
   const Timing timing_;

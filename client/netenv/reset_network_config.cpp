@@ -5,14 +5,41 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "client/log/log.h"
-#include "client/netenv/system_command.h"
 #include "client/platform/command_runner.h"
+
+namespace {
+
+using Role = ResetNetworkConfig::Command::Role;
+
+// Why a step failed; empty when it did not. A positive exit code is no failure.
+QString step_failure(const CommandResult& result) {
+  if (!result.started) return QStringLiteral("not available on this system (%1)").arg(result.error);
+  if (!result.finished) return QStringLiteral("no answer within the time limit");
+  if (!result.error.isEmpty()) return result.error;
+  if (result.exit_code < 0) return QStringLiteral("exit code %1").arg(result.exit_code);
+  return {};
+}
+
+bool did_its_work(const CommandResult& result) {
+  return result.started && result.finished && result.error.isEmpty() && result.exit_code == 0;
+}
+
+QString command_line(const ResetNetworkConfig::Command& command) {
+  return (QStringList{command.program} + command.arguments).join(QLatin1Char(' '));
+}
+
+}  // namespace
 
 const std::vector<ResetNetworkConfig::Command>& ResetNetworkConfig::commands() {
   static const std::vector<Command> table{
-      {QStringLiteral("/usr/bin/resolvectl"), {QStringLiteral("flush-caches")}},
-      {QStringLiteral("/usr/bin/nmcli"), {QStringLiteral("networking"), QStringLiteral("off")}},
-      {QStringLiteral("/usr/bin/nmcli"), {QStringLiteral("networking"), QStringLiteral("on")}},
+      // systemd-resolved's cache, where that service is installed.
+      {QStringLiteral("/usr/bin/resolvectl"), {QStringLiteral("flush-caches")}, Role::optional},
+      {QStringLiteral("/usr/bin/nmcli"),
+       {QStringLiteral("networking"), QStringLiteral("off")},
+       Role::networking_off},
+      {QStringLiteral("/usr/bin/nmcli"),
+       {QStringLiteral("networking"), QStringLiteral("on")},
+       Role::networking_on},
   };
   return table;
 }
@@ -42,8 +69,9 @@ void ResetNetworkConfig::stop() {
   stopped_ = true;
   running_ = false;
   ++run_;
-  // The command under way is ended; its result is ignored.
-  if (commandCancel_) commandCancel_->cancel();
+  // The command under way is ended and its result ignored; the networking's switch back on is
+  // let run.
+  if (commandCancel_ && !restoring_) commandCancel_->cancel();
 }
 
 void ResetNetworkConfig::startNext() {
@@ -55,44 +83,128 @@ void ResetNetworkConfig::startNext() {
     emit success();
     return;
   }
-  const Command& command = table[nextStep_];
+  const std::size_t step = nextStep_;
   if (log_exists()) {
     log_debug_format(make_log_format("[ResetNetworkConfig] %1%") %
-                     (QStringList{command.program} + command.arguments).join(' ').toStdString());
+                     command_line(table[step]).toStdString());
   }
-  emit step_changed(static_cast<int>(nextStep_));
+  emit step_changed(static_cast<int>(step));
   ++nextStep_;
+  launch(step, false);
+}
+
+void ResetNetworkConfig::launch(std::size_t step, bool restore) {
+  const Command& command = commands()[step];
   const std::uint64_t run = run_;
   auto cancel = std::make_shared<CommandCancel>();
   commandCancel_ = cancel;
-  auto* watcher = new QFutureWatcher<CommandOutcome>(this);
-  connect(watcher, &QFutureWatcher<CommandOutcome>::finished, this, [this, watcher, run] {
-    const CommandOutcome outcome = watcher->result();
-    watcher->deleteLater();
-    commandEnded(run, outcome.ok, outcome.reason);
-  });
+  restoring_ = restore;
+  auto* watcher = new QFutureWatcher<CommandResult>(this);
+  connect(watcher, &QFutureWatcher<CommandResult>::finished, this,
+          [this, watcher, run, step, restore] {
+            const CommandResult result = watcher->result();
+            watcher->deleteLater();
+            commandEnded(run, step, restore, result);
+          });
   CommandRunner* runner = &runner_;
   watcher->setFuture(QtConcurrent::run(
       QThreadPool::globalInstance(), [runner, command, cancel, limit = timeLimit_] {
-        return judge_command_result(
-            runner->run(command.program, command.arguments, limit, cancel.get()));
+        return runner->run(command.program, command.arguments, limit, cancel.get());
       }));
 }
 
-void ResetNetworkConfig::commandEnded(std::uint64_t run, bool ok, const QString& reason) {
+void ResetNetworkConfig::restoreNetworking(const QString& failure) {
+  pendingFailure_ = failure;
+  for (std::size_t step = 0; step < commands().size(); ++step) {
+    if (commands()[step].role != Role::networking_on) continue;
+    if (log_exists()) {
+      log_warning_format(
+          make_log_format("[ResetNetworkConfig] Switching the networking back on: %1%") %
+          command_line(commands()[step]).toStdString());
+    }
+    launch(step, true);
+    return;
+  }
+}
+
+void ResetNetworkConfig::fail(const QString& text) {
+  if (log_exists()) log_error(text.toStdString());
+  running_ = false;
+  emit error(text);
+}
+
+void ResetNetworkConfig::commandEnded(std::uint64_t run, std::size_t step, bool restore,
+                                      const CommandResult& result) {
   commandCancel_.reset();
-  if (run != run_) {
-    // A stopped run's command has ended: a run started meanwhile begins now.
+  restoring_ = false;
+  const Command& command = commands()[step];
+  // What the command did to the networking, whichever run it belonged to.
+  if (did_its_work(result)) {
+    if (command.role == Role::networking_off) networkingDown_ = true;
+    if (command.role == Role::networking_on) networkingDown_ = false;
+  }
+  const bool current = run == run_ && !stopped_;
+  if (restore) {
+    const QString failure = std::exchange(pendingFailure_, {});
+    if (networkingDown_ && log_exists()) {
+      log_error_format(make_log_format("[ResetNetworkConfig] The networking could not be switched "
+                                       "back on: %1%") %
+                       (step_failure(result).isEmpty()
+                            ? QStringLiteral("exit code %1").arg(result.exit_code)
+                            : step_failure(result))
+                           .toStdString());
+    }
+    if (!current) {
+      // A stopped run's switch back on has ended: a run started meanwhile begins now.
+      if (running_) startNext();
+      return;
+    }
+    if (!failure.isEmpty()) {
+      fail(failure);
+    } else if (networkingDown_) {
+      fail(QStringLiteral("command #%1 failed: the networking could not be switched back on")
+               .arg(step + 1));
+    } else {
+      startNext();
+    }
+    return;
+  }
+  if (!current) {
+    // A stopped run's command has ended. The networking it left off goes back on first; then a
+    // run started meanwhile begins.
+    if (networkingDown_) {
+      restoreNetworking({});
+      return;
+    }
     if (running_) startNext();
     return;
   }
-  if (stopped_) return;
-  if (!ok) {
-    const QString text =
-        QStringLiteral("command #%1 failed").arg(nextStep_) + QStringLiteral(": ") + reason;
-    if (log_exists()) log_error(text.toStdString());
-    running_ = false;
-    emit error(text);
+  const QString failure = step_failure(result);
+  if (!failure.isEmpty() && command.role == Role::optional && !result.started) {
+    if (log_exists()) {
+      log_info_format(make_log_format("[ResetNetworkConfig] %1% is not installed here: skipped") %
+                      command.program.toStdString());
+    }
+    startNext();
+    return;
+  }
+  if (!failure.isEmpty()) {
+    const QString text = QStringLiteral("command #%1 failed: %2").arg(step + 1).arg(failure);
+    if (networkingDown_) {
+      restoreNetworking(text);
+      return;
+    }
+    fail(text);
+    return;
+  }
+  if (result.exit_code != 0 && log_exists()) {
+    log_warning_format(
+        make_log_format("[ResetNetworkConfig] command #%1% ended with exit code %2%") % (step + 1) %
+        result.exit_code);
+  }
+  // The step that brings the networking back did not: once more before the run goes on.
+  if (command.role == Role::networking_on && networkingDown_) {
+    restoreNetworking({});
     return;
   }
   startNext();

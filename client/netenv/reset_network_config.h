@@ -5,25 +5,42 @@
 #include <QStringList>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class CommandCancel;
 class CommandRunner;
+struct CommandResult;
 
 // Repairs the network configuration by running a fixed list of system commands one after
 // another, each only once the previous one has ended, and reports progress, success or the
-// first failure. GUI thread; the commands run on the thread pool through the platform's runner.
-// A stop ends the command under way; a run started meanwhile begins once that command has ended,
-// so two commands never run at once.
+// first failure. A command that ends with a positive exit code is no failure (it ran and told of
+// something it could not do); one that cannot start, crashes, runs past its limit or ends with a
+// negative code is. A step that takes the networking down is followed by the step that brings
+// it back; when that one cannot (or the run fails or is stopped in between), the networking is
+// switched back on once more before the run ends. GUI thread; the commands run on the thread
+// pool through the platform's runner. A stop ends the command under way; a run started meanwhile
+// begins once that command (and a switch back on) has ended, so two commands never run at once.
 class ResetNetworkConfig : public QObject {
   Q_OBJECT
 
  public:
   struct Command {
+    // What a step does beside its own work.
+    enum class Role {
+      plain,
+      // Left out where its program is not installed (a tool of an optional service).
+      optional,
+      // Switches the networking off: the run owes the networking a switch back on.
+      networking_off,
+      // Switches the networking back on.
+      networking_on,
+    };
     QString program;  // absolute path
     QStringList arguments;
+    Role role = Role::plain;
   };
 
   static constexpr std::chrono::milliseconds kDefaultTimeLimit{60000};
@@ -48,7 +65,11 @@ class ResetNetworkConfig : public QObject {
 
  private:
   void startNext();
-  void commandEnded(std::uint64_t run, bool ok, const QString& reason);
+  void launch(std::size_t step, bool restore);
+  void commandEnded(std::uint64_t run, std::size_t step, bool restore, const CommandResult& result);
+  // Runs the networking's switch back on; `failure` (empty: none) ends the run after it.
+  void restoreNetworking(const QString& failure);
+  void fail(const QString& text);
 
   CommandRunner& runner_;
   const std::chrono::milliseconds timeLimit_;
@@ -59,4 +80,10 @@ class ResetNetworkConfig : public QObject {
   std::uint64_t run_ = 0;
   // The command under way (of this run or of a stopped one), and how to end it.
   std::shared_ptr<CommandCancel> commandCancel_;
+  // The networking was switched off and not yet back on.
+  bool networkingDown_ = false;
+  // The switch back on is under way; a stop does not end it.
+  bool restoring_ = false;
+  // The failure that ends the run once the networking is back.
+  QString pendingFailure_;
 };

@@ -45,6 +45,7 @@ struct SystemRoute {
 struct InterfaceInternet {
   bool ipv4 = false;
   bool ipv6 = false;
+  friend bool operator==(const InterfaceInternet&, const InterfaceInternet&) = default;
 };
 
 // The system's network tables: interfaces with their addresses, routes, interface metrics and
@@ -73,7 +74,8 @@ class NetworkTables : public QObject {
   virtual void unwatchChanges() = 0;
   virtual bool isWatching() const = 0;
 
-  // Gives the interface's default routes this metric; false with the reason when refused.
+  // Gives the interface's default routes this metric; true with nothing done when it has none;
+  // false with the reason when refused.
   virtual bool setInterfaceMetric(int index, int metric, QString& error) = 0;
 
  signals:

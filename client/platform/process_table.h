@@ -34,4 +34,16 @@ class ProcessTable {
   virtual QString process_name(uint32_t pid) = 0;
   // The product name of an executable file; empty when nothing names one.
   virtual QString product_name(const QString& path) = 0;
+
+  // How the traffic shaper groups a program's processes here. Whether `process` starts the
+  // user's programs without being one of them (a launcher, a shell): each process it starts
+  // heads a group of its own. Where the system says nothing else, Windows' launchers by name.
+  virtual bool starts_programs(const ProcessEntry& process);
+  // Whether the programs are grouped only while the desktop shell's process is known (as on
+  // Windows, where that shell starts them).
+  virtual bool grouping_needs_shell() { return true; }
 };
+
+// Whether an executable is one of the Windows launchers that start the user's programs
+// ("steam.exe", "svchost.exe", ...), in any letter case.
+bool is_windows_program_starter(const QString& exe_name);

@@ -48,17 +48,14 @@ std::int64_t now_100ns() { return QDateTime::currentMSecsSinceEpoch() * 10000; }
 // --- RttWindow -------------------------------------------------------------------------------
 
 void RttWindow::add_sample(std::int32_t sample) {
-  constexpr std::uint32_t mask = (1u << kRecent) - 1;
   last_ = sample;
-  lost_history_ = (lost_history_ << 1) & mask;
-  spike_history_ = (spike_history_ << 1) & mask;
   if (sample < 0) {
-    lost_history_ |= 1;
+    loss_ = true;
     return;
   }
   ++count_;
   sum_ += sample;
-  if (recent_.add(sample)) spike_history_ |= 1;
+  if (!spiked_ && recent_.add(sample)) spiked_ = true;
   jitter_.add(sample);
 }
 

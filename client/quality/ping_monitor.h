@@ -26,20 +26,19 @@ class QNetworkReply;
 class QTimer;
 
 // One series of round-trip samples in milliseconds; a negative sample is a lost probe.
-// The loss and spike flags tell about the latest samples: a flag is set while one of the latest
-// ten samples was lost, respectively a spike, and clears once that sample has left them.
+// The loss and spike flags tell about the whole series: each is set by the first lost sample,
+// respectively the first spike, and stays set (the service reads them so). Once a spike was seen
+// the spike test's recent samples no longer change.
 class RttWindow {
  public:
-  static constexpr int kRecent = 10;
-
   void add_sample(std::int32_t sample);
 
   // Mean of the valid samples, truncated; 0 without one.
   int average_ms() const;
   int jitter_ms() const { return static_cast<int>(jitter_.value()); }
   std::int32_t last() const { return last_; }
-  bool loss() const { return lost_history_ != 0; }
-  bool spiked() const { return spike_history_ != 0; }
+  bool loss() const { return loss_; }
+  bool spiked() const { return spiked_; }
   std::uint64_t count() const { return count_; }
 
  private:
@@ -48,9 +47,8 @@ class RttWindow {
   RttJitter jitter_;
   std::int32_t last_ = -1;
   RttSpikeWindow recent_;
-  // One bit per sample of the latest ten, newest lowest.
-  std::uint32_t lost_history_ = 0;
-  std::uint32_t spike_history_ = 0;
+  bool loss_ = false;
+  bool spiked_ = false;
 };
 
 // How one connection is probed outside the service.

@@ -33,6 +33,11 @@ class ShaperEnvironment {
   }
   // The process that owns the shell's window; 0 when there is none.
   virtual std::uint32_t shell_process_id() { return 0; }
+  // Whether `process`, met walking up from a process, starts the user's programs without being
+  // one of them: the processes it starts head classes of their own. Windows' launchers by name.
+  virtual bool is_grouping_boundary(const RunningProcess& process);
+  // Whether processes are grouped while no shell process is known (Windows groups none then).
+  virtual bool groups_without_shell() { return false; }
   // The root of the system drive, "C:\" where nothing better is known.
   virtual QString system_drive_root() { return QStringLiteral("C:\\"); }
   // The driver in use; the Dr.Web network filter is present (probed once per process).

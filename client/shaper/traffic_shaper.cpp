@@ -27,18 +27,6 @@ qint64 stored_from_kbps(std::uint64_t kbps) { return static_cast<qint64>(kbps * 
 
 constexpr std::uint32_t kGroupingDepth = 5;
 
-bool is_grouping_boundary_name(const QString& exe_name) {
-  static const QStringList boundaries{QStringLiteral("svchost.exe"),
-                                      QStringLiteral("services.exe"),
-                                      QStringLiteral("steam.exe"),
-                                      QStringLiteral("riotclientservices.exe"),
-                                      QStringLiteral("battle.net.exe"),
-                                      QStringLiteral("hyp.exe"),
-                                      QStringLiteral("epicgameslauncher.exe"),
-                                      QStringLiteral("dell.techhub.exe")};
-  return boundaries.contains(exe_name.toLower());
-}
-
 void debug(const QString& text) {
   if (log_exists()) log_debug(text.toStdString());
 }
@@ -366,7 +354,8 @@ TrafficShaper::ClassOfProcess TrafficShaper::compute_class_id(std::uint32_t pid,
   }
   result.class_id = path;
   const auto self = processes.find(pid);
-  if (shell == 0 || self == processes.end() || !processes.count(self->second.parentPid)) {
+  if ((shell == 0 && !environment_.groups_without_shell()) || self == processes.end() ||
+      !processes.count(self->second.parentPid)) {
     return result;
   }
   // Levels: 0 the process, 1 its parent, 2 the grandparent, ...
@@ -381,7 +370,7 @@ TrafficShaper::ClassOfProcess TrafficShaper::compute_class_id(std::uint32_t pid,
       if (level >= 2) chosen = chain[level - 1];
       break;
     }
-    if (ancestor == shell || is_grouping_boundary_name(found->second.exeName)) {
+    if ((shell != 0 && ancestor == shell) || environment_.is_grouping_boundary(found->second)) {
       chosen = chain[level - 1];
       break;
     }
@@ -595,8 +584,19 @@ bool TrafficShaper::set_enabled(bool on) {
       delete_class_flow_controls(*shaping_class);
     }
   }
+  // Switched off, the global limit leaves the system too: where the flow controls shape the
+  // uplink itself, nothing is to stay limited.
+  apply_global_limits();
   emit classes_stats_reset();
   return false;
+}
+
+void TrafficShaper::apply_global_limits() {
+  if (FlowControls* controls = controls_.load(); controls && globalHandle_.load() != 0) {
+    check(controls->modify_flow_control(globalHandle_.load(),
+                                        global_flow_limits(is_shaping_active())),
+          "update flow control", 0);
+  }
 }
 
 void TrafficShaper::set_download_limit(std::uint64_t kbps) {
@@ -632,10 +632,7 @@ void TrafficShaper::set_only_on_slow(bool on) {
 void TrafficShaper::update_limits() {
   debug(QStringLiteral("[TrafficShaper] Update limits"));
   const bool active = is_shaping_active();
-  if (FlowControls* controls = controls_.load(); controls && globalHandle_.load() != 0) {
-    check(controls->modify_flow_control(globalHandle_.load(), global_flow_limits(active)),
-          "update flow control", 0);
-  }
+  apply_global_limits();
   const std::uint64_t downloadCap = downloadLimit_.load();
   const std::uint64_t uploadCap = uploadLimit_.load();
   std::vector<std::pair<QString, ShapingRule>> reduced;
@@ -877,6 +874,14 @@ bool TrafficShaper::set_endpoint_flow_control(const EndpointKey& key, ShapingCla
 
 bool TrafficShaper::apply_class_rule(ShapingClass& shaping_class, const ShapingRule& rule,
                                      bool active) {
+  // Switched off, a class has no flow control and its endpoints are attached to none: the rule
+  // waits in the class until shaping is switched on, which makes the class's flow control from
+  // it. Making one now would put the endpoints under the tree's old limits.
+  if (!enabled_.load()) {
+    shaping_class.set_rule(rule);
+    shaping_class.limits_active = active;
+    return true;
+  }
   const ShapingRule old = shaping_class.rule();
   const bool oldActive = shaping_class.limits_active.load();
   if (old == rule && oldActive == active) return true;

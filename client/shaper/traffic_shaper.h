@@ -183,6 +183,9 @@ class TrafficShaper : public QObject {
   void delete_class_flow_controls(ShapingClass& shaping_class);
   std::uint32_t queue_handle_for_policy(ShapingPolicy policy) const;
   FlowControlLimits global_flow_limits(bool active) const;
+  // The global flow control's limits as they are now in force (none while shaping is not
+  // active).
+  void apply_global_limits();
   int attach(const EndpointKey& key, std::uint32_t handle);
   void on_temporary_expired();
   void set_has_ping_spikes(bool value);

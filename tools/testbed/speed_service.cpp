@@ -1,5 +1,7 @@
 #include "tools/testbed/speed_service.h"
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -10,8 +12,6 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/json.hpp>
-#include <linux/sockios.h>
-#include <sys/ioctl.h>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +19,7 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <string_view>
@@ -39,6 +40,7 @@ constexpr size_t kMaxHead = 16 * 1024;
 // The series keeps at most this many points (over half an hour of transfers at one a 10 ms).
 constexpr size_t kMaxSeries = 200'000;
 constexpr int kMaxDownloadCode = 10'000;
+constexpr size_t kMaxTargets = 1024;
 
 int64_t steady_ms() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -112,8 +114,10 @@ struct SpeedService::State {
   std::atomic<uint64_t> downloaded{0};
   std::atomic<uint64_t> uploaded{0};
 
-  std::mutex mutex;  // the series
+  std::mutex mutex;  // the series and the targets
   std::vector<std::array<int64_t, 3>> series;
+  // The request targets (path and query) of the latest requests, oldest first.
+  std::deque<std::string> targets;
 
   // Download bytes the clients acknowledged: those written less what the sockets still hold.
   int64_t acknowledged_downloads() const {
@@ -198,6 +202,11 @@ struct SpeedService::State {
     if (space1 == std::string_view::npos || space2 == std::string_view::npos) co_return;
     const std::string method(line.substr(0, space1));
     std::string path(line.substr(space1 + 1, space2 - space1 - 1));
+    {
+      std::lock_guard lock(mutex);
+      if (targets.size() >= kMaxTargets) targets.pop_front();
+      targets.push_back(path);
+    }
     path = path.substr(0, path.find('?'));
     uint64_t length = 0;
     bool has_length = false;
@@ -211,8 +220,8 @@ struct SpeedService::State {
       }
       std::string_view value = field.substr(colon + 1);
       while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-      has_length = std::from_chars(value.data(), value.data() + value.size(), length).ec ==
-                   std::errc();
+      has_length =
+          std::from_chars(value.data(), value.data() + value.size(), length).ec == std::errc();
     }
     ++requests;
     boost::system::error_code ignored;
@@ -264,13 +273,15 @@ struct SpeedService::State {
                                      ? download_code(std::string_view(path).substr(11))
                                      : std::nullopt) {
       body_left = download_bytes(*code);
-      reply = "HTTP/1.1 200 OK\r\nServer: velquor-testbed\r\nContent-Type: image/jpeg\r\n"
-              "Content-Length: " +
-              std::to_string(body_left) + "\r\nConnection: close\r\n\r\n";
+      reply =
+          "HTTP/1.1 200 OK\r\nServer: velquor-testbed\r\nContent-Type: image/jpeg\r\n"
+          "Content-Length: " +
+          std::to_string(body_left) + "\r\nConnection: close\r\n\r\n";
     } else {
       reply = closing_answer(404, "not found");
     }
-    auto [write_error, written] = co_await asio::async_write(socket, asio::buffer(reply), kUseTuple);
+    auto [write_error, written] =
+        co_await asio::async_write(socket, asio::buffer(reply), kUseTuple);
     if (write_error) co_return;
     static const std::string block(kBlock, 'v');
     // Counted as acknowledged only once the client has closed (then every byte arrived).
@@ -283,7 +294,8 @@ struct SpeedService::State {
     while (body_left > 0) {
       const size_t n = static_cast<size_t>(std::min<uint64_t>(body_left, block.size()));
       co_await pace(download_free_at, n);
-      auto [error, sent] = co_await asio::async_write(socket, asio::buffer(block.data(), n), kUseTuple);
+      auto [error, sent] =
+          co_await asio::async_write(socket, asio::buffer(block.data(), n), kUseTuple);
       downloaded += sent;
       if (error) co_return;
       body_left -= sent;
@@ -353,6 +365,12 @@ std::optional<Answer> SpeedService::control(const Exchange& exchange, const std:
       for (const auto& [ms, down, up] : state.series) series.push_back(json::array{ms, down, up});
     }
     answer["series"] = std::move(series);
+    json::array targets;
+    {
+      std::lock_guard lock(state.mutex);
+      for (const std::string& target : state.targets) targets.emplace_back(target);
+    }
+    answer["targets"] = std::move(targets);
     return json_answer(200, json::serialize(answer));
   }
   if (name == "speed/clear" && exchange.method == "POST") {
@@ -361,6 +379,7 @@ std::optional<Answer> SpeedService::control(const Exchange& exchange, const std:
     state.uploaded = 0;
     std::lock_guard lock(state.mutex);
     state.series.clear();
+    state.targets.clear();
     return text_answer(200, "cleared");
   }
   if (name == "speed/rate" && exchange.method == "POST") {
@@ -379,11 +398,10 @@ std::optional<Answer> SpeedService::control(const Exchange& exchange, const std:
     boost::system::error_code error;
     const json::value body = json::parse(exchange.body, error);
     if (error || !body.is_object()) return text_answer(400, "the body must be a JSON object");
-    const std::pair<const char*, std::atomic<int>*> fields[] = {
-        {"config", &state.config_status},
-        {"lists", &state.list_status},
-        {"latency", &state.latency_status},
-        {"upload", &state.upload_status}};
+    const std::pair<const char*, std::atomic<int>*> fields[] = {{"config", &state.config_status},
+                                                                {"lists", &state.list_status},
+                                                                {"latency", &state.latency_status},
+                                                                {"upload", &state.upload_status}};
     for (const auto& [key, status] : fields) {
       const json::value* value = body.as_object().if_contains(key);
       if (value == nullptr) continue;

@@ -81,6 +81,8 @@ TestCase {
         for (var i = 0; i < table.length; ++i)
             hosts.push({ name: table[i].name, primaryIp: "127.0.0.3", secondaryIp: "127.0.0.4" });
         verify(AnalyzerTest.setInternetHosts(DiagnosticsController, hosts));
+        // A region chosen: its cloud host is monitored too.
+        DiagnosticsController.awsEndpoint = "ec2.us-east-1.amazonaws.com";
         verify(AnalyzerTest.setHostAddresses(DiagnosticsController.awsEndpoint, ["127.0.0.7"]));
         verify(AnalyzerTest.setEchoDelays({ "*": 5 }));
 

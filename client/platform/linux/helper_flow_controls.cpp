@@ -155,10 +155,12 @@ int HelperFlowControls::delete_flow_control(std::uint32_t handle) {
     body.minor = static_cast<std::uint16_t>(handle);
     if (!link_->call(vh::Command::class_delete, vh::bytes_of(body)).ok()) {
       controls_.erase(it);
+      release_when_idle();
       return kFail;
     }
   }
   controls_.erase(it);
+  release_when_idle();
   return kSuccess;
 }
 
@@ -189,7 +191,23 @@ int HelperFlowControls::attach(bool tcp, std::uint64_t id, std::uint32_t handle)
   Endpoint& endpoint = endpoints_[{tcp, id}];
   endpoint.handle = handle;
   // A TCP connection's onward leg may not exist yet: it is put into its class once it does.
-  return apply(endpoint);
+  const int status = apply(endpoint);
+  if (handle == 0) release_when_idle();
+  return status;
+}
+
+void HelperFlowControls::release_when_idle() {
+  if (!materialized_) return;
+  for (const auto& [key, endpoint] : endpoints_) {
+    if (endpoint.handle != 0) return;
+  }
+  // Nothing is attached any more (the shaper was switched off, or its last shaped flow is
+  // gone): the uplink gets its own queueing back. The classes are made again, with the limits
+  // they have by then, when an endpoint is attached again.
+  link_->call(vh::Command::shaping_stop);
+  materialized_ = false;
+  for (auto& [handle, control] : controls_) control.made = false;
+  for (auto& [key, endpoint] : endpoints_) endpoint.applied = 0;
 }
 
 int HelperFlowControls::set_tcp_flow_control(std::uint64_t endpoint, std::uint32_t handle) {
@@ -230,6 +248,7 @@ void HelperFlowControls::forget(bool tcp, std::uint64_t id) {
   it->second.handle = 0;
   apply(it->second);
   endpoints_.erase(it);
+  release_when_idle();
 }
 
 void HelperFlowControls::count(bool tcp, std::uint64_t id, std::uint64_t inbound,

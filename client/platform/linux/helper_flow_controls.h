@@ -16,8 +16,9 @@ class HelperLink;
 // The flow controls of the Linux flow-filter path: HTB classes that velquor-helper keeps on the
 // uplink (upload) and on an IFB device (download), one class of the same number on each per flow
 // control, a queue's children under it, and flows put into a class by their addresses and ports.
-// Nothing is set up in the kernel until the first endpoint is attached: a program whose traffic
-// shaper stays off leaves the uplink's queueing as it was. Byte totals are the classes' counters
+// Nothing is set up in the kernel while no endpoint is attached: a program whose traffic shaper
+// stays off leaves the uplink's queueing as it was, and one that switches it off (or whose last
+// shaped flow ends) gives the uplink its own queueing back. Byte totals are the classes' counters
 // plus what the program itself carried for the endpoints attached (flows it relays through its
 // own sockets never cross the uplink under their class).
 class HelperFlowControls : public FlowControls {
@@ -73,6 +74,8 @@ class HelperFlowControls : public FlowControls {
   int attach(bool tcp, std::uint64_t endpoint, std::uint32_t handle);
   // Starts shaping in the helper and makes every class; false with failure_ set.
   bool materialize();
+  // Drops the kernel's side when no endpoint is attached any more.
+  void release_when_idle();
   bool make(std::uint32_t handle);
   int apply(Endpoint& endpoint);
   std::uint8_t prio_of(std::uint32_t handle) const;

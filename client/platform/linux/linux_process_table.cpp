@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <array>
 #include <cerrno>
@@ -98,4 +99,33 @@ QString LinuxProcessTable::product_name(const QString& path) {
     if (!entry.name.isEmpty()) return entry.name;
   }
   return {};
+}
+
+bool LinuxProcessTable::starts_programs(const ProcessEntry& process) {
+  if (process.pid == 1) return true;
+  static const QStringList starters{
+      // Init and the user's service manager (programs started as units, orphans).
+      QStringLiteral("systemd"), QStringLiteral("init"),
+      // Shells: a launcher script runs in one.
+      QStringLiteral("sh"), QStringLiteral("bash"), QStringLiteral("dash"), QStringLiteral("zsh"),
+      QStringLiteral("fish"), QStringLiteral("ksh"), QStringLiteral("mksh"), QStringLiteral("tcsh"),
+      QStringLiteral("csh"),
+      // Interpreters that launchers are written in.
+      QStringLiteral("python"), QStringLiteral("python3"),
+      // Desktop shells and window managers that start programs.
+      QStringLiteral("gnome-shell"), QStringLiteral("plasmashell"), QStringLiteral("krunner"),
+      QStringLiteral("kwin_x11"), QStringLiteral("kwin_wayland"), QStringLiteral("xfce4-panel"),
+      QStringLiteral("xfdesktop"), QStringLiteral("xfce4-session"), QStringLiteral("mate-panel"),
+      QStringLiteral("cinnamon"), QStringLiteral("budgie-panel"), QStringLiteral("lxqt-panel"),
+      QStringLiteral("sway"), QStringLiteral("Hyprland"), QStringLiteral("labwc"),
+      QStringLiteral("openbox"), QStringLiteral("i3"),
+      // Game launchers and the wrappers they run a game in.
+      QStringLiteral("steam"), QStringLiteral("reaper"), QStringLiteral("steam-launch-wrapper"),
+      QStringLiteral("pressure-vessel-wrap"), QStringLiteral("pressure-vessel-adverb"),
+      QStringLiteral("pv-adverb"), QStringLiteral("pv-bwrap"), QStringLiteral("srt-bwrap"),
+      QStringLiteral("bwrap"), QStringLiteral("gamescope"), QStringLiteral("heroic"),
+      QStringLiteral("lutris"), QStringLiteral("itch")};
+  if (starters.contains(process.exe_name)) return true;
+  // Versioned interpreters ("python3.11").
+  return process.exe_name.startsWith(QLatin1String("python3."));
 }

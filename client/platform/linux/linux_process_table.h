@@ -22,6 +22,11 @@ class LinuxProcessTable : public ProcessTable {
   QString image_path(uint32_t pid) override;
   QString process_name(uint32_t pid) override;
   QString product_name(const QString& path) override;
+  // The session's service managers and init, the shells that run launcher scripts, the desktop
+  // shells, and the game launchers with the wrappers they start games in. Grouping needs no
+  // desktop shell here: a program is started by any of these, with or without a window manager.
+  bool starts_programs(const ProcessEntry& process) override;
+  bool grouping_needs_shell() override { return false; }
 
  private:
   const QString proc_;

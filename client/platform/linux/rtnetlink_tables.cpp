@@ -1,13 +1,14 @@
 #include "client/platform/linux/rtnetlink_tables.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
+#include <QVariantMap>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -23,6 +24,8 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <utility>
 
 #include "client/platform/linux/rtnetlink_messages.h"
 
@@ -221,15 +224,79 @@ bool change_route(int fd, unsigned& sequence, const RouteRow& row, int metric, b
 
 }  // namespace
 
+// What the connection manager said last, by device name (the names are turned into indexes in
+// the caller's network namespace), and whether it is being asked now.
+struct RtnetlinkNetworkTables::Report {
+  ConnectionManagerAccess access;
+  std::mutex mutex;
+  QHash<QString, InterfaceInternet> byName;
+  bool asking = false;
+  // The tables, until they go: what announces a changed report.
+  RtnetlinkNetworkTables* owner = nullptr;
+};
+
+namespace {
+
+// NetworkManager's report of every device: its interface's name and whether it reaches the
+// internet over IPv4 and IPv6. Empty where no manager runs or it does not answer in time.
+QHash<QString, InterfaceInternet> ask_network_manager(const QDBusConnection& bus,
+                                                      std::chrono::milliseconds limit) {
+  QHash<QString, InterfaceInternet> report;
+  if (!bus.isConnected()) return report;
+  static const QString kService = QStringLiteral("org.freedesktop.NetworkManager");
+  const int timeout = static_cast<int>(limit.count());
+  QDBusMessage owned = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+  owned << kService;
+  const QDBusReply<bool> running = bus.call(owned, QDBus::Block, timeout);
+  if (!running.isValid() || !running.value()) return report;
+  const QDBusReply<QList<QDBusObjectPath>> devices = bus.call(
+      QDBusMessage::createMethodCall(kService, QStringLiteral("/org/freedesktop/NetworkManager"),
+                                     kService, QStringLiteral("GetDevices")),
+      QDBus::Block, timeout);
+  if (!devices.isValid()) return report;
+  // NetworkManager's connectivity value "full".
+  constexpr uint kFull = 4;
+  for (const QDBusObjectPath& path : devices.value()) {
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kService, path.path(), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("GetAll"));
+    get << QStringLiteral("org.freedesktop.NetworkManager.Device");
+    const QDBusReply<QVariantMap> properties = bus.call(get, QDBus::Block, timeout);
+    if (!properties.isValid()) continue;
+    const QString name = properties.value().value(QStringLiteral("Interface")).toString();
+    if (name.isEmpty()) continue;
+    InterfaceInternet& entry = report[name];
+    entry.ipv4 =
+        entry.ipv4 || properties.value().value(QStringLiteral("Ip4Connectivity")).toUInt() == kFull;
+    entry.ipv6 =
+        entry.ipv6 || properties.value().value(QStringLiteral("Ip6Connectivity")).toUInt() == kFull;
+  }
+  return report;
+}
+
+}  // namespace
+
 RtnetlinkNetworkTables::RtnetlinkNetworkTables(QObject* parent)
+    : RtnetlinkNetworkTables(ConnectionManagerAccess{}, parent) {}
+
+RtnetlinkNetworkTables::RtnetlinkNetworkTables(ConnectionManagerAccess access, QObject* parent)
     : NetworkTables(parent),
       query_(open_netlink(0)),
       events_(open_netlink(RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR |
-                           RTMGRP_IPV4_ROUTE | RTMGRP_IPV6_ROUTE)) {
+                           RTMGRP_IPV4_ROUTE | RTMGRP_IPV6_ROUTE)),
+      report_(std::make_shared<Report>()) {
   if (events_ >= 0) fcntl(events_, F_SETFL, fcntl(events_, F_GETFL) | O_NONBLOCK);
+  report_->access = std::move(access);
+  report_->owner = this;
 }
 
 RtnetlinkNetworkTables::~RtnetlinkNetworkTables() {
+  {
+    std::lock_guard lock(report_->mutex);
+    report_->owner = nullptr;
+  }
   unwatchChanges();
   if (query_ >= 0) close(query_);
   if (events_ >= 0) close(events_);
@@ -306,28 +373,38 @@ QString RtnetlinkNetworkTables::deviceName(const QString& interfaceName) const {
 }
 
 QHash<int, InterfaceInternet> RtnetlinkNetworkTables::internetReport() const {
+  QHash<QString, InterfaceInternet> byName;
+  bool ask = false;
+  {
+    std::lock_guard lock(report_->mutex);
+    byName = report_->byName;
+    ask = !std::exchange(report_->asking, true);
+  }
+  if (ask) {
+    QThreadPool::globalInstance()->start([report = report_] {
+      const QDBusConnection bus =
+          report->access.bus ? *report->access.bus : QDBusConnection::systemBus();
+      QHash<QString, InterfaceInternet> fresh = ask_network_manager(bus, report->access.callLimit);
+      std::lock_guard lock(report->mutex);
+      report->asking = false;
+      if (fresh == report->byName) return;
+      report->byName = std::move(fresh);
+      // The tables re-read on their own thread (posted, never waited for).
+      if (report->owner) {
+        QMetaObject::invokeMethod(
+            report->owner, [owner = report->owner] { emit owner->changed(); },
+            Qt::QueuedConnection);
+      }
+    });
+  }
   QHash<int, InterfaceInternet> report;
-  QDBusConnection bus = QDBusConnection::systemBus();
-  if (!bus.isConnected()) return report;
-  static const QString kService = QStringLiteral("org.freedesktop.NetworkManager");
-  if (!bus.interface() || !bus.interface()->isServiceRegistered(kService).value()) return report;
-  QDBusInterface manager(kService, QStringLiteral("/org/freedesktop/NetworkManager"), kService,
-                         bus);
-  manager.setTimeout(1000);
-  const QDBusReply<QList<QDBusObjectPath>> devices = manager.call(QStringLiteral("GetDevices"));
-  if (!devices.isValid()) return report;
-  // NetworkManager's connectivity value "full".
-  constexpr uint kFull = 4;
-  for (const QDBusObjectPath& path : devices.value()) {
-    QDBusInterface device(kService, path.path(),
-                          QStringLiteral("org.freedesktop.NetworkManager.Device"), bus);
-    device.setTimeout(1000);
-    const QString name = device.property("Interface").toString();
-    const int index = static_cast<int>(if_nametoindex(name.toLocal8Bit().constData()));
+  for (auto it = byName.begin(); it != byName.end(); ++it) {
+    // Indexes of this thread's network namespace, where the tables were made.
+    const int index = static_cast<int>(if_nametoindex(it.key().toLocal8Bit().constData()));
     if (index == 0) continue;
     InterfaceInternet& entry = report[index];
-    entry.ipv4 = entry.ipv4 || device.property("Ip4Connectivity").toUInt() == kFull;
-    entry.ipv6 = entry.ipv6 || device.property("Ip6Connectivity").toUInt() == kFull;
+    entry.ipv4 = entry.ipv4 || it.value().ipv4;
+    entry.ipv6 = entry.ipv6 || it.value().ipv6;
   }
   return report;
 }
@@ -386,12 +463,13 @@ bool RtnetlinkNetworkTables::setInterfaceMetric(int index, int metric, QString& 
     if (!change_route(query_, sequence_, row, metric, true, error)) return false;
     if (!change_route(query_, sequence_, row, row.route.metric, false, error)) return false;
   }
-  if (!any) {
-    error = shared ? QStringLiteral(
-                         "the interface's default route is shared with other paths (a multipath "
-                         "route or a nexthop object); its metric is not changed")
-                   : QStringLiteral("the interface has no default route");
+  if (!any && shared) {
+    error = QStringLiteral(
+        "the interface's default route is shared with other paths (a multipath route or a "
+        "nexthop object); its metric is not changed");
     return false;
   }
+  // Without a default route of either family (an interface that is offline, or whose routes
+  // another table holds) there is nothing to set.
   return true;
 }

@@ -14,8 +14,8 @@
 #include "client/netenv/network_interfaces_model.h"
 #include "client/netenv/reset_network_config.h"
 #include "client/platform/make_platform.h"
-#include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_command_runner.h"
+#include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/settings/disk_storage.h"
 #include "client/system/general_settings_controller.h"
 #include "tests/client/app/core_fixture.h"
@@ -27,7 +27,8 @@ using core_test::settle;
 
 struct ResetCase {
   const char* name;
-  const char* failing_program;  // scripted to fail; null: every command succeeds
+  const char* program;  // scripted with `answer`; null: every command succeeds
+  const CommandResult* answer;
   std::vector<int> steps;
   const char* error;  // null: success
 };
@@ -36,10 +37,21 @@ TEST_F(ClientCoreTest, TheNetworkResetRunsTheSystemsCommandsAfterPausingTheCheck
   CommandResult failed;
   failed.started = true;
   failed.finished = true;
-  failed.exit_code = 10;
+  failed.exit_code = 0;
+  failed.error = QStringLiteral("Process crashed");
+  CommandResult told;
+  told.started = true;
+  told.finished = true;
+  told.exit_code = 10;
   const ResetCase cases[] = {
-      {"all succeed", nullptr, {0, 1, 2}, nullptr},
-      {"the second fails", "/usr/bin/nmcli", {0, 1}, "command #2 failed: exit code 10"},
+      {"all succeed", nullptr, nullptr, {0, 1, 2}, nullptr},
+      // A command that tells of something it could not do is no failure.
+      {"the first exits with 10", "/usr/bin/resolvectl", &told, {0, 1, 2}, nullptr},
+      {"the second crashes",
+       "/usr/bin/nmcli",
+       &failed,
+       {0, 1},
+       "command #2 failed: Process crashed"},
   };
   ClientCore& c = make_core();
   c.networkInterfaces()->startMonitoring();  // as after a login
@@ -50,7 +62,7 @@ TEST_F(ClientCoreTest, TheNetworkResetRunsTheSystemsCommandsAfterPausingTheCheck
     CommandLineInterface options(1, args);
     ClientContext context(options, make_platform(PlatformKind::sim, {}));
     auto& runner = static_cast<SimCommandRunner&>(*context.platform().command_runner);
-    if (k.failing_program) runner.script(QString::fromLatin1(k.failing_program), failed);
+    if (k.program) runner.script(QString::fromLatin1(k.program), *k.answer);
 
     ProgramSettingsEnvironment environment(context, &c);
     GeneralSettingsController controller(environment);
@@ -123,8 +135,8 @@ TEST_F(ClientCoreTest, TheRedirectionMethodSwitchRestartsTheProxyOnTheOtherDrive
     const char* method;
     DivertDriver driver;
   };
-  for (const Switch& to : {Switch{"nfsdk", DivertDriver::NetFilterSdk},
-                           Switch{"winpkf", DivertDriver::WinpkFilter}}) {
+  for (const Switch& to :
+       {Switch{"nfsdk", DivertDriver::NetFilterSdk}, Switch{"winpkf", DivertDriver::WinpkFilter}}) {
     SCOPED_TRACE(to.method);
     const int before = proxyStarted.count();
     controller.setPacketRedirectionMethod(QString::fromLatin1(to.method));

@@ -2,11 +2,17 @@
 // platform (with their parents, so a game's helpers share its class), the foreground window and
 // the driver in use; the page's host follows the core's shapers and reaches the settings.
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include "client/app/shaper_wiring.h"
+#include "client/platform/linux/linux_process_table.h"
 #include "client/platform/sim/sim_desktop_windows.h"
 #include "client/platform/sim/sim_process_table.h"
 #include "client/shaper/traffic_shaper.h"
@@ -104,6 +110,79 @@ TEST_F(ClientCoreTest, TheClassOfUnreadableProcessesIsNamedForThisSystem) {
                             "/qml/main/content/assets/images/icons/arrows-rotate-gear.svg"));
   EXPECT_EQ(data.classOfPid.at(700).classId, QStringLiteral("@winapp"));
   EXPECT_EQ(data.classInfo.value(QStringLiteral("/usr/bin/game")).name, QStringLiteral("game"));
+}
+
+// On this system a program is grouped under the process that its starter started, whether or
+// not a window manager runs (none does here): a launcher script's shell, and Steam's launcher and
+// reaper, end the walk up, so that a game's helper shares the game's class and the game is not
+// taken into its launcher's. Real processes: copies of the shell named as the game and as Steam's
+// programs.
+TEST_F(ClientCoreTest, OnThisSystemAGamesProcessesShareTheClassOfTheOneItsStarterStarted) {
+  platform.process_table = std::make_unique<LinuxProcessTable>();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const char* name : {"arena", "steam", "reaper"}) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/bin/bash"), dir.filePath(name)));
+  }
+  const auto write = [&](const char* name, const char* text) {
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  };
+  // The game starts a helper (a sleep) and waits for it; each starter waits for what it started.
+  write("game-run", "sleep 300; :\n");
+  write("reaper-run", "\"$DIR/arena\" \"$DIR/game-run\" & echo $! > \"$DIR/$TAG.pid\"; wait\n");
+  write("steam-run", "\"$DIR/reaper\" \"$DIR/reaper-run\"; :\n");
+  write("launcher.sh", "\"$DIR/arena\" \"$DIR/game-run\" & echo $! > \"$DIR/$TAG.pid\"; wait\n");
+
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  const std::shared_ptr<TrafficShaper> shaper = c.trafficShaper();
+  ASSERT_NE(shaper, nullptr);
+  ASSERT_EQ(shaper->environment().shell_process_id(), 0u) << "no window manager in this case";
+
+  struct Case {
+    const char* name;
+    QString program;
+    QString script;
+  };
+  for (const Case& k :
+       {Case{"a launcher script", QStringLiteral("/usr/bin/bash"), dir.filePath("launcher.sh")},
+        Case{"Steam's launcher and reaper", dir.filePath("steam"), dir.filePath("steam-run")}}) {
+    SCOPED_TRACE(k.name);
+    QProcess starter;
+    starter.setChildProcessModifier([] { ::setpgid(0, 0); });
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DIR"), dir.path());
+    environment.insert(QStringLiteral("TAG"), QString::fromLatin1(k.name).replace(' ', '-'));
+    starter.setProcessEnvironment(environment);
+    starter.start(k.program, {k.script});
+    ASSERT_TRUE(starter.waitForStarted());
+    const QString pidFile =
+        dir.filePath(QString::fromLatin1(k.name).replace(' ', '-') + QStringLiteral(".pid"));
+    std::uint32_t game = 0;
+    std::uint32_t helper = 0;
+    const bool found = settle([&] {
+      QFile file(pidFile);
+      if (!file.open(QIODevice::ReadOnly)) return false;
+      game = file.readAll().trimmed().toUInt();
+      for (const auto& [pid, process] : shaper->environment().running_processes()) {
+        if (process.parentPid == game && process.exeName == QLatin1String("sleep")) helper = pid;
+      }
+      return game != 0 && helper != 0;
+    });
+    if (found) {
+      const RunningProcesses processes = shaper->environment().running_processes();
+      for (const std::uint32_t pid : {helper, game}) {
+        const TrafficShaper::ClassOfProcess of = shaper->compute_class_id(pid, processes);
+        EXPECT_EQ(of.class_id, dir.filePath("arena")) << pid;
+        EXPECT_EQ(of.class_pid, game) << pid;
+      }
+    }
+    ::kill(-static_cast<pid_t>(starter.processId()), SIGKILL);
+    starter.waitForFinished();
+    ASSERT_TRUE(found) << "the game and its helper did not start";
+  }
 }
 
 }  // namespace

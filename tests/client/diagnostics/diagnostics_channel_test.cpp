@@ -1,7 +1,9 @@
 // The diagnostics channel against the testbed's receiver on a loopback port: its frames, the
 // queue bound and its sequence gaps, each handshake failure, write failures and a stop that a
 // stalled receiver cannot hold.
+#include <QApplication>
 #include <QJsonObject>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 
 #include "client/diagnostics/diagnostics.h"
 #include "tests/client/diagnostics/testbed_peers.h"
+#include "tests/client/support/event_loop.h"
 
 using namespace std::chrono_literals;
 
@@ -61,6 +64,15 @@ bool eventually(Pred done, std::chrono::milliseconds limit = 20s) {
   return true;
 }
 
+// Writes to a receiver that has gone until the channel notices.
+bool write_until_it_fails(Diagnostics& sender) {
+  return eventually([&] {
+    sender.send("log", std::string(4096, 'x'));
+    std::this_thread::sleep_for(5ms);
+    return !sender.isConnected();
+  });
+}
+
 }  // namespace
 
 TEST(DiagnosticsChannel, SendsFramedRecordsInOrder) {
@@ -107,13 +119,15 @@ TEST(DiagnosticsChannel, RecordsBeforeTheConnectionAreDroppedWithoutNumbers) {
 TEST(DiagnosticsChannel, HandshakeFailuresAreReportedToTheUser) {
   struct Case {
     const char* mode;
-    const char* error;  // a prefix of the text shown
+    const char* error;   // a prefix of the text shown
     const char* answer;  // what the receiver read from the sender
   };
-  for (const Case& c : {Case{"wrong_version", "A protocol error has occurred. Ensure to use a compatible server", "KO\n"},
-                        Case{"no_line_feed", "", ""},
-                        Case{"silent", "The diagnostics server sent no greeting in time", ""},
-                        Case{"closes_early", "", ""}}) {
+  for (const Case& c :
+       {Case{"wrong_version", "A protocol error has occurred. Ensure to use a compatible server",
+             "KO\n"},
+        Case{"no_line_feed", "", ""},
+        Case{"silent", "The diagnostics server sent no greeting in time", ""},
+        Case{"closes_early", "", ""}}) {
     SCOPED_TRACE(c.mode);
     Receiver receiver(c.mode);
     ASSERT_EQ(receiver.error(), "");
@@ -137,7 +151,8 @@ TEST(DiagnosticsChannel, OnlyThisMachineMayReceive) {
   TestDialogs dialogs;
   EXPECT_FALSE(sender->connect("192.0.2.1:10450", &dialogs));
   ASSERT_EQ(dialogs.errors.size(), 1u);
-  EXPECT_EQ(dialogs.errors[0], "The diagnostics server must run on this machine (a loopback address)");
+  EXPECT_EQ(dialogs.errors[0],
+            "The diagnostics server must run on this machine (a loopback address)");
 }
 
 TEST(DiagnosticsChannel, AFullQueueDropsRecordsAndTheReceiverSeesTheGap) {
@@ -200,14 +215,39 @@ TEST(DiagnosticsChannel, AWriteFailureIsReportedOnceAndEndsTheChannel) {
   sender->setFailureHandler([&](const std::string&) { ++failures; });
   TestDialogs dialogs;
   ASSERT_TRUE(sender->connect(receiver.address(), &dialogs));
-  ASSERT_TRUE(eventually([&] {
-    sender->send("log", std::string(4096, 'x'));
-    std::this_thread::sleep_for(5ms);
-    return !sender->isConnected();
-  }));
+  ASSERT_TRUE(write_until_it_fails(*sender));
   for (int i = 0; i < 20; ++i) sender->send("log", "more");
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(failures.load(), 1);
+}
+
+// The program's own reaction to a failed write: the window shows "Diagnostics server error"
+// with the failure, once.
+TEST(DiagnosticsChannel, AFailedWriteShowsTheServerErrorInTheWindow) {
+  Receiver receiver("closes");
+  ASSERT_EQ(receiver.error(), "");
+  auto sender = Diagnostics::makeForTesting();
+  TestDialogs dialogs;
+  ASSERT_TRUE(sender->connect(receiver.address(), &dialogs));
+  ASSERT_TRUE(write_until_it_fails(*sender));
+  const auto boxes = [] {
+    QList<QMessageBox*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box && box->windowTitle() == QStringLiteral("Diagnostics server error")) found << box;
+    }
+    return found;
+  };
+  ASSERT_TRUE(wait_for([&] { return !boxes().isEmpty(); }));
+  drain_events();
+  const QList<QMessageBox*> shown = boxes();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown[0]->icon(), QMessageBox::Critical);
+  EXPECT_FALSE(shown[0]->text().isEmpty());
+  EXPECT_TRUE(shown[0]->isModal());
+  shown[0]->close();
+  drain_events();
+  EXPECT_TRUE(boxes().isEmpty());
 }
 
 TEST(DiagnosticsChannel, AddressesSplitAtTheLastColon) {

@@ -53,16 +53,17 @@ SystemRoute default_route(int index) {
 struct Searches {
   struct Call {
     QString host;
+    uint16_t port = 0;
     QHostAddress bind;
     QPointer<QObject> handle;
     std::function<void(const QString&)> found, failed;
   };
   GatewaySearch search() {
-    return [this](const QString& host, const QHostAddress& bind, QObject* parent,
+    return [this](const QString& host, uint16_t port, const QHostAddress& bind, QObject* parent,
                   std::function<void(const QString&)> found,
                   std::function<void(const QString&)> failed) -> QObject* {
       auto* handle = new QObject(parent);
-      calls.push_back({host, bind, handle, std::move(found), std::move(failed)});
+      calls.push_back({host, port, bind, handle, std::move(found), std::move(failed)});
       return handle;
     };
   }
@@ -123,7 +124,7 @@ TEST_F(Monitoring, FreshSettingsAndTheHostTable) {
   EXPECT_EQ(controller->internetHost2(), "Cloudflare");
   EXPECT_EQ(controller->internetProtocol(), Pinger::Icmp);
   EXPECT_EQ(controller->gatewayProtocol(), Pinger::Icmp);
-  EXPECT_EQ(controller->awsEndpoint(), DiagnosticsController::defaultAwsEndpoint());
+  EXPECT_EQ(controller->awsEndpoint(), QString());
   const QJsonArray hosts = controller->internetHosts();
   ASSERT_EQ(hosts.size(), 10);
   std::vector<QString> notAnycast;
@@ -144,12 +145,13 @@ TEST_F(Monitoring, EnablingMonitorsEveryInterfaceThroughItsAddress) {
   EXPECT_EQ(first->internetAggregate()->host(), "8.8.8.8");
   EXPECT_EQ(first->internetAggregate()->host2(), "1.1.1.1");
   EXPECT_TRUE(first->internetServer()->isMonitoring());
-  // With no endpoint stored, the first region's.
-  EXPECT_TRUE(first->awsServer()->isMonitoring());
-  EXPECT_EQ(first->awsServer()->host(), DiagnosticsController::defaultAwsEndpoint());
+  // With no region chosen, no cloud host is probed.
+  EXPECT_FALSE(first->awsServer()->isMonitoring());
+  EXPECT_EQ(first->awsServer()->host(), QString());
   EXPECT_EQ(first->awsServer()->pingProtocol(), Pinger::Tcp);
-  // One gateway search per interface, from its address.
+  // One gateway search per interface, from its address, to the built-in host's port 443.
   ASSERT_EQ(searches.calls.size(), 2u);
+  EXPECT_EQ(searches.calls[0].port, 443);
   EXPECT_EQ(searches.calls[0].bind, QHostAddress("198.51.100.2"));
   EXPECT_EQ(searches.calls[1].bind, QHostAddress("203.0.113.3"));
 }
@@ -174,33 +176,41 @@ TEST_F(Monitoring, TheOnlineInterfacesComeFirstInRouteOrder) {
   EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
 }
 
-TEST_F(Monitoring, TheDefaultCloudEndpointIsReadNotStored) {
+// Until the user chooses a region nothing is stored and no cloud host is probed or looked up;
+// a choice is stored and handed to the monitors; a reset always goes back to none and says so.
+TEST_F(Monitoring, NoCloudHostIsProbedUntilARegionIsChosen) {
   QSignalSpy changed(controller.get(), &DiagnosticsController::awsEndpointChanged);
-  const QString first = DiagnosticsController::defaultAwsEndpoint();
-  EXPECT_EQ(first, QStringLiteral("ec2.us-east-1.amazonaws.com"));
-  controller->setAwsEndpoint(first);
-  controller->setAwsEndpoint(QString());
-  controller->resetAwsEndpoint();
-  EXPECT_EQ(changed.size(), 0);
-  EXPECT_EQ(storage.internet_diagnostic.aws_endpoint2.value(), QString());
-  // A choice is stored; clearing it goes back to the first region, said once.
-  controller->setAwsEndpoint(QStringLiteral("ec2.eu-west-2.amazonaws.com"));
-  EXPECT_EQ(storage.internet_diagnostic.aws_endpoint2.value(), "ec2.eu-west-2.amazonaws.com");
-  controller->setAwsEndpoint(QString());
-  ASSERT_EQ(changed.size(), 2);
-  EXPECT_EQ(changed[1][0].toString(), first);
-  EXPECT_EQ(controller->awsEndpoint(), first);
-  // Monitoring the default asks the resolver for the name, which a test's resolver refuses:
-  // no probe is sent.
   controller->setEnabled(true);
-  ASSERT_TRUE(wait_for([&] {
-    for (DiagnosticsLogLine* line : controller->interfaces()[0]->awsServer()->allLog()) {
-      if (line->message().startsWith("Cannot resolve " + first)) return true;
-    }
-    return false;
-  }));
-  EXPECT_TRUE(controller->interfaces()[0]->awsServer()->findChildren<ScriptedPinger*>().isEmpty());
-  EXPECT_TRUE(resolver.asked().contains(first));
+  drain_events();
+  ASSERT_EQ(controller->interfaces().size(), 2);
+  for (DiagnosticInterface* monitored : controller->interfaces()) {
+    DiagnosticServer* aws = monitored->awsServer();
+    EXPECT_FALSE(aws->isMonitoring());
+    aws->tick();
+    EXPECT_TRUE(aws->findChildren<ScriptedPinger*>().isEmpty());
+  }
+  EXPECT_TRUE(resolver.asked().isEmpty());
+  controller->setAwsEndpoint(QString());
+  EXPECT_EQ(changed.size(), 0);
+
+  const QString chosen = QStringLiteral("ec2.eu-west-2.amazonaws.com");
+  controller->setAwsEndpoint(chosen);
+  controller->setAwsEndpoint(chosen);
+  ASSERT_EQ(changed.size(), 1);
+  EXPECT_EQ(storage.internet_diagnostic.aws_endpoint2.value(), chosen);
+  EXPECT_EQ(controller->interfaces()[0]->awsServer()->host(), chosen);
+  // Chosen while the monitoring runs, the region is probed at once.
+  EXPECT_TRUE(controller->interfaces()[0]->awsServer()->isMonitoring());
+
+  // Every reset hands the empty endpoint on and signals, also when nothing was stored.
+  controller->resetAwsEndpoint();
+  controller->resetAwsEndpoint();
+  ASSERT_EQ(changed.size(), 3);
+  EXPECT_EQ(changed[1][0].toString(), QString());
+  EXPECT_EQ(changed[2][0].toString(), QString());
+  EXPECT_EQ(controller->awsEndpoint(), QString());
+  EXPECT_EQ(storage.internet_diagnostic.aws_endpoint2.value(), QString());
+  EXPECT_EQ(controller->interfaces()[0]->awsServer()->host(), QString());
 }
 
 TEST_F(Monitoring, TheCloudEndpointIsLookedUpThroughTheEnvironmentsResolver) {
@@ -412,7 +422,7 @@ TEST(GatewaySearchOverResolver, TheProbeHostIsLookedUpFirst) {
     QObject parent;
     QStringList found, failed;
     QObject* handle = search(
-        QString::fromLatin1(c.name), QHostAddress(), &parent,
+        QString::fromLatin1(c.name), 443, QHostAddress(), &parent,
         [&](const QString& address) { found.append(address); },
         [&](const QString& error) { failed.append(error); });
     ASSERT_NE(handle, nullptr);
@@ -435,7 +445,7 @@ TEST(GatewaySearchOverResolver, AnAnsweredNameIsSearchedFromItsAddressAndADroppe
   QObject parent;
   QStringList answers;
   search(
-      QStringLiteral("gateway-probe.test"), QHostAddress(), &parent,
+      QStringLiteral("gateway-probe.test"), 443, QHostAddress(), &parent,
       [&](const QString& address) { answers.append("found " + address); },
       [&](const QString& error) { answers.append(error); });
   EXPECT_TRUE(wait_for([&] { return !answers.isEmpty(); }));
@@ -445,7 +455,7 @@ TEST(GatewaySearchOverResolver, AnAnsweredNameIsSearchedFromItsAddressAndADroppe
   // Deleted before the lookup answers: no callback at all.
   QStringList late;
   QObject* dropped = search(
-      QStringLiteral("gateway-probe.unknown.test"), QHostAddress(), &parent,
+      QStringLiteral("gateway-probe.unknown.test"), 443, QHostAddress(), &parent,
       [&](const QString& address) { late.append(address); },
       [&](const QString& error) { late.append(error); });
   delete dropped;

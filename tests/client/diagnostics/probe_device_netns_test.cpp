@@ -2,6 +2,7 @@
 // holds the same target address, and its default route over the second link. A ping test bound to
 // the first link's address reaches the first peer; one without a bind address follows the default
 // route (root; skipped elsewhere, required in CI).
+#include <net/if.h>
 #include <unistd.h>
 
 #include <QJsonObject>
@@ -11,9 +12,15 @@
 #include <memory>
 #include <string>
 
+#include "client/diagnostics/diagnostic_interface.h"
 #include "client/diagnostics/ping_test.h"
+#include "client/diagnostics/register_qml_types.h"
+#include "client/netenv/network_interface.h"
 #include "client/platform/linux/linux_icmp_echo.h"
+#include "client/platform/linux/qt_host_resolver.h"
+#include "client/platform/linux/rtnetlink_tables.h"
 #include "tests/client/pingers/pinger_test_support.h"
+#include "tests/client/support/event_loop.h"
 
 namespace {
 
@@ -109,4 +116,42 @@ TEST_F(ProbesOfAChosenInterface, TheLoopbackAnswersFromAnyInterface) {
     SCOPED_TRACE(protocol);
     EXPECT_EQ(replies(protocol, QHostAddress(QStringLiteral("10.64.1.1")), "127.0.0.1"), 3);
   }
+}
+
+// The real-time monitoring's gateway search as the program makes it, with the probe host given
+// as "localhost:PORT" (a run's stand-in of the public host): it connects to that port through
+// loopback, from the chosen interface's address, and finds that interface's gateway. Tied to
+// the interface's device its connection would leave through it and never come back.
+TEST_F(ProbesOfAChosenInterface, TheGatewaySearchReachesALoopbackProbeHostThroughLoopback) {
+  QString gateway;
+  QString failure;
+  run_with_event_loop(*client, [&] {
+    RtnetlinkNetworkTables tables;
+    QtHostResolver resolver;
+    DiagnosticsQmlServices services;
+    services.network_tables = &tables;
+    services.host_resolver = &resolver;
+    services.gateway_probe_host = QStringLiteral("localhost:%1").arg(loopbackPort);
+    const MonitoringEnvironment environment = monitoring_environment_of(services);
+    EXPECT_EQ(environment.gatewayProbeHost, QStringLiteral("localhost"));
+    EXPECT_EQ(environment.gatewayProbePort, loopbackPort);
+    auto a0 = std::make_shared<NetworkInterface>();
+    a0->index = static_cast<int>(::if_nametoindex("a0"));
+    a0->name = QStringLiteral("a0");
+    a0->addresses.push_back({QHostAddress(QStringLiteral("10.64.1.1")), true});
+    DiagnosticInterface monitored(a0, MonitoringSettings{}, environment);
+    QObject::connect(monitored.gatewayServer(), &DiagnosticServer::messageLogged,
+                     monitored.gatewayServer(), [&](DiagnosticsLogLine* line) {
+                       if (line->message().startsWith("Cannot find gateway")) {
+                         failure = line->message();
+                       }
+                     });
+    monitored.start();
+    EXPECT_TRUE(wait_for(
+        [&] { return !monitored.gatewayIpAddress().isEmpty() || !failure.isEmpty(); }, 20000));
+    gateway = monitored.gatewayIpAddress();
+    monitored.stop();
+  });
+  EXPECT_EQ(gateway, QStringLiteral("10.64.1.2")) << failure.toStdString();
+  EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
 }

@@ -92,12 +92,21 @@ TEST_F(Aggregate, RoundsArePairedByTheirSecondNotByArrival) {
   EXPECT_EQ(aggregate.packetLossPerc(), 0.f);
 }
 
-TEST_F(Aggregate, FiguresCombineTheBetterValueAndTheLargerMaximum) {
+// Every figure is the better host's, the maxima too: 80 and 120 give 80, a host with no figure
+// yet leaves the other's.
+TEST_F(Aggregate, FiguresCombineTheBetterValueOfTheTwoHosts) {
   ASSERT_TRUE(start("192.0.2.1", "192.0.2.2"));
+  round(30, -1);
+  EXPECT_EQ(aggregate.maxPing(), 30);
   round(30, 40);
   round(80, 120);
   EXPECT_EQ(aggregate.minPing(), 30);
-  EXPECT_EQ(aggregate.maxPing(), 120);
+  EXPECT_EQ(aggregate.maxPing(), 80);
+  EXPECT_EQ(aggregate.maxPing(),
+            std::min(aggregate.server1()->maxPing(), aggregate.server2()->maxPing()));
+  EXPECT_EQ(aggregate.maxJitter(),
+            std::min(aggregate.server1()->maxJitter(), aggregate.server2()->maxJitter()));
+  EXPECT_GT(aggregate.maxJitter(), 0);
   EXPECT_EQ(aggregate.lastPing(), 80);
   EXPECT_EQ(aggregate.lastPingHost1(), 80);
   EXPECT_EQ(aggregate.lastPingHost2(), 120);

@@ -2,10 +2,14 @@
 // measuring rules.
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "client/diagnostics/speedtest.h"
@@ -29,7 +33,9 @@ struct SpeedtestObserved {
     QObject::connect(&test, &DiagnosticTest::errorOccurred, &test,
                      [this](const QString& e) { errors.push_back(e); });
   }
-  bool wait() { return wait_for([&] { return ended; }, 60000); }
+  bool wait() {
+    return wait_for([&] { return ended; }, 60000);
+  }
   std::vector<Speedtest::State> states;
   bool ended = false, hadResult = false;
   QJsonObject json;
@@ -39,6 +45,7 @@ struct SpeedtestObserved {
 }  // namespace
 
 TEST(Speedtest, MeasuresBothDirectionsAgainstALoopbackPeer) {
+  ScopedCapturedLog log;
   DiagnosticsTestbed testbed;
   ASSERT_EQ(testbed.error(), "");
   Speedtest test(true, true, true, nullptr, testbed.speedEndpoints());
@@ -48,11 +55,10 @@ TEST(Speedtest, MeasuresBothDirectionsAgainstALoopbackPeer) {
   ASSERT_TRUE(run.wait());
   ASSERT_TRUE(run.hadResult) << (run.errors.empty() ? "" : run.errors[0].toStdString());
   EXPECT_EQ(run.states,
-            (std::vector<Speedtest::State>{Speedtest::FetchConfig, Speedtest::FetchServers,
-                                           Speedtest::FindBestServer, Speedtest::BufferbloatPreTest,
-                                           Speedtest::DownloadPreTest, Speedtest::DownloadTest,
-                                           Speedtest::UploadPreTest, Speedtest::UploadTest,
-                                           Speedtest::Done}));
+            (std::vector<Speedtest::State>{
+                Speedtest::FetchConfig, Speedtest::FetchServers, Speedtest::FindBestServer,
+                Speedtest::BufferbloatPreTest, Speedtest::DownloadPreTest, Speedtest::DownloadTest,
+                Speedtest::UploadPreTest, Speedtest::UploadTest, Speedtest::Done}));
   ASSERT_EQ(best.size(), 1);
   EXPECT_EQ(run.json["serverName"].toString(), "Near");
   EXPECT_GT(run.json["downloadSpeed"].toDouble(), 0.0);
@@ -67,6 +73,75 @@ TEST(Speedtest, MeasuresBothDirectionsAgainstALoopbackPeer) {
   const DiagnosticsTestbed::SpeedCounts counts = testbed.speedCounts();
   EXPECT_GT(counts.downloaded, 0);
   EXPECT_GT(counts.uploaded, 0);
+
+  // Every request of the run has a URL of its own ("x=N"), the transfers' too: a cache between
+  // the client and the server cannot answer one for another.
+  std::set<std::string> stamps;
+  int transfers = 0;
+  for (const std::string& target : counts.targets) {
+    const QUrlQuery query(QUrl(QString::fromStdString(target)).query());
+    ASSERT_TRUE(query.hasQueryItem("x")) << target;
+    stamps.insert(query.queryItemValue("x").toStdString());
+    transfers += target.rfind("/speedtest/random", 0) == 0 || target == "/speedtest/upload" ||
+                 target.rfind("/speedtest/upload?", 0) == 0;
+  }
+  EXPECT_GT(transfers, 8);
+  EXPECT_EQ(stamps.size(), counts.targets.size());
+
+  // Each test phase's speed is the trimmed mean of its own samples.
+  const auto samples = [&](const char* key) {
+    std::vector<float> values;
+    for (const auto& v : run.json[key].toArray())
+      values.push_back(static_cast<float>(v.toDouble()));
+    return values;
+  };
+  EXPECT_FLOAT_EQ(static_cast<float>(run.json["downloadSpeed"].toDouble()),
+                  Speedtest::speedOfSamples(samples("downloadSamples"), 0));
+
+  // The phases' result blocks.
+  for (const char* line :
+       {"Download pre-test result:", "Download test result:", "Upload pre-test result:",
+        "Upload test result:", "Bufferbloat test result:"}) {
+    EXPECT_TRUE(log.writer->contains(LogLevel::Debug, line)) << line;
+  }
+  for (const char* part : {"  volume: ", "  grade: ", "  download: +", "  upload: +"}) {
+    EXPECT_GT(log.writer->countContaining(LogLevel::Debug, part), 0u) << part;
+  }
+}
+
+// Deleted while it chooses its server, with a latency request in flight: the request ends
+// without its handler, so nothing of the test runs on (no failed-latency line, no next round).
+TEST(Speedtest, DeletedWhileChoosingAServerStartsNothingMore) {
+  ScopedCapturedLog log;
+  DiagnosticsTestbed testbed;
+  ASSERT_EQ(testbed.error(), "");
+  // The latency requests go to a listener that takes the connection and never answers.
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  int connections = 0;
+  QObject::connect(&silent, &QTcpServer::newConnection, &silent, [&] {
+    while (QTcpSocket* socket = silent.nextPendingConnection()) {
+      ++connections;
+      socket->setParent(&silent);
+    }
+  });
+  Speedtest::Endpoints endpoints = testbed.speedEndpoints();
+  endpoints.latencyTemplate =
+      QStringLiteral("http://127.0.0.1:%1/speedtest/latency.txt?of=").arg(silent.serverPort()) +
+      QStringLiteral("%1");
+  auto* test = new Speedtest(true, true, false, nullptr, endpoints);
+  QObject watcher;
+  int ends = 0;
+  QObject::connect(test, &DiagnosticTest::finished, &watcher, [&] { ++ends; });
+  QObject::connect(test, &DiagnosticTest::errorOccurred, &watcher, [&] { ++ends; });
+  test->start();
+  ASSERT_TRUE(wait_for(
+      [&] { return test->state() == Speedtest::FindBestServer && connections > 0; }, 30000));
+  delete test;
+  drain_events();
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "latency failed"), 0u);
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(connections, 1);
 }
 
 TEST(Speedtest, StoppedDuringTheDownloadKeepsWhatItHas) {
@@ -178,13 +253,25 @@ TEST(Speedtest, FailuresEndTheRunWithTheirText) {
     QString error;
   };
   for (const Case& c : std::vector<Case>{
-           {"config", [](const DiagnosticsTestbed& t, Speedtest::Endpoints&) { t.setSpeedAnswers(R"({"config":500})"); },
+           {"config",
+            [](const DiagnosticsTestbed&t, Speedtest::Endpoints&) {
+              t.setSpeedAnswers(R"({"config":500})");
+            },
             "Could not retrieve the speedtest configuration"},
-           {"lists", [](const DiagnosticsTestbed& t, Speedtest::Endpoints&) { t.setSpeedAnswers(R"({"lists":503})"); },
+           {"lists",
+            [](const DiagnosticsTestbed&t, Speedtest::Endpoints&) {
+              t.setSpeedAnswers(R"({"lists":503})");
+            },
             "No test servers could be retrieved"},
-           {"latency", [](const DiagnosticsTestbed& t, Speedtest::Endpoints&) { t.setSpeedAnswers(R"({"latency":500})"); },
+           {"latency",
+            [](const DiagnosticsTestbed&t, Speedtest::Endpoints&) {
+              t.setSpeedAnswers(R"({"latency":500})");
+            },
             "Test servers did not respond"},
-           {"private targets", [](const DiagnosticsTestbed&, Speedtest::Endpoints& e) { e.allowPrivateTargets = false; },
+           {"private targets",
+            [](const DiagnosticsTestbed&, Speedtest::Endpoints&e) {
+              e.allowPrivateTargets = false;
+            },
             "No test servers could be retrieved"},
        }) {
     SCOPED_TRACE(c.name);
@@ -201,19 +288,33 @@ TEST(Speedtest, FailuresEndTheRunWithTheirText) {
   }
 }
 
-TEST(SpeedtestRules, TailMeanNeverRestsOnASingleSample) {
-  std::vector<float> seven{1, 2, 3, 4, 5, 6, 7};
-  EXPECT_FLOAT_EQ(Speedtest::tailMean(seven, 0.1f, 5, 0, 3), 4.f);
-  std::vector<float> eight{1, 2, 3, 4, 5, 6, 7, 8};
-  // Trimming would keep the third-lowest alone: the plain mean is taken instead.
-  EXPECT_FLOAT_EQ(Speedtest::tailMean(eight, 0.1f, 5, 0, 3), 4.5f);
-  std::vector<float> twenty;
-  for (int i = 1; i <= 20; ++i) twenty.push_back(static_cast<float>(i));
-  EXPECT_FLOAT_EQ(Speedtest::tailMean(twenty, 0.1f, 5, 0, 3), 9.f);  // positions 2..14
+TEST(SpeedtestRules, TheSpeedIsTheTrimmedMeanOfTheSamples) {
+  const auto numbers = [](int n) {
+    std::vector<float> values;
+    // Out of order on purpose: the rule sorts.
+    for (int i = n; i >= 1; --i) values.push_back(static_cast<float>(i));
+    return values;
+  };
+  struct Case {
+    int samples;
+    int skip;
+    float speed;
+  };
+  for (const Case& c : {Case{7, 0, 4.f},      // plain mean
+                        Case{8, 0, 3.f},      // the third-lowest alone
+                        Case{9, 0, 3.5f},     // positions 2 and 3
+                        Case{20, 0, 9.f},     // positions 2 to 14
+                        Case{120, 0, 63.5f},  // positions 11 to 114
+                        Case{18, 10, 3.f},    // the first ten left out: 8 remain
+                        Case{5, 10, 3.f}}) {  // fewer than skipped: all of them
+    SCOPED_TRACE(c.samples);
+    EXPECT_FLOAT_EQ(Speedtest::speedOfSamples(numbers(c.samples), c.skip), c.speed);
+  }
+  EXPECT_FLOAT_EQ(Speedtest::speedOfSamples({}, 0), 0.f);
+  // The latency figures: the highest fifth from eight samples on.
   std::vector<float> ten{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-  EXPECT_FLOAT_EQ(Speedtest::tailMean(ten, 0.8f, 0, 0), 9.5f);  // the two highest
-  EXPECT_FLOAT_EQ(Speedtest::tailMean(seven, 0.8f, 0, 0), 4.f);
-  EXPECT_FLOAT_EQ(Speedtest::tailMean({}, 0.1f, 5, 0), 0.f);
+  EXPECT_FLOAT_EQ(Speedtest::tailMean(ten, 0.8f, 0, 0), 9.5f);
+  EXPECT_FLOAT_EQ(Speedtest::tailMean(numbers(7), 0.8f, 0, 0), 4.f);
 }
 
 TEST(SpeedtestRules, RequestSizesStreamsAndGrades) {
@@ -247,8 +348,9 @@ TEST(SpeedtestRules, DocumentsAndTargets) {
   EXPECT_EQ(config.maxUploadThreads, 32);
   EXPECT_TRUE(config.ignoreIds.contains("5") && config.ignoreIds.contains(""));
   Speedtest::Config twoClients;
-  EXPECT_FALSE(Speedtest::parseConfig("<s><client ip=\"1\" isp=\"I\"/><client ip=\"2\" isp=\"I\"/></s>",
-                                      "server-config", twoClients));
+  EXPECT_FALSE(
+      Speedtest::parseConfig("<s><client ip=\"1\" isp=\"I\"/><client ip=\"2\" isp=\"I\"/></s>",
+                             "server-config", twoClients));
   EXPECT_FALSE(Speedtest::parseConfig(QByteArray(524289, ' '), "server-config", twoClients));
   const auto servers = Speedtest::parseServers(
       "<s><server id=\"1\" name=\"a\" url=\"http://x/u\" host=\"x:8080\"/>"
@@ -257,12 +359,17 @@ TEST(SpeedtestRules, DocumentsAndTargets) {
       config, "unlisted.");
   ASSERT_EQ(servers.size(), 1);
   EXPECT_EQ(servers[0].id, "1");
-  for (const auto& [url, allowed] : std::vector<std::pair<const char*, bool>>{
-           {"http://8.8.8.8/x", true}, {"https://speed.example/x", true},
-           {"ftp://8.8.8.8/x", false}, {"file:///etc/passwd", false},
-           {"http://127.0.0.1/x", false}, {"http://10.1.1.1/x", false},
-           {"http://192.168.0.2/x", false}, {"http://[fe80::1]/x", false},
-           {"http://[::1]/x", false}, {"http://224.0.0.1/x", false}}) {
+  for (const auto& [url, allowed] :
+       std::vector<std::pair<const char*, bool>>{{"http://8.8.8.8/x", true},
+                                                 {"https://speed.example/x", true},
+                                                 {"ftp://8.8.8.8/x", false},
+                                                 {"file:///etc/passwd", false},
+                                                 {"http://127.0.0.1/x", false},
+                                                 {"http://10.1.1.1/x", false},
+                                                 {"http://192.168.0.2/x", false},
+                                                 {"http://[fe80::1]/x", false},
+                                                 {"http://[::1]/x", false},
+                                                 {"http://224.0.0.1/x", false}}) {
     EXPECT_EQ(Speedtest::isAllowedTarget(QUrl(url), false), allowed) << url;
   }
   EXPECT_TRUE(Speedtest::isAllowedTarget(QUrl("http://127.0.0.1/x"), true));

@@ -51,10 +51,10 @@ DiagnosticsTestbed::DiagnosticsTestbed(const testns::Namespace& inside, const st
              ("vq-diag-ca-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
               std::to_string(steady_ms_now()) + ".pem"))
                 .string();
-  child_ = inside.spawn({velquor_test::TestbedProcess::executable_path(), "--data",
-                         velquor_test::TestbedProcess::default_data_path(), "--ca-out", caFile_,
-                         "--listen", address},
-                        error_);
+  child_ = inside.spawn(
+      {velquor_test::TestbedProcess::executable_path(), "--data",
+       velquor_test::TestbedProcess::default_data_path(), "--ca-out", caFile_, "--listen", address},
+      error_);
   if (!child_) return;
   const auto line = child_->read_line(30000);
   if (!line) {
@@ -83,7 +83,8 @@ void DiagnosticsTestbed::findPeers() {
   speedPort_ = static_cast<uint16_t>(json_object(control("GET", "speed").body)["port"].toInt());
   diagnosticsPort_ =
       static_cast<uint16_t>(json_object(control("GET", "diagnostics").body)["port"].toInt());
-  if (speedPort_ == 0 || diagnosticsPort_ == 0) error_ = "velquor-testbed lacks its diagnostics peers";
+  if (speedPort_ == 0 || diagnosticsPort_ == 0)
+    error_ = "velquor-testbed lacks its diagnostics peers";
 }
 
 DiagnosticsTestbed::Reply DiagnosticsTestbed::control(const std::string& method,
@@ -95,9 +96,10 @@ DiagnosticsTestbed::Reply DiagnosticsTestbed::control(const std::string& method,
       asio::io_context io;
       asio::ip::tcp::socket socket(io);
       socket.connect({asio::ip::make_address(address_), httpPort_});
-      const std::string request = method + " /testbed/" + name + " HTTP/1.1\r\nHost: testbed\r\n" +
-                                  "Content-Type: application/json\r\nContent-Length: " +
-                                  std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+      const std::string request =
+          method + " /testbed/" + name + " HTTP/1.1\r\nHost: testbed\r\n" +
+          "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+          "\r\nConnection: close\r\n\r\n" + body;
       asio::write(socket, asio::buffer(request));
       std::string answer;
       boost::system::error_code ec;
@@ -143,11 +145,14 @@ DiagnosticsTestbed::SpeedCounts DiagnosticsTestbed::speedCounts() const {
     const QJsonArray p = point.toArray();
     counts.series.push_back({p[0].toInteger(), p[1].toInteger(), p[2].toInteger()});
   }
+  for (const auto& target : state["targets"].toArray()) {
+    counts.targets.push_back(target.toString().toStdString());
+  }
   return counts;
 }
 
 std::array<int64_t, 2> DiagnosticsTestbed::SpeedCounts::movedBetween(int64_t fromMs,
-                                                                      int64_t toMs) const {
+                                                                     int64_t toMs) const {
   // The counts at a time: those of the last point at or before it.
   const auto at = [&](int64_t ms) {
     std::array<int64_t, 2> value{0, 0};

@@ -36,7 +36,8 @@ class DiagnosticsTestbed {
     std::string body;
   };
   // A control request below /testbed/ (e.g. "speed/clear").
-  Reply control(const std::string& method, const std::string& name, const std::string& body = "") const;
+  Reply control(const std::string& method, const std::string& name,
+                const std::string& body = "") const;
 
   // --- the speed-test service -----------------------------------------------------------------
   // The speed test's addresses pointed at the service, with short phases and private targets
@@ -48,6 +49,8 @@ class DiagnosticsTestbed {
     int64_t uploaded = 0;
     // [steady-clock ms, downloaded, uploaded], oldest first.
     std::vector<std::array<int64_t, 3>> series;
+    // The path and query of the latest requests, oldest first.
+    std::vector<std::string> targets;
     // Bytes moved between two steady-clock times (ms), read from the series.
     std::array<int64_t, 2> movedBetween(int64_t fromMs, int64_t toMs) const;
   };

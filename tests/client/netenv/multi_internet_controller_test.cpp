@@ -43,8 +43,8 @@ class Switch : public QObject, public NetworkEnvironment {
   void enableMultiInternetChanged(bool value);
 };
 
-std::shared_ptr<NetworkInterface> iface(int index, const char* name, const char* mac,
-                                        bool enabled, bool online) {
+std::shared_ptr<NetworkInterface> iface(int index, const char* name, const char* mac, bool enabled,
+                                        bool online) {
   auto record = std::make_shared<NetworkInterface>();
   record->index = index;
   record->name = QString::fromLatin1(name);
@@ -154,21 +154,27 @@ TEST_F(MultiInternetControllerTest, ARefusedMetricRollsBackTheEarlierOnes) {
   EXPECT_FALSE(controller.ipAddressRenewNeeded());
 }
 
-TEST_F(MultiInternetControllerTest, AnOrderIsRefusedWhenAMetricCannotBeRestored) {
+// An interface without an IPv4 default route (offline, or an IPv6-only uplink) does not stop an
+// order: the system sets what it has for it. Only tables that cannot be read refuse it.
+TEST_F(MultiInternetControllerTest, AnInterfaceWithoutAnIpv4DefaultRouteTakesItsPlaceToo) {
   MultiInternetController controller(services(), nullptr, timing);
   QSignalSpy renew(&controller, &MultiInternetController::ipAddressRenewNeededChanged);
   const QVariantMap order{{"AA:00:00:00:00:02", 2}, {"AA:00:00:00:00:03", 1}};
-  // Interface 3 has no metric the tables report, then the tables cannot be read at all.
   tables.setMetrics({{2, 100}});
-  EXPECT_FALSE(controller.setNetworkInterfacesPriorities(order));
-  EXPECT_TRUE(
-      log.writer->contains(LogLevel::Error, "Cannot read the metric of interface Wi-Fi (#3)"));
+  EXPECT_TRUE(controller.setNetworkInterfacesPriorities(order));
+  ASSERT_EQ(tables.metricChanges.size(), 2u);
+  EXPECT_EQ(tables.metricChanges[0].metric, 11);
+  EXPECT_EQ(tables.metricChanges[1].index, 3);
+  EXPECT_EQ(tables.metricChanges[1].metric, 10);
+  EXPECT_TRUE(controller.ipAddressRenewNeeded());
+  EXPECT_EQ(renew.size(), 1);
+
+  tables.metricChanges.clear();
   tables.setMetrics({{2, 100}, {3, 600}});
   tables.setMetricsError(QStringLiteral("table busy"));
   EXPECT_FALSE(controller.setNetworkInterfacesPriorities(order));
   EXPECT_TRUE(tables.metricChanges.empty());
-  EXPECT_TRUE(renew.isEmpty());
-  EXPECT_FALSE(controller.ipAddressRenewNeeded());
+  EXPECT_EQ(renew.size(), 1);
 }
 
 TEST_F(MultiInternetControllerTest, RenewRunsTheCommandsAndDefersADiscovery) {

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,7 +16,9 @@
 #include "client/netenv/connectivity_monitor.h"
 #include "client/netenv/connectivity_probe.h"
 #include "client/netenv/gateway_finder.h"
+#include "client/netenv/multi_internet_controller.h"
 #include "client/netenv/network_environment.h"
+#include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/platform/linux/rtnetlink_tables.h"
 #include "tests/client/support/event_loop.h"
@@ -299,6 +302,66 @@ TEST_F(NetworkInterfacesNetnsTest, DefaultRoutesOverSeveralPathsOrNexthopObjects
       }
     }
   });
+}
+
+// The multi-internet order on this system's tables: an uplink with an IPv4 default route, one
+// that has only an IPv6 default route and one that is offline (no default route) all take part;
+// each default route takes the metric of its interface's place, and the offline one has nothing
+// to set.
+TEST_F(NetworkInterfacesNetnsTest, PrioritiesSetWhatEachInterfaceHas) {
+  std::string error;
+  ASSERT_TRUE(testns::add_veth_pair(*client, "up1", *peer, "peer1", error)) << error;
+  ASSERT_TRUE(testns::add_veth_pair(*client, "up2", *peer, "peer2", error)) << error;
+  ASSERT_TRUE(ip(*client, "-6 addr add 2001:db8:71::2/64 dev up1 nodad"));
+  ASSERT_TRUE(ip(*peer, "-6 addr add 2001:db8:71::1/64 dev peer1 nodad"));
+  ASSERT_TRUE(ip(*client, "-6 route add default via 2001:db8:71::1 dev up1"));
+  ASSERT_TRUE(client->add_address("up2", "10.93.0.2/24", error)) << error;
+  struct MultiInternetOn : NetworkEnvironment {
+    bool isMultiInternetEnabled() const override { return true; }
+  } environment;
+  bool ok = false;
+  std::map<std::string, std::map<int, int>> metrics;  // interface -> family -> metric
+  client->run([&] {
+    QEventLoop event_dispatcher_for_this_thread;
+    RtnetlinkNetworkTables tables;
+    NetworkInterfacesModel model(&tables, &environment, nullptr, timing);
+    QHash<QString, int> indexes;
+    for (const SystemInterface& system : tables.interfaces()) indexes[system.name] = system.index;
+    std::vector<std::shared_ptr<NetworkInterface>> records;
+    for (const char* name : {"up0", "up1", "up2"}) {
+      auto record = std::make_shared<NetworkInterface>();
+      record->index = indexes.value(QString::fromLatin1(name));
+      record->name = QString::fromLatin1(name);
+      record->macAddress = QStringLiteral("02:00:00:00:00:%1").arg(record->index);
+      record->setMiEnabled(true);
+      records.push_back(record);
+    }
+    model.setInterfaces(records);
+    MultiInternetController::Services services;
+    services.model = &model;
+    services.tables = &tables;
+    services.isEnabled = [] { return true; };
+    MultiInternetController controller(services);
+    ASSERT_EQ(model.miInterfaces().size(), 3u);
+    QVariantMap order;
+    order[records[0]->macAddress] = 3;
+    order[records[1]->macAddress] = 1;
+    order[records[2]->macAddress] = 2;
+    ok = controller.setNetworkInterfacesPriorities(order);
+    std::vector<SystemRoute> routes;
+    QString failure;
+    ASSERT_TRUE(tables.routes(routes, failure)) << failure.toStdString();
+    for (const SystemRoute& route : routes) {
+      if (route.prefixLength != 0) continue;
+      metrics[indexes.key(route.interfaceIndex).toStdString()]
+             [route.destination.protocol() == QAbstractSocket::IPv4Protocol ? 4 : 6] = route.metric;
+    }
+  });
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(metrics["up0"][4], 12);
+  EXPECT_EQ(metrics["up1"][6], 10);
+  EXPECT_EQ(metrics.count("up2"), 0u);
+  EXPECT_FALSE(log.writer->countContaining(LogLevel::Error, "metric"));
 }
 
 }  // namespace

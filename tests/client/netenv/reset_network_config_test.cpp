@@ -10,7 +10,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "client/platform/sim/sim_command_runner.h"
 #include "tests/client/support/event_loop.h"
@@ -28,6 +30,22 @@ CommandResult exited(int code) {
   r.exit_code = code;
   return r;
 }
+
+// A run of `reset` to its end: its success and error signals.
+struct RunToEnd {
+  explicit RunToEnd(ResetNetworkConfig& reset)
+      : success(&reset, &ResetNetworkConfig::success), error(&reset, &ResetNetworkConfig::error) {
+    reset.start();
+    ended = wait_for([&] { return success.size() + error.size() > 0; });
+    drain_events();
+  }
+  QString firstError() const {
+    return error.isEmpty() ? QString() : error.front().front().toString();
+  }
+  QSignalSpy success;
+  QSignalSpy error;
+  bool ended = false;
+};
 
 TEST(ResetNetworkConfig, EveryCommandInTurnThenSuccess) {
   ScopedCapturedLog log;
@@ -74,7 +92,7 @@ TEST(ResetNetworkConfig, AFailingCommandEndsTheRunWithoutSuccess) {
     const char* text;
   };
   const Case cases[] = {
-      {"exit 1", kResolvectl, exited(1), "command #1 failed: exit code 1"},
+      {"negative exit", kResolvectl, exited(-2), "command #1 failed: exit code -2"},
       {"crash", kNmcli, crashed, "command #2 failed: Process crashed"},
       {"missing program", kNmcli, missing,
        "command #2 failed: not available on this system (No such file or directory)"},
@@ -97,6 +115,134 @@ TEST(ResetNetworkConfig, AFailingCommandEndsTheRunWithoutSuccess) {
     const std::size_t failedAt = c.program == kResolvectl ? 1 : 2;
     EXPECT_EQ(runner.calls().size(), failedAt) << c.name << ": nothing after the failure";
   }
+}
+
+// A command that runs to its end and tells of something it could not do (a positive exit code)
+// is no failure, and the DNS cache's tool is left out where it is not installed: the connection
+// manager's restart runs all the same.
+TEST(ResetNetworkConfig, PositiveExitCodesAndAMissingCacheToolGoOn) {
+  CommandResult missing;
+  missing.error = QStringLiteral("No such file or directory");
+  struct Case {
+    const char* name;
+    CommandResult resolvectl;
+    int nmcli;
+  };
+  for (const Case& c :
+       {Case{"resolved not running", exited(1), 0}, Case{"no resolvectl", missing, 0},
+        Case{"nmcli says something", exited(0), 2}}) {
+    SCOPED_TRACE(c.name);
+    ScopedCapturedLog log;
+    SimCommandRunner runner;
+    runner.script(kResolvectl, c.resolvectl);
+    runner.script(kNmcli, exited(c.nmcli));
+    ResetNetworkConfig reset(runner);
+    const RunToEnd run(reset);
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.success.size(), 1);
+    EXPECT_TRUE(run.error.isEmpty()) << run.firstError().toStdString();
+    std::vector<QStringList> nmcli;
+    for (const auto& call : runner.calls()) {
+      if (call.program == kNmcli) nmcli.push_back(call.arguments);
+    }
+    ASSERT_GE(nmcli.size(), 2u);
+    EXPECT_EQ(nmcli[0], (QStringList{"networking", "off"}));
+    EXPECT_EQ(nmcli.back(), (QStringList{"networking", "on"}));
+  }
+}
+
+// Once the networking was switched off, the run never ends with it off when that can be helped:
+// a switch back on that fails or says it could not, and a stop in between, are followed by one
+// more switch on.
+TEST(ResetNetworkConfig, NetworkingSwitchedOffIsSwitchedBackOn) {
+  CommandResult crashed = exited(0);
+  crashed.error = QStringLiteral("Process crashed");
+  struct Case {
+    const char* name;
+    std::vector<CommandResult> on;  // the answers of "networking on", in turn
+    const char* error;              // empty: success
+  };
+  const Case cases[] = {
+      {"on crashes, then comes back", {crashed, exited(0)}, "command #3 failed: Process crashed"},
+      {"on says it could not, then comes back", {exited(4), exited(0)}, ""},
+      {"on never comes back",
+       {exited(4), exited(4)},
+       "command #3 failed: the networking could not be switched back on"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedCapturedLog log;
+    SimCommandRunner runner;
+    std::atomic<std::size_t> ons{0};
+    runner.respond(
+        [&](const QString& program, const QStringList& args) -> std::optional<CommandResult> {
+          if (program != kNmcli || args != QStringList{"networking", "on"}) return std::nullopt;
+          const std::size_t n = ons++;
+          return c.on[std::min(n, c.on.size() - 1)];
+        });
+    ResetNetworkConfig reset(runner);
+    const RunToEnd run(reset);
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(ons.load(), 2u) << "the step and one switch back on";
+    if (*c.error) {
+      ASSERT_EQ(run.error.size(), 1);
+      EXPECT_EQ(run.firstError(), QString::fromLatin1(c.error));
+      EXPECT_TRUE(run.success.isEmpty());
+    } else {
+      EXPECT_EQ(run.success.size(), 1);
+      EXPECT_TRUE(run.error.isEmpty());
+    }
+    EXPECT_TRUE(log.writer->countContaining(LogLevel::Warning, "Switching the networking back on"));
+  }
+}
+
+// Stopped while the networking is off: the run ends silently, but only once the networking is
+// back on; a run started meanwhile follows that.
+TEST(ResetNetworkConfig, AStopWhileTheNetworkingIsOffSwitchesItBackOn) {
+  ScopedCapturedLog log;
+  SimCommandRunner runner;
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool stopped = false;
+  int ons = 0;
+  runner.respond(
+      [&](const QString& program, const QStringList& args) -> std::optional<CommandResult> {
+        if (program != kNmcli || args != QStringList{"networking", "on"}) return std::nullopt;
+        std::unique_lock lock(mutex);
+        if (++ons > 1) return exited(0);
+        changed.notify_all();
+        // The first switch on runs until the stop ends it.
+        changed.wait(lock, [&] { return stopped; });
+        CommandResult ended;
+        ended.started = true;
+        ended.cancelled = true;
+        ended.error = QStringLiteral("Cancelled");
+        return ended;
+      });
+  ResetNetworkConfig reset(runner);
+  QSignalSpy success(&reset, &ResetNetworkConfig::success);
+  QSignalSpy error(&reset, &ResetNetworkConfig::error);
+  reset.start();
+  ASSERT_TRUE(wait_for([&] {
+    std::lock_guard lock(mutex);
+    return ons == 1;
+  }));
+  reset.stop();
+  reset.start();
+  {
+    std::lock_guard lock(mutex);
+    stopped = true;
+  }
+  changed.notify_all();
+  ASSERT_TRUE(wait_for([&] { return success.size() + error.size() > 0; }));
+  drain_events();
+  EXPECT_TRUE(error.isEmpty());
+  EXPECT_EQ(success.size(), 1) << "the run started meanwhile";
+  const auto calls = runner.calls();
+  ASSERT_GE(calls.size(), 5u);
+  EXPECT_EQ(calls[3].arguments, (QStringList{"networking", "on"})) << "back on before the new run";
+  EXPECT_EQ(calls[4].program, kResolvectl) << "then the new run from its first command";
+  QThreadPool::globalInstance()->waitForDone();
 }
 
 // A runner whose first call waits until the case lets it go.

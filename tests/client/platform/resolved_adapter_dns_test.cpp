@@ -9,9 +9,6 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <arpa/inet.h>
@@ -23,6 +20,7 @@
 #include <mutex>
 
 #include "client/platform/linux/resolved_adapter_dns.h"
+#include "tests/client/platform/private_bus.h"
 
 namespace {
 
@@ -102,25 +100,8 @@ class ResolvedAdapterDnsTest : public ::testing::Test {
   void SetUp() override {
     qDBusRegisterMetaType<StandInServer>();
     qDBusRegisterMetaType<QList<StandInServer>>();
-    ASSERT_TRUE(folder.isValid());
-    QFile config(folder.filePath("bus.conf"));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus "
-                                "Configuration 1.0//EN\" \"http://www.freedesktop.org/standards/"
-                                "dbus/1.0/busconfig.dtd\">\n<busconfig><type>session</type>"
-                                "<listen>unix:dir=%1</listen><auth>EXTERNAL</auth>"
-                                "<policy context=\"default\"><allow send_destination=\"*\" "
-                                "eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-                                "<allow own=\"*\"/></policy></busconfig>")
-                     .arg(folder.path())
-                     .toUtf8());
-    config.close();
-    daemon.start(QStringLiteral("/usr/bin/dbus-daemon"),
-                 {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
-                  QStringLiteral("--print-address=1")});
-    if (!daemon.waitForStarted()) GTEST_SKIP() << "no dbus-daemon here";
-    ASSERT_TRUE(daemon.waitForReadyRead(20000));
-    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    const QString address = bus.start();
+    if (address.isEmpty()) GTEST_SKIP() << "no dbus-daemon here";
     service = std::make_unique<QDBusConnection>(
         QDBusConnection::connectToBus(address, QStringLiteral("resolved-stand-in")));
     ASSERT_TRUE(service->isConnected()) << service->lastError().message().toStdString();
@@ -150,8 +131,6 @@ class ResolvedAdapterDnsTest : public ::testing::Test {
     client.reset();
     serving.quit();
     serving.wait();
-    daemon.kill();
-    daemon.waitForFinished();
   }
 
   QStringList calls() {
@@ -159,8 +138,7 @@ class ResolvedAdapterDnsTest : public ::testing::Test {
     return resolved.calls;
   }
 
-  QTemporaryDir folder;
-  QProcess daemon;
+  PrivateBus bus;
   QThread serving;
   ResolvedStandIn resolved;
   std::unique_ptr<QDBusConnection> service;

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -44,12 +45,20 @@ TEST(RttWindow, FiguresOfScriptedSeries) {
       {"third sample cannot spike", {20, 20, 100}, 46, 5, 100, false, false},
       {"fourth sample spikes", {20, 20, 20, 100}, 40, 5, 100, false, true},
       {"just under the threshold", {20, 20, 20, 23}, 20, 0, 23, false, false},
-      {"ten samples later the spike is history",
-       {20, 20, 20, 100, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20}, 25, 5, 20, false, false},
-      {"ten samples later the loss is history",
-       {-1, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20}, 20, 0, 20, false, false},
-      {"nine samples later the loss still shows", {-1, 20, 20, 20, 20, 20, 20, 20, 20, 20}, 20, 0,
-       20, true, false},
+      {"a spike stays for the life of the series",
+       {20, 20, 20, 100, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20},
+       25,
+       5,
+       20,
+       false,
+       true},
+      {"a loss stays for the life of the series",
+       {-1, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20},
+       20,
+       0,
+       20,
+       true,
+       false},
   };
   for (const WindowCase& c : cases) {
     RttWindow window;
@@ -69,13 +78,15 @@ TEST(RttWindow, SumsBeyondThirtyTwoBitsKeepTheMean) {
   EXPECT_EQ(window.count(), 4u);
 }
 
-TEST(RttWindow, ASpikeIsJudgedAgainstTheSamplesAfterIt) {
-  // The spike stays among the recent values, so a second jump of the same height is no spike.
+TEST(RttWindow, TheFlagsStaySetWhateverFollows) {
   RttWindow window;
-  for (int sample : {20, 20, 20, 100}) window.add_sample(sample);
+  for (int sample : {20, 20, 20, 100, -1}) window.add_sample(sample);
   ASSERT_TRUE(window.spiked());
-  for (int i = 0; i < 10; ++i) window.add_sample(100);
-  EXPECT_FALSE(window.spiked());
+  ASSERT_TRUE(window.loss());
+  for (int i = 0; i < 50; ++i) window.add_sample(20);
+  EXPECT_TRUE(window.spiked());
+  EXPECT_TRUE(window.loss());
+  EXPECT_EQ(window.last(), 20);
 }
 
 // --- the monitor against velquor-testbed -----------------------------------------------------
@@ -154,7 +165,7 @@ class PingMonitorTest : public ::testing::Test {
         return answer;
       }
       if (!targetAnswers) return std::nullopt;
-      answer.reply.round_trip_ms = 7;
+      answer.reply.round_trip_ms = targetRtt;
       return answer;
     });
   }
@@ -169,9 +180,7 @@ class PingMonitorTest : public ::testing::Test {
   }
   // Targets at the test's peers, periods shortened.
   PingMonitor::Options options;
-  void set_ipfix(const std::string& answer) {
-    testbed().request("POST", "/testbed/ipfix", answer);
-  }
+  void set_ipfix(const std::string& answer) { testbed().request("POST", "/testbed/ipfix", answer); }
 
   ScopedCapturedLog log;
   SignedIn network;
@@ -180,6 +189,7 @@ class PingMonitorTest : public ::testing::Test {
   const QHostAddress gateway{QStringLiteral("10.9.8.7")};
   bool gatewayAnswers = true;
   bool targetAnswers = true;
+  std::atomic<int> targetRtt{7};
 };
 
 TEST_F(PingMonitorTest, ReportsCarryTheThreeSeries) {
@@ -208,6 +218,39 @@ TEST_F(PingMonitorTest, ReportsCarryTheThreeSeries) {
   EXPECT_EQ(later.value("direct_avg").toInt(), 7);
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[PingMonitor #11] Start monitoring"));
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[PingMonitor] Gateway: 10.9.8.7"));
+}
+
+// The service reads a report's loss and spike flags as the connection's so far: one lost probe
+// and one spike early on still show in the reports more than ten probes later.
+TEST_F(PingMonitorTest, ALossOrASpikeShowsForTheLifeOfTheConnection) {
+  PingMonitor monitor(services(), nullptr, options);
+  ASSERT_TRUE(wait_for([&] { return monitor.gateway_address() == gateway; }));
+  auto connection = make_test_connection(12, "127.0.0.1", 27015);
+  targetAnswers = false;
+  ASSERT_TRUE(monitor.start_monitoring(connection, {QHostAddress("127.0.0.1"), 1, 0}));
+  const auto with = [](const char* flag) {
+    std::size_t n = 0;
+    for (const QJsonObject& report : reports()) n += report.value(flag).toBool();
+    return n;
+  };
+  ASSERT_TRUE(wait_for([&] { return with("direct_packet_loss") > 0; }));
+  // Answers of 7 ms, enough of them for the spike test to judge the next one.
+  targetAnswers = true;
+  const auto answered = [](int rtt) {
+    std::size_t n = 0;
+    for (const QJsonObject& report : reports()) n += report.value("direct_rtt").toInt() == rtt;
+    return n;
+  };
+  ASSERT_TRUE(wait_for([&] { return answered(7) >= 4; }));
+  targetRtt = 60;
+  ASSERT_TRUE(wait_for([&] { return with("direct_spiked") > 0; }));
+  targetRtt = 7;
+  const std::size_t atSpike = reports().size();
+  ASSERT_TRUE(wait_for([&] { return reports().size() >= atSpike + 12; }, 20000));
+  const QJsonObject last = reports().back();
+  EXPECT_EQ(last.value("direct_rtt").toInt(), 7);
+  EXPECT_TRUE(last.value("direct_packet_loss").toBool());
+  EXPECT_TRUE(last.value("direct_spiked").toBool());
 }
 
 TEST_F(PingMonitorTest, WithoutAGatewayTheReportsSayNothingOfIt) {
@@ -258,8 +301,8 @@ TEST_F(PingMonitorTest, MethodsThatCannotBeUsedAreRefused) {
   PingMonitor monitor(services(), nullptr, options);
   auto connection = make_test_connection(13, "127.0.0.1", 27015);
   for (const Case& c : cases) {
-    EXPECT_FALSE(monitor.start_monitoring(connection, {QHostAddress("127.0.0.1"), c.protocol,
-                                                       c.port}))
+    EXPECT_FALSE(
+        monitor.start_monitoring(connection, {QHostAddress("127.0.0.1"), c.protocol, c.port}))
         << c.line;
     EXPECT_TRUE(log.writer->contains(LogLevel::Error, c.line)) << c.line;
     EXPECT_FALSE(monitor.is_monitoring(13));
@@ -274,11 +317,14 @@ TEST_F(PingMonitorTest, AFailedUploadIsPostedThreeTimesThenDropped) {
   auto connection = make_test_connection(14, "127.0.0.1", 27015);
   ASSERT_TRUE(monitor.start_monitoring(connection, {QHostAddress("127.0.0.1"), 1, 0}));
   ASSERT_TRUE(wait_for(
-      [&] { return log.writer->contains(LogLevel::Error, "[PingMonitor #14] Abort report upload"); },
+      [&] {
+        return log.writer->contains(LogLevel::Error, "[PingMonitor #14] Abort report upload");
+      },
       20000));
   EXPECT_EQ(recorded(kReportPath).size(), 3u);
-  EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "[PingMonitor #14] Report upload failed[204]"),
-            3u);
+  EXPECT_EQ(
+      log.writer->countContaining(LogLevel::Warning, "[PingMonitor #14] Report upload failed[204]"),
+      3u);
   for (const char* attempt : {"- attempt 0", "- attempt 1", "- attempt 2"}) {
     EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, attempt), 1u) << attempt;
   }
@@ -292,8 +338,8 @@ TEST_F(PingMonitorTest, AClosedOrVanishedConnectionIsNoLongerPinged) {
   ASSERT_TRUE(monitor.start_monitoring(vanished, {QHostAddress("127.0.0.1"), 1, 0}));
   monitor.on_connection_closed(closed);
   EXPECT_FALSE(monitor.is_monitoring(15));
-  EXPECT_TRUE(
-      log.writer->contains(LogLevel::Debug, "[PingMonitor #15] Connection closed, stop monitoring"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug,
+                                   "[PingMonitor #15] Connection closed, stop monitoring"));
   vanished.reset();
   EXPECT_TRUE(wait_for([&] { return !monitor.is_monitoring(16); }));
 }
@@ -311,8 +357,9 @@ struct DetectionCase {
 
 TEST_F(PingMonitorTest, DetectionOutcomes) {
   const std::vector<DetectionCase> cases = {
-      {"a usable UDP answer", R"([{"datacenter":{"ipfix":"127.0.0.1","port":27020,"protocol":"UDP"}}])",
-       false, 17, "[PingMonitor #%1] Ipfix reply received"},
+      {"a usable UDP answer",
+       R"([{"datacenter":{"ipfix":"127.0.0.1","port":27020,"protocol":"UDP"}}])", false, 17,
+       "[PingMonitor #%1] Ipfix reply received"},
       {"ICMP needs no port", R"([{"datacenter":{"ipfix":"127.0.0.1","protocol":"ICMP"}}])", false,
        1, "[PingMonitor #%1] Ipfix reply received"},
       {"no entry, an answered echo", "[]", true, 1, "[PingMonitor #%1] No ipfix in reply"},
@@ -321,8 +368,8 @@ TEST_F(PingMonitorTest, DetectionOutcomes) {
       {"lower-case protocol",
        R"([{"datacenter":{"ipfix":"127.0.0.1","port":5,"protocol":"icmp"}}])", true, 1,
        "[PingMonitor #%1] Invalid ipfix protocol: icmp"},
-      {"UDP without a port", R"([{"datacenter":{"ipfix":"127.0.0.1","protocol":"UDP"}}])", true,
-       1, "[PingMonitor #%1] Invalid ipfix IP/port: "},
+      {"UDP without a port", R"([{"datacenter":{"ipfix":"127.0.0.1","protocol":"UDP"}}])", true, 1,
+       "[PingMonitor #%1] Invalid ipfix IP/port: "},
       {"port 65536 is not cut to 0",
        R"([{"datacenter":{"ipfix":"127.0.0.1","port":65536,"protocol":"TCP"}}])", true, 1,
        "[PingMonitor #%1] Invalid ipfix IP/port: "},
@@ -370,8 +417,8 @@ TEST_F(PingMonitorTest, TheLookupCarriesTheTokenAndTheUnmappedAddress) {
 
 TEST_F(PingMonitorTest, OnlyPublicTargetsAreTakenFromTheLookup) {
   options.targets->allowNonPublicTargets = false;
-  for (const char* address : {"127.0.0.1", "10.1.2.3", "192.168.0.1", "224.0.0.5", "fe80::1",
-                              "0.0.0.0"}) {
+  for (const char* address :
+       {"127.0.0.1", "10.1.2.3", "192.168.0.1", "224.0.0.5", "fe80::1", "0.0.0.0"}) {
     EXPECT_FALSE(is_allowed_ping_target(QHostAddress(QString::fromLatin1(address)), false))
         << address;
   }
@@ -385,8 +432,8 @@ TEST_F(PingMonitorTest, OnlyPublicTargetsAreTakenFromTheLookup) {
   auto connection = make_test_connection(41, "127.0.0.1", 27015);
   monitor.on_connection_created(connection);
   ASSERT_TRUE(wait_for([&] { return monitor.is_monitoring(41); }));
-  EXPECT_TRUE(log.writer->contains(LogLevel::Debug,
-                                   "[PingMonitor #41] Using fallback ICMP method"));
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Debug, "[PingMonitor #41] Using fallback ICMP method"));
 }
 
 TEST_F(PingMonitorTest, ThreeFailedAttemptsLeaveTheConnectionUnmonitored) {

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -117,17 +118,28 @@ class ShaperNetnsTest : public ::testing::Test {
     ASSERT_TRUE(shaper->set_rule(QString::fromStdString(game_program), rule, "Relay Arena"));
   }
 
-  // Starts the game; it waits on the gate before it connects, so that its connection is made
-  // once the program has it in view.
+  // Starts the game as a user's shell does (its processes are then a class of their own); it
+  // waits on the gate before it connects, so that its connection is made once the program has
+  // it in view.
   void start_game(const std::vector<std::string>& arguments) {
-    std::vector<std::string> argv{game_program};
+    std::vector<std::string> argv{"/bin/sh", "-c", "\"$0\" \"$@\"; :", game_program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::string error;
     game = spaces.host->spawn(argv, error);
     ASSERT_TRUE(game) << error;
     ASSERT_TRUE(core->settle([&] {
-      return flow_test::cgroup_of(game->pid()).find("/velquor-") != std::string::npos;
+      const pid_t pid = game_pid();
+      return pid != 0 && flow_test::cgroup_of(pid).find("/velquor-") != std::string::npos;
     })) << "the shaped game was never brought into view";
+  }
+
+  // The game's process: the shell's child.
+  pid_t game_pid() const {
+    std::ifstream children("/proc/" + std::to_string(game->pid()) + "/task/" +
+                           std::to_string(game->pid()) + "/children");
+    pid_t pid = 0;
+    children >> pid;
+    return pid;
   }
 
   std::string server(int port) const {
@@ -204,6 +216,49 @@ TEST_F(ShaperNetnsTest, AnUnroutedGamesLimitHoldsItsUploadAndDownload) {
   EXPECT_LE(up, kUploadKbps * 1000 * 1.1);
   EXPECT_GE(down, kDownloadKbps * 1000 * 0.75);
   EXPECT_LE(down, kDownloadKbps * 1000 * 1.1);
+}
+
+// Switched off, the shaper leaves nothing of its shaping in the system: the uplink's HTB root,
+// the IFB device and the helper's netdev table go, and a rule changed, the priorities reset or a
+// limit changed while it is off bring none of them back. Switched on, the game is shaped again.
+TEST_F(ShaperNetnsTest, SwitchedOffTheUplinkIsNoLongerShaped) {
+  shape_the_game();
+  ASSERT_NO_FATAL_FAILURE(
+      start_game({"-u", "OPEN:" + gate + ",rdonly", server(bulk->sink_port())}));
+  // The gate stays open for writing: the game connects and keeps its connection.
+  const int writer = core->run([&] { return ::open(gate.c_str(), O_WRONLY | O_CLOEXEC); });
+  ASSERT_GE(writer, 0);
+  const std::string ifb = "vqi" + std::to_string(::getuid());
+  const auto shaping_in_the_system = [&] {
+    std::string found;
+    if (output_of("tc qdisc show dev vqs0").find("htb") != std::string::npos) found += "htb ";
+    if (::if_nametoindex(ifb.c_str()) != 0) found += ifb + " ";
+    if (flow_test::kernel_tables(*spaces.host).find("netdev velquor_shape_") != std::string::npos) {
+      found += "table";
+    }
+    return found;
+  };
+  ASSERT_TRUE(core->settle([&] { return shaping_in_the_system() == "htb " + ifb + " table"; }))
+      << shaping_in_the_system();
+
+  EXPECT_FALSE(shaper->set_enabled(false));
+  core->settle([] { return true; });
+  EXPECT_EQ(shaping_in_the_system(), "");
+  ShapingRule slower;
+  slower.policy = ShapingPolicy::CustomLimit;
+  slower.download_limit = kDownloadKbps / 2;
+  slower.upload_limit = kUploadKbps / 2;
+  EXPECT_TRUE(shaper->set_rule(QString::fromStdString(game_program), slower, "Relay Arena"));
+  EXPECT_EQ(shaping_in_the_system(), "") << "after a rule change";
+  shaper->clear_rules();
+  EXPECT_EQ(shaping_in_the_system(), "") << "after the priorities' reset";
+  shaper->set_upload_limit(kGlobalKbps / 2);
+  EXPECT_EQ(shaping_in_the_system(), "") << "after a limit's change";
+
+  EXPECT_TRUE(shaper->set_enabled(true));
+  EXPECT_TRUE(core->settle([&] { return shaping_in_the_system() == "htb " + ifb + " table"; }))
+      << shaping_in_the_system();
+  ::close(writer);
 }
 
 TEST_F(ShaperNetnsTest, WithTheShaperOffTheGameIsLeftAloneAndRunsFree) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -298,6 +299,63 @@ TEST_F(TrafficShaperTest, TheTreeAndTheClassFlowControlsFollowTheRules) {
   EXPECT_EQ(shaping_class->class_handle.load(), 0u);
   EXPECT_TRUE(shaper->set_enabled(true));
   EXPECT_NE(controls.handle_of(true, 1), 0u);
+}
+
+// Switched off, nothing of the shaping stays in force: the global flow control runs unlimited,
+// and a rule changed, the priorities reset or a limit changed while off attach no endpoint to a
+// flow control. Switched on, the endpoints come back under the rules and limits of that moment.
+TEST_F(TrafficShaperTest, SwitchedOffNothingStaysLimited) {
+  environment.add(20, 1, "C:\\Games\\game.exe");
+  const QString id = "C:\\Games\\game.exe";
+  auto shaper = shaping(10000, 8000);
+  ASSERT_TRUE(shaper->set_rule(id, {ShapingPolicy::CustomLimit, 5000, 4000}, {}));
+  auto shaping_class = connect(*shaper, 1, 20);
+  const std::uint32_t classHandle = shaping_class->class_handle.load();
+  const std::uint32_t global =
+      controls.parent_of(controls.parent_of(controls.parent_of(classHandle)));
+  ASSERT_NE(global, 0u);
+  ASSERT_EQ(controls.parent_of(global), 0u);
+  EXPECT_EQ(controls.limits_of(global).inbound, 1'250'000u);
+
+  EXPECT_FALSE(shaper->set_enabled(false));
+  EXPECT_EQ(controls.limits_of(global).inbound, 0u);
+  EXPECT_EQ(controls.limits_of(global).outbound, 0u);
+  EXPECT_EQ(controls.handle_of(true, 1), 0u);
+
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  for (const Change& change : std::vector<Change>{
+           {"a rule",
+            [&] {
+              EXPECT_TRUE(shaper->set_rule(id, {ShapingPolicy::PrimaryPrio, 0, 0}, {}));
+            }},
+           {"a limited rule",
+            [&] {
+              EXPECT_TRUE(shaper->set_rule(id, {ShapingPolicy::CustomLimit, 3000, 0}, {}));
+            }},
+           {"the priorities reset", [&] { shaper->clear_rules(); }},
+           {"a global limit", [&] { shaper->set_download_limit(6000); }},
+       }) {
+    SCOPED_TRACE(change.name);
+    change.apply();
+    EXPECT_EQ(controls.handle_of(true, 1), 0u);
+    EXPECT_EQ(shaping_class->class_handle.load(), 0u);
+    EXPECT_EQ(controls.flow_control_count(), 3u) << "the tree alone";
+    EXPECT_EQ(controls.limits_of(global).inbound, 0u);
+  }
+
+  // On again: the endpoint is under a flow control of the reset (default) rule, the tree under
+  // the limits set while off.
+  EXPECT_TRUE(shaper->set_enabled(true));
+  const std::uint32_t again = controls.handle_of(true, 1);
+  ASSERT_NE(again, 0u);
+  EXPECT_EQ(again, shaping_class->class_handle.load());
+  EXPECT_EQ(shaping_class->rule(), ShapingRule{});
+  EXPECT_EQ(controls.limits_of(again).inbound, 0u);
+  EXPECT_EQ(controls.limits_of(global).inbound, 750'000u);
+  EXPECT_EQ(controls.limits_of(global).outbound, 1'000'000u);
 }
 
 TEST_F(TrafficShaperTest, LimitsApplyOnlyWhileShapingIsActive) {

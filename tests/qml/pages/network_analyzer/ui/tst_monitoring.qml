@@ -38,7 +38,8 @@ TestCase {
         for (var i = 0; i < table.length; ++i)
             hosts.push({ name: table[i].name, primaryIp: "127.0.0.3", secondaryIp: "127.0.0.4" });
         verify(AnalyzerTest.setInternetHosts(DiagnosticsController, hosts));
-        verify(AnalyzerTest.setHostAddresses(DiagnosticsController.awsEndpoint, ["127.0.0.7"]));
+        // The region a case chooses (the list's first).
+        verify(AnalyzerTest.setHostAddresses("ec2.us-east-1.amazonaws.com", ["127.0.0.7"]));
         // Port 443 needs root; without it the cloud target just loses its probes.
         tc.cloudListens = AnalyzerTest.listenTcp("127.0.0.7", 443);
         verify(AnalyzerTest.setEchoDelays({ "*": 5 }));
@@ -123,6 +124,12 @@ TestCase {
         tc.openTab();
         mouseClick(tc.one("powerButton"));
         tryVerify(function () { return DiagnosticsController.enabled; });
+        // No cloud host is probed until the user chooses a region, which it then is.
+        compare(DiagnosticsController.awsEndpoint, "");
+        mouseClick(tc.one("awsButtonArea"));
+        tc.choose(tc.one("tabRegionPicker"), 0);
+        compare(DiagnosticsController.awsEndpoint, "ec2.us-east-1.amazonaws.com");
+        mouseClick(tc.one("targetButton0"));
         verify(tc.one("monitoringHeader").visible);
         tryVerify(function () { var s = tc.internet(); return s && s.lastPing > 0; }, shell.patience,
                   "the Internet target answers");
