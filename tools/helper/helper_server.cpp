@@ -155,21 +155,24 @@ void HelperServer::accept_one() {
   socklen_t length = sizeof(peer);
   const bool known = ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0;
   auto turn_away = [&](Status status, const char* why) {
-    // What the caller sent already is read first: a socket closed with unread messages makes
-    // the caller's next read fail, and the answer would be lost.
-    auto drain = [fd] {
-      std::uint8_t scratch[256];
-      while (::recv(fd, scratch, sizeof(scratch), MSG_DONTWAIT) > 0) {
-      }
-    };
-    drain();
+    // A socket closed with unread messages makes the caller's next read fail, and the answer
+    // would be lost: what the caller sends is read until it hangs up, a short while at most (a
+    // caller that sends its request just as the answer leaves is the common case).
     ReplyStatus head{static_cast<std::int32_t>(status), 0};
     const auto bytes =
         encode(static_cast<std::uint16_t>(static_cast<std::uint16_t>(Command::hello) | kReplyBit),
                0, bytes_of(head));
     send_message(fd, bytes, {});
     ::shutdown(fd, SHUT_WR);
-    drain();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          limit - std::chrono::steady_clock::now());
+      pollfd wait{fd, POLLIN, 0};
+      if (left.count() <= 0 || ::poll(&wait, 1, static_cast<int>(left.count())) <= 0) break;
+      std::uint8_t scratch[256];
+      if (::recv(fd, scratch, sizeof(scratch), MSG_DONTWAIT) <= 0) break;
+    }
     ::close(fd);
     log_line(why);
   };
