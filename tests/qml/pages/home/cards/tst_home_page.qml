@@ -203,7 +203,9 @@ HomeHarness {
             compare(Recorder.calls, ["startTutorial:"]);
         }
 
-        function test_bannerTutorialOpensThePagesStartModal() {
+        // A banner's tour starts the tour itself, with the banner's origin: the page's start
+        // modal, whose start carries none, stays closed.
+        function test_bannerTutorialStartsTheTourAsTheBanners() {
             AppController.remoteBannersJson = JSON.stringify([{
                 slug: "tour", id: 1, available_locales: {},
                 default_locale: { primary_action_text: "Take the tour", body_image_url: "https://pictures.test/tour.png" },
@@ -213,10 +215,9 @@ HomeHarness {
             var button = findChild(page, "buttonAction");
             tryVerify(function () { return button.width > 0; });
             mouseClick(button);
-            tryVerify(function () { return findChild(page, "ftueStartModal").active; });
-            compare(Recorder.calls.filter(function (c) { return c.indexOf("startTutorial") === 0; }), [],
-                    "the page's own start, not the tutorial at once");
-            findChild(page, "ftueStartModal").item.close();
+            compare(Recorder.calls.filter(function (c) { return c.indexOf("startTutorial") === 0; }),
+                    ["startTutorial:home_banner"]);
+            verify(!findChild(page, "ftueStartModal").active, "no start modal");
         }
 
         function test_ispModalOpensWhileTheOfferIsNew() {
