@@ -220,6 +220,39 @@ HomeHarness {
             verify(!findChild(page, "ftueStartModal").active, "no start modal");
         }
 
+        // The developer row: shown in developer mode only; its buttons open the debug stack's
+        // messages and reset what the receiver counts as read.
+        function test_developerRow_data() {
+            return [{ tag: "developer mode", devMode: true }, { tag: "ordinary run", devMode: false }];
+        }
+
+        function test_developerRow(data) {
+            LoginController.devMode = data.devMode;
+            try {
+                var page = makePage();
+                var row = findChild(page, "developerRow");
+                verify(row !== null, "the page has its developer row");
+                compare(row.visible, data.devMode);
+                var stack = findChild(page, "fullscreenModalDebugStack");
+                compare(stack.active, data.devMode);
+                if (!data.devMode)
+                    return;
+                var modalButton = findChild(row, "debugModalButton");
+                var resetButton = findChild(row, "debugResetReadButton");
+                compare(findChild(modalButton, "debugModalLabel").text, "Debug: Fullscreen Modal");
+                compare(findChild(resetButton, "debugResetReadLabel").text, "Debug: Reset Unread");
+                Frames.waitForFrame(page);
+                mouseClick(resetButton);
+                compare(Recorder.calls.filter(function (c) { return c === "triggerDebugReset:"; }).length, 1);
+                mouseClick(modalButton);
+                tryVerify(function () { return stack.item.currentItem !== null; }, 5000, "the debug messages show");
+                compare(stack.item.totalCount, 3);
+                stack.item.closeStack();
+            } finally {
+                LoginController.devMode = false;
+            }
+        }
+
         function test_ispModalOpensWhileTheOfferIsNew() {
             ProfileController.ispContractUpdated = true;
             var page = makePage();
