@@ -165,6 +165,45 @@ TestCase {
         tryCompare(combo, "selectedId", other);
     }
 
+    // Picking the entry a combo already shows changes nothing, and the combo goes on showing
+    // what the controller holds.
+    function test_aComboPickedAgainFollowsTheController_data() {
+        return [
+            { tag: "accuracy", combo: "accuracyComboBox", property: "accuracyInRoute", other: "low" },
+            { tag: "protocol", combo: "protocolComboBox", property: "upperProtocolForRoutes", other: "udp" },
+            { tag: "ip version", combo: "ipVersionComboBox", property: "lowerProtocolForRoutes", other: "ipv4" }
+        ];
+    }
+
+    function test_aComboPickedAgainFollowsTheController(data) {
+        let combo = null;
+        tryVerify(function () { combo = shell.find(data.combo); return combo !== null && combo.visible; }, shell.patience);
+        const shown = GeneralSettingsController[data.property];
+        compare(combo.selectedId, shown);
+        const page = shell.pagesLoader.item;
+        page.flickable.contentY = Math.max(0, combo.mapToItem(page.flickable.contentItem, 0, 0).y - 200);
+        shell.waitForIdle();
+        SettingsTest.clearTrackedEvents();
+        try {
+            mouseClick(combo);
+            tryVerify(function () { return combo.popup.opened; }, shell.patience, "the list opens");
+            const list = combo.popup.contentItem;
+            let entry = null;
+            tryVerify(function () { entry = list.itemAtIndex(combo.currentIndex); return entry !== null && entry.width > 0; });
+            shell.waitForIdle();
+            mouseClick(entry);
+            tryVerify(function () { return !combo.popup.visible; }, shell.patience, "the list closes");
+            compare(combo.selectedId, shown);
+            compare(GeneralSettingsController[data.property], shown, "nothing written");
+            GeneralSettingsController[data.property] = data.other;
+            tryCompare(combo, "selectedId", data.other, shell.patience, "the combo follows the controller");
+            compare(combo.currentIndex, combo.indexOfValue(data.other));
+        } finally {
+            GeneralSettingsController[data.property] = shown;
+        }
+        tryCompare(combo, "selectedId", shown);
+    }
+
     function test_resetToDefaultsWritesEveryDefault() {
         GeneralSettingsController.minimizeVelquor = false;
         GeneralSettingsController.realTimeOptimization = true;
