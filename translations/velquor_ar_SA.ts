@@ -98,6 +98,18 @@
         <source>Add to allow list</source>
         <translation>إضافة إلى قائمة السماح</translation>
     </message>
+    <message>
+        <source>Not a program</source>
+        <translation>ليس برنامجًا</translation>
+    </message>
+    <message>
+        <source>Only .exe files can be added to the allow list.</source>
+        <translation>يمكن إضافة ملفات .exe فقط إلى قائمة السماح.</translation>
+    </message>
+    <message>
+        <source>Only program files can be added to the allow list.</source>
+        <translation>يمكن إضافة ملفات البرامج فقط إلى قائمة السماح.</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>

@@ -98,6 +98,18 @@
         <source>Add to allow list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not a program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only .exe files can be added to the allow list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only program files can be added to the allow list.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>

@@ -98,6 +98,18 @@
         <source>Add to allow list</source>
         <translation>Añadir a la lista de apps permitidas</translation>
     </message>
+    <message>
+        <source>Not a program</source>
+        <translation>No es un programa</translation>
+    </message>
+    <message>
+        <source>Only .exe files can be added to the allow list.</source>
+        <translation>Solo se pueden añadir archivos .exe a la lista de apps permitidas.</translation>
+    </message>
+    <message>
+        <source>Only program files can be added to the allow list.</source>
+        <translation>Solo se pueden añadir archivos de programa a la lista de apps permitidas.</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>

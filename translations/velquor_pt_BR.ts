@@ -98,6 +98,18 @@
         <source>Add to allow list</source>
         <translation>Adicionar à lista de permissões</translation>
     </message>
+    <message>
+        <source>Not a program</source>
+        <translation>Não é um programa</translation>
+    </message>
+    <message>
+        <source>Only .exe files can be added to the allow list.</source>
+        <translation>Apenas arquivos .exe podem ser adicionados à lista de permissões.</translation>
+    </message>
+    <message>
+        <source>Only program files can be added to the allow list.</source>
+        <translation>Apenas arquivos de programa podem ser adicionados à lista de permissões.</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>

@@ -98,6 +98,18 @@
         <source>Add to allow list</source>
         <translation>В белый список</translation>
     </message>
+    <message>
+        <source>Not a program</source>
+        <translation>Это не программа</translation>
+    </message>
+    <message>
+        <source>Only .exe files can be added to the allow list.</source>
+        <translation>В белый список можно добавить только файлы .exe.</translation>
+    </message>
+    <message>
+        <source>Only program files can be added to the allow list.</source>
+        <translation>В белый список можно добавить только файлы программ.</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>

@@ -98,6 +98,18 @@
         <source>Add to allow list</source>
         <translation>Thêm vào danh sách cho phép</translation>
     </message>
+    <message>
+        <source>Not a program</source>
+        <translation>Không phải chương trình</translation>
+    </message>
+    <message>
+        <source>Only .exe files can be added to the allow list.</source>
+        <translation>Chỉ có thể thêm tệp .exe vào danh sách cho phép.</translation>
+    </message>
+    <message>
+        <source>Only program files can be added to the allow list.</source>
+        <translation>Chỉ có thể thêm tệp chương trình vào danh sách cho phép.</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>

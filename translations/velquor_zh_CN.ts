@@ -98,6 +98,18 @@
         <source>Add to allow list</source>
         <translation>加入白名单</translation>
     </message>
+    <message>
+        <source>Not a program</source>
+        <translation>不是程序</translation>
+    </message>
+    <message>
+        <source>Only .exe files can be added to the allow list.</source>
+        <translation>只能将 .exe 文件添加到白名单。</translation>
+    </message>
+    <message>
+        <source>Only program files can be added to the allow list.</source>
+        <translation>只能将程序文件添加到白名单。</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>

@@ -98,6 +98,18 @@
         <source>Add to allow list</source>
         <translation>加入允許清單</translation>
     </message>
+    <message>
+        <source>Not a program</source>
+        <translation>不是程式</translation>
+    </message>
+    <message>
+        <source>Only .exe files can be added to the allow list.</source>
+        <translation>只能將 .exe 檔案加入允許清單。</translation>
+    </message>
+    <message>
+        <source>Only program files can be added to the allow list.</source>
+        <translation>只能將程式檔案加入允許清單。</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
