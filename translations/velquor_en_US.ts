@@ -7457,9 +7457,9 @@ Ping statistics for %1:
     </message>
     <message numerus="yes">
         <source>My priorities (%n blocked app(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>My priorities (%n blocked app)</numerusform>
+            <numerusform>My priorities (%n blocked apps)</numerusform>
         </translation>
     </message>
 </context>

@@ -545,4 +545,26 @@ TestCase {
         ShaperTest.setDivertMethod("nfsdk");
         compare(AppController.getDivertDriver(), "nfsdk");
     }
+
+    // The "My priorities" tab names how many applications are blocked, in words that count.
+    function test_f_theBlockedCountReadsAsWords() {
+        tc.openPage();
+        tryVerify(function () { return tc.box("Arena") !== null && tc.box("Chat") !== null && tc.box("Zed") !== null; },
+                  shell.patience, "the rows show");
+        const blocked = tc.box("Arena").indexForValue(TrafficShaperModel.Block);
+        const tab = tc.find("btnPriorities");
+        try {
+            compare(tab.label, "My priorities");
+            tc.box("Arena").activated(blocked);
+            tryCompare(tab, "label", "My priorities (1 blocked app)");
+            tc.box("Chat").activated(blocked);
+            tc.box("Zed").activated(blocked);
+            tryCompare(tab, "label", "My priorities (3 blocked apps)");
+        } finally {
+            TrafficShaperController.model.sourceModel.resetRules();
+        }
+        tryCompare(tab, "label", "My priorities");
+    }
+
+
 }
