@@ -566,5 +566,17 @@ TestCase {
         tryCompare(tab, "label", "My priorities");
     }
 
+    // The working view's top row is as high as the health card: the bandwidth card takes the
+    // row's height, not one of its own.
+    function test_f_theTopRowIsTheHealthCardsHeight() {
+        tc.openPage();
+        const card = tc.find("bandwidthMonitorCard");
+        const health = tc.find("healtMonitoring");
+        tryVerify(function () { return card !== null && card.visible && health.height > 0; }, shell.patience);
+        compare(health.height, 144);
+        compare(card.height, 144, "the health card's height sets the row's");
+        compare(card.y, health.y);
+    }
+
 
 }
