@@ -578,5 +578,32 @@ TestCase {
         compare(card.y, health.y);
     }
 
+    // An optimized row's badge puts its text 10 px back from the mark's right edge (the mark
+    // at 10, 16 wide, the text at 16).
+    function test_f_theOptimizedBadgeTextStandsBackOverItsMark() {
+        tc.openPage();
+        tryVerify(function () { return tc.row("Arena") !== null; }, shell.patience, "the row shows");
+        verify(ShaperTest.connectEndpoint(21, 20));
+        verify(ShaperTest.markOptimized(tc.arena, true));
+        try {
+            let badge = null;
+            tryVerify(function () {
+                const rowItem = tc.row("Arena");
+                badge = rowItem ? shell.findByObjectName(rowItem, "optimizedBadge") : null;
+                return badge && badge.visible && badge.item;
+            }, shell.patience, "the optimized badge shows");
+            // The badge's row: the mark, then the text.
+            const mark = badge.item.children[0];
+            const text = badge.item.children[1];
+            compare(text.text, "Optimized");
+            compare(mark.x, 10);
+            compare(text.x, mark.x + mark.width - 10);
+            shell.savePage("traffic-shaper", "optimized-row");
+        } finally {
+            ShaperTest.markOptimized(tc.arena, false);
+            ShaperTest.disconnectEndpoint(21);
+        }
+    }
+
 
 }
