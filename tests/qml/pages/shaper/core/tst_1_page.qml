@@ -605,5 +605,27 @@ TestCase {
         }
     }
 
-
+    // The page's "New" mark: every write of the flag is announced, also one that changes
+    // nothing (leaving the page twice); and the controller is an element QML can make, reading
+    // the program's shaper as the singleton does.
+    function test_g_newFeatureWritesAndTheElement() {
+        const announced = [];
+        const record = function (value) { announced.push(value); };
+        tc.openPage();
+        TrafficShaperController.newFeatureAvailableChanged.connect(record);
+        try {
+            shell.navigate("views/HomePage/HomePage", "HomePage");
+            shell.navigate("views/TrafficShaper/TrafficShaper", "TrafficShaper");
+            shell.navigate("views/HomePage/HomePage", "HomePage");
+            compare(announced, [false, false], "one announcement for each page left");
+        } finally {
+            TrafficShaperController.newFeatureAvailableChanged.disconnect(record);
+        }
+        const made = Qt.createQmlObject("import TrafficShaperController; TrafficShaperController {}", tc, "made");
+        verify(made !== null);
+        compare(made.enabled, TrafficShaperController.enabled);
+        compare(made.downloadBandwidth, TrafficShaperController.downloadBandwidth);
+        compare(made.newFeatureAvailable, TrafficShaperController.newFeatureAvailable);
+        made.destroy();
+    }
 }
