@@ -19,6 +19,7 @@ TestCase {
     }
 
     function initTestCase() {
+        VelquorTest.recordLog();
         shell.start();
     }
 
@@ -111,5 +112,13 @@ TestCase {
         pasted.destroy();
     }
 
-
+    // The overlay window's position lines are the log's, at info level: the first position it
+    // takes is written with its size and screen.
+    function test_hudWritesWhereItStandsAtInfoLevel() {
+        var lines = VelquorTest.logLines("[OverlayHud] Position changed to");
+        verify(lines.length >= 1, "a position line");
+        compare(lines[0].level, 3, "info");
+        verify(/\[OverlayHud\] Position changed to -?\d+ -?\d+ size \d+x35 screen (.+ virtual -?\d+ -?\d+ \d+x\d+ dpr [\d.]+|unresolved)$/
+               .test(lines[0].text), lines[0].text);
+    }
 }
