@@ -4951,8 +4951,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>لم يتم إرسال الملاحظات</translation>
     </message>
     <message>
-        <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation>تعذّر إرسال إجابتك. حاول مرة أخرى بعد قليل.</translation>
+        <source>Your answer could not be sent.</source>
+        <translation>تعذّر إرسال إجابتك.</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>

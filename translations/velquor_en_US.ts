@@ -4905,7 +4905,7 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your answer could not be sent. Try again in a moment.</source>
+        <source>Your answer could not be sent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

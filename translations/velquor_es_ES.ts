@@ -4951,8 +4951,8 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <translation>Opinión no enviada</translation>
     </message>
     <message>
-        <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation>No se pudo enviar tu respuesta. Inténtalo de nuevo en un momento.</translation>
+        <source>Your answer could not be sent.</source>
+        <translation>No se pudo enviar tu respuesta.</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>

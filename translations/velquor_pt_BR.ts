@@ -4951,8 +4951,8 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <translation>Feedback não enviado</translation>
     </message>
     <message>
-        <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation>Não foi possível enviar sua resposta. Tente novamente em instantes.</translation>
+        <source>Your answer could not be sent.</source>
+        <translation>Não foi possível enviar sua resposta.</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>

@@ -4951,8 +4951,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>Отзыв не отправлен</translation>
     </message>
     <message>
-        <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation>Не удалось отправить ответ. Повторите попытку чуть позже.</translation>
+        <source>Your answer could not be sent.</source>
+        <translation>Не удалось отправить ответ.</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>

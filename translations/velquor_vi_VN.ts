@@ -4951,8 +4951,8 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <translation>Chưa gửi được phản hồi</translation>
     </message>
     <message>
-        <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation>Không thể gửi câu trả lời của bạn. Vui lòng thử lại sau ít phút.</translation>
+        <source>Your answer could not be sent.</source>
+        <translation>Không thể gửi câu trả lời của bạn.</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>

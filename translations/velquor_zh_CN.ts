@@ -4951,8 +4951,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>反馈未发送</translation>
     </message>
     <message>
-        <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation>无法发送你的回答，请稍后重试。</translation>
+        <source>Your answer could not be sent.</source>
+        <translation>无法发送你的回答。</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>

@@ -4951,8 +4951,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>意見回饋未送出</translation>
     </message>
     <message>
-        <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation>無法送出你的回答，請稍後再試。</translation>
+        <source>Your answer could not be sent.</source>
+        <translation>無法送出你的回答。</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>

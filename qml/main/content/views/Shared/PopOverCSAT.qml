@@ -220,8 +220,10 @@ Item {
             if (!impl.isSubmitting)
                 return;
             impl.isSubmitting = false;
+            // What keeps an answer from going (no survey service for the session) lasts the
+            // run: the words promise no second chance.
             Snackbar.show("csat-feedback-failed", Snackbar.warning, qsTr("Feedback not sent"),
-                          qsTr("Your answer could not be sent. Try again in a moment."));
+                          qsTr("Your answer could not be sent."));
         }
     }
 

@@ -236,6 +236,15 @@ TestCase {
         return false;
     }
 
+    function snackbarEntry(name) {
+        var data = Snackbar.data;
+        for (var i = 0; i < data.length; ++i) {
+            if (data[i].entries !== undefined)
+                return data[i].entries[name];
+        }
+        return undefined;
+    }
+
     function test_failed_report_warns_and_enables_the_button() {
         popOver.survey.parseFeed(feed([survey(1)]));
         findChild(popOver, "csatRating").scoreSelected(4);
@@ -244,6 +253,10 @@ TestCase {
         verify(!popOver.survey.isSubmitting);
         verify(findChild(popOver, "csatSubmit").enabled);
         verify(snackbarShown("csat-feedback-failed"));
+        // The only cause lasts the whole run: the words promise no second chance in a moment.
+        var entry = tc.snackbarEntry("csat-feedback-failed");
+        compare(entry.title, "Feedback not sent");
+        compare(entry.supportText, "Your answer could not be sent.");
         compare(closedSpy.count, 0);
     }
 
