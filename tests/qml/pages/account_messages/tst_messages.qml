@@ -114,14 +114,18 @@ TestCase {
         compare(s.currentIndex, 0);
     }
 
-    // Escape ends the queue as Close does; the next sync finds nothing new to show.
+    // Escape ends the queue; it is no click on Close, and none is reported. The next sync finds
+    // nothing new to show.
     function test_02_escapeEndsTheQueue() {
         var s = tc.stack();
         verify(s.modal.opened);
+        PagesTest.recordEvents();
         VelquorTest.keyClick(shell.main, Qt.Key_Escape);
         tryCompare(s.modal, "opened", false);
         compare(s.totalCount, 0);
         compare(s.currentItem, null);
+        wait(100);
+        compare(PagesTest.events(TrackReasons.APP_MODAL_INBOX_NOTIFICATION_CLOSE_CLICKED), [], "no Close reported");
         verify(PagesTest.fetchMessages());
         wait(200);
         compare(s.totalCount, 0, "messages queued before are not offered again");
