@@ -98,6 +98,18 @@
         <source>Add to allow list</source>
         <translation>إضافة إلى قائمة السماح</translation>
     </message>
+    <message>
+        <source>Not a program</source>
+        <translation>ليس برنامجًا</translation>
+    </message>
+    <message>
+        <source>Only .exe files can be added to the allow list.</source>
+        <translation>يمكن إضافة ملفات .exe فقط إلى قائمة السماح.</translation>
+    </message>
+    <message>
+        <source>Only program files can be added to the allow list.</source>
+        <translation>يمكن إضافة ملفات البرامج فقط إلى قائمة السماح.</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -4939,8 +4951,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>لم يتم إرسال الملاحظات</translation>
     </message>
     <message>
-        <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation>تعذّر إرسال إجابتك. حاول مرة أخرى بعد قليل.</translation>
+        <source>Your answer could not be sent.</source>
+        <translation>تعذّر إرسال إجابتك.</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>

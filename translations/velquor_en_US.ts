@@ -98,6 +98,18 @@
         <source>Add to allow list</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not a program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only .exe files can be added to the allow list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only program files can be added to the allow list.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -4893,7 +4905,7 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your answer could not be sent. Try again in a moment.</source>
+        <source>Your answer could not be sent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7445,9 +7457,9 @@ Ping statistics for %1:
     </message>
     <message numerus="yes">
         <source>My priorities (%n blocked app(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>My priorities (%n blocked app)</numerusform>
+            <numerusform>My priorities (%n blocked apps)</numerusform>
         </translation>
     </message>
 </context>

@@ -98,6 +98,18 @@
         <source>Add to allow list</source>
         <translation>Añadir a la lista de apps permitidas</translation>
     </message>
+    <message>
+        <source>Not a program</source>
+        <translation>No es un programa</translation>
+    </message>
+    <message>
+        <source>Only .exe files can be added to the allow list.</source>
+        <translation>Solo se pueden añadir archivos .exe a la lista de apps permitidas.</translation>
+    </message>
+    <message>
+        <source>Only program files can be added to the allow list.</source>
+        <translation>Solo se pueden añadir archivos de programa a la lista de apps permitidas.</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -4939,8 +4951,8 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <translation>Opinión no enviada</translation>
     </message>
     <message>
-        <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation>No se pudo enviar tu respuesta. Inténtalo de nuevo en un momento.</translation>
+        <source>Your answer could not be sent.</source>
+        <translation>No se pudo enviar tu respuesta.</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>

@@ -98,6 +98,18 @@
         <source>Add to allow list</source>
         <translation>Adicionar à lista de permissões</translation>
     </message>
+    <message>
+        <source>Not a program</source>
+        <translation>Não é um programa</translation>
+    </message>
+    <message>
+        <source>Only .exe files can be added to the allow list.</source>
+        <translation>Apenas arquivos .exe podem ser adicionados à lista de permissões.</translation>
+    </message>
+    <message>
+        <source>Only program files can be added to the allow list.</source>
+        <translation>Apenas arquivos de programa podem ser adicionados à lista de permissões.</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -4939,8 +4951,8 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <translation>Feedback não enviado</translation>
     </message>
     <message>
-        <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation>Não foi possível enviar sua resposta. Tente novamente em instantes.</translation>
+        <source>Your answer could not be sent.</source>
+        <translation>Não foi possível enviar sua resposta.</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>

@@ -98,6 +98,18 @@
         <source>Add to allow list</source>
         <translation>В белый список</translation>
     </message>
+    <message>
+        <source>Not a program</source>
+        <translation>Это не программа</translation>
+    </message>
+    <message>
+        <source>Only .exe files can be added to the allow list.</source>
+        <translation>В белый список можно добавить только файлы .exe.</translation>
+    </message>
+    <message>
+        <source>Only program files can be added to the allow list.</source>
+        <translation>В белый список можно добавить только файлы программ.</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -4939,8 +4951,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>Отзыв не отправлен</translation>
     </message>
     <message>
-        <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation>Не удалось отправить ответ. Повторите попытку чуть позже.</translation>
+        <source>Your answer could not be sent.</source>
+        <translation>Не удалось отправить ответ.</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>

@@ -98,6 +98,18 @@
         <source>Add to allow list</source>
         <translation>Thêm vào danh sách cho phép</translation>
     </message>
+    <message>
+        <source>Not a program</source>
+        <translation>Không phải chương trình</translation>
+    </message>
+    <message>
+        <source>Only .exe files can be added to the allow list.</source>
+        <translation>Chỉ có thể thêm tệp .exe vào danh sách cho phép.</translation>
+    </message>
+    <message>
+        <source>Only program files can be added to the allow list.</source>
+        <translation>Chỉ có thể thêm tệp chương trình vào danh sách cho phép.</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -4939,8 +4951,8 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <translation>Chưa gửi được phản hồi</translation>
     </message>
     <message>
-        <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation>Không thể gửi câu trả lời của bạn. Vui lòng thử lại sau ít phút.</translation>
+        <source>Your answer could not be sent.</source>
+        <translation>Không thể gửi câu trả lời của bạn.</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>

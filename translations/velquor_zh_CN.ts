@@ -98,6 +98,18 @@
         <source>Add to allow list</source>
         <translation>加入白名单</translation>
     </message>
+    <message>
+        <source>Not a program</source>
+        <translation>不是程序</translation>
+    </message>
+    <message>
+        <source>Only .exe files can be added to the allow list.</source>
+        <translation>只能将 .exe 文件添加到白名单。</translation>
+    </message>
+    <message>
+        <source>Only program files can be added to the allow list.</source>
+        <translation>只能将程序文件添加到白名单。</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -4939,8 +4951,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>反馈未发送</translation>
     </message>
     <message>
-        <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation>无法发送你的回答，请稍后重试。</translation>
+        <source>Your answer could not be sent.</source>
+        <translation>无法发送你的回答。</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>

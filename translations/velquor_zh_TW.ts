@@ -98,6 +98,18 @@
         <source>Add to allow list</source>
         <translation>加入允許清單</translation>
     </message>
+    <message>
+        <source>Not a program</source>
+        <translation>不是程式</translation>
+    </message>
+    <message>
+        <source>Only .exe files can be added to the allow list.</source>
+        <translation>只能將 .exe 檔案加入允許清單。</translation>
+    </message>
+    <message>
+        <source>Only program files can be added to the allow list.</source>
+        <translation>只能將程式檔案加入允許清單。</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -4939,8 +4951,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>意見回饋未送出</translation>
     </message>
     <message>
-        <source>Your answer could not be sent. Try again in a moment.</source>
-        <translation>無法送出你的回答，請稍後再試。</translation>
+        <source>Your answer could not be sent.</source>
+        <translation>無法送出你的回答。</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>

@@ -18,15 +18,19 @@ ShaperHost& neutral_host() {
 
 }  // namespace
 
+ShaperHost& qml_shaper_host() {
+  ShaperHost* host = Services::get();
+  return host ? *host : neutral_host();
+}
+
 void register_shaper_qml_types(ShaperQmlServicesSource source) {
   Services::set(std::move(source), [] {
     register_creatable_qml_type<GradientBrushHelper>("GradientBrushHelper");
     register_uncreatable_qml_type<TrafficShaperModel>("TrafficShaperModel", "TrafficShaperModel");
+    register_creatable_qml_type<TrafficShaperController>("TrafficShaperController");
     // Made by the engine on first use, without a parent, over the program's shaper host.
     qmlRegisterSingletonType<TrafficShaperController>(
-        "velquor", 1, 0, "TrafficShaperController", [](QQmlEngine*, QJSEngine*) -> QObject* {
-          ShaperHost* host = Services::get();
-          return new TrafficShaperController(host ? *host : neutral_host());
-        });
+        "velquor", 1, 0, "TrafficShaperController",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new TrafficShaperController; });
   });
 }

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "client/settings/disk_storage.h"
+#include "client/shaper/register_qml_types.h"
 #include "client/shaper/shaper_host.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/shaper/traffic_shaper_filter_model.h"
@@ -52,10 +53,15 @@ TrafficShaperController::TrafficShaperController(ShaperHost& host, QObject* pare
   connect(&host_, &ShaperHost::divertDriverChanged, this,
           [this] { emit hasDrWebConflictChanged(hasDrWebConflict()); });
   if (DiskStorage* storage = host_.storage()) {
-    storage->traffic_shaper.new_feature_id.on_changed(
-        this, [this](int) { emit newFeatureAvailableChanged(newFeatureAvailable()); });
+    // A write made elsewhere (another controller over the same settings) is announced here too.
+    storage->traffic_shaper.new_feature_id.on_changed(this, [this](int) {
+      if (!writingNewFeature_) emit newFeatureAvailableChanged(newFeatureAvailable());
+    });
   }
 }
+
+TrafficShaperController::TrafficShaperController(QObject* parent)
+    : TrafficShaperController(qml_shaper_host(), parent) {}
 
 TrafficShaperController::~TrafficShaperController() = default;
 
@@ -103,10 +109,15 @@ void TrafficShaperController::resetThrottleOnSlow() {
   if (throttleOnSlow()) setProperty("throttleOnSlow", false);
 }
 
+// Every write is announced, also one that changes nothing: the page's "New" mark and the side
+// bar's follow the announcement.
 void TrafficShaperController::setNewFeatureAvailable(bool val) {
   if (DiskStorage* storage = host_.storage()) {
+    writingNewFeature_ = true;
     storage->traffic_shaper.new_feature_id.set_value(val ? 0 : 1);
+    writingNewFeature_ = false;
   }
+  emit newFeatureAvailableChanged(val);
 }
 
 void TrafficShaperController::resetNewFeatureAvailable() {

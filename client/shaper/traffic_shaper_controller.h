@@ -12,10 +12,11 @@ class TrafficShaper;
 class TrafficShaperFilterModel;
 class TrafficShaperModel;
 
-// The traffic-shaper page's controller (a QML singleton): switches shaping and smart mode on the
-// program's current shaper, turns a measured or entered bandwidth into the global limits and
-// remembers when and how they were set, runs the process monitor while the page is open, and
-// tells the page whether the Dr.Web network filter blocks the feature. GUI thread.
+// The traffic-shaper page's controller (a QML singleton, and an element QML can make over the
+// same program): switches shaping and smart mode on the program's current shaper, turns a
+// measured or entered bandwidth into the global limits and remembers when and how they were set,
+// runs the process monitor while the page is open, and tells the page whether the Dr.Web network
+// filter blocks the feature. GUI thread.
 class TrafficShaperController : public QObject {
   Q_OBJECT
   Q_PROPERTY(QObject* model READ model CONSTANT)
@@ -38,6 +39,8 @@ class TrafficShaperController : public QObject {
  public:
   // `host` must outlive the controller.
   explicit TrafficShaperController(ShaperHost& host, QObject* parent = nullptr);
+  // Over the host the area's QML types read (register_shaper_qml_types).
+  explicit TrafficShaperController(QObject* parent = nullptr);
   ~TrafficShaperController() override;
 
   QObject* model() const;
@@ -118,4 +121,6 @@ class TrafficShaperController : public QObject {
   TrafficShaperFilterModel* filterModel_ = nullptr;
   QMetaObject::Connection pingSpikes_;
   bool followsTraffic_ = false;
+  // While this controller writes the new-feature flag: its own announcement follows the write.
+  bool writingNewFeature_ = false;
 };

@@ -4,9 +4,10 @@ import QtQuick.Window
 import velquor
 
 // The in-app console of diagnostic runs: shows, live, the log lines that the log's console
-// writer passes (already escaped, with their colour markup). It keeps the latest 5,000 lines, one
-// text item a line in a list, so a long run neither grows its memory without bound nor slows
-// down with every line.
+// writer passes (already escaped, with their colour markup) in one read-only text that the user
+// can select and copy like any other. It keeps the latest 5,000 lines: each new line is appended
+// to the text and the oldest past the limit is cut from its start, so a long run neither grows
+// its memory without bound nor lays the whole text out again for every line.
 Window {
     id: consoleLog
 
@@ -38,39 +39,56 @@ Window {
         }
     }
 
-    ListView {
-        id: logList
-
-        readonly property int lineCount: count
+    ScrollView {
+        id: scroll
 
         anchors.fill: parent
         anchors.margins: 6
-        clip: true
-        model: ListModel {
-            id: logModel
-        }
-        delegate: Text {
-            required property string line
 
-            width: logList.width
-            text: line
+        TextArea {
+            id: logList
+
+            // How many characters of the text each kept line takes, its paragraph break
+            // included (the first line has none), oldest first.
+            property var lineLengths: []
+            readonly property int lineCount: logList.lineLengths.length
+
+            objectName: "logList"
+            readOnly: true
+            selectByMouse: true
+            persistentSelection: true
             // The writer escapes the message and adds only its colour markup.
-            textFormat: Text.StyledText
-            wrapMode: Text.Wrap
+            textFormat: TextEdit.RichText
+            wrapMode: TextEdit.Wrap
             color: "#f4f4f4"
+            selectionColor: "#3d5a80"
+            selectedTextColor: "#ffffff"
             font.family: "Courier New"
             font.pixelSize: 13
-        }
+            background: null
 
-        ScrollBar.vertical: ScrollBar {}
-
-        // Appends at the end and drops the oldest line past the limit: a line costs the same
-        // however long the run.
-        function appendLine(line) {
-            logModel.append({ line: line });
-            if (logModel.count > consoleLog.maxLines)
-                logModel.remove(0, logModel.count - consoleLog.maxLines);
-            logList.positionViewAtEnd();
+            // Appends at the end and cuts the oldest line past the limit: a line costs the same
+            // however long the run. The view follows the newest line unless the user is
+            // selecting.
+            function appendLine(line) {
+                const before = logList.length;
+                logList.append(line);
+                const lengths = logList.lineLengths.slice();
+                lengths.push(logList.length - before);
+                const excess = lengths.length - consoleLog.maxLines;
+                if (excess > 0) {
+                    let cut = 0;
+                    for (let i = 0; i < excess; ++i)
+                        cut += lengths[i];
+                    // The break before the first line kept goes with the lines cut.
+                    logList.remove(0, cut + 1);
+                    lengths.splice(0, excess);
+                    lengths[0] -= 1;
+                }
+                logList.lineLengths = lengths;
+                if (logList.selectionStart === logList.selectionEnd)
+                    logList.cursorPosition = logList.length;
+            }
         }
     }
 }

@@ -571,14 +571,17 @@ ApplicationWindow {
         context: Qt.ApplicationShortcut
         onActivated: main.cycleLanguage()
     }
+    // Shows the close-time survey while nothing closes: its end resumes no close.
     Shortcut {
         sequence: "Ctrl+Shift+N"
         context: Qt.ApplicationShortcut
         onActivated: {
-            if (main.npsCloseSurvey)
+            if (main.npsCloseSurvey) {
+                npsCloseModalLoader.requestedByShortcut = true;
                 AppController.npsCloseModalRequested();
-            else
+            } else {
                 Snackbar.show("nps-close-forced-nosurvey", Snackbar.warning, "NPS close view: no survey loaded yet", "");
+            }
         }
     }
 
@@ -619,23 +622,28 @@ ApplicationWindow {
         }
 
         function onNpsCloseModalRequested() {
-            if (!GeneralSettingsController.minimizeVelquor)
+            // A close waits for the survey's end, unless the shortcut asked (while a close's own
+            // survey shows, its end still resumes that close).
+            var closing = !npsCloseModalLoader.requestedByShortcut;
+            npsCloseModalLoader.requestedByShortcut = false;
+            if (closing && !GeneralSettingsController.minimizeVelquor)
                 fullscreenModalStackLoader.active = false;
             var survey = main.npsCloseSurvey;
             if (!main.isNpsCloseEligible(survey)) {
-                main.closeInboxAndConfirmNpsDismissed();
+                npsCloseModalLoader.endRequest(closing);
                 return;
             }
             var question = (survey.questions && survey.questions[0]) ? survey.questions[0] : null;
             if (!question) {
-                main.closeInboxAndConfirmNpsDismissed();
+                npsCloseModalLoader.endRequest(closing);
                 return;
             }
             var locale = SurveyLocale.resolveLocaleData(question, AppController.applicationLanguage);
             if (!locale) {
-                main.closeInboxAndConfirmNpsDismissed();
+                npsCloseModalLoader.endRequest(closing);
                 return;
             }
+            npsCloseModalLoader.resumesClose = closing || (npsCloseModalLoader.active && npsCloseModalLoader.resumesClose);
             var texts = locale.key_schema_fill || {};
             var scale = npsCloseModalLoader.getNpsScale(survey.settings || []);
             npsCloseModalLoader.surveyId = survey.id;
@@ -789,6 +797,17 @@ ApplicationWindow {
             property string dontShowAgainText: ""
             property string submitText: ""
             property string commentPlaceholder: ""
+            // Set by the shortcut right before its request, read and cleared by the request's
+            // handler.
+            property bool requestedByShortcut: false
+            // Whether the end of the survey shown resumes a close that waits for it.
+            property bool resumesClose: true
+
+            // The end of a request: a close that waits for it goes on.
+            function endRequest(closing) {
+                if (closing)
+                    main.closeInboxAndConfirmNpsDismissed();
+            }
 
             function getNpsScale(settings) {
                 var fallback = { min: 1, max: 10 };
@@ -824,7 +843,7 @@ ApplicationWindow {
                                                    npsCloseModalLoader.questionId, score, feedback);
                 npsCloseModalLoader.active = false;
                 main.blur = false;
-                main.closeInboxAndConfirmNpsDismissed();
+                npsCloseModalLoader.endRequest(npsCloseModalLoader.resumesClose);
             }
 
             function onDismissed(surveyId, dontAskAgain) {
@@ -834,7 +853,7 @@ ApplicationWindow {
                     AppController.dismissNpsCloseSurvey(surveyId, npsCloseModalLoader.surveySlug, npsCloseModalLoader.questionId);
                 npsCloseModalLoader.active = false;
                 main.blur = false;
-                main.closeInboxAndConfirmNpsDismissed();
+                npsCloseModalLoader.endRequest(npsCloseModalLoader.resumesClose);
             }
 
             function onTrackScoreSelected(surveyId, score) {

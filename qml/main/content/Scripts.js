@@ -246,13 +246,9 @@ function handleUserMessagesAction(action) {
         break;
     }
     case "start_tutorial":
-        if (action.tutorial !== "main")
-            break;
-        // A page that offers its own start (the home page: its start modal, or the tutorial
-        // under way) is reached through the caller's context.
-        if (typeof showInitialTutorialModal === "function")
-            showInitialTutorialModal();
-        else
+        // The banner's or message's own start, wherever it is shown: the tour starts at once and
+        // its start event names the banner as its origin.
+        if (action.tutorial === "main")
             main.startTutorial("home_banner");
         break;
     case "switch_page": {

@@ -31,24 +31,3 @@ function escapeMarkup(text) {
         .replace(/"/g, "&quot;")
         .replace(/'/g, "&#39;");
 }
-
-// The audience rules a survey can carry: lists of allowed values and yes/no flags. A rule of
-// another shape cannot be honoured, so the survey is not for anyone.
-var listRules = ["plan", "previous_plan", "subscription_type", "plan_type", "country"];
-var flagRules = ["affiliate", "onboarding_done"];
-
-function hasMalformedRules(metadata) {
-    if (metadata === undefined || metadata === null)
-        return false;
-    if (typeof metadata !== "object" || Array.isArray(metadata))
-        return true;
-    for (var i = 0; i < listRules.length; ++i) {
-        if (metadata.hasOwnProperty(listRules[i]) && !Array.isArray(metadata[listRules[i]]))
-            return true;
-    }
-    for (var j = 0; j < flagRules.length; ++j) {
-        if (metadata.hasOwnProperty(flagRules[j]) && typeof metadata[flagRules[j]] !== "boolean")
-            return true;
-    }
-    return false;
-}

@@ -42,9 +42,16 @@
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/qml/frame_wait.h"
 #include "tests/qml/image_difference.h"
+#include "tests/qml/support/log_lines.h"
 #include "tests/qml/support/program_under_test.h"
 
 namespace {
+
+// The lines recordLog keeps, for the whole run.
+std::shared_ptr<LogLines> recorded_log() {
+  static const auto lines = std::make_shared<LogLines>();
+  return lines;
+}
 
 // The file dialog on screen: the widget dialog that the platform's file dialog falls back to.
 QFileDialog* shown_file_dialog() {
@@ -448,6 +455,29 @@ class VelquorTest : public QObject {
   Q_INVOKABLE void clearTestbedFaults() const {
     if (g_program) g_program->testbed().clear_faults();
   }
+  // From now on the program's log lines are kept for logLines (the earlier ones are dropped),
+  // the QML console's among them, which reach the log through the message handler that the
+  // program's start-up installs (in front of the test's own, which still prints them).
+  Q_INVOKABLE void recordLog() const {
+    static const bool attached = [] {
+      Log::instance()->add_writer(recorded_log());
+      install_qt_message_handler();
+      return true;
+    }();
+    (void)attached;
+    recorded_log()->clear();
+  }
+  // The kept lines that contain `part`, oldest first: [{level, text}] (the levels of LogLevel).
+  Q_INVOKABLE QVariantList logLines(const QString& part) const {
+    QVariantList found;
+    for (const auto& [level, text] : recorded_log()->snapshot()) {
+      if (!text.contains(part)) continue;
+      found.append(QVariantMap{{QStringLiteral("level"), static_cast<int>(level)},
+                               {QStringLiteral("text"), text}});
+    }
+    return found;
+  }
+
   // A request to the testbed's resources (its control resources above all): {status, body}.
   Q_INVOKABLE QVariantMap testbed(const QString& method, const QString& target,
                                   const QString& body = QString()) const {

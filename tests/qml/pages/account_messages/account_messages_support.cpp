@@ -42,32 +42,11 @@
 #include "client/platform/sim/sim_network_tables.h"
 #include "client/remote/notifications_receiver.h"
 #include "tests/qml/image_difference.h"
+#include "tests/qml/support/log_lines.h"
 #include "tests/qml/support/program_under_test.h"
 #include "tests/qml/support/ui_test_support.h"
 
 namespace {
-
-// The program's log lines since the last clear; any thread writes.
-class LogLines : public Log::Writer {
- public:
-  void write(LogLevel level, const std::string& text) override {
-    std::lock_guard lock(mutex_);
-    lines_.emplace_back(level, QString::fromStdString(text));
-  }
-  void flush() override {}
-  std::vector<std::pair<LogLevel, QString>> snapshot() const {
-    std::lock_guard lock(mutex_);
-    return lines_;
-  }
-  void clear() {
-    std::lock_guard lock(mutex_);
-    lines_.clear();
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<std::pair<LogLevel, QString>> lines_;
-};
 
 // Where the pages send the user: the desktop's opener hands http and https links here.
 class LinkCatcher : public QObject {

@@ -457,4 +457,27 @@ TestCase {
         compare(b.height, a.height);
         verify(a.equals(b), "the pieces show what the text shows");
     }
+
+    // The drawer's "viewed" report counts what the drawer opened on: the check for withdrawn
+    // messages is asked for only after it, so a withdrawal that the service answers while the
+    // drawer slides in does not reach the counts.
+    function test_9_viewedCountsWhatTheDrawerOpenedOn() {
+        var withdrawn = 430;
+        var total = notificationsReceiver.model.rowCount();
+        verify(InboxRows.rowOf(notificationsReceiver.model, withdrawn) >= 0);
+        var unread = tc.drawer().unreadCount;
+        var wasUnread = !notificationsReceiver.model.get(InboxRows.rowOf(notificationsReceiver.model, withdrawn)).read;
+        verify(PagesTest.setInbox({ "messages": [], "inactive": [withdrawn] }));
+        var d = tc.drawer();
+        d.minLoadingMs = 10;
+        mouseClick(shell.findByObjectName(shell.main.navbarLoaderItem.item, "bellMouseArea"));
+        tryVerify(function () { return d.opened && !d.listLoading; }, 20000, "the drawer listed its messages");
+        var viewed = PagesTest.events(TrackReasons.INBOX_DRAWER_VIEWED);
+        compare(viewed.length, 1);
+        compare(viewed[0].props.message_total_count, total, "the count the drawer opened on");
+        compare(viewed[0].props.message_unread_count, unread);
+        tryVerify(function () { return notificationsReceiver.model.rowCount() === total - 1; }, 20000,
+                  "the withdrawn message goes after");
+        compare(d.unreadCount, unread - (wasUnread ? 1 : 0));
+    }
 }

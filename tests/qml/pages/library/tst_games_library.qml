@@ -203,14 +203,19 @@ TestCase {
         compare(state.noResultText, "No results");
         search.text = "";
         verify(!page.searchNotFound);
-        // A category without games says so too, without a search sentence; the whole catalogue
-        // does not.
+        // A category without games, with nothing searched, is no search that found nothing: no
+        // empty state, and the letter index stays beside the empty grid.
         grid.model.category = "no such category";
         compare(grid.model.rowCount(), 0);
+        verify(!page.searchNotFound);
+        verify(!shell.find("emptyStatePanel").visible);
+        verify(shell.find("alphabeticalIndexListView").visible, "the letter index stays");
+        // A search in it that finds nothing says so.
+        search.text = "zzz";
         verify(page.searchNotFound);
         verify(shell.find("emptyStatePanel").visible);
-        compare(state.noResultText, "No results");
-        compare(state.textNotFound, "");
+        verify(!shell.find("alphabeticalIndexListView").visible);
+        search.text = "";
         grid.model.category = "";
         verify(!page.searchNotFound);
         verify(!shell.find("emptyStatePanel").visible);

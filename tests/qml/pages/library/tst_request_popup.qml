@@ -266,12 +266,13 @@ TestCase {
         tryVerify(function () { return tip.visible; });
         compare(tip.title, "Fill in all required fields to continue");
         mouseClick(shell.find("identifyRunningProcess"));
-        // Every field filled in, but the website is no complete URL: the tooltip names the URL.
+        // Every field filled in, but the website is no complete URL: a required field is
+        // invalid (its own line says why), and the tooltip says so.
         fillOfficial("Arena", "arena.example.com");
         popup.isValidRequestNow();
         mouseMove(area, area.width / 2 + 1, area.height / 2);
         tryVerify(function () { return tip.visible; });
-        compare(tip.title, "Please enter the complete URL, including http:// or https://");
+        compare(tip.title, "Fill in all required fields to continue");
         fillOfficial("Arena", "https://arena.example.com");
         popup.isValidRequestNow();
         mouseMove(area, area.width / 2, area.height / 2);

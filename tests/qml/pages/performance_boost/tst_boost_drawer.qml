@@ -132,6 +132,22 @@ TestCase {
         compare(drawer.selectedFilesModel.get(0).filePath, RamOptimizer.allowListPath(url));
     }
 
+    // A file picked in the dialog that is no program cannot be kept: the drawer says so, and
+    // lists nothing.
+    function test_3c_aPickedFileThatIsNoProgramIsRefusedAloud() {
+        const drawer = tc.openDrawer();
+        flow.click(flow.find("browseFileTab", drawer));
+        tryVerify(function () { return !drawer.isRunningProcessTab; });
+        const url = BoostTestbench.makeFile("notes.txt", false);
+        const path = decodeURIComponent(url.substring("file://".length));
+        flow.click(flow.find("browseButton", drawer));
+        tryVerify(function () { return VelquorTest.fileDialogShown(); }, 5000, "the dialog shows");
+        verify(VelquorTest.pickInFileDialog(path), "the dialog takes the file and closes");
+        flow.waitForText("Only program files can be added to the allow list.");
+        compare(drawer.selectedFilesModel.count, 0);
+        verify(!flow.find("addButton", drawer).enabled);
+    }
+
     function test_4_addingWhatIsAlreadyThereSaysSo() {
         verify(RamOptimizer.addExceptions(["/usr/bin/voice-chat"]));
         const drawer = tc.openDrawer();

@@ -19,11 +19,18 @@ TestCase {
     }
 
     function initTestCase() {
+        VelquorTest.recordLog();
         shell.start();
     }
 
     function cleanupTestCase() {
         shell.stop();
+    }
+
+    // The console's text as a user reads it, a line each.
+    function consoleText() {
+        var view = shell.findByObjectName(shell.root.consoleWindow.contentItem, "logList");
+        return view.getText(0, view.length).replace(/\u2029/g, "\n");
     }
 
     function test_consoleReopensForItsFirstLineAndKeepsTheLatest() {
@@ -41,9 +48,10 @@ TestCase {
         for (var i = 0; i < 20; ++i)
             AppController.newLogLine("<font color=''>[Info] [ImagesCache] line " + i + "</font>");
         compare(console.lineCount, 5);
-        var shown = VelquorTest.visibleTexts(console);
-        verify(shown.indexOf("<font color=''>[Info] [ImagesCache] line 19</font>") >= 0, "the newest line shows");
-        verify(shown.indexOf("<font color=''>[Info] [ImagesCache] line 14</font>") < 0, "the oldest went");
+        var shown = tc.consoleText().split("\n");
+        compare(shown.length, 5);
+        compare(shown[4], "[Info] [ImagesCache] line 19", "the newest line shows");
+        compare(shown[0], "[Info] [ImagesCache] line 15", "the oldest went");
         console.maxLines = 5000;
         AppController.newLogLine("<font color='orange'>[Warning] [RemoteConfig] a warning line</font>");
         AppController.newLogLine("<font color='red'>[Error] BannerCarousel an error line</font>");
@@ -75,5 +83,42 @@ TestCase {
         verify(hud.flags & Qt.WindowTransparentForInput);
         verify(hud.flags & Qt.WindowDoesNotAcceptFocus);
         compare(hud.modality, Qt.NonModal);
+    }
+
+    // The console's text is the user's to select and copy, across lines, as in any text view.
+    function test_consoleSelectsAndCopiesAcrossLines() {
+        var console = shell.root.consoleWindow;
+        console.maxLines = 5000;
+        AppController.newLogLine("<font color=''>[Info] [RemoteConfig] copy me first</font>");
+        AppController.newLogLine("<font color='orange'>[Warning] [RemoteConfig] copy me too</font>");
+        console.show();
+        tryVerify(function () { return console.visible; });
+        Frames.waitForFrame(console, 2000);
+        var view = shell.findByObjectName(console.contentItem, "logList");
+        var lines = tc.consoleText().split("\n");
+        var last = lines.length - 1;
+        var start = view.positionToRectangle(tc.consoleText().lastIndexOf(lines[last - 1]));
+        var end = view.positionToRectangle(tc.consoleText().length);
+        mousePress(view, start.x + 1, start.y + start.height / 2);
+        mouseMove(view, (start.x + end.x) / 2, (start.y + end.y) / 2 + end.height / 2, -1, Qt.LeftButton);
+        mouseMove(view, end.x + 1, end.y + end.height / 2, -1, Qt.LeftButton);
+        mouseRelease(view, end.x + 1, end.y + end.height / 2);
+        compare(view.selectedText.replace(/\u2029/g, "\n"),
+                "[Info] [RemoteConfig] copy me first\n[Warning] [RemoteConfig] copy me too");
+        VelquorTest.keyClick(console, Qt.Key_C, Qt.ControlModifier);
+        var pasted = Qt.createQmlObject("import QtQuick; TextEdit { textFormat: TextEdit.PlainText }", tc, "pasted");
+        pasted.paste();
+        compare(pasted.text, "[Info] [RemoteConfig] copy me first\n[Warning] [RemoteConfig] copy me too");
+        pasted.destroy();
+    }
+
+    // The overlay window's position lines are the log's, at info level: the first position it
+    // takes is written with its size and screen.
+    function test_hudWritesWhereItStandsAtInfoLevel() {
+        var lines = VelquorTest.logLines("[OverlayHud] Position changed to");
+        verify(lines.length >= 1, "a position line");
+        compare(lines[0].level, 3, "info");
+        verify(/\[OverlayHud\] Position changed to -?\d+ -?\d+ size \d+x35 screen (.+ virtual -?\d+ -?\d+ \d+x\d+ dpr [\d.]+|unresolved)$/
+               .test(lines[0].text), lines[0].text);
     }
 }

@@ -6,7 +6,7 @@ import "FullscreenModalMockData.js" as MockData
 // The queue of the service's full-screen messages: the unread messages sent for full-screen
 // display that this instance has not queued before, shown one after another in the modal. Each
 // shown message is marked read and its detail fetched once; paging, closing and the call to
-// action are reported. Escape ends the queue as "Close" does. In debug mode three built-in
+// action are reported. Escape ends the queue without a report. In debug mode three built-in
 // messages are shown and the receiver is left aside.
 Item {
     id: root
@@ -284,10 +284,11 @@ Item {
         onPreviousClicked: root.page("previous")
         onNextClicked: root.page("next")
         onRetryClicked: root.loadCurrentDetail()
-        // Escape: the queue ends as with "Close"; a close of the queue's own finds it empty.
+        // Escape: the queue ends, so that later syncs and the tray's messages find the stack
+        // idle, but no click on Close is reported. A close of the queue's own finds it empty.
         onClosed: {
             if (root.queue.length > 0)
-                root.handleCloseClicked();
+                root.closeStack();
         }
     }
 }

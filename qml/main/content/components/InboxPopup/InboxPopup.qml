@@ -220,10 +220,6 @@ Popup {
         root.impressionTrackedIds = {};
         root.listLoading = true;
         minLoadingTimer.restart();
-        // The check of withdrawn messages leaves with the click, so that its round trip runs while
-        // the drawer slides in and the list can show in the frame that puts the drawer in place.
-        if (notificationsReceiver)
-            notificationsReceiver.setDrawerOpen(true);
     }
 
     onRequestLoadingChanged: {
@@ -246,6 +242,12 @@ Popup {
             "message_total_count": root.totalCount()
         });
         main.overlay = true;
+        // Told after the report: the check of withdrawn messages that the receiver starts now
+        // may take messages away, and the report counts what the drawer opened on.
+        if (notificationsReceiver)
+            notificationsReceiver.setDrawerOpen(true);
+        if (!minLoadingTimer.running && !root.requestLoading)
+            root.listLoading = false;
     }
 
     onClosed: {
@@ -270,7 +272,8 @@ Popup {
 
         interval: impl.minLoadingMs
         repeat: false
-        onTriggered: root.listLoading = root.requestLoading
+        // Until the drawer is in place its check of withdrawn messages has not been asked for.
+        onTriggered: root.listLoading = root.requestLoading || !root.opened
     }
 
     Connections {

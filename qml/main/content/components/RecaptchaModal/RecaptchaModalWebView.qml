@@ -179,17 +179,18 @@ Item {
                                 }
                             }
 
-                            // A small picture decoded with the modal, so that the modal's
-                            // first frame shows it.
+                            // Read off the GUI thread: the modal does not wait for its picture.
                             Image {
                                 id: spinnerImage
 
+                                objectName: "recaptchaSpinnerImage"
                                 anchors.centerIn: parent
                                 width: 48
                                 height: 48
                                 source: "qrc:/qt/qml/velquor/content/assets/images/spinner-dots.png"
                                 transformOrigin: Item.Center
                                 smooth: true
+                                asynchronous: true
                             }
                         }
 

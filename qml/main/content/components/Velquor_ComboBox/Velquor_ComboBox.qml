@@ -31,10 +31,14 @@ ComboBox {
         root.currentIndex = root.indexOfValue(root.selectedId);
     }
 
+    // A pick of the entry already shown changes nothing: assigning the same identifier would
+    // only end the page's binding of `selectedId`, and the box would stop following its setting.
     onActivated: {
         if (root.valueRole === "")
             return;
-        root.selectedId = root.model[root.currentIndex][root.valueRole];
+        const id = String(root.model[root.currentIndex][root.valueRole]);
+        if (id !== root.selectedId)
+            root.selectedId = id;
     }
     onSelectedIdChanged: root._selectFromId()
     Component.onCompleted: root._selectFromId()

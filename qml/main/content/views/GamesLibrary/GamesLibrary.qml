@@ -18,11 +18,11 @@ Velquor_Page {
     // The first-use tutorial listens to this (a tile click while it runs).
     signal ftueEvent(var payload)
 
-    // A search or a chosen category that leaves nothing shows the empty state; the whole
-    // catalogue before it has loaded does not.
+    // A search that finds nothing shows the empty state. A category without games, with nothing
+    // searched, is an empty grid beside its letter index, and the catalogue before it has loaded
+    // is no search either.
     function searchStatus() {
-        gamesLibraryScreen.searchNotFound = appsModel.rowCount() === 0
-                && (textFieldSearchLibrary.text !== "" || appsModel.category !== "");
+        gamesLibraryScreen.searchNotFound = appsModel.rowCount() === 0 && textFieldSearchLibrary.text !== "";
         if (gamesLibraryScreen.searchNotFound)
             emptyStateLoader.active = true;
     }
@@ -225,7 +225,7 @@ Velquor_Page {
                         Layout.fillWidth: true
                         Layout.preferredHeight: resizeAspectRatio < 1 ? 200 : 220
 
-                        // Made the first time a search or a category leaves nothing, and kept.
+                        // Made the first time a search finds nothing, and kept.
                         Loader {
                             id: emptyStateLoader
 
@@ -240,9 +240,7 @@ Velquor_Page {
                                 iconSource: "\uf002"
                                 noResultText: qsTr("No results")
                                 // The search text is the user's: escaped before it joins the rich text.
-                                textNotFound: textFieldSearchLibrary.text !== ""
-                                              ? qsTr("We could not find \"%1\".").arg(Scripts.richTextOf(textFieldSearchLibrary.text))
-                                              : ""
+                                textNotFound: qsTr("We could not find \"%1\".").arg(Scripts.richTextOf(textFieldSearchLibrary.text))
                                 auxTextNotFound: qsTr("Did not find what you wanted? <a href=\"#\"> Request Game </a>")
                                 onLinkActivatedAction: {
                                     if (!main.isTutorialRunning)

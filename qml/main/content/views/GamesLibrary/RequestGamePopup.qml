@@ -43,16 +43,15 @@ Popup {
                 && (!popupRequestGame.isPrivateServer || popupRequestGame.privateServerNameValid);
     }
 
-    // Why "Request" is disabled, for its tooltip: a required field left empty or invalid, a
-    // website that is filled in but no complete URL, or no running process picked.
+    // Why "Request" is disabled, for its tooltip: no running process picked while every required
+    // field is valid, otherwise a required field left empty or invalid (the field's own line says
+    // which and why).
     function blockedRequestReason() {
-        const fieldsOk = popupRequestGame.nameValid
+        const fieldsOk = popupRequestGame.nameValid && popupRequestGame.websiteValid
                 && (!popupRequestGame.isPrivateServer || popupRequestGame.privateServerNameValid);
-        if (!fieldsOk || (!popupRequestGame.websiteValid && tfWebsite.text.trim() === ""))
-            return qsTr("Fill in all required fields to continue");
-        if (!popupRequestGame.websiteValid)
-            return qsTr("Please enter the complete URL, including http:// or https://");
-        return popupRequestGame.processOk ? "" : qsTr("Pick a running process to continue.");
+        if (fieldsOk && !popupRequestGame.processOk)
+            return qsTr("Pick a running process to continue.");
+        return qsTr("Fill in all required fields to continue");
     }
 
     function setIdentifyOption(mode) {

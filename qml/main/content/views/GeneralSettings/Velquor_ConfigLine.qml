@@ -79,8 +79,9 @@ RowLayout {
         }
     }
 
-    // The title takes its natural width and is elided only when the row cannot hold it beside the
-    // help icon and the tags; the filler at the end takes what is left.
+    // The title takes its natural width, and wraps at word boundaries where the row cannot hold
+    // it beside the switch, the help icon and the tags; the filler at the end takes what is
+    // left. The row keeps the height its card gives it; the wrapped title stays centred.
     Text {
         id: titleText
 
@@ -90,10 +91,10 @@ RowLayout {
         font.family: "Ubuntu"
         font.pixelSize: 14
         font.bold: true
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
         Layout.alignment: Qt.AlignVCenter
         Layout.fillWidth: true
-        // Whole pixels: the layout rounds its cells down, and a fraction less elides the title.
+        // Whole pixels: the layout rounds its cells down, and a fraction less wraps the last word.
         Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), 80)
         Layout.preferredWidth: Math.ceil(implicitWidth)
         Layout.maximumWidth: Math.ceil(implicitWidth)

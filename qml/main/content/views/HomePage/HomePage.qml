@@ -69,6 +69,45 @@ Velquor_Page {
         }
     }
 
+    // A button of the developer row: its label with 12 px on either side.
+    component DebugButton: Rectangle {
+        id: debugButton
+
+        property alias text: debugLabel.text
+        property alias labelName: debugLabel.objectName
+
+        signal clicked()
+
+        radius: 4
+        color: debugHover.hovered ? "#242933" : "#1A1F27"
+        border.width: 1
+        border.color: "#313741"
+        Layout.preferredWidth: debugLabel.implicitWidth + 24
+        Layout.preferredHeight: 32
+
+        Text {
+            id: debugLabel
+
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            color: "#EBECED"
+            font.family: "Ubuntu"
+            font.pixelSize: 12
+        }
+
+        HoverHandler {
+            id: debugHover
+
+            cursorShape: Qt.PointingHandCursor
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: debugButton.clicked()
+        }
+    }
+
     AppsModel {
         id: appsModel
 
@@ -109,6 +148,36 @@ Velquor_Page {
 
             width: parent ? parent.width : 0
             spacing: 0
+
+            // Developer mode only: the debug stack's sample messages and the receiver's reset of
+            // what was read.
+            RowLayout {
+                objectName: "developerRow"
+                visible: LoginController.isDevMode()
+                spacing: 8
+                Layout.topMargin: 12
+                Layout.alignment: Qt.AlignLeft
+
+                DebugButton {
+                    objectName: "debugModalButton"
+                    text: "Debug: Fullscreen Modal"
+                    labelName: "debugModalLabel"
+                    onClicked: {
+                        if (fullscreenModalDebugStack.item)
+                            fullscreenModalDebugStack.item.start();
+                    }
+                }
+
+                DebugButton {
+                    objectName: "debugResetReadButton"
+                    text: "Debug: Reset Unread"
+                    labelName: "debugResetReadLabel"
+                    onClicked: {
+                        if (typeof notificationsReceiver !== "undefined" && notificationsReceiver)
+                            notificationsReceiver.triggerDebugReset();
+                    }
+                }
+            }
 
             RecentApps {
                 id: recentApps

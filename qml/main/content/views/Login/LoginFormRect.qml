@@ -791,9 +791,7 @@ Rectangle {
                 }
 
                 RowLayout {
-                    // The captions hang wider than the buttons and keep their size: at the small
-                    // size the scaled gap would let them touch.
-                    spacing: Math.max(32 * resizeAspectRatio, 32)
+                    spacing: 32 * resizeAspectRatio
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: -6
 

@@ -20,8 +20,10 @@ Rectangle {
     property int resendTimerValue: 0
     property string successMessage: ""
     property bool updating: false
-    // A request for a new code has no answer yet: the controller would refuse a code meanwhile.
+    // A request for a new code has no answer yet: the controller takes no code meanwhile, so a
+    // code submitted then waits here, verifying, and goes once the answer is in.
     property bool resendPending: false
+    property string heldCode: ""
     // The countdown's second and the success message's life; shorter in tests.
     property int countdownInterval: 1000
     property int successMessageDuration: 4000
@@ -90,6 +92,10 @@ Rectangle {
         root.isError = false;
         root.errorMessage = "";
         root.isLoading = true;
+        if (root.resendPending) {
+            root.heldCode = code;
+            return;
+        }
         LoginController.verifyTwoFactor(code);
     }
 
@@ -110,6 +116,8 @@ Rectangle {
     // A refused login or code, as the controller words it.
     function handleLoginFailure(reason, message) {
         root.isLoading = false;
+        // The form verifies nothing any more: a code that waited for a resend does not go.
+        root.heldCode = "";
         if (reason === LoginController.TwoFactorAuthRequired) {
             root.isError = false;
             root.errorMessage = "";
@@ -125,6 +133,31 @@ Rectangle {
         } else {
             root.isError = true;
             root.errorMessage = qsTr("Something went wrong. Please try again.");
+        }
+    }
+
+    // The answer to a request for a new code, as the form words it.
+    function showResendResult(success, error) {
+        if (success) {
+            root.isError = false;
+            root.errorMessage = "";
+            root.showSuccess(qsTr("A new code has been sent."));
+            return;
+        }
+        root.isSuccess = false;
+        root.successMessage = "";
+        root.isError = true;
+        if (error === LoginController.OnCooldown) {
+            root.resendTimerValue = 60;
+            root.errorMessage = qsTr("Please wait before requesting another code.");
+        } else if (error === LoginController.SendFailed) {
+            root.errorMessage = qsTr("Failed to resend the code. Please try again.");
+        } else if (error === LoginController.CodeInvalid) {
+            root.errorMessage = qsTr("The verification code is invalid or has expired. Please try again.");
+        } else if (error === LoginController.ChallengeExpired) {
+            root.errorMessage = qsTr("Something went wrong. Please try again. (Error: 2FA-RESEND-CHL-EXP)");
+        } else {
+            root.errorMessage = qsTr("Something went wrong. Please try again. (Error: 2FA-RESEND-UNK)");
         }
     }
 
@@ -211,29 +244,12 @@ Rectangle {
 
         function onTwoFactorResendResult(success, error) {
             root.resendPending = false;
-            // A code submitted while the request was pending was refused without a word.
-            root.isLoading = false;
-            if (success) {
-                root.isError = false;
-                root.errorMessage = "";
-                root.showSuccess(qsTr("A new code has been sent."));
-                return;
-            }
-            root.isSuccess = false;
-            root.successMessage = "";
-            root.isError = true;
-            if (error === LoginController.OnCooldown) {
-                root.resendTimerValue = 60;
-                root.errorMessage = qsTr("Please wait before requesting another code.");
-            } else if (error === LoginController.SendFailed) {
-                root.errorMessage = qsTr("Failed to resend the code. Please try again.");
-            } else if (error === LoginController.CodeInvalid) {
-                root.errorMessage = qsTr("The verification code is invalid or has expired. Please try again.");
-            } else if (error === LoginController.ChallengeExpired) {
-                root.errorMessage = qsTr("Something went wrong. Please try again. (Error: 2FA-RESEND-CHL-EXP)");
-            } else {
-                root.errorMessage = qsTr("Something went wrong. Please try again. (Error: 2FA-RESEND-UNK)");
-            }
+            root.showResendResult(success, error);
+            // The code submitted while the request was pending goes now; the form stays verifying.
+            var code = root.heldCode;
+            root.heldCode = "";
+            if (code !== "")
+                LoginController.verifyTwoFactor(code);
         }
     }
 
@@ -410,7 +426,7 @@ Rectangle {
 
                 objectName: "submitButton"
                 anchors.fill: parent
-                enabled: !root.isExpired && !root.isLoading && !root.resendPending && codeRepeater.count === 6
+                enabled: !root.isExpired && !root.isLoading && codeRepeater.count === 6
                          && root.getAllCodes().length === 6
                 onClicked: root.submitCode()
 

@@ -31,7 +31,8 @@ Window {
     }
     onXChanged: impl.logPositionIfMoved()
     onYChanged: impl.logPositionIfMoved()
-    // The category takes lines once it is complete: the first position is told from here.
+    // The first position, once the window is complete, goes to the log at info level; later
+    // moves only past the threshold.
     Component.onCompleted: {
         impl.logReady = true;
         impl.logPositionIfMoved();
@@ -58,12 +59,6 @@ Window {
             return null;
         }
 
-        // The window's moves, for whoever asks: QT_LOGGING_RULES="velquor.overlay.debug=true".
-        readonly property LoggingCategory log: LoggingCategory {
-            name: "velquor.overlay"
-            defaultLogLevel: LoggingCategory.Warning
-        }
-
         function logPositionIfMoved() {
             if (!impl.logReady)
                 return;
@@ -72,13 +67,13 @@ Window {
                 return;
             var screen = impl.screenAt(overlayHud.x + overlayHud.width / 2, overlayHud.y + overlayHud.height / 2);
             if (screen)
-                console.debug(impl.log, "[OverlayHud] Position changed to", overlayHud.x, overlayHud.y, "size",
-                              overlayHud.width + "x" + overlayHud.height, "screen", screen.name, "virtual",
-                              screen.virtualX, screen.virtualY, screen.width + "x" + screen.height, "dpr",
-                              screen.devicePixelRatio);
+                console.info("[OverlayHud] Position changed to", overlayHud.x, overlayHud.y, "size",
+                             overlayHud.width + "x" + overlayHud.height, "screen", screen.name, "virtual",
+                             screen.virtualX, screen.virtualY, screen.width + "x" + screen.height, "dpr",
+                             screen.devicePixelRatio);
             else
-                console.debug(impl.log, "[OverlayHud] Position changed to", overlayHud.x, overlayHud.y, "size",
-                              overlayHud.width + "x" + overlayHud.height, "screen unresolved");
+                console.info("[OverlayHud] Position changed to", overlayHud.x, overlayHud.y, "size",
+                             overlayHud.width + "x" + overlayHud.height, "screen unresolved");
             impl.hasLogged = true;
             impl.lastLoggedX = overlayHud.x;
             impl.lastLoggedY = overlayHud.y;

@@ -42,6 +42,21 @@ Popup {
         addAppDrawer.selectedFilePaths = paths;
     }
 
+    // Lists the picked or dropped files; a file that is no program cannot be kept, and the
+    // drawer says so once for the lot (a file already listed is simply there).
+    function addFileUrls(urls) {
+        let refused = false;
+        for (const url of urls) {
+            if (!addAppDrawer.addFileUrl(url) && RamOptimizer.allowListPath(String(url)) === "")
+                refused = true;
+        }
+        if (refused) {
+            Snackbar.show("perf-allow-list-not-a-program", Snackbar.warning, qsTr("Not a program"),
+                          addAppDrawer.backslashPaths ? qsTr("Only .exe files can be added to the allow list.")
+                                                      : qsTr("Only program files can be added to the allow list."));
+        }
+    }
+
     // Lists a picked or dropped file once; false when it is no program file or already listed.
     function addFileUrl(url) {
         const path = RamOptimizer.allowListPath(String(url));
@@ -508,7 +523,7 @@ Popup {
                                 objectName: "fileDialog"
                                 title: addAppDrawer.backslashPaths ? "Select an .exe file" : qsTr("Select a program file")
                                 nameFilters: addAppDrawer.backslashPaths ? ["*.exe"] : []
-                                onAccepted: addAppDrawer.addFileUrl(fileDialog.file)
+                                onAccepted: addAppDrawer.addFileUrls([fileDialog.file])
                             }
                         }
 
@@ -534,8 +549,7 @@ Popup {
                                 dropZone.setHighlighted(false);
                                 if (!drop.hasUrls)
                                     return;
-                                for (const url of drop.urls)
-                                    addAppDrawer.addFileUrl(url);
+                                addAppDrawer.addFileUrls(drop.urls);
                                 drop.acceptProposedAction();
                             }
                         }

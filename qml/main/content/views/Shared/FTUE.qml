@@ -21,13 +21,13 @@ Item {
     property string currentScreenUrl: ""
     property Item currentObject: null
     property int currentRetryAttempt: 0
+    // The search for a step's target waits a step longer each time (200, 400, 600 ms ...) and
+    // goes on until the target is there; a page load or a step change counts again from zero.
     property int retryDelay: 200
-    // Retries after which the search stops (200 + 400 + ... + 2000 ms, about 11 s) and the step
-    // shows without a frame; a page load or a step change counts again from zero.
+    // Starts retried while the page loader is missing, at most this many times: a window that
+    // never gets its page loader leaves the tutorial unstarted instead of busy for ever.
     property int maxRetryAttempts: 10
-    // Starts retried while the page loader is missing.
     property int startRetryAttempt: 0
-    property bool targetSearchExhausted: false
     property var actionPayload: ({})
     property bool isStepWithAutoNext: currentIndex === 4
     property int autoNextSeconds: 20
@@ -106,8 +106,7 @@ Item {
         console.log("FTUE: Tutorial started with", items.length, "steps");
         console.log("FTUE: Starting from step 0");
         if (typeof pagesLoader === "undefined" || !pagesLoader) {
-            // Waits of the search's delay, at most as many as the search makes: a window that never
-            // gets its page loader leaves the tutorial unstarted instead of busy forever.
+            // Waits of the search's first delay, at most maxRetryAttempts of them.
             if (startRetryAttempt >= maxRetryAttempts) {
                 console.warn("FTUE: pagesLoader not available, tutorial not started");
                 return;
@@ -142,18 +141,9 @@ Item {
 
     function resetSearchCount() {
         currentRetryAttempt = 0;
-        targetSearchExhausted = false;
     }
 
     function scheduleRetry() {
-        if (currentRetryAttempt >= maxRetryAttempts) {
-            if (!targetSearchExhausted)
-                console.warn("FTUE: Giving up on element for step", currentIndex, "after",
-                             currentRetryAttempt, "retries; showing the step without a frame");
-            retryTimer.stop();
-            targetSearchExhausted = true;
-            return;
-        }
         if (!retryTimer.running)
             retryTimer.start();
     }
@@ -594,7 +584,7 @@ Item {
     // --- step dialog --------------------------------------------------------------------------
 
     readonly property bool isCompact: main.resizeAspectRatio < 1
-    readonly property bool showsFrame: !isPausedByNetworkMap && !targetSearchExhausted
+    readonly property bool showsFrame: !isPausedByNetworkMap
 
     function currentStepText() {
         var step = currentStep();
@@ -680,11 +670,9 @@ Item {
         }
     }
 
-    readonly property point dialogPosition: targetSearchExhausted
-            ? Qt.point((width - messageDialog.width) / 2, (height - messageDialog.height) / 2)
-            : dialogPlacement(currentStepPosition(),
-                              Qt.rect(markRectangle.x, markRectangle.y, markRectangle.width, markRectangle.height),
-                              messageDialog.width, messageDialog.height, computeStepDialogYOffset())
+    readonly property point dialogPosition: dialogPlacement(
+        currentStepPosition(), Qt.rect(markRectangle.x, markRectangle.y, markRectangle.width, markRectangle.height),
+        messageDialog.width, messageDialog.height, computeStepDialogYOffset())
 
     Rectangle {
         id: markRectangle
@@ -706,7 +694,7 @@ Item {
         id: highlightMask
 
         objectName: "ftueMask"
-        targetItem: topItem.targetSearchExhausted ? null : markRectangle
+        targetItem: markRectangle
         visible: main.isTutorialRunning && !topItem.isPausedByNetworkMap
     }
 

@@ -95,14 +95,9 @@ Item {
             }
             if (!feed || !feed.data || !Array.isArray(feed.data.results))
                 return null;
-            var wellFormed = feed.data.results.filter(function (survey) {
-                if (survey && SurveyLocale.hasMalformedRules(survey.metadata)) {
-                    console.warn("[PopOverCSAT] survey", survey.id, "has unreadable audience rules; not shown");
-                    return false;
-                }
-                return true;
-            });
-            var visible = VisibilityUtils.filterVisible(wellFormed, impl.audience());
+            // The audience rules read as everywhere else (the close-time survey, the banners): a
+            // rule of another shape than its own places no condition.
+            var visible = VisibilityUtils.filterVisible(feed.data.results, impl.audience());
             for (var i = 0; i < visible.length; ++i) {
                 if (visible[i] && visible[i].slug_type === "csat")
                     return visible[i];
@@ -159,10 +154,14 @@ Item {
                 if (!values && locales.length > 0 && locales[0])
                     values = locales[0].values;
                 if (Array.isArray(values)) {
-                    impl.scoreLabels = values.slice().sort(function (a, b) {
+                    // A value that is no object gets no button; one without a label a button
+                    // without words.
+                    impl.scoreLabels = values.filter(function (value) {
+                        return value !== null && typeof value === "object";
+                    }).sort(function (a, b) {
                         return Number(a.score) - Number(b.score);
                     }).map(function (value) {
-                        return String(value.label);
+                        return value.label === undefined || value.label === null ? "" : String(value.label);
                     });
                 }
                 break;
@@ -221,8 +220,10 @@ Item {
             if (!impl.isSubmitting)
                 return;
             impl.isSubmitting = false;
+            // What keeps an answer from going (no survey service for the session) lasts the
+            // run: the words promise no second chance.
             Snackbar.show("csat-feedback-failed", Snackbar.warning, qsTr("Feedback not sent"),
-                          qsTr("Your answer could not be sent. Try again in a moment."));
+                          qsTr("Your answer could not be sent."));
         }
     }
 

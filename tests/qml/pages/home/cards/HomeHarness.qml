@@ -35,6 +35,18 @@ Item {
     readonly property QtObject sidebar: QtObject {
         property string state: "close"
     }
+    // The notifications receiver's developer side, which the home page's developer row uses.
+    readonly property QtObject notificationsReceiver: QtObject {
+        signal syncFinished()
+        signal notificationDetailReady(string notificationJson)
+        signal notificationDetailFailed(int id, string reason)
+        signal debugResetTriggered()
+
+        function triggerDebugReset() {
+            Recorder.call("triggerDebugReset");
+            debugResetTriggered();
+        }
+    }
 
     function startTutorial(origin) {
         Recorder.call("startTutorial", origin === undefined ? "" : origin);

@@ -203,7 +203,9 @@ HomeHarness {
             compare(Recorder.calls, ["startTutorial:"]);
         }
 
-        function test_bannerTutorialOpensThePagesStartModal() {
+        // A banner's tour starts the tour itself, with the banner's origin: the page's start
+        // modal, whose start carries none, stays closed.
+        function test_bannerTutorialStartsTheTourAsTheBanners() {
             AppController.remoteBannersJson = JSON.stringify([{
                 slug: "tour", id: 1, available_locales: {},
                 default_locale: { primary_action_text: "Take the tour", body_image_url: "https://pictures.test/tour.png" },
@@ -213,10 +215,42 @@ HomeHarness {
             var button = findChild(page, "buttonAction");
             tryVerify(function () { return button.width > 0; });
             mouseClick(button);
-            tryVerify(function () { return findChild(page, "ftueStartModal").active; });
-            compare(Recorder.calls.filter(function (c) { return c.indexOf("startTutorial") === 0; }), [],
-                    "the page's own start, not the tutorial at once");
-            findChild(page, "ftueStartModal").item.close();
+            compare(Recorder.calls.filter(function (c) { return c.indexOf("startTutorial") === 0; }),
+                    ["startTutorial:home_banner"]);
+            verify(!findChild(page, "ftueStartModal").active, "no start modal");
+        }
+
+        // The developer row: shown in developer mode only; its buttons open the debug stack's
+        // messages and reset what the receiver counts as read.
+        function test_developerRow_data() {
+            return [{ tag: "developer mode", devMode: true }, { tag: "ordinary run", devMode: false }];
+        }
+
+        function test_developerRow(data) {
+            LoginController.devMode = data.devMode;
+            try {
+                var page = makePage();
+                var row = findChild(page, "developerRow");
+                verify(row !== null, "the page has its developer row");
+                compare(row.visible, data.devMode);
+                var stack = findChild(page, "fullscreenModalDebugStack");
+                compare(stack.active, data.devMode);
+                if (!data.devMode)
+                    return;
+                var modalButton = findChild(row, "debugModalButton");
+                var resetButton = findChild(row, "debugResetReadButton");
+                compare(findChild(modalButton, "debugModalLabel").text, "Debug: Fullscreen Modal");
+                compare(findChild(resetButton, "debugResetReadLabel").text, "Debug: Reset Unread");
+                Frames.waitForFrame(page);
+                mouseClick(resetButton);
+                compare(Recorder.calls.filter(function (c) { return c === "triggerDebugReset:"; }).length, 1);
+                mouseClick(modalButton);
+                tryVerify(function () { return stack.item.currentItem !== null; }, 5000, "the debug messages show");
+                compare(stack.item.totalCount, 3);
+                stack.item.closeStack();
+            } finally {
+                LoginController.devMode = false;
+            }
         }
 
         function test_ispModalOpensWhileTheOfferIsNew() {

@@ -17,6 +17,7 @@
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
 #include "client/app/velquor_app.h"
+#include "client/http/track_manager.h"
 #include "client/log/console_log.h"
 #include "client/monitor/sys_mon_controller.h"
 #include "client/netenv/network_interface.h"
@@ -42,8 +43,13 @@ class HomeUi : public QObject {
     for (const char* scheme : {"http", "https"}) {
       QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "recordUrl");
     }
+    TrackManager::setObserver([this](TrackReasons::Event event, const QVariantMap& properties) {
+      events_.append(QVariantMap{{QStringLiteral("event"), static_cast<int>(event)},
+                                 {QStringLiteral("properties"), properties}});
+    });
   }
   ~HomeUi() override {
+    TrackManager::setObserver({});
     for (const char* scheme : {"http", "https"}) {
       QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
@@ -52,6 +58,9 @@ class HomeUi : public QObject {
   // The addresses handed to the system since the last clearOpenedUrls(), in order.
   Q_INVOKABLE QStringList openedUrls() const { return opened_; }
   Q_INVOKABLE void clearOpenedUrls() { opened_.clear(); }
+
+  // The usage events reported so far, oldest first: [{event, properties}].
+  Q_INVOKABLE QVariantList trackedEvents() const { return events_; }
 
   // Stores a `width` x `height` picture of one colour as the testbed's picture NAME and answers
   // its address.
@@ -137,6 +146,7 @@ class HomeUi : public QObject {
 
  private:
   QStringList opened_;
+  QVariantList events_;
 };
 
 void registerHomeUiTypes() {

@@ -418,4 +418,37 @@ TestCase {
                    + " where " + expected + " was expected (alpha " + alpha.toFixed(2) + ")");
         }
     }
+
+    // A banner whose button starts the guided tour starts it at once, as the banner's own start
+    // with the origin "home_banner", not through the page's start modal (whose start has none).
+    function test_15_aBannerStartsTheTourAsTheBanners() {
+        goHome();
+        verify(HomeUi.setOnline(true), "online");
+        var banner = serviceBanner("svc-tour", HomeUi.storePicture("svc-tour.png", 1120, 500), {
+            primary_action: { type: "start_tutorial", target: "main", fallback_url: "", event_name: "",
+                              event_params: {} }
+        });
+        serveBanners([banner]);
+        tryCompare(tc, "lastSlugs", "svc-tour", shell.patience);
+        var before = HomeUi.trackedEvents().length;
+        var button = shell.find("buttonAction");
+        tryVerify(function () { return button.width > 0; });
+        try {
+            mouseClick(button);
+            tryVerify(function () { return shell.main.isTutorialRunning; }, shell.patience, "the tour starts");
+            verify(!shell.find("ftueStartModal") || !shell.find("ftueStartModal").active,
+                   "no start modal in between");
+            var starts = HomeUi.trackedEvents().slice(before).filter(function (e) {
+                return e.event === TrackReasons.APP_GUIDED_TOUR_START_USED;
+            });
+            compare(starts.length, 1, "one start");
+            compare(starts[0].properties.origin, "home_banner");
+        } finally {
+            var run = shell.pagesLoader.ftueInstance;
+            if (run && shell.main.isTutorialRunning)
+                run.skipTutorial();
+            tryVerify(function () { return !shell.main.isTutorialRunning; }, shell.patience);
+            goHome();
+        }
+    }
 }

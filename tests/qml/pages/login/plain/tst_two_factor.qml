@@ -194,20 +194,30 @@ LoginHarness {
             compare(tc.panel.isExpired, false, "a resend never marks the challenge expired");
         }
 
+        // A code submitted while a new one is on its way waits, verifying, and goes to the
+        // controller once the resend has its answer; a login failure in between drops it.
         function test_aCodeWaitsForAPendingResend() {
             tc.panel.countdownInterval = 100000;
             field(0).text = "123456";
             mouseClick(findChild(tc.panel, "resendLink"));
             verify(tc.panel.resendPending);
-            verify(!submit().enabled, "the controller would refuse the code meanwhile");
+            verify(submit().enabled, "six characters are all Submit asks for");
             mouseClick(submit());
-            compare(LoginController.count("verifyTwoFactor"), 0);
+            verify(tc.panel.isLoading);
+            compare(LoginController.count("verifyTwoFactor"), 0, "the controller takes no code meanwhile");
             LoginController.twoFactorResendResult(false, LoginController.SendFailed);
             verify(!tc.panel.resendPending);
-            verify(submit().enabled);
-            // Were a code verifying when the resend answers, the panel stops waiting for it.
-            tc.panel.isLoading = true;
+            compare(LoginController.callsOf("verifyTwoFactor"), [["123456"]]);
+            verify(tc.panel.isLoading, "verifying the code that waited");
+            LoginController.loginFailed(LoginController.TwoFactorCodeInvalid, "");
+            verify(!tc.panel.isLoading);
+
+            tc.panel.resendTimerValue = 0;
+            mouseClick(findChild(tc.panel, "resendLink"));
+            mouseClick(submit());
+            LoginController.loginFailed(LoginController.InternalError, "");
             LoginController.twoFactorResendResult(true, LoginController.None);
+            compare(LoginController.count("verifyTwoFactor"), 1, "the dropped code does not go");
             verify(!tc.panel.isLoading);
         }
 

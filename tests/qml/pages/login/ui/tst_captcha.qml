@@ -59,6 +59,31 @@ TestCase {
         compare(LoginTestbed.get(page).status, 0, "the page server answers no more");
     }
 
+    // The turning dots are read off the GUI thread: the modal is made before its picture is,
+    // and the picture follows. The first opening of the run, before the picture is in the
+    // process's cache of pictures (which answers at once).
+    function test_0_theSpinnerLoadsBesideTheModal() {
+        var loader = login.item("modalRecaptcha");
+        var atCreation = -1;
+        var onLoaded = function () {
+            var picture = shell.findByObjectName(loader.item, "recaptchaSpinnerImage");
+            atCreation = picture ? picture.status : -2;
+        };
+        loader.loaded.connect(onLoaded);
+        try {
+            verify(LoginController.startRecaptcha());
+            tryVerify(function () { return modal() && modal().visible; });
+            compare(atCreation, Image.Loading, "the picture is still being read when the modal is made");
+            var picture = shell.findByObjectName(modal(), "recaptchaSpinnerImage");
+            tryCompare(picture, "status", Image.Ready);
+        } finally {
+            loader.loaded.disconnect(onLoaded);
+            if (modal())
+                mouseClick(shell.findByObjectName(modal(), "recaptchaCloseButton"));
+            tryCompare(loader, "active", false);
+        }
+    }
+
     function test_1_solvedCaptchaRepeatsTheLogin() {
         login.control("POST", "/testbed/login-challenge", JSON.stringify({ kind: "captcha", on: true }));
         login.failWith(VelquorTest.demoEmail, VelquorTest.demoPassword);
@@ -124,4 +149,5 @@ TestCase {
         mouseClick(shell.findByObjectName(modal(), "recaptchaCloseButton"));
         tryCompare(login.item("modalRecaptcha"), "active", false);
     }
+
 }

@@ -131,4 +131,27 @@ TestCase {
         LoginController.logout(true);
         shell.waitForPage("Login");
     }
+
+    // The two sign-on buttons stand their scaled gap apart: 32 at the large window, 24 at the
+    // small one.
+    function test_5_socialButtonsKeepTheirScaledGap() {
+        verify(login.item("loginFormRect").visible);
+        var sizes = [{ r: 0.75, gap: 24 }, { r: 1, gap: 32 }];
+        try {
+            for (var i = 0; i < sizes.length; ++i) {
+                shell.setScale(sizes[i].r);
+                var google = login.item("googleLoginButton");
+                var discord = login.item("discordLoginButton");
+                tryVerify(function () {
+                    var left = google.mapToItem(null, 0, 0).x + google.width;
+                    return Math.abs(discord.mapToItem(null, 0, 0).x - left - sizes[i].gap) < 0.5;
+                }, shell.patience, "a gap of " + sizes[i].gap + " at " + sizes[i].r + ": "
+                   + (discord.mapToItem(null, 0, 0).x - google.mapToItem(null, 0, 0).x - google.width));
+                if (sizes[i].r < 1)
+                    shell.savePicture("login", "social_row_r75");
+            }
+        } finally {
+            shell.setScale(1);
+        }
+    }
 }

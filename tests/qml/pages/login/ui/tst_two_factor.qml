@@ -7,8 +7,8 @@ import "../../../support"
 
 // The two-factor panel over the real controller and the testbed's mailbox: a login of an
 // untrusted machine hands over to the panel; a wrong and an expired code show their texts; a
-// resend with and without the service's cooldown; Submit waits while a resend is pending; the
-// mailed code logs in. The countdown runs on a shortened second.
+// resend with and without the service's cooldown; a code submitted while a resend is pending goes
+// after its answer; the mailed code logs in. The countdown runs on a shortened second.
 TestCase {
     id: tc
 
@@ -113,19 +113,29 @@ TestCase {
         login.control("POST", "/testbed/two-factor", JSON.stringify({ cooldown: false }));
     }
 
-    function test_4_submitWaitsForAPendingResend() {
+    // Six characters are all Submit asks for, also while a new code is on its way: the code
+    // waits in "Verifying code..." for the resend's answer, and then goes to the service.
+    function test_4_aCodeSubmittedDuringAResendGoesAfterIt() {
         var sent = mailbox().sent;
         VelquorTest.addTestbedFault(JSON.stringify({ path: "/v2/auth/two-factor/resend", kind: "delay", ms: 3000, count: 1 }));
         mouseClick(shell.findByObjectName(tc.panel, "resendLink"));
         verify(tc.panel.resendPending);
         compare(shell.findByObjectName(tc.panel, "resendLink").text, "Resend code (60s)");
-        enterCode("123456");
-        verify(!submitButton().enabled, "no code goes while the resend waits for its answer");
+        enterCode("000000");
+        verify(submitButton().enabled, "six characters enable Submit while the resend waits");
+        mouseMove(submitButton());
+        wait(300);
+        verify(!shell.findByObjectName(tc.panel, "disabledToolTip").visible, "no \"Please fill out all fields.\"");
+        var failures = login.failures;
+        mouseClick(submitButton());
+        verify(tc.panel.isLoading, "verifying");
+        compare(shell.findByObjectName(tc.panel, "submitLabel").text, "Verifying code...");
         tryCompare(tc.panel, "resendPending", false, shell.patience);
+        compare(mailbox().sent, sent + 1, "the new code was mailed");
+        tryVerify(function () { return login.failures > failures; }, shell.patience, "the code went to the service");
+        compare(login.lastFailure.reason, LoginController.TwoFactorCodeInvalid);
         verify(!tc.panel.isLoading);
-        compare(message(), "A new code has been sent.");
-        compare(mailbox().sent, sent + 1);
-        verify(submitButton().enabled);
+        compare(tc.panel.errorMessage, "The verification code entered is incorrect. Please try again.");
         tryCompare(tc.panel, "resendTimerValue", 0, shell.patience);
     }
 

@@ -788,4 +788,22 @@ TestCase {
         tryVerify(function () { return !tc.one("logsPopup").active; }, shell.patience);
         shell.setScale(1);
     }
+
+    // A stored region that the list no longer holds is replaced by the first region as the
+    // picker comes: what the tab shows ("N. Virginia") is what the monitoring probes.
+    function test_16_aRegionTheListLacksGivesWayToTheFirst() {
+        var first = "ec2.us-east-1.amazonaws.com";
+        shell.navigate("views/Profile/Profile", "Profile", undefined, true);
+        DiagnosticsController.awsEndpoint = "ec2.xx-gone-1.amazonaws.com";
+        compare(AnalyzerTest.storedAwsEndpoint(), "ec2.xx-gone-1.amazonaws.com");
+        tc.openTab();
+        mouseClick(tc.one("awsButtonArea"));
+        var picker = tc.one("tabRegionPicker");
+        tryVerify(function () { return picker.visible; });
+        compare(picker.currentIndex, 0);
+        compare(shell.findByObjectName(picker, "regionPickerText").text, "N. Virginia / us-east-1");
+        compare(DiagnosticsController.awsEndpoint, first, "the monitoring's host is the one shown");
+        compare(AnalyzerTest.storedAwsEndpoint(), first);
+        mouseClick(tc.one("targetButton0"));
+    }
 }

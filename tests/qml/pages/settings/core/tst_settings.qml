@@ -95,6 +95,54 @@ TestCase {
         }
     }
 
+    // In every language and at both window sizes a row's title shows whole: where the row leaves
+    // it less room than it needs it wraps at word boundaries, within the row's height, and the
+    // help icon and tags still follow it.
+    function test_rowTitlesWrapWhereTheRowIsShort_data() {
+        return [
+            { tag: "Russian, small window", language: "ru_RU", r: 0.75 },
+            { tag: "Portuguese, small window", language: "pt_BR", r: 0.75 },
+            { tag: "Vietnamese, small window", language: "vi_VN", r: 0.75 },
+            { tag: "Spanish, small window", language: "es_ES", r: 0.75 },
+            { tag: "English, small window", language: "en_US", r: 0.75 }
+        ];
+    }
+
+    function test_rowTitlesWrapWhereTheRowIsShort(data) {
+        const keys = ["startAutomatically", "minimizeVelquor", "displayNotification",
+                      "serverUnavailableAlerts", "realTimeOptimization", "smartOptimization",
+                      "allowDualRoutes"];
+        const wrapped = [];
+        try {
+            AppController.applicationLanguage = data.language;
+            shell.setScale(data.r);
+            shell.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings");
+            for (let i = 0; i < keys.length; ++i) {
+                const line = tc.row(keys[i]);
+                verify(line, keys[i]);
+                const title = shell.findByObjectName(line, "titleText");
+                const help = shell.findByObjectName(line, "helpIcon");
+                verify(!title.truncated, keys[i] + ": the title is not cut: " + title.text);
+                const titleRight = title.mapToItem(line, title.width, 0).x;
+                verify(help.x >= titleRight, keys[i] + ": the help icon follows the title");
+                const top = title.mapToItem(line, 0, 0).y;
+                verify(top >= 0 && top + title.height <= line.height + 0.5,
+                       keys[i] + ": the title stays within its row (" + top + ", " + title.height + " in " + line.height + ")");
+                if (title.lineCount > 1)
+                    wrapped.push(keys[i]);
+            }
+            // In Russian the alerts row, beside its tag, is too short for its title.
+            if (data.language === "ru_RU") {
+                verify(wrapped.indexOf("serverUnavailableAlerts") >= 0, "the alerts title wraps: " + wrapped);
+                shell.dismissStartupPrompts();
+                shell.savePicture("settings", "wrapped_titles_ru_RU_r75");
+            }
+        } finally {
+            AppController.applicationLanguage = "en_US";
+            shell.setScale(1);
+        }
+    }
+
     function test_rowsShowAndWriteOnlyWhatTheControllerReports_data() {
         return [
             { tag: "minimize to tray", key: "minimizeVelquor" },
@@ -163,6 +211,45 @@ TestCase {
         const other = data.property === "accuracyInRoute" ? "high" : "auto";
         GeneralSettingsController[data.property] = other;
         tryCompare(combo, "selectedId", other);
+    }
+
+    // Picking the entry a combo already shows changes nothing, and the combo goes on showing
+    // what the controller holds.
+    function test_aComboPickedAgainFollowsTheController_data() {
+        return [
+            { tag: "accuracy", combo: "accuracyComboBox", property: "accuracyInRoute", other: "low" },
+            { tag: "protocol", combo: "protocolComboBox", property: "upperProtocolForRoutes", other: "udp" },
+            { tag: "ip version", combo: "ipVersionComboBox", property: "lowerProtocolForRoutes", other: "ipv4" }
+        ];
+    }
+
+    function test_aComboPickedAgainFollowsTheController(data) {
+        let combo = null;
+        tryVerify(function () { combo = shell.find(data.combo); return combo !== null && combo.visible; }, shell.patience);
+        const shown = GeneralSettingsController[data.property];
+        compare(combo.selectedId, shown);
+        const page = shell.pagesLoader.item;
+        page.flickable.contentY = Math.max(0, combo.mapToItem(page.flickable.contentItem, 0, 0).y - 200);
+        shell.waitForIdle();
+        SettingsTest.clearTrackedEvents();
+        try {
+            mouseClick(combo);
+            tryVerify(function () { return combo.popup.opened; }, shell.patience, "the list opens");
+            const list = combo.popup.contentItem;
+            let entry = null;
+            tryVerify(function () { entry = list.itemAtIndex(combo.currentIndex); return entry !== null && entry.width > 0; });
+            shell.waitForIdle();
+            mouseClick(entry);
+            tryVerify(function () { return !combo.popup.visible; }, shell.patience, "the list closes");
+            compare(combo.selectedId, shown);
+            compare(GeneralSettingsController[data.property], shown, "nothing written");
+            GeneralSettingsController[data.property] = data.other;
+            tryCompare(combo, "selectedId", data.other, shell.patience, "the combo follows the controller");
+            compare(combo.currentIndex, combo.indexOfValue(data.other));
+        } finally {
+            GeneralSettingsController[data.property] = shown;
+        }
+        tryCompare(combo, "selectedId", shown);
     }
 
     function test_resetToDefaultsWritesEveryDefault() {

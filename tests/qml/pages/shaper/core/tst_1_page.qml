@@ -545,4 +545,87 @@ TestCase {
         ShaperTest.setDivertMethod("nfsdk");
         compare(AppController.getDivertDriver(), "nfsdk");
     }
+
+    // The "My priorities" tab names how many applications are blocked, in words that count.
+    function test_f_theBlockedCountReadsAsWords() {
+        tc.openPage();
+        tryVerify(function () { return tc.box("Arena") !== null && tc.box("Chat") !== null && tc.box("Zed") !== null; },
+                  shell.patience, "the rows show");
+        const blocked = tc.box("Arena").indexForValue(TrafficShaperModel.Block);
+        const tab = tc.find("btnPriorities");
+        try {
+            compare(tab.label, "My priorities");
+            tc.box("Arena").activated(blocked);
+            tryCompare(tab, "label", "My priorities (1 blocked app)");
+            tc.box("Chat").activated(blocked);
+            tc.box("Zed").activated(blocked);
+            tryCompare(tab, "label", "My priorities (3 blocked apps)");
+        } finally {
+            TrafficShaperController.model.sourceModel.resetRules();
+        }
+        tryCompare(tab, "label", "My priorities");
+    }
+
+    // The working view's top row is as high as the health card: the bandwidth card takes the
+    // row's height, not one of its own.
+    function test_f_theTopRowIsTheHealthCardsHeight() {
+        tc.openPage();
+        const card = tc.find("bandwidthMonitorCard");
+        const health = tc.find("healtMonitoring");
+        tryVerify(function () { return card !== null && card.visible && health.height > 0; }, shell.patience);
+        compare(health.height, 144);
+        compare(card.height, 144, "the health card's height sets the row's");
+        compare(card.y, health.y);
+    }
+
+    // An optimized row's badge puts its text 10 px back from the mark's right edge (the mark
+    // at 10, 16 wide, the text at 16).
+    function test_f_theOptimizedBadgeTextStandsBackOverItsMark() {
+        tc.openPage();
+        tryVerify(function () { return tc.row("Arena") !== null; }, shell.patience, "the row shows");
+        verify(ShaperTest.connectEndpoint(21, 20));
+        verify(ShaperTest.markOptimized(tc.arena, true));
+        try {
+            let badge = null;
+            tryVerify(function () {
+                const rowItem = tc.row("Arena");
+                badge = rowItem ? shell.findByObjectName(rowItem, "optimizedBadge") : null;
+                return badge && badge.visible && badge.item;
+            }, shell.patience, "the optimized badge shows");
+            // The badge's row: the mark, then the text.
+            const mark = badge.item.children[0];
+            const text = badge.item.children[1];
+            compare(text.text, "Optimized");
+            compare(mark.x, 10);
+            compare(text.x, mark.x + mark.width - 10);
+            shell.savePage("traffic-shaper", "optimized-row");
+        } finally {
+            ShaperTest.markOptimized(tc.arena, false);
+            ShaperTest.disconnectEndpoint(21);
+        }
+    }
+
+    // The page's "New" mark: every write of the flag is announced, also one that changes
+    // nothing (leaving the page twice); and the controller is an element QML can make, reading
+    // the program's shaper as the singleton does.
+    function test_g_newFeatureWritesAndTheElement() {
+        const announced = [];
+        const record = function (value) { announced.push(value); };
+        tc.openPage();
+        TrafficShaperController.newFeatureAvailableChanged.connect(record);
+        try {
+            shell.navigate("views/HomePage/HomePage", "HomePage");
+            shell.navigate("views/TrafficShaper/TrafficShaper", "TrafficShaper");
+            shell.navigate("views/HomePage/HomePage", "HomePage");
+            compare(announced, [false, false], "one announcement for each page left");
+        } finally {
+            TrafficShaperController.newFeatureAvailableChanged.disconnect(record);
+        }
+        const made = Qt.createQmlObject("import TrafficShaperController; TrafficShaperController {}", tc, "made");
+        verify(made !== null);
+        compare(made.enabled, TrafficShaperController.enabled);
+        compare(made.downloadBandwidth, TrafficShaperController.downloadBandwidth);
+        compare(made.newFeatureAvailable, TrafficShaperController.newFeatureAvailable);
+        made.destroy();
+    }
 }

@@ -88,6 +88,15 @@ class ShaperTest : public QObject {
     auto shaping_class = current->bind_endpoint(id, true, pid);
     return shaping_class && current->assign_endpoint(id, true, shaping_class, true, false, nullptr);
   }
+  // The class that `path` makes counts as optimized, as a routed game's does (the list shows it
+  // first, with its badge, at its next scan).
+  Q_INVOKABLE bool markOptimized(const QString& path, bool optimized) {
+    const auto current = shaper();
+    const auto found = current ? current->find_class(path) : nullptr;
+    if (!found) return false;
+    found->optimized = optimized;
+    return true;
+  }
   Q_INVOKABLE void disconnectEndpoint(int id) {
     if (const auto current = shaper()) current->unbind_endpoint(id, true);
   }

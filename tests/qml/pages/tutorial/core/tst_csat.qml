@@ -2,6 +2,8 @@ import QtQuick
 import QtTest
 import Velquor.LayeringSystem
 import velquor
+import VelquorTest
+import TutorialTest
 
 // The satisfaction pop-over: which survey of a feed it takes and with which texts and labels,
 // the escaped question, and its three ways out through the real application controller.
@@ -93,8 +95,12 @@ TestCase {
             { tag: "two visible: the first", feed: [survey(1), survey(2)], id: 1, labels: ["Bad", "Okay", "Great"] },
             { tag: "audience excluded", feed: [survey(1, { metadata: { country: ["XX"] } }), survey(2)], id: 2, labels: ["Bad", "Okay", "Great"] },
             { tag: "not a csat survey", feed: [survey(1, { slug_type: "nps" }), survey(3)], id: 3, labels: ["Bad", "Okay", "Great"] },
-            { tag: "null rule hides only its survey", feed: [survey(1, { metadata: { plan: null } }), survey(4)], id: 4, labels: ["Bad", "Okay", "Great"] },
-            { tag: "object rule hides only its survey", feed: [survey(1, { metadata: { country: { a: 1 } } }), survey(5)], id: 5, labels: ["Bad", "Okay", "Great"] },
+            // A rule of another shape than its own places no condition, as for the close-time
+            // survey and the banners: the survey is for everybody.
+            { tag: "a null rule", feed: [survey(1, { metadata: { plan: null } }), survey(4)], id: 1, labels: ["Bad", "Okay", "Great"] },
+            { tag: "an object rule", feed: [survey(1, { metadata: { country: { a: 1 } } }), survey(5)], id: 1, labels: ["Bad", "Okay", "Great"] },
+            { tag: "one country as a text", feed: [survey(1, { metadata: { country: "XX" } }), survey(5)], id: 1, labels: ["Bad", "Okay", "Great"] },
+            { tag: "a flag as a text", feed: [survey(1, { metadata: { onboarding_done: "yes" } }), survey(5)], id: 1, labels: ["Bad", "Okay", "Great"] },
             { tag: "no csat survey", feed: [survey(1, { slug_type: "nps" })], id: -1, labels: [] },
             { tag: "not JSON", text: "{data: [", id: -1, labels: [] },
             { tag: "no results", text: "{\"data\": {}}", id: -1, labels: [] }
@@ -104,11 +110,41 @@ TestCase {
     function test_survey_selection(data) {
         if (data.text === "{data: [")
             ignoreWarning(new RegExp("\\[PopOverCSAT\\] survey feed is not JSON"));
-        if (data.tag.indexOf("rule hides") >= 0)
-            ignoreWarning(new RegExp("\\[PopOverCSAT\\] survey 1 has unreadable audience rules"));
         popOver.survey.parseFeed(data.text !== undefined ? data.text : feed(data.feed));
         compare(popOver.survey.surveyId, data.id);
         compare(popOver.survey.scoreLabels, data.labels);
+        if (data.feed) {
+            // The window's close-time survey reads the same rules the same way.
+            var chosen = data.feed.filter(function (s) { return s.id === data.id; })[0];
+            if (chosen)
+                verify(VisibilityUtils.isVisible(chosen.metadata, { country: "BR", onboardingDone: false }), data.tag);
+        }
+    }
+
+    // The scale's values as the service may send them: a value without its label gets a button
+    // without words, a null value none; the parse goes through to its viewed report either way.
+    function test_scale_values_as_sent_data() {
+        return [
+            { tag: "a value without its label", values: [{ score: 2 }, { score: 1, label: "Bad" }, { score: 3, label: "Good" }],
+              labels: ["Bad", "", "Good"] },
+            { tag: "a null value", values: [{ score: 2, label: "Okay" }, null, { score: 1, label: "Bad" }],
+              labels: ["Bad", "Okay"] },
+            { tag: "a label that is no text", values: [{ score: 1, label: 7 }, { score: 2, label: null }],
+              labels: ["7", ""] }
+        ];
+    }
+
+    function test_scale_values_as_sent(data) {
+        TutorialTest.clear();
+        var s = survey(9);
+        s.settings = [{ data_type: "scale_labels", trigger: [], locales: [{ locale: "en_US", values: data.values }] }];
+        popOver.survey.parseFeed(feed([s]));
+        compare(popOver.survey.scoreLabels, data.labels);
+        var viewed = TutorialTest.trackedEvents(TrackReasons.RCM_SURVEY_MODAL_CONTENT_VIEWED);
+        compare(viewed.length, 1, "the viewed report");
+        compare(viewed[0].survey_id, 9);
+        wait(50);
+        verify(VelquorTest.visibleTexts(harness).indexOf("undefined") < 0, "no button reads undefined");
     }
 
     // Each row: the language and the texts it gets.
@@ -200,6 +236,15 @@ TestCase {
         return false;
     }
 
+    function snackbarEntry(name) {
+        var data = Snackbar.data;
+        for (var i = 0; i < data.length; ++i) {
+            if (data[i].entries !== undefined)
+                return data[i].entries[name];
+        }
+        return undefined;
+    }
+
     function test_failed_report_warns_and_enables_the_button() {
         popOver.survey.parseFeed(feed([survey(1)]));
         findChild(popOver, "csatRating").scoreSelected(4);
@@ -208,6 +253,10 @@ TestCase {
         verify(!popOver.survey.isSubmitting);
         verify(findChild(popOver, "csatSubmit").enabled);
         verify(snackbarShown("csat-feedback-failed"));
+        // The only cause lasts the whole run: the words promise no second chance in a moment.
+        var entry = tc.snackbarEntry("csat-feedback-failed");
+        compare(entry.title, "Feedback not sent");
+        compare(entry.supportText, "Your answer could not be sent.");
         compare(closedSpy.count, 0);
     }
 

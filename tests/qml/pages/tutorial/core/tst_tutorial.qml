@@ -4,7 +4,7 @@ import velquor
 import VelquorTest
 
 // The tutorial over stand-in pages: the step machine, its page changes, the fifth step's timers,
-// the network-map pause, the bounded search, finishing and skipping into the real onboarding
+// the network-map pause, the search for a late target, finishing and skipping into the real onboarding
 // controller, the step dialog's geometry and the wheel blocking.
 TestCase {
     id: tc
@@ -304,24 +304,20 @@ TestCase {
         verify(harness.isTutorialRunning);
     }
 
-    // A target that never shows: the search stops after ten retries and the step is shown
-    // without a frame and without darkening; a page load searches again from the start.
-    function test_search_gives_up_after_ten_retries() {
+    // A target that shows late is found and framed however long it took: the search goes on,
+    // each wait a step longer, until the target is there (here, after many more than ten
+    // searches, the page takes the step's name without being loaded anew).
+    function test_search_goes_on_until_the_target_shows() {
         var ftue = start();
         harness.loader.navigate("views/HomePage/HomePage.qml", "HomePage", null);
-        tryVerify(function () { return ftue.targetSearchExhausted; }, 10000, "the search stops");
-        compare(ftue.currentRetryAttempt, ftue.maxRetryAttempts);
-        verify(!ftue.retryTimer.running);
-        verify(!ftue.mark.visible);
-        compare(findChild(ftue, "ftueMask").targetItem, null);
-        verify(ftue.dialog.opened);
-        tryVerify(function () { return Math.abs(ftue.dialog.x - (ftue.width - ftue.dialog.width) / 2) < 1; }, 5000,
-                  "the dialog is centred");
-        harness.loader.navigate("views/GamesLibrary/GamesLibrary.qml", "GamesLibrary", null);
-        tryVerify(function () { return ftue.currentObject && ftue.currentObject.objectName === "step1"; }, 5000);
-        verify(!ftue.targetSearchExhausted);
+        tryVerify(function () { return ftue.currentRetryAttempt >= 14; }, 20000, "the search goes on");
+        page().pageName = "GamesLibrary";
+        tryVerify(function () { return ftue.currentObject && ftue.currentObject.objectName === "step1"; }, 5000,
+                  "the late target is found");
         compare(ftue.currentRetryAttempt, 0);
-        verify(ftue.mark.visible);
+        verify(!ftue.retryTimer.running);
+        tryVerify(function () { return ftue.mark.visible; }, 5000, "and framed");
+        compare(findChild(ftue, "ftueMask").targetItem, ftue.mark, "the cover leaves the frame open");
     }
 
     // Made here, the tutorial sees no page loader (the harness's is out of its reach): the start

@@ -87,4 +87,30 @@ TestCase {
         verify(!again.opened);
         again.destroy();
     }
+
+    // Ctrl+Shift+N shows the close-time survey while nothing is closing: answered or closed, it
+    // leaves the program as it was, signed in on its page.
+    function test_shortcut_shows_the_close_survey_and_closes_nothing() {
+        verify(TutorialTest.refetchSurveys());
+        tryVerify(function () { return shell.main.npsCloseSurvey && shell.main.npsCloseSurvey.id === 41; }, 30000,
+                  "the survey arrived");
+        // On a page without the home page's partner offer, which may open over it.
+        shell.navigate("views/Profile/Profile", "Profile", undefined, true);
+        var page = shell.pagesLoader.currentPage;
+        VelquorTest.keyClick(shell.main, Qt.Key_N, Qt.ControlModifier | Qt.ShiftModifier);
+        var loader = shell.find("npsCloseModalLoader");
+        tryVerify(function () { return loader.item && loader.item.visible; }, shell.patience, "the survey shows");
+        verify(shell.main.blur);
+        var close = shell.findByObjectName(loader.item, "npsCloseButton");
+        tryVerify(function () { return close.visible && close.width > 0; });
+        shell.waitForIdle();
+        mouseClick(close);
+        tryVerify(function () { return !loader.active; }, shell.patience, "the survey goes");
+        wait(300);
+        verify(shell.main.isLogged, "still signed in");
+        compare(shell.pagesLoader.currentPage, page);
+        verify(!shell.main.blur);
+        verify(!shell.main.overlay, "no closing cover");
+        verify(shell.main.visible);
+    }
 }

@@ -11,6 +11,7 @@
 
 #include "client/app/client_core.h"
 #include "client/app/velquor_app.h"
+#include "client/http/track_manager.h"
 #include "client/remote/remote_surveys.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/qml/support/program_under_test.h"
@@ -26,8 +27,13 @@ class TutorialTest : public QObject {
   explicit TutorialTest(QObject* parent = nullptr) : QObject(parent) {
     for (const char* scheme : {"http", "https"})
       QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "record");
+    TrackManager::setObserver([this](TrackReasons::Event event, const QVariantMap& properties) {
+      events_.append(QVariantMap{{QStringLiteral("event"), static_cast<int>(event)},
+                                 {QStringLiteral("properties"), properties}});
+    });
   }
   ~TutorialTest() override {
+    TrackManager::setObserver({});
     for (const char* scheme : {"http", "https"})
       QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
   }
@@ -53,7 +59,19 @@ class TutorialTest : public QObject {
   }
   Q_INVOKABLE void clear() {
     opened_.clear();
+    events_.clear();
     emit openedUrlsChanged();
+  }
+  // The usage events reported since the last clear() of one kind (a TrackReasons member):
+  // their properties, oldest first.
+  Q_INVOKABLE QVariantList trackedEvents(int event) const {
+    QVariantList found;
+    for (const QVariant& entry : events_) {
+      const QVariantMap map = entry.toMap();
+      if (map.value(QStringLiteral("event")).toInt() == event)
+        found.append(map.value(QStringLiteral("properties")));
+    }
+    return found;
   }
 
  public slots:
@@ -67,6 +85,7 @@ class TutorialTest : public QObject {
 
  private:
   QStringList opened_;
+  QVariantList events_;
 };
 
 void registerTutorialTestTypes() {

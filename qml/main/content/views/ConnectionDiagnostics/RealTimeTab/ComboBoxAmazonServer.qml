@@ -20,11 +20,18 @@ ComboBox {
 
     model: impl.amazonServersListModel
 
-    // Viewing writes nothing: while the stored endpoint names no row, row 0 is shown and the
-    // controller reads row 0's endpoint as its default until the user chooses.
+    // The region monitored is the one shown: an endpoint that no row forms (none chosen yet, or a
+    // region the list no longer holds) gives way to the first row's, which the controller stores
+    // and hands to the monitors; its change signal then moves this picker to row 0. An endpoint
+    // that a row forms is only shown.
     Component.onCompleted: {
         var index = impl.indexOfEndpoint(DiagnosticsController.awsEndpoint);
-        picker.amazonServersCurrentIndex = index >= 0 ? index : 0;
+        if (index < 0) {
+            DiagnosticsController.awsEndpoint = impl.amazonServersListModel.getAWSEndpoint(
+                        impl.amazonServersListModel.get(0).region);
+            index = 0;
+        }
+        picker.amazonServersCurrentIndex = index;
     }
 
     onActivated: {

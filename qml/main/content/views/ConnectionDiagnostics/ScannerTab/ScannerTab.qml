@@ -59,12 +59,21 @@ ColumnLayout {
         bandwidthDrawer.active = true;
     }
 
+    // The newest stored scan on show, its connection details with it: the page's chosen entry
+    // goes back to the newest, so that the card's heading, date, provider and location (and an
+    // export of it) are those of the scan whose figures are shown, not those of an older entry
+    // opened from the history before.
+    function showNewestScan() {
+        diagnosticsPage.scannerHistoryResultIndex = 0;
+        resultsPage.loadHistoryByIndex(0);
+    }
+
     function onDrawerClosed() {
         bandwidthDrawer.active = false;
         scannerTab.historyData = scannerTab.readHistory();
         if (scannerTab.historyData.length > 0) {
             diagnosticsPage.scannerTabState = "resultsPage";
-            resultsPage.loadHistoryByIndex(0);
+            scannerTab.showNewestScan();
         } else {
             diagnosticsPage.scannerTabState = "initialPage";
         }
@@ -74,7 +83,7 @@ ColumnLayout {
         bandwidthDrawer.active = false;
         scannerTab.historyData = scannerTab.readHistory();
         if (scannerTab.historyData.length > 0)
-            resultsPage.loadHistoryByIndex(0);
+            scannerTab.showNewestScan();
         diagnosticsPage.scannerTabState = "resultsPage";
         diagnosticsPage.isScannerRunning = false;
         if (!AppController.scannerModalShownFlag) {

@@ -83,6 +83,9 @@ Item {
         // ended without a result still counts as running for the error that follows it in the
         // same turn of the event loop.
         property bool pingRunJustEnded: false
+        // The same for a route trace that ended with rows: the error that follows its finish (no
+        // route to the target, say) is the run's failure, told as any other.
+        property bool mtrRunJustEnded: false
 
         // --- Ping and TCPing view state --------------------------------------------------------
         property bool pingHasResult: false
@@ -309,6 +312,7 @@ Item {
                 return;
             }
             impl.mtrStopRequested = false;
+            impl.mtrRunJustEnded = false;
             impl.mtrHops = [];
             impl.mtrIsRunning = true;
             if (!ScannerController.startMtrTest(impl.currentHostInput())) {
@@ -384,15 +388,24 @@ Item {
             impl.mtrIsRunning = false;
             if (wasStopped)
                 return;
-            if (!impl.mtrHops || impl.mtrHops.length === 0)
+            if (!impl.mtrHops || impl.mtrHops.length === 0) {
                 impl.showTestErrorToast();
+                return;
+            }
+            impl.mtrRunJustEnded = true;
+            Qt.callLater(impl.forgetEndedMtrRun);
+        }
+
+        function forgetEndedMtrRun() {
+            impl.mtrRunJustEnded = false;
         }
 
         function onErrorOccurred(test, error) {
             if (test === ScannerController.Mtr) {
-                var ignoreMtr = impl.mtrStopRequested || !impl.mtrIsRunning;
+                var ignoreMtr = impl.mtrStopRequested || !(impl.mtrIsRunning || impl.mtrRunJustEnded);
                 impl.mtrIsRunning = false;
                 impl.mtrStopRequested = false;
+                impl.mtrRunJustEnded = false;
                 if (!ignoreMtr)
                     impl.showTestErrorToast();
                 return;

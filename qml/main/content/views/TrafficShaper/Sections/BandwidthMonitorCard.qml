@@ -31,8 +31,9 @@ Rectangle {
     objectName: "bandwidthMonitorCard"
     radius: 8
     color: "#111317"
+    // No height of its own: the health card beside it sets the row's (144), and what the
+    // content needs beyond it is cut off.
     clip: true
-    implicitHeight: cardColumn.implicitHeight + 48
 
     ColumnLayout {
         id: cardColumn

@@ -121,8 +121,9 @@ Item {
                     Layout.leftMargin: 10
                 }
 
+                // 10 px back from the mark's right edge.
                 Text {
-                    Layout.leftMargin: 10
+                    Layout.leftMargin: -10
                     Layout.rightMargin: 10
                     Layout.fillHeight: true
                     Layout.fillWidth: true

@@ -146,6 +146,40 @@ TestCase {
         tryVerify(function () { return !popupLoader.active; }, shell.patience);
     }
 
+    // After an older scan was opened from the history, a new scan shows under its own heading,
+    // date, provider and location: the connection card follows the scan on show.
+    function test_1_aNewScanAfterAnOlderOneShowsItsOwnDetails() {
+        var seeded = S.history(3);
+        var analyzer = tc.openScanner(seeded);
+        AppController.scannerModalShownFlag = true;
+        mouseClick(tc.one("viewHistoryButton"));
+        var popup = tc.one("scannerHistoryPopup");
+        tryVerify(function () { return popup.item && popup.item.opened; }, shell.patience);
+        mouseClick(S.findAll(popup.item.contentItem, "historyViewArea")[2]);
+        tryVerify(function () { return !popup.active; }, shell.patience, "the popup goes");
+        tryCompare(tc.one("lastResultHeading"), "text", "Result from history");
+        compare(tc.one("providerInfo").value, "Provider 0", "the oldest scan on show");
+
+        tc.startScan();
+        tc.finishScan();
+        var stored = ScannerController.getSpeedtestHistory();
+        var newest = stored[stored.length - 1];
+        verify(newest.timestamp !== seeded[0].timestamp);
+        var results = tc.one("resultsPage");
+        tryVerify(function () { return !results.scannerRunning; }, shell.patience);
+        shell.savePage("network_analyzer", "scanner_new_scan_after_history");
+        compare(results.speedTestJsonData.downloadSpeed, newest.result.downloadSpeed, "the new scan's speeds");
+        compare(tc.one("lastResultHeading").text, "Last result");
+        compare(results.selectedHistory.timestamp, newest.timestamp, "the new scan's connection details");
+        var shown = function (value) {
+            return value === undefined || value === null || value === "" ? "-" : String(value);
+        };
+        compare(tc.one("providerInfo").value, shown(newest.isp));
+        compare(tc.one("locationInfo").value, shown(newest.country));
+        compare(tc.one("lastResultDate").text,
+                Scripts.formatTimestampWithLocale(newest.timestamp, AppController.applicationLanguage, true));
+    }
+
     function test_2_aFailingServiceLeavesNoResult() {
         var analyzer = tc.openScanner(S.history(2));
         verify(ScannerTest.setSpeedAnswers("{\"config\":500}"));

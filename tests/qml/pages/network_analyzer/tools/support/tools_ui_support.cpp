@@ -100,8 +100,9 @@ class ToolsTest : public QObject {
   }
 
   // The route the simulated echo answers along: hop n (TTL n) is `hops[n - 1]`, each
-  // {ip, kind: "exceeded" | "unreachable" | "silent", delay}; a TTL past the list reaches the
-  // target, which answers after `targetDelay` ms. An empty list: the target answers at TTL 1.
+  // {ip, kind: "exceeded" | "unreachable" | "answer" | "silent", delay} ("answer": an echo reply
+  // from `ip`, which need not be the target's address); a TTL past the list reaches the target,
+  // which answers after `targetDelay` ms. An empty list: the target answers at TTL 1.
   Q_INVOKABLE bool setRoute(const QVariantList& hops, int targetDelay = 1) const {
     SimIcmpEcho* echo = simEcho();
     if (!echo) return false;
@@ -121,6 +122,10 @@ class ToolsTest : public QObject {
           answer.reply.status = IcmpEchoStatus::destination_unreachable;
           answer.reply.icmp_type = 3;
           answer.reply.icmp_code = 1;
+        } else if (kind == QLatin1String("answer")) {
+          answer.reply.status = IcmpEchoStatus::success;
+          answer.reply.icmp_type = 0;
+          answer.reply.icmp_code = 0;
         } else {
           answer.reply.status = IcmpEchoStatus::ttl_expired;
           answer.reply.icmp_type = 11;

@@ -405,4 +405,37 @@ TestCase {
         tryVerify(function () { return tc.eventsOf(TrackReasons.NETWORK_ANALYZER_TOOLS_CONTENT_VIEWED).length === 1; });
         tc.picker.pingCount = "4";
     }
+
+    // A route trace that has shown its hops and then ends in an error warns as any failed run:
+    // here the echo answers came from another host than the target (the trace ends without a
+    // route to it), and the Ping's stop beside it, which ends every run of the controller, ends
+    // the trace too.
+    function test_10_anMtrErrorAfterItsRowsWarns() {
+        verify(ToolsTest.setRoute([{ ip: "127.0.0.2", kind: "exceeded", delay: 5 },
+                                   { ip: "127.0.0.5", kind: "answer", delay: 5 }], 1));
+        try {
+            tc.clickTab(ToolsTab.MTR);
+            tc.picker.mtrServer = "127.0.0.9";
+            tc.pressStart();
+            tryVerify(function () { return tc.impl.mtrIsRunning; }, shell.patience);
+            tryVerify(function () {
+                var rows = tc.mtrTool() ? tc.mtrTool().normalizeRows(tc.impl.mtrHops) : [];
+                return rows.length >= 2 && rows[0].received > 0;
+            }, shell.patience, "the hops show");
+            tc.clickTab(ToolsTab.Ping);
+            tc.picker.host = "127.0.0.1";
+            tc.picker.pingCount = "0";
+            tc.pressStart();
+            tryVerify(function () { return tc.impl.pingSamplesProcessed >= 1; }, shell.patience);
+            mouseClick(tc.startButton());
+            tryVerify(function () { return !tc.impl.isRunning && !tc.impl.mtrIsRunning; }, shell.patience);
+            tryVerify(function () { return tc.toasts().indexOf("tools-test-error") >= 0; }, shell.patience,
+                      "the trace's failure is told: " + tc.toasts());
+            tc.clickTab(ToolsTab.MTR);
+            verify(tc.mtrTool().hasRows, "the hops stay");
+        } finally {
+            tc.picker.pingCount = "4";
+            ToolsTest.clearRoute();
+        }
+    }
 }
