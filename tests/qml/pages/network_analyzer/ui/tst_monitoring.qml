@@ -102,30 +102,26 @@ TestCase {
         return most;
     }
 
-    function test_01_offWritesNoSetting() {
-        var endpointBefore = DiagnosticsController.awsEndpoint;
-        var storedBefore = AnalyzerTest.storedAwsEndpoint();
-        compare(storedBefore, "", "a fresh run has no region stored");
+    function test_01_offShowsAndStoresTheFirstRegion() {
         tc.openTab();
         verify(tc.one("monitoringOffPanel").visible);
         verify(!tc.one("monitoringHeader").visible);
         verify(!DiagnosticsController.enabled);
         shell.savePage("network_analyzer", "monitoring_off");
-        compare(DiagnosticsController.awsEndpoint, endpointBefore);
-        // Viewing (the tab, its pickers showing a region) stores nothing.
-        compare(AnalyzerTest.storedAwsEndpoint(), storedBefore);
-        // Both pickers show the region the controller reads (the list's first while none is
-        // stored).
+        // A picker that finds no stored region gives the setting the list's first: the region
+        // the picker shows is the one monitored, and the one stored.
         var picker = tc.one("tabRegionPicker");
-        verify(picker.currentIndex >= 0);
+        compare(picker.currentIndex, 0);
+        compare(DiagnosticsController.awsEndpoint, "ec2.us-east-1.amazonaws.com");
+        compare(AnalyzerTest.storedAwsEndpoint(), "ec2.us-east-1.amazonaws.com");
     }
 
     function test_02_onFillsTheChartForEachTargetAndFrame() {
         tc.openTab();
         mouseClick(tc.one("powerButton"));
         tryVerify(function () { return DiagnosticsController.enabled; });
-        // No cloud host is probed until the user chooses a region, which it then is.
-        compare(DiagnosticsController.awsEndpoint, "");
+        // The region the picker shows is the one probed; choosing another probes that one.
+        compare(DiagnosticsController.awsEndpoint, "ec2.us-east-1.amazonaws.com");
         mouseClick(tc.one("awsButtonArea"));
         tc.choose(tc.one("tabRegionPicker"), 0);
         compare(DiagnosticsController.awsEndpoint, "ec2.us-east-1.amazonaws.com");
