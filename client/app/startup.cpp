@@ -229,8 +229,6 @@ int run_velquor(int argc, char** argv) {
   install_qt_message_handler();
   hide_qt_debug_output();
   if (log_exists()) log_info("libvelquor version: " + app.libvelquorVersion());
-  qputenv("QML_DISABLE_DISK_CACHE", "0");
-  qputenv("QT_QUICK_FLICKABLE_WHEEL_DECELERATION", "5000");
 
   // Verify mode: check a rule file, show the report and end without a user interface, with
   // status 1 when the file has any error. The report goes to the standard output as well, so

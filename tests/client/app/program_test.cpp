@@ -372,6 +372,25 @@ TEST_F(AppProgram, ASimulatedAndASystemInstanceNeverShareASettingsFolder) {
   }
 }
 
+// setenv may replace the environment's array and free the old one while another thread walks
+// it (the graphics driver's loader, while the shared OpenGL context is made), so the program
+// writes its environment while it is the only thread.
+TEST_F(AppProgram, TheEnvironmentIsWrittenBeforeAnyThreadStarts) {
+  preloadProbe();
+  start(first, {"--logging", "--platform-layer=sim", "--ws", "127.0.0.1:9"});
+  ASSERT_TRUE(wait_for_file_text(logPath(), "RHI backend: ").contains("RHI backend: "))
+      << "the user interface is up";
+  stop(first);
+  const QStringList changes = probeLines("environment");
+  for (const char* name : {"QML_DISABLE_DISK_CACHE", "QT_QUICK_FLICKABLE_WHEEL_DECELERATION"}) {
+    EXPECT_EQ(changes.filter(QStringLiteral(" %1 ").arg(name)).size(), 1)
+        << name << " is set once: " << changes.join('\n').toStdString();
+  }
+  for (const QString& change : changes) {
+    EXPECT_TRUE(change.endsWith(" threads=1")) << change.toStdString();
+  }
+}
+
 TEST_F(AppProgram, UnknownPlatformLayerIsAStartupError) {
   QProcess process;
   start(process, {"--platform-layer=windows"});
