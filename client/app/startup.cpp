@@ -210,6 +210,10 @@ int run_velquor(int argc, char** argv) {
 
   const QStringList storageProblems = open_program_storage(context, dataFolder);
   app.init(context.storage());
+  // The settings that the start writes (a first start's tables among them) reach the disk in one
+  // commit, at the window's first frame; a start that never gets there commits them when the
+  // storage closes.
+  app.afterFirstFrame([storage = context.storage()] { storage->end_write_group(); });
   startup_trace("storage opened, core made");
 
   // The general settings' and the traffic-shaper page's views of this run; they outlive the QML

@@ -255,6 +255,15 @@ class DiskStorage : public QObject {
   // storage does not open, since they must never be stored in clear.
   bool open(const QDir& data_folder, QString& error, std::shared_ptr<SecretStore> secrets);
 
+  // From begin_write_group() to the matching end_write_group(), whatever is written to the
+  // database, on any thread, reaches the disk in one commit: a first start creates its tables and
+  // writes its first settings at the cost of one. A group begun before open() takes in the
+  // tables open() creates. Groups nest; the outermost end commits, and so does the destructor
+  // of a storage whose group is still open.
+  void begin_write_group();
+  // False when the commit failed (logged); the group's writes are then lost.
+  bool end_write_group();
+
   // Every setting in declaration order (declared before the groups, which add to it).
   const SettingsCatalogue& catalogue() const { return catalogue_; }
 
@@ -293,6 +302,11 @@ class DiskStorage : public QObject {
   QStringList catalogue_tables() const;
   static std::optional<QStringList> table_names(QSqlDatabase& handle, QString& error);
   QStringList foreign_settings_tables(QSqlDatabase& handle, const QStringList& tables) const;
+
+  // Under the database's lock.
+  bool commit_write_group(QSqlDatabase& handle);
+  int write_groups_ = 0;
+  bool group_transaction_ = false;
 
   QString connection_name_;
   QStringList foreign_tables_;

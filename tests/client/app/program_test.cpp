@@ -15,9 +15,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -389,6 +392,37 @@ TEST_F(AppProgram, TheEnvironmentIsWrittenBeforeAnyThreadStarts) {
   for (const QString& change : changes) {
     EXPECT_TRUE(change.endsWith(" threads=1")) << change.toStdString();
   }
+}
+
+// A first start creates its settings tables and writes its first settings in one commit of the
+// settings file: with the two locks and the key file, 7 flushes to the disk (15 when each write
+// committed on its own). What it wrote is on the disk when it has ended.
+TEST_F(AppProgram, AFirstStartFlushesItsSettingsOnce) {
+  preloadProbe();
+  start(first, {"--logging", "--platform-layer=sim", "--ws", "127.0.0.1:9"});
+  ASSERT_TRUE(wait_for_file_text(logPath(), "Enabling autostart (first run)")
+                  .contains("Enabling autostart (first run)"))
+      << "the first start's settings are written";
+  stop(first);
+  EXPECT_EQ(first.exitCode(), 0);
+  const QStringList syncs = probeLines("sync");
+  EXPECT_LE(syncs.size(), 10) << syncs.join('\n').toStdString();
+  // Each commit ends with the file's own flush.
+  EXPECT_EQ(std::count_if(syncs.begin(), syncs.end(),
+                          [](const QString& sync) { return sync.endsWith("/storage.db"); }),
+            1)
+      << syncs.join('\n').toStdString();
+  {
+    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "first-start");
+    database.setDatabaseName(dataFolder() + "/storage.db");
+    ASSERT_TRUE(database.open());
+    QSqlQuery query(database);
+    ASSERT_TRUE(query.exec("SELECT name FROM general__integer"));
+    QStringList names;
+    while (query.next()) names << query.value(0).toString();
+    EXPECT_TRUE(names.contains("autostart_default_applied")) << names.join(',').toStdString();
+  }
+  QSqlDatabase::removeDatabase("first-start");
 }
 
 TEST_F(AppProgram, UnknownPlatformLayerIsAStartupError) {
