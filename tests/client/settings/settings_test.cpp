@@ -455,6 +455,52 @@ TEST_F(SettingsTest, AFirstStartCreatesEveryTableInOneTransaction) {
   }
 }
 
+// The writes of a group, the tables of a first start among them when it was begun before the
+// storage opened, reach the file in one transaction when the outermost group ends; later writes
+// commit each on their own again.
+TEST_F(SettingsTest, AWriteGroupCommitsItsWritesOnceAtItsEnd) {
+  storage.reset();
+  QTemporaryDir fresh;
+  const QString path = QDir(fresh.path()).filePath("storage.db");
+  const auto change_counter = [&] {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray header = file.read(28);
+    if (header.size() < 28) return 0;
+    return (static_cast<uchar>(header[24]) << 24) | (static_cast<uchar>(header[25]) << 16) |
+           (static_cast<uchar>(header[26]) << 8) | static_cast<uchar>(header[27]);
+  };
+  const auto secrets = std::make_shared<KeyFileSecretStore>(fresh.path());
+  auto owned = std::make_unique<DiskStorage>();
+  DiskStorage& grouped = *owned;
+  grouped.begin_write_group();
+  QString error;
+  ASSERT_TRUE(grouped.open(QDir(fresh.path()), error, secrets)) << error.toStdString();
+  grouped.begin_write_group();
+  EXPECT_TRUE(grouped.general.window_size.set_value(1));
+  EXPECT_TRUE(grouped.general.autostart_default_applied.set_value(true));
+  EXPECT_TRUE(grouped.end_write_group());
+  EXPECT_EQ(change_counter(), 0) << "an inner group's end commits nothing";
+  EXPECT_EQ(grouped.general.window_size.value(), 1) << "the storage reads its own writes";
+  EXPECT_TRUE(grouped.end_write_group());
+  EXPECT_EQ(change_counter(), 1);
+  EXPECT_TRUE(grouped.general.window_size.set_value(0));
+  EXPECT_EQ(change_counter(), 2);
+  EXPECT_TRUE(grouped.end_write_group()) << "an end without a group changes nothing";
+  EXPECT_EQ(change_counter(), 2);
+
+  // A group still open when the storage closes is saved.
+  grouped.begin_write_group();
+  EXPECT_TRUE(grouped.general.window_size.set_value(1));
+  EXPECT_EQ(change_counter(), 2);
+  owned.reset();
+  EXPECT_EQ(change_counter(), 3);
+  DiskStorage reopened;
+  ASSERT_TRUE(reopened.open(QDir(fresh.path()), error, secrets)) << error.toStdString();
+  EXPECT_EQ(reopened.general.window_size.value(), 1);
+  EXPECT_TRUE(reopened.general.autostart_default_applied.value());
+}
+
 TEST(SettingsFileTest, LinksAndOtherFilesAreRefusedAndTheFileIsMadePrivate) {
   QTemporaryDir dir;
   PosixFileAccess files;
