@@ -425,6 +425,23 @@ TEST_F(AppProgram, AFirstStartFlushesItsSettingsOnce) {
   QSqlDatabase::removeDatabase("first-start");
 }
 
+// The console shows the log's lines of every level, the routing library's Debug lines among
+// them; Qt's own debug lines stay off it.
+TEST_F(AppProgram, TheConsoleShowsTheLogsDebugLines) {
+  start(first, {"--logging", "--log-to-console", "--platform-layer=sim", "--ws", "127.0.0.1:9"});
+  const QString log = wait_for_file_text(logPath(), "[Debug] [libvelquor] ");
+  ASSERT_TRUE(log.contains("[Debug] [libvelquor] ")) << log.toStdString();
+  ASSERT_TRUE(log.contains("[Debug] [GeneralSettings] Enabling autostart (first run)"));
+  stop(first);
+  const QString console = QString::fromUtf8(first.readAllStandardError());
+  const QString library = log.mid(log.indexOf("[Debug] [libvelquor] ") + 8).section('\n', 0, 0);
+  for (const QString& line :
+       {library, QStringLiteral("[GeneralSettings] Enabling autostart (first run)"),
+        QStringLiteral("Started: ")}) {
+    EXPECT_TRUE(console.contains(line)) << line.toStdString() << "\n" << console.toStdString();
+  }
+}
+
 TEST_F(AppProgram, UnknownPlatformLayerIsAStartupError) {
   QProcess process;
   start(process, {"--platform-layer=windows"});
