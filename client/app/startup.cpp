@@ -101,17 +101,15 @@ int run_velquor(int argc, char** argv) {
       QString::fromStdString(platform.instance_lock->server_path(kInstanceServerName));
   if (!platform.instance_lock->acquire(kInstanceMutexName)) {
     qDebug("Allowed only one running instance of the application");
-    QString reason;
     switch (hand_over_activation(*platform.instance_lock, kInstanceMutexName, serverPath,
-                                 kActivationPatience, &reason)) {
-      case ActivationHandOver::shown:
-        return 0;
+                                 kActivationPatience, nullptr)) {
       case ActivationHandOver::lock_won:
         break;  // the running instance ended meanwhile: this one starts instead
+      case ActivationHandOver::shown:
       case ActivationHandOver::failed:
-        throw std::runtime_error(
-            "Velquor is already running, but it did not answer the request to show its window (" +
-            reason.toStdString() + ")");
+        // A running instance that does not answer is not this start's failure: it ends as
+        // quietly as after a hand-over, and the running one stays the only instance.
+        return 0;
     }
   }
   // A lock that could not be set up tells nothing about another instance: two would run over

@@ -113,23 +113,21 @@ TEST_F(AppProgram, StaleServerSocketIsReplaced) {
   EXPECT_EQ(second.state(), QProcess::Running);
 }
 
-// A running instance that does not answer (here: a lock held without a server) is reported,
-// in a message box too when one can be shown; the later instance does not start.
-TEST_F(AppProgram, FailedHandOverEndsWithAClearMessage) {
+// A running instance that does not answer (here: a lock held without a server) leaves the later
+// start to end as after a hand-over: status 0, no message and no message box, nothing started.
+TEST_F(AppProgram, AnUnansweredHandOverEndsQuietly) {
   HeldInstanceLock lock(lockPath());
   ASSERT_TRUE(lock.held());
   env.insert("VELQUOR_AUTO_CLOSE_MESSAGE_BOXES", "1");
-  start(second, {});
+  start(second, {"--logging"});
   ASSERT_TRUE(second.waitForFinished(30000));
-  EXPECT_NE(second.exitCode(), 0);
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
   const QString error = QString::fromUtf8(second.readAllStandardError());
-  EXPECT_TRUE(
-      error.contains("Velquor: Velquor is already running, but it did not answer the "
-                     "request to show its window"))
-      << error.toStdString();
-  EXPECT_TRUE(error.contains("Velquor: message box: Velquor is already running"))
+  EXPECT_EQ(error.trimmed(), "Allowed only one running instance of the application")
       << error.toStdString();
   EXPECT_FALSE(QFile::exists(dataFolder() + "/storage.db")) << "nothing of a start happened";
+  EXPECT_FALSE(QFile::exists(logPath()));
 }
 
 // A running instance that ends while a later one waits for its answer leaves the start to it.
