@@ -440,6 +440,24 @@ TEST_F(AppProgram, TheConsoleShowsTheLogsDebugLines) {
   }
 }
 
+// What the start would check on Windows and this system does not have (a crash handler, the
+// access-token rights of the system monitor) is said once, as information, not warned about.
+TEST_F(AppProgram, WhatThisSystemLacksIsSaidOnceAsInformation) {
+  start(first, {"--logging", "--ws", "127.0.0.1:9"});
+  const QString log = wait_for_file_text(logPath(), "RHI backend: ");
+  ASSERT_TRUE(log.contains("RHI backend: ")) << "the user interface is up";
+  for (const char* line :
+       {"[Info ] Crash reports are not available on this system: no crash handler is built for it",
+        "[Info ] [SystemMonitor] This system has no uiAccess right, runasadmin compatibility layer "
+        "or secure location for it: none is checked"}) {
+    EXPECT_EQ(log.count(line), 1) << line << "\n" << log.toStdString();
+  }
+  for (const char* fault : {"Could not set up crash handler", "uiAccess not granted",
+                            "NOT in a secure location", "token state", "RUNASADMIN"}) {
+    EXPECT_FALSE(log.contains(fault)) << fault;
+  }
+}
+
 TEST_F(AppProgram, UnknownPlatformLayerIsAStartupError) {
   QProcess process;
   start(process, {"--platform-layer=windows"});
