@@ -315,6 +315,9 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void on_app_session_ended(App* app, int64_t seconds);
   void check_engaged_sessions();
   QVariantMap commonEventProperties(App* app);
+  // "ethernet" or "wifi" for the medium of the first active interface, "unknown" for any other
+  // (mobile, virtual) and when no interface is active.
+  QString networkType() const;
 
   // --- notices and statistics -----------------------------------------------------------------
   // Any thread: logs now, shows the dialog on the GUI thread (null from other threads).

@@ -20,7 +20,10 @@
 #include "client/dns/dns_override.h"
 #include "client/dns/domain_name_server.h"
 #include "client/host/client_base.h"
+#include "client/netenv/network_interface.h"
+#include "client/netenv/network_interfaces_model.h"
 #include "client/platform/sim/sim_dns_cache.h"
+#include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_process_memory.h"
 #include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_system_restart.h"
@@ -144,6 +147,9 @@ TEST_F(ClientCoreEventsTest, ConnectionsReportsAndProcessCounts) {
   EXPECT_EQ(properties.value(QStringLiteral("app_id")).toUInt(), 5001u);
   EXPECT_EQ(properties.value(QStringLiteral("app_name")).toString(), QStringLiteral("Rule Arena"));
   EXPECT_TRUE(properties.value(QStringLiteral("is_first_connection")).toBool());
+  EXPECT_EQ(properties.value(QStringLiteral("screen_name")).toString(), QStringLiteral("unknown"));
+  EXPECT_EQ(properties.value(QStringLiteral("network_type")).toString(), QStringLiteral("unknown"))
+      << "no interface is active";
   EXPECT_FALSE(c.isFirstConnection()) << "the first start event marks the account's first use";
 
   ASSERT_TRUE(settle([&] { return count_sent(false, reported) == 1; }));
@@ -175,6 +181,71 @@ TEST_F(ClientCoreEventsTest, ConnectionsReportsAndProcessCounts) {
       LogLevel::Warning,
       "[Connections] Closed connection " + std::to_string(shortLivedId) + " not found"));
   EXPECT_EQ(lastOfProcess.count(), 1);
+}
+
+// The usage events tell what carries the traffic of the first interface that reaches the
+// internet, as the system tells it: "ethernet", "wifi", or "unknown" for any other medium.
+TEST_F(ClientCoreEventsTest, UsageEventsTellTheMediumOfTheInterfaceInUse) {
+  auto& tables = static_cast<SimNetworkTables&>(*platform.network_tables);
+  SystemInterface uplink;
+  uplink.index = 2;
+  uplink.name = uplink.humanReadableName = QStringLiteral("wlan0");
+  uplink.hardwareAddress = QStringLiteral("AA:00:00:00:00:02");
+  uplink.up = uplink.running = true;
+  uplink.medium = InterfaceMedium::wireless;
+  SystemAddress address;
+  address.ip = QHostAddress(QStringLiteral("198.51.100.2"));
+  address.prefixLength = 24;
+  uplink.addresses.push_back(address);
+  SystemRoute internet;
+  internet.interfaceIndex = 2;
+  internet.destination = QHostAddress(QStringLiteral("0.0.0.0"));
+  tables.setInterfaces({uplink});
+  tables.setRoutes({internet});
+  tables.setInternetReport({{2, {true, false}}});
+  run_proxy();
+  ClientCore& c = *core;
+  ASSERT_TRUE(settle([&] { return c.networkInterfaces()->firstActiveInterface() != nullptr; }));
+
+  App* app = c.appsRegistry()->find_app(libvelquor::AppID(kRuleApp));
+  QSignalSpy usage(&c, &ClientCore::usageEvent);
+  auto connection = make_connection(c, app, 4242, 3600000);
+  ASSERT_TRUE(connection);
+  on_io_thread(
+      [server = local_server, connection] { server->notify_connection_created(connection); });
+  ASSERT_TRUE(settle([&] { return usage.count() == 1; }));
+  EXPECT_EQ(usage.at(0).at(1).toMap().value(QStringLiteral("network_type")).toString(),
+            QStringLiteral("wifi"));
+
+  // The uplink replaced by one of another medium, as the system tells it.
+  const std::vector<std::pair<InterfaceMedium, const char*>> media = {
+      {InterfaceMedium::wired, "ethernet"},
+      {InterfaceMedium::mobile, "unknown"},
+      {InterfaceMedium::virtual_link, "unknown"},
+      {InterfaceMedium::unknown, "unknown"},
+      {InterfaceMedium::wireless, "wifi"}};
+  for (const auto& [medium, type] : media) {
+    ++uplink.index;
+    uplink.hardwareAddress =
+        QStringLiteral("AA:00:00:00:00:%1").arg(uplink.index, 2, 10, QChar('0'));
+    uplink.medium = medium;
+    internet.interfaceIndex = uplink.index;
+    tables.setInterfaces({uplink});
+    tables.setRoutes({internet});
+    tables.setInternetReport({{uplink.index, {true, false}}});
+    c.networkInterfaces()->rediscoverIfMonitoring();
+    ASSERT_TRUE(settle([&] {
+      const auto first = c.networkInterfaces()->firstActiveInterface();
+      return first && first->index == uplink.index;
+    })) << type;
+    EXPECT_EQ(c.networkType(), QLatin1String(type));
+  }
+  // No interface that reaches the internet.
+  tables.setInternetReport({});
+  tables.setRoutes({});
+  c.networkInterfaces()->rediscoverIfMonitoring();
+  ASSERT_TRUE(settle([&] { return c.networkInterfaces()->firstActiveInterface() == nullptr; }));
+  EXPECT_EQ(c.networkType(), QStringLiteral("unknown"));
 }
 
 TEST_F(ClientCoreEventsTest, RejectionsAndHighRoundTrips) {
