@@ -542,6 +542,8 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
       *this, services_.storage,
       [core = QPointer<ClientCore>(this)] { return !core || core->closing_.load(); }));
   set_current_icon_cache(session().iconCache);
+  connect(session().iconCache.get(), &IconCache::icon_cache_completed, this,
+          &ClientCore::on_icon_cache_completed);
   networkMapTask_ =
       QtConcurrent::run([storage, data, probe, env = static_cast<AppEnvironment*>(this),
                          icons = session().iconCache] {
@@ -668,8 +670,12 @@ void ClientCore::continueAfterAppsLoaded() {
   // interfaces the library is to use.
   networkInterfaces_->setRoutePingsAllowed(false);
   const uint64_t run = networkMapRun_;
-  if (multiInternet_ && !networkInterfaces_->isMonitoring()) {
+  if (multiInternet_) {
     if (log_exists()) log_info("Waiting for multi-internet interfaces discovery to finish...");
+    setStatus(AppStatus::discover_network_interfaces);
+  }
+  // Only a model that is not monitoring yet has a discovery to wait for.
+  if (multiInternet_ && !networkInterfaces_->isMonitoring()) {
     auto resumed = std::make_shared<bool>(false);
     auto resume = [this, run, resumed] {
       if (*resumed) return;
@@ -739,6 +745,11 @@ void ClientCore::on_tallyport_events_send_completed() {
 
 void ClientCore::on_event_service_requests_finished() {
   if (log_exists()) log_debug("[EventService] pending sends completed...");
+  if (loggingOut()) logout();
+}
+
+void ClientCore::on_icon_cache_completed() {
+  if (log_exists()) log_debug("Icon cache completed...");
   if (loggingOut()) logout();
 }
 
@@ -983,6 +994,13 @@ void ClientCore::logout() {
     session().eventService->waitForPending(options_.event_send_wait);
     return;
   }
+  if (closing_ && !eventLoopEnded_ && session().iconCache &&
+      session().iconCache->running_count() > 0) {
+    // Unfinished icons are fetched again next session.
+    if (log_exists()) log_debug("Canceling cache active downloads...");
+    session().iconCache->cancel_downloads();
+    return;
+  }
 
   if (log_exists()) log_debug("Logout");
   session().account.reset();
@@ -994,9 +1012,8 @@ void ClientCore::logout() {
 
   session().trafficShaper.reset();
   if (session().iconCache) {
-    // Unfinished icons are fetched again next session; the downloads go with the cache.
-    if (closing_ && session().iconCache->running_count() > 0)
-      session().iconCache->cancel_downloads();
+    // The downloads of a plain logout go with the cache.
+    disconnect(session().iconCache.get(), nullptr, this, nullptr);
     set_current_icon_cache(nullptr);
     session().iconCache.reset();
   }

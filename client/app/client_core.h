@@ -422,6 +422,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void start_after_update_check();
   void on_tallyport_events_send_completed();
   void on_event_service_requests_finished();
+  void on_icon_cache_completed();
   void on_remote_banners_settled();
   void onNetworkMapTaskFinished(uint64_t run);
   void continueAfterAppsLoaded();

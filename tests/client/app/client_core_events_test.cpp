@@ -4,9 +4,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "client/dns/dns_override.h"
 #include "client/dns/domain_name_server.h"
 #include "client/host/client_base.h"
+#include "client/icons/icon_cache.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/platform/sim/sim_dns_cache.h"
@@ -472,6 +475,58 @@ TEST_F(ClientCoreTest, MultiInternetNeedsTheFlowFilter) {
   storage.packet_redirection.method2.set_value(QStringLiteral("winpkf"));
   EXPECT_FALSE(c.setMultiInternetEnabled(true));
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Cannot enable multi-internet without WFP"));
+}
+
+// With multi-internet on, a login's start goes through the interfaces' discovery, and says so.
+TEST_F(ClientCoreTest, MultiInternetStartsGoThroughTheInterfaceDiscovery) {
+  probes().flow_filter_installed = true;
+  storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.setMultiInternetEnabled(true));
+  QSignalSpy statuses(&c, &ClientCore::statusChanged);
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  std::vector<AppStatus> seen;
+  for (const QList<QVariant>& change : statuses) seen.push_back(change.at(0).value<AppStatus>());
+  const auto at = [&](AppStatus status) { return std::find(seen.begin(), seen.end(), status); };
+  ASSERT_NE(at(AppStatus::discover_network_interfaces), seen.end());
+  EXPECT_LT(at(AppStatus::loading_apps), at(AppStatus::discover_network_interfaces));
+  EXPECT_LT(at(AppStatus::discover_network_interfaces), at(AppStatus::network_map));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Info,
+                                   "Waiting for multi-internet interfaces discovery to finish..."));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "App status: discover_network_interfaces"));
+}
+
+// A closing program cancels the icon downloads still running and waits for them to end before it
+// quits; a plain logout does not wait.
+TEST_F(ClientCoreTest, AClosingLogoutCancelsTheIconDownloadsAndWaitsForThem) {
+  // A server that takes the connection and never answers: the download stays in flight.
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  clear_dialogs();
+  const std::shared_ptr<IconCache> icons = c.iconCache();
+  ASSERT_TRUE(icons);
+  icons->download(libvelquor::AppID(kPlainApp), QStringLiteral("hash"),
+                  QStringLiteral("http://127.0.0.1:%1/icon.png").arg(silent.serverPort()));
+  ASSERT_EQ(icons->running_count(), 1);
+  ASSERT_TRUE(settle([&] { return silent.hasPendingConnections(); }));
+
+  c.requestClose(true, false);
+  ASSERT_TRUE(settle([&] { return quits == 1; }));
+  EXPECT_EQ(icons->running_count(), 0);
+  // In this order, from the close on.
+  const auto lines = log.writer->snapshot();
+  auto at = lines.begin();
+  for (const char* text :
+       {"Canceling cache active downloads...", "Icon cache completed...", "Logout"}) {
+    at = std::find(at, lines.end(), std::make_pair(LogLevel::Debug, std::string(text)));
+    ASSERT_NE(at, lines.end()) << text;
+  }
 }
 
 TEST_F(ClientCoreTest, RebootCheckStartsTheMarkerByItsFullPath) {
