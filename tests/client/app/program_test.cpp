@@ -458,6 +458,41 @@ TEST_F(AppProgram, WhatThisSystemLacksIsSaidOnceAsInformation) {
   }
 }
 
+// The built-in texts that are stored hidden appear in the program's file neither as plain bytes
+// nor as the UTF-16 of a Qt string literal: the games-mapping document, the default service,
+// portal and captcha settings, the statistics path, the speed test's addresses, the sign-on
+// defaults, the two-factor and password-change requests and the expired-session log lines.
+TEST(ProgramFile, HoldsNoTextThatIsStoredHidden) {
+  QFile program(QStringLiteral(VQ_VELQUOR_BINARY));
+  ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+  const QByteArray bytes = program.readAll();
+  for (const char* text : {"DemoArena/Binaries/DemoArena.exe",
+                           "https://ws.velquor.invalid",
+                           "https://portal.velquor.invalid",
+                           "/portal-api/",
+                           "staging.velquor.invalid",
+                           "velquor-recaptcha-site-key",
+                           "velquor-recaptcha-staging-key",
+                           "/v2/stats/me",
+                           "speed.velquor.net",
+                           "/speedtest/latency.txt",
+                           "/v2/auth/two-factor/verify",
+                           "/v2/auth/two-factor/resend",
+                           "challenge_expired",
+                           "oauth2.googleapis.com",
+                           "accounts.google.com/o/oauth2",
+                           "apps.googleusercontent.com",
+                           "discord.com/oauth2",
+                           "/google/link/init/",
+                           "The service ended this session",
+                           "Cannot schedule the logout"}) {
+    const QString plain = QString::fromLatin1(text);
+    const QByteArray wide(reinterpret_cast<const char*>(plain.utf16()), plain.size() * 2);
+    EXPECT_FALSE(bytes.contains(plain.toLatin1())) << text;
+    EXPECT_FALSE(bytes.contains(wide)) << text << " (UTF-16)";
+  }
+}
+
 TEST_F(AppProgram, UnknownPlatformLayerIsAStartupError) {
   QProcess process;
   start(process, {"--platform-layer=windows"});
