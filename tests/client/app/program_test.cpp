@@ -456,6 +456,10 @@ TEST_F(AppProgram, WhatThisSystemLacksIsSaidOnceAsInformation) {
                             "NOT in a secure location", "token state", "RUNASADMIN"}) {
     EXPECT_FALSE(log.contains(fault)) << fault;
   }
+  // Nor does the log speak of Windows' facilities as if this system had them.
+  for (const char* windows : {"WMI", "nvml.dll", "handler.exe", ".exe"}) {
+    EXPECT_FALSE(log.contains(windows)) << windows << "\n" << log.toStdString();
+  }
 }
 
 // The built-in texts that are stored hidden appear in the program's file neither as plain bytes

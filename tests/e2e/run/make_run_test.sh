@@ -285,6 +285,9 @@ left=$(pgrep -f "$run_dir|$work" | grep -v "^$$\$")
 [ -z "$(ls -A "$TMPDIR")" ] || fail "temp folders are left: $(ls -A "$TMPDIR")"
 
 if [ "$mode" != road ]; then
+  # The routed run's log tells what this system does, not Windows' tools, libraries and keys.
+  windows=$(grep -E "advfirewall|nvml\.dll|handler\.exe|registry keys|WMI|Windows DNS|GetModuleFileName|WinpkFilterThread" "$run_dir/client.log")
+  [ -z "$windows" ] || fail "the log speaks of Windows: $windows"
   after=$(exit_packets)
   [ "$after" = "$before" ] || fail "$((after - before)) packets would have left the machine:
 $(grep -v "198.51.100.1 9$" "$work/leaks" 2>/dev/null | sort | uniq -c)"
