@@ -430,20 +430,23 @@ TEST_F(SettingsTest, CorruptDatabaseFailsToOpenAndIsLeftAsItWas) {
   EXPECT_EQ(file.readAll(), garbage);
 }
 
+// The header's file change counter (offset 24, big-endian): the transactions that changed the
+// file. -1 without a file, 0 for one that no transaction has written yet.
+int file_change_counter(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray header = file.read(28);
+  if (header.size() < 28) return 0;
+  return (static_cast<uchar>(header[24]) << 24) | (static_cast<uchar>(header[25]) << 16) |
+         (static_cast<uchar>(header[26]) << 8) | static_cast<uchar>(header[27]);
+}
+
 TEST_F(SettingsTest, AFirstStartCreatesEveryTableInOneTransaction) {
-  // The header's file change counter (offset 24, big-endian) counts the transactions that
-  // changed the file: a first start makes one, a later start none.
+  // A first start makes one transaction, a later start none.
   storage.reset();
   QTemporaryDir fresh;
   const QString path = QDir(fresh.path()).filePath("storage.db");
-  const auto change_counter = [&] {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray header = file.read(28);
-    if (header.size() < 28) return -1;
-    return (static_cast<uchar>(header[24]) << 24) | (static_cast<uchar>(header[25]) << 16) |
-           (static_cast<uchar>(header[26]) << 8) | static_cast<uchar>(header[27]);
-  };
+  const auto change_counter = [&] { return file_change_counter(path); };
   for (int start = 0; start < 2; ++start) {
     DiskStorage opened;
     QString error;
@@ -462,14 +465,7 @@ TEST_F(SettingsTest, AWriteGroupCommitsItsWritesOnceAtItsEnd) {
   storage.reset();
   QTemporaryDir fresh;
   const QString path = QDir(fresh.path()).filePath("storage.db");
-  const auto change_counter = [&] {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray header = file.read(28);
-    if (header.size() < 28) return 0;
-    return (static_cast<uchar>(header[24]) << 24) | (static_cast<uchar>(header[25]) << 16) |
-           (static_cast<uchar>(header[26]) << 8) | static_cast<uchar>(header[27]);
-  };
+  const auto change_counter = [&] { return file_change_counter(path); };
   const auto secrets = std::make_shared<KeyFileSecretStore>(fresh.path());
   auto owned = std::make_unique<DiskStorage>();
   DiskStorage& grouped = *owned;

@@ -42,17 +42,9 @@ for _ in $(seq 50); do [ -s "$work/session" ] && break; sleep 0.1; done
 session=$(cat "$work/session" 2>/dev/null)
 [ -n "$session" ] || fail "the terminal did not start"
 
-program_pid=""
-for _ in $(seq 300); do
-  program_pid=$(pgrep -x Velquor | while read -r p; do
-    grep -qz "^VQ_RUN_DIR=$run_dir$" "/proc/$p/environ" 2>/dev/null && echo "$p"; done | head -n 1)
-  [ -n "$program_pid" ] && break
-  kill -0 "$terminal" 2>/dev/null || fail "make run ended before the program started"
-  sleep 0.1
-done
-[ -n "$program_pid" ] || fail "no program started"
 # shellcheck source=screen_steps.sh
 source "$source_dir/tests/e2e/run/screen_steps.sh"
+wait_for_program "$terminal" "make run"
 wait_log "\[AppUpdater\] No update available" "the program did not reach the login page" 90
 
 # Ctrl+C at the terminal.
