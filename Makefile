@@ -47,10 +47,17 @@ test: build
 	@scripts/check-shared-path $(BUILD) || true
 	cd $(BUILD) && $(CURDIR)/scripts/ctest-rerun --output-on-failure -j $(TEST_JOBS) --timeout 600
 
-# The run is a job of its own (job control on), so that a Ctrl+C at the terminal reaches the run,
-# which closes the program and then stops the rest, and not make, which would report an interrupt.
+# At a terminal the run is the foreground job of an interactive shell of its own (no start-up
+# files, no history): a Ctrl+C reaches the run's process group alone, which closes the program and
+# then stops the rest, and make ends with the run's status, 0 after a Ctrl+C. In the terminal's
+# foreground group with the run, make would die of the interrupt (a status of 130). The shell
+# gives the terminal back to make when the run has ended (the "&& :" keeps it from replacing
+# itself with the run, which would leave the terminal to the run's ended group). Without a
+# terminal the run starts plainly.
 run: build
-	@set -m; scripts/run $(BUILD)
+	@if [ -t 0 ]; then \
+	  bash --norc --noprofile +o history -i -c 'scripts/run "$$0" && :' '$(BUILD)'; \
+	else scripts/run '$(BUILD)'; fi
 
 # The Debian package of the program (build/velquor_<version>_<arch>.deb), its dependencies read
 # from the binaries.

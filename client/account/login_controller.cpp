@@ -23,6 +23,7 @@
 #include "client/account/recaptcha_flow.h"
 #include "client/account/remote_2fa_service.h"
 #include "client/account/sso_flow.h"
+#include "client/common/hidden_literals.h"
 #include "client/diagnostics/diagnostics.h"
 #include "client/host/client_base.h"
 #include "client/host/invoke_on_main_thread.h"
@@ -53,10 +54,19 @@ namespace {
 constexpr int kStatusLoadingApps = 3;
 constexpr int kStatusWaitingRemoteConfig = 6;
 constexpr int kProgressInterval = 100;  // ms
-// The portal's change of password, below its base; the endpoint's name in failure reports.
-constexpr char kChangePasswordPath[] = "auth/change-password";
+// The portal's change of password, below its base, its body's member names and its header's
+// prefix, stored hidden; the endpoint's name in failure reports.
+const char* change_password_path() {
+  return VQ_HIDDEN_LITERAL("auth/change-password", 0x758791f1d9618908ULL);
+}
+const char* old_password_member() {
+  return VQ_HIDDEN_LITERAL("oldPassword", 0x9d182d4e32d9a9c4ULL);
+}
+const char* new_password_member() {
+  return VQ_HIDDEN_LITERAL("newPassword", 0xe5dbe1253883ce85ULL);
+}
+const char* bearer_prefix() { return VQ_HIDDEN_LITERAL("Bearer ", 0xbb45f3e5326752d4ULL); }
 constexpr char kChangePasswordEndpoint[] = "/auth/change-password";
-constexpr char kBearerPrefix[] = "Bearer ";
 
 std::string text_of(const VELQUOR_TEXT_VIEW& view) {
   return view.data ? std::string(view.data, view.size) : std::string();
@@ -1151,15 +1161,17 @@ void LoginController::changePassword(const QString& oldPassword, const QString& 
     emit passwordChangeFailed();
     return;
   }
-  QNetworkRequest request(QUrl(core_.login_portal_base_url() + QLatin1String(kChangePasswordPath)));
-  request.setRawHeader("Authorization", QByteArray(kBearerPrefix) + http->accountToken().toUtf8());
+  QNetworkRequest request(
+      QUrl(core_.login_portal_base_url() + QLatin1String(change_password_path())));
+  request.setRawHeader("Authorization",
+                       QByteArray(bearer_prefix()) + http->accountToken().toUtf8());
   request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
   request.setTransferTimeout(10000);
   // The program's access manager answers with its retrying reply.
   request.setAttribute(static_cast<QNetworkRequest::Attribute>(QNetworkRequest::User + 100), true);
   QJsonObject body;
-  body.insert(QStringLiteral("oldPassword"), oldPassword);
-  body.insert(QStringLiteral("newPassword"), newPassword);
+  body.insert(QLatin1String(old_password_member()), oldPassword);
+  body.insert(QLatin1String(new_password_member()), newPassword);
   QNetworkReply* reply = http->networkAccessManager()->post(
       request, QJsonDocument(body).toJson(QJsonDocument::Compact));
   connect(reply, &QNetworkReply::finished, this,
@@ -1228,7 +1240,8 @@ void LoginController::startLinkSSOAccount() {
                                              : services_.storage.sso.portal_url.value();
   const QString address =
       ssoFlow_->provider() == SsoFlow::Google && !googleAccessToken_.isEmpty()
-          ? QStringLiteral("%1/google/link/init/%2").arg(base, googleAccessToken_)
-          : base + QStringLiteral("/login");
+          ? QString::fromLatin1(VQ_HIDDEN_LITERAL("%1/google/link/init/%2", 0xd3e6c37de1403c50ULL))
+                .arg(base, googleAccessToken_)
+          : base + QString::fromLatin1(VQ_HIDDEN_LITERAL("/login", 0x84bad3e43e854fdeULL));
   QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }

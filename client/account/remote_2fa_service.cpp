@@ -6,10 +6,28 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include "client/common/hidden_literals.h"
 #include "client/common/json_inspector.h"
 #include "client/http/http_context.h"
 #include "client/http/ws_network_access_manager.h"
 #include "client/log/log.h"
+
+namespace {
+
+// The web API's resources of the two-factor step, made once for the run, and the service's error
+// codes: all stored hidden.
+const QString& verify_path() {
+  static const QString path =
+      QString::fromLatin1(VQ_HIDDEN_LITERAL("/v2/auth/two-factor/verify", 0x578e3b1fcbf39321ULL));
+  return path;
+}
+const QString& resend_path() {
+  static const QString path =
+      QString::fromLatin1(VQ_HIDDEN_LITERAL("/v2/auth/two-factor/resend", 0xa5e2fb3720e6c8baULL));
+  return path;
+}
+
+}  // namespace
 
 Remote2FAService::Remote2FAService(HttpContext* context, QObject* parent)
     : QObject(parent), context_(context) {}
@@ -18,8 +36,7 @@ void Remote2FAService::resend(const QString& email, const QString& hwid) {
   QJsonObject body;
   body.insert(QStringLiteral("email"), email);
   body.insert(QStringLiteral("hwid"), hwid);
-  sendRequest(kTwoFactorResendPath, QJsonDocument(body).toJson(QJsonDocument::Compact),
-              Kind::Resend);
+  sendRequest(resend_path(), QJsonDocument(body).toJson(QJsonDocument::Compact), Kind::Resend);
 }
 
 void Remote2FAService::trust(const QString& email, const QString& hwid, const QString& code) {
@@ -27,11 +44,10 @@ void Remote2FAService::trust(const QString& email, const QString& hwid, const QS
   body.insert(QStringLiteral("code"), code);
   body.insert(QStringLiteral("email"), email);
   body.insert(QStringLiteral("hwid"), hwid);
-  sendRequest(kTwoFactorVerifyPath, QJsonDocument(body).toJson(QJsonDocument::Compact),
-              Kind::Trust);
+  sendRequest(verify_path(), QJsonDocument(body).toJson(QJsonDocument::Compact), Kind::Trust);
 }
 
-void Remote2FAService::sendRequest(const char* path, const QByteArray& body, Kind kind) {
+void Remote2FAService::sendRequest(const QString& path, const QByteArray& body, Kind kind) {
   if (pending_ != Kind::None) {
     if (log_exists()) {
       log_warning("[Remote2FAService] Cannot start a new request, another operation is pending");
@@ -54,7 +70,7 @@ void Remote2FAService::sendRequest(const char* path, const QByteArray& body, Kin
   connect(manager, &WsNetworkAccessManager::finished, this, &Remote2FAService::onFinished);
   QNetworkRequest request;
   request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-  manager->post(request, QString::fromLatin1(path), body);
+  manager->post(request, path, body);
 }
 
 void Remote2FAService::onFinished(QNetworkReply* reply) {
@@ -98,9 +114,12 @@ std::optional<std::pair<bool, Remote2FAService::TwoFAError>> Remote2FAService::p
 }
 
 Remote2FAService::TwoFAError Remote2FAService::errorFromCode(const QString& code) {
-  if (code == QLatin1String(kTwoFactorInvalidCode)) return InvalidCode;
-  if (code == QLatin1String(kTwoFactorExpiredChallenge)) return ExpiredChallenge;
-  if (code == QLatin1String(kTwoFactorCooldown)) return Cooldown;
-  if (code == QLatin1String(kTwoFactorSendFailed)) return SendFailed;
+  if (code == QLatin1String(VQ_HIDDEN_LITERAL("invalid_code", 0x626b2ed7ef862a33ULL)))
+    return InvalidCode;
+  if (code == QLatin1String(VQ_HIDDEN_LITERAL("challenge_expired", 0x2b0f33cb5319e72aULL)))
+    return ExpiredChallenge;
+  if (code == QLatin1String(VQ_HIDDEN_LITERAL("cooldown", 0xa589b66a929a62daULL))) return Cooldown;
+  if (code == QLatin1String(VQ_HIDDEN_LITERAL("send_failed", 0x0f8f66882093e6e1ULL)))
+    return SendFailed;
   return UnknownCode;
 }

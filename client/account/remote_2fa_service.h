@@ -11,14 +11,6 @@ class HttpContext;
 class QNetworkReply;
 class WsNetworkAccessManager;
 
-// Web-API resources of the two-factor step and the service's error codes.
-inline constexpr char kTwoFactorVerifyPath[] = "/v2/auth/two-factor/verify";
-inline constexpr char kTwoFactorResendPath[] = "/v2/auth/two-factor/resend";
-inline constexpr char kTwoFactorInvalidCode[] = "invalid_code";
-inline constexpr char kTwoFactorExpiredChallenge[] = "challenge_expired";
-inline constexpr char kTwoFactorCooldown[] = "cooldown";
-inline constexpr char kTwoFactorSendFailed[] = "send_failed";
-
 // The two calls of the two-factor step: submit the code the service e-mailed, or ask for a new
 // one. One request at a time, each answered by exactly one result signal. GUI thread.
 class Remote2FAService : public QObject {
@@ -53,7 +45,7 @@ class Remote2FAService : public QObject {
 
  private:
   enum class Kind { None = 0, Trust = 1, Resend = 2 };
-  void sendRequest(const char* path, const QByteArray& body, Kind kind);
+  void sendRequest(const QString& path, const QByteArray& body, Kind kind);
   void onFinished(QNetworkReply* reply);
   void emitResult(Kind kind, bool success, TwoFAError error);
 

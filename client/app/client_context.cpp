@@ -23,7 +23,7 @@ ClientContext::ClientContext(const CommandLineInterface& options, Platform platf
 
 ClientContext::~ClientContext() = default;
 
-bool ClientContext::open_storage(const QDir& data_folder, QString& error) {
+bool ClientContext::open_storage(const QDir& data_folder, QString& error, bool group_writes) {
   bool tightened = false;
   const QString path = data_folder.filePath(QStringLiteral("storage.db"));
   if (!prepare_settings_file(path, *platform_.file_access, error, &tightened)) return false;
@@ -31,6 +31,7 @@ bool ClientContext::open_storage(const QDir& data_folder, QString& error) {
     log_notice("Other users could read " + path.toStdString() + "; it is now the user's alone");
   }
   auto storage = std::make_unique<DiskStorage>();
+  if (group_writes) storage->begin_write_group();
   if (!storage->open(data_folder, error, platform_.secret_store)) return false;
   storage_ = std::move(storage);
   routing_.set_storage(storage_.get());

@@ -37,8 +37,9 @@ class ClientContext {
   Platform& platform() { return platform_; }
 
   // Opens the settings database in the data folder, its secrets sealed by the platform's store.
-  // False with the reason in `error`; storage() stays null then.
-  bool open_storage(const QDir& data_folder, QString& error);
+  // False with the reason in `error`; storage() stays null then. With `group_writes` the storage
+  // opens inside a write group (DiskStorage::begin_write_group) that the caller ends.
+  bool open_storage(const QDir& data_folder, QString& error, bool group_writes = false);
   // The opened settings database; null until open_storage succeeded.
   DiskStorage* storage() const { return storage_.get(); }
 

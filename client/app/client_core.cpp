@@ -24,6 +24,7 @@
 #include "client/apps/apps_registry.h"
 #include "client/capture/divert_driver_detection.h"
 #include "client/capture/winpkfilter_thread.h"
+#include "client/common/hidden_literals.h"
 #include "client/common/language_codes.h"
 #include "client/common/program_version.h"
 #include "client/diagnostics/diagnostics.h"
@@ -100,15 +101,32 @@ QString driver_display_name(std::optional<DivertDriver> driver) {
   return QStringLiteral("Unknown");
 }
 
-// The built-in defaults of the web service and the portal; any values of their kind serve.
-const QString kDefaultWebServiceUrl = QStringLiteral("https://ws.velquor.invalid");
-const QString kDefaultPortalUrl = QStringLiteral("https://portal.velquor.invalid");
-const QString kPortalViaWscdnPath = QStringLiteral("/portal-api/");
-const char kStagingHost[] = "staging.velquor.invalid";
+// The built-in defaults of the web service and the portal, stored hidden; any values of their
+// kind serve.
+QString default_web_service_url() {
+  return QString::fromLatin1(
+      VQ_HIDDEN_LITERAL("https://ws.velquor.invalid", 0x012f726a2fb4da6cULL));
+}
+QString default_portal_url() {
+  return QString::fromLatin1(
+      VQ_HIDDEN_LITERAL("https://portal.velquor.invalid", 0xa1a6ad43515bfc7dULL));
+}
+QString portal_via_wscdn_path() {
+  return QString::fromLatin1(VQ_HIDDEN_LITERAL("/portal-api/", 0x49c1acffdc158659ULL));
+}
+const char* staging_host() {
+  return VQ_HIDDEN_LITERAL("staging.velquor.invalid", 0x169bef4970518096ULL);
+}
 // How long the network-map start waits for the multi-internet hand-off.
 constexpr int kMultiInternetWaitMs = 10000;
-const QString kRecaptchaSiteKey = QStringLiteral("velquor-recaptcha-site-key");
-const QString kRecaptchaSiteKeyStaging = QStringLiteral("velquor-recaptcha-staging-key");
+QString recaptcha_site_key() {
+  return QString::fromLatin1(
+      VQ_HIDDEN_LITERAL("velquor-recaptcha-site-key", 0x413ccc02dac62e6aULL));
+}
+QString recaptcha_site_key_staging() {
+  return QString::fromLatin1(
+      VQ_HIDDEN_LITERAL("velquor-recaptcha-staging-key", 0xafc0217cc446b283ULL));
+}
 
 }  // namespace
 
@@ -146,7 +164,7 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
       sockets_(this),
       notices_(std::make_unique<CoreNotices>(this)) {
   library_callbacks::set_notices(notices_.get());
-  staging_ = options_.library.ws == kStagingHost;
+  staging_ = options_.library.ws == staging_host();
   catalogue_ = std::make_shared<PublishedCatalogue>();
   shaperEnvironment_ = std::make_shared<ProgramShaperEnvironment>(services_.platform, this);
 
@@ -542,6 +560,8 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
       *this, services_.storage,
       [core = QPointer<ClientCore>(this)] { return !core || core->closing_.load(); }));
   set_current_icon_cache(session().iconCache);
+  connect(session().iconCache.get(), &IconCache::icon_cache_completed, this,
+          &ClientCore::on_icon_cache_completed);
   networkMapTask_ =
       QtConcurrent::run([storage, data, probe, env = static_cast<AppEnvironment*>(this),
                          icons = session().iconCache] {
@@ -668,8 +688,12 @@ void ClientCore::continueAfterAppsLoaded() {
   // interfaces the library is to use.
   networkInterfaces_->setRoutePingsAllowed(false);
   const uint64_t run = networkMapRun_;
-  if (multiInternet_ && !networkInterfaces_->isMonitoring()) {
+  if (multiInternet_) {
     if (log_exists()) log_info("Waiting for multi-internet interfaces discovery to finish...");
+    setStatus(AppStatus::discover_network_interfaces);
+  }
+  // Only a model that is not monitoring yet has a discovery to wait for.
+  if (multiInternet_ && !networkInterfaces_->isMonitoring()) {
     auto resumed = std::make_shared<bool>(false);
     auto resume = [this, run, resumed] {
       if (*resumed) return;
@@ -739,6 +763,11 @@ void ClientCore::on_tallyport_events_send_completed() {
 
 void ClientCore::on_event_service_requests_finished() {
   if (log_exists()) log_debug("[EventService] pending sends completed...");
+  if (loggingOut()) logout();
+}
+
+void ClientCore::on_icon_cache_completed() {
+  if (log_exists()) log_debug("Icon cache completed...");
   if (loggingOut()) logout();
 }
 
@@ -983,6 +1012,13 @@ void ClientCore::logout() {
     session().eventService->waitForPending(options_.event_send_wait);
     return;
   }
+  if (closing_ && !eventLoopEnded_ && session().iconCache &&
+      session().iconCache->running_count() > 0) {
+    // Unfinished icons are fetched again next session.
+    if (log_exists()) log_debug("Canceling cache active downloads...");
+    session().iconCache->cancel_downloads();
+    return;
+  }
 
   if (log_exists()) log_debug("Logout");
   session().account.reset();
@@ -994,9 +1030,8 @@ void ClientCore::logout() {
 
   session().trafficShaper.reset();
   if (session().iconCache) {
-    // Unfinished icons are fetched again next session; the downloads go with the cache.
-    if (closing_ && session().iconCache->running_count() > 0)
-      session().iconCache->cancel_downloads();
+    // The downloads of a plain logout go with the cache.
+    disconnect(session().iconCache.get(), nullptr, this, nullptr);
     set_current_icon_cache(nullptr);
     session().iconCache.reset();
   }
@@ -1133,14 +1168,23 @@ void ClientCore::onAuthenticationExpired() {
         timer, &QTimer::timeout, timer, [this] { requestLogout(false); }, Qt::DirectConnection);
     timer->start();
     session().authenticationExpiredTimer = timer;
-    if (log_exists()) log_warning("The service ended this session; logging out");
+    if (log_exists())
+      log_warning(
+          VQ_HIDDEN_LITERAL("The service ended this session; logging out", 0xc552cbf752f6f43dULL));
   } catch (const std::exception& error) {
-    if (log_exists()) log_error(std::string("Cannot schedule the logout: ") + error.what());
+    if (log_exists())
+      log_error(VQ_HIDDEN_LITERAL("Cannot schedule the logout: ", 0xda9a14335867344fULL) +
+                std::string(error.what()));
   }
 }
 
 void ClientCore::onPasswordExpired() {
-  const QString message = tr("Your password has expired. Please log in again and change it.");
+#if 0
+  // Read only by the translation catalogues' extraction: the program keeps the text hidden.
+  tr("Your password has expired. Please log in again and change it.");
+#endif
+  const QString message = tr(VQ_HIDDEN_LITERAL(
+      "Your password has expired. Please log in again and change it.", 0x3e08d1ccfac0cf66ULL));
   showNotification(QCoreApplication::applicationName(), message, kDialogSeverityWarning);
   auto fired = std::make_shared<QMetaObject::Connection>();
   *fired = connect(this, &ClientCore::restarted, this, [this, fired] {
@@ -1373,7 +1417,7 @@ QString ClientCore::accountKey() const {
 }
 
 QString ClientCore::webServiceUrl() const {
-  return webServiceUrls_.empty() ? kDefaultWebServiceUrl : webServiceUrls_.front();
+  return webServiceUrls_.empty() ? default_web_service_url() : webServiceUrls_.front();
 }
 
 void ClientCore::webServiceHostPort(QString& host, int& port) const {
@@ -1424,8 +1468,8 @@ bool ClientCore::portalApiViaWscdn() const {
 }
 
 QString ClientCore::portalApiBaseUrl() const {
-  if (portalApiViaWscdn()) return webServiceUrl() + kPortalViaWscdnPath;
-  return options_.portalapi.isEmpty() ? kDefaultPortalUrl
+  if (portalApiViaWscdn()) return webServiceUrl() + portal_via_wscdn_path();
+  return options_.portalapi.isEmpty() ? default_portal_url()
                                       : QStringLiteral("https://") + options_.portalapi;
 }
 
@@ -1436,7 +1480,7 @@ QString ClientCore::recaptchaSiteKey() {
   }
   const QString stored = services_.storage.state.recaptcha_site_key.value();
   if (!stored.isEmpty()) return stored;
-  return staging_ ? kRecaptchaSiteKeyStaging : kRecaptchaSiteKey;
+  return staging_ ? recaptcha_site_key_staging() : recaptcha_site_key();
 }
 
 const AppDescriptor* ClientCore::appDescriptor(libvelquor::AppID id) const {

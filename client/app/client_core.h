@@ -315,6 +315,9 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void on_app_session_ended(App* app, int64_t seconds);
   void check_engaged_sessions();
   QVariantMap commonEventProperties(App* app);
+  // "ethernet" or "wifi" for the medium of the first active interface, "unknown" for any other
+  // (mobile, virtual) and when no interface is active.
+  QString networkType() const;
 
   // --- notices and statistics -----------------------------------------------------------------
   // Any thread: logs now, shows the dialog on the GUI thread (null from other threads).
@@ -419,6 +422,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void start_after_update_check();
   void on_tallyport_events_send_completed();
   void on_event_service_requests_finished();
+  void on_icon_cache_completed();
   void on_remote_banners_settled();
   void onNetworkMapTaskFinished(uint64_t run);
   void continueAfterAppsLoaded();

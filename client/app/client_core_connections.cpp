@@ -12,6 +12,8 @@
 #include "client/capture/proxy_conn_owner.h"
 #include "client/host/invoke_on_main_thread.h"
 #include "client/log/log.h"
+#include "client/netenv/network_interface.h"
+#include "client/netenv/network_interfaces_model.h"
 #include "client/proxy/connection.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/zombie_conn_closer.h"
@@ -267,13 +269,21 @@ void ClientCore::check_engaged_sessions() {
   }
 }
 
+QString ClientCore::networkType() const {
+  const std::shared_ptr<NetworkInterface> first =
+      networkInterfaces_ ? networkInterfaces_->firstActiveInterface() : nullptr;
+  if (first && first->medium == InterfaceMedium::wired) return QStringLiteral("ethernet");
+  if (first && first->medium == InterfaceMedium::wireless) return QStringLiteral("wifi");
+  return QStringLiteral("unknown");
+}
+
 QVariantMap ClientCore::commonEventProperties(App* app) {
   QVariantMap properties;
+  properties.insert(QStringLiteral("screen_name"), QStringLiteral("unknown"));
   properties.insert(QStringLiteral("app_id"), static_cast<uint32_t>(app->id().value()));
   properties.insert(QStringLiteral("app_name"), app->name());
   properties.insert(QStringLiteral("app_gender"), app->category());
-  // No interface model tells the interface in use yet.
-  properties.insert(QStringLiteral("network_type"), QStringLiteral("unknown"));
+  properties.insert(QStringLiteral("network_type"), networkType());
   properties.insert(QStringLiteral("is_first_connection"), firstConnection_);
   properties.insert(QStringLiteral("overlay_enabled"), app->enable_overlay());
   properties.insert(

@@ -9,6 +9,7 @@
 
 #include "client/app/client_core.h"
 #include "client/app/memory_usage.h"
+#include "client/common/hidden_literals.h"
 #include "client/diagnostics/diagnostics.h"
 #include "client/http/ws_network_access_manager.h"
 #include "client/log/log.h"
@@ -17,8 +18,10 @@
 
 namespace {
 
-// The statistics resource of the web API.
-const QString kStatsPath = QStringLiteral("/v2/stats/me");
+// The statistics resource of the web API, stored hidden.
+QString stats_path() {
+  return QString::fromLatin1(VQ_HIDDEN_LITERAL("/v2/stats/me", 0x57d36cc499a16693ULL));
+}
 
 }  // namespace
 
@@ -51,7 +54,7 @@ void ClientCore::requestStats() {
       request.setRawHeader(it.key().toUtf8(), it.value().toString().toUtf8());
     }
   }
-  manager->get(request, kStatsPath);
+  manager->get(request, stats_path());
 }
 
 namespace {

@@ -107,7 +107,7 @@ void check_packet_divert_devices(const CommandLineInterface& options,
   }
 }
 
-CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
+CommandLineInterface::CommandLineInterface(int argc, const char* const* argv, bool may_end_process)
     : options_("Allowed options") {
   try {
     // clang-format off
@@ -285,6 +285,7 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
                              error.what());
   }
 
+  if (!may_end_process) return;
   if (has_command_line_option(opt::version)) {
     std::cout << "Velquor v" << velquor_program_version << ' ' << velquor_build_type << std::endl;
     std::cout << "Build date: " << __DATE__ << ' ' << __TIME__ << std::endl;

@@ -16,8 +16,10 @@
 // table, and either ends the process.
 class CommandLineInterface {
  public:
-  // Throws std::runtime_error "Failed to parse command-line arguments: <reason>".
-  CommandLineInterface(int argc, const char* const* argv);
+  // Throws std::runtime_error "Failed to parse command-line arguments: <reason>". Without
+  // `may_end_process` (the command line's fuzz target) "--version" and "--help" are only
+  // recorded, as every option is.
+  CommandLineInterface(int argc, const char* const* argv, bool may_end_process = true);
   CommandLineInterface(const CommandLineInterface&) = delete;
   CommandLineInterface& operator=(const CommandLineInterface&) = delete;
 

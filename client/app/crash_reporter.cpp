@@ -74,7 +74,7 @@ bool start_crash_handler(const QDir& data_folder, DiskStorage* storage, CrashRep
   return client.wait_for_handler_start(setup.wait_ms);
 }
 
-void log_crash_handler_setup_failure(const QString& handler_path) {
+void log_crash_handler_setup_failure(const QString& handler_path, bool shipped) {
   const std::filesystem::path handler(handler_path.toStdString());
   std::error_code ec;
   const bool exists = std::filesystem::exists(handler, ec);
@@ -82,11 +82,12 @@ void log_crash_handler_setup_failure(const QString& handler_path) {
     throw std::filesystem::filesystem_error("exists", handler, ec);
   }
   if (!log_exists()) return;
-  if (!exists) {
-    // No handler is built for this system: a missing one is the expected case, not a fault.
-    log_info("Could not set up crash handler: Missing " +
-             std::filesystem::absolute(handler).string());
-  } else {
+  if (exists) {
     log_error("Could not set up crash handler");
+  } else if (shipped) {
+    log_error("Could not set up crash handler: Missing " +
+              std::filesystem::absolute(handler).string());
+  } else {
+    log_info("Crash reports are not available on this system: no crash handler is built for it");
   }
 }

@@ -14,6 +14,9 @@ class DiskStorage;
 // The crash handler program's file name.
 inline constexpr char crash_handler_file_name[] = "handler.exe";
 
+// No crash handler is built for this system: crash reporting is not available here.
+inline constexpr bool crash_handler_shipped = false;
+
 // The handler beside the running program's executable. It is never taken from the working
 // directory, where anyone who can drop a file would choose what this program starts.
 QString crash_handler_path();
@@ -37,7 +40,10 @@ std::map<std::string, std::string> crash_annotations(DiskStorage* storage,
 bool start_crash_handler(const QDir& data_folder, DiskStorage* storage, CrashReporterClient& client,
                          const CrashReporterSetup& setup);
 
-// Logs why set-up failed: "Could not set up crash handler: Missing <path>" when the handler is
-// not there, else "Could not set up crash handler". Throws std::filesystem::filesystem_error
+// Logs why set-up failed, in one line: at Error "Could not set up crash handler: Missing <path>"
+// when a handler is built for this system (`shipped`) and is not there, or "Could not set up
+// crash handler" when one is there; at Info that crash reporting is not available on this system
+// when none is built for it and none is there. Throws std::filesystem::filesystem_error
 // ("exists") when the file cannot even be checked.
-void log_crash_handler_setup_failure(const QString& handler_path = crash_handler_path());
+void log_crash_handler_setup_failure(const QString& handler_path = crash_handler_path(),
+                                     bool shipped = crash_handler_shipped);

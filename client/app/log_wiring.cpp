@@ -64,11 +64,14 @@ bool add_log_writers(const CommandLineInterface& options, VelquorApp& app, const
   if (has_command_line_option(command_line_option::logging)) {
     if (!log) log = Log::instance();
     log->add_file_writer("client.log", 0);
-    if (has_command_line_option(command_line_option::log_to_console)) {
-      log->add_writer(std::make_shared<ConsoleLog>());
-    }
+    if (logs_to_console()) log->add_writer(std::make_shared<ConsoleLog>());
   }
   return true;
+}
+
+bool logs_to_console() {
+  return has_command_line_option(command_line_option::logging) &&
+         has_command_line_option(command_line_option::log_to_console);
 }
 
 void log_startup_lines(const RunFacts& facts) {

@@ -22,5 +22,8 @@ struct RunFacts {
 bool add_log_writers(const CommandLineInterface& options, VelquorApp& app, const RunFacts& facts,
                      SystemManagement& management);
 
+// Whether the command line attaches the console writer: "log-to-console" with "logging".
+bool logs_to_console();
+
 // The first lines of a log: when, what and how the program was started.
 void log_startup_lines(const RunFacts& facts);

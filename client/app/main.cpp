@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   // here, the engine's libraries stay out of the start. The windows' picture atlas is sized here
   // too.
   prepare_window_drawing();
+  set_program_environment();
   // Web pages reach the loopback host and, for the captcha widget, its provider: nothing else.
   WebRequestFilter::setRemoteHosts(RecaptchaFlow::providerHosts());
   startup_trace("web pages set up");

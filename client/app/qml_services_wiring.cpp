@@ -1,7 +1,5 @@
 #include "client/app/qml_services_wiring.h"
 
-#include <QCoreApplication>
-
 #include "client/app/boost_environment.h"
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
@@ -54,9 +52,7 @@ SysMonController::Environment system_monitor_environment(ClientContext& context,
   monitor.counters_disabled = [hive = platform.config_hive.get()] {
     return hive && are_performance_counters_disabled(*hive);
   };
-  monitor.token = [] { return TokenState{true, 0, std::nullopt, std::nullopt}; };
-  monitor.executable_path = QCoreApplication::applicationFilePath();
-  monitor.environment_variable = [](const char* name) { return qEnvironmentVariable(name); };
+  // This system has no access tokens: no uiAccess right, runasadmin layer or secure location.
   return monitor;
 }
 

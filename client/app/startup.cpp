@@ -101,17 +101,15 @@ int run_velquor(int argc, char** argv) {
       QString::fromStdString(platform.instance_lock->server_path(kInstanceServerName));
   if (!platform.instance_lock->acquire(kInstanceMutexName)) {
     qDebug("Allowed only one running instance of the application");
-    QString reason;
     switch (hand_over_activation(*platform.instance_lock, kInstanceMutexName, serverPath,
-                                 kActivationPatience, &reason)) {
-      case ActivationHandOver::shown:
-        return 0;
+                                 kActivationPatience, nullptr)) {
       case ActivationHandOver::lock_won:
         break;  // the running instance ended meanwhile: this one starts instead
+      case ActivationHandOver::shown:
       case ActivationHandOver::failed:
-        throw std::runtime_error(
-            "Velquor is already running, but it did not answer the request to show its window (" +
-            reason.toStdString() + ")");
+        // A running instance that does not answer is not this start's failure: it ends as
+        // quietly as after a hand-over, and the running one stays the only instance.
+        return 0;
     }
   }
   // A lock that could not be set up tells nothing about another instance: two would run over
@@ -210,6 +208,10 @@ int run_velquor(int argc, char** argv) {
 
   const QStringList storageProblems = open_program_storage(context, dataFolder);
   app.init(context.storage());
+  // The settings that the start writes (a first start's tables among them) reach the disk in one
+  // commit, at the window's first frame; a start that never gets there commits them when the
+  // storage closes.
+  app.afterFirstFrame([storage = context.storage()] { storage->end_write_group(); });
   startup_trace("storage opened, core made");
 
   // The general settings' and the traffic-shaper page's views of this run; they outlive the QML
@@ -227,10 +229,8 @@ int run_velquor(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("velquor"));
   QApplication::setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
   install_qt_message_handler();
-  hide_qt_debug_output();
+  hide_qt_debug_output(logs_to_console());
   if (log_exists()) log_info("libvelquor version: " + app.libvelquorVersion());
-  qputenv("QML_DISABLE_DISK_CACHE", "0");
-  qputenv("QT_QUICK_FLICKABLE_WHEEL_DECELERATION", "5000");
 
   // Verify mode: check a rule file, show the report and end without a user interface, with
   // status 1 when the file has any error. The report goes to the standard output as well, so

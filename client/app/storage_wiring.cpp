@@ -9,7 +9,7 @@
 
 QStringList open_program_storage(ClientContext& context, const QDir& data_folder) {
   QString storageError;
-  const bool storageOpen = context.open_storage(data_folder, storageError);
+  const bool storageOpen = context.open_storage(data_folder, storageError, true);
   // Files that open but cannot keep what is saved into them would fail quietly later.
   QStringList storageProblems;
   if (storageOpen) {

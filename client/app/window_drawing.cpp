@@ -13,3 +13,8 @@ void prepare_window_drawing() {
     if (!qEnvironmentVariableIsSet(side)) qputenv(side, "512");
   }
 }
+
+void set_program_environment() {
+  qputenv("QML_DISABLE_DISK_CACHE", "0");
+  qputenv("QT_QUICK_FLICKABLE_WHEEL_DECELERATION", "5000");
+}

@@ -13,3 +13,12 @@
 //   its own.
 //   A value the user set in QSG_ATLAS_WIDTH or QSG_ATLAS_HEIGHT is kept.
 void prepare_window_drawing();
+
+// The rest of the program's environment, written first thing in main() as well: the QML engine
+// keeps the compiled files of QML in its disk cache (QML_DISABLE_DISK_CACHE = "0"), and a turn of
+// the wheel flicks a list with a deceleration of 5000 px/s²
+// (QT_QUICK_FLICKABLE_WHEEL_DECELERATION). Every change of the environment happens before any
+// thread starts: setenv may replace the environment's array and free the old one while another
+// thread walks it (the graphics driver's loader reads variables hundreds of times while the shared
+// OpenGL context is made).
+void set_program_environment();

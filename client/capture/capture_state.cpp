@@ -102,8 +102,8 @@ void CaptureState::add_app_file_name(App* app, const std::string& name) {
         apps_by_exe_pattern.push_back(
             {WildcardPattern(name), std::make_shared<std::vector<App*>>()});
       } catch (const std::exception& error) {
-        log_error_format(make_log_format("[WinpkFilterThread] error: %1%") % error.what());
-        show_error(QStringLiteral("[WinpkFilterThread] error: %1").arg(error.what()));
+        log_error_format(make_log_format("[Proxy] error: %1%") % error.what());
+        show_error(QStringLiteral("[Proxy] error: %1").arg(error.what()));
         return;
       }
       found = std::prev(apps_by_exe_pattern.end());

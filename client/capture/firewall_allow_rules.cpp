@@ -19,7 +19,6 @@ QStringList firewall_allow_rule_texts(const QString& rule_name, const QString& p
 
 void add_firewall_allow_rules(FirewallRules& firewall, const QString& rule_name,
                               const QString& program_path) {
-  const QStringList texts = firewall_allow_rule_texts(rule_name, program_path);
-  for (const QString& text : texts) log_info("Adding firewall rule: " + text.toStdString());
-  firewall.add_rules(texts);
+  // The system's firewall says what it does with them.
+  firewall.add_rules(firewall_allow_rule_texts(rule_name, program_path));
 }

@@ -37,6 +37,9 @@ class WinpkFilterThread : public QObject,
   Q_OBJECT
 
  public:
+  // The capture object in the log, whichever redirection path it drives.
+  static constexpr char countable_name[] = "Capture";
+
   // Which rule kind decides a flow.
   using Verdict = CaptureState::Verdict;
   using enum CaptureState::Verdict;

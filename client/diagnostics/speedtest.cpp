@@ -13,6 +13,7 @@
 #include <numbers>
 #include <optional>
 
+#include "client/common/hidden_literals.h"
 #include "client/diagnostics/speedtest_worker.h"
 #include "client/http/custom_http_request.h"
 #include "client/log/log.h"
@@ -63,11 +64,17 @@ QString one_decimal(double value) { return QString::number(value, 'f', 1); }
 
 Speedtest::Endpoints Speedtest::defaultEndpoints() {
   Endpoints e;
-  e.configUrl = QStringLiteral("https://speed.velquor.net/speedtest/config.xml");
-  e.serverListUrls[0] = QStringLiteral("https://speed.velquor.net/speedtest/servers.xml");
-  e.serverListUrls[1] = QStringLiteral("https://speed.velquor.net/speedtest/servers-static.xml");
-  e.latencyTemplate = QStringLiteral("http://%1/speedtest/latency.txt");
-  e.downloadTemplate = QStringLiteral("http://%1/speedtest/random%2x%3.jpg");
+  // The service's addresses are stored hidden.
+  e.configUrl = QString::fromLatin1(
+      VQ_HIDDEN_LITERAL("https://speed.velquor.net/speedtest/config.xml", 0x0da71cccd963a6a2ULL));
+  e.serverListUrls[0] = QString::fromLatin1(
+      VQ_HIDDEN_LITERAL("https://speed.velquor.net/speedtest/servers.xml", 0x88f525f619d794b6ULL));
+  e.serverListUrls[1] = QString::fromLatin1(VQ_HIDDEN_LITERAL(
+      "https://speed.velquor.net/speedtest/servers-static.xml", 0xe6ec64e1b8202d04ULL));
+  e.latencyTemplate = QString::fromLatin1(
+      VQ_HIDDEN_LITERAL("http://%1/speedtest/latency.txt", 0xc517bca2794fbcecULL));
+  e.downloadTemplate = QString::fromLatin1(
+      VQ_HIDDEN_LITERAL("http://%1/speedtest/random%2x%3.jpg", 0x9fa7dd5bddd1113fULL));
   e.userAgentTemplate =
       QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) VelquorSpeed/%1.%2");
   e.excludedHostPrefix = QStringLiteral("unlisted.");

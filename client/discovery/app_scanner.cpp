@@ -10,6 +10,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "client/common/hidden_literals.h"
 #include "client/discovery/epic_games_scanner.h"
 #include "client/discovery/generic_scanner.h"
 #include "client/discovery/steam_scanner.h"
@@ -18,13 +19,22 @@
 
 namespace scanner_helper {
 
-const QByteArray& builtin_games_mapping() {
-  // The traces of the catalogue's games; a JSON array as parse_games_mapping reads it.
-  static const QByteArray mapping = QByteArrayLiteral(R"([
+namespace {
+
+// The traces of the catalogue's games; a JSON array as parse_games_mapping reads it. Stored
+// hidden, copied before main and revealed once for the process.
+HiddenDataBlock games_mapping_block(hide_literal(R"([
   {"app_id": 5000, "steam_id": "480", "epic_path": "DemoArena/Binaries/DemoArena.exe",
    "other_paths": ["Demo Arena/DemoArena.exe", "DemoArena/DemoArena.exe"]},
   {"app_id": 5001, "other_paths": ["Rule Arena/RuleArena.exe"]}
-])");
+])",
+                                                 0x452b65d417342d26ULL),
+                                    0x452b65d417342d26ULL);
+
+}  // namespace
+
+const QByteArray& builtin_games_mapping() {
+  static const QByteArray mapping = QByteArray::fromStdString(games_mapping_block.text());
   return mapping;
 }
 

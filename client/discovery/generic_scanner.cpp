@@ -131,8 +131,14 @@ void GenericScanner::scan_telemetry_keys(Map& found) const {
 void GenericScanner::scan() {
   Map uninstall;
   Map telemetry;
-  run_trace("uninstaller", [&] { scan_uninstall_keys(uninstall); });
-  run_trace("telemetry", [&] { scan_telemetry_keys(telemetry); });
+  if (hive_.present()) {
+    run_trace("uninstaller", [&] { scan_uninstall_keys(uninstall); });
+    run_trace("telemetry", [&] { scan_telemetry_keys(telemetry); });
+  } else if (log_exists()) {
+    log_info(
+        "[GenericScanner] This system keeps no registry of installed programs: no uninstaller or "
+        "telemetry keys to scan");
+  }
   apps.reserve(apps.size() + uninstall.size() + telemetry.size());
   for (auto& entry : uninstall) apps.insert(std::move(entry));
   for (auto& entry : telemetry) apps.insert(std::move(entry));

@@ -25,25 +25,25 @@ struct ClearOnExit {
 void flush_windows_dns_cache(DnsCache* cache, const DiagnosticsSend& diagnostics) {
   try {
     if (!cache) {
-      log_warning("No function found to flush Windows DNS Cache");
+      log_warning("This system has no DNS cache the program can flush");
       return;
     }
     const DnsCache::FlushResult result = cache->flush();
     switch (result.outcome) {
       case DnsCache::Outcome::not_available:
-        log_warning("No function found to flush Windows DNS Cache");
+        log_warning("This system has no DNS cache the program can flush");
         return;
       case DnsCache::Outcome::cleared:
-        log_debug("Windows DNS Cache cleared");
+        log_debug("The system's DNS cache cleared");
         if (diagnostics) diagnostics("dns_cache_clear", "");
         return;
       case DnsCache::Outcome::failed:
-        log_error("Cannot flush Windows DNS Cache (error " + std::to_string(result.error) + ")" +
-                  (result.detail.empty() ? std::string() : ": " + result.detail));
+        log_error("Cannot flush the system's DNS cache (error " + std::to_string(result.error) +
+                  ")" + (result.detail.empty() ? std::string() : ": " + result.detail));
         return;
     }
   } catch (const std::exception& error) {
-    log_error(std::string("Cannot flush Windows DNS Cache") + error.what());
+    log_error(std::string("Cannot flush the system's DNS cache: ") + error.what());
   }
 }
 

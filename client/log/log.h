@@ -91,8 +91,9 @@ void install_qt_message_handler();
 // Debug lines of Qt's categories and of the QML console (console.log, console.debug, qDebug) are
 // for whoever asks for them with QT_LOGGING_RULES, which overrides this: a user's terminal shows
 // warnings, information and what the program itself prints. The program's log is not affected
-// (it takes no Qt debug line).
-void hide_qt_debug_output();
+// (it takes no Qt debug line). With the console writer attached (`console_log`), Qt's default
+// category keeps its debug lines: the writer hands the log's Debug lines to Qt through it.
+void hide_qt_debug_output(bool console_log);
 
 // Tests only: drops the process-wide log so that each case starts without one.
 void reset_log_for_testing();

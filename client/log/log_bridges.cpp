@@ -61,7 +61,10 @@ void install_qt_message_handler() {
   if (previous != qt_message_to_log) previous_qt_handler() = previous;
 }
 
-void hide_qt_debug_output() { QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false")); }
+void hide_qt_debug_output(bool console_log) {
+  QLoggingCategory::setFilterRules(console_log ? QStringLiteral("*.debug=false\ndefault.debug=true")
+                                               : QStringLiteral("*.debug=false"));
+}
 
 void install_library_log_handlers() {
   velquor_log_set_debug_handler(library_log_debug_handler);

@@ -91,17 +91,26 @@ void SysMonController::makeUnavailable() {
 }
 
 void SysMonController::construct() {
-  if (log_exists()) {
-    log_runasadmin_flag(env_.hive, env_.executable_path);
-    log_secure_location(env_.executable_path, env_.environment_variable);
-  }
-  const bool ui_access = query_ui_access(env_.token);
-  if (ui_access != fseSupported_) {
-    fseSupported_ = ui_access;
-    emit fseSupportedChanged(fseSupported_);
-  }
-  if (!fseSupported_) {
-    log_warning("[SystemMonitor] uiAccess not granted, overlay won't work in FSE mode");
+  if (!env_.token) {
+    // A system without access tokens has none of what they grant, nor their rules.
+    if (log_exists()) {
+      log_info(
+          "[SystemMonitor] This system has no uiAccess right, runasadmin compatibility layer or "
+          "secure location for it: none is checked");
+    }
+  } else {
+    if (log_exists()) {
+      log_runasadmin_flag(env_.hive, env_.executable_path);
+      log_secure_location(env_.executable_path, env_.environment_variable);
+    }
+    const bool ui_access = query_ui_access(env_.token);
+    if (ui_access != fseSupported_) {
+      fseSupported_ = ui_access;
+      emit fseSupportedChanged(fseSupported_);
+    }
+    if (!fseSupported_) {
+      log_warning("[SystemMonitor] uiAccess not granted, overlay won't work in FSE mode");
+    }
   }
   if (env_.counters_disabled && env_.counters_disabled()) {
     log_warning("[SystemMonitor] Not available, because performance counters are disabled");

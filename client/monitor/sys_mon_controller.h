@@ -97,6 +97,9 @@ class SysMonController : public QObject {
     // The manager of the telemetry service, which is started when installed and stopped; none
     // where the service runs inside the program.
     ServiceManager* services = nullptr;
+    // The process's access token; none where the system has no access tokens (this one): the
+    // monitor then says once that there is no uiAccess right, runasadmin layer or secure
+    // location to check, and checks none of them.
     std::function<TokenState()> token;
     // The program's executable (empty when unknown) and the environment's variables.
     QString executable_path;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/platform/network_tables.h"
 #include "libvelquor/network_map/ids.h"
 
 class ConnectivityProbe;
@@ -66,6 +67,8 @@ struct NetworkInterface {
   QString name;
   // The adapter's device name.
   QString device;
+  // What carries its traffic, as the system tells it.
+  InterfaceMedium medium = InterfaceMedium::unknown;
   // The key under which the multi-internet choice is stored.
   QString macAddress;
   QString publicIPv4;

@@ -321,12 +321,14 @@ void NetworkInterfacesModel::discoverInterfaces(bool rebuildAll) {
       record->name = system.humanReadableName;
       record->setMiEnabled(enabled);
       record->device = tables_ ? tables_->deviceName(system.name) : QString();
+      record->medium = system.medium;
       fillAddresses(record, system, random, routes, report);
       interfaces_.push_back(record);
       changed = true;
       continue;
     }
     const std::shared_ptr<NetworkInterface> record = known->second;
+    record->medium = system.medium;
     if (system.humanReadableName != record->name) {
       record->name = system.humanReadableName;
       changed = true;

@@ -15,6 +15,9 @@ struct SystemAddress {
   bool temporary = false;
 };
 
+// What carries an interface's traffic, as the system tells it.
+enum class InterfaceMedium { unknown, wired, wireless, mobile, virtual_link, loopback };
+
 // One network interface as the system lists it.
 struct SystemInterface {
   int index = 0;
@@ -29,6 +32,7 @@ struct SystemInterface {
   bool loopback = false;
   // The system's interface flags as a number, for the log.
   unsigned flags = 0;
+  InterfaceMedium medium = InterfaceMedium::unknown;
   std::vector<SystemAddress> addresses;
 };
 

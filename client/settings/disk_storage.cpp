@@ -7,6 +7,7 @@
 #include <exception>
 #include <mutex>
 
+#include "client/log/log.h"
 #include "client/platform/secret_store.h"
 
 DiskStorage::DiskStorage(QObject* parent) : QObject(parent) {}
@@ -15,6 +16,7 @@ DiskStorage::~DiskStorage() {
   if (connection_name_.isEmpty()) return;
   {
     auto handle = database.lock();
+    commit_write_group(*handle);
     handle->close();
     *handle = QSqlDatabase();
   }
@@ -59,13 +61,16 @@ bool DiskStorage::open(const QDir& data_folder, QString& error,
       for (const QString& table : catalogue_tables()) {
         if (!tables->contains(table)) missing_tables_ << table;
       }
+      if (write_groups_ > 0 && !group_transaction_) group_transaction_ = handle->transaction();
     }
 
     // A file whose settings tables are not this program's keeps everything as it is: its
     // settings are bound but nothing is created in it (the storage check reports it). Otherwise
-    // the missing tables are created in one transaction, so that a first start commits once.
+    // the missing tables are created in one transaction (the write group's, when one is open),
+    // so that a first start commits once.
     const bool create = foreign_tables_.isEmpty() && !missing_tables_.isEmpty();
-    if (create) database.lock()->transaction();
+    const bool own_transaction = create && !group_transaction_;
+    if (own_transaction) database.lock()->transaction();
     try {
       for (SettingBase* setting : catalogue_.rows()) {
         // Secret settings (the login tokens) never reach the database in clear.
@@ -74,10 +79,14 @@ bool DiskStorage::open(const QDir& data_folder, QString& error,
                                  create);
       }
     } catch (...) {
-      if (create) database.lock()->rollback();
+      if (create) {
+        // Nothing of this storage was written before its tables.
+        database.lock()->rollback();
+        group_transaction_ = false;
+      }
       throw;
     }
-    if (create) {
+    if (own_transaction) {
       auto handle = database.lock();
       if (!handle->commit()) {
         error = QStringLiteral("Cannot open `") + path + QStringLiteral("`: ") +
@@ -91,6 +100,29 @@ bool DiskStorage::open(const QDir& data_folder, QString& error,
     return false;
   }
   return true;
+}
+
+void DiskStorage::begin_write_group() {
+  auto handle = database.lock();
+  if (write_groups_++ == 0 && handle->isOpen()) group_transaction_ = handle->transaction();
+}
+
+bool DiskStorage::end_write_group() {
+  auto handle = database.lock();
+  if (write_groups_ == 0 || --write_groups_ > 0) return true;
+  return commit_write_group(*handle);
+}
+
+bool DiskStorage::commit_write_group(QSqlDatabase& handle) {
+  if (!group_transaction_) return true;
+  group_transaction_ = false;
+  if (handle.commit()) return true;
+  if (log_exists()) {
+    log_error("Cannot save the grouped settings writes: " +
+              handle.lastError().text().toStdString());
+  }
+  handle.rollback();
+  return false;
 }
 
 QStringList DiskStorage::catalogue_tables() const {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "client/common/guarded.h"
+#include "client/common/hidden_literals.h"
 #include "client/settings/setting.h"
 
 class SecretStore;
@@ -208,7 +209,8 @@ class DiskStorage : public QObject {
     Setting<QString> favorite{catalogue, "community_servers__text", "favorite"};
   };
   // Single sign-on: the loopback port of the providers' redirect, the providers' addresses and
-  // client identifiers, and the Google client secret (configuration, never built in; sealed).
+  // client identifiers (their built-in defaults stored hidden), and the Google client secret
+  // (configuration, never built in; sealed).
   struct Sso {
     SettingsCatalogue& catalogue;
     Setting<int> callback_port{catalogue, "state__integer", "sso_callback_port", 17860};
@@ -216,14 +218,20 @@ class DiskStorage : public QObject {
     Setting<int> timeout_seconds{catalogue, "state__integer", "sso_timeout_seconds", 300};
     Setting<QString> google_authorization_url{
         catalogue, "state__text", "sso_google_authorization_url",
-        QStringLiteral("https://accounts.google.com/o/oauth2/v2/auth")};
-    Setting<QString> google_token_url{catalogue, "state__text", "sso_google_token_url",
-                                      QStringLiteral("https://oauth2.googleapis.com/token")};
-    Setting<QString> google_client_id{catalogue, "state__text", "sso_google_client_id",
-                                      QStringLiteral("velquor-desktop.apps.googleusercontent.com")};
+        QString::fromLatin1(VQ_HIDDEN_LITERAL("https://accounts.google.com/o/oauth2/v2/auth",
+                                              0x1a5345e40104e1d0ULL))};
+    Setting<QString> google_token_url{
+        catalogue, "state__text", "sso_google_token_url",
+        QString::fromLatin1(
+            VQ_HIDDEN_LITERAL("https://oauth2.googleapis.com/token", 0x35a31e2b1256c38fULL))};
+    Setting<QString> google_client_id{
+        catalogue, "state__text", "sso_google_client_id",
+        QString::fromLatin1(VQ_HIDDEN_LITERAL("velquor-desktop.apps.googleusercontent.com",
+                                              0x09e156082f6d6034ULL))};
     Setting<QString> google_client_id_alternate{
         catalogue, "state__text", "sso_google_client_id_alternate",
-        QStringLiteral("velquor-desktop-staging.apps.googleusercontent.com")};
+        QString::fromLatin1(VQ_HIDDEN_LITERAL("velquor-desktop-staging.apps.googleusercontent.com",
+                                              0x7237670196502db8ULL))};
     Setting<QString> google_client_secret{catalogue, "state__text", "sso_google_client_secret",
                                           std::nullopt, Secrecy::secret};
     Setting<QString> google_client_secret_alternate{catalogue, "state__text",
@@ -231,19 +239,26 @@ class DiskStorage : public QObject {
                                                     std::nullopt, Secrecy::secret};
     Setting<QString> discord_authorization_url{
         catalogue, "state__text", "sso_discord_authorization_url",
-        QStringLiteral("https://discord.com/oauth2/authorize")};
-    Setting<QString> discord_token_url{catalogue, "state__text", "sso_discord_token_url",
-                                       QStringLiteral("https://discord.com/api/oauth2/token")};
-    Setting<QString> discord_client_id{catalogue, "state__text", "sso_discord_client_id",
-                                       QStringLiteral("1180000000000000001")};
-    Setting<QString> discord_client_id_alternate{catalogue, "state__text",
-                                                 "sso_discord_client_id_alternate",
-                                                 QStringLiteral("1180000000000000002")};
+        QString::fromLatin1(
+            VQ_HIDDEN_LITERAL("https://discord.com/oauth2/authorize", 0xf758174ff7b82954ULL))};
+    Setting<QString> discord_token_url{
+        catalogue, "state__text", "sso_discord_token_url",
+        QString::fromLatin1(
+            VQ_HIDDEN_LITERAL("https://discord.com/api/oauth2/token", 0xb3e6ab8478660461ULL))};
+    Setting<QString> discord_client_id{
+        catalogue, "state__text", "sso_discord_client_id",
+        QString::fromLatin1(VQ_HIDDEN_LITERAL("1180000000000000001", 0xb098fc091ae18777ULL))};
+    Setting<QString> discord_client_id_alternate{
+        catalogue, "state__text", "sso_discord_client_id_alternate",
+        QString::fromLatin1(VQ_HIDDEN_LITERAL("1180000000000000002", 0xf2deb1f9d0e8fe56ULL))};
     // The portal where a single-sign-on account is linked (live and staging service).
     Setting<QString> portal_url{catalogue, "state__text", "sso_portal_url",
-                                QStringLiteral("https://portal.velquor.invalid")};
-    Setting<QString> portal_url_staging{catalogue, "state__text", "sso_portal_url_staging",
-                                        QStringLiteral("https://portal-staging.velquor.invalid")};
+                                QString::fromLatin1(VQ_HIDDEN_LITERAL(
+                                    "https://portal.velquor.invalid", 0xc275ce52e23f8095ULL))};
+    Setting<QString> portal_url_staging{
+        catalogue, "state__text", "sso_portal_url_staging",
+        QString::fromLatin1(
+            VQ_HIDDEN_LITERAL("https://portal-staging.velquor.invalid", 0x4be4b33acc44bf3bULL))};
   };
 
   explicit DiskStorage(QObject* parent = nullptr);
@@ -254,6 +269,15 @@ class DiskStorage : public QObject {
   // The login secrets are sealed with `secrets` (the platform's secret store); without one the
   // storage does not open, since they must never be stored in clear.
   bool open(const QDir& data_folder, QString& error, std::shared_ptr<SecretStore> secrets);
+
+  // From begin_write_group() to the matching end_write_group(), whatever is written to the
+  // database, on any thread, reaches the disk in one commit: a first start creates its tables and
+  // writes its first settings at the cost of one. A group begun before open() takes in the
+  // tables open() creates. Groups nest; the outermost end commits, and so does the destructor
+  // of a storage whose group is still open.
+  void begin_write_group();
+  // False when the commit failed (logged); the group's writes are then lost.
+  bool end_write_group();
 
   // Every setting in declaration order (declared before the groups, which add to it).
   const SettingsCatalogue& catalogue() const { return catalogue_; }
@@ -293,6 +317,11 @@ class DiskStorage : public QObject {
   QStringList catalogue_tables() const;
   static std::optional<QStringList> table_names(QSqlDatabase& handle, QString& error);
   QStringList foreign_settings_tables(QSqlDatabase& handle, const QStringList& tables) const;
+
+  // Under the database's lock.
+  bool commit_write_group(QSqlDatabase& handle);
+  int write_groups_ = 0;
+  bool group_transaction_ = false;
 
   QString connection_name_;
   QStringList foreign_tables_;

@@ -135,10 +135,10 @@ class WmiRepair {
 
   void run() {
     for (int step = 1;; ++step) {
-      log_debug_line(QStringLiteral("Check WMI..."));
+      log_debug_line(QStringLiteral("Check the system's management service..."));
       QString reason;
       if (wmi_is_available(s_.management, &reason)) {
-        log_debug_line(QStringLiteral("WMI is accessable"));
+        log_debug_line(QStringLiteral("The system's management service answers"));
         diagnostics_send_text("wmi_status", "available");
         return;
       }

@@ -52,7 +52,7 @@ bool AdlGpuOptimization::initialize() {
   std::string reason;
   adl_ = libraries_ ? libraries_->load_adl(&reason) : nullptr;
   if (!adl_) {
-    adl_warning("Driver library not found. Non-AMD GPU or missing driver.");
+    adl_warning("Driver library not loaded: " + reason);
     return false;
   }
   for (const auto function : {Adl::kMainControlCreate, Adl::kMainControlDestroy,

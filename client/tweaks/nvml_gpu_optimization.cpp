@@ -47,7 +47,7 @@ bool NvmlGpuOptimization::initialize() {
   std::string reason;
   nvml_ = libraries_ ? libraries_->load_nvml(&reason) : nullptr;
   if (!nvml_) {
-    nvml_warning("Driver library not found (nvml.dll). Non-NVIDIA GPU or missing driver.");
+    nvml_warning("Driver library not loaded: " + reason);
     return false;
   }
   if (!nvml_->has(Nvml::kInit) || !nvml_->has(Nvml::kShutdown) ||

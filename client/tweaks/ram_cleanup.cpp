@@ -97,7 +97,9 @@ bool RamCleanup::optimizeProcessesWorkingSet(const std::unordered_set<std::strin
     }
     std::wstring path;
     if (const uint32_t code = process->image_path(&path)) {
-      log_debug_format(make_log_format("[RamCleanup] GetModuleFileNameEx failed (%1%)") % code);
+      log_debug_format(
+          make_log_format("[RamCleanup] The process's executable path cannot be read (%1%)") %
+          code);
       failed(code);
       continue;
     }

@@ -31,6 +31,28 @@
 
 namespace {
 
+// What sysfs tells of the interface; unknown where it has no entry (another namespace's sysfs).
+InterfaceMedium read_interface_medium(const QString& name) {
+  if (name.isEmpty() || name.contains(QLatin1Char('/'))) return InterfaceMedium::unknown;
+  const QString base = QStringLiteral("/sys/class/net/") + name;
+  QFile type(base + QStringLiteral("/type"));
+  if (!type.open(QIODevice::ReadOnly)) return InterfaceMedium::unknown;
+  bool number = false;
+  const int hardware_type = type.readAll().trimmed().toInt(&number);
+  if (!number) return InterfaceMedium::unknown;
+  QString device_type;
+  QFile uevent(base + QStringLiteral("/uevent"));
+  if (uevent.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& line : uevent.readAll().split('\n')) {
+      if (line.startsWith("DEVTYPE=")) device_type = QString::fromLocal8Bit(line.mid(8));
+    }
+  }
+  const bool wireless = QFileInfo::exists(base + QStringLiteral("/wireless")) ||
+                        QFileInfo::exists(base + QStringLiteral("/phy80211"));
+  return interface_medium(hardware_type, device_type, wireless,
+                          QFileInfo::exists(base + QStringLiteral("/device")));
+}
+
 int open_netlink(unsigned groups) {
   const int fd = socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
   if (fd < 0) return -1;
@@ -311,6 +333,7 @@ std::vector<SystemInterface> RtnetlinkNetworkTables::interfaces() const {
       [&](const nlmsghdr* message) {
         SystemInterface entry;
         if (!rtnetlink::read_link(message, entry)) return;
+        entry.medium = read_interface_medium(entry.name);
         position[entry.index] = list.size();
         list.push_back(std::move(entry));
       },
@@ -356,6 +379,22 @@ bool RtnetlinkNetworkTables::interfaceMetrics(QHash<int, int>& out, QString& err
     }
   }
   return true;
+}
+
+InterfaceMedium interface_medium(int hardware_type, const QString& device_type, bool wireless,
+                                 bool device) {
+  // linux/if_arp.h: ARPHRD_ETHER, ARPHRD_RAWIP (the modems' raw IP links), ARPHRD_LOOPBACK.
+  constexpr int kEther = 1;
+  constexpr int kRawIp = 519;
+  constexpr int kLoopback = 772;
+  if (hardware_type == kLoopback) return InterfaceMedium::loopback;
+  if (device_type == QLatin1String("wwan") || hardware_type == kRawIp) {
+    return InterfaceMedium::mobile;
+  }
+  if (wireless || device_type == QLatin1String("wlan")) return InterfaceMedium::wireless;
+  if (!device) return InterfaceMedium::virtual_link;
+  if (hardware_type == kEther) return InterfaceMedium::wired;
+  return InterfaceMedium::unknown;
 }
 
 QString RtnetlinkNetworkTables::deviceName(const QString& interfaceName) const {

@@ -10,6 +10,13 @@
 
 #include "client/platform/network_tables.h"
 
+// An interface's medium from what the kernel tells of it in sysfs: its hardware type (the
+// ARPHRD_* number of "type"), the device type of its "uevent" ("wlan", "wwan", ...), whether it
+// has wireless extensions ("wireless" or "phy80211") and whether a device lies under it
+// ("device"; a virtual interface has none).
+InterfaceMedium interface_medium(int hardware_type, const QString& device_type, bool wireless,
+                                 bool device);
+
 // The network tables of this system from rtnetlink: links, addresses and routes by dump
 // requests, change events from the link, address and route groups; device names from sysfs; the
 // per-interface internet report from NetworkManager over D-Bus where it runs. The sockets are

@@ -4,9 +4,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +22,11 @@
 #include "client/dns/dns_override.h"
 #include "client/dns/domain_name_server.h"
 #include "client/host/client_base.h"
+#include "client/icons/icon_cache.h"
+#include "client/netenv/network_interface.h"
+#include "client/netenv/network_interfaces_model.h"
 #include "client/platform/sim/sim_dns_cache.h"
+#include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_process_memory.h"
 #include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_system_restart.h"
@@ -144,6 +150,9 @@ TEST_F(ClientCoreEventsTest, ConnectionsReportsAndProcessCounts) {
   EXPECT_EQ(properties.value(QStringLiteral("app_id")).toUInt(), 5001u);
   EXPECT_EQ(properties.value(QStringLiteral("app_name")).toString(), QStringLiteral("Rule Arena"));
   EXPECT_TRUE(properties.value(QStringLiteral("is_first_connection")).toBool());
+  EXPECT_EQ(properties.value(QStringLiteral("screen_name")).toString(), QStringLiteral("unknown"));
+  EXPECT_EQ(properties.value(QStringLiteral("network_type")).toString(), QStringLiteral("unknown"))
+      << "no interface is active";
   EXPECT_FALSE(c.isFirstConnection()) << "the first start event marks the account's first use";
 
   ASSERT_TRUE(settle([&] { return count_sent(false, reported) == 1; }));
@@ -175,6 +184,71 @@ TEST_F(ClientCoreEventsTest, ConnectionsReportsAndProcessCounts) {
       LogLevel::Warning,
       "[Connections] Closed connection " + std::to_string(shortLivedId) + " not found"));
   EXPECT_EQ(lastOfProcess.count(), 1);
+}
+
+// The usage events tell what carries the traffic of the first interface that reaches the
+// internet, as the system tells it: "ethernet", "wifi", or "unknown" for any other medium.
+TEST_F(ClientCoreEventsTest, UsageEventsTellTheMediumOfTheInterfaceInUse) {
+  auto& tables = static_cast<SimNetworkTables&>(*platform.network_tables);
+  SystemInterface uplink;
+  uplink.index = 2;
+  uplink.name = uplink.humanReadableName = QStringLiteral("wlan0");
+  uplink.hardwareAddress = QStringLiteral("AA:00:00:00:00:02");
+  uplink.up = uplink.running = true;
+  uplink.medium = InterfaceMedium::wireless;
+  SystemAddress address;
+  address.ip = QHostAddress(QStringLiteral("198.51.100.2"));
+  address.prefixLength = 24;
+  uplink.addresses.push_back(address);
+  SystemRoute internet;
+  internet.interfaceIndex = 2;
+  internet.destination = QHostAddress(QStringLiteral("0.0.0.0"));
+  tables.setInterfaces({uplink});
+  tables.setRoutes({internet});
+  tables.setInternetReport({{2, {true, false}}});
+  run_proxy();
+  ClientCore& c = *core;
+  ASSERT_TRUE(settle([&] { return c.networkInterfaces()->firstActiveInterface() != nullptr; }));
+
+  App* app = c.appsRegistry()->find_app(libvelquor::AppID(kRuleApp));
+  QSignalSpy usage(&c, &ClientCore::usageEvent);
+  auto connection = make_connection(c, app, 4242, 3600000);
+  ASSERT_TRUE(connection);
+  on_io_thread(
+      [server = local_server, connection] { server->notify_connection_created(connection); });
+  ASSERT_TRUE(settle([&] { return usage.count() == 1; }));
+  EXPECT_EQ(usage.at(0).at(1).toMap().value(QStringLiteral("network_type")).toString(),
+            QStringLiteral("wifi"));
+
+  // The uplink replaced by one of another medium, as the system tells it.
+  const std::vector<std::pair<InterfaceMedium, const char*>> media = {
+      {InterfaceMedium::wired, "ethernet"},
+      {InterfaceMedium::mobile, "unknown"},
+      {InterfaceMedium::virtual_link, "unknown"},
+      {InterfaceMedium::unknown, "unknown"},
+      {InterfaceMedium::wireless, "wifi"}};
+  for (const auto& [medium, type] : media) {
+    ++uplink.index;
+    uplink.hardwareAddress =
+        QStringLiteral("AA:00:00:00:00:%1").arg(uplink.index, 2, 10, QChar('0'));
+    uplink.medium = medium;
+    internet.interfaceIndex = uplink.index;
+    tables.setInterfaces({uplink});
+    tables.setRoutes({internet});
+    tables.setInternetReport({{uplink.index, {true, false}}});
+    c.networkInterfaces()->rediscoverIfMonitoring();
+    ASSERT_TRUE(settle([&] {
+      const auto first = c.networkInterfaces()->firstActiveInterface();
+      return first && first->index == uplink.index;
+    })) << type;
+    EXPECT_EQ(c.networkType(), QLatin1String(type));
+  }
+  // No interface that reaches the internet.
+  tables.setInternetReport({});
+  tables.setRoutes({});
+  c.networkInterfaces()->rediscoverIfMonitoring();
+  ASSERT_TRUE(settle([&] { return c.networkInterfaces()->firstActiveInterface() == nullptr; }));
+  EXPECT_EQ(c.networkType(), QStringLiteral("unknown"));
 }
 
 TEST_F(ClientCoreEventsTest, RejectionsAndHighRoundTrips) {
@@ -401,6 +475,58 @@ TEST_F(ClientCoreTest, MultiInternetNeedsTheFlowFilter) {
   storage.packet_redirection.method2.set_value(QStringLiteral("winpkf"));
   EXPECT_FALSE(c.setMultiInternetEnabled(true));
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Cannot enable multi-internet without WFP"));
+}
+
+// With multi-internet on, a login's start goes through the interfaces' discovery, and says so.
+TEST_F(ClientCoreTest, MultiInternetStartsGoThroughTheInterfaceDiscovery) {
+  probes().flow_filter_installed = true;
+  storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.setMultiInternetEnabled(true));
+  QSignalSpy statuses(&c, &ClientCore::statusChanged);
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  std::vector<AppStatus> seen;
+  for (const QList<QVariant>& change : statuses) seen.push_back(change.at(0).value<AppStatus>());
+  const auto at = [&](AppStatus status) { return std::find(seen.begin(), seen.end(), status); };
+  ASSERT_NE(at(AppStatus::discover_network_interfaces), seen.end());
+  EXPECT_LT(at(AppStatus::loading_apps), at(AppStatus::discover_network_interfaces));
+  EXPECT_LT(at(AppStatus::discover_network_interfaces), at(AppStatus::network_map));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Info,
+                                   "Waiting for multi-internet interfaces discovery to finish..."));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "App status: discover_network_interfaces"));
+}
+
+// A closing program cancels the icon downloads still running and waits for them to end before it
+// quits; a plain logout does not wait.
+TEST_F(ClientCoreTest, AClosingLogoutCancelsTheIconDownloadsAndWaitsForThem) {
+  // A server that takes the connection and never answers: the download stays in flight.
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+  clear_dialogs();
+  const std::shared_ptr<IconCache> icons = c.iconCache();
+  ASSERT_TRUE(icons);
+  icons->download(libvelquor::AppID(kPlainApp), QStringLiteral("hash"),
+                  QStringLiteral("http://127.0.0.1:%1/icon.png").arg(silent.serverPort()));
+  ASSERT_EQ(icons->running_count(), 1);
+  ASSERT_TRUE(settle([&] { return silent.hasPendingConnections(); }));
+
+  c.requestClose(true, false);
+  ASSERT_TRUE(settle([&] { return quits == 1; }));
+  EXPECT_EQ(icons->running_count(), 0);
+  // In this order, from the close on.
+  const auto lines = log.writer->snapshot();
+  auto at = lines.begin();
+  for (const char* text :
+       {"Canceling cache active downloads...", "Icon cache completed...", "Logout"}) {
+    at = std::find(at, lines.end(), std::make_pair(LogLevel::Debug, std::string(text)));
+    ASSERT_NE(at, lines.end()) << text;
+  }
 }
 
 TEST_F(ClientCoreTest, RebootCheckStartsTheMarkerByItsFullPath) {

@@ -57,15 +57,24 @@ TEST_F(CrashReporterTest, HandlerIsLookedUpBesideTheExecutable) {
   QDir::setCurrent(before);
 }
 
-TEST_F(CrashReporterTest, MissingHandlerFailsAndIsToldWithItsPathAsNoError) {
+// A missing handler is one line: at Error where a handler is built for the system (it should be
+// there), at Info that crash reports are not available where none is built (this system).
+TEST_F(CrashReporterTest, AMissingHandlerIsOneLineAtTheLevelOfWhatItMeans) {
   CrashReporterSetup setup;
   setup.handler_path = data.filePath("handler.exe");
   EXPECT_FALSE(start_crash_handler(data, nullptr, *client, setup));
   EXPECT_TRUE(data.exists("crashpad"));
+  const std::string missing =
+      "Could not set up crash handler: Missing " + setup.handler_path.toStdString();
+  const std::string absent =
+      "Crash reports are not available on this system: no crash handler is built for it";
+  EXPECT_FALSE(crash_handler_shipped);
   log_crash_handler_setup_failure(setup.handler_path);
-  EXPECT_TRUE(log->contains(LogLevel::Info, "Could not set up crash handler: Missing " +
-                                                setup.handler_path.toStdString()));
-  EXPECT_EQ(log->countContaining(LogLevel::Error, ""), 0u);
+  EXPECT_EQ(log->lines, (std::vector<std::pair<LogLevel, std::string>>{{LogLevel::Info, absent}}));
+  log->lines.clear();
+  log_crash_handler_setup_failure(setup.handler_path, true);
+  EXPECT_EQ(log->lines,
+            (std::vector<std::pair<LogLevel, std::string>>{{LogLevel::Error, missing}}));
 }
 
 TEST_F(CrashReporterTest, HandlerThatIsNotAProgramFails) {

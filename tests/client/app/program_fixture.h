@@ -145,6 +145,27 @@ class ProgramRunner {
   QString lockPath() const {
     return home.path() + "/runtime/velquor-_40a0c09c-965f-4cc1-9c33-27055e8d75c4_.lock";
   }
+  // The program's environment changes and disk flushes as tests/client/app/program_probe.cpp
+  // writes them down, for the processes started after this call.
+  QString probeReport() const { return home.path() + "/probe-report.txt"; }
+  void preloadProbe() {
+    env.insert("LD_PRELOAD", QStringLiteral(VQ_PROGRAM_PROBE));
+    env.insert("VQ_PROBE_REPORT", probeReport());
+    // A sanitizer build's runtime is then no longer the first library the program loads.
+    QString asan = env.value("ASAN_OPTIONS");
+    env.insert("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+  }
+  // The report's lines that begin with `kind` and a blank.
+  QStringList probeLines(const QString& kind) const {
+    QFile file(probeReport());
+    QStringList lines;
+    if (!file.open(QIODevice::ReadOnly)) return lines;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+      if (line.startsWith(kind + ' ')) lines << line;
+    }
+    return lines;
+  }
+
   bool serverIsListening(const char* layer = "system") const {
     return accepts_connections(serverPath(layer));
   }

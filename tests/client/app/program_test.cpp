@@ -15,9 +15,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -110,23 +113,21 @@ TEST_F(AppProgram, StaleServerSocketIsReplaced) {
   EXPECT_EQ(second.state(), QProcess::Running);
 }
 
-// A running instance that does not answer (here: a lock held without a server) is reported,
-// in a message box too when one can be shown; the later instance does not start.
-TEST_F(AppProgram, FailedHandOverEndsWithAClearMessage) {
+// A running instance that does not answer (here: a lock held without a server) leaves the later
+// start to end as after a hand-over: status 0, no message and no message box, nothing started.
+TEST_F(AppProgram, AnUnansweredHandOverEndsQuietly) {
   HeldInstanceLock lock(lockPath());
   ASSERT_TRUE(lock.held());
   env.insert("VELQUOR_AUTO_CLOSE_MESSAGE_BOXES", "1");
-  start(second, {});
+  start(second, {"--logging"});
   ASSERT_TRUE(second.waitForFinished(30000));
-  EXPECT_NE(second.exitCode(), 0);
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
   const QString error = QString::fromUtf8(second.readAllStandardError());
-  EXPECT_TRUE(
-      error.contains("Velquor: Velquor is already running, but it did not answer the "
-                     "request to show its window"))
-      << error.toStdString();
-  EXPECT_TRUE(error.contains("Velquor: message box: Velquor is already running"))
+  EXPECT_EQ(error.trimmed(), "Allowed only one running instance of the application")
       << error.toStdString();
   EXPECT_FALSE(QFile::exists(dataFolder() + "/storage.db")) << "nothing of a start happened";
+  EXPECT_FALSE(QFile::exists(logPath()));
 }
 
 // A running instance that ends while a later one waits for its answer leaves the start to it.
@@ -369,6 +370,130 @@ TEST_F(AppProgram, ASimulatedAndASystemInstanceNeverShareASettingsFolder) {
     EXPECT_EQ(first.state(), QProcess::Running);
     first.terminate();
     ASSERT_TRUE(first.waitForFinished(20000));
+  }
+}
+
+// setenv may replace the environment's array and free the old one while another thread walks
+// it (the graphics driver's loader, while the shared OpenGL context is made), so the program
+// writes its environment while it is the only thread.
+TEST_F(AppProgram, TheEnvironmentIsWrittenBeforeAnyThreadStarts) {
+  preloadProbe();
+  start(first, {"--logging", "--platform-layer=sim", "--ws", "127.0.0.1:9"});
+  ASSERT_TRUE(wait_for_file_text(logPath(), "RHI backend: ").contains("RHI backend: "))
+      << "the user interface is up";
+  stop(first);
+  const QStringList changes = probeLines("environment");
+  for (const char* name : {"QML_DISABLE_DISK_CACHE", "QT_QUICK_FLICKABLE_WHEEL_DECELERATION"}) {
+    EXPECT_EQ(changes.filter(QStringLiteral(" %1 ").arg(name)).size(), 1)
+        << name << " is set once: " << changes.join('\n').toStdString();
+  }
+  for (const QString& change : changes) {
+    EXPECT_TRUE(change.endsWith(" threads=1")) << change.toStdString();
+  }
+}
+
+// A first start creates its settings tables and writes its first settings in one commit of the
+// settings file: with the two locks and the key file, 7 flushes to the disk (15 when each write
+// committed on its own). What it wrote is on the disk when it has ended.
+TEST_F(AppProgram, AFirstStartFlushesItsSettingsOnce) {
+  preloadProbe();
+  start(first, {"--logging", "--platform-layer=sim", "--ws", "127.0.0.1:9"});
+  ASSERT_TRUE(wait_for_file_text(logPath(), "Enabling autostart (first run)")
+                  .contains("Enabling autostart (first run)"))
+      << "the first start's settings are written";
+  stop(first);
+  EXPECT_EQ(first.exitCode(), 0);
+  const QStringList syncs = probeLines("sync");
+  EXPECT_LE(syncs.size(), 10) << syncs.join('\n').toStdString();
+  // Each commit ends with the file's own flush.
+  EXPECT_EQ(std::count_if(syncs.begin(), syncs.end(),
+                          [](const QString& sync) { return sync.endsWith("/storage.db"); }),
+            1)
+      << syncs.join('\n').toStdString();
+  {
+    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "first-start");
+    database.setDatabaseName(dataFolder() + "/storage.db");
+    ASSERT_TRUE(database.open());
+    QSqlQuery query(database);
+    ASSERT_TRUE(query.exec("SELECT name FROM general__integer"));
+    QStringList names;
+    while (query.next()) names << query.value(0).toString();
+    EXPECT_TRUE(names.contains("autostart_default_applied")) << names.join(',').toStdString();
+  }
+  QSqlDatabase::removeDatabase("first-start");
+}
+
+// The console shows the log's lines of every level, the routing library's Debug lines among
+// them; Qt's own debug lines stay off it.
+TEST_F(AppProgram, TheConsoleShowsTheLogsDebugLines) {
+  start(first, {"--logging", "--log-to-console", "--platform-layer=sim", "--ws", "127.0.0.1:9"});
+  const QString log = wait_for_file_text(logPath(), "[Debug] [libvelquor] ");
+  ASSERT_TRUE(log.contains("[Debug] [libvelquor] ")) << log.toStdString();
+  ASSERT_TRUE(log.contains("[Debug] [GeneralSettings] Enabling autostart (first run)"));
+  stop(first);
+  const QString console = QString::fromUtf8(first.readAllStandardError());
+  const QString library = log.mid(log.indexOf("[Debug] [libvelquor] ") + 8).section('\n', 0, 0);
+  for (const QString& line :
+       {library, QStringLiteral("[GeneralSettings] Enabling autostart (first run)"),
+        QStringLiteral("Started: ")}) {
+    EXPECT_TRUE(console.contains(line)) << line.toStdString() << "\n" << console.toStdString();
+  }
+}
+
+// What the start would check on Windows and this system does not have (a crash handler, the
+// access-token rights of the system monitor) is said once, as information, not warned about.
+TEST_F(AppProgram, WhatThisSystemLacksIsSaidOnceAsInformation) {
+  start(first, {"--logging", "--ws", "127.0.0.1:9"});
+  const QString log = wait_for_file_text(logPath(), "RHI backend: ");
+  ASSERT_TRUE(log.contains("RHI backend: ")) << "the user interface is up";
+  for (const char* line :
+       {"[Info ] Crash reports are not available on this system: no crash handler is built for it",
+        "[Info ] [SystemMonitor] This system has no uiAccess right, runasadmin compatibility layer "
+        "or secure location for it: none is checked"}) {
+    EXPECT_EQ(log.count(line), 1) << line << "\n" << log.toStdString();
+  }
+  for (const char* fault : {"Could not set up crash handler", "uiAccess not granted",
+                            "NOT in a secure location", "token state", "RUNASADMIN"}) {
+    EXPECT_FALSE(log.contains(fault)) << fault;
+  }
+  // Nor does the log speak of Windows' facilities as if this system had them.
+  for (const char* windows : {"WMI", "nvml.dll", "handler.exe", ".exe"}) {
+    EXPECT_FALSE(log.contains(windows)) << windows << "\n" << log.toStdString();
+  }
+}
+
+// The built-in texts that are stored hidden appear in the program's file neither as plain bytes
+// nor as the UTF-16 of a Qt string literal: the games-mapping document, the default service,
+// portal and captcha settings, the statistics path, the speed test's addresses, the sign-on
+// defaults, the two-factor and password-change requests and the expired-session log lines.
+TEST(ProgramFile, HoldsNoTextThatIsStoredHidden) {
+  QFile program(QStringLiteral(VQ_VELQUOR_BINARY));
+  ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+  const QByteArray bytes = program.readAll();
+  for (const char* text : {"DemoArena/Binaries/DemoArena.exe",
+                           "https://ws.velquor.invalid",
+                           "https://portal.velquor.invalid",
+                           "/portal-api/",
+                           "staging.velquor.invalid",
+                           "velquor-recaptcha-site-key",
+                           "velquor-recaptcha-staging-key",
+                           "/v2/stats/me",
+                           "speed.velquor.net",
+                           "/speedtest/latency.txt",
+                           "/v2/auth/two-factor/verify",
+                           "/v2/auth/two-factor/resend",
+                           "challenge_expired",
+                           "oauth2.googleapis.com",
+                           "accounts.google.com/o/oauth2",
+                           "apps.googleusercontent.com",
+                           "discord.com/oauth2",
+                           "/google/link/init/",
+                           "The service ended this session",
+                           "Cannot schedule the logout"}) {
+    const QString plain = QString::fromLatin1(text);
+    const QByteArray wide(reinterpret_cast<const char*>(plain.utf16()), plain.size() * 2);
+    EXPECT_FALSE(bytes.contains(plain.toLatin1())) << text;
+    EXPECT_FALSE(bytes.contains(wide)) << text << " (UTF-16)";
   }
 }
 

@@ -217,7 +217,7 @@ TEST(Classification, ANameWithTwoAsterisksIsLeftOutWithAnErrorPerApp) {
   EXPECT_TRUE(harness.capture->find_apps_for_process("game.exe", apps));
   EXPECT_FALSE(harness.capture->find_apps_for_process("axbxc", apps));
   EXPECT_EQ(harness.dialogs.size(), 2u);
-  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "[WinpkFilterThread] error: "), 2u);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "[Proxy] error: "), 2u);
 }
 
 TEST(Classification, WithoutARegistryNothingIsFound) {

@@ -18,10 +18,8 @@ TEST(FirewallAllowRules, InboundThenOutboundWithTheFirewallsFormOfThePath) {
                      "files\\velquor\\velquor.exe\" dir=out action=allow enable=yes"),
   };
   EXPECT_EQ(firewall.added(), expected);
-  EXPECT_TRUE(
-      log.writer->contains(LogLevel::Info, "Adding firewall rule: " + expected[0].toStdString()));
-  EXPECT_TRUE(
-      log.writer->contains(LogLevel::Info, "Adding firewall rule: " + expected[1].toStdString()));
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "advfirewall"), 0u)
+      << "the Windows tool's command is the firewall's to tell";
 }
 
 }  // namespace

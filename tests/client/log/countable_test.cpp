@@ -7,6 +7,10 @@ namespace {
 
 class Counted : public Countable<Counted> {};
 class Other : public Countable<Other, unsigned> {};
+class Named : public Countable<Named> {
+ public:
+  static constexpr char countable_name[] = "Capture";
+};
 
 TEST(Countable, NumbersInstancesPerTypeAndLogsTheLiveCount) {
   ScopedCapturedLog log;
@@ -31,6 +35,13 @@ TEST(Countable, NumbersInstancesPerTypeAndLogsTheLiveCount) {
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug,
                                    "Destructed (anonymous namespace)::Counted #2 (total: 1)"));
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Destructed " + first_name + " (total: 0)"));
+}
+
+TEST(Countable, ATypeWithANameOfItsOwnIsLoggedByIt) {
+  ScopedCapturedLog log;
+  { Named named; }
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Constructed Capture #1 (total: 1)"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Destructed Capture #1 (total: 0)"));
 }
 
 TEST(Countable, WithoutALogNothingIsNamedOrWritten) {

@@ -1,4 +1,5 @@
 #include <QTemporaryDir>
+#include <tuple>
 #include <typeinfo>
 
 #include <gtest/gtest.h>
@@ -193,6 +194,43 @@ TEST(MakePlatform, SimSideIsInProcess) {
   EXPECT_TRUE(is<SimSoftwareUpdates>(p.software_updates));
 }
 
+// What carries an interface's traffic, from what sysfs tells of it: its hardware type, the
+// device type of its uevent, its wireless extensions and whether a device lies under it.
+TEST(InterfaceMediumTest, IsTakenFromWhatTheKernelTells) {
+  constexpr int kEther = 1;
+  constexpr int kNone = 65534;
+  constexpr int kRawIp = 519;
+  constexpr int kLoopback = 772;
+  constexpr int kPpp = 512;
+  struct Case {
+    const char* what;
+    int type;
+    const char* device_type;
+    bool wireless;
+    bool device;
+    InterfaceMedium medium;
+  };
+  const std::vector<Case> cases = {
+      {"an Ethernet card", kEther, "", false, true, InterfaceMedium::wired},
+      {"a Wi-Fi card (wireless extensions)", kEther, "", true, true, InterfaceMedium::wireless},
+      {"a Wi-Fi card (device type)", kEther, "wlan", false, true, InterfaceMedium::wireless},
+      {"a modem's raw IP link", kRawIp, "", false, true, InterfaceMedium::mobile},
+      {"a modem's Ethernet-like link", kEther, "wwan", false, true, InterfaceMedium::mobile},
+      {"a modem's link without a hardware type", kNone, "wwan", false, true,
+       InterfaceMedium::mobile},
+      {"a bridge", kEther, "bridge", false, false, InterfaceMedium::virtual_link},
+      {"a veth pair's end", kEther, "", false, false, InterfaceMedium::virtual_link},
+      {"a tunnel", kNone, "", false, false, InterfaceMedium::virtual_link},
+      {"the loopback", kLoopback, "", false, false, InterfaceMedium::loopback},
+      {"a point-to-point link of a device", kPpp, "", false, true, InterfaceMedium::unknown},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(interface_medium(c.type, QString::fromLatin1(c.device_type), c.wireless, c.device),
+              c.medium)
+        << c.what;
+  }
+}
+
 // The program on the simulated platform sees this machine's network as its monitoring does:
 // the interfaces, routes and metrics of the system's own tables, with internet over the
 // interfaces that hold a default route; a change is recorded, never applied. Without the option
@@ -207,13 +245,18 @@ TEST(MakePlatform, SimSideTakesTheMachinesNetworkWhenAsked) {
   ASSERT_NE(tables, nullptr);
   const RtnetlinkNetworkTables system;
   const auto names = [](const std::vector<SystemInterface>& list) {
-    std::vector<std::pair<int, QString>> out;
-    for (const SystemInterface& entry : list) out.emplace_back(entry.index, entry.name);
+    std::vector<std::tuple<int, QString, InterfaceMedium>> out;
+    for (const SystemInterface& entry : list)
+      out.emplace_back(entry.index, entry.name, entry.medium);
     return out;
   };
   const std::vector<SystemInterface> machine = system.interfaces();
   ASSERT_FALSE(machine.empty()) << "the machine lists its loopback at least";
   EXPECT_EQ(names(tables->interfaces()), names(machine));
+  for (const SystemInterface& entry : machine) {
+    if (entry.loopback)
+      EXPECT_EQ(entry.medium, InterfaceMedium::loopback) << entry.name.toStdString();
+  }
 
   std::vector<SystemRoute> routes;
   QString error;

@@ -430,20 +430,23 @@ TEST_F(SettingsTest, CorruptDatabaseFailsToOpenAndIsLeftAsItWas) {
   EXPECT_EQ(file.readAll(), garbage);
 }
 
+// The header's file change counter (offset 24, big-endian): the transactions that changed the
+// file. -1 without a file, 0 for one that no transaction has written yet.
+int file_change_counter(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray header = file.read(28);
+  if (header.size() < 28) return 0;
+  return (static_cast<uchar>(header[24]) << 24) | (static_cast<uchar>(header[25]) << 16) |
+         (static_cast<uchar>(header[26]) << 8) | static_cast<uchar>(header[27]);
+}
+
 TEST_F(SettingsTest, AFirstStartCreatesEveryTableInOneTransaction) {
-  // The header's file change counter (offset 24, big-endian) counts the transactions that
-  // changed the file: a first start makes one, a later start none.
+  // A first start makes one transaction, a later start none.
   storage.reset();
   QTemporaryDir fresh;
   const QString path = QDir(fresh.path()).filePath("storage.db");
-  const auto change_counter = [&] {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray header = file.read(28);
-    if (header.size() < 28) return -1;
-    return (static_cast<uchar>(header[24]) << 24) | (static_cast<uchar>(header[25]) << 16) |
-           (static_cast<uchar>(header[26]) << 8) | static_cast<uchar>(header[27]);
-  };
+  const auto change_counter = [&] { return file_change_counter(path); };
   for (int start = 0; start < 2; ++start) {
     DiskStorage opened;
     QString error;
@@ -453,6 +456,45 @@ TEST_F(SettingsTest, AFirstStartCreatesEveryTableInOneTransaction) {
     EXPECT_TRUE(opened.general.window_size.is_attached());
     EXPECT_EQ(change_counter(), 1) << "start " << start;
   }
+}
+
+// The writes of a group, the tables of a first start among them when it was begun before the
+// storage opened, reach the file in one transaction when the outermost group ends; later writes
+// commit each on their own again.
+TEST_F(SettingsTest, AWriteGroupCommitsItsWritesOnceAtItsEnd) {
+  storage.reset();
+  QTemporaryDir fresh;
+  const QString path = QDir(fresh.path()).filePath("storage.db");
+  const auto change_counter = [&] { return file_change_counter(path); };
+  const auto secrets = std::make_shared<KeyFileSecretStore>(fresh.path());
+  auto owned = std::make_unique<DiskStorage>();
+  DiskStorage& grouped = *owned;
+  grouped.begin_write_group();
+  QString error;
+  ASSERT_TRUE(grouped.open(QDir(fresh.path()), error, secrets)) << error.toStdString();
+  grouped.begin_write_group();
+  EXPECT_TRUE(grouped.general.window_size.set_value(1));
+  EXPECT_TRUE(grouped.general.autostart_default_applied.set_value(true));
+  EXPECT_TRUE(grouped.end_write_group());
+  EXPECT_EQ(change_counter(), 0) << "an inner group's end commits nothing";
+  EXPECT_EQ(grouped.general.window_size.value(), 1) << "the storage reads its own writes";
+  EXPECT_TRUE(grouped.end_write_group());
+  EXPECT_EQ(change_counter(), 1);
+  EXPECT_TRUE(grouped.general.window_size.set_value(0));
+  EXPECT_EQ(change_counter(), 2);
+  EXPECT_TRUE(grouped.end_write_group()) << "an end without a group changes nothing";
+  EXPECT_EQ(change_counter(), 2);
+
+  // A group still open when the storage closes is saved.
+  grouped.begin_write_group();
+  EXPECT_TRUE(grouped.general.window_size.set_value(1));
+  EXPECT_EQ(change_counter(), 2);
+  owned.reset();
+  EXPECT_EQ(change_counter(), 3);
+  DiskStorage reopened;
+  ASSERT_TRUE(reopened.open(QDir(fresh.path()), error, secrets)) << error.toStdString();
+  EXPECT_EQ(reopened.general.window_size.value(), 1);
+  EXPECT_TRUE(reopened.general.autostart_default_applied.value());
 }
 
 TEST(SettingsFileTest, LinksAndOtherFilesAreRefusedAndTheFileIsMadePrivate) {

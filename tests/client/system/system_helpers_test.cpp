@@ -115,8 +115,8 @@ class WmiRepairTest : public ::testing::Test {
 TEST_F(WmiRepairTest, AHealthySystemIsCheckedOnce) {
   auto s = services();
   wmi_check_and_repair(s);
-  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Check WMI..."));
-  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "WMI is accessable"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Check the system's management service..."));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "The system's management service answers"));
   EXPECT_TRUE(management.questions.isEmpty());
   EXPECT_TRUE(commands.calls().empty());
 }
@@ -151,7 +151,7 @@ TEST_F(WmiRepairTest, RecoveryAfterTheSalvageEndsBeforeTheRebuild) {
                        "C:\\Windows\\system32\\net.exe start winmgmt",
                    }));
   EXPECT_TRUE(management.removed.isEmpty());
-  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "WMI is accessable"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "The system's management service answers"));
 }
 
 TEST_F(WmiRepairTest, EveryStepIsTriedAndTheLastPassGivesUp) {

@@ -339,16 +339,22 @@ TEST_F(AdlGpuOptimizationTest, InitializationFailuresReleaseTheLibrary) {
   };
   const Case cases[] = {
       {[](SimAdlDriver& d) { d.present = false; }, LogLevel::Warning,
-       "Driver library not found. Non-AMD GPU or missing driver."},
+       "Driver library not loaded: library not found"},
       {[](SimAdlDriver& d) { d.missing = {Adl::kOverdriveCaps}; }, LogLevel::Error,
        "Failed to resolve critical ADL API function pointers."},
-      {[](SimAdlDriver& d) { d.codes = {{Adl::kMainControlCreate, -1}}; }, LogLevel::Error,
-       "Initialization failed."},
+      {[](SimAdlDriver& d) {
+         d.codes = {{Adl::kMainControlCreate, -1}};
+       },
+       LogLevel::Error, "Initialization failed."},
       {[](SimAdlDriver& d) { d.adapters.clear(); }, LogLevel::Error, "No adapters found."},
-      {[](SimAdlDriver& d) { d.codes = {{Adl::kNumberOfAdapters, -1}}; }, LogLevel::Error,
-       "No adapters found."},
-      {[](SimAdlDriver& d) { d.codes = {{Adl::kAdapterInfo, -1}}; }, LogLevel::Error,
-       "Failed to enumerate adapters."},
+      {[](SimAdlDriver& d) {
+         d.codes = {{Adl::kNumberOfAdapters, -1}};
+       },
+       LogLevel::Error, "No adapters found."},
+      {[](SimAdlDriver& d) {
+         d.codes = {{Adl::kAdapterInfo, -1}};
+       },
+       LogLevel::Error, "Failed to enumerate adapters."},
       {[](SimAdlDriver& d) { d.adapters.front().version = 6; }, LogLevel::Warning,
        "No AMD GPU with a supported Overdrive API found."},
       {[](SimAdlDriver& d) { d.adapters.front().supported = 0; }, LogLevel::Warning,

@@ -231,8 +231,7 @@ TEST_F(NvmlGpuOptimizationTest, InitializationFailuresReleaseTheLibrary) {
   card().present = false;
   EXPECT_FALSE(profile.initialize());
   EXPECT_TRUE(log.writer->contains(
-      LogLevel::Warning,
-      "[NvmlGpuOptimization] Driver library not found (nvml.dll). Non-NVIDIA GPU or missing driver."));
+      LogLevel::Warning, "[NvmlGpuOptimization] Driver library not loaded: library not found"));
   EXPECT_FALSE(profile.apply());
   EXPECT_FALSE(profile.reset());
 

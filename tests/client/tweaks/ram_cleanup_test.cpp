@@ -104,7 +104,7 @@ TEST_F(RamCleanupTest, AProcessThatFailsIsSkippedAndNamedInItsNarrowForm) {
   };
   const Case cases[] = {
       {LogLevel::Warning, "[RamCleanup] Optimizing process Aocked.exe (20) failed: 5"},
-      {LogLevel::Debug, "[RamCleanup] GetModuleFileNameEx failed (299)"},
+      {LogLevel::Debug, "[RamCleanup] The process's executable path cannot be read (299)"},
       {LogLevel::Warning, "[RamCleanup] Optimizing process nopath.exe (21) failed: 299"},
       {LogLevel::Warning, "[RamCleanup] Optimizing process stuck.exe (22) failed: 1450"},
       {LogLevel::Debug, "[RamCleanup] 3 optimized, 3 whitelisted, 0 exceptions"},
@@ -125,7 +125,7 @@ TEST_F(RamCleanupTest, AProcessWhoseMemoryIsNotTheUsersIsNeitherOpenedNorLogged)
   EXPECT_TRUE(cleanup.optimizeProcessesWorkingSet({}, &no_abort));
   EXPECT_EQ(memory.opened, (std::vector<uint32_t>{10, 11, 12}));
   EXPECT_EQ(trims(30) + trims(31), 0);
-  EXPECT_EQ(log.writer->countContaining(LogLevel::Debug, "GetModuleFileNameEx failed"), 0u);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Debug, "executable path cannot be read"), 0u);
   EXPECT_TRUE(debug("3 optimized, 5 whitelisted, 0 exceptions"));
 }
 

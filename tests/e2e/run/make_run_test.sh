@@ -176,16 +176,9 @@ setsid "${as_run_user[@]}" env -u DISPLAY VQ_RUN_DIR="$run_dir" VQ_RUN_PLATFORM=
   TMPDIR="$TMPDIR" "$source_dir/scripts/run-program" "$build_dir" >"$work/out" 2>&1 &
 runner=$!
 
-for _ in $(seq 300); do
-  program_pid=$(pgrep -x Velquor | while read -r p; do
-    grep -qz "^VQ_RUN_DIR=$run_dir$" "/proc/$p/environ" 2>/dev/null && echo "$p"; done | head -n 1)
-  [ -n "$program_pid" ] && break
-  kill -0 "$runner" 2>/dev/null || fail "run-program ended before the program started"
-  sleep 0.1
-done
-[ -n "$program_pid" ] || fail "no program started"
 # shellcheck source=screen_steps.sh
 source "$source_dir/tests/e2e/run/screen_steps.sh"
+wait_for_program "$runner" "run-program"
 shot() { cp -f "$run_dir/screen.png" "$work/shot-$1.png" 2>/dev/null; }
 
 grep -q "how to start and stop\|start another with\|plays on the simulated host" "$work/out" ||
@@ -285,6 +278,9 @@ left=$(pgrep -f "$run_dir|$work" | grep -v "^$$\$")
 [ -z "$(ls -A "$TMPDIR")" ] || fail "temp folders are left: $(ls -A "$TMPDIR")"
 
 if [ "$mode" != road ]; then
+  # The routed run's log tells what this system does, not Windows' tools, libraries and keys.
+  windows=$(grep -E "advfirewall|nvml\.dll|handler\.exe|registry keys|WMI|Windows DNS|GetModuleFileName|WinpkFilterThread" "$run_dir/client.log")
+  [ -z "$windows" ] || fail "the log speaks of Windows: $windows"
   after=$(exit_packets)
   [ "$after" = "$before" ] || fail "$((after - before)) packets would have left the machine:
 $(grep -v "198.51.100.1 9$" "$work/leaks" 2>/dev/null | sort | uniq -c)"

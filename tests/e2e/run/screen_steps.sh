@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A user's hands on `make run`'s window, for the tests of the run. Sourced; needs `input`
 # (velquor-screen-input), `run_dir`, `program_pid` (the Velquor process, whose display the
-# clicks go to) and `fail`.
+# clicks go to; wait_for_program finds it) and `fail`.
 #
 # Places are those of the window as the program first shows it on the run's 1920x1080 Xvfb
 # screen: top left, at its default size.
@@ -12,6 +12,20 @@ hands() {
   env_vars=$(tr '\0' '\n' <"/proc/$program_pid/environ" | grep -E '^(DISPLAY|XAUTHORITY)=')
   # shellcheck disable=SC2086
   env $env_vars "$input" "$@"
+}
+
+# Waits for the run's Velquor process (the one whose environment names `run_dir`) and sets
+# program_pid; fails when the process `runner` (named `what`) ends first, or after 30 s.
+wait_for_program() {
+  local runner=$1 what=$2
+  for _ in $(seq 300); do
+    program_pid=$(pgrep -x Velquor | while read -r p; do
+      grep -qz "^VQ_RUN_DIR=$run_dir$" "/proc/$p/environ" 2>/dev/null && echo "$p"; done | head -n 1)
+    [ -n "$program_pid" ] && return 0
+    kill -0 "$runner" 2>/dev/null || fail "$what ended before the program started"
+    sleep 0.1
+  done
+  fail "no program started"
 }
 
 # Waits until the log has a line matching the pattern; fails with the reason after `seconds`.

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# `make run` typed at a terminal and ended there with Ctrl+C, as a user does: the run of the
+# simulated platform (no demo game) up to its login page, then Ctrl+C at the terminal. make ends
+# with the run's status, 0 (it died of the interrupt, 130, while it was in the terminal's
+# foreground group with the run), the terminal is the user's shell's again at the end, and
+# nothing of the run is left.
+#   make_run_terminal_test.sh <source-dir> <build-dir>
+set -uo pipefail
+source_dir=$1
+build_dir=$2
+command -v python3 >/dev/null || { echo "SKIP: no python3 for the terminal"; exit 77; }
+
+work=$(mktemp -d)
+run_dir="$work/run"
+export TMPDIR="$work/tmp"
+mkdir -p "$run_dir" "$TMPDIR"
+session=""
+finish() {
+  # What a failed case leaves is ended with the terminal's whole session.
+  if [ -n "$session" ]; then pkill -KILL -s "$session" 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap finish EXIT
+fail() {
+  echo "FAIL: $*"
+  echo "--- the terminal showed:"; tail -n 40 "$work/out"
+  echo "--- log (last lines):"; tail -n 40 "$run_dir/client.log" 2>/dev/null
+  exit 1
+}
+
+# A user's shell at the terminal runs make as its foreground job; the build is there, so make only
+# runs the run ("-o" leaves deps and build as they are). After make, the shell changes the
+# terminal's settings, which only the terminal's foreground group may.
+terminal_shell='make -s -C "$0" -o deps -o build run BUILD="$1"; echo "make run ended with status $?"
+stty sane && echo "the terminal is the shell'"'"'s again"'
+setsid python3 "$source_dir/tests/e2e/run/at_terminal.py" "$work/session" \
+  env -u DISPLAY VQ_RUN_DIR="$run_dir" VQ_RUN_PLATFORM=sim VQ_RUN_GAME=0 TMPDIR="$TMPDIR" \
+  bash --norc --noprofile +o history -i -c "$terminal_shell" "$source_dir" "$build_dir" \
+  >"$work/out" 2>&1 &
+terminal=$!
+for _ in $(seq 50); do [ -s "$work/session" ] && break; sleep 0.1; done
+session=$(cat "$work/session" 2>/dev/null)
+[ -n "$session" ] || fail "the terminal did not start"
+
+# shellcheck source=screen_steps.sh
+source "$source_dir/tests/e2e/run/screen_steps.sh"
+wait_for_program "$terminal" "make run"
+wait_log "\[AppUpdater\] No update available" "the program did not reach the login page" 90
+
+# Ctrl+C at the terminal.
+kill -USR1 "$terminal"
+for _ in $(seq 400); do kill -0 "$terminal" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$terminal" 2>/dev/null && fail "make run did not end after Ctrl+C"
+wait "$terminal"
+status=$?
+# A make that died of the interrupt ends the shell's command line before its next command.
+grep -q "make run ended with status 0" "$work/out" ||
+  fail "make run did not end with status 0 (the shell ended with $status)"
+[ "$status" = 0 ] || fail "the terminal's shell ended with status $status"
+grep -q "the terminal is the shell's again" "$work/out" ||
+  fail "the terminal was not the shell's again after the run"
+grep -q "QApplication::exec returned" "$run_dir/client.log" || fail "the program did not close in order"
+# The terminal's session, and what the run started in sessions of their own (they name the
+# run's folders).
+left=$( (ps -o pid= -s "$session"; pgrep -f "$work") 2>/dev/null | grep -v "^ *$$\$")
+[ -z "$left" ] || fail "processes of the run are left: $(ps -o pid,args -p "$(echo "$left" | paste -sd,)")"
+[ -z "$(ls -A "$TMPDIR")" ] || fail "temp folders are left: $(ls -A "$TMPDIR")"
+echo "PASS"
