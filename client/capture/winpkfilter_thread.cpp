@@ -23,21 +23,21 @@ std::uint16_t to_network_order(std::uint16_t port) {
 WinpkFilterThread::WinpkFilterThread(DivertDriver driver,
                                      std::shared_ptr<ProtocolControlBlocks> blocks,
                                      CaptureServices services)
-    : state_(driver, std::move(blocks), std::move(services),
-             CaptureState::Reports{
-                 [this](bool outbound, const ConnectionInfo& flow,
-                        std::shared_ptr<ProxyConnOwner> owner, int payload_size) {
-                   if (outbound) {
-                     emit outbound_packet_intercepted(flow, std::move(owner), payload_size);
-                   } else {
-                     emit inbound_packet_intercepted(flow, std::move(owner), payload_size);
-                   }
-                 },
-                 [this](const QString& text) { emit generic_error_occurred(text); },
-                 [this](ProxyErrorCode code) { emit specific_error_occurred(code); },
-                 [this](const QString& title, const QString& text) {
-                   emit notice_given(title, text);
-                 }}) {}
+    : state_(
+          driver, std::move(blocks), std::move(services),
+          CaptureState::Reports{
+              [this](bool outbound, const ConnectionInfo& flow,
+                     std::shared_ptr<ProxyConnOwner> owner, int payload_size) {
+                if (outbound) {
+                  emit outbound_packet_intercepted(flow, std::move(owner), payload_size);
+                } else {
+                  emit inbound_packet_intercepted(flow, std::move(owner), payload_size);
+                }
+              },
+              [this](const QString& text) { emit generic_error_occurred(text); },
+              [this](ProxyErrorCode code) { emit specific_error_occurred(code); },
+              [this](const QString& title, const QString& text) { emit notice_given(title, text); },
+              [this] { stop(false); }}) {}
 
 WinpkFilterThread::~WinpkFilterThread() {
   // Only a thread that no stop work took over is still here: it is let run, not waited for.
