@@ -163,12 +163,15 @@ void GamePageController::setAppId(int id) {
   }
   log_debug("[GamePage] Performing pre-load network map");
   auto* once = new QObject(app_context_);
-  connect(&network_map_controller_, &NetworkMapController::networkMapCompleted, once, [this, once] {
-    if (once->property("fired").toBool()) return;
-    once->setProperty("fired", true);
-    load_app_routes();
-    once->deleteLater();
-  });
+  connect(&network_map_controller_, &NetworkMapController::networkMapCompleted, once,
+          [this, once, context = app_context_] {
+            if (once->property("fired").toBool()) return;
+            once->setProperty("fired", true);
+            once->deleteLater();
+            // The page may show another game, or none, by now: the context of the game it left
+            // goes only later.
+            if (context == app_context_) load_app_routes();
+          });
   network_map_controller_.schedule_ping_for_app(RoutesOptimizationReason::GameSettingsChanged,
                                                 app_);
 }
@@ -178,7 +181,9 @@ void GamePageController::load_app_routes() {
   rebuild_routes();
   start_periodic_routes_ping_update();
   connect(&network_map_controller_, &NetworkMapController::networkMapCompleted, app_context_,
-          [this] { on_network_map_completed(); });
+          [this, context = app_context_] {
+            if (context == app_context_) on_network_map_completed();
+          });
   refresh_state();
 }
 
@@ -244,8 +249,7 @@ void GamePageController::toggleApp(bool enabled) {
 // --- the route choice
 // -----------------------------------------------------------------------------------
 
-uint64_t GamePageController::schedule_network_map_for_selected_fs(
-    RoutesOptimizationReason reason) {
+uint64_t GamePageController::schedule_network_map_for_selected_fs(RoutesOptimizationReason reason) {
   if (!app_) return 0;
   log_debug("[GamePage] network map for selected FS");
   libvelquor::Continents set{};
