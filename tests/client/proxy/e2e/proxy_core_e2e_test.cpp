@@ -14,13 +14,25 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "client/app/client_context.h"
+#include "client/app/core_routing.h"
 #include "client/platform/sim/sim_flow_divert.h"
+#include "client/routing/game_page_controller.h"
+#include "client/routing/network_map_controller.h"
 #include "tests/client/proxy/e2e/e2e_support.h"
 #include "tests/client/proxy/e2e/game_server.h"
 #include "tests/client/proxy/e2e/program_core.h"
 #include "tests/client/proxy/routing_library_fixture.h"
+#include "tests/support/dns_messages.h"
 
 namespace {
 
@@ -174,6 +186,106 @@ TEST_F(ProxyCoreTest, AGamesConnectionEndsWhenItsPoolGivesUpOnBridgesThatAllRefu
   EXPECT_EQ(program->notifications().front().rfind("Connected rejected | ", 0), 0u)
       << program->notifications().front();
   EXPECT_EQ(peers.tcp_accepted(), 0);
+}
+
+// The core's data set with a "cdn" redirection in the game's rules: the game's connections to
+// the addresses that DNS answers give for its content host go to the address of the rule's
+// target instead (this machine's, here).
+class ProxyCoreCdnTest : public ::testing::Test {
+ protected:
+  static constexpr char kContentHost[] = "cdn.relayarena.test";
+  static constexpr std::uint32_t kResolverPid = 4343;
+
+  void SetUp() override {
+    QFile core(QStringLiteral(VQ_CORE_DATA));
+    ASSERT_TRUE(core.open(QIODevice::ReadOnly));
+    QJsonObject data = QJsonDocument::fromJson(core.readAll()).object();
+    QJsonObject catalogue = data[QStringLiteral("catalogue")].toObject();
+    QJsonArray apps = catalogue[QStringLiteral("sorted_apps")].toArray();
+    for (qsizetype i = 0; i < apps.size(); ++i) {
+      QJsonObject app = apps[i].toObject();
+      if (app[QStringLiteral("id")].toInt() != ProgramCore::kGameId) continue;
+      app[QStringLiteral("proxy_rules")] =
+          app[QStringLiteral("proxy_rules")].toString() +
+          QStringLiteral(" [cdn] redirect %1 to localhost;").arg(QLatin1String(kContentHost));
+      apps[i] = app;
+    }
+    catalogue[QStringLiteral("sorted_apps")] = apps;
+    data[QStringLiteral("catalogue")] = catalogue;
+    QFile written(folder.filePath(QStringLiteral("core-cdn.json")));
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(QJsonDocument(data).toJson());
+    written.close();
+    velquor_test::TestbedProcess::Options options;
+    options.data_path = written.fileName().toStdString();
+    program = std::make_unique<ProgramCore>(std::move(options));
+    ASSERT_EQ(program->start(), "");
+  }
+
+  void TearDown() override {
+    log.print_if_failed();
+    program.reset();
+  }
+
+  CaseLog log;
+  QTemporaryDir folder;
+  std::unique_ptr<ProgramCore> program;
+};
+
+TEST_F(ProxyCoreCdnTest, AGamesConnectionsToItsContentHostGoWhereItsRuleSays) {
+  // The game page, as the program makes it, offers the download through the service's network.
+  NetworkMapController& map = program->context().network_map();
+  GamePageController page(map.environment(), map);
+  connect_game_page(program->core(), page);
+  page.setAppId(ProgramCore::kGameId);
+  EXPECT_TRUE(page.downloadFromVelquorCDNisAvailable());
+  EXPECT_TRUE(page.downloadFromVelquorCDN());
+  page.setAppId(-1);
+
+  ASSERT_EQ(program->enable_game(), "");
+  // The rule's target is resolved by the program's own resolver.
+  ASSERT_TRUE(program->settle([&] {
+    return log.captured.writer->countContaining(LogLevel::Debug,
+                                                "[DNS] Resolved: localhost -> 127.0.0.1") > 0;
+  }));
+  // The system's resolver asks for the content host; its answer passes the capture.
+  SimFlowDivert& flow = program->flow();
+  flow.set_process(kResolverPid, "/usr/lib/systemd/systemd-resolved");
+  asio::io_context context;
+  asio::ip::udp::socket dns_server(context, {asio::ip::address_v4::loopback(), 0});
+  const asio::ip::udp::endpoint resolver{asio::ip::make_address("11.0.0.53"), 53};
+  flow.map_udp_destination(resolver, dns_server.local_endpoint());
+  program->run([&] {
+    const FlowEndpointId socket = flow.open_udp(kResolverPid);
+    flow.send_udp(socket, resolver, testdns::build(testdns::query(kContentHost)));
+    EXPECT_TRUE(flow.wait_until_idle());
+    flow.deliver_udp(socket, resolver,
+                     testdns::build(testdns::response(kContentHost, {testdns::a("11.0.0.9")})));
+    EXPECT_TRUE(flow.receive_udp(socket, std::chrono::seconds(30)));
+    flow.close_udp(socket);
+  });
+
+  // The game's connection to that address reaches this machine on the port it asked for.
+  asio::ip::tcp::acceptor content(context, {asio::ip::address_v4::loopback(), 0});
+  const asio::ip::tcp::endpoint address{asio::ip::make_address("11.0.0.9"),
+                                        content.local_endpoint().port()};
+  const bool reached = program->run([&] {
+    asio::ip::tcp::socket game(context);
+    const auto connect = flow.connect_tcp(ProgramCore::kGamePid, game, address);
+    if (connect.error) return false;
+    content.non_blocking(true);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < give_up) {
+      asio::ip::tcp::socket accepted(context);
+      boost::system::error_code error;
+      content.accept(accepted, error);
+      if (!error) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  });
+  EXPECT_TRUE(reached) << "the connection did not go where the rule says";
+  EXPECT_GT(log.captured.writer->countContaining(LogLevel::Info, "Redirected connection "), 0u);
 }
 
 }  // namespace
