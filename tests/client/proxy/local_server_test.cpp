@@ -316,6 +316,88 @@ TEST_F(LocalServerTest, StopReportsEveryLiveConnectionOnceAndClosesTheGamesSocke
   EXPECT_EQ(blocks->upstream_datagrams.size(), 1u);
 }
 
+// A connection that the library closes while answers still wait for a game that reads nothing
+// keeps the game's socket for its grace only, and no longer than the server runs.
+TEST_F(LocalServerTest, AClosedConnectionKeepsAGameThatReadsNothingForItsGraceOnly) {
+  for (const bool stopped : {false, true}) {
+    SCOPED_TRACE(stopped ? "the server stops" : "the grace ends");
+    auto under = std::make_unique<ServerUnderTest>(
+        *library, DivertDriver::NetFilterSdk,
+        stopped ? std::chrono::hours(1) : std::chrono::milliseconds(50));
+    tcp::socket game = bound_game_socket();
+    game.set_option(asio::socket_base::receive_buffer_size(4096));
+    under->register_tcp(game_, game.local_endpoint().port(), echo_tcp());
+    game.connect({asio::ip::make_address("127.0.0.1"), under->ports.tcp4_port});
+    const std::string request = random_bytes(4 << 20, 29);
+    std::thread writer([&] {
+      boost::system::error_code error;
+      asio::write(game, asio::buffer(request), error);
+    });
+    // The game's end goes at last (a write still under way then fails), whatever it has not read.
+    struct EndGame {
+      tcp::socket& game;
+      std::thread& writer;
+      ~EndGame() {
+        boost::system::error_code ignored;
+        game.shutdown(tcp::socket::shutdown_both, ignored);
+        writer.join();
+      }
+    } end_game{game, writer};
+    ASSERT_TRUE(wait_for([&] { return under->reports.count(under->reports.created) == 1; }));
+    const auto connection = under->reports.created.front();
+    const auto queued = [&] {
+      bool any = false;
+      library->on_io([&] { any = !connection->tcp().write_queue.empty(); });
+      return any;
+    };
+    const auto socket_open = [&] {
+      bool open = false;
+      library->on_io(
+          [&] { open = connection->tcp().socket && connection->tcp().socket->is_open(); });
+      return open;
+    };
+    ASSERT_TRUE(wait_for(queued)) << "the echo never waited for the game";
+    library->on_io([&] { connection->bridge_pool->close("the game's server left"); });
+    ASSERT_TRUE(wait_for([&] { return under->reports.count(under->reports.closed) == 1; }));
+    if (stopped) {
+      EXPECT_TRUE(socket_open()) << "the answers still queued were dropped at once";
+      under->server->stop();
+      library->on_io([] {});
+    }
+    EXPECT_TRUE(wait_for([&] { return !socket_open(); })) << "the game's socket stays open";
+  }
+}
+
+// On the packet-filter path the capture side erases a connection's translation block once the
+// game and the local server have exchanged their FINs; a game that vanished without either
+// leaves it to the local server, which erases it when the connection's grace ends, unless a new
+// connection of the game has taken the port meanwhile.
+TEST_F(LocalServerTest, APacketFilterBlockOutlivesItsConnectionForTheGraceOnly) {
+  ServerUnderTest under(*library, DivertDriver::WinpkFilter, std::chrono::milliseconds(50));
+  std::vector<tcp::socket> games;
+  for (int i = 0; i < 2; ++i) {
+    games.push_back(bound_game_socket());
+    under.register_tcp(game_, games.back().local_endpoint().port(), echo_tcp());
+    games.back().connect({asio::ip::make_address("127.0.0.1"), under.ports.tcp4_port});
+    asio::write(games.back(), asio::buffer(std::string("x")));
+    char echoed;
+    asio::read(games.back(), asio::buffer(&echoed, 1));
+  }
+  ASSERT_EQ(under.reports.count(under.reports.created), 2u);
+  const auto has_block = [&](const tcp::socket& game) {
+    std::unique_lock lock(under.blocks->tcp_mutex);
+    return under.blocks->tcp_blocks.contains({true, game.local_endpoint().port()});
+  };
+  // The first game's port is taken by a new connection of the game once its own has closed.
+  library->on_io([&] { under.reports.created[0]->bridge_pool->close("gone"); });
+  ASSERT_TRUE(wait_for([&] { return under.reports.count(under.reports.closed) == 1; }));
+  under.register_tcp(game_, games[0].local_endpoint().port(), echo_tcp());
+  library->on_io([&] { under.reports.created[1]->bridge_pool->close("gone"); });
+  // The later grace ends after the earlier one.
+  EXPECT_TRUE(wait_for([&] { return !has_block(games[1]); })) << "the block is left behind";
+  EXPECT_TRUE(has_block(games[0])) << "the new connection's block went";
+}
+
 TEST_F(LocalServerTest, ZombieCloserEndsRelaysWhoseGameConnectionIsGone) {
   ServerUnderTest under(*library, DivertDriver::NetFilterSdk);
   auto tables = std::make_shared<SimSocketTables>();
