@@ -6,6 +6,11 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <condition_variable>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -71,6 +76,16 @@ std::string random_bytes(std::size_t size, unsigned seed) {
   std::string bytes(size, '\0');
   for (auto& c : bytes) c = static_cast<char>(random());
   return bytes;
+}
+
+// Processes the closer's events until none of its passes reads a table (a hang guard).
+bool passes_end(const ZombieConnCloser& closer) {
+  QDeadlineTimer limit(60000);
+  while ((closer.reading(SocketIpVersion::v4) || closer.reading(SocketIpVersion::v6)) &&
+         !limit.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return !closer.reading(SocketIpVersion::v4) && !closer.reading(SocketIpVersion::v6);
 }
 
 // Reads until the peer ends its side; what came.
@@ -398,6 +413,69 @@ TEST_F(LocalServerTest, APacketFilterBlockOutlivesItsConnectionForTheGraceOnly) 
   EXPECT_TRUE(has_block(games[0])) << "the new connection's block went";
 }
 
+// The closer's thread goes on while its passes read the system's tables: a read of this
+// system's table may look through every process's descriptors, for longer than a frame.
+TEST_F(LocalServerTest, ZombieCloserReadsTheTableOffItsOwnThread) {
+  // The system's tables, with a TCP table that answers only when the test lets it.
+  class HeldTables : public SimSocketTables {
+   public:
+    bool tcp_table(SocketIpVersion version, std::vector<SocketRow>& rows) override {
+      {
+        std::unique_lock lock(mutex_);
+        ++reads_;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return released_; });
+      }
+      return SimSocketTables::tcp_table(version, rows);
+    }
+    bool wait_for_read() {
+      std::unique_lock lock(mutex_);
+      return changed_.wait_for(lock, std::chrono::seconds(60), [this] { return reads_ > 0; });
+    }
+    void release() {
+      std::lock_guard lock(mutex_);
+      released_ = true;
+      changed_.notify_all();
+    }
+    // Releases the read once `limit` has passed, unless the test has already.
+    void release_after(std::chrono::seconds limit) {
+      std::unique_lock lock(mutex_);
+      changed_.wait_for(lock, limit, [this] { return released_; });
+      released_ = true;
+      changed_.notify_all();
+    }
+    int reads() {
+      std::lock_guard lock(mutex_);
+      return reads_;
+    }
+    bool released() {
+      std::lock_guard lock(mutex_);
+      return released_;
+    }
+
+   private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int reads_ = 0;
+    bool released_ = false;
+  };
+  auto tables = std::make_shared<HeldTables>();
+  tables->set_current_process_id(100);
+  ZombieConnCloser closer(library->host, tables);
+  // A guard against the hang that a read on this thread would be.
+  std::thread guard([&] { tables->release_after(std::chrono::seconds(30)); });
+  closer.close_zombie_connections(SocketIpVersion::v4);
+  const bool returned_while_held = !tables->released();
+  ASSERT_TRUE(tables->wait_for_read());
+  EXPECT_TRUE(returned_while_held) << "the pass read the table on the closer's thread";
+  // A pass asked for while the last one still reads starts no second read.
+  closer.close_zombie_connections(SocketIpVersion::v4);
+  tables->release();
+  EXPECT_TRUE(passes_end(closer));
+  EXPECT_EQ(tables->reads(), 1);
+  guard.join();
+}
+
 TEST_F(LocalServerTest, ZombieCloserEndsRelaysWhoseGameConnectionIsGone) {
   ServerUnderTest under(*library, DivertDriver::NetFilterSdk);
   auto tables = std::make_shared<SimSocketTables>();
@@ -433,6 +511,7 @@ TEST_F(LocalServerTest, ZombieCloserEndsRelaysWhoseGameConnectionIsGone) {
 
   closer.close_zombie_connections(SocketIpVersion::v6);  // IPv4 connections are not its business
   closer.close_zombie_connections(SocketIpVersion::v4);
+  ASSERT_TRUE(passes_end(closer));
   EXPECT_EQ(read_to_end(games[1]), "");
   EXPECT_TRUE(log->writer->contains(
       LogLevel::Debug, "Closing zombie connection: 127.0.0.1:" + std::to_string(port(1)) +
