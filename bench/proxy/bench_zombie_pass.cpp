@@ -8,7 +8,6 @@
 // own thread (the GUI thread in the program), the table being read on a thread of the pool; a
 // frame at 60 Hz lasts 16.7 ms. Run by hand: build/bench/proxy/bench_zombie_pass.
 #include <benchmark/benchmark.h>
-#include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -18,12 +17,12 @@
 
 #include <QCoreApplication>
 
-#include <cctype>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <vector>
 
+#include "bench/support/process_count.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/proxy/zombie_conn_closer.h"
 
@@ -31,17 +30,6 @@ namespace {
 
 constexpr int kProcesses = 300;
 constexpr int kOtherDescriptors = 16;
-
-int process_count() {
-  int count = 0;
-  if (DIR* dir = ::opendir("/proc")) {
-    while (dirent* entry = ::readdir(dir)) {
-      if (std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) ++count;
-    }
-    ::closedir(dir);
-  }
-  return count;
-}
 
 // The processor time of the calling thread.
 double thread_cpu_ms() {
@@ -62,6 +50,20 @@ int connect_to(std::uint16_t port) {
   }
   return fd;
 }
+
+// A one-byte message with room for one descriptor.
+struct DescriptorMessage {
+  DescriptorMessage() {
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+  }
+  char byte = 0;
+  iovec data{&byte, 1};
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+  msghdr message{};
+};
 
 // The benchmark's processes and sockets, made once and ended with the program.
 class Machine {
@@ -112,20 +114,15 @@ class Machine {
     }
     const int travelling = connect_to(port);
     accepted_.push_back(::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC));
-    char byte = 0;
-    iovec data{&byte, 1};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    DescriptorMessage sent;
+    cmsghdr* header = CMSG_FIRSTHDR(&sent.message);
     header->cmsg_level = SOL_SOCKET;
     header->cmsg_type = SCM_RIGHTS;
     header->cmsg_len = CMSG_LEN(sizeof(int));
     std::memcpy(CMSG_DATA(header), &travelling, sizeof(int));
-    if (travelling < 0 || ::sendmsg(carrier_[0], &message, 0) != 1) error_ = "no travelling socket";
+    if (travelling < 0 || ::sendmsg(carrier_[0], &sent.message, 0) != 1) {
+      error_ = "no travelling socket";
+    }
     ::close(travelling);
   }
   ~Machine() {
@@ -139,16 +136,9 @@ class Machine {
   // Takes the travelling socket in: afterwards every socket has an owner.
   void receive_travelling() {
     if (received_ >= 0) return;
-    char byte = 0;
-    iovec data{&byte, 1};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    if (::recvmsg(carrier_[1], &message, MSG_CMSG_CLOEXEC) == 1) {
-      std::memcpy(&received_, CMSG_DATA(CMSG_FIRSTHDR(&message)), sizeof(int));
+    DescriptorMessage taken;
+    if (::recvmsg(carrier_[1], &taken.message, MSG_CMSG_CLOEXEC) == 1) {
+      std::memcpy(&received_, CMSG_DATA(CMSG_FIRSTHDR(&taken.message)), sizeof(int));
       accepted_.push_back(received_);
     }
   }

@@ -60,6 +60,20 @@ class LocalServerTest : public ::testing::Test {
     return socket;
   }
 
+  // `count` games' connections relayed by `under`, each with one byte echoed.
+  std::vector<tcp::socket> relayed_games(ServerUnderTest& under, int count) {
+    std::vector<tcp::socket> games;
+    for (int i = 0; i < count; ++i) {
+      games.push_back(bound_game_socket());
+      under.register_tcp(game_, games.back().local_endpoint().port(), echo_tcp());
+      games.back().connect({asio::ip::make_address("127.0.0.1"), under.ports.tcp4_port});
+      asio::write(games.back(), asio::buffer(std::string("x")));
+      char echoed;
+      asio::read(games.back(), asio::buffer(&echoed, 1));
+    }
+    return games;
+  }
+
   static bool logged(const std::string& part) {
     return log->writer->countContaining(LogLevel::Error, part) > 0;
   }
@@ -389,15 +403,7 @@ TEST_F(LocalServerTest, AClosedConnectionKeepsAGameThatReadsNothingForItsGraceOn
 // connection of the game has taken the port meanwhile.
 TEST_F(LocalServerTest, APacketFilterBlockOutlivesItsConnectionForTheGraceOnly) {
   ServerUnderTest under(*library, DivertDriver::WinpkFilter, std::chrono::milliseconds(50));
-  std::vector<tcp::socket> games;
-  for (int i = 0; i < 2; ++i) {
-    games.push_back(bound_game_socket());
-    under.register_tcp(game_, games.back().local_endpoint().port(), echo_tcp());
-    games.back().connect({asio::ip::make_address("127.0.0.1"), under.ports.tcp4_port});
-    asio::write(games.back(), asio::buffer(std::string("x")));
-    char echoed;
-    asio::read(games.back(), asio::buffer(&echoed, 1));
-  }
+  std::vector<tcp::socket> games = relayed_games(under, 2);
   ASSERT_EQ(under.reports.count(under.reports.created), 2u);
   const auto has_block = [&](const tcp::socket& game) {
     std::unique_lock lock(under.blocks->tcp_mutex);
@@ -484,15 +490,7 @@ TEST_F(LocalServerTest, ZombieCloserEndsRelaysWhoseGameConnectionIsGone) {
   closer.start();
 
   // Two relayed connections of the game's process; the system table still lists the first.
-  std::vector<tcp::socket> games;
-  for (int i = 0; i < 2; ++i) {
-    games.push_back(bound_game_socket());
-    under.register_tcp(game_, games.back().local_endpoint().port(), echo_tcp());
-    games.back().connect({asio::ip::make_address("127.0.0.1"), under.ports.tcp4_port});
-    asio::write(games.back(), asio::buffer(std::string("x")));
-    char echoed;
-    asio::read(games.back(), asio::buffer(&echoed, 1));
-  }
+  std::vector<tcp::socket> games = relayed_games(under, 2);
   ASSERT_EQ(under.reports.count(under.reports.created), 2u);
   for (const auto& connection : under.reports.created) closer.add_connection(connection);
   const auto port = [&](int i) { return games[i].local_endpoint().port(); };

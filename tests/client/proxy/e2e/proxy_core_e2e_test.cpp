@@ -194,7 +194,8 @@ class ProxyCoreRulesTest : public ::testing::Test {
  protected:
   static constexpr std::uint32_t kResolverPid = 4343;
 
-  // Logs in with the game's rule text `rules`; empty on success, else what did not happen.
+  // Logs in with the game's route counts and then its rules `rules`; empty on success, else what
+  // did not happen.
   std::string start_with_rules(const QString& rules) {
     QFile core(QStringLiteral(VQ_CORE_DATA));
     if (!core.open(QIODevice::ReadOnly)) return "the core's data set does not open";
@@ -204,7 +205,10 @@ class ProxyCoreRulesTest : public ::testing::Test {
     for (qsizetype i = 0; i < apps.size(); ++i) {
       QJsonObject app = apps[i].toObject();
       if (app[QStringLiteral("id")].toInt() != ProgramCore::kGameId) continue;
-      app[QStringLiteral("proxy_rules")] = rules;
+      app[QStringLiteral("proxy_rules")] =
+          QStringLiteral(
+              "default { tcp_connection_routes: 2 tcp; udp_connection_routes: 2 udp; } ") +
+          rules;
       apps[i] = app;
     }
     catalogue[QStringLiteral("sorted_apps")] = apps;
@@ -264,10 +268,9 @@ class ProxyCoreRulesTest : public ::testing::Test {
 // machine's, here).
 TEST_F(ProxyCoreRulesTest, AGamesConnectionsToItsContentHostGoWhereItsCdnRuleSays) {
   constexpr char kContentHost[] = "cdn.relayarena.test";
-  ASSERT_EQ(start_with_rules(QStringLiteral("default { tcp_connection_routes: 2 tcp; "
-                                            "udp_connection_routes: 2 udp; } proxify { file: "
-                                            "relayarena.exe; } [cdn] redirect %1 to localhost;")
-                                 .arg(QLatin1String(kContentHost))),
+  ASSERT_EQ(start_with_rules(
+                QStringLiteral("proxify { file: relayarena.exe; } [cdn] redirect %1 to localhost;")
+                    .arg(QLatin1String(kContentHost))),
             "");
   // The game page, as the program makes it, offers the download through the service's network.
   NetworkMapController& map = program->context().network_map();
@@ -315,9 +318,7 @@ TEST_F(ProxyCoreRulesTest, AGamesConnectionsToItsContentHostGoWhereItsCdnRuleSay
 // is routed.
 TEST_F(ProxyCoreRulesTest, AnAddressSniffedLongAgoStillMatchesItsRule) {
   constexpr char kServerHost[] = "play.relayarena.test";
-  ASSERT_EQ(start_with_rules(QStringLiteral("default { tcp_connection_routes: 2 tcp; "
-                                            "udp_connection_routes: 2 udp; } proxify { file: "
-                                            "relayarena.exe; domain_name: %1; }")
+  ASSERT_EQ(start_with_rules(QStringLiteral("proxify { file: relayarena.exe; domain_name: %1; }")
                                  .arg(QLatin1String(kServerHost))),
             "");
   ASSERT_EQ(program->enable_game(), "");
