@@ -115,8 +115,15 @@ fail() {
 run_uid=0
 as_run_user=()
 if [ "$mode" = user ] || [ "$mode" = user_no_icmp ]; then
-  run_uid=4343
-  run_user=vqplayer
+  # A user of each case's own: the two cases run side by side, and each makes and removes the
+  # user's runtime folder on the machine's /run.
+  if [ "$mode" = user ]; then
+    run_uid=4343
+    run_user=vqplayer
+  else
+    run_uid=4344
+    run_user=vqplayer2
+  fi
   for table in passwd group shadow; do
     cp -p "/etc/$table" "$work/$table"
     mount --bind "$work/$table" "/etc/$table"
@@ -125,8 +132,8 @@ if [ "$mode" = user ] || [ "$mode" = user_no_icmp ]; then
   echo "$run_user:x:$run_uid:" >>/etc/group
   echo "$run_user:*:19000:0:99999:7:::" >>/etc/shadow
   mount -t tmpfs -o mode=755 tmpfs /etc/sudoers.d
-  echo "$run_user ALL=(root) NOPASSWD: ALL" >/etc/sudoers.d/vqplayer
-  chmod 440 /etc/sudoers.d/vqplayer
+  echo "$run_user ALL=(root) NOPASSWD: ALL" >"/etc/sudoers.d/$run_user"
+  chmod 440 "/etc/sudoers.d/$run_user"
   sudo -l -U "$run_user" -n 2>/dev/null | grep -q NOPASSWD || skip "sudo does not read /etc/sudoers.d"
   # Users may send pings, as on a Debian system whose service manager sets the kernel's default
   # (this namespace's own setting: a new namespace allows no group); the case without ICMP keeps
