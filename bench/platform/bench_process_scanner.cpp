@@ -7,26 +7,13 @@
 // which processes are the scanner's own decides how much of each it reads.
 #include <benchmark/benchmark.h>
 
-#include <dirent.h>
-
-#include <cctype>
 #include <chrono>
 #include <memory>
 
+#include "bench/support/process_count.h"
 #include "client/platform/linux/flow_process_scanner.h"
 
 namespace {
-
-int process_count() {
-  int count = 0;
-  if (DIR* dir = ::opendir("/proc")) {
-    while (dirent* entry = ::readdir(dir)) {
-      if (std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) ++count;
-    }
-    ::closedir(dir);
-  }
-  return count;
-}
 
 FlowProcessScanner::Callbacks selecting_nothing() {
   return {[](std::uint32_t, const std::string&) { return false; },

@@ -642,6 +642,8 @@ void ClientCore::onAppsDataReady(uint64_t run, std::shared_ptr<AppsData> appsDat
     for (const auto& entry : session().appsRegistry->apps()) {
       App* const app = entry.second;
       if (!app) continue;
+      // The games' "cdn" redirections: each proxy start hands them to its capture.
+      app->create_game_redirectors(session().dnsTracker);
       connect(app, &App::enabled, this, [this, app] { onAppStatusChanged(app); });
       connect(app, &App::disabled, this, [this, app] { onAppStatusChanged(app); });
       connect(app, &App::session_started, this, [this, app] { on_app_session_started(app); });

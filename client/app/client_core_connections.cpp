@@ -96,7 +96,8 @@ void ClientCore::install_connection_hooks(const std::shared_ptr<LocalServer>& lo
   // this start (kept by the local server's copy, so a logout never frees it under a reader)
   // and the multi-internet flag.
   local_server->high_rtt_detection_active = [shaper = session().trafficShaper] {
-    return shaper && shaper->is_enabled();
+    // Spikes matter only to a shaper that shapes on a slow connection alone.
+    return shaper && shaper->is_enabled() && shaper->is_only_on_slow();
   };
   local_server->multi_internet_enabled = [this] { return multiInternet_.load(); };
 }

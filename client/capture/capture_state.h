@@ -99,6 +99,8 @@ struct CaptureState {
     std::function<void(ProxyErrorCode code)> specific_error;
     // Something the user must hear of while the capture goes on (routing interrupted, resumed).
     std::function<void(const QString& title, const QString& text)> notice;
+    // Stops the capture without waiting (after a fatal error of a packet path).
+    std::function<void()> stop;
   };
 
   struct PatternEntry {

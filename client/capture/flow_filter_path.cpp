@@ -330,6 +330,7 @@ void FlowFilterPath::tcp_connect_request(FlowEndpointId id, FlowTcpConnInfo& inf
     block.owner = owner;
     block.rule = rule;
     block.nf_endpoint_id = id;
+    block.connection.reset();
     // The block is in place before the driver lets the connection reach the local server.
     redirect_to_local_server(info);
     return;

@@ -52,6 +52,8 @@ struct TcpControlBlock {
   std::shared_ptr<ProxyConnOwner> owner;
   std::shared_ptr<ProxyRule> rule;
   std::uint64_t nf_endpoint_id = 0;  // flow-filter back-end only
+  // The connection that relays the flow, set by the local server once it has built it.
+  std::weak_ptr<ConnectionMarks> connection;
 };
 
 struct UdpControlBlockKey {
@@ -129,7 +131,6 @@ struct ProtocolControlBlocks {
   // at once when called on the server's I/O thread, where the driver's datagrams may be read;
   // false elsewhere, and the datagram is queued. Never called while the queue holds datagrams,
   // which keeps them in order.
-  std::function<bool(const UpstreamDatagram& record, const std::uint8_t* payload,
-                     std::size_t size)>
+  std::function<bool(const UpstreamDatagram& record, const std::uint8_t* payload, std::size_t size)>
       take_upstream_now;
 };

@@ -24,7 +24,7 @@ constexpr std::size_t kMaxAcceptedFlows = 4096;
 TcpState after_fin(TcpState state) {
   // A FIN repeated after both sides closed changes nothing.
   return state == TcpState::FinSeen || state == TcpState::FinSeenBoth ? TcpState::FinSeenBoth
-                                                                     : TcpState::FinSeen;
+                                                                      : TcpState::FinSeen;
 }
 
 void log_port(const char* format, std::uint16_t port) {
@@ -66,9 +66,10 @@ bool TcpRedirection::on_tcp_from_app(App* app, const ConnectionInfo& flow,
     }
     if (!is_ipv4 && !state_.fs_can_proxify_ipv6(*app)) {
       lock.unlock();
-      log_port("[Proxy] Received SYN from app at :%1% will not be proxifed, because connection "
-               "is IPv6, but assigned FS cannot proxify IPv6",
-               flow.src_port);
+      log_port(
+          "[Proxy] Received SYN from app at :%1% will not be proxifed, because connection "
+          "is IPv6, but assigned FS cannot proxify IPv6",
+          flow.src_port);
       return false;
     }
     if (log_exists()) {
@@ -81,6 +82,7 @@ bool TcpRedirection::on_tcp_from_app(App* app, const ConnectionInfo& flow,
     block.owner = owner;
     block.app = app;
     block.rule = rule;
+    block.connection.reset();
     block.state = TcpState::SynFromApp;
   } else if (flags & kFin) {
     log_port("[Proxy] Received FIN from proxied application at local port %1%", flow.src_port);
@@ -110,8 +112,7 @@ bool TcpRedirection::on_tcp_from_app(App* app, const ConnectionInfo& flow,
         reset_towards_app(frame, stack_queue);
         return true;
       case TcpState::SynAckFromLocalServer:
-        log_port("[Proxy] Received ACK from proxied application at local port %1%",
-                 flow.src_port);
+        log_port("[Proxy] Received ACK from proxied application at local port %1%", flow.src_port);
         block.state = TcpState::Established;
         break;
       case TcpState::Established:

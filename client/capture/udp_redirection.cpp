@@ -83,10 +83,16 @@ bool UdpRedirection::inject_to_stack(PacketDivert& api, DivertAdapterHandle adap
                                      const DivertFrame& frame, const char* failure) {
   const DivertFrame* one[] = {&frame};
   if (api.send_to_stack(adapter, one)) return true;
-  // A lost datagram is the game's to repeat; the capture goes on.
   log_error(failure);
   ++state_.failed_injections;
   return false;
+}
+
+void UdpRedirection::stop_routing(const char* failure) {
+  // The game's flow goes dead while the game still counts as routed: the user is told why, and
+  // the capture stops (the program then shows routing as off).
+  state_.show_error(QStringLiteral("[winpkf_thread] ") + QString::fromLatin1(failure));
+  if (state_.reports.stop) state_.reports.stop();
 }
 
 bool UdpRedirection::on_udp_from_app(
@@ -155,10 +161,11 @@ bool UdpRedirection::on_udp_from_app(
                      flow.src_port % flow.dst_address.to_string() % flow.dst_port);
   }
   if (datagram) {
-    inject_reassembled(api, frame.adapter, *datagram, network_order(block_port),
-                       state_.local_udp_port,
-                       "Cannot send fragmented restored UDP packet to MSTCP");
+    constexpr char kFailure[] = "Cannot send fragmented restored UDP packet to MSTCP";
+    const bool sent = inject_reassembled(api, frame.adapter, *datagram, network_order(block_port),
+                                         state_.local_udp_port, kFailure);
     forget_datagram();
+    if (!sent) stop_routing(kFailure);
     return true;
   }
   // Towards the local server: from the game's server, to the game's own address and the local
@@ -208,9 +215,11 @@ void UdpRedirection::on_udp_from_local_server(PacketDivert& api, CapturedFrame& 
   }
   // Back to the game: from the server's port it addressed, to its own port.
   if (datagram) {
-    inject_reassembled(api, frame.adapter, *datagram, original.dst_port_net, original.src_port_net,
-                       "Cannot send restored fragmented UDP-packet to MSTCP");
+    constexpr char kFailure[] = "Cannot send restored fragmented UDP-packet to MSTCP";
+    const bool sent = inject_reassembled(api, frame.adapter, *datagram, original.dst_port_net,
+                                         original.src_port_net, kFailure);
     forget_datagram();
+    if (!sent) stop_routing(kFailure);
     return;
   }
   frame_rewrite::swap_mac_addresses(*frame.frame);
@@ -218,13 +227,15 @@ void UdpRedirection::on_udp_from_local_server(PacketDivert& api, CapturedFrame& 
   frame_rewrite::set_port(packet.udp, original.dst_port_net);
   frame_rewrite::set_port(packet.udp + 2, original.src_port_net);
   frame_rewrite::update_udp_checksums(packet);
-  if (inject_to_stack(api, frame.adapter, *frame.frame, "Cannot send UDP-packet to MSTCP") &&
-      log_exists()) {
-    trace_udp_frame("Injected frame (UDP) to MSTCP", packet);
+  constexpr char kFailure[] = "Cannot send UDP-packet to MSTCP";
+  if (!inject_to_stack(api, frame.adapter, *frame.frame, kFailure)) {
+    stop_routing(kFailure);
+    return;
   }
+  if (log_exists()) trace_udp_frame("Injected frame (UDP) to MSTCP", packet);
 }
 
-void UdpRedirection::inject_reassembled(PacketDivert& api, DivertAdapterHandle adapter,
+bool UdpRedirection::inject_reassembled(PacketDivert& api, DivertAdapterHandle adapter,
                                         UdpReassembly::Datagram& datagram,
                                         std::uint16_t source_port, std::uint16_t destination_port,
                                         const char* failure) {
@@ -245,11 +256,16 @@ void UdpRedirection::inject_reassembled(PacketDivert& api, DivertAdapterHandle a
       ipv4_udp_pseudo_header_sum(first_ip, static_cast<std::uint16_t>(datagram.bytes.size())),
       header, datagram.bytes.size());
   std::memcpy(packets.front().ipv4 + ipv4_header_length(first_ip), header, kUdpHeaderLength);
+  // A copy that cannot be sent loses the whole datagram; the others are sent all the same.
+  bool all_sent = true;
   for (std::size_t i = 0; i < datagram.fragments.size(); ++i) {
-    if (inject_to_stack(api, adapter, *datagram.fragments[i].frame, failure) && log_exists()) {
+    if (!inject_to_stack(api, adapter, *datagram.fragments[i].frame, failure)) {
+      all_sent = false;
+    } else if (log_exists()) {
       trace_udp_frame("Injected restored frame (fragmented UDP) to MSTCP", packets[i]);
     }
   }
+  return all_sent;
 }
 
 std::optional<UdpPacketVerdict> UdpRedirection::on_inbound_udp(CapturedFrame& frame,

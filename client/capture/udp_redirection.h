@@ -31,11 +31,15 @@ class UdpRedirection {
                                                  std::vector<std::uint8_t>& built);
   bool inject_replacement(PacketDivert& api, CapturedFrame& frame,
                           const std::vector<std::uint8_t>& payload);
-  void inject_reassembled(PacketDivert& api, DivertAdapterHandle adapter,
+  // False when a copy could not be sent (each failure is logged with `failure`).
+  bool inject_reassembled(PacketDivert& api, DivertAdapterHandle adapter,
                           UdpReassembly::Datagram& datagram, std::uint16_t source_port,
                           std::uint16_t destination_port, const char* failure);
   bool inject_to_stack(PacketDivert& api, DivertAdapterHandle adapter, const DivertFrame& frame,
                        const char* failure);
+  // After a datagram towards the game, or a whole reassembled datagram, could not be injected:
+  // the error dialog, and the capture's stop.
+  void stop_routing(const char* failure);
   // The port under which the local server sees a game's UDP flow (udp_mutex held).
   std::uint16_t udp_block_port(const ConnectionInfo& flow);
   std::optional<std::uint16_t> known_udp_block_port(const ConnectionInfo& flow) const;

@@ -23,21 +23,21 @@ std::uint16_t to_network_order(std::uint16_t port) {
 WinpkFilterThread::WinpkFilterThread(DivertDriver driver,
                                      std::shared_ptr<ProtocolControlBlocks> blocks,
                                      CaptureServices services)
-    : state_(driver, std::move(blocks), std::move(services),
-             CaptureState::Reports{
-                 [this](bool outbound, const ConnectionInfo& flow,
-                        std::shared_ptr<ProxyConnOwner> owner, int payload_size) {
-                   if (outbound) {
-                     emit outbound_packet_intercepted(flow, std::move(owner), payload_size);
-                   } else {
-                     emit inbound_packet_intercepted(flow, std::move(owner), payload_size);
-                   }
-                 },
-                 [this](const QString& text) { emit generic_error_occurred(text); },
-                 [this](ProxyErrorCode code) { emit specific_error_occurred(code); },
-                 [this](const QString& title, const QString& text) {
-                   emit notice_given(title, text);
-                 }}) {}
+    : state_(
+          driver, std::move(blocks), std::move(services),
+          CaptureState::Reports{
+              [this](bool outbound, const ConnectionInfo& flow,
+                     std::shared_ptr<ProxyConnOwner> owner, int payload_size) {
+                if (outbound) {
+                  emit outbound_packet_intercepted(flow, std::move(owner), payload_size);
+                } else {
+                  emit inbound_packet_intercepted(flow, std::move(owner), payload_size);
+                }
+              },
+              [this](const QString& text) { emit generic_error_occurred(text); },
+              [this](ProxyErrorCode code) { emit specific_error_occurred(code); },
+              [this](const QString& title, const QString& text) { emit notice_given(title, text); },
+              [this] { stop(false); }}) {}
 
 WinpkFilterThread::~WinpkFilterThread() {
   // Only a thread that no stop work took over is still here: it is let run, not waited for.
@@ -111,7 +111,12 @@ bool WinpkFilterThread::start() {
   try {
     // Under the lock: the stop work may take the thread over as soon as it runs.
     std::lock_guard lock(thread_mutex_);
-    packet_filter_thread_ = std::thread([self = self_ref_] { self->run_winpktfilter(); });
+    packet_filter_thread_ = std::thread([self = self_ref_] {
+      self->run_winpktfilter();
+      // A stop that this thread asked for and no stop thread could take: it is done here, now
+      // that the thread has left (the stop work waits for that).
+      if (self->stop_on_leaving_.exchange(false)) self->stop_backend();
+    });
   } catch (const std::system_error& error) {
     // Without a thread nothing would ever tell the stop work that the back-end has left.
     log_error_format(make_log_format("[Proxy] Cannot start WinpkFilter thread: %1%") %
@@ -126,14 +131,22 @@ void WinpkFilterThread::stop(bool synchronous) {
   if (!started_.exchange(false)) return;
   state_.stopping = true;
   log_debug("[Proxy] Stopping thread...");
+  // The stop work waits for the packet-filter thread to leave: that thread itself cannot run it.
+  const auto defer_on_packet_filter_thread = [this] {
+    std::lock_guard lock(thread_mutex_);
+    if (packet_filter_thread_.get_id() != std::this_thread::get_id()) return false;
+    stop_on_leaving_ = true;
+    return true;
+  };
   if (synchronous) {
-    stop_backend();
+    if (!defer_on_packet_filter_thread()) stop_backend();
     return;
   }
   try {
     std::thread([self = shared_from_this()] { self->stop_backend(); }).detach();
-  } catch (const std::system_error&) {
-    stop_backend();
+  } catch (const std::system_error& error) {
+    log_error_format(make_log_format("[Proxy] Cannot start the stop thread: %1%") % error.what());
+    if (!defer_on_packet_filter_thread()) stop_backend();
   }
 }
 

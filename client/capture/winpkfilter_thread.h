@@ -134,6 +134,9 @@ class WinpkFilterThread : public QObject,
   // The packet-filter thread of this start; the stop work joins it, so that nothing of the
   // thread (its reference to this object, the thread's own Qt data) outlives the stop.
   std::thread packet_filter_thread_;
+  // Set by a stop on the packet-filter thread that no stop thread took: the thread runs the stop
+  // work itself once it has left its loop.
+  std::atomic<bool> stop_on_leaving_{false};
   std::shared_ptr<PacketDivert> ndis_api_;
   std::shared_ptr<DivertEvent> stop_event_;
   std::shared_ptr<DivertEvent> adapter_list_event_;

@@ -14,6 +14,11 @@
 
 namespace {
 
+using Addresses4 = domain_name_server::BoundedAddressSet<boost::asio::ip::address_v4,
+                                                         domain_name_server::Ipv4KeyHash>;
+using Addresses6 = domain_name_server::BoundedAddressSet<boost::asio::ip::address_v6,
+                                                         domain_name_server::Ipv6KeyHash>;
+
 // Releases the shared records a packet-path call collected, keeping the list's storage.
 struct ClearOnExit {
   std::vector<std::shared_ptr<domain_name_server::SniffedRecord>>& list;
@@ -281,6 +286,12 @@ std::optional<UdpPacketVerdict> DomainNameServer::filter_inbound(const Connectio
     return std::nullopt;
   }
 
+  // A record that takes no more addresses says so once; the ones it holds stay.
+  const auto refused = [&question](domain_name_server::SniffedRecord& record) {
+    if (record.full_reported.exchange(true)) return;
+    log_warning_format(make_log_format("[DNS] No more addresses are kept for %1%: %2% are known") %
+                       std::string(question.name()) % Addresses4::kCapacity);
+  };
   thread_local std::vector<std::shared_ptr<domain_name_server::SniffedRecord>> matches;
   const ClearOnExit clear{matches};
   bool looked_up = false;
@@ -310,7 +321,7 @@ std::optional<UdpPacketVerdict> DomainNameServer::filter_inbound(const Connectio
       }
       for (const auto& match : matches) {
         std::unique_lock lock(match->ipv4_lock);
-        match->ipv4.insert(address);
+        if (match->ipv4.insert(address) == Addresses4::Insert::refused) refused(*match);
       }
     } else {
       boost::asio::ip::address_v6::bytes_type bytes;
@@ -322,7 +333,7 @@ std::optional<UdpPacketVerdict> DomainNameServer::filter_inbound(const Connectio
       }
       for (const auto& match : matches) {
         std::unique_lock lock(match->ipv6_lock);
-        match->ipv6.insert(address);
+        if (match->ipv6.insert(address) == Addresses6::Insert::refused) refused(*match);
       }
     }
   }

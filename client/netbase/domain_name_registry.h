@@ -3,15 +3,15 @@
 #include <boost/asio/ip/address.hpp>
 #include <boost/container_hash/hash.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 
 namespace domain_name_server {
 
@@ -33,49 +33,44 @@ struct Ipv6KeyHash {
   }
 };
 
-// A set of addresses that holds at most `capacity` of them: inserting a new one into a full set
-// drops the one seen longest ago; inserting one already present makes it the newest.
+// A set of addresses that keeps every address it was given, up to `capacity` of them: a game may
+// come back to any address it once had from DNS, and a flow may be using it. Only what a flood
+// of answers would add past the capacity is refused; nothing is ever dropped.
 template <typename Address, typename Hash>
 class BoundedAddressSet {
  public:
-  static constexpr std::size_t kCapacity = 1024;
+  static constexpr std::size_t kCapacity = 65536;
+  enum class Insert { added, present, refused };
 
   explicit BoundedAddressSet(std::size_t capacity = kCapacity) : capacity_(capacity) {}
 
-  bool contains(const Address& address) const { return index_.contains(address); }
-  std::size_t size() const { return index_.size(); }
-  bool empty() const { return index_.empty(); }
+  bool contains(const Address& address) const { return addresses_.contains(address); }
+  std::size_t size() const { return addresses_.size(); }
+  bool empty() const { return addresses_.empty(); }
 
-  // True when the address was not there before.
-  bool insert(const Address& address) {
-    if (const auto found = index_.find(address); found != index_.end()) {
-      order_.splice(order_.end(), order_, found->second);
-      return false;
-    }
-    if (capacity_ == 0) return false;
-    if (index_.size() >= capacity_) {
-      index_.erase(order_.front());
-      order_.pop_front();
-    }
-    order_.push_back(address);
-    index_.emplace(address, std::prev(order_.end()));
-    return true;
+  Insert insert(const Address& address) {
+    if (addresses_.contains(address)) return Insert::present;
+    if (addresses_.size() >= capacity_) return Insert::refused;
+    addresses_.insert(address);
+    return Insert::added;
   }
 
  private:
   std::size_t capacity_;
-  std::list<Address> order_;  // oldest first
-  std::unordered_map<Address, typename std::list<Address>::iterator, Hash> index_;
+  std::unordered_set<Address, Hash> addresses_;
 };
 
 // The addresses seen in DNS answers for one name or "*.suffix" template. Addresses stay after
-// their answer's time to live (games reconnect to addresses they cached); each set keeps the
-// newest BoundedAddressSet::kCapacity. Writers take a set's lock exclusively, readers shared.
+// their answer's time to live (games reconnect to addresses they cached), for as long as the
+// record lives; each set holds at most BoundedAddressSet::kCapacity. Writers take a set's lock
+// exclusively, readers shared.
 struct SniffedRecord {
   mutable std::shared_mutex ipv4_lock;
   BoundedAddressSet<boost::asio::ip::address_v4, Ipv4KeyHash> ipv4;
   mutable std::shared_mutex ipv6_lock;
   BoundedAddressSet<boost::asio::ip::address_v6, Ipv6KeyHash> ipv6;
+  // Set once a set refused an address (for one warning).
+  std::atomic<bool> full_reported{false};
 
   bool has_ipv4(const boost::asio::ip::address_v4& address) const {
     std::shared_lock lock(ipv4_lock);

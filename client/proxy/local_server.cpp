@@ -150,6 +150,8 @@ void LocalServer::teardown() {
   connections_ = {};
   connections_.max_load_factor(1.0);
   connections_.rehash(8);
+  // Closed connections still in their grace let the games' sockets go now.
+  finish_closed_in_grace();
   for (auto& [id, connection] : moved) {
     if (!connection->close_initiated && notify_connection_closing) {
       notify_connection_closing(connection);
@@ -347,6 +349,9 @@ void LocalServer::connection_closed(libvelquor::BridgePool& pool) {
     // answer still in flight, the FIN) through the block and erases it itself once the
     // connection has ended; erased here, those segments would never reach the game.
     if (driver_ != DivertDriver::WinpkFilter) erase_tcp_block(*connection);
+    if (driver_ == DivertDriver::WinpkFilter || (tcp.socket && tcp.socket->is_open())) {
+      finish_closed_later(connection);
+    }
   } else if (connection->protocol == 4) {
     erase_udp_block(*connection);
   }

@@ -25,6 +25,7 @@
 
 class App;
 class ClientBase;
+struct ClosedConnectionGrace;
 struct ProxyRule;
 namespace libvelquor {
 class BridgePool;
@@ -121,6 +122,12 @@ class LocalServer : public std::enable_shared_from_this<LocalServer>,
 
   // Pause after an accept or receive error before the next try, when errors repeat.
   static constexpr std::chrono::milliseconds kErrorPause{100};
+  // How long a TCP connection that the library closed keeps the game's socket for the answers
+  // still queued for it, and on the packet-filter path its translation block for the socket's
+  // last segments: a game that reads nothing more, or is gone without a FIN or a reset, keeps
+  // neither for longer. Set before `start`.
+  static constexpr std::chrono::milliseconds kClosedConnectionGrace{10000};
+  std::chrono::milliseconds closed_connection_grace = kClosedConnectionGrace;
 
  private:
   using Acceptor = boost::asio::ip::tcp::acceptor;
@@ -142,8 +149,7 @@ class LocalServer : public std::enable_shared_from_this<LocalServer>,
   void write_to_app_socket(const ConnectionPtr& connection);
   // Downstream payload for the game after what is gathered: written at once when the game's
   // socket takes it, else queued (with the pool's downstream suspended while the queue grows).
-  void send_downstream(const ConnectionPtr& connection, const std::uint8_t* data,
-                       std::size_t size);
+  void send_downstream(const ConnectionPtr& connection, const std::uint8_t* data, std::size_t size);
   // Adds a payload of a dense run to the gathered bytes; false when it is to go at once.
   bool gather_downstream(const ConnectionPtr& connection, const std::uint8_t* data,
                          std::size_t size);
@@ -153,6 +159,11 @@ class LocalServer : public std::enable_shared_from_this<LocalServer>,
                              const boost::system::error_code& error);
   void shut_down_sending(TcpTransport& tcp);
   void close_app_socket(const ConnectionPtr& connection);
+  // A closed TCP connection whose socket or block outlives its close: both go at the latest
+  // once the grace has passed (or the server stops).
+  void finish_closed_later(const ConnectionPtr& connection);
+  void finish_closed(const ConnectionPtr& connection);
+  void finish_closed_in_grace();
 
   // UDP relay.
   void receive_udp(int slot);
@@ -203,6 +214,9 @@ class LocalServer : public std::enable_shared_from_this<LocalServer>,
   std::array<int, 3> error_runs_{};
   std::vector<ByteBuffer> downstream_buffers_;
   std::unordered_map<libvelquor::BridgePoolID, ConnectionPtr> connections_;
+  // Closed TCP connections waiting for their grace to end (I/O thread).
+  std::unordered_map<libvelquor::BridgePoolID, std::shared_ptr<ClosedConnectionGrace>>
+      closed_in_grace_;
 };
 
 // Address helpers of both relays.

@@ -37,6 +37,14 @@ struct GatheredDownstream {
   std::vector<std::uint8_t> bytes;
 };
 
+struct ClosedConnectionGrace {
+  ClosedConnectionGrace(std::shared_ptr<asio::io_context> io, LocalServer::ConnectionPtr closed)
+      : context(std::move(io)), timer(*context), connection(std::move(closed)) {}
+  const std::shared_ptr<asio::io_context> context;
+  asio::steady_timer timer;
+  const LocalServer::ConnectionPtr connection;
+};
+
 void LocalServer::accept_next(std::optional<Acceptor>& acceptor) {
   TcpSocketHandle accepted = boost::make_local_shared<asio::ip::tcp::socket>(*io_context_);
   auto self = shared_from_this();
@@ -127,6 +135,15 @@ void LocalServer::handle_accepted(const TcpSocketHandle& socket) {
   connection->tcp().socket = socket;
   connection->set_endpoints(conn_info);
   connections_[pool->get_id()] = connection;
+  {
+    // The block names its connection: the one it outlives its close for is told apart from a
+    // later connection of the same game port.
+    std::unique_lock lock(control_blocks_->tcp_mutex);
+    const auto it = control_blocks_->tcp_blocks.find({peer.is_v4(), port});
+    if (it != control_blocks_->tcp_blocks.end() && it->second.conn_info == conn_info) {
+      it->second.connection = connection;
+    }
+  }
 
   const int started = pool->start(nullptr, 0);
   if (started != 0) {
@@ -333,6 +350,44 @@ void LocalServer::close_app_socket(const ConnectionPtr& connection) {
   boost::system::error_code ignored;
   if (tcp.fin_received) tcp.socket->shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   tcp.socket->close(ignored);
+}
+
+void LocalServer::finish_closed_later(const ConnectionPtr& connection) {
+  auto grace = std::make_shared<ClosedConnectionGrace>(io_context_, connection);
+  closed_in_grace_[connection->id] = grace;
+  grace->timer.expires_after(closed_connection_grace);
+  std::weak_ptr<LocalServer> weak_server = shared_from_this();
+  std::weak_ptr<ClosedConnectionGrace> weak_grace = grace;
+  grace->timer.async_wait([weak_server, weak_grace](const boost::system::error_code& error) {
+    auto self = weak_server.lock();
+    auto ended = weak_grace.lock();
+    if (error || !self || !ended) return;
+    self->closed_in_grace_.erase(ended->connection->id);
+    self->finish_closed(ended->connection);
+  });
+}
+
+void LocalServer::finish_closed(const ConnectionPtr& connection) {
+  // Answers the game did not take in time are dropped with its socket (a pending write then
+  // ends, aborted).
+  close_app_socket(connection);
+  if (driver_ != DivertDriver::WinpkFilter) return;
+  // The block goes unless the game's port is another connection's by now.
+  const auto source = connection->source();
+  const TcpControlBlockKey key{unmap_ipv4(source.address).is_v4(), source.port};
+  std::unique_lock lock(control_blocks_->tcp_mutex);
+  const auto block = control_blocks_->tcp_blocks.find(key);
+  if (block != control_blocks_->tcp_blocks.end() &&
+      block->second.connection.lock().get() == connection.get()) {
+    control_blocks_->tcp_blocks.erase(block);
+  }
+}
+
+void LocalServer::finish_closed_in_grace() {
+  for (auto& [id, grace] : std::exchange(closed_in_grace_, {})) {
+    grace->timer.cancel();
+    finish_closed(grace->connection);
+  }
 }
 
 void LocalServer::tcp_fin_received(libvelquor::BridgePool& pool) {

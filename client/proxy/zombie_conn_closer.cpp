@@ -1,7 +1,11 @@
 #include "client/proxy/zombie_conn_closer.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 
+#include <optional>
 #include <unordered_set>
 
 #include "client/capture/protocol_control_blocks.h"
@@ -40,28 +44,62 @@ void ZombieConnCloser::add_connection(const std::shared_ptr<Connection>& connect
   connections_by_pid_.emplace(connection->owner->pid, connection);
 }
 
-void ZombieConnCloser::close_zombie_connections(SocketIpVersion version) {
-  const bool v4 = version == SocketIpVersion::v4;
+struct ZombieConnCloser::TableRead {
+  bool ok = false;
+  std::vector<SocketRow> rows;
+  std::unordered_set<TcpControlBlockKey, TcpControlBlockKeyHash> alive;
   std::optional<std::chrono::steady_clock::time_point> started;
-  if (log_exists()) started = std::chrono::steady_clock::now();
-  if (!tables_->tcp_table(version, table_buffer_)) {
+};
+
+void ZombieConnCloser::close_zombie_connections(SocketIpVersion version) {
+  const std::size_t slot = version == SocketIpVersion::v4 ? 0 : 1;
+  if (reading_[slot]) return;
+  reading_[slot] = true;
+  auto read = std::make_shared<TableRead>();
+  if (log_exists()) read->started = std::chrono::steady_clock::now();
+  read->rows = std::move(table_buffers_[slot]);
+  // The processes whose rows count: those owning registered connections (an expired entry
+  // counts as an entry).
+  std::unordered_set<std::uint32_t> owners;
+  for (const auto& [pid, weak] : connections_by_pid_) owners.insert(pid);
+  QPointer<ZombieConnCloser> self(this);
+  QThreadPool::globalInstance()->start(
+      [self, read, version, tables = tables_, own = own_process_id_, owners = std::move(owners)] {
+        const bool v4 = version == SocketIpVersion::v4;
+        read->ok = tables->tcp_table(version, read->rows);
+        if (read->ok) {
+          read->alive.reserve(read->rows.size());
+          for (const auto& row : read->rows) {
+            // Connections only: a listener on the port is no game-side connection.
+            if (row.state == TcpRowState::listen) continue;
+            if (row.pid == own || !owners.contains(row.pid)) continue;
+            read->alive.insert({v4, row.local_port});
+          }
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, read, version] {
+              if (self) self->finish_pass(version, *read);
+            },
+            Qt::QueuedConnection);
+      });
+}
+
+void ZombieConnCloser::finish_pass(SocketIpVersion version, TableRead& read) {
+  const bool v4 = version == SocketIpVersion::v4;
+  const std::size_t slot = v4 ? 0 : 1;
+  reading_[slot] = false;
+  table_buffers_[slot] = std::move(read.rows);
+  if (!read.ok) {
     log_error("Cannot get TCP-table");
     return;
-  }
-  std::unordered_set<TcpControlBlockKey, TcpControlBlockKeyHash> alive;
-  alive.reserve(table_buffer_.size());
-  for (const auto& row : table_buffer_) {
-    // Connections only: a listener on the port is no game-side connection.
-    if (row.state == TcpRowState::listen) continue;
-    if (row.pid == own_process_id_ || connections_by_pid_.count(row.pid) == 0) continue;
-    alive.insert({v4, row.local_port});
   }
   bool closed_any = false;
   for (auto& [pid, weak] : connections_by_pid_) {
     const auto connection = weak.lock();
     if (!connection || connection->closed.load() || connection->is_ipv6 == v4) continue;
     const auto source = connection->source();
-    if (alive.count({unmap_ipv4(source.address).is_v4(), source.port}) > 0) continue;
+    if (read.alive.count({unmap_ipv4(source.address).is_v4(), source.port}) > 0) continue;
     log_debug_format(make_log_format("Closing zombie connection: %1%:%2% -> %3%:%4%") %
                      source.address.to_string() % source.port %
                      connection->destination.to_string() % connection->destination_port);
@@ -75,9 +113,9 @@ void ZombieConnCloser::close_zombie_connections(SocketIpVersion version) {
       it = it->second.expired() ? connections_by_pid_.erase(it) : std::next(it);
     }
   }
-  if (started) {
+  if (read.started) {
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::steady_clock::now() - *started)
+                             std::chrono::steady_clock::now() - *read.started)
                              .count();
     if (elapsed > 0) {
       log_debug_format(make_log_format("[Proxy] Time to detect %1% zombie connections: %2% ms.") %

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -16,8 +17,10 @@ class Connection;
 // Closes the bridge pool of every relayed TCP connection whose game-side connection is gone
 // from the system's TCP table: a pass per IP version every five seconds compares the relayed
 // connections' original local ports with the connections of the processes that own them.
-// Lives on the GUI thread, as a child of the running proxy; closes are posted to the routing
-// library's I/O thread.
+// Lives on the GUI thread, as a child of the running proxy. A pass reads the table on a thread
+// of the pool (on this system a read may look through every process's descriptors, far longer
+// than a frame) and judges the connections back on the closer's thread; closes are posted to the
+// routing library's I/O thread.
 class ZombieConnCloser : public QObject {
   Q_OBJECT
 
@@ -33,16 +36,27 @@ class ZombieConnCloser : public QObject {
   void start();
   // Registers a new connection; only TCP connections are kept.
   void add_connection(const std::shared_ptr<Connection>& connection);
-  // One pass over the system table of `version`.
+  // Starts one pass over the system table of `version`, unless one still reads it; the
+  // zombies it finds are closed once the table has been read.
   void close_zombie_connections(SocketIpVersion version);
+  // Whether a pass of `version` still reads its table.
+  bool reading(SocketIpVersion version) const {
+    return reading_[version == SocketIpVersion::v4 ? 0 : 1];
+  }
 
  private:
+  // What a pass's read of the table found: the live local endpoints.
+  struct TableRead;
   void start_pass_timer(SocketIpVersion version);
+  void finish_pass(SocketIpVersion version, TableRead& read);
 
   const std::shared_ptr<ClientBase> client_base_;
   const std::shared_ptr<SocketTables> tables_;
   const std::chrono::milliseconds pass_interval_;
   std::uint32_t own_process_id_ = 0;
-  std::vector<SocketRow> table_buffer_;
+  // Per IP version: whether a pass reads the table, and the buffer it is read into while none
+  // does (kept between passes).
+  std::array<bool, 2> reading_{};
+  std::array<std::vector<SocketRow>, 2> table_buffers_;
   std::unordered_multimap<std::uint32_t, std::weak_ptr<Connection>> connections_by_pid_;
 };

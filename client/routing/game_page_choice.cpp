@@ -101,6 +101,7 @@ void GamePageController::setAppId(int id) {
     }
   }
   app_ = app;
+  refresh_pings_blocked_reason();
   if (!app_) {
     community_server_.reset();
     emit appIdChanged(-1);
@@ -163,26 +164,33 @@ void GamePageController::setAppId(int id) {
   }
   log_debug("[GamePage] Performing pre-load network map");
   auto* once = new QObject(app_context_);
-  connect(&network_map_controller_, &NetworkMapController::networkMapCompleted, once, [this, once] {
-    if (once->property("fired").toBool()) return;
-    once->setProperty("fired", true);
-    load_app_routes();
-    once->deleteLater();
-  });
+  connect(&network_map_controller_, &NetworkMapController::networkMapCompleted, once,
+          [this, once, context = app_context_] {
+            if (once->property("fired").toBool()) return;
+            once->setProperty("fired", true);
+            once->deleteLater();
+            // The page may show another game, or none, by now: the context of the game it left
+            // goes only later.
+            if (context == app_context_) load_app_routes();
+          });
   network_map_controller_.schedule_ping_for_app(RoutesOptimizationReason::GameSettingsChanged,
                                                 app_);
 }
 
 void GamePageController::load_app_routes() {
+  refresh_pings_blocked_reason();
   build_fs_list();
   rebuild_routes();
   start_periodic_routes_ping_update();
   connect(&network_map_controller_, &NetworkMapController::networkMapCompleted, app_context_,
-          [this] { on_network_map_completed(); });
+          [this, context = app_context_] {
+            if (context == app_context_) on_network_map_completed();
+          });
   refresh_state();
 }
 
 void GamePageController::on_network_map_completed() {
+  refresh_pings_blocked_reason();
   fs_selection_controller_->restartPings();
   if (app_ && app_->has_regions()) start_custom_regions_pings_update(true);
   rebuild_routes();
@@ -222,6 +230,70 @@ bool GamePageController::routes_found() const {
   return false;
 }
 
+std::optional<bool> GamePageController::choice_has_route() const {
+  const auto map = network_map();
+  if (!map || !app_) return std::nullopt;
+  const std::shared_ptr<const FsChoice> choice = app_->fs_choice();
+  std::vector<libvelquor::FinalServerID> candidates;
+  if (choice->community_server) {
+    candidates = choice->community_server->final_server_ids;
+  } else if (!choice->dynamic && choice->static_fs) {
+    candidates.push_back(*choice->static_fs);
+  } else if (choice->region_id) {
+    if (const std::shared_ptr<Region> region = app_->find_region(choice->region_id)) {
+      for (const auto& fs : region->final_servers) {
+        if (fs) candidates.push_back(fs->id);
+      }
+    }
+  } else {
+    for (const libvelquor::FinalServerID id : app_->allowed_fs_ids()) {
+      const auto fs = map->find_fs(id);
+      if (fs && (choice->continent == 0 || fs->continent == choice->continent)) {
+        candidates.push_back(id);
+      }
+    }
+  }
+  uint8_t continents = 0;
+  for (const libvelquor::FinalServerID id : candidates) {
+    if (const auto fs = map->find_fs(id)) continents |= fs->continent;
+  }
+  if (continents == 0) return std::nullopt;
+  // Servers not measured yet, or being measured: their routes are not known.
+  if ((continents & ~network_map_controller_.analyzed_continents()) != 0 ||
+      (continents & network_map_controller_.continents_in_measurement()) != 0) {
+    return std::nullopt;
+  }
+  for (const libvelquor::FinalServerID fs : candidates) {
+    for (const auto& [interface, routes] : map->get_best_routes_for_app(*app_, fs, kDisplayPort)) {
+      if (!routes.empty()) return true;
+    }
+  }
+  return false;
+}
+
+bool GamePageController::refused_without_route() {
+  const std::optional<bool> route = choice_has_route();
+  if (!route || *route) return false;
+  refresh_pings_blocked_reason();
+  log_warning_format(make_log_format("[GamePage] No route for application #%1% (%2%): it is not "
+                                     "routed%3%") %
+                     app_->id().value() % app_->name().toStdString() %
+                     (pings_blocked_reason_.isEmpty()
+                          ? std::string()
+                          : std::string(", this system lets it send no ICMP echo")));
+  if (app_->is_enabled()) {
+    app_->disable();
+    assign(app_enabled_, false, &GamePageController::appEnabledChanged);
+  }
+  set_server_unavailable(true);
+  return true;
+}
+
+void GamePageController::refresh_pings_blocked_reason() {
+  assign(pings_blocked_reason_, app_ ? pings_blocked_reason() : QString(),
+         &GamePageController::pingsBlockedReasonChanged);
+}
+
 void GamePageController::resetSettings() {
   if (!app_) return;
   App* app = app_;
@@ -244,8 +316,7 @@ void GamePageController::toggleApp(bool enabled) {
 // --- the route choice
 // -----------------------------------------------------------------------------------
 
-uint64_t GamePageController::schedule_network_map_for_selected_fs(
-    RoutesOptimizationReason reason) {
+uint64_t GamePageController::schedule_network_map_for_selected_fs(RoutesOptimizationReason reason) {
   if (!app_) return 0;
   log_debug("[GamePage] network map for selected FS");
   libvelquor::Continents set{};
@@ -561,6 +632,7 @@ bool GamePageController::apply_automatic_routes() {
             "FS for application #%1% (%2%) will be chosen automatically in region #%3% (%4%)") %
         app_->id().value() % app_->name().toStdString() % (region->id ? region->id->value() : 0) %
         region->name.toStdString());
+    if (refused_without_route()) return false;
     emit autoRegionalRoutesApplied(*app_, *region);
     show_automatic_route_placeholders();
     enable_current_app();
@@ -582,6 +654,7 @@ bool GamePageController::apply_automatic_routes() {
         app_->id().value() % app_->name().toStdString() %
         (c == 0 ? std::string() : std::string(" in continent ") + continent_name(c)));
   }
+  if (refused_without_route()) return false;
   emit autoContinentalRoutesApplied(*app_, auto_fs_continent_);
   show_automatic_route_placeholders();
   enable_current_app();
@@ -601,6 +674,7 @@ bool GamePageController::apply_manual_routes() {
   log_debug_format(make_log_format("FS #%1% (%2%) will be used for application #%3% (%4%)") %
                    static_fs_->id.value() % static_fs_->name.toStdString() % app_->id().value() %
                    app_->name().toStdString());
+  if (refused_without_route()) return false;
   enable_current_app();
   emit manualRoutesApplied(*app_, static_fs_);
   return app_->is_enabled();

@@ -91,6 +91,9 @@ class GamePageController : public QObject {
   // with the server; empty otherwise.
   Q_PROPERTY(QString serverUnavailableReason READ serverUnavailableReason NOTIFY
                  serverUnavailableReasonChanged)
+  // Why no server of the shown game can be measured, when this machine keeps the pings from going
+  // out; empty otherwise (the region and server lists show it).
+  Q_PROPERTY(QString pingsBlockedReason READ pingsBlockedReason NOTIFY pingsBlockedReasonChanged)
   Q_PROPERTY(QJsonArray availableFsRegions READ availableFsRegions NOTIFY availableFsRegionsChanged)
   Q_PROPERTY(QJsonArray communityServers READ communityServers NOTIFY communityServersChanged)
   Q_PROPERTY(bool groupRegionsByContinent READ groupRegionsByContinent NOTIFY
@@ -186,6 +189,7 @@ class GamePageController : public QObject {
   bool fsAvailable() const { return fs_available_; }
   bool serverUnavailable() const { return server_unavailable_; }
   const QString& serverUnavailableReason() const { return server_unavailable_reason_; }
+  const QString& pingsBlockedReason() const { return pings_blocked_reason_; }
   const QJsonArray& availableFsRegions() const { return available_fs_regions_; }
   const QJsonArray& communityServers() const { return community_servers_; }
   bool groupRegionsByContinent() const { return group_regions_by_continent_; }
@@ -309,6 +313,7 @@ class GamePageController : public QObject {
   void fsAvailableChanged(bool value);
   void serverUnavailableChanged(bool value);
   void serverUnavailableReasonChanged(QString value);
+  void pingsBlockedReasonChanged(QString value);
   void availableFsRegionsChanged(QJsonArray value);
   void groupRegionsByContinentChanged(bool value);
   void downloadFromVelquorCDNChanged(bool value);
@@ -384,6 +389,13 @@ class GamePageController : public QObject {
   void on_network_map_completed();
   // Whether the network map has a route to the chosen final server, else to any the game may use.
   bool routes_found() const;
+  // Whether the network map has a route to a server the game's current choice may use; nothing
+  // while those servers' continents are not measured yet or are being measured.
+  std::optional<bool> choice_has_route() const;
+  // Before the game is enabled for its choice: true (the page says why, and the game stays off)
+  // when that choice has no route, so that no flow of it is taken that nothing can carry.
+  bool refused_without_route();
+  void refresh_pings_blocked_reason();
   // Returns the run's number (0: none started).
   uint64_t schedule_network_map_for_selected_fs(RoutesOptimizationReason reason);
   void on_run_completed(uint64_t run, bool success);
@@ -445,6 +457,7 @@ class GamePageController : public QObject {
   bool fs_available_ = false;
   bool server_unavailable_ = false;
   QString server_unavailable_reason_;
+  QString pings_blocked_reason_;
   QJsonArray available_fs_regions_;
   bool group_regions_by_continent_ = false;
   bool routes_configurable_ = false;

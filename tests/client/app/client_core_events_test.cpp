@@ -165,8 +165,7 @@ TEST_F(ClientCoreEventsTest, ConnectionsReportsAndProcessCounts) {
   });
   ASSERT_TRUE(settle([&] { return closed.count() == 1; }));
   ASSERT_TRUE(settle([&] { return count_sent(true, reported) == 1; }));
-  EXPECT_EQ(count_sent(true, shortLived), 0u)
-      << "no end report without a start report";
+  EXPECT_EQ(count_sent(true, shortLived), 0u) << "no end report without a start report";
   EXPECT_EQ(lastOfProcess.count(), 0) << "the process still has a connection";
   EXPECT_TRUE(reported->closed_at.has_value());
 
@@ -261,9 +260,8 @@ TEST_F(ClientCoreEventsTest, RejectionsAndHighRoundTrips) {
   });
   // The I/O thread may still be between the notices when the first ones arrive: wait for both
   // kinds to have come.
-  ASSERT_TRUE(settle([&] {
-    return core->trafficShaper()->hasPingSpikes() && notifications.count() >= 1;
-  }));
+  ASSERT_TRUE(
+      settle([&] { return core->trafficShaper()->hasPingSpikes() && notifications.count() >= 1; }));
   drain_events();
   ASSERT_EQ(notifications.count(), 1) << "an offline final server shows nothing";
   EXPECT_EQ(notifications.at(0).at(0).toString(), QStringLiteral("Connected rejected"));
@@ -326,6 +324,11 @@ TEST_F(ClientCoreEventsTest, TheProxyRunGetsTheLoginsDnsServicesAndEnvironment) 
   detect_divert_drivers(*platform.divert_driver_probes, {});
   storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
   ASSERT_TRUE(c.trafficShaper()->set_enabled(true));
+  // Spikes are looked for only while the shaper shapes on a slow connection alone: one that
+  // always shapes has no spike to show.
+  c.trafficShaper()->set_only_on_slow(false);
+  EXPECT_FALSE(local_server->high_rtt_detection_active());
+  c.trafficShaper()->set_only_on_slow(true);
   EXPECT_TRUE(local_server->high_rtt_detection_active());
   EXPECT_FALSE(local_server->multi_internet_enabled());
 }

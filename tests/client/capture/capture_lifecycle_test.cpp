@@ -1,8 +1,16 @@
 // The capture object's start, stop and driver faults on the simulated packet-filter driver.
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QPointer>
+
+#include <cerrno>
+#include <cstddef>
 
 #include "client/netenv/firewall_detector.h"
 #include "tests/client/capture/capture_harness.h"
@@ -181,6 +189,43 @@ TEST(CaptureLifecycle, AFailedWaitIsShownAndStopsTheCapture) {
   EXPECT_EQ(
       harness.dialogs,
       std::vector<QString>{"Error | [winpkf_thread] Cannot wait for adapter events: error 6"});
+}
+
+// The calling thread, and the threads it would make, may make no thread from now on: a process at
+// its limit of threads. Other threads are not touched.
+bool forbid_threads_on_this_thread() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_clone, 2, 0),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_clone3, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EAGAIN & SECCOMP_RET_DATA)),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
+}
+
+TEST(CaptureLifecycle, AFatalErrorStopsTheCaptureWhenNoStopThreadCanBeMade) {
+  ScopedCapturedLog log;
+  H harness;
+  // The error's dialog is asked for on the capture thread, right before it stops the capture.
+  std::atomic<bool> forbidden{false};
+  CaptureServices services = harness.services();
+  services.show_error_dialog = [&forbidden](const QString&, const QString&) {
+    forbidden = forbid_threads_on_this_thread();
+  };
+  harness.create(std::move(services));
+  ASSERT_TRUE(harness.start());
+  harness.device->fail_next_wait(6);
+  EXPECT_TRUE(eventually([&] { return harness.events.stopped == 1; }))
+      << "the capture thread waits for itself";
+  EXPECT_TRUE(forbidden);
+  EXPECT_TRUE(log.writer->countContaining(LogLevel::Error, "[Proxy] Cannot start the stop thread") >
+              0);
+  // Once is all: the owner's stop finds nothing more to do.
+  harness.capture->stop(true);
+  EXPECT_EQ(harness.events.stopped, 1);
 }
 
 TEST(CaptureLifecycle, WithoutAdaptersTheCaptureStops) {

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "tests/client/capture/capture_harness.h"
+#include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
 
 namespace {
@@ -267,21 +268,72 @@ TEST_F(CaptureUdpTest, OtherProcessesPassUntouched) {
   EXPECT_EQ(harness.to_network(), std::vector<testframes::Frame>{own});
 }
 
-TEST_F(CaptureUdpTest, AFailedInjectionIsCountedAndTheCaptureGoesOn) {
-  ScopedCapturedLog log;
-  ASSERT_TRUE(harness.start());
-  harness.device->fail_sends(true);
-  harness.send(testframes::build(H::outbound(17, kHost, 27005, kServer, 27015)));
-  EXPECT_EQ(harness.capture->failed_injections(), 1u);
-  EXPECT_TRUE(log.writer->contains(
-      LogLevel::Error, "[Proxy] Cannot inject packet to MSTCP (redirect UDP frame to LS)"));
-  harness.send(testframes::build(H::outbound(17, kHost, H::kLocalUdp, kServer, 27005)));
-  EXPECT_EQ(harness.capture->failed_injections(), 2u);
-  EXPECT_EQ(harness.events.stopped, 0);
-  EXPECT_TRUE(harness.dialogs.empty());
-  harness.device->fail_sends(false);
-  harness.send(testframes::build(H::outbound(17, kHost, 27005, kServer, 27015)));
-  EXPECT_EQ(harness.to_stack().size(), 1u);
+// A game's datagram that cannot reach the local server is the game's to repeat: counted, and the
+// capture goes on. One that cannot reach the game, or a whole datagram put together from its
+// fragments, leaves the game's flow dead while the game counts as routed: the user is told, and
+// the capture stops.
+TEST_F(CaptureUdpTest, AFailedInjectionTowardsTheGameStopsTheCapture) {
+  struct Case {
+    const char* name;
+    std::vector<testframes::Frame> frames;  // sent with injections failing
+    const char* logged;
+    const char* dialog;  // null: the capture goes on
+  };
+  FrameSpec answer = H::outbound(17, kHost, H::kLocalUdp, kServer, 27005);
+  answer.identification = 901;
+  answer.payload = pattern(2500);
+  const std::vector<Case> cases = {
+      {"a datagram of the game",
+       {testframes::build(H::outbound(17, kHost, 27005, kServer, 27015))},
+       "[Proxy] Cannot inject packet to MSTCP (redirect UDP frame to LS)",
+       nullptr},
+      {"an answer to the game",
+       {testframes::build(H::outbound(17, kHost, H::kLocalUdp, kServer, 27005))},
+       "Cannot send UDP-packet to MSTCP",
+       "Error | [winpkf_thread] Cannot send UDP-packet to MSTCP"},
+      {"a fragmented datagram of the game", fragments(27005, 27015, 79),
+       "Cannot send fragmented restored UDP packet to MSTCP",
+       "Error | [winpkf_thread] Cannot send fragmented restored UDP packet to MSTCP"},
+      {"a fragmented answer to the game",
+       testframes::fragment_ipv4(testframes::build(answer), 1480),
+       "Cannot send restored fragmented UDP-packet to MSTCP",
+       "Error | [winpkf_thread] Cannot send restored fragmented UDP-packet to MSTCP"},
+  };
+  for (const Case& c : cases) {
+    ScopedCapturedLog log;
+    H harness;
+    harness.add_app(7, "proxify { file: game.exe; }");
+    harness.add_socket(17, "0.0.0.0", 27005, "0.0.0.0", 0);
+    ASSERT_TRUE(harness.start()) << c.name;
+    // The game's flow is known to the local server: its first datagram went there.
+    harness.send(testframes::build(H::outbound(17, kHost, 27005, kServer, 27015)));
+    ASSERT_EQ(harness.to_stack().size(), 1u) << c.name;
+    harness.device->fail_sends(true);
+    for (std::size_t i = 0; i + 1 < c.frames.size(); ++i) harness.send(c.frames[i]);
+    if (c.dialog) {
+      // The frame the capture stops at: it comes back for no other.
+      harness.device->inject_outbound(harness.adapter, c.frames.back());
+      EXPECT_TRUE(wait_for([&] { return harness.events.stopped == 1; })) << c.name;
+    } else {
+      harness.send(c.frames.back());
+    }
+    EXPECT_GE(harness.capture->failed_injections(), 1u) << c.name;
+    EXPECT_TRUE(log.writer->contains(LogLevel::Error, c.logged)) << c.name;
+    if (!c.dialog) {
+      EXPECT_EQ(harness.events.stopped, 0) << c.name;
+      {
+        std::lock_guard lock(harness.events.mutex);
+        EXPECT_TRUE(harness.dialogs.empty()) << c.name;
+      }
+      harness.device->fail_sends(false);
+      harness.send(testframes::build(H::outbound(17, kHost, 27005, kServer, 27015)));
+      EXPECT_EQ(harness.to_stack().size(), 1u) << c.name;
+      continue;
+    }
+    std::lock_guard lock(harness.events.mutex);
+    // Once, however many pieces of the datagram were lost.
+    EXPECT_EQ(harness.dialogs, std::vector<QString>{QString::fromLatin1(c.dialog)}) << c.name;
+  }
 }
 
 }  // namespace

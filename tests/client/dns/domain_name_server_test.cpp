@@ -25,6 +25,7 @@ using boost::asio::ip::make_address;
 using boost::asio::ip::make_address_v4;
 using boost::asio::ip::make_address_v6;
 using std::chrono::seconds;
+using Set4 = domain_name_server::BoundedAddressSet<address_v4, domain_name_server::Ipv4KeyHash>;
 
 const char* const kLocal = "192.168.1.10";
 const char* const kServer = "203.0.113.53";
@@ -314,22 +315,51 @@ TEST(DomainNameServerRegistration, OneRecordPerNameAndRefusedTemplates) {
             6u);
 }
 
-TEST(BoundedAddressSet, TheOldestAddressGoesFirstAndASeenOneIsRenewed) {
-  domain_name_server::BoundedAddressSet<address_v4, domain_name_server::Ipv4KeyHash> set(3);
+// An address once sniffed stays, however many come after it; at the set's capacity new ones are
+// refused, never old ones dropped.
+TEST(BoundedAddressSet, AFullSetKeepsWhatItHoldsAndRefusesNewAddresses) {
+  using Set = domain_name_server::BoundedAddressSet<address_v4, domain_name_server::Ipv4KeyHash>;
+  Set set(3);
   const auto a = make_address_v4("10.0.0.1");
   const auto b = make_address_v4("10.0.0.2");
   const auto c = make_address_v4("10.0.0.3");
   const auto d = make_address_v4("10.0.0.4");
-  EXPECT_TRUE(set.insert(a));
-  EXPECT_TRUE(set.insert(b));
-  EXPECT_TRUE(set.insert(c));
-  EXPECT_FALSE(set.insert(a));  // seen again: now the newest
-  EXPECT_TRUE(set.insert(d));   // b, the oldest, goes
-  EXPECT_TRUE(set.contains(a));
-  EXPECT_FALSE(set.contains(b));
-  EXPECT_TRUE(set.contains(c));
-  EXPECT_TRUE(set.contains(d));
+  EXPECT_EQ(set.insert(a), Set::Insert::added);
+  EXPECT_EQ(set.insert(b), Set::Insert::added);
+  EXPECT_EQ(set.insert(c), Set::Insert::added);
+  EXPECT_EQ(set.insert(a), Set::Insert::present);
+  EXPECT_EQ(set.insert(d), Set::Insert::refused);
+  for (const auto& kept : {a, b, c}) EXPECT_TRUE(set.contains(kept)) << kept.to_string();
+  EXPECT_FALSE(set.contains(d));
   EXPECT_EQ(set.size(), 3u);
+}
+
+// The tracker's records keep the addresses of every answer past the thousands a large pool gives;
+// one that would hold more says so once.
+TEST(DomainNameServerSniffing, ARecordKeepsEveryAddressUpToItsCapacity) {
+  auto tracker = std::make_shared<DomainNameServer>(quiet_options());
+  const auto record = tracker->add_domain_name("*.pool.example.com");
+  ScopedCapturedLog log;
+  std::size_t sent = 0;
+  std::uint16_t id = 1;
+  while (sent < Set4::kCapacity + 300) {
+    std::vector<testdns::Record> answers;
+    for (int i = 0; i < 250; ++i, ++sent) {
+      answers.push_back(
+          testdns::a(make_address_v4(static_cast<std::uint32_t>(0x0b000000 + sent)).to_string()));
+    }
+    const std::string name = "host" + std::to_string(id) + ".pool.example.com";
+    Exchange exchange;
+    exchange.query = testdns::query(name, 1, id);
+    exchange.answer = testdns::response(name, answers, 1, id);
+    run(*tracker, exchange);
+    ++id;
+  }
+  EXPECT_TRUE(record->has_ipv4(make_address_v4(0x0b000000)));
+  EXPECT_TRUE(record->has_ipv4(make_address_v4(0x0b000000 + Set4::kCapacity - 1)));
+  EXPECT_FALSE(record->has_ipv4(make_address_v4(0x0b000000 + Set4::kCapacity)));
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "[DNS] No more addresses are kept for "),
+            1u);
 }
 
 // A resolver whose answers the test scripts, with a clock the test moves.

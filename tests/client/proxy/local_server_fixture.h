@@ -87,8 +87,12 @@ class GameFixture {
 // A started local server of one back-end, its table and its reports.
 class ServerUnderTest {
  public:
-  ServerUnderTest(RoutingLibrary& library, DivertDriver driver) : library_(library) {
+  // `closed_grace`: how long a closed connection keeps the game's socket and its block.
+  ServerUnderTest(RoutingLibrary& library, DivertDriver driver,
+                  std::chrono::milliseconds closed_grace = LocalServer::kClosedConnectionGrace)
+      : library_(library) {
     server = std::make_shared<LocalServer>(driver, blocks, library.host);
+    server->closed_connection_grace = closed_grace;
     server->notify_connection_created = [this](const LocalServer::ConnectionPtr& c) {
       std::lock_guard lock(reports.mutex);
       reports.created.push_back(c);

@@ -6,6 +6,11 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <condition_variable>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -55,6 +60,20 @@ class LocalServerTest : public ::testing::Test {
     return socket;
   }
 
+  // `count` games' connections relayed by `under`, each with one byte echoed.
+  std::vector<tcp::socket> relayed_games(ServerUnderTest& under, int count) {
+    std::vector<tcp::socket> games;
+    for (int i = 0; i < count; ++i) {
+      games.push_back(bound_game_socket());
+      under.register_tcp(game_, games.back().local_endpoint().port(), echo_tcp());
+      games.back().connect({asio::ip::make_address("127.0.0.1"), under.ports.tcp4_port});
+      asio::write(games.back(), asio::buffer(std::string("x")));
+      char echoed;
+      asio::read(games.back(), asio::buffer(&echoed, 1));
+    }
+    return games;
+  }
+
   static bool logged(const std::string& part) {
     return log->writer->countContaining(LogLevel::Error, part) > 0;
   }
@@ -71,6 +90,16 @@ std::string random_bytes(std::size_t size, unsigned seed) {
   std::string bytes(size, '\0');
   for (auto& c : bytes) c = static_cast<char>(random());
   return bytes;
+}
+
+// Processes the closer's events until none of its passes reads a table (a hang guard).
+bool passes_end(const ZombieConnCloser& closer) {
+  QDeadlineTimer limit(60000);
+  while ((closer.reading(SocketIpVersion::v4) || closer.reading(SocketIpVersion::v6)) &&
+         !limit.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return !closer.reading(SocketIpVersion::v4) && !closer.reading(SocketIpVersion::v6);
 }
 
 // Reads until the peer ends its side; what came.
@@ -316,6 +345,143 @@ TEST_F(LocalServerTest, StopReportsEveryLiveConnectionOnceAndClosesTheGamesSocke
   EXPECT_EQ(blocks->upstream_datagrams.size(), 1u);
 }
 
+// A connection that the library closes while answers still wait for a game that reads nothing
+// keeps the game's socket for its grace only, and no longer than the server runs.
+TEST_F(LocalServerTest, AClosedConnectionKeepsAGameThatReadsNothingForItsGraceOnly) {
+  for (const bool stopped : {false, true}) {
+    SCOPED_TRACE(stopped ? "the server stops" : "the grace ends");
+    auto under = std::make_unique<ServerUnderTest>(
+        *library, DivertDriver::NetFilterSdk,
+        stopped ? std::chrono::hours(1) : std::chrono::milliseconds(50));
+    tcp::socket game = bound_game_socket();
+    game.set_option(asio::socket_base::receive_buffer_size(4096));
+    under->register_tcp(game_, game.local_endpoint().port(), echo_tcp());
+    game.connect({asio::ip::make_address("127.0.0.1"), under->ports.tcp4_port});
+    const std::string request = random_bytes(4 << 20, 29);
+    std::thread writer([&] {
+      boost::system::error_code error;
+      asio::write(game, asio::buffer(request), error);
+    });
+    // The game's end goes at last (a write still under way then fails), whatever it has not read.
+    struct EndGame {
+      tcp::socket& game;
+      std::thread& writer;
+      ~EndGame() {
+        boost::system::error_code ignored;
+        game.shutdown(tcp::socket::shutdown_both, ignored);
+        writer.join();
+      }
+    } end_game{game, writer};
+    ASSERT_TRUE(wait_for([&] { return under->reports.count(under->reports.created) == 1; }));
+    const auto connection = under->reports.created.front();
+    const auto queued = [&] {
+      bool any = false;
+      library->on_io([&] { any = !connection->tcp().write_queue.empty(); });
+      return any;
+    };
+    const auto socket_open = [&] {
+      bool open = false;
+      library->on_io(
+          [&] { open = connection->tcp().socket && connection->tcp().socket->is_open(); });
+      return open;
+    };
+    ASSERT_TRUE(wait_for(queued)) << "the echo never waited for the game";
+    library->on_io([&] { connection->bridge_pool->close("the game's server left"); });
+    ASSERT_TRUE(wait_for([&] { return under->reports.count(under->reports.closed) == 1; }));
+    if (stopped) {
+      EXPECT_TRUE(socket_open()) << "the answers still queued were dropped at once";
+      under->server->stop();
+      library->on_io([] {});
+    }
+    EXPECT_TRUE(wait_for([&] { return !socket_open(); })) << "the game's socket stays open";
+  }
+}
+
+// On the packet-filter path the capture side erases a connection's translation block once the
+// game and the local server have exchanged their FINs; a game that vanished without either
+// leaves it to the local server, which erases it when the connection's grace ends, unless a new
+// connection of the game has taken the port meanwhile.
+TEST_F(LocalServerTest, APacketFilterBlockOutlivesItsConnectionForTheGraceOnly) {
+  ServerUnderTest under(*library, DivertDriver::WinpkFilter, std::chrono::milliseconds(50));
+  std::vector<tcp::socket> games = relayed_games(under, 2);
+  ASSERT_EQ(under.reports.count(under.reports.created), 2u);
+  const auto has_block = [&](const tcp::socket& game) {
+    std::unique_lock lock(under.blocks->tcp_mutex);
+    return under.blocks->tcp_blocks.contains({true, game.local_endpoint().port()});
+  };
+  // The first game's port is taken by a new connection of the game once its own has closed.
+  library->on_io([&] { under.reports.created[0]->bridge_pool->close("gone"); });
+  ASSERT_TRUE(wait_for([&] { return under.reports.count(under.reports.closed) == 1; }));
+  under.register_tcp(game_, games[0].local_endpoint().port(), echo_tcp());
+  library->on_io([&] { under.reports.created[1]->bridge_pool->close("gone"); });
+  // The later grace ends after the earlier one.
+  EXPECT_TRUE(wait_for([&] { return !has_block(games[1]); })) << "the block is left behind";
+  EXPECT_TRUE(has_block(games[0])) << "the new connection's block went";
+}
+
+// The closer's thread goes on while its passes read the system's tables: a read of this
+// system's table may look through every process's descriptors, for longer than a frame.
+TEST_F(LocalServerTest, ZombieCloserReadsTheTableOffItsOwnThread) {
+  // The system's tables, with a TCP table that answers only when the test lets it.
+  class HeldTables : public SimSocketTables {
+   public:
+    bool tcp_table(SocketIpVersion version, std::vector<SocketRow>& rows) override {
+      {
+        std::unique_lock lock(mutex_);
+        ++reads_;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return released_; });
+      }
+      return SimSocketTables::tcp_table(version, rows);
+    }
+    bool wait_for_read() {
+      std::unique_lock lock(mutex_);
+      return changed_.wait_for(lock, std::chrono::seconds(60), [this] { return reads_ > 0; });
+    }
+    void release() {
+      std::lock_guard lock(mutex_);
+      released_ = true;
+      changed_.notify_all();
+    }
+    // Releases the read once `limit` has passed, unless the test has already.
+    void release_after(std::chrono::seconds limit) {
+      std::unique_lock lock(mutex_);
+      changed_.wait_for(lock, limit, [this] { return released_; });
+      released_ = true;
+      changed_.notify_all();
+    }
+    int reads() {
+      std::lock_guard lock(mutex_);
+      return reads_;
+    }
+    bool released() {
+      std::lock_guard lock(mutex_);
+      return released_;
+    }
+
+   private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int reads_ = 0;
+    bool released_ = false;
+  };
+  auto tables = std::make_shared<HeldTables>();
+  tables->set_current_process_id(100);
+  ZombieConnCloser closer(library->host, tables);
+  // A guard against the hang that a read on this thread would be.
+  std::thread guard([&] { tables->release_after(std::chrono::seconds(30)); });
+  closer.close_zombie_connections(SocketIpVersion::v4);
+  const bool returned_while_held = !tables->released();
+  ASSERT_TRUE(tables->wait_for_read());
+  EXPECT_TRUE(returned_while_held) << "the pass read the table on the closer's thread";
+  // A pass asked for while the last one still reads starts no second read.
+  closer.close_zombie_connections(SocketIpVersion::v4);
+  tables->release();
+  EXPECT_TRUE(passes_end(closer));
+  EXPECT_EQ(tables->reads(), 1);
+  guard.join();
+}
+
 TEST_F(LocalServerTest, ZombieCloserEndsRelaysWhoseGameConnectionIsGone) {
   ServerUnderTest under(*library, DivertDriver::NetFilterSdk);
   auto tables = std::make_shared<SimSocketTables>();
@@ -324,15 +490,7 @@ TEST_F(LocalServerTest, ZombieCloserEndsRelaysWhoseGameConnectionIsGone) {
   closer.start();
 
   // Two relayed connections of the game's process; the system table still lists the first.
-  std::vector<tcp::socket> games;
-  for (int i = 0; i < 2; ++i) {
-    games.push_back(bound_game_socket());
-    under.register_tcp(game_, games.back().local_endpoint().port(), echo_tcp());
-    games.back().connect({asio::ip::make_address("127.0.0.1"), under.ports.tcp4_port});
-    asio::write(games.back(), asio::buffer(std::string("x")));
-    char echoed;
-    asio::read(games.back(), asio::buffer(&echoed, 1));
-  }
+  std::vector<tcp::socket> games = relayed_games(under, 2);
   ASSERT_EQ(under.reports.count(under.reports.created), 2u);
   for (const auto& connection : under.reports.created) closer.add_connection(connection);
   const auto port = [&](int i) { return games[i].local_endpoint().port(); };
@@ -351,6 +509,7 @@ TEST_F(LocalServerTest, ZombieCloserEndsRelaysWhoseGameConnectionIsGone) {
 
   closer.close_zombie_connections(SocketIpVersion::v6);  // IPv4 connections are not its business
   closer.close_zombie_connections(SocketIpVersion::v4);
+  ASSERT_TRUE(passes_end(closer));
   EXPECT_EQ(read_to_end(games[1]), "");
   EXPECT_TRUE(log->writer->contains(
       LogLevel::Debug, "Closing zombie connection: 127.0.0.1:" + std::to_string(port(1)) +

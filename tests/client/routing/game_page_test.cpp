@@ -162,6 +162,29 @@ TEST_F(GamePageTest, AnUnknownGameLeavesTheCleanEmptyPage) {
   EXPECT_EQ(page->appId(), kArena) << "a later selection works as usual";
 }
 
+// A game whose routes the page measures before it shows them, left before that measurement
+// ends: its end loads nothing for the game that is gone, whether the page shows another game
+// (loaded once, for itself) or none.
+TEST_F(GamePageTest, AGameLeftBeforeItsRoutesAreMeasuredLoadsNothing) {
+  for (const int next : {kUdpOnly, -1}) {
+    SCOPED_TRACE(next);
+    const auto preloads = [&] {
+      return log.writer->count(LogLevel::Debug, "[GamePage] Performing pre-load network map");
+    };
+    const std::size_t before = preloads();
+    QSignalSpy loaded(page.get(), &GamePageController::fsInfoLoaded);
+    QSignalSpy completed(&network_map, &NetworkMapController::networkMapCompleted);
+    page->setAppId(kArena);
+    ASSERT_EQ(preloads(), before + 1);
+    page->setAppId(next);
+    // The page's handlers run within the signal, before the wait sees it.
+    ASSERT_TRUE(wait_for([&] { return completed.count() > 0; }));
+    EXPECT_EQ(page->appId(), next);
+    EXPECT_EQ(loaded.count(), next == -1 ? 0 : 1);
+    page->setAppId(-1);
+  }
+}
+
 TEST_F(GamePageTest, SelectingTheShownGameAgainChangesNothing) {
   show(kArena);
   page->setAppId(kArena);
@@ -428,8 +451,8 @@ TEST_F(GamePageTest, AReOptimizationEndsWithItsOwnRunOnly) {
   QObject::connect(page.get(), &GamePageController::routesOptimized, page.get(), record);
   QObject::connect(page.get(), &GamePageController::routesOptimizationFailed, page.get(), record);
 
-  const uint64_t earlier = network_map.schedule_ping_for_app(
-      RoutesOptimizationReason::GameSettingsChanged, app(kArena));
+  const uint64_t earlier =
+      network_map.schedule_ping_for_app(RoutesOptimizationReason::GameSettingsChanged, app(kArena));
   ASSERT_NE(earlier, 0u);
   page->optimizeRoutes();
   const uint64_t own = earlier + 1;

@@ -63,6 +63,8 @@ class LoginAppEnvironment : public TestEnvironment {
 
 class GamePageTestbed : public ::testing::Test {
  protected:
+  static constexpr int32_t kRegionalGame = 5900;
+
   explicit GamePageTestbed(velquor_test::TestbedProcess::Options testbed = {})
       : login(std::move(testbed)) {}
   void SetUp() override {
@@ -85,6 +87,18 @@ class GamePageTestbed : public ::testing::Test {
     InitialData data;
     data.apps = {RoutingApps::game(demo::kGame, "Demo Arena", {demo::kFrankfurt, demo::kAshburn},
                                    false, true)};
+    // The same game as the demo catalogue has it, with its region Europe around Frankfurt.
+    AppDescriptor regional = RoutingApps::game(kRegionalGame, "Demo Arena regions",
+                                               {demo::kFrankfurt, demo::kAshburn}, false, true);
+    RegionDescriptor europe;
+    europe.id = libvelquor::RegionID(1);
+    europe.name = QStringLiteral("Europe");
+    const auto frankfurt = env.map->find_fs(FinalServerID(demo::kFrankfurt));
+    ASSERT_TRUE(frankfurt);
+    europe.continent = frankfurt->continent;
+    europe.final_servers = {FinalServerID(demo::kFrankfurt)};
+    regional.regions = {europe};
+    data.apps.push_back(regional);
     auto apps_data = std::make_shared<AppsData>();
     apps_data->parse_rules(data, &apps_env);
     AppFactory factory(apps_data, apps_env);
@@ -319,6 +333,29 @@ TEST_F(GamePageWithoutIcmpEcho, WithoutOtherPingsThePageNamesTheCause) {
   EXPECT_TRUE(wait_for([&] {
     return !registry->find_app(libvelquor::AppID(demo::kGame))->is_enabled();
   })) << "the game stays switched on without a route";
+}
+
+// A region whose servers no route reaches, this machine keeping the pings from going out: Apply
+// routes takes none of the game's flows (the game stays off), and the page and its region list
+// say why.
+TEST_F(GamePageWithoutIcmpEcho, ARegionWithoutARouteIsNotApplied) {
+  apply_rule(R"({"useIcmp":true,"useIpv4":true})");
+  QSignalSpy loaded(page.get(), &GamePageController::fsInfoLoaded);
+  page->setAppId(kRegionalGame);
+  ASSERT_TRUE(wait_for([&] { return loaded.count() > 0; })) << captured_log();
+  EXPECT_NE(page->pingsBlockedReason().indexOf("net.ipv4.ping_group_range"), -1)
+      << "the region list does not say why it has no pings";
+  page->setSelectedAutoFsRegion(1, true);
+  ASSERT_TRUE(wait_for([&] { return network_map.continents_in_measurement() == 0; }));
+  page->setAutomaticFs(true);
+  EXPECT_FALSE(page->applyRoutes()) << captured_log();
+  App* game = registry->find_app(libvelquor::AppID(kRegionalGame));
+  EXPECT_FALSE(game->is_enabled()) << "the game is routed without a route";
+  EXPECT_FALSE(page->appEnabled());
+  EXPECT_TRUE(page->serverUnavailable());
+  EXPECT_NE(page->serverUnavailableReason().indexOf("net.ipv4.ping_group_range"), -1)
+      << page->serverUnavailableReason().toStdString();
+  EXPECT_TRUE(log.writer->countContaining(LogLevel::Warning, "[GamePage] No route for ") > 0);
 }
 
 TEST_F(GamePageTestbed, ShownRoutesArePingedAgainAtMostOnceASecond) {

@@ -19,6 +19,11 @@
 #     run as a user of the test's own, whose sudo makes the demo servers' namespace and whose
 #     helper runs as its service does (started for that user before the run). The testbed runs as
 #     the user too, and the same checks hold at the end.
+#   make_run_test.sh user_no_icmp <source-dir> <build-dir>
+#     A user's run on a system that lets users send no ICMP echo (net.ipv4.ping_group_range
+#     "1 0"): no route can be measured, the game page and its region list say why, and Apply
+#     routes captures nothing of the demo game, which goes on playing direct with its server.
+#     Pictures of the game page go to the page tour (test-artifacts/pages/game/walk-no-icmp-*).
 set -uo pipefail
 mode=$1
 source_dir=$2
@@ -29,11 +34,11 @@ skip() { echo "SKIP: $*"; exit 77; }
 
 case "$mode" in
   road) platform=sim ;;
-  offline | user)
+  offline | user | user_no_icmp)
     platform=system
     [ "$(id -u)" -eq 0 ] || skip "the $mode case runs make run in a namespace of its own: needs root"
     command -v unshare >/dev/null || skip "no unshare"
-    if [ "$mode" = user ]; then command -v sudo >/dev/null || skip "no sudo"; fi
+    if [ "$mode" != offline ]; then command -v sudo >/dev/null || skip "no sudo"; fi
     # Into a network and mount namespace of the test's own, then on below.
     if [ -z "${VQ_TEST_IN_NAMESPACE:-}" ]; then
       VQ_TEST_IN_NAMESPACE=1 exec unshare --net --mount -- "$0" "$@"
@@ -66,7 +71,7 @@ case "$mode" in
     echo "nameserver 203.0.113.53" >"$resolv"
     mount --bind "$resolv" /etc/resolv.conf
     ;;
-  *) echo "usage: make_run_test.sh road|offline|user SOURCE BUILD" >&2; exit 2 ;;
+  *) echo "usage: make_run_test.sh road|offline|user|user_no_icmp SOURCE BUILD" >&2; exit 2 ;;
 esac
 
 work=$(mktemp -d)
@@ -82,9 +87,10 @@ finish() {
     sleep 5
     kill -KILL -- "-$runner" 2>/dev/null
   fi
-  # Screens of the road stay for a look.
+  # Screens of the road and the program's log stay for a look.
   local shots="$build_dir/test-artifacts/make-run/$mode"
   mkdir -p "$shots" && cp -f "$work"/shot-*.png "$shots/" 2>/dev/null
+  cp -f "$run_dir/client.log" "$shots/" 2>/dev/null
   rm -rf "$work"
   [ -n "${resolv:-}" ] && rm -f "$resolv"
   if [ -n "${user_helper:-}" ]; then kill "$user_helper" 2>/dev/null; wait "$user_helper" 2>/dev/null; fi
@@ -108,9 +114,16 @@ fail() {
 # started for it as its service starts it.
 run_uid=0
 as_run_user=()
-if [ "$mode" = user ]; then
-  run_uid=4343
-  run_user=vqplayer
+if [ "$mode" = user ] || [ "$mode" = user_no_icmp ]; then
+  # A user of each case's own: the two cases run side by side, and each makes and removes the
+  # user's runtime folder on the machine's /run.
+  if [ "$mode" = user ]; then
+    run_uid=4343
+    run_user=vqplayer
+  else
+    run_uid=4344
+    run_user=vqplayer2
+  fi
   for table in passwd group shadow; do
     cp -p "/etc/$table" "$work/$table"
     mount --bind "$work/$table" "/etc/$table"
@@ -119,12 +132,17 @@ if [ "$mode" = user ]; then
   echo "$run_user:x:$run_uid:" >>/etc/group
   echo "$run_user:*:19000:0:99999:7:::" >>/etc/shadow
   mount -t tmpfs -o mode=755 tmpfs /etc/sudoers.d
-  echo "$run_user ALL=(root) NOPASSWD: ALL" >/etc/sudoers.d/vqplayer
-  chmod 440 /etc/sudoers.d/vqplayer
+  echo "$run_user ALL=(root) NOPASSWD: ALL" >"/etc/sudoers.d/$run_user"
+  chmod 440 "/etc/sudoers.d/$run_user"
   sudo -l -U "$run_user" -n 2>/dev/null | grep -q NOPASSWD || skip "sudo does not read /etc/sudoers.d"
   # Users may send pings, as on a Debian system whose service manager sets the kernel's default
-  # (this namespace's own setting: a new namespace allows no group).
-  echo "0 2147483647" >/proc/sys/net/ipv4/ping_group_range
+  # (this namespace's own setting: a new namespace allows no group); the case without ICMP keeps
+  # them closed, as some containers do.
+  if [ "$mode" = user ]; then
+    echo "0 2147483647" >/proc/sys/net/ipv4/ping_group_range
+  else
+    echo "1 0" >/proc/sys/net/ipv4/ping_group_range
+  fi
   if [ ! -d "/run/user/$run_uid" ]; then
     mkdir -p "/run/user/$run_uid"
     made_user_runtime="/run/user/$run_uid"
@@ -191,16 +209,37 @@ log_in_through_the_form "$email" "$password"
 wait_log "Saving login credentials" "the login through the form did not go through" 60
 sleep 4
 shot home
-optimize_demo_game
-wait_log "\[GamePage\] Apply automatic routes" "optimize was not pressed on Demo Arena" 30
-grep -q "\[GamePage\] Custom regions pings update done" "$run_dir/client.log" ||
-  fail "the game page's regions got no pings"
-grep -qE "Found [1-9][0-9]* routes" "$run_dir/client.log" || fail "the route search found no route"
-
 ready=$(head -n 1 "$run_dir/testbed.out")
 port=$(sed -n 's/.*"https":\[\([0-9]*\).*/\1/p' <<<"$ready")
 # The testbed's control resources.
 testbed() { curl -s --cacert "$run_dir/testbed-ca.pem" "https://localhost:$port$1"; }
+# Datagrams the testbed's game server has had from the demo game playing direct (from the demo
+# servers' side of their veth pair).
+direct_datagrams() {
+  testbed /testbed/game-server | grep -o '"169\.254\.77\.1:[0-9]*":[0-9]*' |
+    sed 's/.*://' | awk '{n += $1} END {print n + 0}'
+}
+
+if [ "$mode" = user_no_icmp ]; then
+  # The game page before and after, into the page tour: run-program saves the screen every 2 s.
+  tour="$build_dir/test-artifacts/pages/game"
+  mkdir -p "$tour"
+  page_shot() { sleep 2.5; cp -f "$run_dir/screen.png" "$tour/walk-no-icmp-$1.png"; }
+  open_demo_game
+  page_shot 1-game
+  # The list says first why no region has a ping.
+  choose_europe 381
+  page_shot 2-regions
+  apply_demo_routes
+  wait_log "\[GamePage\] Apply automatic routes" "Apply routes was not pressed on Demo Arena" 30
+  page_shot 3-applied
+else
+  optimize_demo_game
+  wait_log "\[GamePage\] Apply automatic routes" "optimize was not pressed on Demo Arena" 30
+  grep -q "\[GamePage\] Custom regions pings update done" "$run_dir/client.log" ||
+    fail "the game page's regions got no pings"
+  grep -qE "Found [1-9][0-9]* routes" "$run_dir/client.log" || fail "the route search found no route"
+fi
 
 # The game's datagrams reach its server through the bridges: data messages on the bridges.
 game_crossed_the_bridges() {
@@ -214,7 +253,21 @@ game_crossed_the_bridges() {
   [ -n "$crossed" ] || fail "no game datagram crossed the bridges ($(testbed /testbed/bridge/counters))"
 }
 
-if [ "$mode" = road ]; then
+if [ "$mode" = user_no_icmp ]; then
+  # Nothing could be measured, so nothing of the game is taken: no flow is proxied, and the game
+  # goes on playing direct with its server, answered.
+  grep -q "ICMP echo is unavailable" "$run_dir/client.log" ||
+    fail "the program did not find that it may send no ICMP echo"
+  grep -q "\[GamePage\] No route for application #5000 (Demo Arena): it is not routed, this system lets it send no ICMP echo" \
+    "$run_dir/client.log" || fail "the game page did not refuse the routes for their cause"
+  played=$(direct_datagrams)
+  sleep 10
+  [ "$(direct_datagrams)" -gt "$played" ] ||
+    fail "the demo game stopped playing direct with its server once the routes applied"
+  ! grep -qE "\[demoarena \(pid [0-9]+\) / Demo Arena\] -> proxify" "$run_dir/client.log" ||
+    fail "the proxy took flows of the demo game that has no route"
+  shot no-icmp
+elif [ "$mode" = road ]; then
   game_crossed_the_bridges
   # The connections page (the program shows it once the routes apply) lists the game's flows:
   # the proxy took them for Demo Arena, and the page's picture is kept beside the test's output.

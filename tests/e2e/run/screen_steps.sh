@@ -45,9 +45,9 @@ log_in_through_the_form() {
   hands click 1149 290 type "$email" click 1149 354 type "$password" key Return
 }
 
-# The quick-setup tour's "Explore on my own", the library, Demo Arena found by its search, the
-# region Europe chosen and its routes applied.
-optimize_demo_game() {
+# The quick-setup tour's "Explore on my own", the library, and Demo Arena's page opened from its
+# search.
+open_demo_game() {
   hands click 562 626
   sleep 1.5
   hands click 37 210
@@ -56,11 +56,28 @@ optimize_demo_game() {
   sleep 1.5
   hands click 377 285
   sleep 2.5
+}
+
+# On Demo Arena's page: its region list, with the region Europe clicked (its row at `y`, where a
+# notice above the list moves it).
+choose_europe() {
+  local y=${1:-322}
   hands click 251 294
   sleep 2.5
-  hands click 500 322
+  hands click 500 "$y"
   sleep 3
+}
+
+# From the region list back to the game page, and its Apply routes.
+apply_demo_routes() {
   hands click 119 128
   sleep 2.5
   hands click 1338 129
+}
+
+# Demo Arena's page opened, the region Europe chosen and its routes applied.
+optimize_demo_game() {
+  open_demo_game
+  choose_europe
+  apply_demo_routes
 }

@@ -32,8 +32,9 @@ namespace {
 constexpr char kEmail[] = "demo@velquor.test";
 constexpr char kPassword[] = "testbed-demo-password";
 
-velquor_test::TestbedProcess::Options with_core_data(velquor_test::TestbedProcess::Options o) {
-  o.data_path = VQ_CORE_DATA;
+velquor_test::TestbedProcess::Options with_data(velquor_test::TestbedProcess::Options o,
+                                                const std::string& path) {
+  o.data_path = path;
   return o;
 }
 
@@ -41,7 +42,8 @@ velquor_test::TestbedProcess::Options with_core_data(velquor_test::TestbedProces
 
 ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed,
                          const std::function<void(Platform&)>& adjust)
-    : testbed_(with_core_data(std::move(testbed))) {
+    : data_path_(testbed.data_path.empty() ? std::string(VQ_CORE_DATA) : testbed.data_path),
+      testbed_(with_data(std::move(testbed), data_path_)) {
   static const char* const program_arguments[] = {"velquor"};
   command_line_ = std::make_unique<CommandLineInterface>(1, program_arguments);
   context_ = std::make_unique<ClientContext>(*command_line_, make_platform(PlatformKind::sim, {}));
@@ -69,7 +71,7 @@ ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed,
   options_.library.ws = web.toStdString();
   options_.event_api = web;
   options_.eventservice = web;
-  options_.bridge_credentials_iv = data_set_iv(VQ_CORE_DATA);
+  options_.bridge_credentials_iv = data_set_iv(data_path_);
   // The simulated host's sockets are not in the simulated system tables, so a pass of the
   // closer of connections whose game side is gone would close every relayed one; no pass runs
   // within a case.

@@ -40,8 +40,8 @@ class ProgramCore {
   static constexpr std::uint32_t kGamePid = 4242;
 
   // `testbed` names the testbed's extra arguments (a destination map); its data set is the
-  // core's. `adjust` may put facilities of this system in place of simulated ones (the real
-  // flow-filter driver) before the core is made.
+  // core's unless it names another. `adjust` may put facilities of this system in place of
+  // simulated ones (the real flow-filter driver) before the core is made.
   explicit ProgramCore(velquor_test::TestbedProcess::Options testbed,
                        const std::function<void(Platform&)>& adjust = {});
   ~ProgramCore();
@@ -83,6 +83,7 @@ class ProgramCore {
   const std::vector<std::string>& notifications() const { return notifications_; }
 
  private:
+  const std::string data_path_;
   velquor_test::TestbedProcess testbed_;
   QTemporaryDir folder_;
   std::unique_ptr<CommandLineInterface> command_line_;

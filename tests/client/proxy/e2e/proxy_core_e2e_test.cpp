@@ -14,13 +14,25 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "client/app/client_context.h"
+#include "client/app/core_routing.h"
 #include "client/platform/sim/sim_flow_divert.h"
+#include "client/routing/game_page_controller.h"
+#include "client/routing/network_map_controller.h"
 #include "tests/client/proxy/e2e/e2e_support.h"
 #include "tests/client/proxy/e2e/game_server.h"
 #include "tests/client/proxy/e2e/program_core.h"
 #include "tests/client/proxy/routing_library_fixture.h"
+#include "tests/support/dns_messages.h"
 
 namespace {
 
@@ -174,6 +186,160 @@ TEST_F(ProxyCoreTest, AGamesConnectionEndsWhenItsPoolGivesUpOnBridgesThatAllRefu
   EXPECT_EQ(program->notifications().front().rfind("Connected rejected | ", 0), 0u)
       << program->notifications().front();
   EXPECT_EQ(peers.tcp_accepted(), 0);
+}
+
+// The core logged in to a testbed whose data set gives the game other rules than the core's,
+// with the system's resolver as a process of the simulated host.
+class ProxyCoreRulesTest : public ::testing::Test {
+ protected:
+  static constexpr std::uint32_t kResolverPid = 4343;
+
+  // Logs in with the game's route counts and then its rules `rules`; empty on success, else what
+  // did not happen.
+  std::string start_with_rules(const QString& rules) {
+    QFile core(QStringLiteral(VQ_CORE_DATA));
+    if (!core.open(QIODevice::ReadOnly)) return "the core's data set does not open";
+    QJsonObject data = QJsonDocument::fromJson(core.readAll()).object();
+    QJsonObject catalogue = data[QStringLiteral("catalogue")].toObject();
+    QJsonArray apps = catalogue[QStringLiteral("sorted_apps")].toArray();
+    for (qsizetype i = 0; i < apps.size(); ++i) {
+      QJsonObject app = apps[i].toObject();
+      if (app[QStringLiteral("id")].toInt() != ProgramCore::kGameId) continue;
+      app[QStringLiteral("proxy_rules")] =
+          QStringLiteral(
+              "default { tcp_connection_routes: 2 tcp; udp_connection_routes: 2 udp; } ") +
+          rules;
+      apps[i] = app;
+    }
+    catalogue[QStringLiteral("sorted_apps")] = apps;
+    data[QStringLiteral("catalogue")] = catalogue;
+    QFile written(folder.filePath(QStringLiteral("core-rules.json")));
+    if (!written.open(QIODevice::WriteOnly)) return "the data set cannot be written";
+    written.write(QJsonDocument(data).toJson());
+    written.close();
+    velquor_test::TestbedProcess::Options options;
+    options.data_path = written.fileName().toStdString();
+    program = std::make_unique<ProgramCore>(std::move(options));
+    program->flow().set_process(kResolverPid, "/usr/lib/systemd/systemd-resolved");
+    return program->start();
+  }
+
+  // The system's resolver asks for `name` and gets `answers` (A records): the answer passes the
+  // capture on its way.
+  void resolve(const std::string& name, const std::vector<std::string>& answers) {
+    SimFlowDivert& flow = program->flow();
+    const asio::ip::udp::endpoint resolver{asio::ip::make_address("11.0.0.53"), 53};
+    flow.map_udp_destination(resolver, dns_server.local_endpoint());
+    std::vector<testdns::Record> records;
+    for (const std::string& address : answers) records.push_back(testdns::a(address));
+    program->run([&] {
+      const FlowEndpointId socket = flow.open_udp(kResolverPid);
+      flow.send_udp(socket, resolver, testdns::build(testdns::query(name)));
+      EXPECT_TRUE(flow.wait_until_idle());
+      flow.deliver_udp(socket, resolver, testdns::build(testdns::response(name, records)));
+      EXPECT_TRUE(flow.receive_udp(socket, std::chrono::seconds(30)));
+      flow.close_udp(socket);
+    });
+  }
+
+  // Whether a line of the log says both.
+  bool logged(const std::string& first, const std::string& second) {
+    for (const auto& [level, line] : log.captured.writer->snapshot()) {
+      if (line.find(first) != std::string::npos && line.find(second) != std::string::npos)
+        return true;
+    }
+    return false;
+  }
+
+  void TearDown() override {
+    log.print_if_failed();
+    program.reset();
+  }
+
+  CaseLog log;
+  QTemporaryDir folder;
+  asio::io_context context;
+  asio::ip::udp::socket dns_server{context, {asio::ip::address_v4::loopback(), 0}};
+  std::unique_ptr<ProgramCore> program;
+};
+
+// A "cdn" redirection in the game's rules: the game's connections to the addresses that DNS
+// answers give for its content host go to the address of the rule's target instead (this
+// machine's, here).
+TEST_F(ProxyCoreRulesTest, AGamesConnectionsToItsContentHostGoWhereItsCdnRuleSays) {
+  constexpr char kContentHost[] = "cdn.relayarena.test";
+  ASSERT_EQ(start_with_rules(
+                QStringLiteral("proxify { file: relayarena.exe; } [cdn] redirect %1 to localhost;")
+                    .arg(QLatin1String(kContentHost))),
+            "");
+  // The game page, as the program makes it, offers the download through the service's network.
+  NetworkMapController& map = program->context().network_map();
+  GamePageController page(map.environment(), map);
+  connect_game_page(program->core(), page);
+  page.setAppId(ProgramCore::kGameId);
+  EXPECT_TRUE(page.downloadFromVelquorCDNisAvailable());
+  EXPECT_TRUE(page.downloadFromVelquorCDN());
+  page.setAppId(-1);
+
+  ASSERT_EQ(program->enable_game(), "");
+  // The rule's target is resolved by the program's own resolver.
+  ASSERT_TRUE(program->settle([&] {
+    return log.captured.writer->countContaining(LogLevel::Debug,
+                                                "[DNS] Resolved: localhost -> 127.0.0.1") > 0;
+  }));
+  resolve(kContentHost, {"11.0.0.9"});
+
+  // The game's connection to that address reaches this machine on the port it asked for.
+  asio::ip::tcp::acceptor content(context, {asio::ip::address_v4::loopback(), 0});
+  const asio::ip::tcp::endpoint address{asio::ip::make_address("11.0.0.9"),
+                                        content.local_endpoint().port()};
+  SimFlowDivert& flow = program->flow();
+  const bool reached = program->run([&] {
+    asio::ip::tcp::socket game(context);
+    const auto connect = flow.connect_tcp(ProgramCore::kGamePid, game, address);
+    if (connect.error) return false;
+    content.non_blocking(true);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < give_up) {
+      asio::ip::tcp::socket accepted(context);
+      boost::system::error_code error;
+      content.accept(accepted, error);
+      if (!error) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  });
+  EXPECT_TRUE(reached) << "the connection did not go where the rule says";
+  EXPECT_GT(log.captured.writer->countContaining(LogLevel::Info, "Redirected connection "), 0u);
+}
+
+// A rule that names the game's server by its host name: the addresses DNS answers gave for it
+// stay its own, however many more come after, and the game that reconnects to the first of them
+// is routed.
+TEST_F(ProxyCoreRulesTest, AnAddressSniffedLongAgoStillMatchesItsRule) {
+  constexpr char kServerHost[] = "play.relayarena.test";
+  ASSERT_EQ(start_with_rules(QStringLiteral("proxify { file: relayarena.exe; domain_name: %1; }")
+                                 .arg(QLatin1String(kServerHost))),
+            "");
+  ASSERT_EQ(program->enable_game(), "");
+  resolve(kServerHost, {"11.0.0.20"});
+  // A host behind a large pool of addresses, asked again and again: 1,250 more of them.
+  for (int round = 0; round < 5; ++round) {
+    std::vector<std::string> more;
+    for (int i = 1; i <= 250; ++i) {
+      more.push_back("11.1." + std::to_string(round) + "." + std::to_string(i));
+    }
+    resolve(kServerHost, more);
+  }
+  ASSERT_TRUE(logged("[DNS] Sniffed IPv4: ", "11.1.4.250"));
+  SimFlowDivert& flow = program->flow();
+  program->run([&] {
+    asio::ip::tcp::socket game(context);
+    (void)flow.connect_tcp(ProgramCore::kGamePid, game,
+                           {asio::ip::make_address("11.0.0.20"), 7000});
+  });
+  EXPECT_TRUE(logged("-> 11.0.0.20:7000 [", "] -> proxify"))
+      << "the game's server is no longer known by its name";
 }
 
 }  // namespace

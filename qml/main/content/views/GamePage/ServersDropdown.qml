@@ -362,6 +362,22 @@ Item {
                 }
             }
 
+            // Why no entry of the list can be measured, when this machine keeps the pings from
+            // going out.
+            Text {
+                objectName: "pingsBlockedNotice"
+                visible: text !== "" && !root.isSearchingMode
+                text: GamePageController.pingsBlockedReason
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: "#EB8322"
+                font.pixelSize: 12
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.topMargin: 12
+            }
+
             EmptyStateComponent {
                 objectName: "noResults"
                 visible: root.isEmptyState && root.isSearchingMode
