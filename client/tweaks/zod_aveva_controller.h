@@ -13,9 +13,11 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "client/settings/disk_storage.h"
+#include "client/tweaks/unreal_engine_optimization.h"
 #include "client/ui/async_property_controller.h"
 
 class CommandRunner;
@@ -38,6 +40,9 @@ class TimerResolution;
 struct InstalledAppEntry {
   int app_id = 0;
   std::filesystem::path path;
+  // The name the user knows it by (UTF-8), and its Steam app id where Steam installed it.
+  std::string name;
+  std::string steam_id;
 };
 
 // The performance boost page's FPS tab: persisted switches (priorities, input-lag reducer, quick
@@ -60,34 +65,32 @@ class ZodAvevaController : public AsyncController {
                      disableEnergyEffEthernetChanged)
   Q_PROPERTY(bool disableGameBar READ getVqDisableGameBar WRITE _setDisableGameBar RESET
                  resetDisableGameBar NOTIFY disableGameBarChanged)
-  Q_PROPERTY(bool disableCoreParking READ getVqDisableCoreParking WRITE _setDisableCoreParking
-                 RESET resetDisableCoreParking NOTIFY disableCoreParkingChanged)
-  Q_PROPERTY(bool disableNtfsLastAccess READ getVqDisableNtfsLastAccess WRITE
-                 _setDisableNtfsLastAccess RESET resetDisableNtfsLastAccess NOTIFY
-                     disableNtfsLastAccessChanged)
-  Q_PROPERTY(bool disableWinPerfCounters READ getVqDisableWinPerfCounters WRITE
-                 _setDisableWinPerfCounters RESET resetDisableWinPerfCounters NOTIFY
-                     disableWinPerfCountersChanged)
+  Q_PROPERTY(bool disableCoreParking READ getVqDisableCoreParking WRITE _setDisableCoreParking RESET
+                 resetDisableCoreParking NOTIFY disableCoreParkingChanged)
+  Q_PROPERTY(
+      bool disableNtfsLastAccess READ getVqDisableNtfsLastAccess WRITE _setDisableNtfsLastAccess
+          RESET resetDisableNtfsLastAccess NOTIFY disableNtfsLastAccessChanged)
+  Q_PROPERTY(
+      bool disableWinPerfCounters READ getVqDisableWinPerfCounters WRITE _setDisableWinPerfCounters
+          RESET resetDisableWinPerfCounters NOTIFY disableWinPerfCountersChanged)
   Q_PROPERTY(bool disableSuperFetch READ getVqDisableSuperFetch WRITE _setDisableSuperFetch RESET
                  resetDisableSuperFetch NOTIFY disableSuperFetchChanged)
-  Q_PROPERTY(bool disableWindowsSearch READ getVqDisableWindowsSearch WRITE
-                 _setDisableWindowsSearch RESET resetDisableWindowsSearch NOTIFY
-                     disableWindowsSearchChanged)
-  Q_PROPERTY(bool enableUltimatePerfPlan READ enableUltimatePerfPlan WRITE
-                 setEnableUltimatePerfPlan RESET resetEnableUltimatePerfPlan NOTIFY
-                     enableUltimatePerfPlanChanged)
+  Q_PROPERTY(bool disableWindowsSearch READ getVqDisableWindowsSearch WRITE _setDisableWindowsSearch
+                 RESET resetDisableWindowsSearch NOTIFY disableWindowsSearchChanged)
+  Q_PROPERTY(bool enableUltimatePerfPlan READ enableUltimatePerfPlan WRITE setEnableUltimatePerfPlan
+                 RESET resetEnableUltimatePerfPlan NOTIFY enableUltimatePerfPlanChanged)
   Q_PROPERTY(bool enableInputLagReducer READ enableInputLagReducer WRITE setEnableInputLagReducer
                  RESET resetEnableInputLagReducer NOTIFY enableInputLagReducerChanged)
   Q_PROPERTY(bool newFeatureAvailable READ newFeatureAvailable WRITE setNewFeatureAvailable RESET
                  resetNewFeatureAvailable NOTIFY newFeatureAvailableChanged)
-  Q_PROPERTY(bool quickKeys READ quickKeys WRITE setQuickKeys RESET resetQuickKeys NOTIFY
-                 quickKeysChanged)
+  Q_PROPERTY(
+      bool quickKeys READ quickKeys WRITE setQuickKeys RESET resetQuickKeys NOTIFY quickKeysChanged)
   Q_PROPERTY(bool enableUnrealEngineBooster READ enableUnrealEngineBooster WRITE
                  setEnableUnrealEngineBooster RESET resetEnableUnrealEngineBooster NOTIFY
                      enableUnrealEngineBoosterChanged)
-  Q_PROPERTY(bool enableGpuHighPerformance READ enableGpuHighPerformance WRITE
-                 setEnableGpuHighPerformance RESET resetEnableGpuHighPerformance NOTIFY
-                     enableGpuHighPerformanceChanged)
+  Q_PROPERTY(
+      bool enableGpuHighPerformance READ enableGpuHighPerformance WRITE setEnableGpuHighPerformance
+          RESET resetEnableGpuHighPerformance NOTIFY enableGpuHighPerformanceChanged)
   Q_PROPERTY(bool energyEffEthernetSupported READ energyEffEthernetSupported NOTIFY
                  energyEffEthernetSupportedChanged)
   Q_PROPERTY(bool gpuHighPerformanceSupported READ gpuHighPerformanceSupported NOTIFY
@@ -126,8 +129,8 @@ class ZodAvevaController : public AsyncController {
     std::function<void(const QString& device_id)> restart_adapter;
     // The installed games with a known folder, in the registry's order; GUI thread.
     std::function<std::vector<InstalledAppEntry>()> installed_apps;
-    // The folder of the user's local application data.
-    std::function<std::filesystem::path()> local_app_data;
+    // The user's folders of per-user data.
+    std::function<UserSettingsFolders()> user_folders;
     // The GPU profiles to choose from (made on the GUI thread, used on the GPU pool).
     std::function<std::vector<std::unique_ptr<GpuProfileBase>>()> gpu_profiles;
     // Connects the program's signals to the controller (connections, apps, remote Unreal
@@ -283,8 +286,9 @@ class ZodAvevaController : public AsyncController {
   void showError(const QString& title, const QString& text);
   void resetThroughProperty(const char* name, bool current);
 
-  void runUnrealEngineBooster(bool apply);
-  void unrealEngineBoosterJob(bool apply, const std::vector<InstalledAppEntry>& apps);
+  // `asked`: the user switched the booster, so what kept a game from it is told, not only logged.
+  void runUnrealEngineBooster(bool apply, bool asked = false);
+  void unrealEngineBoosterJob(bool apply, const std::vector<InstalledAppEntry>& apps, bool asked);
   void gpuStartupJob();
   void gpuHighPerformanceJob(bool apply);
   void onGpuSelected(bool selected);
