@@ -148,7 +148,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.system_memory = std::make_unique<ProcSystemMemory>("/proc", helper);
   p.timer_resolution = std::make_unique<UnavailableTimerResolution>();
   p.filter_keys = std::make_unique<UnavailableFilterKeys>();
-  p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>();
+  p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>(helper);
   p.gpu_libraries = std::make_shared<UnavailableGpuLibraries>();
   p.performance_counters = std::make_shared<ProcPerformanceCounters>();
   p.frame_telemetry =

@@ -19,18 +19,10 @@ std::string lower(const QString& text) { return text.toLower().toStdString(); }
 
 }  // namespace
 
-ProcessTweaker::ProcessTweaker(ProcessPriorityClasses* classes, Switches switches,
-                               QObject* parent)
+ProcessTweaker::ProcessTweaker(ProcessPriorityClasses* classes, Switches switches, QObject* parent)
     : QObject(parent), classes_(classes), switches_(std::move(switches)) {}
 
 ProcessTweaker::~ProcessTweaker() = default;
-
-const std::unordered_set<std::string>& ProcessTweaker::background_executables() {
-  static const std::unordered_set<std::string> names{
-      "backgroundtransferhost.exe", "core.exe",          "tiworker.exe", "trustedinstaller.exe",
-      "compattelrunner.exe",        "searchindexer.exe", "msmpeng.exe",  "onedrive.exe"};
-  return names;
-}
 
 void ProcessTweaker::start() {
   if (started_) return;
@@ -85,7 +77,7 @@ void ProcessTweaker::deprioritize_background_processes() {
   for (const Classes::Process& process : processes) {
     if (denied_processes_.count(process.pid)) continue;
     const std::string name = lower(process.exe_file);
-    if (!background_executables().count(name)) continue;
+    if (!classes_->background_executables().count(name)) continue;
     error = 0;
     const std::uint32_t current = classes_->priority_class(process.pid, &error);
     if (current == Classes::kIdle) continue;
