@@ -20,6 +20,7 @@
 #include "client/dns/dns_override.h"
 #include "client/dns/domain_name_server.h"
 #include "client/host/client_base.h"
+#include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_dns_cache.h"
 #include "client/platform/sim/sim_process_memory.h"
 #include "client/platform/sim/sim_socket_tables.h"
@@ -156,8 +157,7 @@ TEST_F(ClientCoreEventsTest, ConnectionsReportsAndProcessCounts) {
   });
   ASSERT_TRUE(settle([&] { return closed.count() == 1; }));
   ASSERT_TRUE(settle([&] { return count_sent(true, reported) == 1; }));
-  EXPECT_EQ(count_sent(true, shortLived), 0u)
-      << "no end report without a start report";
+  EXPECT_EQ(count_sent(true, shortLived), 0u) << "no end report without a start report";
   EXPECT_EQ(lastOfProcess.count(), 0) << "the process still has a connection";
   EXPECT_TRUE(reported->closed_at.has_value());
 
@@ -187,9 +187,8 @@ TEST_F(ClientCoreEventsTest, RejectionsAndHighRoundTrips) {
   });
   // The I/O thread may still be between the notices when the first ones arrive: wait for both
   // kinds to have come.
-  ASSERT_TRUE(settle([&] {
-    return core->trafficShaper()->hasPingSpikes() && notifications.count() >= 1;
-  }));
+  ASSERT_TRUE(
+      settle([&] { return core->trafficShaper()->hasPingSpikes() && notifications.count() >= 1; }));
   drain_events();
   ASSERT_EQ(notifications.count(), 1) << "an offline final server shows nothing";
   EXPECT_EQ(notifications.at(0).at(0).toString(), QStringLiteral("Connected rejected"));
@@ -290,6 +289,18 @@ TEST_F(ClientCoreEventsTest, ZombieCloserGetsTheAnnouncedTcpConnections) {
   c.stopProxy(false);
   ASSERT_TRUE(settle([&] { return stopped.count() == 1 && watched.isNull(); }));
   EXPECT_EQ(c.zombieConnCloser(), nullptr);
+}
+
+TEST_F(ClientCoreTest, TheDnsOverrideAsksAboutTheProvidersThePageOffers) {
+  // The command line's resolvers stand in for the built-in providers, as on the DNS page.
+  options.dns_providers = {{"Google", "127.0.0.53", "127.0.0.54", true}};
+  auto& adapters = static_cast<SimAdapterDns&>(*platform.adapter_dns);
+  ASSERT_FALSE(adapters.adapters.empty());
+  adapters.adapters.front().settings = {false, "127.0.0.53,127.0.0.54", {}};
+  ClientCore& c = make_core();
+  EXPECT_TRUE(c.dnsOptimizerServerInUse());
+  adapters.adapters.front().settings = {false, "8.8.8.8,8.8.4.4", {}};
+  EXPECT_FALSE(c.dnsOptimizerServerInUse()) << "the built-in table's servers are not offered here";
 }
 
 TEST_F(ClientCoreTest, DnsTrackerAndOverrideLiveFromLoginToLogout) {
