@@ -45,5 +45,6 @@ class ProcessPriorityClasses {
   // The process's class; 0 (with the error code) when it cannot be read.
   virtual std::uint32_t priority_class(std::uint32_t pid, int* error) = 0;
   // False with the error code when the system refused.
-  virtual bool set_priority_class(std::uint32_t pid, std::uint32_t priority_class, int* error) = 0;
+  virtual bool set_priority_class(std::uint32_t pid, std::uint32_t priority_class,
+                                  int* error) = 0;
 };

@@ -19,7 +19,8 @@ std::string lower(const QString& text) { return text.toLower().toStdString(); }
 
 }  // namespace
 
-ProcessTweaker::ProcessTweaker(ProcessPriorityClasses* classes, Switches switches, QObject* parent)
+ProcessTweaker::ProcessTweaker(ProcessPriorityClasses* classes, Switches switches,
+                               QObject* parent)
     : QObject(parent), classes_(classes), switches_(std::move(switches)) {}
 
 ProcessTweaker::~ProcessTweaker() = default;

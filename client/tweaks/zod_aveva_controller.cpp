@@ -369,37 +369,21 @@ bool ZodAvevaController::liveReading(Live live) {
       if (live == kSuperFetch) return !is_superfetch_running(tools);
       return !is_windows_search_running(tools);
     }
-    case kLiveCount:
-      break;
+    case kLiveCount: break;
   }
   return false;
 }
 
 void ZodAvevaController::emitLive(Live live, bool value) {
   switch (live) {
-    case kEee:
-      emit disableEnergyEffEthernetChanged(value);
-      break;
-    case kGameBar:
-      emit disableGameBarChanged(value);
-      break;
-    case kCoreParking:
-      emit disableCoreParkingChanged(value);
-      break;
-    case kNtfsLastAccess:
-      emit disableNtfsLastAccessChanged(value);
-      break;
-    case kPerfCounters:
-      emit disableWinPerfCountersChanged(value);
-      break;
-    case kSuperFetch:
-      emit disableSuperFetchChanged(value);
-      break;
-    case kWindowsSearch:
-      emit disableWindowsSearchChanged(value);
-      break;
-    case kLiveCount:
-      break;
+    case kEee: emit disableEnergyEffEthernetChanged(value); break;
+    case kGameBar: emit disableGameBarChanged(value); break;
+    case kCoreParking: emit disableCoreParkingChanged(value); break;
+    case kNtfsLastAccess: emit disableNtfsLastAccessChanged(value); break;
+    case kPerfCounters: emit disableWinPerfCountersChanged(value); break;
+    case kSuperFetch: emit disableSuperFetchChanged(value); break;
+    case kWindowsSearch: emit disableWindowsSearchChanged(value); break;
+    case kLiveCount: break;
   }
 }
 
@@ -514,29 +498,18 @@ std::optional<bool> ZodAvevaController::changeLive(Live live, bool val) {
     }
   } catch (const std::exception& e) {
     switch (live) {
-      case kGameBar:
-        failure = QString::fromUtf8(e.what());
-        break;
-      case kEee:
-        failure = QStringLiteral("Failed to switch Energy Efficient Ethernet state");
-        break;
-      case kSuperFetch:
-        failure = QStringLiteral("Failed to switch SuperFetch state");
-        break;
-      case kWindowsSearch:
-        failure = QStringLiteral("Failed to switch Windows Search state");
-        break;
-      case kCoreParking:
-        failure = QStringLiteral("Failed to switch state of Core Parking");
-        break;
+      case kGameBar: failure = QString::fromUtf8(e.what()); break;
+      case kEee: failure = QStringLiteral("Failed to switch Energy Efficient Ethernet state"); break;
+      case kSuperFetch: failure = QStringLiteral("Failed to switch SuperFetch state"); break;
+      case kWindowsSearch: failure = QStringLiteral("Failed to switch Windows Search state"); break;
+      case kCoreParking: failure = QStringLiteral("Failed to switch state of Core Parking"); break;
       case kNtfsLastAccess:
         failure = QStringLiteral("Failed to switch state of NTFS Last Access Update");
         break;
       case kPerfCounters:
         failure = QStringLiteral("Failed to switch state of Windows Performance Counters");
         break;
-      case kLiveCount:
-        break;
+      case kLiveCount: break;
     }
   }
   if (!failure.isEmpty()) {
@@ -739,8 +712,8 @@ void ZodAvevaController::gpuStartupJob() {
   if (selected && enableGpuHighPerformance() && !gpu_->apply()) {
     log_warning("[ZodAvevaController] GPU High Performance: failed to apply profile on startup.");
   }
-  QMetaObject::invokeMethod(
-      this, [this, selected] { onGpuSelected(selected); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, [this, selected] { onGpuSelected(selected); },
+                            Qt::QueuedConnection);
 }
 
 void ZodAvevaController::onGpuSelected(bool selected) {

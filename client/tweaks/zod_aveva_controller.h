@@ -65,32 +65,34 @@ class ZodAvevaController : public AsyncController {
                      disableEnergyEffEthernetChanged)
   Q_PROPERTY(bool disableGameBar READ getVqDisableGameBar WRITE _setDisableGameBar RESET
                  resetDisableGameBar NOTIFY disableGameBarChanged)
-  Q_PROPERTY(bool disableCoreParking READ getVqDisableCoreParking WRITE _setDisableCoreParking RESET
-                 resetDisableCoreParking NOTIFY disableCoreParkingChanged)
-  Q_PROPERTY(
-      bool disableNtfsLastAccess READ getVqDisableNtfsLastAccess WRITE _setDisableNtfsLastAccess
-          RESET resetDisableNtfsLastAccess NOTIFY disableNtfsLastAccessChanged)
-  Q_PROPERTY(
-      bool disableWinPerfCounters READ getVqDisableWinPerfCounters WRITE _setDisableWinPerfCounters
-          RESET resetDisableWinPerfCounters NOTIFY disableWinPerfCountersChanged)
+  Q_PROPERTY(bool disableCoreParking READ getVqDisableCoreParking WRITE _setDisableCoreParking
+                 RESET resetDisableCoreParking NOTIFY disableCoreParkingChanged)
+  Q_PROPERTY(bool disableNtfsLastAccess READ getVqDisableNtfsLastAccess WRITE
+                 _setDisableNtfsLastAccess RESET resetDisableNtfsLastAccess NOTIFY
+                     disableNtfsLastAccessChanged)
+  Q_PROPERTY(bool disableWinPerfCounters READ getVqDisableWinPerfCounters WRITE
+                 _setDisableWinPerfCounters RESET resetDisableWinPerfCounters NOTIFY
+                     disableWinPerfCountersChanged)
   Q_PROPERTY(bool disableSuperFetch READ getVqDisableSuperFetch WRITE _setDisableSuperFetch RESET
                  resetDisableSuperFetch NOTIFY disableSuperFetchChanged)
-  Q_PROPERTY(bool disableWindowsSearch READ getVqDisableWindowsSearch WRITE _setDisableWindowsSearch
-                 RESET resetDisableWindowsSearch NOTIFY disableWindowsSearchChanged)
-  Q_PROPERTY(bool enableUltimatePerfPlan READ enableUltimatePerfPlan WRITE setEnableUltimatePerfPlan
-                 RESET resetEnableUltimatePerfPlan NOTIFY enableUltimatePerfPlanChanged)
+  Q_PROPERTY(bool disableWindowsSearch READ getVqDisableWindowsSearch WRITE
+                 _setDisableWindowsSearch RESET resetDisableWindowsSearch NOTIFY
+                     disableWindowsSearchChanged)
+  Q_PROPERTY(bool enableUltimatePerfPlan READ enableUltimatePerfPlan WRITE
+                 setEnableUltimatePerfPlan RESET resetEnableUltimatePerfPlan NOTIFY
+                     enableUltimatePerfPlanChanged)
   Q_PROPERTY(bool enableInputLagReducer READ enableInputLagReducer WRITE setEnableInputLagReducer
                  RESET resetEnableInputLagReducer NOTIFY enableInputLagReducerChanged)
   Q_PROPERTY(bool newFeatureAvailable READ newFeatureAvailable WRITE setNewFeatureAvailable RESET
                  resetNewFeatureAvailable NOTIFY newFeatureAvailableChanged)
-  Q_PROPERTY(
-      bool quickKeys READ quickKeys WRITE setQuickKeys RESET resetQuickKeys NOTIFY quickKeysChanged)
+  Q_PROPERTY(bool quickKeys READ quickKeys WRITE setQuickKeys RESET resetQuickKeys NOTIFY
+                 quickKeysChanged)
   Q_PROPERTY(bool enableUnrealEngineBooster READ enableUnrealEngineBooster WRITE
                  setEnableUnrealEngineBooster RESET resetEnableUnrealEngineBooster NOTIFY
                      enableUnrealEngineBoosterChanged)
-  Q_PROPERTY(
-      bool enableGpuHighPerformance READ enableGpuHighPerformance WRITE setEnableGpuHighPerformance
-          RESET resetEnableGpuHighPerformance NOTIFY enableGpuHighPerformanceChanged)
+  Q_PROPERTY(bool enableGpuHighPerformance READ enableGpuHighPerformance WRITE
+                 setEnableGpuHighPerformance RESET resetEnableGpuHighPerformance NOTIFY
+                     enableGpuHighPerformanceChanged)
   Q_PROPERTY(bool energyEffEthernetSupported READ energyEffEthernetSupported NOTIFY
                  energyEffEthernetSupportedChanged)
   Q_PROPERTY(bool gpuHighPerformanceSupported READ gpuHighPerformanceSupported NOTIFY

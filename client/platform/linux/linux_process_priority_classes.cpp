@@ -63,18 +63,12 @@ const std::unordered_set<std::string>& LinuxProcessPriorityClasses::background_e
 
 int LinuxProcessPriorityClasses::nice_of(std::uint32_t priority_class) {
   switch (priority_class) {
-    case kIdle:
-      return 19;
-    case kBelowNormal:
-      return 10;
-    case kAboveNormal:
-      return -5;
-    case kHigh:
-      return -10;
-    case kRealtime:
-      return -20;
-    default:
-      return 0;
+    case kIdle: return 19;
+    case kBelowNormal: return 10;
+    case kAboveNormal: return -5;
+    case kHigh: return -10;
+    case kRealtime: return -20;
+    default: return 0;
   }
 }
 

@@ -157,7 +157,8 @@ TEST_F(ClientCoreEventsTest, ConnectionsReportsAndProcessCounts) {
   });
   ASSERT_TRUE(settle([&] { return closed.count() == 1; }));
   ASSERT_TRUE(settle([&] { return count_sent(true, reported) == 1; }));
-  EXPECT_EQ(count_sent(true, shortLived), 0u) << "no end report without a start report";
+  EXPECT_EQ(count_sent(true, shortLived), 0u)
+      << "no end report without a start report";
   EXPECT_EQ(lastOfProcess.count(), 0) << "the process still has a connection";
   EXPECT_TRUE(reported->closed_at.has_value());
 
@@ -187,8 +188,9 @@ TEST_F(ClientCoreEventsTest, RejectionsAndHighRoundTrips) {
   });
   // The I/O thread may still be between the notices when the first ones arrive: wait for both
   // kinds to have come.
-  ASSERT_TRUE(
-      settle([&] { return core->trafficShaper()->hasPingSpikes() && notifications.count() >= 1; }));
+  ASSERT_TRUE(settle([&] {
+    return core->trafficShaper()->hasPingSpikes() && notifications.count() >= 1;
+  }));
   drain_events();
   ASSERT_EQ(notifications.count(), 1) << "an offline final server shows nothing";
   EXPECT_EQ(notifications.at(0).at(0).toString(), QStringLiteral("Connected rejected"));

@@ -61,8 +61,8 @@ class OverlayOnX11 : public ::testing::Test {
   void SetUp() override {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (program.isEmpty()) GTEST_SKIP() << "no X server program on this machine";
-    server.start(program,
-                 {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+    server.start(program, {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
+                           "640x480x24"});
     ASSERT_TRUE(server.waitForStarted(30000));
     QByteArray number;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -97,8 +97,8 @@ class OverlayOnX11 : public ::testing::Test {
     const xcb_window_t id = xcb_generate_id(x);
     xcb_create_window(x, XCB_COPY_FROM_PARENT, id, root, left, top, width, height, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, interned("_NET_WM_PID"), XCB_ATOM_CARDINAL,
-                        32, 1, &pid);
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, interned("_NET_WM_PID"),
+                        XCB_ATOM_CARDINAL, 32, 1, &pid);
     xcb_map_window(x, id);
     return id;
   }

@@ -200,8 +200,7 @@ TEST_F(ZodAvevaControllerTest, AFreshDatabaseReadsEverySwitchOff) {
   EXPECT_TRUE(c->seenNewFeatures().isEmpty());
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Starting ProcessTweaker"));
   EXPECT_TRUE(log.writer->contains(
-      LogLevel::Warning,
-      "[GpuPerformanceOptimization] No supported GPU found for performance tuning."));
+      LogLevel::Warning, "[GpuPerformanceOptimization] No supported GPU found for performance tuning."));
 }
 
 TEST_F(ZodAvevaControllerTest, PersistedSwitchesAreStoredSignalledAndResetThroughTheirWriters) {
@@ -214,8 +213,7 @@ TEST_F(ZodAvevaControllerTest, PersistedSwitchesAreStoredSignalledAndResetThroug
       {"maxGamesPriority", [&] { return storage.fps_boost.prioritize_games.value(); }},
       {"minSystemPriority", [&] { return storage.fps_boost.deprioritize_system.value(); }},
       {"quickKeys", [&] { return storage.general.quick_keys.value(); }},
-      {"enableUnrealEngineBooster",
-       [&] { return storage.fps_boost.unreal_engine_booster.value(); }},
+      {"enableUnrealEngineBooster", [&] { return storage.fps_boost.unreal_engine_booster.value(); }},
   };
   const QMetaObject* meta = c->metaObject();
   for (const Case& c_ : cases) {
@@ -374,13 +372,13 @@ TEST_F(ZodAvevaControllerTest, AWriteDuringAReadingWinsOverIt) {
       while (!release) QThread::msleep(2);
       return CommandResult{true, true, 0, "DisableLastAccess = 1", {}, {}};
     }
-    return CommandResult{
-        true, true, 0, args.last() == "1" ? "DisableLastAccess = 1" : "DisableLastAccess = 0",
-        {},   {}};
+    return CommandResult{true, true, 0,
+                         args.last() == "1" ? "DisableLastAccess = 1" : "DisableLastAccess = 0",
+                         {}, {}};
   };
   QSignalSpy spy(c.get(), &ZodAvevaController::disableNtfsLastAccessChanged);
   EXPECT_FALSE(c->getVqDisableNtfsLastAccess());
-  EXPECT_FALSE(c->getVqDisableNtfsLastAccess());   // one reading under way: none more
+  EXPECT_FALSE(c->getVqDisableNtfsLastAccess());  // one reading under way: none more
   c->setProperty("disableNtfsLastAccess", false);  // the write: "enabled", confirmed
   ASSERT_EQ(spy.count(), 1);
   release = true;
@@ -425,8 +423,9 @@ TEST_F(ZodAvevaControllerTest, AFailedReadingEndsItsFetchSoTheNextReadTriesAgain
   };
   QSignalSpy spy(c.get(), &ZodAvevaController::disableSuperFetchChanged);
   EXPECT_FALSE(c->getVqDisableSuperFetch());
-  ASSERT_TRUE(
-      wait_for([&] { return log.writer->countContaining(LogLevel::Error, "tool crashed") == 1; }));
+  ASSERT_TRUE(wait_for([&] {
+    return log.writer->countContaining(LogLevel::Error, "tool crashed") == 1;
+  }));
   EXPECT_EQ(spy.count(), 0);
   EXPECT_FALSE(c->getVqDisableSuperFetch());
   ASSERT_TRUE(wait_for([&] { return spy.count() == 1; }));
@@ -465,8 +464,7 @@ TEST_F(ZodAvevaControllerTest, ServiceSwitchesSignalTheStateReadAnew) {
   auto c = make();
   // The service keeps running whatever the change: the signal says so.
   commands.answer = [](const QStringList& args) {
-    return CommandResult{true, true, 0, args.first() == "queryex" ? "STATE : 4 RUNNING" : "",
-                         {},   {}};
+    return CommandResult{true, true, 0, args.first() == "queryex" ? "STATE : 4 RUNNING" : "", {}, {}};
   };
   QSignalSpy spy(c.get(), &ZodAvevaController::disableWindowsSearchChanged);
   c->setProperty("disableWindowsSearch", true);
