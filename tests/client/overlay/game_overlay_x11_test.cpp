@@ -61,8 +61,8 @@ class OverlayOnX11 : public ::testing::Test {
   void SetUp() override {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (program.isEmpty()) GTEST_SKIP() << "no X server program on this machine";
-    server.start(program, {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
-                           "640x480x24"});
+    server.start(program,
+                 {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
     ASSERT_TRUE(server.waitForStarted(30000));
     QByteArray number;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -97,8 +97,8 @@ class OverlayOnX11 : public ::testing::Test {
     const xcb_window_t id = xcb_generate_id(x);
     xcb_create_window(x, XCB_COPY_FROM_PARENT, id, root, left, top, width, height, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, interned("_NET_WM_PID"),
-                        XCB_ATOM_CARDINAL, 32, 1, &pid);
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, interned("_NET_WM_PID"), XCB_ATOM_CARDINAL,
+                        32, 1, &pid);
     xcb_map_window(x, id);
     return id;
   }
@@ -118,19 +118,29 @@ class OverlayOnX11 : public ::testing::Test {
     return top;
   }
 
+  // The supported game the overlay shows for (app 1518, "TL.exe"), its overlay on.
+  App& supported_game() {
+    AppDescriptor descriptor;
+    descriptor.id = libvelquor::AppID(1518);
+    descriptor.name = QStringLiteral("TL");
+    game_ = std::make_unique<App>(descriptor, std::make_shared<DatacenterTable>(), AppRules{},
+                                  appEnvironment_);
+    game_->set_enable_overlay(true);
+    return *game_;
+  }
+
   QProcess server;
   QByteArray display;
   xcb_connection_t* x = nullptr;
   xcb_window_t root = XCB_WINDOW_NONE;
+
+ private:
+  AppEnvironment appEnvironment_;
+  std::unique_ptr<App> game_;
 };
 
 TEST_F(OverlayOnX11, AFullscreenGameGetsTheOverlayAboveIt) {
-  AppEnvironment appEnvironment;
-  AppDescriptor descriptor;
-  descriptor.id = libvelquor::AppID(1518);
-  descriptor.name = QStringLiteral("TL");
-  App game(descriptor, std::make_shared<DatacenterTable>(), AppRules{}, appEnvironment);
-  game.set_enable_overlay(true);
+  App& game = supported_game();
 
   X11OverlayDesktop desktop(display);
   const xcb_window_t hud = mapped_window(1, 0, 0, 640, 40);
@@ -178,12 +188,7 @@ TEST_F(OverlayOnX11, AWindowsGameOfTheCompatibilityLayerGetsTheOverlay) {
     QThread::msleep(2);
   }
 
-  AppEnvironment appEnvironment;
-  AppDescriptor descriptor;
-  descriptor.id = libvelquor::AppID(1518);
-  descriptor.name = QStringLiteral("TL");
-  App game(descriptor, std::make_shared<DatacenterTable>(), AppRules{}, appEnvironment);
-  game.set_enable_overlay(true);
+  App& game = supported_game();
   X11OverlayDesktop desktop(display, &processes);
   desktop.hud = mapped_window(1, 0, 0, 640, 40);
   activate(mapped_window(static_cast<uint32_t>(pid), 0, 0, 640, 480));
