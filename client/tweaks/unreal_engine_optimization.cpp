@@ -233,6 +233,14 @@ bool UnrealEngineOptimization::apply(const EngineConfigPaths& paths) {
           entry.section % entry.key % config);
       continue;
     }
+    // The backup holds text: a value that does not come back from it byte for byte (not UTF-8,
+    // or beginning with a byte-order mark) is left as it is.
+    if (QString::fromStdString(*old_value).toStdString() != *old_value) {
+      log_debug_format(make_log_format("[UnrealEngineOptimization] Skipping [%1%] %2%: its value "
+                                       "in %3% cannot be kept in the backup as it is") %
+                       entry.section % entry.key % config);
+      continue;
+    }
     // A change that did not take is not a change: only what was written is backed up and counted.
     if (!ini.set_existing_value(entry.section, entry.key, entry.value)) continue;
     const bool seen = std::any_of(backed_up.begin(), backed_up.end(), [&](const auto& name) {

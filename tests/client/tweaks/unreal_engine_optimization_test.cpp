@@ -258,6 +258,11 @@ TEST_F(UnrealEngineOptimizationTest, WhateverTheFileHoldsApplyAndRevertKeepItsOt
        "70\r\n",
        "[ScalabilityGroups]\r\nsg.EffectsQuality=2\r\nsg.EffectsQuality=1\r\nsg.ResolutionQuality="
        "70\r\n"},
+      {"values the backup could not give back (not UTF-8, a byte-order mark first) are left alone",
+       "[ScalabilityGroups]\r\nsg.ShadowQuality=3\xe9\r\nsg.EffectsQuality=3\r\n"
+       "sg.FoliageQuality=\xEF\xBB\xBF" "2\r\n",
+       "[ScalabilityGroups]\r\nsg.ShadowQuality=3\xe9\r\nsg.EffectsQuality=1\r\n"
+       "sg.FoliageQuality=\xEF\xBB\xBF" "2\r\n"},
       {"a section the file opens twice, in other case",
        "[ScalabilityGroups]\r\nsg.ShadowQuality=3\r\n[Other]\r\nx=1\r\n[scalabilitygroups]\r\n"
        "sg.EffectsQuality=3\r\n",
