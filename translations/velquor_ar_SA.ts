@@ -1521,6 +1521,14 @@
         <source>Reset system default</source>
         <translation>استعادة الافتراضي للنظام</translation>
     </message>
+    <message>
+        <source>DNS Optimizer is not available on this system</source>
+        <translation>محسّن DNS غير متاح على هذا النظام</translation>
+    </message>
+    <message>
+        <source>Changing the DNS servers here needs systemd-resolved, which is not running. Start it, or use your network settings.</source>
+        <translation>يتطلب تغيير خوادم DNS هنا الخدمة systemd-resolved، وهي لا تعمل. شغّلها أو استخدم إعدادات الشبكة.</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -2227,6 +2235,14 @@
         <source>No relay reaches this game&apos;s server right now. Try again later or choose another region.</source>
         <translation>لا يصل أي خادم ترحيل إلى خادم هذه اللعبة حاليًا. حاول مرة أخرى لاحقًا أو اختر منطقة أخرى.</translation>
     </message>
+    <message>
+        <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off performance counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
+        <translation>قد يشمل ذلك:&lt;br&gt; • تفعيل «مراقبة بيانات العتاد» في &lt;i&gt;الإعدادات العامة&lt;/i&gt;؛ و/أو&lt;br&gt; • إيقاف إعداد «إيقاف عدادات الأداء» في &lt;i&gt;تحسينات النظام&lt;/i&gt;.&lt;br&gt;&lt;br&gt; وإلا فلن يعمل التراكب.</translation>
+    </message>
+    <message>
+        <source>This turns on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
+        <translation>سيؤدي ذلك إلى تفعيل «مراقبة بيانات العتاد» في &lt;i&gt;الإعدادات العامة&lt;/i&gt;.&lt;br&gt;&lt;br&gt; وإلا فلن يعمل التراكب.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2843,6 +2859,22 @@ network connections.</source>
     <message>
         <source>Unable to reset network settings. Please try again or contact support.</source>
         <translation>تعذّرت إعادة ضبط إعدادات الشبكة. حاول مرة أخرى أو تواصل مع الدعم.</translation>
+    </message>
+    <message>
+        <source>Packet capture is not available here</source>
+        <translation>التقاط الحزم غير متاح هنا</translation>
+    </message>
+    <message>
+        <source>Packet capture works below the network stack, through TAP devices and raw packet sockets. Opening them takes the CAP_NET_ADMIN and CAP_NET_RAW capabilities, which Velquor, running as your user, does not have.</source>
+        <translation>يعمل التقاط الحزم تحت مكدّس الشبكة، عبر أجهزة TAP ومقابس الحزم الخام. ويتطلب فتحها القدرتين CAP_NET_ADMIN وCAP_NET_RAW، وهما غير متوفرتين لـ Velquor الذي يعمل باسم مستخدمك.</translation>
+    </message>
+    <message>
+        <source>To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.</source>
+        <translation>لاستخدامه، شغّل Velquor مع --packet-divert TAP:WIRE باسم مستخدم يملك القدرتين. يعمل توجيه العمليات من دونهما.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
@@ -4321,6 +4353,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Yes, restart connections</source>
         <translation>نعم، أعد تشغيل الاتصالات</translation>
     </message>
+    <message>
+        <source>Raruz Idaruvur is not supported with packet capture</source>
+        <translation>ميزة Raruz Idaruvur غير مدعومة مع التقاط الحزم</translation>
+    </message>
+    <message>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Raruz Idaruvur.</source>
+        <translation>انتقل إلى توجيه العمليات من &lt;a href=&quot;settings&quot;&gt;طريقة إعادة التوجيه&lt;/a&gt; في الإعدادات العامة لاستخدام Raruz Idaruvur.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5220,6 +5260,26 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
         <translation>تحقّق من أن سياسة أمان النظام تسمح بتشغيل عملية مساعدة Velquor</translation>
+    </message>
+    <message>
+        <source>Recent Windows update</source>
+        <translation>تحديث حديث لنظام Windows</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper is not installed</source>
+        <translation>عملية Velquor المساعدة غير مثبّتة</translation>
+    </message>
+    <message>
+        <source>Run Velquor as administrator</source>
+        <translation>شغّل Velquor كمسؤول</translation>
+    </message>
+    <message>
+        <source>Restart your PC</source>
+        <translation>أعد تشغيل الحاسوب</translation>
+    </message>
+    <message>
+        <source>Install Velquor&apos;s package, which installs its helper</source>
+        <translation>ثبّت حزمة Velquor، فهي تثبّت العملية المساعدة</translation>
     </message>
 </context>
 <context>
@@ -7526,6 +7586,14 @@ Ping statistics for %1:
             <numerusform>أولوياتي (%n تطبيق محظور)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Traffic Shaper is not supported with packet capture</source>
+        <translation>منظّم حركة المرور غير مدعوم مع التقاط الحزم</translation>
+    </message>
+    <message>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
+        <translation>انتقل إلى توجيه العمليات من &lt;a href=&quot;settings&quot;&gt;طريقة إعادة التوجيه&lt;/a&gt; في الإعدادات العامة لاستخدام منظّم حركة المرور.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -7728,6 +7796,22 @@ Ping statistics for %1:
     <message>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>هل تريد تعطيل EEE وإعادة تشغيل محوّلات الشبكة الآن؟</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not found. Start the game once, then switch the booster on again.</source>
+        <translation>لم يُعثر على إعدادات %1. شغّل اللعبة مرة واحدة، ثم فعّل المعزّز مجددًا.</translation>
+    </message>
+    <message>
+        <source>The settings file of %1 could not be read and was left as it is.</source>
+        <translation>تعذّرت قراءة ملف إعدادات %1، فتُرك كما هو.</translation>
+    </message>
+    <message>
+        <source>The settings file of %1 could not be read, so its values were not put back: the file and its backup were left as they are.</source>
+        <translation>تعذّرت قراءة ملف إعدادات %1، لذا لم تُستعد قيمه: تُرك الملف ونسخته الاحتياطية كما هما.</translation>
+    </message>
+    <message>
+        <source>Unreal Engine Booster</source>
+        <translation>معزّز Unreal Engine</translation>
     </message>
 </context>
 </TS>

@@ -1519,6 +1519,14 @@
         <source>Reset system default</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>DNS Optimizer is not available on this system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing the DNS servers here needs systemd-resolved, which is not running. Start it, or use your network settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -2225,6 +2233,14 @@
         <source>No relay reaches this game&apos;s server right now. Try again later or choose another region.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off performance counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This turns on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2806,6 +2822,22 @@ network connections.</source>
     </message>
     <message>
         <source>Unable to reset network settings. Please try again or contact support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet capture is not available here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet capture works below the network stack, through TAP devices and raw packet sockets. Opening them takes the CAP_NET_ADMIN and CAP_NET_RAW capabilities, which Velquor, running as your user, does not have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Got it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4275,6 +4307,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Yes, restart connections</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Raruz Idaruvur is not supported with packet capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Raruz Idaruvur.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5173,6 +5213,26 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Windows update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Velquor as administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart your PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Velquor&apos;s package, which installs its helper</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7462,6 +7522,14 @@ Ping statistics for %1:
             <numerusform>My priorities (%n blocked apps)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Traffic Shaper is not supported with packet capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -7663,6 +7731,22 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Disable EEE and restart network adapters now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not found. Start the game once, then switch the booster on again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file of %1 could not be read and was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file of %1 could not be read, so its values were not put back: the file and its backup were left as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unreal Engine Booster</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1521,6 +1521,14 @@
         <source>Reset system default</source>
         <translation>Restablecer predeterminado del sistema</translation>
     </message>
+    <message>
+        <source>DNS Optimizer is not available on this system</source>
+        <translation>El Optimizador de DNS no está disponible en este sistema</translation>
+    </message>
+    <message>
+        <source>Changing the DNS servers here needs systemd-resolved, which is not running. Start it, or use your network settings.</source>
+        <translation>Para cambiar los servidores DNS aquí se necesita systemd-resolved, que no se está ejecutando. Inícialo o usa la configuración de red.</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -2227,6 +2235,14 @@
         <source>No relay reaches this game&apos;s server right now. Try again later or choose another region.</source>
         <translation>Ningún servidor de retransmisión llega al servidor de este juego ahora mismo. Inténtalo de nuevo más tarde o elige otra región.</translation>
     </message>
+    <message>
+        <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off performance counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
+        <translation>Esto puede incluir:&lt;br&gt; • Activar &quot;Monitorización de datos del hardware&quot; en &lt;i&gt;Configuración general&lt;/i&gt;; y/o&lt;br&gt; • Desactivar el ajuste &quot;Desactivar contadores de rendimiento&quot; en &lt;i&gt;Ajustes del sistema&lt;/i&gt;.&lt;br&gt;&lt;br&gt; De lo contrario, el overlay no funcionará.</translation>
+    </message>
+    <message>
+        <source>This turns on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
+        <translation>Esto activa &quot;Monitorización de datos del hardware&quot; en &lt;i&gt;Configuración general&lt;/i&gt;.&lt;br&gt;&lt;br&gt; De lo contrario, el overlay no funcionará.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2843,6 +2859,22 @@ conexiones de red.</translation>
     <message>
         <source>Unable to reset network settings. Please try again or contact support.</source>
         <translation>No se pudo restablecer la configuración de red. Inténtalo de nuevo o contacta con soporte.</translation>
+    </message>
+    <message>
+        <source>Packet capture is not available here</source>
+        <translation>La captura de paquetes no está disponible aquí</translation>
+    </message>
+    <message>
+        <source>Packet capture works below the network stack, through TAP devices and raw packet sockets. Opening them takes the CAP_NET_ADMIN and CAP_NET_RAW capabilities, which Velquor, running as your user, does not have.</source>
+        <translation>La captura de paquetes funciona por debajo de la pila de red, mediante dispositivos TAP y sockets de paquetes sin procesar. Abrirlos requiere las capacidades CAP_NET_ADMIN y CAP_NET_RAW, que Velquor, ejecutado con tu usuario, no tiene.</translation>
+    </message>
+    <message>
+        <source>To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.</source>
+        <translation>Para usarla, inicia Velquor con --packet-divert TAP:WIRE como un usuario que tenga ambas capacidades. El enrutamiento por proceso funciona sin ellas.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Entendido</translation>
     </message>
 </context>
 <context>
@@ -4321,6 +4353,14 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <source>Yes, restart connections</source>
         <translation>Sí, reiniciar conexiones</translation>
     </message>
+    <message>
+        <source>Raruz Idaruvur is not supported with packet capture</source>
+        <translation>Raruz Idaruvur no es compatible con la captura de paquetes</translation>
+    </message>
+    <message>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Raruz Idaruvur.</source>
+        <translation>Cambia a Enrutamiento por proceso en &lt;a href=&quot;settings&quot;&gt;Método de redirección&lt;/a&gt; en Configuración general para usar Raruz Idaruvur.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5220,6 +5260,26 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
         <translation>Comprueba que la política de seguridad del sistema permita ejecutar el proceso auxiliar de Velquor</translation>
+    </message>
+    <message>
+        <source>Recent Windows update</source>
+        <translation>Actualización reciente de Windows</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper is not installed</source>
+        <translation>El proceso auxiliar de Velquor no está instalado</translation>
+    </message>
+    <message>
+        <source>Run Velquor as administrator</source>
+        <translation>Ejecuta Velquor como administrador</translation>
+    </message>
+    <message>
+        <source>Restart your PC</source>
+        <translation>Reinicia el PC</translation>
+    </message>
+    <message>
+        <source>Install Velquor&apos;s package, which installs its helper</source>
+        <translation>Instala el paquete de Velquor, que instala su proceso auxiliar</translation>
     </message>
 </context>
 <context>
@@ -7522,6 +7582,14 @@ Estadísticas de ping para %1:
             <numerusform>Mis prioridades (%n apps bloqueadas)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Traffic Shaper is not supported with packet capture</source>
+        <translation>El Control de tráfico no es compatible con la captura de paquetes</translation>
+    </message>
+    <message>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
+        <translation>Cambia a Enrutamiento por proceso en &lt;a href=&quot;settings&quot;&gt;Método de redirección&lt;/a&gt; en Configuración general para usar el Control de tráfico.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -7724,6 +7792,22 @@ Estadísticas de ping para %1:
     <message>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>¿Desactivar EEE y reiniciar ahora los adaptadores de red?</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not found. Start the game once, then switch the booster on again.</source>
+        <translation>No se encontraron los ajustes de %1. Inicia el juego una vez y vuelve a activar el booster.</translation>
+    </message>
+    <message>
+        <source>The settings file of %1 could not be read and was left as it is.</source>
+        <translation>No se pudo leer el archivo de ajustes de %1 y se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>The settings file of %1 could not be read, so its values were not put back: the file and its backup were left as they are.</source>
+        <translation>No se pudo leer el archivo de ajustes de %1, así que no se restauraron sus valores: el archivo y su copia de seguridad se dejaron como estaban.</translation>
+    </message>
+    <message>
+        <source>Unreal Engine Booster</source>
+        <translation>Unreal Engine Booster</translation>
     </message>
 </context>
 </TS>

@@ -1521,6 +1521,14 @@
         <source>Reset system default</source>
         <translation>Redefinir padrão do sistema</translation>
     </message>
+    <message>
+        <source>DNS Optimizer is not available on this system</source>
+        <translation>O Otimizador de DNS não está disponível neste sistema</translation>
+    </message>
+    <message>
+        <source>Changing the DNS servers here needs systemd-resolved, which is not running. Start it, or use your network settings.</source>
+        <translation>Para alterar os servidores DNS aqui é preciso o systemd-resolved, que não está em execução. Inicie-o ou use as configurações de rede.</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -2227,6 +2235,14 @@
         <source>No relay reaches this game&apos;s server right now. Try again later or choose another region.</source>
         <translation>Nenhum servidor de retransmissão alcança o servidor deste jogo no momento. Tente novamente mais tarde ou escolha outra região.</translation>
     </message>
+    <message>
+        <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off performance counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
+        <translation>Isso pode incluir:&lt;br&gt; • Ativar &quot;Monitoramento de dados do hardware&quot; em &lt;i&gt;Configurações gerais&lt;/i&gt;; e/ou&lt;br&gt; • Desativar a opção &quot;Desativar contadores de desempenho&quot; em &lt;i&gt;Ajustes do sistema&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Caso contrário, o overlay não funcionará.</translation>
+    </message>
+    <message>
+        <source>This turns on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
+        <translation>Isso ativa &quot;Monitoramento de dados do hardware&quot; em &lt;i&gt;Configurações gerais&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Caso contrário, o overlay não funcionará.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2843,6 +2859,22 @@ conexões de rede.</translation>
     <message>
         <source>Unable to reset network settings. Please try again or contact support.</source>
         <translation>Não foi possível redefinir as configurações de rede. Tente novamente ou fale com o suporte.</translation>
+    </message>
+    <message>
+        <source>Packet capture is not available here</source>
+        <translation>A captura de pacotes não está disponível aqui</translation>
+    </message>
+    <message>
+        <source>Packet capture works below the network stack, through TAP devices and raw packet sockets. Opening them takes the CAP_NET_ADMIN and CAP_NET_RAW capabilities, which Velquor, running as your user, does not have.</source>
+        <translation>A captura de pacotes funciona abaixo da pilha de rede, por meio de dispositivos TAP e sockets de pacotes brutos. Abri-los exige as capacidades CAP_NET_ADMIN e CAP_NET_RAW, que o Velquor, executado com o seu usuário, não tem.</translation>
+    </message>
+    <message>
+        <source>To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.</source>
+        <translation>Para usá-la, inicie o Velquor com --packet-divert TAP:WIRE como um usuário que tenha as duas capacidades. O roteamento por processo funciona sem elas.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Entendi</translation>
     </message>
 </context>
 <context>
@@ -4321,6 +4353,14 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <source>Yes, restart connections</source>
         <translation>Sim, reiniciar conexões</translation>
     </message>
+    <message>
+        <source>Raruz Idaruvur is not supported with packet capture</source>
+        <translation>O Raruz Idaruvur não é compatível com a captura de pacotes</translation>
+    </message>
+    <message>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Raruz Idaruvur.</source>
+        <translation>Mude para Roteamento por processo em &lt;a href=&quot;settings&quot;&gt;Método de redirecionamento&lt;/a&gt; nas Configurações gerais para usar o Raruz Idaruvur.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5220,6 +5260,26 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
         <translation>Verifique se a política de segurança do sistema permite executar o processo auxiliar do Velquor</translation>
+    </message>
+    <message>
+        <source>Recent Windows update</source>
+        <translation>Atualização recente do Windows</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper is not installed</source>
+        <translation>O processo auxiliar do Velquor não está instalado</translation>
+    </message>
+    <message>
+        <source>Run Velquor as administrator</source>
+        <translation>Execute o Velquor como administrador</translation>
+    </message>
+    <message>
+        <source>Restart your PC</source>
+        <translation>Reinicie o PC</translation>
+    </message>
+    <message>
+        <source>Install Velquor&apos;s package, which installs its helper</source>
+        <translation>Instale o pacote do Velquor, que instala o processo auxiliar</translation>
     </message>
 </context>
 <context>
@@ -7522,6 +7582,14 @@ Estatísticas de ping para %1:
             <numerusform>Minhas prioridades (%n apps bloqueados)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Traffic Shaper is not supported with packet capture</source>
+        <translation>O Controle de tráfego não é compatível com a captura de pacotes</translation>
+    </message>
+    <message>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
+        <translation>Mude para Roteamento por processo em &lt;a href=&quot;settings&quot;&gt;Método de redirecionamento&lt;/a&gt; nas Configurações gerais para usar o Controle de tráfego.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -7724,6 +7792,22 @@ Estatísticas de ping para %1:
     <message>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>Desativar o EEE e reiniciar os adaptadores de rede agora?</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not found. Start the game once, then switch the booster on again.</source>
+        <translation>As configurações de %1 não foram encontradas. Inicie o jogo uma vez e depois ative o booster novamente.</translation>
+    </message>
+    <message>
+        <source>The settings file of %1 could not be read and was left as it is.</source>
+        <translation>Não foi possível ler o arquivo de configurações de %1, e ele foi mantido como estava.</translation>
+    </message>
+    <message>
+        <source>The settings file of %1 could not be read, so its values were not put back: the file and its backup were left as they are.</source>
+        <translation>Não foi possível ler o arquivo de configurações de %1, então os valores não foram restaurados: o arquivo e o backup foram mantidos como estavam.</translation>
+    </message>
+    <message>
+        <source>Unreal Engine Booster</source>
+        <translation>Unreal Engine Booster</translation>
     </message>
 </context>
 </TS>

@@ -1521,6 +1521,14 @@
         <source>Reset system default</source>
         <translation>Сбросить на системный</translation>
     </message>
+    <message>
+        <source>DNS Optimizer is not available on this system</source>
+        <translation>Оптимизатор DNS недоступен в этой системе</translation>
+    </message>
+    <message>
+        <source>Changing the DNS servers here needs systemd-resolved, which is not running. Start it, or use your network settings.</source>
+        <translation>Чтобы менять DNS-серверы в этой системе, нужен systemd-resolved, а он не запущен. Запустите его или воспользуйтесь сетевыми настройками.</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -2227,6 +2235,14 @@
         <source>No relay reaches this game&apos;s server right now. Try again later or choose another region.</source>
         <translation>Сейчас ни один сервер-ретранслятор не достигает сервера этой игры. Повторите попытку позже или выберите другой регион.</translation>
     </message>
+    <message>
+        <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off performance counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
+        <translation>Это может включать:&lt;br&gt; • включение параметра «Мониторинг оборудования» в разделе &lt;i&gt;Общие настройки&lt;/i&gt;; и/или&lt;br&gt; • отключение параметра «Отключить счётчики производительности» в разделе &lt;i&gt;Системные твики&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Иначе оверлей не будет работать.</translation>
+    </message>
+    <message>
+        <source>This turns on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
+        <translation>Будет включён параметр «Мониторинг оборудования» в разделе &lt;i&gt;Общие настройки&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Иначе оверлей не будет работать.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2843,6 +2859,22 @@ network connections.</source>
     <message>
         <source>Unable to reset network settings. Please try again or contact support.</source>
         <translation>Не удалось сбросить сетевые настройки. Повторите попытку или обратитесь в поддержку.</translation>
+    </message>
+    <message>
+        <source>Packet capture is not available here</source>
+        <translation>Перехват пакетов здесь недоступен</translation>
+    </message>
+    <message>
+        <source>Packet capture works below the network stack, through TAP devices and raw packet sockets. Opening them takes the CAP_NET_ADMIN and CAP_NET_RAW capabilities, which Velquor, running as your user, does not have.</source>
+        <translation>Перехват пакетов работает ниже сетевого стека, через устройства TAP и сырые пакетные сокеты. Чтобы открыть их, нужны возможности CAP_NET_ADMIN и CAP_NET_RAW, которых у Velquor, запущенного от вашего пользователя, нет.</translation>
+    </message>
+    <message>
+        <source>To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.</source>
+        <translation>Чтобы использовать его, запустите Velquor с параметром --packet-divert TAP:WIRE от пользователя, у которого есть обе возможности. Маршрутизация процессов работает и без них.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Понятно</translation>
     </message>
 </context>
 <context>
@@ -4321,6 +4353,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Yes, restart connections</source>
         <translation>Да, перезапустить подключения</translation>
     </message>
+    <message>
+        <source>Raruz Idaruvur is not supported with packet capture</source>
+        <translation>Raruz Idaruvur не поддерживается при перехвате пакетов</translation>
+    </message>
+    <message>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Raruz Idaruvur.</source>
+        <translation>Выберите «Маршрутизация процессов» в параметре &lt;a href=&quot;settings&quot;&gt;Метод перенаправления&lt;/a&gt; в общих настройках, чтобы использовать Raruz Idaruvur.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5220,6 +5260,26 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
         <translation>Проверьте, что политика безопасности системы разрешает запуск вспомогательного процесса Velquor</translation>
+    </message>
+    <message>
+        <source>Recent Windows update</source>
+        <translation>Недавнее обновление Windows</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper is not installed</source>
+        <translation>Вспомогательный процесс Velquor не установлен</translation>
+    </message>
+    <message>
+        <source>Run Velquor as administrator</source>
+        <translation>Запустите Velquor от имени администратора</translation>
+    </message>
+    <message>
+        <source>Restart your PC</source>
+        <translation>Перезагрузите ПК</translation>
+    </message>
+    <message>
+        <source>Install Velquor&apos;s package, which installs its helper</source>
+        <translation>Установите пакет Velquor, который устанавливает вспомогательный процесс</translation>
     </message>
 </context>
 <context>
@@ -7523,6 +7583,14 @@ Ping statistics for %1:
             <numerusform>Мои приоритеты (заблокировано %n приложений)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Traffic Shaper is not supported with packet capture</source>
+        <translation>Шейпер трафика не поддерживается при перехвате пакетов</translation>
+    </message>
+    <message>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
+        <translation>Выберите «Маршрутизация процессов» в параметре &lt;a href=&quot;settings&quot;&gt;Метод перенаправления&lt;/a&gt; в общих настройках, чтобы использовать шейпер трафика.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -7725,6 +7793,22 @@ Ping statistics for %1:
     <message>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>Отключить EEE и перезапустить сетевые адаптеры сейчас?</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not found. Start the game once, then switch the booster on again.</source>
+        <translation>Настройки %1 не найдены. Запустите игру один раз, затем снова включите ускоритель.</translation>
+    </message>
+    <message>
+        <source>The settings file of %1 could not be read and was left as it is.</source>
+        <translation>Файл настроек %1 не удалось прочитать, и он оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>The settings file of %1 could not be read, so its values were not put back: the file and its backup were left as they are.</source>
+        <translation>Файл настроек %1 не удалось прочитать, поэтому прежние значения не восстановлены: файл и его резервная копия оставлены без изменений.</translation>
+    </message>
+    <message>
+        <source>Unreal Engine Booster</source>
+        <translation>Ускоритель Unreal Engine</translation>
     </message>
 </context>
 </TS>

@@ -1521,6 +1521,14 @@
         <source>Reset system default</source>
         <translation>Đặt lại mặc định hệ thống</translation>
     </message>
+    <message>
+        <source>DNS Optimizer is not available on this system</source>
+        <translation>Tối ưu DNS không khả dụng trên hệ thống này</translation>
+    </message>
+    <message>
+        <source>Changing the DNS servers here needs systemd-resolved, which is not running. Start it, or use your network settings.</source>
+        <translation>Để đổi máy chủ DNS ở đây cần systemd-resolved, nhưng dịch vụ này không chạy. Hãy khởi động nó hoặc dùng cài đặt mạng.</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -2227,6 +2235,14 @@
         <source>No relay reaches this game&apos;s server right now. Try again later or choose another region.</source>
         <translation>Hiện không có máy chủ chuyển tiếp nào kết nối được tới máy chủ của game này. Hãy thử lại sau hoặc chọn khu vực khác.</translation>
     </message>
+    <message>
+        <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off performance counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
+        <translation>Có thể bao gồm:&lt;br&gt; • Bật &quot;Giám sát dữ liệu phần cứng&quot; trong &lt;i&gt;Cài đặt chung&lt;/i&gt;; và/hoặc&lt;br&gt; • Tắt tùy chọn &quot;Tắt bộ đếm hiệu năng&quot; trong &lt;i&gt;Tinh chỉnh hệ thống&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Nếu không, lớp phủ sẽ không hoạt động.</translation>
+    </message>
+    <message>
+        <source>This turns on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
+        <translation>Thao tác này bật &quot;Giám sát dữ liệu phần cứng&quot; trong &lt;i&gt;Cài đặt chung&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Nếu không, lớp phủ sẽ không hoạt động.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2843,6 +2859,22 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>Unable to reset network settings. Please try again or contact support.</source>
         <translation>Không thể đặt lại cài đặt mạng. Vui lòng thử lại hoặc liên hệ hỗ trợ.</translation>
+    </message>
+    <message>
+        <source>Packet capture is not available here</source>
+        <translation>Bắt gói tin không khả dụng ở đây</translation>
+    </message>
+    <message>
+        <source>Packet capture works below the network stack, through TAP devices and raw packet sockets. Opening them takes the CAP_NET_ADMIN and CAP_NET_RAW capabilities, which Velquor, running as your user, does not have.</source>
+        <translation>Bắt gói tin hoạt động bên dưới ngăn xếp mạng, thông qua thiết bị TAP và socket gói tin thô. Việc mở chúng cần các quyền CAP_NET_ADMIN và CAP_NET_RAW, mà Velquor chạy bằng người dùng của bạn không có.</translation>
+    </message>
+    <message>
+        <source>To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.</source>
+        <translation>Để dùng, hãy khởi động Velquor với --packet-divert TAP:WIRE bằng một người dùng có cả hai quyền này. Định tuyến theo tiến trình hoạt động mà không cần chúng.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Đã hiểu</translation>
     </message>
 </context>
 <context>
@@ -4321,6 +4353,14 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <source>Yes, restart connections</source>
         <translation>Có, khởi động lại kết nối</translation>
     </message>
+    <message>
+        <source>Raruz Idaruvur is not supported with packet capture</source>
+        <translation>Raruz Idaruvur không hỗ trợ khi bắt gói tin</translation>
+    </message>
+    <message>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Raruz Idaruvur.</source>
+        <translation>Chuyển sang Định tuyến theo tiến trình trong &lt;a href=&quot;settings&quot;&gt;Phương thức chuyển hướng&lt;/a&gt; ở Cài đặt chung để dùng Raruz Idaruvur.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5220,6 +5260,26 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
         <translation>Kiểm tra chính sách bảo mật của hệ thống có cho phép tiến trình hỗ trợ của Velquor chạy không</translation>
+    </message>
+    <message>
+        <source>Recent Windows update</source>
+        <translation>Bản cập nhật Windows gần đây</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper is not installed</source>
+        <translation>Tiến trình hỗ trợ của Velquor chưa được cài đặt</translation>
+    </message>
+    <message>
+        <source>Run Velquor as administrator</source>
+        <translation>Chạy Velquor với quyền quản trị viên</translation>
+    </message>
+    <message>
+        <source>Restart your PC</source>
+        <translation>Khởi động lại PC</translation>
+    </message>
+    <message>
+        <source>Install Velquor&apos;s package, which installs its helper</source>
+        <translation>Cài đặt gói của Velquor, gói này sẽ cài tiến trình hỗ trợ</translation>
     </message>
 </context>
 <context>
@@ -7521,6 +7581,14 @@ Thống kê ping cho %1:
             <numerusform>Ưu tiên của tôi (%n ứng dụng bị chặn)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Traffic Shaper is not supported with packet capture</source>
+        <translation>Điều phối lưu lượng không hỗ trợ khi bắt gói tin</translation>
+    </message>
+    <message>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
+        <translation>Chuyển sang Định tuyến theo tiến trình trong &lt;a href=&quot;settings&quot;&gt;Phương thức chuyển hướng&lt;/a&gt; ở Cài đặt chung để dùng Điều phối lưu lượng.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -7723,6 +7791,22 @@ Thống kê ping cho %1:
     <message>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>Tắt EEE và khởi động lại các bộ điều hợp mạng ngay?</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not found. Start the game once, then switch the booster on again.</source>
+        <translation>Không tìm thấy cài đặt của %1. Hãy khởi động trò chơi một lần rồi bật lại booster.</translation>
+    </message>
+    <message>
+        <source>The settings file of %1 could not be read and was left as it is.</source>
+        <translation>Không thể đọc tệp cài đặt của %1 nên tệp được giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>The settings file of %1 could not be read, so its values were not put back: the file and its backup were left as they are.</source>
+        <translation>Không thể đọc tệp cài đặt của %1 nên các giá trị chưa được khôi phục: tệp và bản sao lưu của nó được giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>Unreal Engine Booster</source>
+        <translation>Unreal Engine Booster</translation>
     </message>
 </context>
 </TS>

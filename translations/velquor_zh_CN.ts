@@ -1521,6 +1521,14 @@
         <source>Reset system default</source>
         <translation>恢复系统默认</translation>
     </message>
+    <message>
+        <source>DNS Optimizer is not available on this system</source>
+        <translation>此系统上无法使用 DNS 优化</translation>
+    </message>
+    <message>
+        <source>Changing the DNS servers here needs systemd-resolved, which is not running. Start it, or use your network settings.</source>
+        <translation>在此更改 DNS 服务器需要 systemd-resolved，但它没有运行。请启动它，或使用网络设置。</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -2227,6 +2235,14 @@
         <source>No relay reaches this game&apos;s server right now. Try again later or choose another region.</source>
         <translation>目前没有中转服务器能连通该游戏的服务器。请稍后重试或选择其他区域。</translation>
     </message>
+    <message>
+        <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off performance counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
+        <translation>可能包括：&lt;br&gt; • 在&lt;i&gt;通用设置&lt;/i&gt;中开启“硬件数据监测”；和/或&lt;br&gt; • 在&lt;i&gt;系统调校&lt;/i&gt;中关闭“关闭性能计数器”设置。&lt;br&gt;&lt;br&gt;否则游戏内覆盖将无法工作。</translation>
+    </message>
+    <message>
+        <source>This turns on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
+        <translation>这将在&lt;i&gt;通用设置&lt;/i&gt;中开启“硬件数据监测”。&lt;br&gt;&lt;br&gt;否则游戏内覆盖将无法工作。</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2843,6 +2859,22 @@ network connections.</source>
     <message>
         <source>Unable to reset network settings. Please try again or contact support.</source>
         <translation>无法重置网络设置。请重试或联系客服。</translation>
+    </message>
+    <message>
+        <source>Packet capture is not available here</source>
+        <translation>此处无法使用数据包捕获</translation>
+    </message>
+    <message>
+        <source>Packet capture works below the network stack, through TAP devices and raw packet sockets. Opening them takes the CAP_NET_ADMIN and CAP_NET_RAW capabilities, which Velquor, running as your user, does not have.</source>
+        <translation>数据包捕获在网络协议栈之下工作，使用 TAP 设备和原始数据包套接字。打开它们需要 CAP_NET_ADMIN 和 CAP_NET_RAW 能力，而以您的用户身份运行的 Velquor 没有这些能力。</translation>
+    </message>
+    <message>
+        <source>To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.</source>
+        <translation>如需使用，请以同时拥有这两项能力的用户身份，使用 --packet-divert TAP:WIRE 启动 Velquor。进程路由无需这些能力即可工作。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>知道了</translation>
     </message>
 </context>
 <context>
@@ -4321,6 +4353,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Yes, restart connections</source>
         <translation>是，重启连接</translation>
     </message>
+    <message>
+        <source>Raruz Idaruvur is not supported with packet capture</source>
+        <translation>数据包捕获模式下不支持 Raruz Idaruvur</translation>
+    </message>
+    <message>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Raruz Idaruvur.</source>
+        <translation>请在通用设置的&lt;a href=&quot;settings&quot;&gt;重定向方式&lt;/a&gt;中切换到进程路由，以使用 Raruz Idaruvur。</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5220,6 +5260,26 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
         <translation>检查系统的安全策略是否允许 Velquor 的辅助进程运行</translation>
+    </message>
+    <message>
+        <source>Recent Windows update</source>
+        <translation>最近的 Windows 更新</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper is not installed</source>
+        <translation>未安装 Velquor 的辅助进程</translation>
+    </message>
+    <message>
+        <source>Run Velquor as administrator</source>
+        <translation>以管理员身份运行 Velquor</translation>
+    </message>
+    <message>
+        <source>Restart your PC</source>
+        <translation>重启电脑</translation>
+    </message>
+    <message>
+        <source>Install Velquor&apos;s package, which installs its helper</source>
+        <translation>安装 Velquor 的软件包，它会安装辅助进程</translation>
     </message>
 </context>
 <context>
@@ -7521,6 +7581,14 @@ Ping statistics for %1:
             <numerusform>我的优先级（已阻止 %n 个应用）</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Traffic Shaper is not supported with packet capture</source>
+        <translation>数据包捕获模式下不支持流量调控</translation>
+    </message>
+    <message>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
+        <translation>请在通用设置的&lt;a href=&quot;settings&quot;&gt;重定向方式&lt;/a&gt;中切换到进程路由，以使用流量调控。</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -7723,6 +7791,22 @@ Ping statistics for %1:
     <message>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>要停用 EEE 并立即重启网络适配器吗？</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not found. Start the game once, then switch the booster on again.</source>
+        <translation>未找到 %1 的设置。请先启动一次游戏，然后重新开启加速。</translation>
+    </message>
+    <message>
+        <source>The settings file of %1 could not be read and was left as it is.</source>
+        <translation>无法读取 %1 的设置文件，已保持原样。</translation>
+    </message>
+    <message>
+        <source>The settings file of %1 could not be read, so its values were not put back: the file and its backup were left as they are.</source>
+        <translation>无法读取 %1 的设置文件，因此未恢复其数值：该文件及其备份均保持原样。</translation>
+    </message>
+    <message>
+        <source>Unreal Engine Booster</source>
+        <translation>Unreal Engine 加速</translation>
     </message>
 </context>
 </TS>

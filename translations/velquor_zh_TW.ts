@@ -1521,6 +1521,14 @@
         <source>Reset system default</source>
         <translation>還原系統預設值</translation>
     </message>
+    <message>
+        <source>DNS Optimizer is not available on this system</source>
+        <translation>此系統上無法使用 DNS 最佳化</translation>
+    </message>
+    <message>
+        <source>Changing the DNS servers here needs systemd-resolved, which is not running. Start it, or use your network settings.</source>
+        <translation>在此變更 DNS 伺服器需要 systemd-resolved，但它並未執行。請啟動它，或使用網路設定。</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -2227,6 +2235,14 @@
         <source>No relay reaches this game&apos;s server right now. Try again later or choose another region.</source>
         <translation>目前沒有中繼伺服器能連上此遊戲的伺服器。請稍後再試或選擇其他區域。</translation>
     </message>
+    <message>
+        <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off performance counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
+        <translation>可能包括：&lt;br&gt; • 在&lt;i&gt;一般設定&lt;/i&gt;中開啟「硬體資料監測」；和/或&lt;br&gt; • 在&lt;i&gt;系統調校&lt;/i&gt;中關閉「關閉效能計數器」設定。&lt;br&gt;&lt;br&gt;否則遊戲內覆蓋將無法運作。</translation>
+    </message>
+    <message>
+        <source>This turns on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
+        <translation>這會在&lt;i&gt;一般設定&lt;/i&gt;中開啟「硬體資料監測」。&lt;br&gt;&lt;br&gt;否則遊戲內覆蓋將無法運作。</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2843,6 +2859,22 @@ network connections.</source>
     <message>
         <source>Unable to reset network settings. Please try again or contact support.</source>
         <translation>無法重設網路設定。請再試一次或聯絡客服。</translation>
+    </message>
+    <message>
+        <source>Packet capture is not available here</source>
+        <translation>此處無法使用封包擷取</translation>
+    </message>
+    <message>
+        <source>Packet capture works below the network stack, through TAP devices and raw packet sockets. Opening them takes the CAP_NET_ADMIN and CAP_NET_RAW capabilities, which Velquor, running as your user, does not have.</source>
+        <translation>封包擷取在網路協定堆疊之下運作，使用 TAP 裝置和原始封包通訊端。開啟它們需要 CAP_NET_ADMIN 與 CAP_NET_RAW 能力，而以您的使用者身分執行的 Velquor 沒有這些能力。</translation>
+    </message>
+    <message>
+        <source>To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.</source>
+        <translation>若要使用，請以同時擁有這兩項能力的使用者身分，使用 --packet-divert TAP:WIRE 啟動 Velquor。處理程序路由不需要這些能力即可運作。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>知道了</translation>
     </message>
 </context>
 <context>
@@ -4321,6 +4353,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Yes, restart connections</source>
         <translation>是，重新啟動連線</translation>
     </message>
+    <message>
+        <source>Raruz Idaruvur is not supported with packet capture</source>
+        <translation>封包擷取模式不支援 Raruz Idaruvur</translation>
+    </message>
+    <message>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Raruz Idaruvur.</source>
+        <translation>請在一般設定的&lt;a href=&quot;settings&quot;&gt;重新導向方式&lt;/a&gt;中切換到處理程序路由，以使用 Raruz Idaruvur。</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5220,6 +5260,26 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
         <translation>檢查系統的安全原則是否允許 Velquor 的輔助程序執行</translation>
+    </message>
+    <message>
+        <source>Recent Windows update</source>
+        <translation>最近的 Windows 更新</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper is not installed</source>
+        <translation>未安裝 Velquor 的輔助程序</translation>
+    </message>
+    <message>
+        <source>Run Velquor as administrator</source>
+        <translation>以系統管理員身分執行 Velquor</translation>
+    </message>
+    <message>
+        <source>Restart your PC</source>
+        <translation>重新啟動電腦</translation>
+    </message>
+    <message>
+        <source>Install Velquor&apos;s package, which installs its helper</source>
+        <translation>安裝 Velquor 的套件，它會安裝輔助程序</translation>
     </message>
 </context>
 <context>
@@ -7521,6 +7581,14 @@ Ping statistics for %1:
             <numerusform>我的優先順序（已封鎖 %n 個應用程式）</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Traffic Shaper is not supported with packet capture</source>
+        <translation>封包擷取模式不支援流量調控</translation>
+    </message>
+    <message>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
+        <translation>請在一般設定的&lt;a href=&quot;settings&quot;&gt;重新導向方式&lt;/a&gt;中切換到處理程序路由，以使用流量調控。</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -7723,6 +7791,22 @@ Ping statistics for %1:
     <message>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>要停用 EEE 並立即重新啟動網路介面卡嗎？</translation>
+    </message>
+    <message>
+        <source>The settings of %1 were not found. Start the game once, then switch the booster on again.</source>
+        <translation>找不到 %1 的設定。請先啟動一次遊戲，然後重新開啟加速。</translation>
+    </message>
+    <message>
+        <source>The settings file of %1 could not be read and was left as it is.</source>
+        <translation>無法讀取 %1 的設定檔，已保持原樣。</translation>
+    </message>
+    <message>
+        <source>The settings file of %1 could not be read, so its values were not put back: the file and its backup were left as they are.</source>
+        <translation>無法讀取 %1 的設定檔，因此未還原其數值：該檔案及其備份均保持原樣。</translation>
+    </message>
+    <message>
+        <source>Unreal Engine Booster</source>
+        <translation>Unreal Engine 加速</translation>
     </message>
 </context>
 </TS>

@@ -54,7 +54,9 @@ ZodAvevaController::Environment boost_environment(ClientContext& context, Client
     if (AppsRegistry* registry = core->apps_registry()) {
       for (const auto& [id, app] : registry->apps()) {
         if (app && app->is_installed() && app->installed_game()->path) {
-          entries.push_back({id.value(), *app->installed_game()->path});
+          const auto& game = *app->installed_game();
+          entries.push_back({id.value(), *game.path, app->name().toStdString(),
+                             game.steam_id.value_or(std::string())});
         }
       }
     }
@@ -62,12 +64,12 @@ ZodAvevaController::Environment boost_environment(ClientContext& context, Client
               [](const auto& a, const auto& b) { return a.app_id < b.app_id; });
     return entries;
   };
-  env.local_app_data = [] {
-    const QString local = qEnvironmentVariable("LOCALAPPDATA");
-    return std::filesystem::path(
-        (local.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                         : local)
-            .toStdString());
+  env.user_folders = [] {
+    UserSettingsFolders folders;
+    folders.local_app_data = qEnvironmentVariable("LOCALAPPDATA").toStdString();
+    folders.config_home =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+    return folders;
   };
   env.gpu_profiles = [libraries = platform.gpu_libraries] {
     std::vector<std::unique_ptr<GpuProfileBase>> profiles;

@@ -736,19 +736,22 @@ void ClientCore::on_remote_config_settled() {
         return config ? config->dnsOverrideServer() : std::nullopt;
       };
     }
-    // A DNS optimizer of its own tells whether the adapters use one of its servers.
-    sources.optimizer_in_use = [adapters = services_.platform.adapter_dns.get(),
-                                settings = &services_.storage.dns_optimizer] {
-      DnsOptimizer::Environment environment;
-      environment.adapters = adapters;
-      environment.settings = settings;
-      return DnsOptimizer(std::move(environment)).optimizedServerInUse();
-    };
+    // A DNS optimizer of its own, over the providers the page offers, tells whether the adapters
+    // use one of its servers.
+    sources.optimizer_in_use = [this] { return dnsOptimizerServerInUse(); };
     auto* override = new DnsOverride(std::move(sources), this);
     connect(this, &ClientCore::dnsOptimizerInUseChanged, override, &DnsOverride::update_enabled);
     session().dnsOverride = override;
   }
   if (status_ == AppStatus::waiting_remote_config) runNetworkMap();
+}
+
+bool ClientCore::dnsOptimizerServerInUse() const {
+  DnsOptimizer::Environment environment;
+  environment.adapters = services_.platform.adapter_dns.get();
+  environment.settings = &services_.storage.dns_optimizer;
+  environment.providers = options_.dns_providers;
+  return DnsOptimizer(std::move(environment)).optimizedServerInUse();
 }
 
 void ClientCore::on_remote_banners_settled() {

@@ -27,6 +27,7 @@
 #include "client/apps/app_environment.h"
 #include "client/capture/divert_driver.h"
 #include "client/capture/proxy_error_code.h"
+#include "client/dns/dns_providers.h"
 #include "client/host/bridge_socket_table.h"
 #include "client/host/library_command_line.h"
 #include "client/http/http_context.h"
@@ -112,6 +113,9 @@ struct CoreOptions {
   QString reboot_marker_program;
   // The domain-name tracker's resolver of names; the system's resolver when empty.
   std::function<std::optional<std::string>(const std::string& name)> dns_resolver;
+  // The DNS providers the DNS optimizer ranks and switches to (the command line's resolvers);
+  // the built-in table when empty.
+  std::vector<DnsProvider> dns_providers;
   // The pass interval of the zombie-connection closer; its own default when zero.
   std::chrono::milliseconds zombie_pass_interval{0};
   // "eventservice": host[:port] of the analytics API; empty: the built-in host.
@@ -230,6 +234,9 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   std::shared_ptr<DomainNameServer> dnsTracker() const { return session().dnsTracker; }
   // Made when the login's remote configuration has settled; null before and after logout.
   DnsOverride* dnsOverride() const;
+  // Whether the adapters use servers of one of the DNS optimizer's providers now (the DNS
+  // override steps aside then).
+  bool dnsOptimizerServerInUse() const;
   // The running proxy's closer of connections whose game side is gone; null without a proxy.
   ZombieConnCloser* zombieConnCloser() const;
   AppUpdater* updater() const;

@@ -20,9 +20,10 @@ ProgramOverlayEnvironment::ProgramOverlayEnvironment(Platform& platform,
 DesktopWindows& ProgramOverlayEnvironment::windows() { return *platform_.desktop_windows; }
 
 QString ProgramOverlayEnvironment::process_image_path(uint32_t pid) {
-  // The idle and the system process have no image.
+  // The idle and the system process have no image. A Windows game of the compatibility layer
+  // is named by its own executable, not by the layer's loader.
   if (pid == 0 || pid == 4) return {};
-  return platform_.process_table->image_path(pid);
+  return platform_.process_table->program_path(pid);
 }
 
 std::optional<int> ProgramOverlayEnvironment::main_connection_ping(const App& app) {

@@ -16,6 +16,7 @@
 #include "client/app/library_settings_binding.h"
 #include "client/app/login_wiring.h"
 #include "client/app/overlay_wiring.h"
+#include "client/app/service_targets.h"
 #include "client/common/startup_trace.h"
 #include "client/log/log.h"
 #include "client/remote/notifications_receiver.h"
@@ -47,6 +48,7 @@ CoreOptions core_options(const CommandLineInterface& options) {
   core.eventservice = QString::fromStdString(options.eventservice);
   core.bridge_credentials_iv = options.bridge_credentials_iv;
   core.update_folder = data_folder().filePath(QStringLiteral("updates"));
+  core.dns_providers = dns_providers_from_options(options);
   return core;
 }
 

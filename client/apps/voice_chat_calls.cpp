@@ -18,9 +18,10 @@ std::string_view as_text(std::span<const uint8_t> payload) {
 }  // namespace
 
 bool VoiceChatCalls::expired(const VoiceChatSession& session, Clock::time_point now) {
-  const auto limit = session.state == VoiceChatSession::State::Established ? kMediaIdleTimeout
-                                                                           : kSignallingTimeout;
-  return now - session.last_seen > limit;
+  // An established call ends by its signalling alone: a call may be silent for long (muted, or
+  // sending no media while nobody speaks), and its media must still pass when it resumes.
+  if (session.state == VoiceChatSession::State::Established) return false;
+  return now - session.last_seen > kSignallingTimeout;
 }
 
 bool VoiceChatCalls::media_datagram(const char* direction, uint32_t remote, uint16_t port,

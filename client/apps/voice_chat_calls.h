@@ -32,9 +32,9 @@ struct VoiceChatSession : Countable<VoiceChatSession> {
 // INVITE names the media endpoint whose datagrams then pass untouched. Belongs to the capture
 // thread alone: no lock.
 //
-// The table is bounded (kMaxSessions; a new call pushes out the longest idle one) and a call
-// expires: one waiting for its answer after kSignallingTimeout, an established one after
-// kMediaIdleTimeout without a datagram to or from its media endpoint.
+// The table is bounded (kMaxSessions; a new call pushes out the longest idle one). A call that
+// waits for an answer (to its INVITE or its BYE) expires after kSignallingTimeout; an established
+// one lasts until its signalling ends it, however long its media is silent.
 class VoiceChatCalls {
  public:
   using Clock = std::chrono::steady_clock;
@@ -43,7 +43,6 @@ class VoiceChatCalls {
   static constexpr uint16_t kSipPort = 6250;
   static constexpr std::size_t kMaxSessions = 32;
   static constexpr std::chrono::seconds kSignallingTimeout{32};
-  static constexpr std::chrono::seconds kMediaIdleTimeout{120};
 
   // A datagram the game sends to `remote` (IPv4, host byte order).
   Verdict outbound(uint32_t remote, uint16_t remote_port, std::span<const uint8_t> payload,

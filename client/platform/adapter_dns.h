@@ -49,4 +49,7 @@ class AdapterDns {
   virtual std::optional<std::pair<std::string, std::string>> system_servers(uint32_t* error) = 0;
   // Whether settings with DNS-over-HTTPS entries can be given.
   virtual bool doh_supported() = 0;
+  // Whether anything on this system changes the adapters' name servers; where nothing does, the
+  // settings can only be read.
+  virtual bool changeable() { return true; }
 };

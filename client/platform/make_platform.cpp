@@ -144,11 +144,14 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.config_hive = std::make_unique<AbsentConfigHive>();
   p.system_checks = std::make_unique<LinuxSystemChecks>();
   p.global_hot_keys = std::make_shared<X11GlobalHotKeys>();
-  p.adapter_dns = std::make_unique<ResolvedAdapterDns>();
+  // The servers the program gave the links, for its later runs.
+  p.adapter_dns = std::make_unique<ResolvedAdapterDns>(
+      options.data_folder.isEmpty() ? QString()
+                                    : options.data_folder + QStringLiteral("/dns-links.json"));
   p.system_memory = std::make_unique<ProcSystemMemory>("/proc", helper);
   p.timer_resolution = std::make_unique<UnavailableTimerResolution>();
   p.filter_keys = std::make_unique<UnavailableFilterKeys>();
-  p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>();
+  p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>(helper);
   p.gpu_libraries = std::make_shared<UnavailableGpuLibraries>();
   p.performance_counters = std::make_shared<ProcPerformanceCounters>();
   p.frame_telemetry =

@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 // Other processes' scheduling priority, in the classes the program speaks of: idle, below
@@ -27,6 +29,16 @@ class ProcessPriorityClasses {
   };
 
   virtual ~ProcessPriorityClasses() = default;
+
+  // The executables of the system's background programs (servicing, telemetry, search indexing,
+  // antimalware, cloud sync) that may run at the idle class while a game plays: lower-case file
+  // names in UTF-8. These are Windows' programs; a system with programs of its own names them.
+  virtual const std::unordered_set<std::string>& background_executables() const {
+    static const std::unordered_set<std::string> names{
+        "backgroundtransferhost.exe", "core.exe",          "tiworker.exe", "trustedinstaller.exe",
+        "compattelrunner.exe",        "searchindexer.exe", "msmpeng.exe",  "onedrive.exe"};
+    return names;
+  }
 
   // Every running process; false (with the error code) when the list cannot be read.
   virtual bool snapshot(std::vector<Process>* processes, int* error) = 0;

@@ -30,6 +30,10 @@ class ProcessTable {
   // Full path of the process's executable file; empty when it cannot be read (kernel threads,
   // processes of other users, processes that are gone).
   virtual QString image_path(uint32_t pid) = 0;
+  // The path of the program the process runs, as the program's games and rules name it: the
+  // image path, except where the system runs Windows programs through a compatibility layer,
+  // whose loader is the image of all of them: there, the Windows executable it runs.
+  virtual QString program_path(uint32_t pid) { return image_path(pid); }
   // The executable's file name as the system lists the process; empty when it is not found.
   virtual QString process_name(uint32_t pid) = 0;
   // The product name of an executable file; empty when nothing names one.

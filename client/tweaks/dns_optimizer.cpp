@@ -136,7 +136,12 @@ void DnsOptimizer::updateWindowsUsesLocalDns() {
 }
 
 void DnsOptimizer::recheckAvailability() {
-  setAvailable(env_.adapters && !get_active_dns_adapters(*env_.adapters).empty());
+  const bool changeable = env_.adapters && env_.adapters->changeable();
+  if (changeable != changeable_) {
+    changeable_ = changeable;
+    emit changeableChanged(changeable);
+  }
+  setAvailable(changeable && !get_active_dns_adapters(*env_.adapters).empty());
 }
 
 void DnsOptimizer::setAvailable(bool value) {
@@ -330,6 +335,7 @@ bool DnsOptimizer::setServer(int index) {
                        [this, entry] { emit serverUnchanged(entry->name(), entry->isFastest()); });
     return true;
   }
+  if (!changeable_) return false;
   bool success = false;
   QStringList failed;
   if (env_.adapters) {
@@ -379,6 +385,7 @@ bool DnsOptimizer::setServer(int index) {
 }
 
 bool DnsOptimizer::resetWindowsDefault() {
+  if (!changeable_) return false;
   const std::vector<ActiveDnsAdapter> adapters =
       env_.adapters ? get_active_dns_adapters(*env_.adapters) : std::vector<ActiveDnsAdapter>();
   if (adapters.empty()) {

@@ -28,6 +28,7 @@ class QHostAddress;
 class DnsOptimizer : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool available READ available NOTIFY availableChanged)
+  Q_PROPERTY(bool changeable READ changeable NOTIFY changeableChanged)
   Q_PROPERTY(DnsServer* currentServer READ currentServer NOTIFY currentServerChanged)
   Q_PROPERTY(QList<DnsServer*> servers READ servers NOTIFY serversChanged)
   Q_PROPERTY(bool testRunning READ testRunning NOTIFY testRunningChanged)
@@ -51,7 +52,11 @@ class DnsOptimizer : public QObject {
   explicit DnsOptimizer(Environment environment, QObject* parent = nullptr);
   ~DnsOptimizer() override;
 
+  // Whether it can be used: this system changes the adapters' servers, and an active IPv4
+  // adapter exists.
   bool available() const { return available_; }
+  // Whether this system changes the adapters' servers at all (on Linux: systemd-resolved runs).
+  bool changeable() const { return changeable_; }
   DnsServer* currentServer() const { return currentServer_; }
   QList<DnsServer*> servers() const { return servers_; }
   bool testRunning() const { return testRunning_; }
@@ -74,6 +79,7 @@ class DnsOptimizer : public QObject {
 
  signals:
   void availableChanged(bool value);
+  void changeableChanged(bool value);
   void serversChanged(QList<DnsServer*> value);
   void testRunningChanged(bool value);
   void testTimestampChanged(uint value);
@@ -113,6 +119,7 @@ class DnsOptimizer : public QObject {
 
   Environment env_;
   bool available_ = true;
+  bool changeable_ = true;
   QList<DnsServer*> servers_;
   bool testRunning_ = false;
   uint testTimestamp_ = 0;

@@ -3,87 +3,120 @@
 #include <QByteArray>
 #include <QString>
 
-// Narrow UTF-8 documents only (no wide-character conversion); the reader's code is compiled here,
-// its one user.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
-
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 
 #include "client/log/log.h"
 #include "client/platform/file_access.h"
 
-struct IniPatcher::Document {
-  // UTF-8 text, one value per key, no multi-line values; case-insensitive names.
-  CSimpleIniA ini{true, false, false};
-};
-
 namespace {
 
-bool breaks_lines(const char* name) {
-  for (; *name; ++name) {
-    if (*name == '\r' || *name == '\n') return true;
-  }
-  return false;
-}
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// A section header without its closing bracket is read as a name that runs over the following
-// lines; written back, such a name would read differently each time and the file would grow by
-// a line per pass. Such a file counts as damaged.
-bool has_broken_names(const CSimpleIniA& ini) {
-  CSimpleIniA::TNamesDepend sections;
-  ini.GetAllSections(sections);
-  for (const auto& section : sections) {
-    if (breaks_lines(section.pItem)) return true;
-    CSimpleIniA::TNamesDepend keys;
-    ini.GetAllKeys(section.pItem, keys);
-    for (const auto& key : keys) {
-      if (breaks_lines(key.pItem)) return true;
-    }
-  }
-  return false;
+std::string_view trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
 }
 
 }  // namespace
 
-IniPatcher::IniPatcher(const std::string& text) : document_(std::make_unique<Document>()) {
-  document_->ini.SetSpaces(false);
-  if (document_->ini.LoadData(text.data(), text.size()) < 0 || has_broken_names(document_->ini)) {
-    log_warning("[IniPatcher] Failed to parse ini content, starting from an empty document");
-    document_->ini.Reset();
+bool same_ini_name(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+IniPatcher::IniPatcher(std::string text) : original_(std::move(text)) {
+  std::string_view rest = original_;
+  if (rest.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    byte_order_mark_ = kByteOrderMark;
+    rest.remove_prefix(kByteOrderMark.size());
+  }
+  readable_ = rest.find('\0') == std::string_view::npos;
+  while (readable_ && !rest.empty()) {
+    Line line;
+    const auto end = rest.find_first_of("\r\n");
+    line.text = rest.substr(0, end);
+    if (end == std::string_view::npos) {
+      rest = {};
+    } else {
+      const std::size_t ending = rest.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+      line.ending = rest.substr(end, ending);
+      rest.remove_prefix(end + ending);
+    }
+    const std::string_view content = trimmed(line.text);
+    if (!content.empty() && content.front() == '[') {
+      // A header that does not close would leave the keys below it in no known section.
+      if (content.back() != ']') {
+        readable_ = false;
+        break;
+      }
+      sections_.emplace_back(trimmed(content.substr(1, content.size() - 2)));
+    } else if (!content.empty() && content.front() != ';' && content.front() != '#') {
+      const auto equals = content.find('=');
+      if (equals != std::string_view::npos && !trimmed(content.substr(0, equals)).empty()) {
+        line.is_key = true;
+        line.section = sections_.size() - 1;
+        line.key = trimmed(content.substr(0, equals));
+        line.value = trimmed(content.substr(equals + 1));
+      }
+    }
+    lines_.push_back(std::move(line));
+  }
+  if (!readable_) {
+    log_warning("[IniPatcher] Failed to parse ini content, nothing in it is read or changed");
+    lines_.clear();
+    sections_.resize(1);
   }
 }
 
-IniPatcher::~IniPatcher() = default;
-
 std::string IniPatcher::to_string() const {
-  std::string written;
-  document_->ini.Save(written, false);
-  // The reader writes this system's line ends; the games' files have CR LF.
-  std::string text;
-  text.reserve(written.size() + written.size() / 16);
-  for (std::size_t i = 0; i < written.size(); ++i) {
-    if (written[i] == '\n' && (i == 0 || written[i - 1] != '\r')) text += '\r';
-    text += written[i];
+  if (!readable_) return original_;
+  std::string text = byte_order_mark_;
+  text.reserve(original_.size() + 64);
+  for (const Line& line : lines_) {
+    text += line.text;
+    text += line.ending;
   }
   return text;
 }
 
+std::optional<std::size_t> IniPatcher::find(const std::string& section,
+                                            const std::string& key) const {
+  for (std::size_t i = lines_.size(); i-- > 0;) {
+    const Line& line = lines_[i];
+    if (line.is_key && same_ini_name(line.key, key) &&
+        same_ini_name(sections_[line.section], section)) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> IniPatcher::get_value(const std::string& section,
                                                  const std::string& key) const {
-  const char* value = document_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
-  if (!value) return std::nullopt;
-  return std::string(value);
+  const std::optional<std::size_t> line = find(section, key);
+  if (!line) return std::nullopt;
+  return lines_[*line].value;
 }
 
 bool IniPatcher::set_existing_value(const std::string& section, const std::string& key,
                                     const std::string& value) {
-  if (!get_value(section, key)) return false;
+  const std::optional<std::size_t> found = find(section, key);
+  if (!found) return false;
   if (value.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) return false;
-  return document_->ini.SetValue(section.c_str(), key.c_str(), value.c_str(), nullptr, false) >= 0;
+  Line& line = lines_[*found];
+  if (line.value == value) return true;
+  line.value = value;
+  line.text = line.key + "=" + value;
+  return true;
 }
 
 std::optional<std::string> read_text_file(const std::filesystem::path& path) {

@@ -1,37 +1,61 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class FileAccess;
 
-// One INI document of a game's configuration, changed only where a key already exists: sections,
-// keys, comments and their order stay as the game wrote them. Section and key names are
-// compared without regard to case; several values per key and multi-line values are off, and
-// lines are written as "key=value" with CR LF ends.
+// One INI document of a game's configuration, changed only where a key already exists: every
+// line that is not changed is written back as it was read, byte for byte (its spacing, comments,
+// repeated keys, line end and a byte-order mark included). Section and key names are compared
+// without regard to case; a key that appears more than once is read and changed where it appears
+// last, where it takes effect. A changed line is written as "key=value" with its own line end.
 class IniPatcher {
  public:
-  // Loads `text`; text the reader cannot take gives an empty document and a Warning.
-  explicit IniPatcher(const std::string& text);
-  ~IniPatcher();
-  IniPatcher(const IniPatcher&) = delete;
-  IniPatcher& operator=(const IniPatcher&) = delete;
+  // Reads `text`. A text that does not read as INI throughout (a section header without its
+  // closing bracket, which leaves the following keys without a section, or a NUL byte) gives a
+  // document without keys that writes `text` back unchanged, and a Warning.
+  explicit IniPatcher(std::string text);
 
-  // The whole document, without a byte-order mark.
+  // Whether every line of the text was understood; false: nothing can be read or changed.
+  bool readable() const { return readable_; }
+  // The whole document.
   std::string to_string() const;
   // The value of an existing key (an empty value counts as existing).
   std::optional<std::string> get_value(const std::string& section, const std::string& key) const;
   // Replaces the value of an existing key; false, changing nothing, when the key is missing or the
-  // value holds a line break or NUL (it would write lines of its own).
+  // value holds a line break or NUL (it would write lines of its own). A value equal to the one
+  // the key has leaves its line as it is.
   bool set_existing_value(const std::string& section, const std::string& key,
                           const std::string& value);
 
  private:
-  struct Document;
-  std::unique_ptr<Document> document_;
+  struct Line {
+    std::string text;    // without its line end
+    std::string ending;  // "\r\n", "\n", "\r", or nothing for a last line without one
+    // Set for a "key=value" line: the key as written (trimmed), its section and value (trimmed).
+    bool is_key = false;
+    std::size_t section = 0;
+    std::string key;
+    std::string value;
+  };
+  // The line where `key` of `section` takes effect; none when the document lacks it.
+  std::optional<std::size_t> find(const std::string& section, const std::string& key) const;
+
+  std::string original_;
+  bool readable_ = true;
+  std::string byte_order_mark_;
+  // Section names in the order read; the first is the unnamed one above the first header.
+  std::vector<std::string> sections_{std::string()};
+  std::vector<Line> lines_;
 };
+
+// Whether two section or key names are the same name to the INI document: without regard to the
+// case of ASCII letters.
+bool same_ini_name(std::string_view a, std::string_view b);
 
 // The whole file, or nothing when it cannot be opened; an empty file gives an empty string.
 std::optional<std::string> read_text_file(const std::filesystem::path& path);

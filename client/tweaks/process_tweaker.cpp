@@ -25,13 +25,6 @@ ProcessTweaker::ProcessTweaker(ProcessPriorityClasses* classes, Switches switche
 
 ProcessTweaker::~ProcessTweaker() = default;
 
-const std::unordered_set<std::string>& ProcessTweaker::background_executables() {
-  static const std::unordered_set<std::string> names{
-      "backgroundtransferhost.exe", "core.exe",          "tiworker.exe", "trustedinstaller.exe",
-      "compattelrunner.exe",        "searchindexer.exe", "msmpeng.exe",  "onedrive.exe"};
-  return names;
-}
-
 void ProcessTweaker::start() {
   if (started_) return;
   auto* timer = new QTimer(this);
@@ -85,7 +78,7 @@ void ProcessTweaker::deprioritize_background_processes() {
   for (const Classes::Process& process : processes) {
     if (denied_processes_.count(process.pid)) continue;
     const std::string name = lower(process.exe_file);
-    if (!background_executables().count(name)) continue;
+    if (!classes_->background_executables().count(name)) continue;
     error = 0;
     const std::uint32_t current = classes_->priority_class(process.pid, &error);
     if (current == Classes::kIdle) continue;

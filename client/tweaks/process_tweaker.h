@@ -14,11 +14,11 @@ class Connection;
 class ProcessPriorityClasses;
 
 // Process priority classes for games: while "deprioritize_system" is on, a pass every 15 s lowers
-// a fixed list of background programs to the idle class, and the first pass after it was turned
-// off gives the processes it lowered back the class they had (where they still run, under the
-// same name, at the idle class); while "prioritize_games" is on, a game's process is raised to
-// high at its first routed connection and given back the class it had at its last one. The
-// switches are read each time it acts. GUI thread.
+// the system's background programs (the platform names them) to the idle class, and the first pass
+// after it was turned off gives the processes it lowered back the class they had (where they still
+// run, under the same name, at the idle class); while "prioritize_games" is on, a game's process is
+// raised to high at its first routed connection and given back the class it had at its last one.
+// The switches are read each time it acts. GUI thread.
 class ProcessTweaker : public QObject {
  public:
   static constexpr int kPassIntervalMs = 15000;
@@ -36,9 +36,6 @@ class ProcessTweaker : public QObject {
   void prioritize_game_process(const std::shared_ptr<Connection>& connection);
   void prioritize_game_process(std::uint32_t pid, const App* app);
   void revert_priority(std::uint32_t process_id);
-
-  // Lower-case executable names of the background programs, in UTF-8.
-  static const std::unordered_set<std::string>& background_executables();
 
  private:
   void raise_priority(std::uint32_t pid);

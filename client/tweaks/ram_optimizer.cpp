@@ -266,15 +266,13 @@ void RamOptimizer::finishCleanup(uint64_t before, bool success) {
   emit optimizationRunningChanged(false);
   estimate_ = 0;
   ticksSinceScan_ = kRescanTicks;
-  // A cleanup that failed is no last cleanup: the card keeps the date of the last one that ran,
-  // and the routines' cycle still counts from it.
-  if (success || abort_) {
-    lastRunTstamp_ = static_cast<qulonglong>(now());
-    if (env_.settings) {
-      env_.settings->last_optimization_tstamp.set_value(static_cast<qint64>(lastRunTstamp_));
-    }
-    emit lastRunTstampChanged();
+  // Every run that ended counts, a failed one too: the routines' cycle starts again from it, so a
+  // cleanup that cannot succeed is not retried at every statistics tick.
+  lastRunTstamp_ = static_cast<qulonglong>(now());
+  if (env_.settings) {
+    env_.settings->last_optimization_tstamp.set_value(static_cast<qint64>(lastRunTstamp_));
   }
+  emit lastRunTstampChanged();
   if (abort_) return;
   const uint64_t after = usedBytes();
   const uint64_t saved = before > after ? before - after : 0;

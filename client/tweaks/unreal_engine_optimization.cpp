@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <system_error>
@@ -19,9 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<const char*, 3> kConfigLocations = {
-    "Config/Windows/GameUserSettings.ini", "Config/WindowsClient/GameUserSettings.ini",
-    "Config/WindowsNoEditor/GameUserSettings.ini"};
+// The Windows builds' folders first, then those of native Linux builds.
+constexpr std::array<const char*, 6> kConfigLocations = {
+    "Config/Windows/GameUserSettings.ini",         "Config/WindowsClient/GameUserSettings.ini",
+    "Config/WindowsNoEditor/GameUserSettings.ini", "Config/Linux/GameUserSettings.ini",
+    "Config/LinuxClient/GameUserSettings.ini",     "Config/LinuxNoEditor/GameUserSettings.ini"};
 
 constexpr std::array<const char*, 7> kSkippedFolders = {
     "Content", "Binaries", "Engine", "Plugins", "Intermediate", "DerivedDataCache", "Config"};
@@ -127,6 +130,11 @@ std::vector<fs::path> UnrealEngineOptimization::find_project_directories(
 
 std::optional<EngineConfigPaths> UnrealEngineOptimization::resolve_config_path(
     const fs::path& game_dir, const fs::path& local_app_data) const {
+  return resolve_config_path(game_dir, std::vector<fs::path>{local_app_data});
+}
+
+std::optional<EngineConfigPaths> UnrealEngineOptimization::resolve_config_path(
+    const fs::path& game_dir, const std::vector<fs::path>& roots) const {
   if (!present(game_dir)) return std::nullopt;
   std::error_code error;
   fs::directory_iterator probe(game_dir, error);
@@ -135,13 +143,17 @@ std::optional<EngineConfigPaths> UnrealEngineOptimization::resolve_config_path(
   const auto append = [&candidates](std::vector<fs::path> more) {
     for (fs::path& path : more) candidates.push_back(std::move(path));
   };
+  // An empty root would name folders relative to wherever the program runs.
+  const auto below_roots = [&](const fs::path& name) {
+    for (const fs::path& root : roots) {
+      if (!root.empty()) append(collect_config_files(root / name));
+    }
+  };
   for_each_subdirectory(game_dir, [&](const fs::directory_entry& entry) {
     const fs::path name = entry.path().filename();
-    append(collect_config_files(local_app_data / name));
+    below_roots(name);
     append(collect_config_files(game_dir / name));
-    for (const fs::path& project : find_project_directories(entry.path())) {
-      append(collect_config_files(local_app_data / project));
-    }
+    for (const fs::path& project : find_project_directories(entry.path())) below_roots(project);
   });
   if (candidates.empty()) return std::nullopt;
   for (const fs::path& candidate : candidates) {
@@ -150,7 +162,40 @@ std::optional<EngineConfigPaths> UnrealEngineOptimization::resolve_config_path(
   return EngineConfigPaths{candidates.front(), backup_of(candidates.front())};
 }
 
+std::vector<fs::path> UnrealEngineOptimization::settings_roots(const fs::path& game_dir,
+                                                               const std::string& steam_id,
+                                                               const UserSettingsFolders& user) {
+  std::vector<fs::path> roots;
+  if (!user.local_app_data.empty()) roots.push_back(user.local_app_data);
+  if (!user.config_home.empty()) roots.push_back(user.config_home / "Epic");
+  // The local application data of every user of a Windows prefix.
+  const auto prefix_users = [&roots](const fs::path& drive_c) {
+    for_each_subdirectory(drive_c / "users", [&roots](const fs::directory_entry& entry) {
+      const fs::path local = entry.path() / "AppData" / "Local";
+      std::error_code error;
+      if (fs::is_directory(local, error) && !error) roots.push_back(local);
+    });
+  };
+  const fs::path game = game_dir.lexically_normal();
+  // A Steam library holds its games in steamapps/common/<folder> and runs each Windows game in
+  // the prefix steamapps/compatdata/<app id>/pfx.
+  const fs::path library = game.parent_path();
+  if (!steam_id.empty() && steam_id.find_first_not_of("0123456789") == std::string::npos &&
+      library.filename() == "common" &&
+      same_ini_name(library.parent_path().filename().string(), "steamapps")) {
+    prefix_users(library.parent_path() / "compatdata" / steam_id / "pfx" / "drive_c");
+  }
+  for (fs::path folder = game; folder.has_relative_path(); folder = folder.parent_path()) {
+    if (folder.filename() == "drive_c") {
+      prefix_users(folder);
+      break;
+    }
+  }
+  return roots;
+}
+
 bool UnrealEngineOptimization::apply(const EngineConfigPaths& paths) {
+  config_unreadable_ = false;
   const std::string config = path_to_utf8(paths.config_path);
   if (present(paths.backup_path)) {
     log_error(
@@ -171,8 +216,15 @@ bool UnrealEngineOptimization::apply(const EngineConfigPaths& paths) {
     return false;
   }
   IniPatcher ini(*text);
+  if (!ini.readable()) {
+    config_unreadable_ = true;
+    log_error("[UnrealEngineOptimization] Config file cannot be read, left as it is: " + config);
+    return false;
+  }
   QJsonArray backup;
   std::vector<std::string> changes;
+  // A key the preset names twice keeps the value the file had before the first change.
+  std::vector<std::pair<std::string, std::string>> backed_up;
   for (const EngineTweak& entry : preset) {
     const std::optional<std::string> old_value = ini.get_value(entry.section, entry.key);
     if (!old_value) {
@@ -181,11 +233,25 @@ bool UnrealEngineOptimization::apply(const EngineConfigPaths& paths) {
           entry.section % entry.key % config);
       continue;
     }
+    // The backup holds text: a value that does not come back from it byte for byte (not UTF-8,
+    // or beginning with a byte-order mark) is left as it is.
+    if (QString::fromStdString(*old_value).toStdString() != *old_value) {
+      log_debug_format(make_log_format("[UnrealEngineOptimization] Skipping [%1%] %2%: its value "
+                                       "in %3% cannot be kept in the backup as it is") %
+                       entry.section % entry.key % config);
+      continue;
+    }
     // A change that did not take is not a change: only what was written is backed up and counted.
     if (!ini.set_existing_value(entry.section, entry.key, entry.value)) continue;
-    backup.append(QJsonObject{{"section", QString::fromStdString(entry.section)},
-                              {"key", QString::fromStdString(entry.key)},
-                              {"value", QString::fromStdString(*old_value)}});
+    const bool seen = std::any_of(backed_up.begin(), backed_up.end(), [&](const auto& name) {
+      return same_ini_name(name.first, entry.section) && same_ini_name(name.second, entry.key);
+    });
+    if (!seen) {
+      backed_up.emplace_back(entry.section, entry.key);
+      backup.append(QJsonObject{{"section", QString::fromStdString(entry.section)},
+                                {"key", QString::fromStdString(entry.key)},
+                                {"value", QString::fromStdString(*old_value)}});
+    }
     changes.push_back("[" + entry.section + "] " + entry.key + ": " + *old_value + " -> " +
                       entry.value);
   }
@@ -211,6 +277,7 @@ bool UnrealEngineOptimization::apply(const EngineConfigPaths& paths) {
 }
 
 bool UnrealEngineOptimization::revert(const EngineConfigPaths& paths) {
+  config_unreadable_ = false;
   const std::string config = path_to_utf8(paths.config_path);
   const std::optional<std::string> backup_text = read_text_file(paths.backup_path);
   if (!backup_text) {
@@ -231,6 +298,14 @@ bool UnrealEngineOptimization::revert(const EngineConfigPaths& paths) {
     return false;
   }
   IniPatcher ini(*text);
+  if (!ini.readable()) {
+    config_unreadable_ = true;
+    log_error(
+        "[UnrealEngineOptimization] Config file cannot be read, it and its backup are left as "
+        "they are: " +
+        config);
+    return false;
+  }
   std::vector<std::string> missing;
   for (const QJsonValue& element : backup.array()) {
     const QJsonObject object = element.toObject();
@@ -243,7 +318,9 @@ bool UnrealEngineOptimization::revert(const EngineConfigPaths& paths) {
     log_warning("[UnrealEngineOptimization] Partial revert: " + std::to_string(missing.size()) +
                 " backed-up key(s) no longer present in " + config + ": " + joined(missing));
   }
-  if (!write_file_atomically(files_, paths.config_path, ini.to_string())) {
+  // A file that already holds the backed-up values is not written again.
+  const std::string reverted = ini.to_string();
+  if (reverted != *text && !write_file_atomically(files_, paths.config_path, reverted)) {
     log_error("[UnrealEngineOptimization] Failed to write config file during revert: " + config);
     return false;
   }

@@ -12,6 +12,7 @@
 #include "client/common/hidden_literals.h"
 #include "client/common/json_numbers.h"
 #include "client/log/log.h"
+#include "client/tweaks/ini_patcher.h"
 
 namespace {
 
@@ -38,13 +39,6 @@ bool usable(const std::string& text) {
 std::string text_of(const QJsonObject& object, const char* name) {
   const QJsonValue value = object.value(QLatin1String(name));
   return value.isString() ? value.toString().toStdString() : std::string();
-}
-
-bool same_name(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
 }
 
 }  // namespace
@@ -79,12 +73,15 @@ std::string merge_unreal_preset(const std::string& default_text,
   std::vector<EngineTweak> entries = parse_unreal_preset(default_text);
   for (const EngineTweak& tweak : overrides) {
     const auto found = std::find_if(entries.begin(), entries.end(), [&](const EngineTweak& entry) {
-      return same_name(entry.section, tweak.section) && same_name(entry.key, tweak.key);
+      return same_ini_name(entry.section, tweak.section) && same_ini_name(entry.key, tweak.key);
     });
+    // Names are matched as the INI document matches them: an override that differs from an
+    // entry only in case tunes that entry, so that no key is changed twice in one pass.
     if (found == entries.end()) {
-      log_warning_format(make_log_format("[UnrealEngineOptimization] Ignoring override [%1%] %2%: "
-                                         "not a key of the default preset") %
-                         tweak.section % tweak.key);
+      log_debug_format(make_log_format("[UnrealEngineOptimization] Override: [%1%] %2% = %3% "
+                                       "(game-specific, not in default preset)") %
+                       tweak.section % tweak.key % tweak.value);
+      entries.push_back(tweak);
       continue;
     }
     log_debug_format(make_log_format("[UnrealEngineOptimization] Override: [%1%] %2%: %3% "

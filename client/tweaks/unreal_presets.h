@@ -33,9 +33,9 @@ std::string default_unreal_preset();
 std::vector<EngineTweak> parse_unreal_preset(const std::string& text);
 // The default preset with a game's overrides: an override replaces the value of the default
 // entry with the same section and key (compared as the INI file compares them, without regard
-// to case). An override of a key the default preset does not name is ignored with a Warning:
-// the service tunes the preset's keys, it does not choose others of the game's file. Returns the
-// default text itself when there are no overrides.
+// to case); an override of a key the default preset does not name extends the preset (the apply
+// still changes only keys the game's file already has). Returns the default text itself when
+// there are no overrides.
 std::string merge_unreal_preset(const std::string& default_text,
                                 const std::vector<EngineTweak>& overrides);
 // The per-app configurations of a text from the service; nothing when it is not a JSON array.

@@ -21,6 +21,7 @@
 #include "client/tweaks/eee_switch.h"
 #include "client/tweaks/fast_keys.h"
 #include "client/tweaks/gpu_performance.h"
+#include "client/tweaks/ini_patcher.h"
 #include "client/tweaks/input_lag_reducer.h"
 #include "client/tweaks/process_tweaker.h"
 #include "client/tweaks/registry_tweaks.h"
@@ -618,31 +619,37 @@ void ZodAvevaController::onEnergyEfficientEthernetChecked(bool enabled, bool sup
 
 void ZodAvevaController::setEnableUnrealEngineBooster(bool val) {
   if (env_.settings) env_.settings->unreal_engine_booster.set_value(val);
-  QMetaObject::invokeMethod(this, [this, val] { runUnrealEngineBooster(val); },
-                            Qt::AutoConnection);
+  QMetaObject::invokeMethod(
+      this, [this, val] { runUnrealEngineBooster(val, true); }, Qt::AutoConnection);
 }
 
 void ZodAvevaController::reapplyUnrealEngineBooster() {
   if (enableUnrealEngineBooster()) runUnrealEngineBooster(true);
 }
 
-void ZodAvevaController::runUnrealEngineBooster(bool apply) {
-  std::vector<InstalledAppEntry> apps = env_.installed_apps ? env_.installed_apps()
-                                                            : std::vector<InstalledAppEntry>{};
-  enginePool_->start([this, apply, apps = std::move(apps)] { unrealEngineBoosterJob(apply, apps); });
+void ZodAvevaController::runUnrealEngineBooster(bool apply, bool asked) {
+  std::vector<InstalledAppEntry> apps =
+      env_.installed_apps ? env_.installed_apps() : std::vector<InstalledAppEntry>{};
+  enginePool_->start(
+      [this, apply, asked, apps = std::move(apps)] { unrealEngineBoosterJob(apply, apps, asked); });
 }
 
 void ZodAvevaController::unrealEngineBoosterJob(bool apply,
-                                                const std::vector<InstalledAppEntry>& apps) {
+                                                const std::vector<InstalledAppEntry>& apps,
+                                                bool asked) {
   if (!env_.files) return;
-  const std::filesystem::path localAppData =
-      env_.local_app_data ? env_.local_app_data() : std::filesystem::path();
+  const UserSettingsFolders user = env_.user_folders ? env_.user_folders() : UserSettingsFolders{};
   const QString text = env_.settings ? env_.settings->unreal_engine_app_configs.value() : QString();
   UnrealAppConfigMap configs;
   if (!text.isEmpty()) {
     configs = parse_unreal_app_configs(text.toStdString()).value_or(UnrealAppConfigMap{});
   }
+  // What the user is told of the games the pass could not do.
+  QStringList notFound;
+  QStringList unreadable;
   for (const InstalledAppEntry& entry : apps) {
+    const QString name =
+        entry.name.empty() ? QString::number(entry.app_id) : QString::fromStdString(entry.name);
     try {
       const auto found = configs.find(entry.app_id);
       if (found == configs.end()) continue;
@@ -655,11 +662,14 @@ void ZodAvevaController::unrealEngineBoosterJob(bool apply,
       UnrealEngineOptimization optimization(
           *env_.files,
           merge_unreal_preset(default_unreal_preset(), found->second.scalability_overrides));
-      const auto paths = optimization.resolve_config_path(entry.path, localAppData);
+      const auto paths = optimization.resolve_config_path(
+          entry.path, UnrealEngineOptimization::settings_roots(entry.path, entry.steam_id, user));
       if (!paths) {
         log_warning_format(make_log_format("[ZodAvevaController] Unreal Engine Booster: could not "
                                            "resolve config path for app id %1%") %
                            entry.app_id);
+        // Nothing to revert where nothing was found.
+        if (apply) notFound << name;
         continue;
       }
       std::error_code error;
@@ -669,6 +679,10 @@ void ZodAvevaController::unrealEngineBoosterJob(bool apply,
         log_warning_format(make_log_format("[ZodAvevaController] Unreal Engine Booster: failed to "
                                            "%1% preset for app id %2%") %
                            (apply ? "apply" : "revert") % entry.app_id);
+        if (optimization.config_unreadable()) {
+          unreadable << QStringLiteral("%1 (%2)").arg(
+              name, QString::fromStdString(path_to_utf8(paths->config_path)));
+        }
       }
     } catch (const std::exception& e) {
       log_error_format(make_log_format("[ZodAvevaController] Unreal Engine Booster: error while "
@@ -676,6 +690,20 @@ void ZodAvevaController::unrealEngineBoosterJob(bool apply,
                        entry.app_id % e.what());
     }
   }
+  if (!asked) return;
+  QStringList told;
+  if (!notFound.isEmpty()) {
+    told << tr("The settings of %1 were not found. Start the game once, then switch the booster "
+               "on again.")
+                .arg(notFound.join(QStringLiteral(", ")));
+  }
+  if (!unreadable.isEmpty()) {
+    told << (apply ? tr("The settings file of %1 could not be read and was left as it is.")
+                   : tr("The settings file of %1 could not be read, so its values were not put "
+                        "back: the file and its backup were left as they are."))
+                .arg(unreadable.join(QStringLiteral(", ")));
+  }
+  if (!told.isEmpty()) showError(tr("Unreal Engine Booster"), told.join(QStringLiteral("\n\n")));
 }
 
 void ZodAvevaController::gpuStartupJob() {

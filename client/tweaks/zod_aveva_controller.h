@@ -13,9 +13,11 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "client/settings/disk_storage.h"
+#include "client/tweaks/unreal_engine_optimization.h"
 #include "client/ui/async_property_controller.h"
 
 class CommandRunner;
@@ -38,6 +40,9 @@ class TimerResolution;
 struct InstalledAppEntry {
   int app_id = 0;
   std::filesystem::path path;
+  // The name the user knows it by (UTF-8), and its Steam app id where Steam installed it.
+  std::string name;
+  std::string steam_id;
 };
 
 // The performance boost page's FPS tab: persisted switches (priorities, input-lag reducer, quick
@@ -126,8 +131,8 @@ class ZodAvevaController : public AsyncController {
     std::function<void(const QString& device_id)> restart_adapter;
     // The installed games with a known folder, in the registry's order; GUI thread.
     std::function<std::vector<InstalledAppEntry>()> installed_apps;
-    // The folder of the user's local application data.
-    std::function<std::filesystem::path()> local_app_data;
+    // The user's folders of per-user data.
+    std::function<UserSettingsFolders()> user_folders;
     // The GPU profiles to choose from (made on the GUI thread, used on the GPU pool).
     std::function<std::vector<std::unique_ptr<GpuProfileBase>>()> gpu_profiles;
     // Connects the program's signals to the controller (connections, apps, remote Unreal
@@ -283,8 +288,9 @@ class ZodAvevaController : public AsyncController {
   void showError(const QString& title, const QString& text);
   void resetThroughProperty(const char* name, bool current);
 
-  void runUnrealEngineBooster(bool apply);
-  void unrealEngineBoosterJob(bool apply, const std::vector<InstalledAppEntry>& apps);
+  // `asked`: the user switched the booster, so what kept a game from it is told, not only logged.
+  void runUnrealEngineBooster(bool apply, bool asked = false);
+  void unrealEngineBoosterJob(bool apply, const std::vector<InstalledAppEntry>& apps, bool asked);
   void gpuStartupJob();
   void gpuHighPerformanceJob(bool apply);
   void onGpuSelected(bool selected);

@@ -7,14 +7,18 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -75,6 +79,27 @@ inline void bind_child_to_parent(pid_t parent) noexcept {
                           : 65536;
     for (long fd = 3; fd < last; ++fd) ::close(static_cast<int>(fd));
   }
+}
+
+// A process that waits, as `uid` (with the group of the same number), until ended; it is `uid`'s
+// when this returns. Only root can start one for another uid.
+inline pid_t waiting_process_of(uid_t uid) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (uid != ::getuid() && (::setgid(uid) != 0 || ::setuid(uid) != 0)) ::_exit(1);
+    for (;;) ::pause();
+  }
+  struct stat info {};
+  const std::string folder = "/proc/" + std::to_string(pid);
+  for (int i = 0; i < 1000 && (::stat(folder.c_str(), &info) != 0 || info.st_uid != uid); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return pid;
+}
+
+inline void end_waiting_process(pid_t pid) {
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
 }
 
 }  // namespace velquor_test

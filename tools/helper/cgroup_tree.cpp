@@ -299,4 +299,11 @@ std::set<std::uint64_t> CgroupTree::ids() const {
   return ids;
 }
 
+bool CgroupTree::holds(pid_t pid) const {
+  const auto current = unified_cgroup_of(read_file("/proc/" + std::to_string(pid) + "/cgroup"));
+  if (!current) return false;
+  struct stat info {};
+  return ::stat(system_path(*current).c_str(), &info) == 0 && ids().count(info.st_ino) != 0;
+}
+
 }  // namespace velquor_helper

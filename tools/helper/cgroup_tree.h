@@ -63,6 +63,8 @@ class CgroupTree {
 
   // The kernel's ids of the folders (their inode numbers), which socket diagnostics report.
   std::set<std::uint64_t> ids() const;
+  // Whether `pid` is a member of one of the folders (moved in, or born inside).
+  bool holds(pid_t pid) const;
   std::size_t moved() const { return origins_.size(); }
 
  private:

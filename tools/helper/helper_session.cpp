@@ -3,11 +3,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 
 #include "tools/helper/birth_marks.h"
+#include "tools/helper/process_owner.h"
+#include "tools/helper/process_priority.h"
 #include "tools/helper/socket_marks.h"
 #include "tools/helper/socket_owner_check.h"
 #include "tools/helper/traffic_shaping.h"
@@ -22,6 +27,13 @@ namespace {
 std::uint32_t divert_mark(uid_t uid) { return 0x56510000u | (uid & 0xffffu); }
 std::uint32_t reply_mark(uid_t uid) { return 0x56520000u | (uid & 0xffffu); }
 std::uint32_t steer_mark(uid_t uid) { return 0x56530000u | (uid & 0xffffu); }
+
+// Thread names are compared without case, as the socket program compares them.
+std::string lowered_name(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
 
 }  // namespace
 
@@ -71,6 +83,8 @@ struct HelperSession::Routing {
   std::map<EndpointKey, std::vector<int>> replies;
   // The sockets of each moved process that carry the steering mark (by inode).
   std::map<pid_t, std::set<std::uint64_t>> marked;
+  // The names set_game_names gave, as the kernel keeps a thread's name.
+  std::set<std::string> game_names;
 };
 
 HelperSession::HelperSession(SessionSetup setup, pid_t caller)
@@ -239,7 +253,55 @@ HelperSession::Reply HelperSession::routing_start(std::uint32_t sequence) {
   return result;
 }
 
-void HelperSession::routing_stop() { routing_.reset(); }
+void HelperSession::routing_stop() {
+  restore_priorities();
+  routing_.reset();
+}
+
+void HelperSession::restore_priorities() {
+  for (const auto& [pid, raised] : raised_) {
+    // A process that ended, or whose id now names another, is left alone.
+    int ignored = 0;
+    if (process_start_time(pid) == raised.start && process_of(pid, setup_.uid)) {
+      set_process_nice(pid, raised.nice, ignored);
+    }
+  }
+  raised_.clear();
+}
+
+HelperSession::Reply HelperSession::set_priority(std::uint32_t sequence,
+                                                 const PriorityBody& priority) {
+  const auto command = static_cast<std::uint16_t>(Command::set_priority);
+  const auto pid = static_cast<pid_t>(priority.pid);
+  if (pid == caller_ || pid == ::getpid() || !process_of(pid, setup_.uid)) {
+    last_error_ = "process " + std::to_string(priority.pid) + " is not the served user's";
+    return answer(command, sequence, Status::refused);
+  }
+  const std::optional<int> found = process_nice(pid);
+  const std::optional<unsigned long long> start = process_start_time(pid);
+  if (!found || !start) return answer(command, sequence, Status::failed, ESRCH);
+  const auto raised = raised_.find(pid);
+  const bool known = raised != raised_.end() && raised->second.start == *start;
+  if (priority.nice < 0) {
+    // Above normal only for what the program routes: a game it selected.
+    if (!routing_) return answer(command, sequence, Status::not_started);
+    std::string name;
+    std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/comm"), name);
+    if (!routing_->tree->holds(pid) && !routing_->game_names.count(lowered_name(name))) {
+      last_error_ = "process " + std::to_string(priority.pid) + " is no routed game";
+      return answer(command, sequence, Status::not_ours);
+    }
+  }
+  int detail = 0;
+  const Status status = set_process_nice(pid, priority.nice, detail);
+  if (status != Status::ok) return answer(command, sequence, status, detail);
+  if (priority.nice < 0 && !known) {
+    raised_[pid] = {*found, *start};
+  } else if (priority.nice >= 0 && raised != raised_.end()) {
+    raised_.erase(raised);
+  }
+  return answer(command, sequence, Status::ok);
+}
 
 HelperSession::Reply HelperSession::dispatch(const Header& header,
                                              std::span<const std::uint8_t> body) {
@@ -262,7 +324,7 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       if (!hello) return bad();
       HelloReply reply;
       reply.features = kFeatureRouting | kFeatureShaping | kFeatureMemory | kFeatureBirthMarks |
-                       kFeatureCloseTcp;
+                       kFeatureCloseTcp | kFeaturePriority;
       return answer(command, sequence, Status::ok, 0, bytes_of(reply));
     }
     case Command::routing_start:
@@ -426,6 +488,8 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       if (!routing_->births->set_names(*names, last_error_)) {
         return answer(command, sequence, Status::failed, EIO);
       }
+      routing_->game_names.clear();
+      for (const std::string& name : *names) routing_->game_names.insert(lowered_name(name));
       return answer(command, sequence, Status::ok);
     }
     case Command::send_as: {
@@ -507,6 +571,14 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
     case Command::compact_memory:
       if (!empty_body()) return bad();
       return answer(command, sequence, memory_.compact_memory(detail), detail);
+    case Command::set_priority: {
+      const auto priority = body_as<PriorityBody>(body);
+      if (!priority || priority->pid == 0 || priority->nice < kHighestNice ||
+          priority->nice > kLowestNice) {
+        return bad();
+      }
+      return set_priority(sequence, *priority);
+    }
   }
   return answer(command, sequence, Status::unknown_command);
 }

@@ -77,6 +77,9 @@ class HelperSession {
 
   Reply routing_start(std::uint32_t sequence);
   void routing_stop();
+  Reply set_priority(std::uint32_t sequence, const PriorityBody& priority);
+  // Gives the processes raised above normal priority the nice value each had before.
+  void restore_priorities();
   Reply answer(std::uint16_t command, std::uint32_t sequence, Status status, int detail = 0,
                std::span<const std::uint8_t> payload = {});
   Reply dispatch(const Header& header, std::span<const std::uint8_t> body);
@@ -88,6 +91,12 @@ class HelperSession {
   MemoryCleanup memory_;
   ExecWatcher execs_;
   DatagramSender sender_;
+  // Processes raised above normal priority: the nice value each had, and when it started.
+  struct Raised {
+    int nice = 0;
+    unsigned long long start = 0;
+  };
+  std::map<pid_t, Raised> raised_;
   // Why the last command failed, for the helper's log.
   std::string last_error_;
   std::chrono::steady_clock::time_point last_tick_{};

@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+#include "client/platform/linux/flow_process_scanner.h"
+
 namespace {
 
 std::optional<uint32_t> parse_pid(const char* name) {
@@ -75,6 +77,11 @@ bool LinuxProcessTable::entries(std::vector<ProcessEntry>& processes, int& syste
 }
 
 uint32_t LinuxProcessTable::current_process_id() { return static_cast<uint32_t>(::getpid()); }
+
+QString LinuxProcessTable::program_path(uint32_t pid) {
+  if (pid == 0) return {};
+  return QString::fromStdString(process_image_path(pid, proc_.toStdString()));
+}
 
 QString LinuxProcessTable::image_path(uint32_t pid) {
   if (pid == 0) return {};

@@ -20,6 +20,9 @@ class LinuxProcessTable : public ProcessTable {
   bool entries(std::vector<ProcessEntry>& processes, int& system_error) override;
   uint32_t current_process_id() override;
   QString image_path(uint32_t pid) override;
+  // The Windows executable ("C:\...\game.exe") of a program the compatibility layer's preloader
+  // runs, as the flow filter names it.
+  QString program_path(uint32_t pid) override;
   QString process_name(uint32_t pid) override;
   QString product_name(const QString& path) override;
   // The session's service managers and init, the shells that run launcher scripts, the desktop

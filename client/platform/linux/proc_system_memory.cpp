@@ -146,6 +146,10 @@ ProcSystemMemory::ProcSystemMemory(std::string proc_root, std::shared_ptr<Helper
       table_(QString::fromStdString(root_)),
       helper_(std::move(helper)) {}
 
+SystemMemory::CleanupAccess ProcSystemMemory::prepare_cleanups() {
+  return can_empty_working_sets() ? CleanupAccess::ready : CleanupAccess::no_system_call;
+}
+
 bool ProcSystemMemory::can_empty_working_sets() { return helper_ && helper_->available(); }
 
 int32_t ProcSystemMemory::trim_system_working_set() {

@@ -17,8 +17,9 @@ class HelperLink;
 // page tables (about a second of kernel time on a busy desktop). The cleanups are the kernel's,
 // through the program's helper (root): a process's private mappings paged out (process_madvise with
 // MADV_PAGEOUT), the page cache dropped (vm/drop_caches), memory compacted (vm/compact_memory);
-// written data reaches the disks with sync(), which needs no helper. Without a helper they answer
-// kNotSupported and kStatusNotSupported. The root is the test's to move.
+// written data reaches the disks with sync(), which needs no helper. Without a helper the cleanups
+// are not offered (prepare_cleanups), and they answer kNotSupported and kStatusNotSupported. The
+// root is the test's to move.
 class ProcSystemMemory : public SystemMemory {
  public:
   // The status of a cleanup the helper refused or the user did not authorise.
@@ -29,7 +30,9 @@ class ProcSystemMemory : public SystemMemory {
                             std::shared_ptr<HelperLink> helper = nullptr);
 
   std::optional<Status> status(uint32_t* error) override;
-  CleanupAccess prepare_cleanups() override { return CleanupAccess::ready; }
+  // Every cleanup but sync() is the helper's: without one (not installed, nothing listening)
+  // the cleaner is not available here, as without the system call on the games' system.
+  CleanupAccess prepare_cleanups() override;
   bool can_empty_working_sets() override;
   std::optional<std::vector<ProcessEntry>> processes(uint32_t* error) override;
   uint32_t current_process_id() override;

@@ -12,7 +12,10 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -123,6 +126,43 @@ std::vector<std::string> resolv_conf_servers() {
 
 }  // namespace
 
+ResolvedAdapterDns::ResolvedAdapterDns(QString pins_file) : pins_file_(std::move(pins_file)) {
+  load_pins();
+}
+
+ResolvedAdapterDns::ResolvedAdapterDns(QDBusConnection bus, QString pins_file)
+    : bus_(std::move(bus)), pins_file_(std::move(pins_file)) {
+  load_pins();
+}
+
+void ResolvedAdapterDns::load_pins() {
+  if (pins_file_.isEmpty()) return;
+  QFile file(pins_file_);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QJsonObject pins = QJsonDocument::fromJson(file.readAll()).object();
+  for (auto it = pins.begin(); it != pins.end(); ++it) {
+    if (it.value().isString())
+      pinned_[it.key().toStdString()] = it.value().toString().toStdString();
+  }
+}
+
+void ResolvedAdapterDns::save_pins() {
+  if (pins_file_.isEmpty()) return;
+  QJsonObject pins;
+  for (const auto& [name, servers] : pinned_) {
+    pins.insert(QString::fromStdString(name), QString::fromStdString(servers));
+  }
+  QSaveFile file(pins_file_);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  file.write(QJsonDocument(pins).toJson(QJsonDocument::Compact));
+  file.commit();
+}
+
+bool ResolvedAdapterDns::changeable() {
+  QDBusConnection connection = bus();
+  return resolved_runs(connection);
+}
+
 QDBusConnection ResolvedAdapterDns::bus() const {
   return bus_ ? *bus_ : QDBusConnection::systemBus();
 }
@@ -184,9 +224,14 @@ std::optional<AdapterDns::Settings> ResolvedAdapterDns::interface_settings(
     text += address;
   }
   std::lock_guard lock(mutex_);
-  const auto pinned = pinned_.find(index);
+  const auto pinned = pinned_.find(interface_id);
   settings.automatic = text.empty() || pinned == pinned_.end() || pinned->second != text;
   if (!settings.automatic) settings.servers = text;
+  // What the link no longer has was given up by resolved (the link went, or was reconfigured).
+  if (pinned != pinned_.end() && pinned->second != text) {
+    pinned_.erase(pinned);
+    save_pins();
+  }
   return settings;
 }
 
@@ -221,10 +266,11 @@ uint32_t ResolvedAdapterDns::set_interface_settings(const std::string& interface
   if (reply.type() == QDBusMessage::ErrorMessage) return 5;  // refused
   std::lock_guard lock(mutex_);
   if (settings.automatic) {
-    pinned_.erase(index);
+    pinned_.erase(interface_id);
   } else {
-    pinned_[index] = pinned;
+    pinned_[interface_id] = pinned;
   }
+  save_pins();
   return 0;
 }
 

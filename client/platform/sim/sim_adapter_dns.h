@@ -63,6 +63,7 @@ class SimAdapterDns : public AdapterDns {
     return std::nullopt;
   }
   bool doh_supported() override { return doh; }
+  bool changeable() override { return changes_taken; }
 
   SimAdapter* find(const std::string& id) {
     for (SimAdapter& a : adapters) {
@@ -74,6 +75,8 @@ class SimAdapterDns : public AdapterDns {
   std::vector<SimAdapter> adapters;
   bool listable = true;
   bool doh = true;
+  // Something on the simulated host changes the adapters' servers.
+  bool changes_taken = true;
   uint32_t system_error = 0;
   std::optional<std::pair<std::string, std::string>> fixed_system_servers;
   std::vector<std::pair<std::string, Settings>> changes;

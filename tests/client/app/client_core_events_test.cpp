@@ -25,6 +25,7 @@
 #include "client/icons/icon_cache.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
+#include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_dns_cache.h"
 #include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_process_memory.h"
@@ -367,6 +368,18 @@ TEST_F(ClientCoreEventsTest, ZombieCloserGetsTheAnnouncedTcpConnections) {
   c.stopProxy(false);
   ASSERT_TRUE(settle([&] { return stopped.count() == 1 && watched.isNull(); }));
   EXPECT_EQ(c.zombieConnCloser(), nullptr);
+}
+
+TEST_F(ClientCoreTest, TheDnsOverrideAsksAboutTheProvidersThePageOffers) {
+  // The command line's resolvers stand in for the built-in providers, as on the DNS page.
+  options.dns_providers = {{"Google", "127.0.0.53", "127.0.0.54", true}};
+  auto& adapters = static_cast<SimAdapterDns&>(*platform.adapter_dns);
+  ASSERT_FALSE(adapters.adapters.empty());
+  adapters.adapters.front().settings = {false, "127.0.0.53,127.0.0.54", {}};
+  ClientCore& c = make_core();
+  EXPECT_TRUE(c.dnsOptimizerServerInUse());
+  adapters.adapters.front().settings = {false, "8.8.8.8,8.8.4.4", {}};
+  EXPECT_FALSE(c.dnsOptimizerServerInUse()) << "the built-in table's servers are not offered here";
 }
 
 TEST_F(ClientCoreTest, DnsTrackerAndOverrideLiveFromLoginToLogout) {

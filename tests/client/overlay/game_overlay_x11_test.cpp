@@ -5,8 +5,15 @@
 
 #include <xcb/xcb.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <chrono>
 #include <cstdlib>
@@ -20,17 +27,22 @@
 #include "client/netmap/datacenter.h"
 #include "client/netmap/initial_data.h"
 #include "client/overlay/game_overlay.h"
+#include "client/platform/linux/linux_process_table.h"
 #include "client/platform/linux/x11_desktop_windows.h"
 
 namespace {
 
 constexpr uint32_t kX11GamePid = 5100;
 
+// The desktop of the X server; processes from the table when given one (the program reads the
+// system's process table so), else only the fixture game's.
 class X11OverlayDesktop : public GameOverlay::Environment {
  public:
-  explicit X11OverlayDesktop(const QByteArray& display) : desktop(display) {}
+  explicit X11OverlayDesktop(const QByteArray& display, ProcessTable* processes = nullptr)
+      : desktop(display), processes_(processes) {}
   DesktopWindows& windows() override { return desktop; }
   QString process_image_path(uint32_t pid) override {
+    if (processes_) return processes_->program_path(pid);
     return pid == kX11GamePid ? QStringLiteral("/opt/games/tl/TL.exe") : QString();
   }
   DesktopWindows::WindowId overlay_window() override { return hud; }
@@ -39,6 +51,9 @@ class X11OverlayDesktop : public GameOverlay::Environment {
 
   X11DesktopWindows desktop;
   DesktopWindows::WindowId hud = 0;
+
+ private:
+  ProcessTable* processes_;
 };
 
 class OverlayOnX11 : public ::testing::Test {
@@ -46,8 +61,8 @@ class OverlayOnX11 : public ::testing::Test {
   void SetUp() override {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (program.isEmpty()) GTEST_SKIP() << "no X server program on this machine";
-    server.start(program, {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
-                           "640x480x24"});
+    server.start(program,
+                 {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
     ASSERT_TRUE(server.waitForStarted(30000));
     QByteArray number;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -82,8 +97,8 @@ class OverlayOnX11 : public ::testing::Test {
     const xcb_window_t id = xcb_generate_id(x);
     xcb_create_window(x, XCB_COPY_FROM_PARENT, id, root, left, top, width, height, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, interned("_NET_WM_PID"),
-                        XCB_ATOM_CARDINAL, 32, 1, &pid);
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, interned("_NET_WM_PID"), XCB_ATOM_CARDINAL,
+                        32, 1, &pid);
     xcb_map_window(x, id);
     return id;
   }
@@ -103,19 +118,29 @@ class OverlayOnX11 : public ::testing::Test {
     return top;
   }
 
+  // The supported game the overlay shows for (app 1518, "TL.exe"), its overlay on.
+  App& supported_game() {
+    AppDescriptor descriptor;
+    descriptor.id = libvelquor::AppID(1518);
+    descriptor.name = QStringLiteral("TL");
+    game_ = std::make_unique<App>(descriptor, std::make_shared<DatacenterTable>(), AppRules{},
+                                  appEnvironment_);
+    game_->set_enable_overlay(true);
+    return *game_;
+  }
+
   QProcess server;
   QByteArray display;
   xcb_connection_t* x = nullptr;
   xcb_window_t root = XCB_WINDOW_NONE;
+
+ private:
+  AppEnvironment appEnvironment_;
+  std::unique_ptr<App> game_;
 };
 
 TEST_F(OverlayOnX11, AFullscreenGameGetsTheOverlayAboveIt) {
-  AppEnvironment appEnvironment;
-  AppDescriptor descriptor;
-  descriptor.id = libvelquor::AppID(1518);
-  descriptor.name = QStringLiteral("TL");
-  App game(descriptor, std::make_shared<DatacenterTable>(), AppRules{}, appEnvironment);
-  game.set_enable_overlay(true);
+  App& game = supported_game();
 
   X11OverlayDesktop desktop(display);
   const xcb_window_t hud = mapped_window(1, 0, 0, 640, 40);
@@ -140,6 +165,40 @@ TEST_F(OverlayOnX11, AFullscreenGameGetsTheOverlayAboveIt) {
   overlay.checkForeground();
   EXPECT_FALSE(overlay.isVisible());
   EXPECT_EQ(overlay.appPid(), kX11GamePid) << "the foreground process is still followed";
+}
+
+// A Windows game the compatibility layer runs is found by its own executable: the process's image
+// is the layer's loader, which names the game as its first argument.
+TEST_F(OverlayOnX11, AWindowsGameOfTheCompatibilityLayerGetsTheOverlay) {
+  QTemporaryDir dir;
+  const QString loader = dir.filePath(QStringLiteral("wine64-preloader"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), loader));
+  const QByteArray program = loader.toLocal8Bit();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    char name[] = "C:\\Games\\TL\\TL.exe";
+    char seconds[] = "30";
+    char* arguments[] = {name, seconds, nullptr};
+    ::execv(program.constData(), arguments);
+    ::_exit(127);
+  }
+  LinuxProcessTable processes;
+  for (int i = 0; i < 500 && !processes.program_path(static_cast<uint32_t>(pid)).endsWith("TL.exe");
+       ++i) {
+    QThread::msleep(2);
+  }
+
+  App& game = supported_game();
+  X11OverlayDesktop desktop(display, &processes);
+  desktop.hud = mapped_window(1, 0, 0, 640, 40);
+  activate(mapped_window(static_cast<uint32_t>(pid), 0, 0, 640, 480));
+  GameOverlay overlay(desktop, false, nullptr);
+  overlay.setSupportedApps([&](libvelquor::AppID id) { return id == game.id() ? &game : nullptr; },
+                           [](libvelquor::AppID) { return true; });
+  EXPECT_TRUE(overlay.isVisible());
+  EXPECT_EQ(overlay.appPid(), static_cast<quint32>(pid));
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
 }
 
 }  // namespace

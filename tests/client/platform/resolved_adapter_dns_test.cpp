@@ -192,4 +192,59 @@ TEST_F(ResolvedAdapterDnsTest, ServersTheNetworkPushedReadAsAutomaticAndComeBack
   EXPECT_TRUE(replaced->automatic);
 }
 
+TEST_F(ResolvedAdapterDnsTest, ALaterRunStillKnowsTheServersTheProgramSet) {
+  const QString pins = folder.filePath(QStringLiteral("dns-links.json"));
+  const std::string link = "lo";
+  AdapterDns::Settings chosen;
+  chosen.automatic = false;
+  chosen.servers = "198.51.100.1,198.51.100.2";
+  uint32_t error = 0;
+  {
+    ResolvedAdapterDns run(*client, pins);
+    EXPECT_TRUE(run.changeable());
+    ASSERT_EQ(run.set_interface_settings(link, chosen), 0u);
+  }
+  // The program started again: resolved still has them, and they are the program's.
+  {
+    ResolvedAdapterDns next(*client, pins);
+    auto settings = next.interface_settings(link, &error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_FALSE(settings->automatic);
+    EXPECT_EQ(settings->servers, "198.51.100.1,198.51.100.2");
+  }
+  // Meanwhile the link lost them (it went down and came back): forgotten for good.
+  {
+    std::lock_guard lock(resolved.mutex);
+    resolved.link = resolved.pushed;
+  }
+  {
+    ResolvedAdapterDns next(*client, pins);
+    auto settings = next.interface_settings(link, &error);
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->automatic);
+  }
+  {
+    std::lock_guard lock(resolved.mutex);
+    resolved.link = {ipv4("198.51.100.1"), ipv4("198.51.100.2")};
+  }
+  ResolvedAdapterDns last(*client, pins);
+  auto settings = last.interface_settings(link, &error);
+  ASSERT_TRUE(settings);
+  EXPECT_TRUE(settings->automatic) << "a link that has the same servers again is the network's";
+}
+
+TEST_F(ResolvedAdapterDnsTest, WithoutResolvedNothingChangesTheServers) {
+  ASSERT_TRUE(service->unregisterService(kService));
+  ResolvedAdapterDns dns(*client);
+  EXPECT_FALSE(dns.changeable());
+  AdapterDns::Settings chosen;
+  chosen.automatic = false;
+  chosen.servers = "198.51.100.1";
+  EXPECT_EQ(dns.set_interface_settings("lo", chosen), AdapterDns::kNotSupported);
+  uint32_t error = 0;
+  auto settings = dns.interface_settings("lo", &error);
+  ASSERT_TRUE(settings);
+  EXPECT_TRUE(settings->automatic) << "read-only: taken automatically";
+}
+
 }  // namespace

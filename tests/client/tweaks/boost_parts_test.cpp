@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -150,7 +152,8 @@ TEST(FastKeysTest, FailuresAreReportedAndARefusedRestoreIsTriedAgain) {
   EXPECT_EQ(keys.current, users);
 }
 
-// --- GPU profile over the simulated NVIDIA library ------------------------------------------------
+// --- GPU profile over the simulated NVIDIA library
+// ------------------------------------------------
 
 class NvmlGpuOptimizationTest : public ::testing::Test {
  protected:
@@ -453,3 +456,37 @@ TEST(LinuxProcessPriorityClassesTest, AChildProcessIsLoweredAndReadBack) {
 }
 
 }  // namespace
+
+// The background programs this system has: a pass of the switch lowers a desktop search indexer
+// the user runs (its nice value and its disk access) and leaves a program of another name.
+TEST(LinuxProcessPriorityClassesTest, APassLowersTheDesktopsBackgroundPrograms) {
+  ScopedCapturedLog log;
+  QTemporaryDir dir;
+  const QString indexer = dir.filePath(QStringLiteral("tracker-miner-fs-3"));
+  const QString other = dir.filePath(QStringLiteral("notes"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), indexer));
+  ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), other));
+  QProcess indexing, notes;
+  indexing.start(indexer, {QStringLiteral("30")});
+  notes.start(other, {QStringLiteral("30")});
+  ASSERT_TRUE(indexing.waitForStarted() && notes.waitForStarted());
+  const auto pid = static_cast<std::uint32_t>(indexing.processId());
+  const auto other_pid = static_cast<std::uint32_t>(notes.processId());
+
+  LinuxProcessPriorityClasses classes;
+  int error = 0;
+  const std::uint32_t before = classes.priority_class(other_pid, &error);
+  bool on = true;
+  ProcessTweaker tweaker(&classes, {[] { return false; }, [&on] { return on; }});
+  tweaker.deprioritize_background_processes();
+  EXPECT_EQ(classes.priority_class(pid, &error), Classes::kIdle);
+  EXPECT_EQ(LinuxProcessPriorityClasses::io_priority(pid) >> 13, 3) << "the idle I/O class";
+  EXPECT_EQ(classes.priority_class(other_pid, &error), before);
+  EXPECT_TRUE(log.writer->contains(LogLevel::Info, "Priority of process " + std::to_string(pid) +
+                                                       " (tracker-miner-fs-3) has been decreased "
+                                                       "to IDLE"));
+  for (QProcess* child : {&indexing, &notes}) {
+    child->kill();
+    child->waitForFinished();
+  }
+}

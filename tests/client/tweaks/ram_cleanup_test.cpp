@@ -19,6 +19,7 @@
 #include "client/platform/linux/proc_system_memory.h"
 #include "client/platform/sim/sim_system_memory.h"
 #include "client/tweaks/ram_cleanup.h"
+#include "client/tweaks/ram_optimizer.h"
 #include "tests/client/support/log_capture.h"
 
 namespace {
@@ -230,19 +231,23 @@ TEST(ThisSystemsMemory, ProcessesAreReadButNotTrimmed) {
   EXPECT_NE(error, 0u);
   EXPECT_EQ(memory.combine_pages(), SystemMemory::kStatusNotSupported);
 
-  // The cleanup worker here: figures and totals, cleanups said to be unavailable.
+  // The cleanup worker here, without the helper: figures and totals, and no cleanup on offer.
   RamCleanup cleanup(memory);
-  EXPECT_TRUE(cleanup.isAvailable());
+  EXPECT_FALSE(cleanup.isAvailable());
+  EXPECT_TRUE(log.writer->contains(LogLevel::Warning, "[RamCleanup] API unavailable"));
   EXPECT_GT(cleanup.totalWorkingSetSize(), *self->working_set_size());
   EXPECT_FALSE(cleanup.optimizeProcessesWorkingSet({}, nullptr));
-  EXPECT_TRUE(log.writer->contains(
-      LogLevel::Warning,
-      "[RamCleanup] Trimming process working sets: not available on this system"));
   EXPECT_FALSE(cleanup.optimizeSystemWorkingSet());
-  EXPECT_TRUE(log.writer->contains(
-      LogLevel::Warning,
-      "[RamCleanup] Trimming the system working set: not available on this system"));
   EXPECT_FALSE(ProcSystemMemory("/nonexistent").processes(&error));
+
+  // So the RAM cleaner says it is not available here rather than offering a cleanup that can
+  // only fail.
+  RamOptimizer::Environment environment;
+  environment.memory = &memory;
+  RamOptimizer optimizer(environment);
+  EXPECT_FALSE(optimizer.isAvailable());
+  EXPECT_FALSE(optimizer.manualOptimizeRam());
+  EXPECT_FALSE(optimizer.optimizationRunning());
 }
 
 // A /proc of the test's own: the processes' owners and resident sets, and the memory figures.

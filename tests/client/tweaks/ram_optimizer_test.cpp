@@ -164,6 +164,31 @@ TEST_F(RamOptimizerTest, TheNeedDetectionRoutineWaitsForItsCycle) {
   EXPECT_EQ(memory.system_calls, 3);
 }
 
+TEST_F(RamOptimizerTest, AFailedAutomaticCleanupWaitsForTheNextCycle) {
+  storage.ram_optimizer.optimize_routine_type.set_value(2);
+  RamOptimizer optimizer(environment());
+  QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
+  memory.trimming_offered = false;
+  workingSet() = 500 * kMiB;
+  tick(optimizer);
+  tick(optimizer);
+  ASSERT_TRUE(optimizer.ramOptimizationNeeded());
+  ASSERT_TRUE(optimizer.optimizationRunning());
+  ASSERT_TRUE(done.wait(10000));
+  EXPECT_FALSE(done.at(0).at(0).toBool());
+  // Memory still needs cleaning at every tick of the cycle; nothing starts before it has passed.
+  for (int i = 0; i < 5; ++i) {
+    clock += 3;
+    tick(optimizer);
+    EXPECT_FALSE(optimizer.optimizationRunning()) << i;
+  }
+  clock += 12 * 3600;
+  tick(optimizer);
+  EXPECT_TRUE(optimizer.optimizationRunning());
+  ASSERT_TRUE(done.wait(10000));
+  EXPECT_EQ(done.count(), 2);
+}
+
 TEST_F(RamOptimizerTest, RoutinesThatDoNotCleanSayItOnce) {
   RamOptimizer optimizer(environment());
   workingSet() = 500 * kMiB;
@@ -200,9 +225,9 @@ TEST_F(RamOptimizerTest, CleanupsThatFailOrAreAborted) {
   EXPECT_FALSE(done.at(0).at(0).toBool());
   EXPECT_EQ(done.at(0).at(1).toInt(), 0);
   EXPECT_TRUE(done.at(0).at(2).toBool()) << "the user's cleanup is told as the user's";
-  // A failed cleanup is not the last cleanup: neither the card nor the routines' cycle count it.
-  EXPECT_EQ(optimizer.lastRunTstamp(), 0u);
-  EXPECT_EQ(storage.ram_optimizer.last_optimization_tstamp.value(), 0);
+  // A failed cleanup is a run that ended: the routines' cycle counts from it.
+  EXPECT_EQ(optimizer.lastRunTstamp(), static_cast<qulonglong>(clock));
+  EXPECT_EQ(storage.ram_optimizer.last_optimization_tstamp.value(), clock);
   EXPECT_TRUE(log.writer->contains(
       LogLevel::Warning,
       "[RamCleanup] Trimming process working sets: not available on this system"));

@@ -34,9 +34,6 @@ void write_file(const fs::path& path, const std::string& text) {
 
 std::string read(const fs::path& path) { return read_text_file(path).value_or("<missing>"); }
 
-// The settings as the INI writer lays them out (blank lines between sections as it writes them).
-std::string written(const std::string& text) { return IniPatcher(text).to_string(); }
-
 class UnrealEngineOptimizationTest : public ::testing::Test {
  protected:
   fs::path root() const { return dir.path().toStdString(); }
@@ -65,9 +62,9 @@ TEST_F(UnrealEngineOptimizationTest, ApplyRevertAndASecondRevert) {
 
   ASSERT_TRUE(optimization.apply(paths));
   EXPECT_EQ(read(paths.config_path),
-            written("[ScalabilityGroups]\r\nsg.ResolutionQuality=100\r\nsg.ShadowQuality=0\r\n"
-                    "sg.EffectsQuality=1\r\n\r\n[/Script/Engine.GameUserSettings]\r\n"
-                    "bUseVSync=False\r\nFrameRateLimit=60.000000\r\n"));
+            std::string("[ScalabilityGroups]\r\nsg.ResolutionQuality=100\r\nsg.ShadowQuality=0\r\n"
+                        "sg.EffectsQuality=1\r\n\r\n[/Script/Engine.GameUserSettings]\r\n"
+                        "bUseVSync=False\r\nFrameRateLimit=60.000000\r\n"));
   EXPECT_EQ(read(paths.backup_path),
             "[\n"
             "    {\n        \"key\": \"sg.ShadowQuality\",\n        \"section\": "
@@ -103,13 +100,13 @@ TEST_F(UnrealEngineOptimizationTest, ApplyRevertAndASecondRevert) {
   EXPECT_EQ(again->config_path, paths.config_path);
 
   ASSERT_TRUE(optimization.revert(paths));
-  EXPECT_EQ(read(paths.config_path), written(kSettings));
+  EXPECT_EQ(read(paths.config_path), std::string(kSettings));
   EXPECT_FALSE(fs::exists(paths.backup_path));
   EXPECT_FALSE(optimization.revert(paths));
   EXPECT_TRUE(log.writer->contains(
       LogLevel::Error,
       "[UnrealEngineOptimization] No backup found to revert: " + paths.backup_path.string()));
-  EXPECT_EQ(read(paths.config_path), written(kSettings));
+  EXPECT_EQ(read(paths.config_path), std::string(kSettings));
 }
 
 TEST_F(UnrealEngineOptimizationTest, AGameNeverStartedHasNoKeysToChange) {
@@ -148,7 +145,7 @@ TEST_F(UnrealEngineOptimizationTest, AReadOnlyFileIsLeftAsItWasWithoutABackup) {
   EXPECT_TRUE(fs::exists(paths.backup_path));
   fs::permissions(paths.config_path, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_TRUE(optimization.revert(paths));
-  EXPECT_EQ(read(paths.config_path), written(kSettings));
+  EXPECT_EQ(read(paths.config_path), std::string(kSettings));
 }
 
 TEST_F(UnrealEngineOptimizationTest, RevertFaults) {
@@ -159,10 +156,11 @@ TEST_F(UnrealEngineOptimizationTest, RevertFaults) {
   changed.replace(changed.find("sg.EffectsQuality=1\r\n"), 21, "");
   write_file(paths.config_path, changed);
   EXPECT_TRUE(optimization.revert(paths));
-  EXPECT_EQ(read(paths.config_path),
-            written("[ScalabilityGroups]\r\nsg.ResolutionQuality=100\r\nsg.ShadowQuality=3\r\n\r\n"
-                    "[/Script/Engine.GameUserSettings]\r\nbUseVSync=True\r\n"
-                    "FrameRateLimit=60.000000\r\n"));
+  EXPECT_EQ(
+      read(paths.config_path),
+      std::string("[ScalabilityGroups]\r\nsg.ResolutionQuality=100\r\nsg.ShadowQuality=3\r\n\r\n"
+                  "[/Script/Engine.GameUserSettings]\r\nbUseVSync=True\r\n"
+                  "FrameRateLimit=60.000000\r\n"));
   EXPECT_TRUE(log.writer->contains(
       LogLevel::Warning,
       "[UnrealEngineOptimization] Partial revert: 1 backed-up key(s) no longer "
@@ -232,6 +230,142 @@ TEST_F(UnrealEngineOptimizationTest, WhereTheConfigurationIsFound) {
              "[]");
   EXPECT_EQ(resolved(),
             "Games/Shooter/ShooterGame/a/Saved_Beta/Config/WindowsNoEditor/GameUserSettings.ini");
+}
+
+TEST_F(UnrealEngineOptimizationTest, WhateverTheFileHoldsApplyAndRevertKeepItsOtherLines) {
+  struct Case {
+    const char* name;
+    std::string original;
+    std::string applied;
+    // The lines the apply changed come back as "key=value"; every other line is as it was.
+    std::string reverted;
+  };
+  const Case cases[] = {
+      {"repeated keys of the engine's arrays",
+       "[/Script/Engine.Engine]\r\n+Paths=../../../Game/A\r\n+Paths=../../../Game/B\r\n"
+       "-Paths=Old\r\n\r\n[ScalabilityGroups]\r\nsg.ShadowQuality=3\r\n",
+       "[/Script/Engine.Engine]\r\n+Paths=../../../Game/A\r\n+Paths=../../../Game/B\r\n"
+       "-Paths=Old\r\n\r\n[ScalabilityGroups]\r\nsg.ShadowQuality=0\r\n"},
+      {"a native build's file: line feeds, spacing, a comment, a byte-order mark, no last end",
+       "\xEF\xBB\xBF[ScalabilityGroups]\nsg.ShadowQuality = 3\n; kept\n\n\n"
+       "[/Script/Engine.GameUserSettings]\nbUseVSync = True",
+       "\xEF\xBB\xBF[ScalabilityGroups]\nsg.ShadowQuality=0\n; kept\n\n\n"
+       "[/Script/Engine.GameUserSettings]\nbUseVSync=False",
+       "\xEF\xBB\xBF[ScalabilityGroups]\nsg.ShadowQuality=3\n; kept\n\n\n"
+       "[/Script/Engine.GameUserSettings]\nbUseVSync=True"},
+      {"a key the file writes twice",
+       "[ScalabilityGroups]\r\nsg.EffectsQuality=2\r\nsg.EffectsQuality=3\r\nsg.ResolutionQuality="
+       "70\r\n",
+       "[ScalabilityGroups]\r\nsg.EffectsQuality=2\r\nsg.EffectsQuality=1\r\nsg.ResolutionQuality="
+       "70\r\n"},
+      {"values the backup could not give back (not UTF-8, a byte-order mark first) are left alone",
+       "[ScalabilityGroups]\r\nsg.ShadowQuality=3\xe9\r\nsg.EffectsQuality=3\r\n"
+       "sg.FoliageQuality=\xEF\xBB\xBF" "2\r\n",
+       "[ScalabilityGroups]\r\nsg.ShadowQuality=3\xe9\r\nsg.EffectsQuality=1\r\n"
+       "sg.FoliageQuality=\xEF\xBB\xBF" "2\r\n"},
+      {"a section the file opens twice, in other case",
+       "[ScalabilityGroups]\r\nsg.ShadowQuality=3\r\n[Other]\r\nx=1\r\n[scalabilitygroups]\r\n"
+       "sg.EffectsQuality=3\r\n",
+       "[ScalabilityGroups]\r\nsg.ShadowQuality=0\r\n[Other]\r\nx=1\r\n[scalabilitygroups]\r\n"
+       "sg.EffectsQuality=1\r\n"},
+  };
+  for (const Case& c : cases) {
+    const EngineConfigPaths paths = install(c.original);
+    ASSERT_TRUE(optimization.apply(paths)) << c.name;
+    EXPECT_EQ(read(paths.config_path), c.applied) << c.name;
+    ASSERT_TRUE(optimization.revert(paths)) << c.name;
+    EXPECT_EQ(read(paths.config_path), c.reverted.empty() ? c.original : c.reverted) << c.name;
+    EXPECT_FALSE(fs::exists(paths.backup_path)) << c.name;
+  }
+}
+
+TEST_F(UnrealEngineOptimizationTest, AFileThatDoesNotReadAsIniIsLeftWithItsBackup) {
+  const std::string damaged[] = {
+      "[ScalabilityGroups\r\nsg.ShadowQuality=3\r\nsg.EffectsQuality=3\r\n",
+      "[ScalabilityGroups]\r\nsg.ShadowQuality=3\r\n[\r\nsg.EffectsQuality=3\r\n",
+      std::string("\xff\xfe[\0S\0]\0\r\0\n\0", 12),
+  };
+  for (const std::string& text : damaged) {
+    // Applying changes nothing and writes no backup.
+    EngineConfigPaths paths = install(text);
+    EXPECT_FALSE(optimization.apply(paths));
+    EXPECT_TRUE(optimization.config_unreadable());
+    EXPECT_EQ(read(paths.config_path), text);
+    EXPECT_FALSE(fs::exists(paths.backup_path));
+    EXPECT_TRUE(log.writer->contains(
+        LogLevel::Error, "[UnrealEngineOptimization] Config file cannot be read, left as it is: " +
+                             paths.config_path.string()));
+
+    // Damaged after an apply: the revert leaves the file and the backup for a later try.
+    paths = install();
+    ASSERT_TRUE(optimization.apply(paths));
+    const std::string backup = read(paths.backup_path);
+    write_file(paths.config_path, text);
+    EXPECT_FALSE(optimization.revert(paths));
+    EXPECT_TRUE(optimization.config_unreadable());
+    EXPECT_EQ(read(paths.config_path), text);
+    EXPECT_EQ(read(paths.backup_path), backup);
+    // Mended, it reverts.
+    write_file(paths.config_path, kSettings);
+    EXPECT_TRUE(optimization.revert(paths));
+    EXPECT_FALSE(optimization.config_unreadable());
+    EXPECT_FALSE(fs::exists(paths.backup_path));
+  }
+}
+
+TEST_F(UnrealEngineOptimizationTest, WhereGamesOnLinuxKeepTheirSettings) {
+  const auto relative = [&](const std::optional<EngineConfigPaths>& paths) -> std::string {
+    return paths ? fs::relative(paths->config_path, root()).string() : "-";
+  };
+  const fs::path config_home = root() / "home" / ".config";
+  const UserSettingsFolders user{{}, config_home};
+
+  // A native build keeps them in the engine's folder of the user's configuration folder.
+  const fs::path native = root() / "Games" / "Native";
+  fs::create_directories(native / "ShooterGame" / "Binaries" / "Linux");
+  write_file(
+      config_home / "Epic" / "ShooterGame" / "Saved" / "Config" / "Linux" / "GameUserSettings.ini",
+      kSettings);
+  EXPECT_EQ(relative(optimization.resolve_config_path(
+                native, UnrealEngineOptimization::settings_roots(native, "", user))),
+            "home/.config/Epic/ShooterGame/Saved/Config/Linux/GameUserSettings.ini");
+
+  // A Windows game of a Steam library, in its prefix of the compatibility layer.
+  const fs::path steamapps = root() / "Steam" / "steamapps";
+  const fs::path steam_game = steamapps / "common" / "Arena";
+  fs::create_directories(steam_game / "ArenaGame" / "Binaries" / "Win64");
+  fs::create_directories(steamapps / "compatdata" / "480" / "pfx" / "drive_c" / "users" / "Public");
+  write_file(steamapps / "compatdata" / "480" / "pfx" / "drive_c" / "users" / "steamuser" /
+                 "AppData" / "Local" / "ArenaGame" / "Saved" / "Config" / "WindowsClient" /
+                 "GameUserSettings.ini",
+             kSettings);
+  const auto steam = [&](const std::string& id) {
+    return relative(optimization.resolve_config_path(
+        steam_game, UnrealEngineOptimization::settings_roots(steam_game, id, user)));
+  };
+  EXPECT_EQ(steam("480"),
+            "Steam/steamapps/compatdata/480/pfx/drive_c/users/steamuser/AppData/Local/ArenaGame/"
+            "Saved/Config/WindowsClient/GameUserSettings.ini");
+  EXPECT_EQ(steam("481"), "-");     // another game's prefix
+  EXPECT_EQ(steam(""), "-");        // not known as a Steam game
+  EXPECT_EQ(steam("../480"), "-");  // an id names no other folder
+
+  // A game installed inside a Windows prefix of its own.
+  const fs::path prefix = root() / "Prefixes" / "Epic";
+  const fs::path prefixed = prefix / "drive_c" / "Games" / "Raid";
+  fs::create_directories(prefixed / "RaidGame" / "Binaries" / "Win64");
+  write_file(prefix / "drive_c" / "users" / "me" / "AppData" / "Local" / "RaidGame" / "Saved" /
+                 "Config" / "WindowsNoEditor" / "GameUserSettings.ini",
+             kSettings);
+  EXPECT_EQ(relative(optimization.resolve_config_path(
+                prefixed, UnrealEngineOptimization::settings_roots(prefixed, "", user))),
+            "Prefixes/Epic/drive_c/users/me/AppData/Local/RaidGame/Saved/Config/WindowsNoEditor/"
+            "GameUserSettings.ini");
+
+  // No folder of the user's, and none to be guessed: nothing is found relative to where the
+  // program runs.
+  EXPECT_TRUE(UnrealEngineOptimization::settings_roots(native, "", {}).empty());
+  EXPECT_EQ(relative(optimization.resolve_config_path(native, std::vector<fs::path>{{}})), "-");
 }
 
 }  // namespace

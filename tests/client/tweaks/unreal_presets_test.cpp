@@ -69,7 +69,7 @@ TEST(UnrealPresets, AppConfigs) {
               2u);
 }
 
-TEST(UnrealPresets, OverridesTuneOnlyThePresetsKeys) {
+TEST(UnrealPresets, OverridesTuneAndExtendThePreset) {
   ScopedCapturedLog log;
   const std::string preset =
       R"([{"section":"ScalabilityGroups","key":"sg.ShadowQuality","value":"0"},)"
@@ -80,21 +80,26 @@ TEST(UnrealPresets, OverridesTuneOnlyThePresetsKeys) {
   const std::string merged = merge_unreal_preset(
       preset, {{"ScalabilityGroups", "sg.ShadowQuality", "2"},
                {"scalabilitygroups", "SG.EFFECTSQUALITY", "1"},  // the same INI key
-               {"/Script/Engine.GameUserSettings", "LastUserConfirmedResolutionSizeX", "1"},
-               {"Paths", "ExtraContentPath", "C:/elsewhere"}});
+               {"/Script/Engine.GameUserSettings", "ResolutionSizeX", "1280"},
+               {"/Script/Engine.GameUserSettings", "resolutionsizex", "1920"}});
+  // Keys the default preset lacks extend it, once each: the later override of one wins.
   EXPECT_EQ(parse_unreal_preset(merged),
-            (std::vector<EngineTweak>{{"ScalabilityGroups", "sg.ShadowQuality", "2"},
-                                      {"ScalabilityGroups", "sg.EffectsQuality", "1"}}));
+            (std::vector<EngineTweak>{
+                {"ScalabilityGroups", "sg.ShadowQuality", "2"},
+                {"ScalabilityGroups", "sg.EffectsQuality", "1"},
+                {"/Script/Engine.GameUserSettings", "ResolutionSizeX", "1920"}}));
   EXPECT_EQ(merged.find(' '), std::string::npos);  // compact
   EXPECT_EQ(merged.find("{\"key\":"), 1u);         // members as the JSON writer orders them
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug,
                                    "[UnrealEngineOptimization] Override: [ScalabilityGroups] "
                                    "sg.ShadowQuality: 0 (default) -> 2 (game-specific)"));
-  EXPECT_TRUE(log.writer->contains(LogLevel::Warning,
-                                   "[UnrealEngineOptimization] Ignoring override [Paths] "
-                                   "ExtraContentPath: not a key of the default preset"));
-  // A default that does not parse leaves nothing the overrides may tune.
-  EXPECT_EQ(parse_unreal_preset(merge_unreal_preset("x", {{"S", "a", "1"}})).size(), 0u);
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug,
+                                   "[UnrealEngineOptimization] Override: "
+                                   "[/Script/Engine.GameUserSettings] ResolutionSizeX = 1280 "
+                                   "(game-specific, not in default preset)"));
+  // A default that does not parse leaves a preset of the overrides alone.
+  EXPECT_EQ(parse_unreal_preset(merge_unreal_preset("x", {{"S", "a", "1"}})),
+            (std::vector<EngineTweak>{{"S", "a", "1"}}));
 }
 
 }  // namespace

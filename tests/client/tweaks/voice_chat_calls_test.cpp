@@ -226,22 +226,28 @@ TEST_F(VoiceChatCallsTest, OnlyTheCallsOwnPeerOpensItsMedia) {
   EXPECT_FALSE(calls.is_rtp_endpoint(ip("7.7.7.7"), 1, now));
 }
 
-TEST_F(VoiceChatCallsTest, CallsExpire) {
+TEST_F(VoiceChatCallsTest, CallsWaitingForAnAnswerExpireAndEstablishedOnesLast) {
   // Unanswered: gone after the signalling time-out, and its late answer opens nothing.
   ASSERT_EQ(out(request("INVITE", "late")), kPass);
   now += VoiceChatCalls::kSignallingTimeout + 1s;
   EXPECT_EQ(in(response(200, "late", sdp("9.9.9.9", "4000"))), kNone);
   EXPECT_FALSE(media());
 
-  // Established: lives while media flows, ends after the idle time-out.
+  // Established: lives through any silence of its media, until its signalling ends it.
   established("talk");
-  for (int i = 0; i < 5; ++i) {
-    now += VoiceChatCalls::kMediaIdleTimeout - 1s;
-    EXPECT_TRUE(media()) << i;
+  for (const std::chrono::seconds silence : {60s, 121s, 1800s, 10800s}) {
+    now += silence;
+    EXPECT_TRUE(media()) << silence.count();
   }
-  now += VoiceChatCalls::kMediaIdleTimeout + 1s;
+  EXPECT_EQ(out(request("INVITE", "talk")), kPass);  // a re-INVITE keeps the call as it is
+  EXPECT_EQ(state("talk"), State::Established);
+  EXPECT_EQ(out(request("BYE", "talk")), kPass);
+  now += 10s;
+  EXPECT_TRUE(media()) << "the BYE waits for its answer";
+  // A BYE never answered: the call is over after the signalling time-out.
+  now += VoiceChatCalls::kSignallingTimeout + 1s;
   EXPECT_FALSE(media());
-  // A new INVITE with the expired call's id starts afresh.
+  // A new INVITE with the ended call's id starts afresh.
   EXPECT_EQ(out(request("INVITE", "talk")), kPass);
   EXPECT_EQ(state("talk"), State::InviteSent);
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug,

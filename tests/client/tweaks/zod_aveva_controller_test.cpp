@@ -107,7 +107,7 @@ class ZodAvevaControllerTest : public ::testing::Test {
       restartedAdapters << id;
     };
     env.installed_apps = [this] { return installed; };
-    env.local_app_data = [this] { return local(); };
+    env.user_folders = [this] { return UserSettingsFolders{local(), root() / "config"}; };
     env.gpu_profiles = [this] {
       std::vector<std::unique_ptr<GpuProfileBase>> profiles;
       if (gpuUsable) {
@@ -153,7 +153,7 @@ class ZodAvevaControllerTest : public ::testing::Test {
     fs::create_directories(config.parent_path());
     std::ofstream(config, std::ios::binary)
         << "[ScalabilityGroups]\r\nsg.ShadowQuality=3\r\nsg.EffectsQuality=3\r\n";
-    installed.push_back({id, game});
+    installed.push_back({id, game, "Game " + std::to_string(id)});
     return config;
   }
   QStringList errorList() {
@@ -564,6 +564,63 @@ TEST_F(ZodAvevaControllerTest, TheUnrealEngineBoosterAppliesAndRevertsPerGame) {
   c->waitForJobs();
   EXPECT_FALSE(fs::exists(backup));
   EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "Unreal Engine Booster"), 0u);
+}
+
+TEST_F(ZodAvevaControllerTest, TheServicesOverridesExtendTheDefaultPreset) {
+  const fs::path config = install_game(42);
+  std::ofstream(config, std::ios::binary | std::ios::app) << "sg.ResolutionQuality=100\r\n";
+  storage.fps_boost.unreal_engine_app_configs.set_value(
+      R"([{"app_id":42,"scalability_overrides":[)"
+      R"({"section":"ScalabilityGroups","key":"sg.ResolutionQuality","value":"75"}]}])");
+  auto c = make();
+  c->setEnableUnrealEngineBooster(true);
+  c->waitForJobs();
+  const std::string applied = read_text_file(config).value_or("");
+  EXPECT_NE(applied.find("sg.ResolutionQuality=75\r\n"), std::string::npos) << applied;
+  c->setEnableUnrealEngineBooster(false);
+  c->waitForJobs();
+  EXPECT_EQ(read_text_file(config),
+            "[ScalabilityGroups]\r\nsg.ShadowQuality=3\r\nsg.EffectsQuality=3\r\n"
+            "sg.ResolutionQuality=100\r\n");
+}
+
+TEST_F(ZodAvevaControllerTest, TheBoosterTellsWhichGamesItCouldNotDo) {
+  const fs::path config = install_game(42);
+  storage.fps_boost.unreal_engine_app_configs.set_value(R"([{"app_id":42},{"app_id":45}])");
+  // A game the service knows whose settings are nowhere to be found (never started, or kept
+  // where no game of the engine keeps them).
+  fs::create_directories(root() / "Games" / "Game45" / "Raid" / "Binaries");
+  installed.push_back({45, root() / "Games" / "Game45", "Raid"});
+  auto c = make();
+  c->setEnableUnrealEngineBooster(true);
+  c->waitForJobs();
+  drain_events();
+  EXPECT_EQ(errorList(), QStringList{QStringLiteral(
+                             "Unreal Engine Booster: The settings of Raid were not found. Start "
+                             "the game once, then switch the booster on again.")});
+  const fs::path backup = config.string() + ".velquor-backup.json";
+  ASSERT_TRUE(fs::exists(backup));
+  // A pass of its own (a new remote configuration) only logs.
+  c->reapplyUnrealEngineBooster();
+  c->waitForJobs();
+  drain_events();
+  EXPECT_EQ(errorList().size(), 1);
+
+  // The game's file was damaged meanwhile: switching off leaves it and its backup, and says so.
+  const std::string damaged = "[ScalabilityGroups\r\nsg.ShadowQuality=0\r\n";
+  std::ofstream(config, std::ios::binary | std::ios::trunc) << damaged;
+  const std::string kept = read_text_file(backup).value_or("");
+  c->setEnableUnrealEngineBooster(false);
+  c->waitForJobs();
+  drain_events();
+  EXPECT_EQ(read_text_file(config), damaged);
+  EXPECT_EQ(read_text_file(backup), kept);
+  ASSERT_EQ(errorList().size(), 2);
+  EXPECT_EQ(errorList().back(),
+            QStringLiteral("Unreal Engine Booster: The settings file of Game 42 (%1) could not be "
+                           "read, so its values were not put back: the file and its backup were "
+                           "left as they are.")
+                .arg(QString::fromStdString(config.string())));
 }
 
 TEST_F(ZodAvevaControllerTest, GpuHighPerformanceWithoutAProfileFallsBack) {

@@ -18,6 +18,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "tests/support/child_process.h"
 #include "tests/support/helper_process.h"
 #include "tests/support/netns_gtest.h"
 #include "tests/tools/helper/helper_test_client.h"
@@ -50,25 +51,8 @@ std::string cgroup_mount() {
   return mount ? mount->mount_point : std::string("/sys/fs/cgroup");
 }
 
-// A process that waits, as `uid`, until killed; it is `uid`'s when this returns.
-pid_t sleeper(uid_t uid) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (uid != ::getuid() && ::setuid(uid) != 0) ::_exit(1);
-    for (;;) ::pause();
-  }
-  struct stat info {};
-  const std::string folder = "/proc/" + std::to_string(pid);
-  for (int i = 0; i < 1000 && (::stat(folder.c_str(), &info) != 0 || info.st_uid != uid); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return pid;
-}
-
-void end(pid_t pid) {
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, nullptr, 0);
-}
+pid_t sleeper(uid_t uid) { return velquor_test::waiting_process_of(uid); }
+void end(pid_t pid) { velquor_test::end_waiting_process(pid); }
 
 class HelperRefusalTest : public ::testing::Test {
  protected:

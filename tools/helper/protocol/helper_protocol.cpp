@@ -54,6 +54,8 @@ const char* command_name(std::uint16_t command) {
       return "drop-caches";
     case Command::compact_memory:
       return "compact-memory";
+    case Command::set_priority:
+      return "set-priority";
   }
   return "unknown";
 }

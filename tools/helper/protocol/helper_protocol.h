@@ -64,6 +64,8 @@ enum class Command : std::uint16_t {
   page_out = 30,
   drop_caches = 31,
   compact_memory = 32,
+  // The nice value of a process of the served user (PriorityBody).
+  set_priority = 40,
 };
 
 // A reply carries the command it answers with this bit set.
@@ -160,6 +162,8 @@ inline constexpr std::uint32_t kFeatureMemory = 4;
 inline constexpr std::uint32_t kFeatureBirthMarks = 8;
 // close_tcp is understood.
 inline constexpr std::uint32_t kFeatureCloseTcp = 16;
+// set_priority is understood.
+inline constexpr std::uint32_t kFeaturePriority = 32;
 
 struct HelloReply {
   std::uint32_t version = kProtocolVersion;
@@ -272,6 +276,18 @@ struct ClassifyBody {
 
 struct PageOutReply {
   std::uint64_t bytes = 0;
+};
+
+// set_priority: the nice value for every thread of one of the served user's processes. A value of
+// 0 or more (normal priority or lower) for any of them; below 0, down to kHighestNice (the high
+// class, never the realtime one), only for a process the program selected for routing (in the
+// steered control group, or named as a routed game), which gets its nice value back when routing
+// stops or the session ends.
+inline constexpr std::int32_t kHighestNice = -10;
+inline constexpr std::int32_t kLowestNice = 19;
+struct PriorityBody {
+  std::uint32_t pid = 0;
+  std::int32_t nice = 0;
 };
 
 // Class minors the helper accepts: 1..kMaxClassMinor (the qdisc's own handle is 0; the queues

@@ -262,13 +262,16 @@ KitHarness {
 
         function test_ramNotifier_data() {
             return [
-                { tag: "success, window shown", visibility: Window.Windowed, success: true, manual: false, notification: false, snackbar: "ram-cleanup-auto-success" },
-                { tag: "failure, window shown", visibility: Window.Maximized, success: false, manual: false, notification: false, snackbar: "ram-cleanup-auto-error" },
-                { tag: "success, minimised", visibility: Window.Minimized, success: true, manual: false, notification: true, snackbar: "" },
-                { tag: "failure, hidden", visibility: Window.Hidden, success: false, manual: false, notification: false, snackbar: "" },
-                // The user's own cleanup is not called automatic, however it ends.
-                { tag: "manual success, window shown", visibility: Window.Windowed, success: true, manual: true, notification: false, snackbar: "ram-cleanup-manual-success" },
-                { tag: "manual failure, window shown", visibility: Window.Windowed, success: false, manual: true, notification: false, snackbar: "ram-cleanup-manual-error" }
+                { tag: "success, window shown", visibility: Window.Windowed, success: true, manual: false, notification: "", snackbar: "ram-cleanup-auto-success" },
+                { tag: "failure, window shown", visibility: Window.Maximized, success: false, manual: false, notification: "", snackbar: "ram-cleanup-auto-error" },
+                { tag: "success, minimised", visibility: Window.Minimized, success: true, manual: false, notification: "Automatic cleanup just ran!|512 MB of RAM is now free.", snackbar: "" },
+                { tag: "failure, hidden", visibility: Window.Hidden, success: false, manual: false, notification: "", snackbar: "" },
+                // The user's own cleanup is not called automatic, however it ends and wherever the
+                // window is.
+                { tag: "manual success, window shown", visibility: Window.Windowed, success: true, manual: true, notification: "", snackbar: "ram-cleanup-manual-success" },
+                { tag: "manual failure, window shown", visibility: Window.Windowed, success: false, manual: true, notification: "", snackbar: "ram-cleanup-manual-error" },
+                { tag: "manual success, hidden", visibility: Window.Hidden, success: true, manual: true, notification: "512 MB of RAM is now free.|", snackbar: "" },
+                { tag: "manual failure, minimised", visibility: Window.Minimized, success: false, manual: true, notification: "", snackbar: "" }
             ];
         }
 
@@ -298,10 +301,7 @@ KitHarness {
             main.visibility = data.visibility;
             createTemporaryObject(listener, testCase);
             RamOptimizer.ramOptimizationDone(data.success, 512, data.manual);
-            if (data.notification)
-                compare(AppController.notifications, ["Automatic cleanup just ran!|512 MB of RAM is now free."]);
-            else
-                compare(AppController.notifications, []);
+            compare(AppController.notifications, data.notification !== "" ? [data.notification] : []);
             if (data.snackbar !== "") {
                 tryVerify(() => snackbars().indexOf(data.snackbar) >= 0, 3000, "snackbar " + data.snackbar);
             } else {

@@ -135,7 +135,12 @@ TestCase {
         verify(tc.page.isMultiInternetAvailable);
         verify(visibleItem("ndisInfoText"));
         verify(!visibleItem("powerStateSubtitle"));
-        compare(item("powerStateTitle").text, "Raruz Idaruvur is not supported in NDIS mode");
+        // In the words of this system's settings page.
+        compare(item("powerStateTitle").text, "Raruz Idaruvur is not supported with packet capture");
+        const notice = item("ndisInfoText").text;
+        verify(notice.indexOf("Process routing") >= 0 && notice.indexOf(">Redirection method</a>") >= 0, notice);
+        for (const word of ["NDIS", "WFP", "Packets redirection"])
+            verify((item("powerStateTitle").text + notice).indexOf(word) < 0, "the notice speaks of " + word);
         verify(!item("multiInternetPowerButton").enabled);
         shell.savePage("multi_internet", "packet_filter_mode");
         item("ndisInfoText").linkActivated("elsewhere");

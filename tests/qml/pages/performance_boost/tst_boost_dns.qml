@@ -42,6 +42,7 @@ TestCase {
         BoostTestbench.setAdapterWriteError("eth0", 0);
         BoostTestbench.setAdapterWriteError("wlan0", 0);
         BoostTestbench.setAdaptersActive(true);
+        BoostTestbench.setAdapterChangesTaken(true);
         const reset = flow.find("resetButton");
         if (DnsOptimizer.optimizedServerInUse && reset && reset.visible)
             flow.click(reset);
@@ -135,7 +136,12 @@ TestCase {
             { tag: "results", setup: () => {}, wait: true, shown: "dnsResults" },
             { tag: "error", setup: () => {}, wait: false, stop: true, shown: "dnsErrorState" },
             { tag: "no IPv4 adapter", setup: () => BoostTestbench.setAdaptersActive(false), wait: false,
-              shown: "dnsIpv6OnlyState" }
+              shown: "dnsIpv6OnlyState" },
+            // Nothing here changes the adapters' servers (systemd-resolved does not run): not
+            // offered, and the page says why.
+            { tag: "nothing changes the servers", setup: () => BoostTestbench.setAdapterChangesTaken(false),
+              wait: false, shown: "dnsUnchangeableState",
+              says: ["DNS Optimizer is not available on this system", "systemd-resolved"] }
         ];
     }
 
@@ -148,13 +154,18 @@ TestCase {
             tryVerify(function () { return DnsOptimizer.testRunning; });
             DnsOptimizer.stopTest();
         }
-        const states = ["dnsTestingState", "dnsResults", "dnsErrorState", "dnsIpv6OnlyState"];
+        const states = ["dnsTestingState", "dnsResults", "dnsErrorState", "dnsIpv6OnlyState",
+                        "dnsUnchangeableState", "dnsHeader"];
         tryVerify(function () { return flow.find(data.shown).visible; }, 5000, data.shown + " shows");
         for (const state of states) {
             const item = flow.find(state);
-            if (state !== data.shown)
+            if (state !== data.shown && (state !== "dnsHeader" || data.says !== undefined))
                 verify(!item || !item.visible, state + " is hidden");
         }
+        for (const text of data.says || [])
+            verify(VelquorTest.visibleTexts(shell.main).some(t => t.indexOf(text) >= 0), "the page says " + text);
+        if (data.says !== undefined)
+            verify(!DnsOptimizer.resetWindowsDefault(), "nothing is reset");
         if (data.stop)
             flow.waitForText("Something went wrong!");
         // Leave no test running for the next case.

@@ -330,6 +330,25 @@ TestCase {
         compare(BoostTestbench.errorDialogs(), []);
     }
 
+    // Where no adapter has network power saving (this desktop), High Performance restarts no
+    // network and needs no restart of the computer: it asks nothing and switches at once.
+    function test_07b_highPerformanceWithoutNetworkPowerSavingAsksNothing() {
+        flow.open(0);
+        const tab = flow.find("systemTweaksTab");
+        ZodAvevaController.onEnergyEfficientEthernetChecked(false, false);
+        verify(!ZodAvevaController.energyEffEthernetSupported);
+        const dialog = flow.find("dialogNetworkConfirmation");
+        flow.click(flow.find("highPerformanceButton"));
+        tryCompare(tab, "activeMode", "highPerformance");
+        verify(!dialog.opened, "no warning of a network restart, the overlay or a restart");
+        verify(!shell.main.overlay);
+        flow.click(flow.find("defaultButton"));
+        tryCompare(tab, "activeMode", "default");
+        ZodAvevaController.onEnergyEfficientEthernetChecked(false, true);
+        shell.main.needsRestartToast = false;
+        shell.main.closeToasts();
+    }
+
     function test_08_aRefusalInTheMiddleUndoesTheRun() {
         flow.open(0);
         const tab = flow.find("systemTweaksTab");

@@ -56,7 +56,10 @@ TestCase {
         compare(flow.tracked(TrackReasons.PC_BOOST_RAM_CLEANER_ERROR_CLICKED).length, 1);
         // What it says applies to this system: the program runs as the user and its helper is
         // allowed through the system's password prompt.
+        compare(modal.item.causes.length, 3, "three possible causes");
+        compare(modal.item.remedies.length, 3, "three things to try");
         const said = modal.item.causes.concat(modal.item.remedies).join("\n");
+        verify(said.indexOf("not installed") >= 0, "the modal names the missing helper:\n" + said);
         for (const word of ["Windows", "PC", "as administrator", "antivirus"])
             verify(said.indexOf(word) < 0, "the modal speaks of \"" + word + "\":\n" + said);
         verify(said.indexOf("helper") >= 0, "the modal says how the helper is allowed:\n" + said);

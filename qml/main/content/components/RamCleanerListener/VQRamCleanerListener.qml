@@ -54,7 +54,10 @@ QtObject {
         if (state === Window.Hidden || state === Window.Minimized) {
             if (!success)
                 return;
-            AppController.showNotification(qsTr("Automatic cleanup just ran!"), freed);
+            if (manual)
+                AppController.showNotification(freed, "");
+            else
+                AppController.showNotification(qsTr("Automatic cleanup just ran!"), freed);
             return;
         }
         if (success && manual)

@@ -1072,7 +1072,12 @@ Velquor_Page {
 
             headerText: qsTr("Activate in-game overlay")
             bodyText: qsTr("To enable this feature, we will need to change some settings for you.")
-            subBodyText: qsTr("This can include:<br> • Turning on \"Hardware data monitoring\" in <i>General Settings</i>; and/or<br> • Turn off the \"Turn off Windows Performance Counters\" setting in <i>System Tweaks</i>.<br><br> Otherwise the overlay won't work.")
+            // The counters' tweak as the tweaks tab names it, where the system has it at all.
+            subBodyText: AppController.windowsSystem
+                         ? qsTr("This can include:<br> • Turning on \"Hardware data monitoring\" in <i>General Settings</i>; and/or<br> • Turn off the \"Turn off Windows Performance Counters\" setting in <i>System Tweaks</i>.<br><br> Otherwise the overlay won't work.")
+                         : ZodAvevaController.isTweakAvailable("disableWinPerfCounters")
+                           ? qsTr("This can include:<br> • Turning on \"Hardware data monitoring\" in <i>General Settings</i>; and/or<br> • Turn off the \"Turn off performance counters\" setting in <i>System Tweaks</i>.<br><br> Otherwise the overlay won't work.")
+                           : qsTr("This turns on \"Hardware data monitoring\" in <i>General Settings</i>.<br><br> Otherwise the overlay won't work.")
             dialogSubBodyText.textFormat: Text.RichText
             buttonLeftText: qsTr("Cancel")
             buttonRightText: ZodAvevaController.disableWinPerfCounters ? qsTr("Restart PC to apply changes")

@@ -1329,7 +1329,8 @@ Velquor_Page {
         }
     }
 
-    // Packet-filter driver installation.
+    // Packet-filter driver installation. Here nothing installs: the packet-capture path is made
+    // of TAP devices and raw sockets the program opens itself, so the dialog says what that takes.
     Loader {
         id: modalNdisInstall
 
@@ -1341,20 +1342,31 @@ Velquor_Page {
 
             readonly property bool installing: !!generalSettingsScreen.controller
                                                && generalSettingsScreen.controller.ndisInstallInProgress
+            readonly property bool installable: AppController.windowsSystem
 
             width: 500
             focus: true
             closePolicy: Popup.NoAutoClose
-            headerText: qsTr("The NDIS is currently not installed")
-            bodyText: qsTr("The NDIS is a legacy driver and doesn\u2019t support some features.\nWe recommend the use of WFP, our modern driver.\nOnly install the NDIS if you\u2019re having issues with WFP.")
-            subBodyText: qsTr("Do you want to continue with the NDIS installation?")
-            buttonLeftText: qsTr("Cancel")
-            buttonRightText: dialogNdis.installing ? qsTr("Installing NDIS") : qsTr("Install NDIS")
+            headerText: dialogNdis.installable ? qsTr("The NDIS is currently not installed")
+                                               : qsTr("Packet capture is not available here")
+            bodyText: dialogNdis.installable
+                      ? qsTr("The NDIS is a legacy driver and doesn\u2019t support some features.\nWe recommend the use of WFP, our modern driver.\nOnly install the NDIS if you\u2019re having issues with WFP.")
+                      : qsTr("Packet capture works below the network stack, through TAP devices and raw packet sockets. Opening them takes the CAP_NET_ADMIN and CAP_NET_RAW capabilities, which Velquor, running as your user, does not have.")
+            subBodyText: dialogNdis.installable
+                         ? qsTr("Do you want to continue with the NDIS installation?")
+                         : qsTr("To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.")
+            buttonLeftText: dialogNdis.installable ? qsTr("Cancel") : ""
+            buttonRightText: !dialogNdis.installable ? qsTr("Got it")
+                             : dialogNdis.installing ? qsTr("Installing NDIS") : qsTr("Install NDIS")
             isRightButtonLoading: dialogNdis.installing
             Component.onCompleted: open()
             onOpenedChanged: main.overlay = dialogNdis.opened
             onLeftButtonClicked: dialogNdis.close()
             onRightButtonClicked: {
+                if (!dialogNdis.installable) {
+                    dialogNdis.close();
+                    return;
+                }
                 if (!generalSettingsScreen.controller.installNdisDriver()) {
                     Snackbar.show("ndis-error", Snackbar.warning, qsTr("Something went wrong!"),
                                   qsTr("Unable to install the NDIS driver. Please try again or contact support."));

@@ -258,7 +258,8 @@ Velquor_Page {
 
                         Text {
                             objectName: "powerStateTitle"
-                            text: root.isNDISActive ? qsTr("Raruz Idaruvur is not supported in NDIS mode")
+                            text: root.isNDISActive ? (AppController.windowsSystem ? qsTr("Raruz Idaruvur is not supported in NDIS mode")
+                                                                                   : qsTr("Raruz Idaruvur is not supported with packet capture"))
                                                     : root.isLoadingConnections && root.multiInternetEnabled
                                                       ? qsTr("Identifying connections")
                                                       : qsTr("Click to turn on Raruz Idaruvur")
@@ -289,7 +290,10 @@ Velquor_Page {
 
                             objectName: "ndisInfoText"
                             visible: root.isNDISActive
-                            text: qsTr("Switch to WFP mode in <a href=\"settings\">Packets redirection method</a> in General Settings to use  Raruz Idaruvur.")
+                            // The methods as the settings page names them on the system it runs on.
+                            text: AppController.windowsSystem
+                                  ? qsTr("Switch to WFP mode in <a href=\"settings\">Packets redirection method</a> in General Settings to use  Raruz Idaruvur.")
+                                  : qsTr("Switch to Process routing in <a href=\"settings\">Redirection method</a> in General Settings to use Raruz Idaruvur.")
                             color: "#878D97"
                             linkColor: ndisInfoText.hoveredLink !== "" ? "#EC4046" : "#ffffff"
                             font.weight: 400

@@ -194,7 +194,7 @@ Item {
             Layout.preferredHeight: 92
             radius: 8
             color: "#111317"
-            visible: !ipv6OnlyEmptyState.visible
+            visible: !ipv6OnlyEmptyState.visible && !unchangeableState.visible
 
             RowLayout {
                 id: headerRow
@@ -456,7 +456,7 @@ Item {
             radius: 8
             color: "#111317"
             clip: true
-            visible: !dnsOptimizerTab.isTestingDns && !DnsOptimizer.available
+            visible: !dnsOptimizerTab.isTestingDns && !DnsOptimizer.available && DnsOptimizer.changeable
 
             EmptyStateComponent {
                 anchors.centerIn: parent
@@ -465,6 +465,29 @@ Item {
                 isCustomFont: false
                 noResultText: qsTr("DNS Optimizer is not supported on IPv6-only networks")
                 textNotFound: qsTr("Connect or configure your network to use IPv4 to enable it.")
+                auxTextNotFound: ""
+            }
+        }
+
+        // Nothing on this system changes the adapters' servers: not offered, and why.
+        Rectangle {
+            id: unchangeableState
+
+            objectName: "dnsUnchangeableState"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 520 * resizeAspectRatio
+            radius: 8
+            color: "#111317"
+            clip: true
+            visible: !dnsOptimizerTab.isTestingDns && !DnsOptimizer.changeable
+
+            EmptyStateComponent {
+                anchors.centerIn: parent
+                width: parent.width
+                iconSource: "\uf05e"
+                isCustomFont: false
+                noResultText: qsTr("DNS Optimizer is not available on this system")
+                textNotFound: qsTr("Changing the DNS servers here needs systemd-resolved, which is not running. Start it, or use your network settings.")
                 auxTextNotFound: ""
             }
         }

@@ -8,14 +8,20 @@ import velquor
 Dialog {
     id: errorModal
 
-    // Velquor runs as the user; the cleaning itself is done by its helper, which the system
-    // allows once the user gives the password it asks for.
-    readonly property var causes: [qsTr("Missing administrator privilegies"),
-        AppController.windowsSystem ? qsTr("Antivirus, firewall, or other security software blocking access")
-                                    : qsTr("A security module (AppArmor or SELinux) blocking Velquor's helper")]
-    readonly property var remedies: [qsTr("Allow Velquor's helper when the system asks for your password"),
-        AppController.windowsSystem ? qsTr("Check your antivirus and firewall settings")
-                                    : qsTr("Check that your system's security policy lets Velquor's helper run")]
+    // On Windows Velquor cleans itself, as administrator. Here it runs as the user; the cleaning
+    // is done by its helper, which has to be installed and which the system allows once the user
+    // gives the password it asks for.
+    readonly property var causes: AppController.windowsSystem
+        ? [qsTr("Missing administrator privilegies"), qsTr("Recent Windows update"),
+           qsTr("Antivirus, firewall, or other security software blocking access")]
+        : [qsTr("Velquor's helper is not installed"), qsTr("Missing administrator privilegies"),
+           qsTr("A security module (AppArmor or SELinux) blocking Velquor's helper")]
+    readonly property var remedies: AppController.windowsSystem
+        ? [qsTr("Run Velquor as administrator"), qsTr("Restart your PC"),
+           qsTr("Check your antivirus and firewall settings")]
+        : [qsTr("Install Velquor's package, which installs its helper"),
+           qsTr("Allow Velquor's helper when the system asks for your password"),
+           qsTr("Check that your system's security policy lets Velquor's helper run")]
 
     width: 581
     height: contentColumn.implicitHeight + 24

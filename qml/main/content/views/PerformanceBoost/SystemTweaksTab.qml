@@ -262,7 +262,10 @@ Item {
             root.execActionBasedOnType(actionType);
             return;
         }
-        if (!ZodAvevaController.disableEnergyEffEthernet) {
+        // It asks only where the switch restarts the network (it turns network power saving
+        // off): where the system has no such setting (this desktop), none of what the dialog
+        // warns of happens.
+        if (root.getCheckPermission("disableEnergyEffEthernet") && !ZodAvevaController.disableEnergyEffEthernet) {
             dialogNetworkConfirmation.open();
             return;
         }

@@ -289,9 +289,13 @@ Velquor_Page {
                             description: qsTr("To use this feature, you need to uninstall Dr.Web from your computer.") + "<br> "
                                          + qsTr("After removing it, restart your PC to use the Traffic Shaper.")
                         },
-                        ndis: {
+                        // The methods as the settings page names them on the system it runs on.
+                        ndis: AppController.windowsSystem ? {
                             title: qsTr("Traffic Shaper is not supported in NDIS mode"),
                             description: qsTr("Switch to WFP mode in <a href=\"settings\">Packets redirection method</a> in General Settings to use Traffic Shaper.")
+                        } : {
+                            title: qsTr("Traffic Shaper is not supported with packet capture"),
+                            description: qsTr("Switch to Process routing in <a href=\"settings\">Redirection method</a> in General Settings to use Traffic Shaper.")
                         },
                         default: {
                             title: qsTr("Click to turn on Traffic Shaper"),

@@ -63,6 +63,9 @@ TestCase {
         const loader = flow.part("modalOverlayConfirm");
         tryVerify(() => loader.active && loader.item && loader.item.opened);
         compare(loader.item.buttonRightText, "Restart PC to apply changes");
+        // The counters' tweak by the name this desktop's tweaks tab gives it.
+        verify(loader.item.subBodyText.indexOf("\"Turn off performance counters\"") >= 0, loader.item.subBodyText);
+        verify(loader.item.subBodyText.indexOf("Windows") < 0, loader.item.subBodyText);
         shell.savePicture("game", "overlay_dialog");
         loader.item.leftButtonClicked();
         tryVerify(() => !loader.active);

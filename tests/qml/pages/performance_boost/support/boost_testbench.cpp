@@ -281,6 +281,8 @@ class BoostTestbench : public QObject {
   Q_INVOKABLE void setAdaptersActive(bool active) {
     for (auto& adapter : adapters().adapters) adapter.active = active;
   }
+  // Whether something on the host changes the adapters' servers (on Linux: systemd-resolved).
+  Q_INVOKABLE void setAdapterChangesTaken(bool taken) { adapters().changes_taken = taken; }
   Q_INVOKABLE int dnsQueries() const {
     int count = 0;
     onPeerThread([this, &count] {

@@ -520,12 +520,13 @@ TestCase {
         ];
     }
 
-    // Choosing the legacy method without its driver offers the installation; the installer's
-    // outcome is the snackbar, and a success asks for a restart.
+    // On a Windows system, choosing the legacy method without its driver offers the installation;
+    // the installer's outcome is the snackbar, and a success asks for a restart.
     function test_packetFilterDriverInstallOutcomes(data) {
         const settings = GeneralSettingsController;
         if (settings.ndisInstalled)
             skip("the driver is already installed");
+        VelquorTest.setWindowsSystem(true);
         SettingsTest.scriptDriverInstaller(data.exitCode);
         const installs = SettingsTest.driverInstallations();
         const stored = settings.packetRedirectionMethod;
@@ -544,5 +545,37 @@ TestCase {
         compare(shell.main.overlay, false);
         shell.main.closeToasts();
         SettingsTest.scriptDriverInstaller(0);
+        VelquorTest.setWindowsSystem(false);
+    }
+
+    // Here nothing installs the packet-capture path: choosing it without its devices says what it
+    // takes and how to get it, and closes with its one button; nothing is installed or stored.
+    function test_packetCaptureWithoutItsDevicesSaysWhatIsMissing() {
+        const settings = GeneralSettingsController;
+        if (settings.ndisInstalled)
+            skip("the devices are open");
+        const installs = SettingsTest.driverInstallations();
+        const stored = settings.packetRedirectionMethod;
+        const combo = shell.find("packetsComboBox");
+        combo.selectedId = "winpkf";
+        const loader = shell.find("modalNdisInstall");
+        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience, "the notice");
+        const dialog = loader.item;
+        compare(dialog.headerText, "Packet capture is not available here");
+        const said = [dialog.headerText, dialog.bodyText, dialog.subBodyText, dialog.buttonLeftText,
+                      dialog.buttonRightText].join("\n");
+        for (const word of ["CAP_NET_ADMIN", "CAP_NET_RAW", "--packet-divert", "Process routing"])
+            verify(said.indexOf(word) >= 0, "it says " + word + ":\n" + said);
+        for (const word of ["NDIS", "WFP", "Install", "driver"])
+            verify(said.indexOf(word) < 0, "it speaks of " + word + ":\n" + said);
+        compare(dialog.buttonLeftText, "");
+        shell.savePicture("settings", "packet_capture_unavailable");
+        const button = findChild(dialog.footer, "rightButton");
+        verify(button && button.visible, "its one button");
+        mouseClick(button);
+        tryVerify(function () { return !loader.active; }, shell.patience, "the notice goes");
+        compare(SettingsTest.driverInstallations(), installs, "nothing is installed");
+        compare(settings.packetRedirectionMethod, stored);
+        compare(shell.main.overlay, false);
     }
 }

@@ -537,7 +537,12 @@ TestCase {
         }
         tc.openPage();
         verify(tc.find("initialStateLoader").active, "off whatever the controller says");
-        compare(tc.find("offStateTitle").text, "Traffic Shaper is not supported in NDIS mode");
+        // In the words of this system's settings page.
+        compare(tc.find("offStateTitle").text, "Traffic Shaper is not supported with packet capture");
+        const notice = tc.find("offStateDescription").text;
+        verify(notice.indexOf("Process routing") >= 0 && notice.indexOf(">Redirection method</a>") >= 0, notice);
+        for (const word of ["NDIS", "WFP", "Packets redirection"])
+            verify((tc.find("offStateTitle").text + notice).indexOf(word) < 0, "the notice speaks of " + word);
         verify(!tc.find("powerButton").enabled);
         shell.savePage("traffic-shaper", "off-packet-filter");
         tc.find("offStateDescription").linkActivated("settings");
