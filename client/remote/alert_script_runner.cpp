@@ -1,0 +1,63 @@
+// velquor-alert-script: runs one of the service's alert programs for the program, in a process
+// of its own whose memory the system limits, so that no program the service sends can take the
+// machine's memory or the program with it. Reads one request on its standard input and writes
+// one reply on its standard output (client/remote/alert_script.h); a program that runs out of
+// memory ends this process, which the program reports as a failed alert.
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <string>
+
+#include "client/platform/process_limits.h"
+#include "client/remote/alert_script.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VQ_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VQ_ADDRESS_SANITIZER 1
+#endif
+
+#if defined(VQ_ADDRESS_SANITIZER)
+// Under the address sanitizer the system's limit cannot apply (see limit_own_memory): the
+// sanitizer's allocator refuses allocations instead once the process holds this much.
+extern "C" const char* __asan_default_options() {
+  return "allocator_may_return_null=1:max_allocation_size_mb=256:soft_rss_limit_mb=384:"
+         "hard_rss_limit_mb=768";
+}
+#endif
+
+namespace {
+
+// A request holds at most the largest program the program sends and the user's facts.
+constexpr qint64 kMaxRequestBytes = 1 << 20;
+
+int reply(const AlertScriptResult& result) {
+  QFile out;
+  if (!out.open(stdout, QIODevice::WriteOnly)) return 1;
+  out.write(alert_script_reply(result));
+  out.flush();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // First of all: the limit holds for everything the engine and the program make.
+  std::string error;
+  if (!limit_own_memory(kAlertScriptMemoryBytes, error)) {
+    std::fprintf(stderr, "velquor-alert-script: cannot limit its memory: %s\n", error.c_str());
+    return 1;
+  }
+  QCoreApplication application(argc, argv);
+  QFile in;
+  if (!in.open(stdin, QIODevice::ReadOnly)) return 1;
+  const QByteArray bytes = in.read(kMaxRequestBytes + 1);
+  const std::optional<AlertScriptRequest> request =
+      bytes.size() > kMaxRequestBytes ? std::nullopt : read_alert_script_request(bytes);
+  if (!request) return reply({{}, {}, QStringLiteral("Unreadable request")});
+  return reply(run_alert_script(request->script, request->user, request->timeLimitMs));
+}
