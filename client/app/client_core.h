@@ -106,10 +106,14 @@ struct CoreOptions {
   std::chrono::milliseconds event_send_wait{5000};
   // Ends the event loop once a close has taken everything down.
   std::function<void()> quit;
+  // Brings the main window in front of other windows (after a step in the browser).
+  std::function<void()> bring_to_front;
   // Tests: runs first inside the apps-data task; an exception ends the task as a failure.
   std::function<void()> apps_data_probe;
   // Absolute path of the helper that marks a pending restart of the system.
   QString reboot_marker_program;
+  // Absolute path of the script runner the service's alert programs run in.
+  QString alert_script_runner;
   // The domain-name tracker's resolver of names; the system's resolver when empty.
   std::function<std::optional<std::string>(const std::string& name)> dns_resolver;
   // The pass interval of the zombie-connection closer; its own default when zero.
@@ -337,6 +341,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   std::optional<uint8_t> analyzed_continents() const override;
   MapMeasurements map_measurements() const override;
   void after_next_map_measurement(QObject* context, std::function<void()> then) override;
+  void schedule_explicit_optimization_ping() override;
   std::shared_ptr<DomainNameRegistry> domain_names() const override;
   void flush_dns_cache() override;
   std::optional<bool> login_redirected(libvelquor::AppID id) const override;
@@ -364,6 +369,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   QString login_portal_base_url() const override { return portalApiBaseUrl(); }
   std::shared_ptr<PublishedCatalogue> login_catalogue() override { return catalogue_; }
   bool login_portal_via_wscdn() const override { return portalApiViaWscdn(); }
+  void login_bring_to_front() override;
 
  signals:
   void started();
