@@ -93,6 +93,10 @@ struct CoreOptions {
   bool debug_banners = false;
   bool enable_ping_monitoring = false;
   bool dont_ignore_19216800 = false;
+  // "verify-proxy-rules-from-ws": the rules the service sends are checked, their errors shown.
+  bool verify_rules_from_ws = false;
+  // "proxify-tools": the final server's name the tool apps are routed through; empty: none.
+  QString proxify_tools;
   // One second of a connection's report lifetime.
   std::chrono::milliseconds report_second{1000};
   // From the library's report that a connection closed to its removal from the list.
@@ -342,6 +346,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   MapMeasurements map_measurements() const override;
   void after_next_map_measurement(QObject* context, std::function<void()> then) override;
   void schedule_explicit_optimization_ping() override;
+  bool verify_rules_from_ws() const override { return options_.verify_rules_from_ws; }
+  QString proxify_tools() const override { return options_.proxify_tools; }
   std::shared_ptr<DomainNameRegistry> domain_names() const override;
   void flush_dns_cache() override;
   std::optional<bool> login_redirected(libvelquor::AppID id) const override;

@@ -46,6 +46,9 @@ CoreOptions core_options(const CommandLineInterface& options) {
   core.enable_ping_monitoring =
       has_command_line_option(command_line_option::enable_ping_monitoring);
   core.dont_ignore_19216800 = has_command_line_option(command_line_option::dont_ignore_19216800);
+  core.verify_rules_from_ws =
+      has_command_line_option(command_line_option::verify_proxy_rules_from_ws);
+  core.proxify_tools = QString::fromStdString(options.proxify_tools);
   core.reboot_marker_program =
       QCoreApplication::applicationDirPath() + QStringLiteral("/velquor_reboot_required");
   core.alert_script_runner = shipped_file_path(QCoreApplication::applicationDirPath(),

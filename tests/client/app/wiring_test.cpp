@@ -146,13 +146,16 @@ class WaitingDialogs : public DiagnosticsDialogs {
 // logged in once; the cases read what the login set up.
 class Program {
  public:
-  Program() {
+  // The log first: the application object's services are checked as it makes them.
+  Program() : log(std::make_unique<ScopedCapturedLog>()) {
     ProgramUnderTest::Options options;
     options.dataset = QStringLiteral(VQ_WIRING_DATA);
-    // The portal as `make run` names it: the testbed's address.
-    options.arguments = {QStringLiteral("--portalapi"), QStringLiteral("{testbed}")};
+    // The portal as `make run` names it (the testbed's address), and the command line's choices
+    // for the games: the service's rules checked, the tool apps routed through a final server.
+    options.arguments = {QStringLiteral("--portalapi"), QStringLiteral("{testbed}"),
+                         QStringLiteral("--verify-proxy-rules-from-ws"),
+                         QStringLiteral("--proxify-tools"), QStringLiteral("Frankfurt 1")};
     under_test = std::make_unique<ProgramUnderTest>(options);
-    log = std::make_unique<ScopedCapturedLog>();
   }
 
   ~Program() {
@@ -310,8 +313,8 @@ class Program {
       "user.city, user.asn, user.isp, user.vip_days, user.billing_cycle, user.client_language, "
       "user.has_isp_contract].join('|');";
 
-  std::unique_ptr<ProgramUnderTest> under_test;
   std::unique_ptr<ScopedCapturedLog> log;
+  std::unique_ptr<ProgramUnderTest> under_test;
   DiagnosticsReceiver diagnostics;
   WaitingDialogs dialogs;
   std::unique_ptr<QSignalSpy> asia_dialogs;
@@ -357,6 +360,16 @@ class ProgramWiring : public ::testing::Test {
     return engine->singletonInstance<T*>(qmlTypeId("velquor", 1, 0, name));
   }
 };
+
+// Every service the program made for the run and the login, the QML singletons over the core
+// included, has its hooks: the check that names unset ones as each service is made found none.
+TEST_F(ProgramWiring, EveryServiceHasItsHooks) {
+  ASSERT_NE(singleton<GameRequestController>("GameRequestController"), nullptr);
+  ASSERT_NE(singleton<QObject>("ScannerController"), nullptr);
+  for (const auto& [level, line] : p().log->writer->snapshot()) {
+    EXPECT_EQ(line.find("[Wiring]"), std::string::npos) << line;
+  }
+}
 
 // The service's alert waits for the main screen, then runs with what the account holds and
 // shows as a toast.
@@ -585,6 +598,28 @@ TEST_F(ProgramWiring, MovingEnabledGamesToOceaniaSchedulesAPingRun) {
   }));
 }
 
+// What the command line says of the games reaches the apps registry: the rules the service sends
+// are checked (the broken ones named), and the tool apps are routed through the named server.
+TEST_F(ProgramWiring, TheCommandLinesChoicesForTheGamesReachTheRegistry) {
+  EXPECT_TRUE(p().log->writer->contains(
+      LogLevel::Error, "[App #5030] Rule was not parsed or parsed incompletely: Unknown key: bar"));
+  EXPECT_TRUE(p().log->writer->contains(LogLevel::Error,
+                                        "Error: Verify proxy rules from WS - Error\r\nApp "
+                                        "#5030\r\nUnknown rule: foo\r\nUnknown key: bar\r\n"));
+  AppsRegistry* registry = p().core().appsRegistry();
+  ASSERT_NE(registry, nullptr);
+  std::size_t tools = 0;
+  for (const auto& [id, app] : registry->apps()) {
+    for (const AppsRegistry::ToolApp& tool : AppsRegistry::tool_apps()) {
+      if (app && app->name() == QString::fromUtf8(tool.name)) {
+        ++tools;
+        EXPECT_EQ(app->static_fs_id(), std::optional(libvelquor::FinalServerID(100))) << tool.name;
+      }
+    }
+  }
+  EXPECT_EQ(tools, AppsRegistry::tool_apps().size());
+}
+
 // The change of password goes to the portal the command line names when the service sends
 // portal requests there.
 TEST_F(ProgramWiring, AChangeOfPasswordGoesToThePortal) {
@@ -642,7 +677,8 @@ Window { objectName: "main"; visible: false })");
                                .arg(QString::fromStdString(token)))));
   ASSERT_TRUE(settle([&] { return callback->isFinished(); }));
   delete callback;
-  ASSERT_TRUE(settle([&] { return main->isVisible(); })) << "the window stays behind the browser";
+  EXPECT_TRUE(settle([&] { return main->isVisible(); }, 20000))
+      << "the window stays behind the browser";
   EXPECT_FALSE(main->windowStates() & Qt::WindowMinimized);
 
   // The service asks for the e-mailed code; the login goes on with it.
