@@ -12,24 +12,6 @@
 #include "client/platform/process_limits.h"
 #include "client/remote/alert_script.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VQ_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define VQ_ADDRESS_SANITIZER 1
-#endif
-
-#if defined(VQ_ADDRESS_SANITIZER)
-// Under the address sanitizer the system's limit cannot apply (see limit_own_memory): the
-// sanitizer's allocator refuses allocations instead once the process holds this much.
-extern "C" const char* __asan_default_options() {
-  return "allocator_may_return_null=1:max_allocation_size_mb=256:soft_rss_limit_mb=384:"
-         "hard_rss_limit_mb=768";
-}
-#endif
-
 namespace {
 
 // A request holds at most the largest program the program sends and the user's facts.

@@ -61,6 +61,7 @@
 #include "client/ui/error_interface.h"
 #include "libvelquor/api/api.h"
 #include "libvelquor/webservice/web_service.h"
+#include "tests/client/remote/inbox_test_messages.h"
 #include "tests/client/support/log_capture.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/qml/support/program_under_test.h"
@@ -283,28 +284,14 @@ class Program {
                                                       {"event_params", QJsonObject()}}}};
   }
 
+  // An inbox message whose action names its usage event.
   static QJsonObject inbox_message(int id, double days_ago, const char* channel) {
-    const QString at = QDateTime::currentDateTimeUtc()
-                           .addSecs(static_cast<qint64>(-days_ago * 86400))
-                           .toString(Qt::ISODate);
-    return QJsonObject{
-        {"id", id},
-        {"slug", QStringLiteral("m%1").arg(id)},
-        {"priority", "normal"},
-        {"send_type_channel", channel},
-        {"send_type_slug", "inbox"},
-        {"icon", QJsonValue::Null},
-        {"primary_action",
-         QJsonObject{
-             {"type", "switch_page"}, {"target", "games"}, {"event", "inbox.games_opened"}}},
-        {"dismiss_action", QJsonValue::Null},
-        {"first_published_at", at},
-        {"default_locale", QJsonObject{{"locale", "en_US"},
-                                       {"title", QStringLiteral("News %1").arg(id)},
-                                       {"short_description", QStringLiteral("About %1").arg(id)}}},
-        {"available_locales",
-         QJsonArray{
-             QJsonObject{{"locale", "en_US"}, {"title", QStringLiteral("News %1").arg(id)}}}}};
+    QJsonObject message = inbox_test::message(id, inbox_test::published(days_ago), channel,
+                                              qPrintable(QStringLiteral("News %1").arg(id)));
+    message.insert(
+        "primary_action",
+        QJsonObject{{"type", "switch_page"}, {"target", "games"}, {"event", "inbox.games_opened"}});
+    return message;
   }
 
   // The alert the service pushes: it shows what it knows of the user.
@@ -461,7 +448,7 @@ TEST_F(ProgramWiring, TheInboxFollowsTheConfigurationAndPushOnlyMessagesRaiseANo
   inbox->fetchMessages();
   ASSERT_TRUE(settle([&] { return p().notices.size() > notices; }));
   EXPECT_EQ(p().notices.back(),
-            std::make_pair(QStringLiteral("News 302"), QStringLiteral("About 302")));
+            std::make_pair(QStringLiteral("News 302"), QStringLiteral("about 302")));
   EXPECT_EQ(inbox->model()->rowCount(), 1) << "a push-only message is not listed";
 
   // The message's action names its usage event, as the views read it.
