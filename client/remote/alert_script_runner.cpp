@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "client/platform/process_limits.h"
@@ -17,12 +18,14 @@ namespace {
 // A request holds at most the largest program the program sends and the user's facts.
 constexpr qint64 kMaxRequestBytes = 1 << 20;
 
-int reply(const AlertScriptResult& result) {
-  QFile out;
-  if (!out.open(stdout, QIODevice::WriteOnly)) return 1;
-  out.write(alert_script_reply(result));
-  out.flush();
-  return 0;
+// Hands the reply over and ends the process at once: the engine and Qt's global objects are not
+// torn down (nothing needs them any more, and a sanitizer build's leak check at exit would take
+// what they keep for an error of the run).
+[[noreturn]] void reply(const AlertScriptResult& result) {
+  const QByteArray bytes = alert_script_reply(result);
+  const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()),
+                                   stdout) == static_cast<std::size_t>(bytes.size());
+  std::_Exit(written && std::fflush(stdout) == 0 ? 0 : 1);
 }
 
 }  // namespace
@@ -40,6 +43,6 @@ int main(int argc, char** argv) {
   const QByteArray bytes = in.read(kMaxRequestBytes + 1);
   const std::optional<AlertScriptRequest> request =
       bytes.size() > kMaxRequestBytes ? std::nullopt : read_alert_script_request(bytes);
-  if (!request) return reply({{}, {}, QStringLiteral("Unreadable request")});
-  return reply(run_alert_script(request->script, request->user, request->timeLimitMs));
+  if (!request) reply({{}, {}, QStringLiteral("Unreadable request")});
+  reply(run_alert_script(request->script, request->user, request->timeLimitMs));
 }
