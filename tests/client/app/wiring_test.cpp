@@ -543,7 +543,11 @@ TEST_F(ProgramWiring, AGameRequestCarriesTheConnectionsOfTheRunningCapture) {
   flow.inject_ip_packet(true, packet);
 
   QSignalSpy completed(controller, &GameRequestController::requestCompleted);
-  settle([] { return false; }, 300);  // the packet's notice crosses to the GUI thread
+  // The packet's notice crosses to the GUI thread.
+  ASSERT_TRUE(settle([&] {
+    const QJsonArray report = controller->buildProcessReport();
+    return !report.isEmpty() && !report[0].toObject().value("connections").toArray().isEmpty();
+  })) << "the running capture's packets were not counted";
   ASSERT_TRUE(controller->requestOfficialGame(QStringLiteral("New Game"),
                                               QStringLiteral("https://new-game.example")));
   ASSERT_TRUE(settle([&] { return completed.count() == 1; }));
