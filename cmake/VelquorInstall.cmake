@@ -32,6 +32,8 @@ install(TARGETS Velquor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS velquor LIBRARY DESTINATION ${VELQUOR_INSTALL_PRIVATEDIR} NAMELINK_SKIP)
 # The web views' module, loaded with the first web view.
 install(TARGETS velquor_web_engine_hooks LIBRARY DESTINATION ${VELQUOR_INSTALL_PRIVATEDIR})
+# The runner of the service's alert programs, started for each alert.
+install(TARGETS velquor-alert-script RUNTIME DESTINATION ${VELQUOR_INSTALL_PRIVATEDIR})
 
 # The desktop entry, the metainfo and the icons at the sizes the icon themes use, drawn by
 # tools/app_icon.

@@ -47,6 +47,7 @@ class Account {
   std::string hwid;       // hardware identifier sent with the login and every two-factor request
   QString token;          // the login's authentication token of the session (event API)
   uint8_t continent = 0;  // continent bits of the user; 0 unknown
+  int32_t vip_days = 0;   // the subscription days the login's answer reports
   std::optional<IspContract> isp_contract;
 
   // From the account document.

@@ -654,6 +654,9 @@ bool LoginController::beginLogin(const QString& email, const UserPassword& crede
   }
   pendingEmail_ = email;
   pendingCredentials_ = credentials;
+  // A captcha token is good for one login: a login repeated after a later step (two-factor)
+  // goes without it.
+  pendingCredentials_.captcha_token.clear();
   ssoFlow_->stop();
 
   const std::string hwid = compute_hwid(services_.machine);
@@ -748,6 +751,7 @@ void LoginController::onLoginSucceeded(std::shared_ptr<InitialData> data,
     log_error_text("UserID is undefined");
   }
   account.setIpInfo(properties.location);
+  account.vip_days = properties.vip_days;
   if (log_exists()) {
     log_debug_format(make_log_format("[WebService] User location: %1% (%2%)") %
                      properties.location.country_code.toStdString() %
@@ -1161,8 +1165,11 @@ void LoginController::changePassword(const QString& oldPassword, const QString& 
     emit passwordChangeFailed();
     return;
   }
-  QNetworkRequest request(
-      QUrl(core_.login_portal_base_url() + QLatin1String(change_password_path())));
+  // The base ends with "/" when it goes through the web-service endpoints, and ends with the
+  // portal's host when it does not: one "/" between the two either way.
+  QString base = core_.login_portal_base_url();
+  if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
+  QNetworkRequest request(QUrl(base + QLatin1String(change_password_path())));
   request.setRawHeader("Authorization",
                        QByteArray(bearer_prefix()) + http->accountToken().toUtf8());
   request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));

@@ -18,6 +18,7 @@ void copy_authentication_result(const libvelquor::AuthenticationResult& source,
   target.location = IpInfoTexts{
       text(source.ip),   text(source.region), text(source.country_code), text(source.country),
       text(source.city), text(source.asn),    text(source.isp)};
+  target.vip_days = source.vip;
   target.account_document = text(source.whmcs_http_response_body);
   target.session_id = text(source.authentication_session_id);
   target.authentication_token = text(source.authentication_token);

@@ -20,6 +20,8 @@ struct LoginProperties {
   std::optional<uint32_t> user_id;
   QString email;
   IpInfoTexts location;
+  // The subscription days the answer reports.
+  int32_t vip_days = 0;
   QString account_document;
   QString session_id;
   // The service's token of the session: authorises web-API requests and a later token login.

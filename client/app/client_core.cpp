@@ -18,6 +18,7 @@
 #include "client/app/apps_data_task.h"
 #include "client/app/core_network_environment.h"
 #include "client/app/core_quality_environment.h"
+#include "client/app/hook_check.h"
 #include "client/app/shaper_wiring.h"
 #include "client/apps/app.h"
 #include "client/apps/app_factory.h"
@@ -259,6 +260,10 @@ void ClientCore::check_updates_then_start() {
           tr("Install it through your system's software updates."),
           severity_to_string(kDialogSeverityInfo));
     });
+    check_service_hooks("AppUpdater", {{"measureEndpoints", bool(updater->measureEndpoints)},
+                                       {"isClosing", bool(updater->isClosing)},
+                                       {"showErrorDialog", bool(updater->showErrorDialog)},
+                                       {"requestClose", bool(updater->requestClose)}});
     updater_ = updater;
   }
   emit checkUpdates(false);
@@ -408,10 +413,19 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
   auto* alerts = new AlertsReceiver(this);
   alerts->user = [this]() -> std::optional<AlertUser> {
     if (!session().account) return std::nullopt;
+    const Account& account = *session().account;
     AlertUser user;
-    user.email = session().account->email;
-    user.id = session().account->user_id;
+    user.email = account.email;
+    user.id = static_cast<int>(account.user_id);
+    user.region = account.state;
+    user.countryCode = account.country_code;
+    user.city = account.city;
+    user.asn = account.isp_asn;
+    user.isp = account.isp_name;
+    user.vipDays = account.vip_days;
+    user.billingCycle = account.billing_cycle;
     user.clientLanguage = login_language_tag();
+    user.hasIspContract = account.isp_contract.has_value();
     return user;
   };
   alerts->markAsRead = [host = std::weak_ptr<ClientBase>(session().host)](int64_t seconds) {
@@ -422,6 +436,11 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
   alerts->showToast = [this](const QString& title, const QString& content) {
     emit services_.errors.displayToast(title, content, severity_to_string(kDialogSeverityInfo));
   };
+  alerts->scriptRunner = options_.alert_script_runner;
+  check_service_hooks("AlertsReceiver", {{"user", bool(alerts->user)},
+                                         {"markAsRead", bool(alerts->markAsRead)},
+                                         {"showToast", bool(alerts->showToast)},
+                                         {"scriptRunner", !alerts->scriptRunner.isEmpty()}});
   session().alertsReceiver = alerts;
   library_callbacks::set_alerts(alerts);
 
@@ -531,13 +550,37 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
   }
 
   auto* banners = new RemoteBanners(*this, &services_.storage, this);
-  banners->languageCode = [this] { return login_language_tag(); };
+  // The service names banner texts by the stored language's code ("pt_BR").
+  banners->languageCode = [storage = &services_.storage] {
+    return language_entry(storage->user.language.value()).code;
+  };
   connect(banners, &RemoteBanners::requestFinished, this, &ClientCore::on_remote_banners_settled);
   connect(banners, &RemoteBanners::errorOccurred, this, &ClientCore::on_remote_banners_settled);
   session().remoteBanners = banners;
   auto* surveys = new RemoteSurveys(*this, this);
+  surveys->account = [this]() -> std::optional<SurveyAccount> {
+    const std::shared_ptr<Account>& account = session().account;
+    if (!account) return std::nullopt;
+    return SurveyAccount{account->planName(),   account->client_id,    account->ip_address,
+                         account->country_code, account->country_name, account->state,
+                         account->city,         account->isp_asn,      account->isp_name};
+  };
+  surveys->postEvent = [this](const QString& path, const QJsonObject& body) {
+    if (EventService* events = session().eventService.data()) {
+      events->postJson(path, body, true);
+    } else if (log_exists()) {
+      log_error("[RemoteSurveys] Cannot submit survey: event service unavailable");
+    }
+  };
+  surveys->sessionId = [this] { return session().authenticationSessionId; };
+  surveys->os = services_.platform.software_updates->os_description();
   connect(surveys, &RemoteSurveys::requestFinished, this, &ClientCore::remoteSurveysReady);
   connect(surveys, &RemoteSurveys::errorOccurred, this, &ClientCore::remoteSurveysReady);
+  check_service_hooks("RemoteBanners", {{"languageCode", bool(banners->languageCode)}});
+  check_service_hooks("RemoteSurveys", {{"account", bool(surveys->account)},
+                                        {"postEvent", bool(surveys->postEvent)},
+                                        {"sessionId", bool(surveys->sessionId)},
+                                        {"os", !surveys->os.name.isEmpty()}});
   session().remoteSurveys = surveys;
   if (webServiceUrls_.empty()) {
     // Their requests could only fail (the access manager throws without endpoints).
@@ -1444,11 +1487,20 @@ void ClientCore::setWebServiceEndpoints(
 void ClientCore::ensureRemoteConfig() {
   if (session().remoteConfig || webServiceUrls_.empty()) return;
   auto* config = new RemoteConfig(*this, this);
+  config->accountCountry = [this] {
+    return session().account ? session().account->country_code : QString();
+  };
+  config->diagnostics = [](const QJsonObject& copy) {
+    diagnostics_send_json("remote_config", copy);
+  };
   config->unrealEngineParser = [](const QString& text) -> std::optional<int> {
     const auto configs = parse_unreal_app_configs(text.toStdString());
     if (!configs) return std::nullopt;
     return static_cast<int>(configs->size());
   };
+  check_service_hooks("RemoteConfig", {{"accountCountry", bool(config->accountCountry)},
+                                       {"unrealEngineParser", bool(config->unrealEngineParser)},
+                                       {"diagnostics", bool(config->diagnostics)}});
   session().remoteConfig = config;
   connect(config, &RemoteConfig::requestFinished, this, &ClientCore::on_remote_config_received);
   config->fetch();
@@ -1647,6 +1699,12 @@ void ClientCore::after_next_map_measurement(QObject* context, std::function<void
                         });
 }
 
+void ClientCore::schedule_explicit_optimization_ping() {
+  if (!services_.network_map) return;
+  services_.network_map->schedule_ping_for_explicit_optimization(
+      RoutesOptimizationReason::AfterLogin, libvelquor::Continents(), 1);
+}
+
 std::shared_ptr<DomainNameRegistry> ClientCore::domain_names() const {
   return session().dnsTracker;
 }
@@ -1693,6 +1751,10 @@ QNetworkAccessManager* ClientCore::networkAccessManager() {
 void ClientCore::login_started(std::shared_ptr<Account> account) {
   session().account = std::move(account);
   setStatus(AppStatus::login);
+}
+
+void ClientCore::login_bring_to_front() {
+  if (options_.bring_to_front) options_.bring_to_front();
 }
 
 QString ClientCore::login_language_tag() const {

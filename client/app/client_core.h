@@ -94,6 +94,10 @@ struct CoreOptions {
   bool debug_banners = false;
   bool enable_ping_monitoring = false;
   bool dont_ignore_19216800 = false;
+  // "verify-proxy-rules-from-ws": the rules the service sends are checked, their errors shown.
+  bool verify_rules_from_ws = false;
+  // "proxify-tools": the final server's name the tool apps are routed through; empty: none.
+  QString proxify_tools;
   // One second of a connection's report lifetime.
   std::chrono::milliseconds report_second{1000};
   // From the library's report that a connection closed to its removal from the list.
@@ -107,10 +111,14 @@ struct CoreOptions {
   std::chrono::milliseconds event_send_wait{5000};
   // Ends the event loop once a close has taken everything down.
   std::function<void()> quit;
+  // Brings the main window in front of other windows (after a step in the browser).
+  std::function<void()> bring_to_front;
   // Tests: runs first inside the apps-data task; an exception ends the task as a failure.
   std::function<void()> apps_data_probe;
   // Absolute path of the helper that marks a pending restart of the system.
   QString reboot_marker_program;
+  // Absolute path of the script runner the service's alert programs run in.
+  QString alert_script_runner;
   // The domain-name tracker's resolver of names; the system's resolver when empty.
   std::function<std::optional<std::string>(const std::string& name)> dns_resolver;
   // The DNS providers the DNS optimizer ranks and switches to (the command line's resolvers);
@@ -347,6 +355,9 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   std::optional<uint8_t> analyzed_continents() const override;
   MapMeasurements map_measurements() const override;
   void after_next_map_measurement(QObject* context, std::function<void()> then) override;
+  void schedule_explicit_optimization_ping() override;
+  bool verify_rules_from_ws() const override { return options_.verify_rules_from_ws; }
+  QString proxify_tools() const override { return options_.proxify_tools; }
   std::shared_ptr<DomainNameRegistry> domain_names() const override;
   void flush_dns_cache() override;
   std::optional<bool> login_redirected(libvelquor::AppID id) const override;
@@ -374,6 +385,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   QString login_portal_base_url() const override { return portalApiBaseUrl(); }
   std::shared_ptr<PublishedCatalogue> login_catalogue() override { return catalogue_; }
   bool login_portal_via_wscdn() const override { return portalApiViaWscdn(); }
+  void login_bring_to_front() override;
 
  signals:
   void started();

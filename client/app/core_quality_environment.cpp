@@ -1,5 +1,6 @@
 #include "client/app/core_quality_environment.h"
 
+#include "client/account/account.h"
 #include "client/app/client_core.h"
 #include "client/host/socket.h"
 #include "client/platform/platform.h"
@@ -13,8 +14,9 @@ std::shared_ptr<ClientBase> CoreQualityEnvironment::clientBase() const {
 }
 
 std::optional<QString> CoreQualityEnvironment::accountCountry() const {
-  // The account record does not carry the country yet.
-  return std::nullopt;
+  const std::shared_ptr<Account> account = core_.account();
+  if (!account) return std::nullopt;
+  return account->country_name;
 }
 
 std::vector<std::shared_ptr<Socket>> CoreQualityEnvironment::connectionSockets(

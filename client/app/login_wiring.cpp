@@ -13,6 +13,7 @@ std::unique_ptr<LoginController> make_login_controller(ClientCore& core, const C
   auto login = std::make_unique<LoginController>(core, std::move(login_services));
   LoginController* controller = login.get();
   QObject::connect(&core, &ClientCore::started, controller, &LoginController::appStarted);
+  QObject::connect(&core, &ClientCore::checkUpdates, controller, &LoginController::checkUpdates);
   QObject::connect(&core, &ClientCore::startNetworkMapAfterLogin, controller,
                    &LoginController::startNetworkMapAfterLogin);
   QObject::connect(&core, &ClientCore::statusChanged, controller, [controller](AppStatus status) {
@@ -26,5 +27,7 @@ std::unique_ptr<LoginController> make_login_controller(ClientCore& core, const C
   QObject::connect(controller, &LoginController::logoutRequested, &core,
                    &ClientCore::requestLogout);
   QObject::connect(controller, &LoginController::closeRequested, &core, &ClientCore::requestClose);
+  QObject::connect(controller, &LoginController::mainScreenWasShown, &core,
+                   &ClientCore::onMainScreenShown);
   return login;
 }

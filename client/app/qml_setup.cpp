@@ -14,6 +14,7 @@
 #include "client/app/client_core.h"
 #include "client/app/command_line.h"
 #include "client/app/core_routing.h"
+#include "client/app/hook_check.h"
 #include "client/app/service_targets.h"
 #include "client/app/velquor_app.h"
 #include "client/capture/winpkfilter_thread.h"
@@ -74,16 +75,26 @@ PingersQmlServices pingers_qml_services(VelquorApp* application) {
     }
   };
   services.follow_capture = [core](GameRequestController& controller) {
-    QObject::connect(
-        core, &ClientCore::winpkf_thread_is_about_to_start, &controller,
-        [&controller](const std::shared_ptr<WinpkFilterThread>& thread) {
-          QObject::connect(thread.get(), &WinpkFilterThread::outbound_packet_intercepted,
-                           &controller, &GameRequestController::onOutboundPacket);
-          QObject::connect(thread.get(), &WinpkFilterThread::inbound_packet_intercepted,
-                           &controller, &GameRequestController::onInboundPacket);
-          thread->set_intercepted_packet_notifications(controller.picker()->isMonitoring());
-        });
+    auto attach = [&controller](const std::shared_ptr<WinpkFilterThread>& thread) {
+      QObject::connect(thread.get(), &WinpkFilterThread::outbound_packet_intercepted, &controller,
+                       &GameRequestController::onOutboundPacket);
+      QObject::connect(thread.get(), &WinpkFilterThread::inbound_packet_intercepted, &controller,
+                       &GameRequestController::onInboundPacket);
+      thread->set_intercepted_packet_notifications(controller.picker()->isMonitoring());
+    };
+    QObject::connect(core, &ClientCore::winpkf_thread_is_about_to_start, &controller, attach);
+    // The controller is made when a page first asks for it, often while the proxy runs: the
+    // capture thread already running is followed too.
+    if (const std::shared_ptr<WinpkFilterThread> running = core->winpkFilterThread()) {
+      attach(running);
+    }
   };
+  check_service_hooks("Pingers",
+                      {{"registry", bool(services.registry)},
+                       {"cities", bool(services.cities)},
+                       {"capture.running", bool(services.capture.running)},
+                       {"capture.set_notifications", bool(services.capture.set_notifications)},
+                       {"follow_capture", bool(services.follow_capture)}});
   return services;
 }
 
@@ -155,6 +166,9 @@ DiagnosticsQmlServices diagnostics_qml_services(VelquorApp* application) {
     }
     return QString();
   };
+  check_service_hooks("Diagnostics",
+                      {{"scanner.account", bool(services.scanner.account)},
+                       {"routed_server_address", bool(services.routed_server_address)}});
   return services;
 }
 

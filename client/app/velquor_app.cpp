@@ -13,13 +13,17 @@
 #include "client/app/core_ui_host.h"
 #include "client/app/first_frame_gate.h"
 #include "client/app/heap_release_after_login.h"
+#include "client/app/hook_check.h"
 #include "client/app/library_settings_binding.h"
 #include "client/app/login_wiring.h"
 #include "client/app/overlay_wiring.h"
 #include "client/app/service_targets.h"
+#include "client/common/install_paths.h"
+#include "client/common/language_codes.h"
 #include "client/common/startup_trace.h"
 #include "client/log/log.h"
 #include "client/remote/notifications_receiver.h"
+#include "client/remote/remote_config.h"
 #include "client/settings/data_folder.h"
 #include "client/ui/blur_interface.h"
 #include "client/ui/frames_in_turn.h"
@@ -43,8 +47,13 @@ CoreOptions core_options(const CommandLineInterface& options) {
   core.enable_ping_monitoring =
       has_command_line_option(command_line_option::enable_ping_monitoring);
   core.dont_ignore_19216800 = has_command_line_option(command_line_option::dont_ignore_19216800);
+  core.verify_rules_from_ws =
+      has_command_line_option(command_line_option::verify_proxy_rules_from_ws);
+  core.proxify_tools = QString::fromStdString(options.proxify_tools);
   core.reboot_marker_program =
       QCoreApplication::applicationDirPath() + QStringLiteral("/velquor_reboot_required");
+  core.alert_script_runner = shipped_file_path(QCoreApplication::applicationDirPath(),
+                                               QStringLiteral("velquor-alert-script"));
   core.eventservice = QString::fromStdString(options.eventservice);
   core.bridge_credentials_iv = options.bridge_credentials_iv;
   core.update_folder = data_folder().filePath(QStringLiteral("updates"));
@@ -95,7 +104,9 @@ void VelquorApp::init(DiskStorage* storage) {
                           BlurInterface::instance()};
     services.network_map = &context_->network_map();
     services.sessions = &context_->sessions();
-    core_ = new ClientCore(core_options(*options_), services);
+    CoreOptions options = core_options(*options_);
+    options.bring_to_front = [this] { post_show_main_window(this); };
+    core_ = new ClientCore(std::move(options), services);
     login_ = make_login_controller(*core_, core_options(*options_), services,
                                    has_command_line_option(command_line_option::minimized))
                  .release();
@@ -109,9 +120,25 @@ void VelquorApp::init(DiskStorage* storage) {
                           has_command_line_option(command_line_option::debug_overlay), this);
     connect_network_map_controller(*core_, context_->network_map());
     // The inbox lives as long as the program: the views hold it from start-up; it fetches once
-    // a session is signed in and then polls.
+    // the main screen of a session shows (the session's remote configuration, which names its
+    // window and poll interval, has settled by then) and then polls.
     notificationsReceiver = new NotificationsReceiver(*core_, storage_, this);
-    connect(core_, &ClientCore::loggedIn, notificationsReceiver,
+    notificationsReceiver->languageCode = [storage = storage_] {
+      return language_entry(storage->user.language.value()).code;
+    };
+    notificationsReceiver->remoteConfigValue = [core = core_](const char* key) {
+      RemoteConfig* config = core->remoteConfig();
+      return config ? config->intValue(key) : std::nullopt;
+    };
+    notificationsReceiver->showNotification = [core = core_](const QString& title,
+                                                             const QString& message, int severity) {
+      core->showNotification(title, message, severity);
+    };
+    check_service_hooks("NotificationsReceiver",
+                        {{"languageCode", bool(notificationsReceiver->languageCode)},
+                         {"remoteConfigValue", bool(notificationsReceiver->remoteConfigValue)},
+                         {"showNotification", bool(notificationsReceiver->showNotification)}});
+    connect(core_, &ClientCore::mainScreenShown, notificationsReceiver,
             &NotificationsReceiver::fetchMessages);
     uiHost_ = new CoreUiHost(this, *context_, core_, this);
     heapRelease_ =

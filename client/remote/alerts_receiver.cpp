@@ -1,49 +1,9 @@
 #include "client/remote/alerts_receiver.h"
 
-#include <QJSEngine>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <limits>
 #include <utility>
 
 #include "client/log/log.h"
-
-namespace {
-
-// Interrupts the engine when the program runs longer than its limit.
-class Watchdog {
- public:
-  Watchdog(QJSEngine& engine, int limit_ms)
-      : thread_([this, &engine, limit_ms] {
-          std::unique_lock lock(mutex_);
-          if (!done_.wait_for(lock, std::chrono::milliseconds(limit_ms),
-                              [this] { return finished_; })) {
-            fired_ = true;
-            engine.setInterrupted(true);
-          }
-        }) {}
-  ~Watchdog() {
-    {
-      std::lock_guard lock(mutex_);
-      finished_ = true;
-    }
-    done_.notify_one();
-    thread_.join();
-  }
-  bool fired() {
-    std::lock_guard lock(mutex_);
-    return fired_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable done_;
-  bool finished_ = false;
-  bool fired_ = false;
-  std::thread thread_;
-};
-
-}  // namespace
 
 AlertsReceiver::AlertsReceiver(QObject* parent) : QObject(parent) {}
 
@@ -60,7 +20,19 @@ void AlertsReceiver::on_main_screen_shown() {
 
 void AlertsReceiver::process_alert(const QString& script, int64_t created_at) {
   if (script.isEmpty()) return;
-  const QDateTime time = QDateTime::fromMSecsSinceEpoch(created_at * 1000, Qt::LocalTime);
+  // The service's seconds as milliseconds: a time whose milliseconds do not fit (which would wrap,
+  // possibly to a far future that every later alert would then precede) is refused.
+  constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / 1000;
+  const QDateTime time = created_at > kLimit || created_at < -kLimit
+                             ? QDateTime()
+                             : QDateTime::fromMSecsSinceEpoch(created_at * 1000, Qt::LocalTime);
+  if (!time.isValid()) {
+    if (log_exists()) {
+      log_error_format(make_log_format("Ignore alert due to a time out of range: (%1%)") %
+                       created_at);
+    }
+    return;
+  }
   if (!lastAlertTime_.isNull() && time <= lastAlertTime_) {
     if (log_exists()) {
       log_debug_format(make_log_format("Ignore alert due to timestamp: (%1%)") %
@@ -89,55 +61,8 @@ AlertScriptResult AlertsReceiver::evaluate_alert(const QString& script) const {
   if (script.toUtf8().size() > kMaxScriptBytes) {
     return {{}, {}, QStringLiteral("Script too large (%1 bytes)").arg(script.toUtf8().size())};
   }
-  QJSEngine engine;
-  QJSValue person = engine.newObject();
-  person.setProperty("email", facts->email);
-  person.setProperty("id", facts->id);
-  person.setProperty("region", facts->region);
-  person.setProperty("country_code", facts->countryCode);
-  person.setProperty("city", facts->city);
-  person.setProperty("asn", facts->asn);
-  person.setProperty("isp", facts->isp);
-  person.setProperty("vip_days", facts->vipDays);
-  person.setProperty("billing_cycle", facts->billingCycle);
-  person.setProperty("client_language", facts->clientLanguage);
-  person.setProperty("has_isp_contract", facts->hasIspContract);
-  engine.globalObject().setProperty("user", person);
-  QJSValue alert = engine.newObject();
-  engine.globalObject().setProperty("alert", alert);
-
-  Watchdog watchdog(engine, timeLimitMs);
-  QStringList exceptionTrace;
-  const QJSValue value = engine.evaluate(script, QString(), 1, &exceptionTrace);
-  if (watchdog.fired()) {
-    return {{}, {}, QStringLiteral("Script stopped after %1 ms").arg(timeLimitMs)};
-  }
-  // A thrown value need not be an Error object (a plain string, for instance).
-  if (value.isError() || !exceptionTrace.isEmpty()) {
-    return {{},
-            {},
-            QStringLiteral("Line %1: %2)")
-                .arg(value.property("lineNumber").toInt())
-                .arg(value.toString())};
-  }
-  // The last value is called with the global object as `this`; a thrown value of any kind
-  // (also one that is no Error object) comes back as {thrown: value}.
-  QJSValue call = engine.evaluate(QStringLiteral(
-      "(function (f) { try { if (typeof f === 'function') f.call(this); return null; } "
-      "catch (e) { return { thrown: e }; } })"));
-  const QJSValue called = call.callWithInstance(engine.globalObject(), {value});
-  if (watchdog.fired()) {
-    return {{}, {}, QStringLiteral("Script stopped after %1 ms").arg(timeLimitMs)};
-  }
-  if (called.isObject() && called.hasOwnProperty(QStringLiteral("thrown"))) {
-    return {{}, {}, QStringLiteral("Bad call result: ") + called.property("thrown").toString()};
-  }
-  AlertScriptResult result;
-  const QJSValue title = alert.property("title");
-  const QJSValue content = alert.property("content");
-  if (!title.isUndefined()) result.title = title.toString();
-  if (!content.isUndefined()) result.content = content.toString();
-  if (log_exists()) {
+  const AlertScriptResult result = run_in_script_runner(scriptRunner, script, *facts, timeLimitMs);
+  if (result.error.isEmpty() && log_exists()) {
     log_debug("alert: " + result.title.toStdString() + " - " + result.content.toStdString());
   }
   return result;

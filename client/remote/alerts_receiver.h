@@ -8,36 +8,16 @@
 #include <optional>
 
 #include "client/host/library_callbacks.h"
-
-// The facts about the signed-in user that an alert program sees as its "user" object.
-struct AlertUser {
-  QString email;
-  int id = 0;
-  QString region;
-  QString countryCode;
-  QString city;
-  QString asn;
-  QString isp;
-  int vipDays = 0;
-  QString billingCycle;
-  QString clientLanguage;
-  bool hasIspContract = false;
-};
-
-// The outcome of one alert program: title and content, or an error.
-struct AlertScriptResult {
-  QString title;
-  QString content;
-  QString error;
-};
+#include "client/remote/alert_script.h"
 
 // Alerts pushed by the service: short JavaScript programs that decide from facts about the user
 // whether and what to show. They are held until the main screen shows after a login, taken only
 // when newer than the last one taken, run in a fresh script engine each, and shown as an
 // information toast.
 //
-// A program runs with a time limit (interrupted from a watchdog thread) and only up to a size,
-// so that a looping or huge program cannot freeze the program.
+// A program runs in the script runner, a process of its own with a memory limit, with a time
+// limit and only up to a size, so that a looping, huge or greedy program cannot freeze the
+// program or take the machine's memory: it fails as an alert that cannot be evaluated.
 class AlertsReceiver : public QObject, public LibraryAlerts {
   Q_OBJECT
 
@@ -68,6 +48,8 @@ class AlertsReceiver : public QObject, public LibraryAlerts {
   std::function<void(int64_t seconds)> markAsRead;
   // Shows an information toast.
   std::function<void(const QString& title, const QString& content)> showToast;
+  // The script runner (velquor-alert-script) that programs run in; empty: none runs.
+  QString scriptRunner;
   int timeLimitMs = kDefaultTimeLimitMs;
 
  private:

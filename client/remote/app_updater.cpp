@@ -196,15 +196,12 @@ void AppUpdater::onCheckReply(QNetworkReply* reply) {
     emit updates_checked(std::nullopt);
     return;
   }
+  // The service decides what this installation gets, a step back included: an address is an
+  // update whatever its version says. An offer that is not newer is only named in the log.
   const QString version = QString::fromStdString(response.version);
-  if (!isNewerVersion(version, options_.runningVersion)) {
-    if (log_exists()) {
-      log_info_format(make_log_format("[AppUpdater] Offered version \"%1%\" is not newer than %2%, "
-                                      "not installed") %
-                      response.version % options_.runningVersion.toStdString());
-    }
-    emit updates_checked(std::nullopt);
-    return;
+  if (!isNewerVersion(version, options_.runningVersion) && log_exists()) {
+    log_info_format(make_log_format("[AppUpdater] Offered version \"%1%\" is not newer than %2%") %
+                    response.version % options_.runningVersion.toStdString());
   }
   if (!is_https(QUrl(QString::fromStdString(response.url), QUrl::StrictMode))) {
     if (log_exists()) log_error("[AppUpdater] Update address is not https, not downloaded");

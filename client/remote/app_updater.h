@@ -27,13 +27,13 @@ Q_DECLARE_METATYPE(std::optional<AppUpdaterResponse>)
 std::vector<QString> measure_library_endpoints(
     const std::optional<std::pair<std::string, uint16_t>>& override_endpoint);
 
-// Once per start, before the core runs: asks the fastest web-service endpoint whether a newer
-// version exists; when it does, downloads the installer and its signature into the program's
+// Once per start, before the core runs: asks the fastest web-service endpoint whether an update
+// is offered; when one is, downloads the installer and its signature into the program's
 // private update folder, checks the signature against the program's update key, and hands the
 // installer to the system, after which the program closes. Where the system takes no installers
-// the newer version is only made known (update_offered) and nothing is downloaded.
+// the offered version is only made known (update_offered) and nothing is downloaded.
 //
-// Only an https download address and a version newer than the running one count as an update.
+// An https download address counts as an update, whatever version the service names with it.
 // A download, signature check or hand-over that fails removes what was downloaded, shows an error
 // and emits update_abandoned(): the program goes on starting as if no update had been offered.
 class AppUpdater : public QObject {
@@ -78,7 +78,7 @@ class AppUpdater : public QObject {
   void package_download_finished(bool succeeded);
   // The offered update could not be carried out; the program should start as usual.
   void update_abandoned(QString reason);
-  // A newer version is offered that this system does not take from the program (its package
+  // An update is offered that this system does not take from the program (its package
   // manager updates it); comes before the empty updates_checked().
   void update_offered(QString version);
 

@@ -69,28 +69,32 @@ QJsonObject normalizeNotificationAction(const QJsonObject& action) {
   QString type = action.value("type").toString();
   const QString target = action.value("target").toString();
   if (type.isEmpty()) type = target == QLatin1String("empty") ? "no_action" : "open_url";
-  const QJsonValue event = action.value("event_name").toString();
+  // The service names an action's usage event "event", and some messages still "event_name":
+  // either is taken, and the normalised action carries it under both names, which the message
+  // views and the pages read.
+  QString eventName = action.value("event").toString();
+  if (eventName.isEmpty()) eventName = action.value("event_name").toString();
+  const QJsonValue event = eventName;
   const QJsonValue eventParams = action.value("event_params").toObject();
   if (type == QLatin1String("no_action")) return none;
+  QJsonObject normalised;
   if (type == QLatin1String("start_tutorial")) {
-    return {{"type", type}, {"tutorial", target}, {"event", event}, {"event_params", eventParams}};
+    normalised = {{"type", type}, {"tutorial", target}};
+  } else if (type == QLatin1String("switch_page")) {
+    normalised = {{"type", type},
+                  {"page", target},
+                  {"page_params", action.value("target_params").toObject()}};
+  } else {
+    QString url = action.value("fallback_url").toString();
+    if (url.isEmpty()) url = action.value("fallback_target").toString();
+    // The views open this address in the browser: only a secure web address is passed on.
+    if (!isHttpsUrl(url)) url.clear();
+    normalised = {{"type", "open_url"}, {"url", url}, {"authenticated_path", target}};
   }
-  if (type == QLatin1String("switch_page")) {
-    return {{"type", type},
-            {"page", target},
-            {"page_params", action.value("target_params").toObject()},
-            {"event", event},
-            {"event_params", eventParams}};
-  }
-  QString url = action.value("fallback_url").toString();
-  if (url.isEmpty()) url = action.value("fallback_target").toString();
-  // The views open this address in the browser: only a secure web address is passed on.
-  if (!isHttpsUrl(url)) url.clear();
-  return {{"type", "open_url"},
-          {"url", url},
-          {"authenticated_path", target},
-          {"event", event},
-          {"event_params", eventParams}};
+  normalised.insert("event", event);
+  normalised.insert("event_name", event);
+  normalised.insert("event_params", eventParams);
+  return normalised;
 }
 
 QString resolveNotificationDetail(const QJsonObject& detail) {

@@ -20,6 +20,9 @@
 
 namespace {
 
+// The inbox's timings while the program has no remote configuration at all.
+constexpr int kInboxPollMinutesWithoutConfig = 10;
+
 // Pieces of the inbox requests; kept hidden in the program.
 QString list_path() {
   return QString::fromLatin1(VQ_HIDDEN_LITERAL("/v2/inbox/messages", 0x3b7e1a9c54d20f86ULL));
@@ -134,7 +137,7 @@ int NotificationsReceiver::pollIntervalMinutes() const {
       return *minutes;
     }
   }
-  return kDefaultInboxPollMinutes;
+  return kInboxPollMinutesWithoutConfig;
 }
 
 QNetworkRequest NotificationsReceiver::buildRequest() const {

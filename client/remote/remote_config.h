@@ -12,9 +12,9 @@
 #include "client/http/simple_ws_client_base.h"
 #include "libvelquor/network_map/ids.h"
 
-// The message inbox's timings when the service names none: its poll interval and the window of
-// its first fetch (and the age beyond which cached messages go).
-inline constexpr int kDefaultInboxPollMinutes = 10;
+// The message inbox's timings of a configuration that names none: its poll interval and the
+// window of its first fetch (and the age beyond which cached messages go).
+inline constexpr int kDefaultInboxPollMinutes = 5;
 inline constexpr int kDefaultInboxWindowDays = 30;
 
 // The UDP bridge connections of one game that are kept for reuse when a flow ends.

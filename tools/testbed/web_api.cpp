@@ -289,7 +289,8 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
   if (path == kPingRulePath && exchange.method == "POST") return ping_rule(exchange, record);
   if (path.rfind(kEventPathPrefix, 0) == 0 && exchange.method == "POST") {
     const std::string kind = path.substr(std::char_traits<char>::length(kEventPathPrefix));
-    if (kind != "AppConnReport" && kind != "UserPingsReport" && kind != "Error") {
+    if (kind != "AppConnReport" && kind != "UserPingsReport" && kind != "Error" &&
+        kind != "SurveyEvent") {
       return text_answer(404, "Not found");
     }
     json::error_code error;
@@ -324,7 +325,8 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
         record);
   }
   if (path == kOAuthTokenPath && exchange.method == "POST") return oauth_token(exchange, record);
-  if (path == kChangePasswordPath && exchange.method == "POST") {
+  if ((path == kChangePasswordPath || path == kPortalChangePasswordPath) &&
+      exchange.method == "POST") {
     return change_password(exchange, record);
   }
   if (path == kTwoFactorVerifyPath && exchange.method == "POST") {

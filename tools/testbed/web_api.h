@@ -58,6 +58,8 @@ inline constexpr const char* kTwoFactorVerifyPath = "/v2/auth/two-factor/verify"
 inline constexpr const char* kTwoFactorResendPath = "/v2/auth/two-factor/resend";
 // The portal's change of password (JSON {"oldPassword","newPassword"}, bearer token of a login).
 inline constexpr const char* kChangePasswordPath = "/portal-api/auth/change-password";
+// The same on the portal itself, for a program whose "portalapi" names the testbed (`make run`).
+inline constexpr const char* kPortalChangePasswordPath = "/auth/change-password";
 // The identity provider of single sign-on: authorization (redirects to the client's loopback
 // address) and token resources, with PKCE (S256).
 inline constexpr const char* kOAuthAuthorizePath = "/oauth2/authorize";

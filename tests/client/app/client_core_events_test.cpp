@@ -158,6 +158,14 @@ TEST_F(ClientCoreEventsTest, ConnectionsReportsAndProcessCounts) {
 
   ASSERT_TRUE(settle([&] { return count_sent(false, reported) == 1; }));
   EXPECT_TRUE(reported->start_report_sent);
+  // The report names the signed-in account's country.
+  for (const std::string& line : testbed().recorded_requests()) {
+    const QJsonObject record = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+    if (record.value("target").toString() != "/event.v1.EventService/AppConnReport") continue;
+    const QJsonObject event = record.value("event").toObject();
+    if (event.value("connection_id").toString() != reported->uuid) continue;
+    EXPECT_EQ(event.value("user_country_name").toString(), QStringLiteral("Germany")) << line;
+  }
 
   on_io_thread([server = local_server, reported, shortLived] {
     server->notify_connection_closing(reported);

@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <iterator>
+#include <limits>
+
 #include "client/remote/alerts_receiver.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
@@ -26,6 +29,7 @@ class AlertsReceiverTest : public ::testing::Test {
       toasts.push_back({title, content});
     };
     made->markAsRead = [this](int64_t seconds) { marked.push_back(seconds); };
+    made->scriptRunner = QStringLiteral(VQ_ALERT_SCRIPT_RUNNER);
     library_callbacks::set_alerts(made.get());
     return made;
   }
@@ -142,6 +146,44 @@ TEST_F(AlertsReceiverTest, ALoopingOrHugeProgramIsStopped) {
   // The receiver still works afterwards.
   receiver->process_alert(QString::fromStdString(show("t", "fine")), 13);
   ASSERT_EQ(toasts.size(), 1u);
+}
+
+// What a program allocates is bounded: a greedy one fails as an alert that cannot be evaluated,
+// at once and without taking the machine's memory, and the next alert is shown as usual.
+TEST_F(AlertsReceiverTest, AProgramThatAllocatesTooMuchFailsAlone) {
+  receiver->on_main_screen_shown();
+  const char* greedy[] = {
+      "new ArrayBuffer(2e9); alert.content = 'allocated';",
+      "alert.content = 'x'.repeat(1 << 29);",
+      "var s = 'x'; for (var i = 0; i < 31; i++) s += s; alert.content = s.length;",
+      "var a = []; for (;;) a.push('x'.repeat(1 << 20) + a.length);",
+  };
+  int64_t time = 100;
+  for (const char* script : greedy) {
+    receiver->process_alert(QString::fromLatin1(script), ++time);
+  }
+  EXPECT_TRUE(toasts.empty());
+  EXPECT_EQ(log->countContaining(LogLevel::Error, "Cannot evaluate alert: "), std::size(greedy));
+  receiver->process_alert(QString::fromStdString(show("t", "after")), ++time);
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0].second, "after");
+}
+
+// A time whose milliseconds do not fit is refused, and later alerts still count: one that wrapped
+// would have lain in a far future and hidden every later alert until the program restarts.
+TEST_F(AlertsReceiverTest, AnAlertTimeOutOfRangeIsRefused) {
+  receiver->on_main_screen_shown();
+  // 1.8e16 seconds: its milliseconds pass 2^64 and would wrap to the year 5138.
+  for (const int64_t created_at : {int64_t{18446844073709552}, std::numeric_limits<int64_t>::max(),
+                                   std::numeric_limits<int64_t>::min()}) {
+    receiver->process_alert(QString::fromStdString(show("t", "far")), created_at);
+  }
+  EXPECT_TRUE(toasts.empty());
+  EXPECT_TRUE(receiver->lastAlertTime().isNull());
+  EXPECT_EQ(log->countContaining(LogLevel::Error, "Ignore alert due to a time out of range"), 3u);
+  receiver->process_alert(QString::fromStdString(show("t", "now")), 1700000000);
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0].second, "now");
 }
 
 TEST_F(AlertsReceiverTest, NothingRunsWithoutAnAccountOrAProgram) {

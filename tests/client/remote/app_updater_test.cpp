@@ -181,9 +181,6 @@ TEST_F(AppUpdaterTest, ChecksThatOfferNothingToInstall) {
   const QString https = file_url("setup.bin");
   const Case cases[] = {
       {"nothing offered", "", "", nullptr, "[AppUpdater] No update available"},
-      {"same version", "5.23.2", https, nullptr, "[AppUpdater] Offered version"},
-      {"older version", "5.9.9", https, nullptr, "[AppUpdater] Offered version"},
-      {"no version", "", https, nullptr, "[AppUpdater] Offered version"},
       {"plain http", "9.0.0", QStringLiteral("http://localhost:1/setup.bin"), nullptr,
        "[AppUpdater] Update address is not https, not downloaded"},
       {"failed request", "9.0.0", https, R"({"path":"/check_update","kind":"status","status":503})",
@@ -206,6 +203,34 @@ TEST_F(AppUpdaterTest, ChecksThatOfferNothingToInstall) {
     log->lines.clear();
   }
   EXPECT_TRUE(system.launched.isEmpty());
+}
+
+// The service decides what an installation gets: whatever version it names, an address is an
+// update (here a system that takes no installers, which hears of it).
+TEST_F(AppUpdaterTest, AnOfferIsAnUpdateWhateverItsVersion) {
+  system.takes_installers = false;
+  struct Case {
+    const char* name;
+    const char* version;
+    bool logged_as_not_newer;
+  };
+  const Case cases[] = {{"newer", "9.1.0", false},
+                        {"same version", "5.23.2", true},
+                        {"older version", "5.9.9", true},
+                        {"no version", "", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    http_test::reset_testbed();
+    checked.clear();
+    log->lines.clear();
+    offer(c.version, file_url("setup.bin"));
+    QSignalSpy offered(updater.get(), &AppUpdater::update_offered);
+    ASSERT_TRUE(check());
+    ASSERT_EQ(offered.count(), 1);
+    EXPECT_EQ(offered[0][0].toString(), QString::fromLatin1(c.version));
+    EXPECT_EQ(log->countContaining(LogLevel::Info, "[AppUpdater] Offered version"),
+              c.logged_as_not_newer ? 1u : 0u);
+  }
 }
 
 TEST_F(AppUpdaterTest, NoEndpointsOrAClosingProgramSkipTheCheck) {

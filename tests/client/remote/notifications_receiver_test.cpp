@@ -14,37 +14,13 @@
 #include "client/remote/notifications_receiver.h"
 #include "client/settings/disk_storage.h"
 #include "tests/client/http/http_test_support.h"
+#include "tests/client/remote/inbox_test_messages.h"
 #include "tests/client/support/log_capture.h"
 
 namespace {
 
-// A time `days_ago` days before now, as the service writes it.
-QString published(double days_ago) {
-  return QDateTime::currentDateTimeUtc()
-      .addSecs(static_cast<qint64>(-days_ago * 86400))
-      .toString(Qt::ISODate);
-}
-
-QJsonObject message(int id, const QString& at, const char* channel = "INBOX",
-                    const char* title = "Title") {
-  return {
-      {"id", id},
-      {"slug", QStringLiteral("m%1").arg(id)},
-      {"priority", "normal"},
-      {"send_type_channel", channel},
-      {"send_type_slug", "inbox"},
-      {"icon", QJsonValue::Null},
-      {"primary_action", QJsonObject{{"type", "no_action"}}},
-      {"dismiss_action", QJsonValue::Null},
-      {"first_published_at", at},
-      {"default_locale", QJsonObject{{"locale", "en_US"},
-                                     {"title", title},
-                                     {"short_description", QStringLiteral("about %1").arg(id)}}},
-      {"available_locales",
-       QJsonArray{
-           QJsonObject{{"locale", "pt_BR"}, {"title", QStringLiteral("Título %1").arg(id)}},
-           QJsonObject{{"locale", "en_US"}, {"title", QStringLiteral("Title %1").arg(id)}}}}};
-}
+using inbox_test::message;
+using inbox_test::published;
 
 void serve_inbox(const QJsonArray& messages, const QJsonArray& inactive = {}) {
   const QByteArray body =

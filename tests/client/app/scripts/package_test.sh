@@ -16,6 +16,7 @@ DESTDIR="$work/root" cmake --install "$build_dir" --prefix /usr >"$work/install.
 root="$work/root/usr"
 app=com.velquor.Velquor
 for file in bin/Velquor lib/velquor/libvelquor.so.0 lib/velquor/libvelquor_web_engine_hooks.so \
+            lib/velquor/velquor-alert-script \
             share/applications/$app.desktop \
             share/metainfo/$app.metainfo.xml share/man/man1/Velquor.1.gz \
             share/doc/velquor/copyright share/doc/velquor/changelog.Debian.gz; do

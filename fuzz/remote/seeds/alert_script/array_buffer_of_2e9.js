@@ -1,0 +1,1 @@
+new ArrayBuffer(2e9); alert.content = 'allocated';

@@ -1,0 +1,1 @@
+alert.title = 'Maintenance'; alert.content = 'At noon in ' + user.city;

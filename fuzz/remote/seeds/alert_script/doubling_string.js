@@ -1,0 +1,1 @@
+var s = 'x'; for (var i = 0; i < 31; i++) s += s; alert.content = s.length;

@@ -1,0 +1,1 @@
+(function () { if (user.country_code === 'DE' && user.has_isp_contract) { alert.title = user.isp; alert.content = user.client_language + ' ' + user.vip_days; } })

@@ -1,0 +1,1 @@
+alert.content = JSON.stringify(Object.getOwnPropertyNames(this));

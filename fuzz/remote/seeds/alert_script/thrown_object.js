@@ -1,0 +1,1 @@
+(function () { throw { toString: function () { return 'boom'; } }; })
