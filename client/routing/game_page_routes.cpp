@@ -509,6 +509,35 @@ void GamePageController::on_custom_regions_pings_updated(std::vector<CustomRegio
   log_debug("[GamePage] Custom regions pings update done");
   custom_regions_ = std::move(results);
   start_custom_regions_pings_update(false);
+  measure_unmeasured_regions();
+}
+
+// Regions whose routes the network map has not measured yet (a new user's, whose first run
+// measured only the continents of the games already chosen) would each take a click to measure
+// before they could be chosen: their routes are measured in the background, once for each loaded
+// game, without the network map's cover, and the estimates are made again from the result.
+void GamePageController::measure_unmeasured_regions() {
+  if (unmeasured_regions_measured_ || !app_ || !app_context_) return;
+  libvelquor::Continents continents{};
+  bool any = false;
+  for (const CustomRegion& entry : custom_regions_) {
+    if (entry.ping || !entry.region) continue;
+    for (const auto& fs : entry.region->final_servers) {
+      if (!fs) continue;
+      for (std::size_t i = 0; i < continents.size(); ++i) {
+        if (fs->continent & (1u << i)) continents[i] = true;
+      }
+      any = true;
+    }
+  }
+  if (!any) return;
+  unmeasured_regions_measured_ = true;
+  log_debug("[GamePage] Measuring the routes of the regions without a ping");
+  PingTask* task = network_map_controller_.start_background_measurement(continents, app_context_);
+  if (!task) return;
+  connect(task, &PingTask::done, app_context_, [this] {
+    if (app_ && app_->has_regions()) start_custom_regions_pings_update(true);
+  });
 }
 
 void GamePageController::set_server_unavailable(bool value) {

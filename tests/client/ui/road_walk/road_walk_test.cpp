@@ -202,30 +202,32 @@ void walk_library_and_game(Road& road) {
       << road.describe().toStdString();
   EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("No game route yet")), 5000));
   road.picture(QStringLiteral("game"), QStringLiteral("1-demo-arena"));
-  // A route chosen: the demo catalogue's region Europe. A region whose ping is not known yet
-  // pings it at the first click; the next click chooses it and goes back to the game page.
+  // A route chosen: the demo catalogue's region Europe. The regions are measured as the list
+  // opens: Europe's row shows its ping before any click, and one click chooses it and goes back
+  // to the game page.
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Choose a region or server"))));
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Select a route for Demo Arena"))))
       << road.describe().toStdString();
-  const auto europe = road.waitFor(exactly(QStringLiteral("Europe")));
+  const QRegularExpression milliseconds(QStringLiteral("^\\d+ ms$"));
+  std::optional<Shown> europe;
+  bool pinged = false;
+  for (int i = 0; i < 300 && !pinged; ++i) {
+    // The rows sort themselves by ping as the pings come in: Europe's row is looked up anew.
+    europe = road.waitFor(exactly(QStringLiteral("Europe")), 0);
+    if (europe) {
+      const QRect row(europe->extents.left(), europe->extents.top() - 4, 700,
+                      europe->extents.height() + 8);
+      for (const Shown& shown : road.shown()) {
+        pinged = pinged || (row.contains(shown.centre()) && milliseconds.match(shown.name).hasMatch());
+      }
+    }
+    if (!pinged) QThread::msleep(100);
+  }
+  road.picture(QStringLiteral("game"), QStringLiteral("2-regions"));
+  ASSERT_TRUE(pinged && europe) << "the region shows no ping:\n" << road.describe().toStdString();
+  europe = settled(road, exactly(QStringLiteral("Europe")));
   ASSERT_TRUE(europe);
   road.click(*europe);
-  const QRect europe_row(europe->extents.left(), europe->extents.top() - 4, 700,
-                         europe->extents.height() + 8);
-  const QRegularExpression milliseconds(QStringLiteral("^\\d+ ms$"));
-  bool pinged = false, chosen = false;
-  for (int i = 0; i < 100 && !pinged && !chosen; ++i) {
-    for (const Shown& shown : road.shown()) {
-      pinged = pinged || (europe_row.contains(shown.centre()) && milliseconds.match(shown.name).hasMatch());
-      chosen = chosen || shown.name == QLatin1String("Game route diagram");
-    }
-    if (!pinged && !chosen) QThread::msleep(100);
-  }
-  EXPECT_TRUE(pinged || chosen) << "the region shows no ping:\n" << road.describe().toStdString();
-  if (pinged) {
-    road.picture(QStringLiteral("game"), QStringLiteral("2-regions"));
-    road.click(*europe);
-  }
   // The page then draws the route of the region, and stays there when optimized again.
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Game route diagram")), 30000))
       << "no route after choosing one:\n" << road.describe().toStdString();

@@ -54,6 +54,26 @@ TestCase {
         shell.waitForIdle();
     }
 
+    // A game whose regions no route of the network map reached yet (the login measured none of
+    // its continents): the list measures them as it opens, so that no row reads "Update ping"
+    // once they are in and the first click on a row chooses that region and goes back to the
+    // game page. Before any other case of the suite, which would have measured them.
+    function test_00_the_regions_are_measured_as_the_list_opens() {
+        flow.openGame(5003, "Relay Arena");
+        flow.openRegionPage();
+        const list = flow.part("customRegionsRootListView");
+        tryVerify(() => GamePageController.availableFsRegions.length > 0
+                  && GamePageController.availableFsRegions.every(region => !region.isUpdatePingButton),
+                  shell.patience, "the regions are measured: " + JSON.stringify(GamePageController.availableFsRegions));
+        const first = GamePageController.availableFsRegions[0];
+        compare(flow.part("labelCustomPing", flow.row(list, 0)).text, first.ping + " ms");
+        shell.savePicture("game", "region_measured_as_it_opens");
+        flow.click(flow.row(list, 0));
+        shell.waitForPage("GamePage");
+        compare(GamePageController.autoFsRegion, first.id);
+        verify(shell.main.resetRouteSettings);
+    }
+
     function test_01_route_types_of_each_game_data() {
         return [
             { tag: "Relay Arena", id: 5003, name: "Relay Arena", cards: ["automatic*", "manual", "community-?"],
