@@ -105,6 +105,7 @@ void GamePageController::setAppId(int id) {
   if (!app_) {
     community_server_.reset();
     emit appIdChanged(-1);
+    emit downloadFromVelquorCDNChanged(false);
     session_timer_->stop();
     refresh_state();
     return;
@@ -139,6 +140,8 @@ void GamePageController::setAppId(int id) {
          &GamePageController::proxifyLauncherAvailableChanged);
   assign(cdn_download_available_, app_->has_game_redirectors(),
          &GamePageController::downloadFromVelquorCDNisAvailableChanged);
+  // The game's own choice: the page's switch shows the game shown before until told.
+  emit downloadFromVelquorCDNChanged(downloadFromVelquorCDN());
   assign(supports_tcp_, app_->uses_tcp(), &GamePageController::supportsTcpChanged);
   assign(supports_udp_, app_->uses_udp(), &GamePageController::supportsUdpChanged);
   assign(app_enabled_, app_->is_enabled(), &GamePageController::appEnabledChanged);
