@@ -383,10 +383,12 @@ TestCase {
         shell.navigate("views/GamePage/GamePage", "GamePage", flow.data(5001, "Rule Arena"));
         tryVerify(() => GamePageController.appId === 5001, shell.patience);
         shell.waitForIdle();
-        compare(tc.routeCounts(), chosen, "Rule Arena's counts as its user left them");
         popup = tc.openAdvancedSettings();
-        compare([flow.part("tcpRoutesForUdp").countRoutes, flow.part("udpRoutesForUdp").countRoutes], [1, 1]);
+        shell.savePicture("game", "advanced_settings_another_game");
+        const shown = [flow.part("tcpRoutesForUdp").countRoutes, flow.part("udpRoutesForUdp").countRoutes];
         tc.closeAdvancedSettings(popup);
+        compare(tc.routeCounts(), chosen, "Rule Arena's counts as its user left them");
+        compare(shown, [1, 1]);
         // Reset settings: the rule's TCP routes, in the controller and in the popup.
         flow.click(flow.part("buttonResetConfigs"));
         const dialog = flow.part("modalConfirmation");
