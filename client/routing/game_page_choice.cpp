@@ -87,6 +87,7 @@ void GamePageController::setAppId(int id) {
   stop_custom_regions_pings_update();
   custom_regions_.clear();
   unmeasured_regions_measured_ = false;
+  ping_after_route_details_ = false;
   stop_periodic_routes_ping_update();
   static_fs_.reset();
   auto_fs_continent_ = 0;

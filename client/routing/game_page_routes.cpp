@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "client/apps/app.h"
 #include "client/apps/region.h"
@@ -97,9 +98,9 @@ struct GamePageController::RouteDetails {
   std::optional<QString> failure;  // an exception's text, shown as the "Routes" dialog
 };
 
-void GamePageController::update_route_details(bool query_routes) {
+bool GamePageController::update_route_details(bool query_routes) {
   const auto map = network_map();
-  if (!map || !static_fs_ || !app_) return;
+  if (!map || !static_fs_ || !app_) return false;
   if (route_query_pending_) query_routes = true;
   route_query_pending_ = query_routes;
   RouteDetailsRequest request;
@@ -157,6 +158,7 @@ void GamePageController::update_route_details(bool query_routes) {
                             if (self) self->apply_route_details(generation, details);
                           });
   });
+  return true;
 }
 
 GamePageController::RouteDetails GamePageController::compute_route_details(
@@ -277,6 +279,7 @@ void GamePageController::apply_route_details(uint64_t generation, const RouteDet
     refresh_state();
   }
   emit routeDetailsUpdated();
+  if (std::exchange(ping_after_route_details_, false)) updateRoutesPing();
 }
 
 std::vector<GamePageController::DisplayedRoute>
@@ -373,8 +376,11 @@ void GamePageController::refresh_route_details(bool update_ping) {
   if (loading_app_ || !app_) return;
   if (automatic_fs_) {
     show_automatic_route_placeholders();
-  } else {
-    update_route_details(true);
+  } else if (update_route_details(true)) {
+    // The routes to ping come with the answer; asked now, the ping would go to the rows shown
+    // before and take the one-second window from the ping the new rows need.
+    if (update_ping) ping_after_route_details_ = true;
+    return;
   }
   if (update_ping) updateRoutesPing();
 }

@@ -208,4 +208,32 @@ TestCase {
         verify(!shell.main.overlay);
         shell.setScale(1);
     }
+
+    SignalSpy {
+        id: routesPinged
+
+        target: GamePageController
+        signalName: "routesPingDone"
+    }
+
+    // A server chosen on the manual panel (here one without an estimate yet, whose row asks for
+    // one and keeps the page open; a measured one goes back to the game page): its routes come
+    // back from the network map a moment later, and the pings of those routes' first relays are
+    // asked for then, for the rows the game page shows. Asked at the click, the request went to
+    // the rows shown before (none) and took the one-second window the new rows' ping needs.
+    function test_07_a_chosen_server_gets_its_routes_pinged() {
+        flow.openGame(5003, "Relay Arena");
+        flow.openRegionPage();
+        flow.click(flow.part("card_manual"));
+        const manual = flow.part("serversDropdown");
+        const continents = flow.part("continentsListView", manual);
+        flow.click(flow.row(continents, flow.indexWhere(continents, entry => entry.regionCode === "EU")));
+        const servers = flow.part("serversListView", manual);
+        routesPinged.clear();
+        flow.click(flow.row(servers, flow.indexWhere(servers, entry => entry.display === "Frankfurt 1")));
+        compare(GamePageController.fsName, "Frankfurt 1");
+        routesPinged.wait(shell.patience);
+        verify(GamePageController.routes.length > 0 && GamePageController.routes[0].bsName !== "Auto",
+               "the pinged rows are the server's routes: " + JSON.stringify(GamePageController.routes));
+    }
 }
