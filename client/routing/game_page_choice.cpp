@@ -86,7 +86,6 @@ void GamePageController::setAppId(int id) {
   }
   stop_custom_regions_pings_update();
   custom_regions_.clear();
-  unmeasured_regions_measured_ = false;
   ping_after_route_details_ = false;
   stop_periodic_routes_ping_update();
   static_fs_.reset();
@@ -185,6 +184,7 @@ void GamePageController::load_app_routes() {
   connect(&network_map_controller_, &NetworkMapController::networkMapCompleted, app_context_,
           [this] { on_network_map_completed(); });
   refresh_state();
+  measure_unanalysed_continents();
 }
 
 void GamePageController::on_network_map_completed() {

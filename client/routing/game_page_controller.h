@@ -420,7 +420,7 @@ class GamePageController : public QObject {
                        std::vector<std::shared_ptr<Region>> regions);
   void on_custom_regions_pings_updated(std::vector<CustomRegion> results);
   void publish_custom_regions();
-  void measure_unmeasured_regions();
+  void measure_unanalysed_continents();
 
   // IPv6 test and community servers ping
   void start_ipv6_test();
@@ -484,9 +484,6 @@ class GamePageController : public QObject {
   std::atomic<bool> custom_regions_ping_running_{false};
   std::thread custom_regions_ping_thread_;
   std::vector<CustomRegion> custom_regions_;
-  // The shown game's regions that no measured route reached have been measured once in the
-  // background since the game was loaded.
-  bool unmeasured_regions_measured_ = false;
   RoutesByInterface route_query_result_;
   std::vector<DisplayedRoute> displayed_routes_;
   // Raised by every route-details request; an answer of an older one is dropped.

@@ -515,34 +515,37 @@ void GamePageController::on_custom_regions_pings_updated(std::vector<CustomRegio
   log_debug("[GamePage] Custom regions pings update done");
   custom_regions_ = std::move(results);
   start_custom_regions_pings_update(false);
-  measure_unmeasured_regions();
 }
 
-// Regions whose routes the network map has not measured yet (a new user's, whose first run
-// measured only the continents of the games already chosen) would each take a click to measure
-// before they could be chosen: their routes are measured in the background, once for each loaded
-// game, without the network map's cover, and the estimates are made again from the result.
-void GamePageController::measure_unmeasured_regions() {
-  if (unmeasured_regions_measured_ || !app_ || !app_context_) return;
-  libvelquor::Continents continents{};
-  bool any = false;
-  for (const CustomRegion& entry : custom_regions_) {
-    if (entry.ping || !entry.region) continue;
-    for (const auto& fs : entry.region->final_servers) {
+// A game's final servers and regions on continents that the network map has not analysed yet (a
+// new user's first run measured only the continents of the games already chosen) would show no
+// ping until a click on each asked for one, and a region would take a click to measure and a
+// second to choose: their routes are measured once for each loaded game, behind the window
+// (without the network map's cover), and the estimates are made again from the result.
+void GamePageController::measure_unanalysed_continents() {
+  if (!app_ || !app_context_) return;
+  libvelquor::Continents continents = app_->fs_continents(0);
+  for (const auto& region : app_->regions()) {
+    if (!region) continue;
+    for (const auto& fs : region->final_servers) {
       if (!fs) continue;
       for (std::size_t i = 0; i < continents.size(); ++i) {
         if (fs->continent & (1u << i)) continents[i] = true;
       }
-      any = true;
     }
   }
+  const uint8_t analysed = network_map_controller_.analyzed_continents();
+  bool any = false;
+  for (std::size_t i = 0; i < continents.size(); ++i) {
+    if (analysed & (1u << i)) continents[i] = false;
+    any = any || continents[i];
+  }
   if (!any) return;
-  unmeasured_regions_measured_ = true;
-  log_debug("[GamePage] Measuring the routes of the regions without a ping");
+  log_debug("[GamePage] Measuring the routes of the continents not analysed yet");
   PingTask* task = network_map_controller_.start_background_measurement(continents, app_context_);
   if (!task) return;
   connect(task, &PingTask::done, app_context_, [this] {
-    if (app_ && app_->has_regions()) start_custom_regions_pings_update(true);
+    if (app_) on_network_map_completed();
   });
 }
 
