@@ -281,6 +281,12 @@ class BoostTestbench : public QObject {
   Q_INVOKABLE void setAdaptersActive(bool active) {
     for (auto& adapter : adapters().adapters) adapter.active = active;
   }
+  // Every server stops answering (`silent`), or answers after its own delay again.
+  Q_INVOKABLE void setDnsServersSilent(bool silent) {
+    onPeerThread([this, silent] {
+      for (std::size_t i = 0; i < peers_.size(); ++i) peers_[i]->setSilent(silent || i >= 6);
+    });
+  }
   Q_INVOKABLE int dnsQueries() const {
     int count = 0;
     onPeerThread([this, &count] {
