@@ -150,7 +150,7 @@ TestCase {
         shell.savePage("network_analyzer", "ping_for_games_picker");
 
         var cases = [
-            { typed: "Demo", tile: true, notFound: false },
+            { typed: "Demo", tile: true, notFound: false, count: "1 result" },
             { typed: "arena", tile: true, notFound: false },
             { typed: "no such <b>game</b>", tile: false, notFound: true },
             { typed: "", tile: true, notFound: false }
@@ -159,6 +159,8 @@ TestCase {
             tc.searchPicker(cases[i].typed);
             compare(tc.tileNamed("Demo Arena") !== null, cases[i].tile, "tile for " + cases[i].typed);
             compare(tc.one("libraryNotFound").visible, cases[i].notFound, "not-found for " + cases[i].typed);
+            if (cases[i].count)
+                compare(tc.one("libraryResultCount").text, cases[i].count, "the count for " + cases[i].typed);
         }
         // The typed text shows as typed: its markup is escaped for the empty state's text.
         tc.searchPicker("<b>x</b>");
