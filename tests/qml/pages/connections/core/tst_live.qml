@@ -171,9 +171,13 @@ TestCase {
         const data = tc.textsUnder(shell.find("dataCard"), []).join(" | ");
         verify(data.indexOf("Packet loss | -") >= 0, "packet loss is not measured: " + data);
 
-        // The pings through the loopback bridge are measured values, 0 ms among them: each row
-        // gives the model's figure once the connection has a sample.
+        // The pings through the loopback bridge are measured values: each row gives the model's
+        // figure once the connection has a sample. A round trip that came back within the first
+        // millisecond counts as 1 ms, never as 0 beside a chart that plots its samples.
         tryVerify(function () { return model.pingMeasured; }, shell.patience, "the connection has a ping");
+        verify(model.minPing >= 1 && model.avgPing >= model.minPing && model.maxPing >= model.avgPing
+               && model.lastPing >= model.minPing,
+               "measured figures: " + [model.lastPing, model.avgPing, model.maxPing, model.minPing]);
         const pingRows = [["Last ping", "lastPing"], ["Average ping", "avgPing"],
                           ["Higher ping", "maxPing"], ["Lower ping", "minPing"]];
         const pingRowsShown = function () {
