@@ -93,6 +93,15 @@ TestCase {
         return value ? value[0] : 0;
     }
 
+    // The route table's status glyphs, an established route's and a lost one's, are drawn by the
+    // shipped icon fonts (the solid font, or ours in its place): no blank or box for a lost route.
+    function test_0_theRouteTablesGlyphsAreDrawn() {
+        const codes = VelquorTest.iconCodePoints(["views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml"]);
+        for (const needed of ["f8dd", "e250"])
+            verify(codes.indexOf(needed) >= 0, needed + " among " + codes.join(","));
+        compare(VelquorTest.missingGlyphs(shell.main.fontAwesome, codes), []);
+    }
+
     function test_1_flowsShowAsATreeThatFollowsThem() {
         compare(loader("connectionsWaitingConnectionLoader").active, true, "waiting before any flow");
         const tcp = ConnectionsTest.openTcp();
