@@ -32,7 +32,8 @@ log_in_through_the_form() {
 }
 
 # The quick-setup tour's "Explore on my own", the library, Demo Arena found by its search, the
-# region Europe chosen and its routes applied.
+# region Europe chosen (its ping measured as the list opens: one click chooses it and goes back to
+# the game page) and its routes applied.
 optimize_demo_game() {
   hands click 562 626
   sleep 1.5
@@ -46,7 +47,5 @@ optimize_demo_game() {
   sleep 2.5
   hands click 500 322
   sleep 3
-  hands click 119 128
-  sleep 2.5
   hands click 1338 129
 }
