@@ -2289,6 +2289,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Search for a game</source>
         <translation type="unfinished"></translation>
     </message>
