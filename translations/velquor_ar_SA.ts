@@ -2319,6 +2319,10 @@
         <translation>النتائج: %1</translation>
     </message>
     <message>
+        <source>%1 result</source>
+        <translation>النتائج: %1</translation>
+    </message>
+    <message>
         <source>Search for a game</source>
         <translation>ابحث عن لعبة</translation>
     </message>

@@ -2317,6 +2317,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Search for a game</source>
         <translation type="unfinished"></translation>
     </message>

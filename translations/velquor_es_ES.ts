@@ -2319,6 +2319,10 @@
         <translation>Resultados: %1</translation>
     </message>
     <message>
+        <source>%1 result</source>
+        <translation>Resultados: %1</translation>
+    </message>
+    <message>
         <source>Search for a game</source>
         <translation>Busca un juego</translation>
     </message>

@@ -2319,6 +2319,10 @@
         <translation>Результатов: %1</translation>
     </message>
     <message>
+        <source>%1 result</source>
+        <translation>Результатов: %1</translation>
+    </message>
+    <message>
         <source>Search for a game</source>
         <translation>Поиск игры</translation>
     </message>

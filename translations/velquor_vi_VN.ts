@@ -2319,6 +2319,10 @@
         <translation>%1 kết quả</translation>
     </message>
     <message>
+        <source>%1 result</source>
+        <translation>%1 kết quả</translation>
+    </message>
+    <message>
         <source>Search for a game</source>
         <translation>Tìm kiếm game</translation>
     </message>

@@ -2319,6 +2319,10 @@
         <translation>%1 个结果</translation>
     </message>
     <message>
+        <source>%1 result</source>
+        <translation>%1 个结果</translation>
+    </message>
+    <message>
         <source>Search for a game</source>
         <translation>搜索游戏</translation>
     </message>

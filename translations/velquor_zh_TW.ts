@@ -2319,6 +2319,10 @@
         <translation>%1 個結果</translation>
     </message>
     <message>
+        <source>%1 result</source>
+        <translation>%1 個結果</translation>
+    </message>
+    <message>
         <source>Search for a game</source>
         <translation>搜尋遊戲</translation>
     </message>

@@ -291,6 +291,10 @@ void GamesPingController::recordReply(std::size_t server, std::size_t interface,
   std::vector<PingStats>& statistics = servers_[server].statistics;
   if (interface >= statistics.size()) return;
   PingStats& stats = statistics[interface];
+  // The pingers count whole milliseconds, and a result's 0 stands for no reply: an answer that
+  // came back within the first millisecond (a server on this machine or next to it) counts as
+  // 1 ms, or the server would show as one that never answered.
+  rtt = std::max(rtt, 1);
   stats.min = std::min(stats.min, rtt);
   stats.max = std::max(stats.max, rtt);
   ++stats.count;

@@ -8,6 +8,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/format.hpp>
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 
@@ -385,7 +386,10 @@ void LocalServer::ping_measured(libvelquor::BridgePool& pool, libvelquor::Ping r
 }
 
 void LocalServer::ping_measured(const ConnectionPtr& connection, libvelquor::Ping rtt) {
-  const auto sample = static_cast<std::int32_t>(static_cast<std::uint16_t>(rtt));
+  // The library counts whole milliseconds: a confirmation that came back within the first one (a
+  // bridge on this machine or next to it) took a round trip all the same, and a connection's 0
+  // reads as no measurement in its details, the connections list and the last session's data.
+  const auto sample = std::max<std::int32_t>(1, static_cast<std::uint16_t>(rtt));
   connection->add_rtt_sample(sample);
   if (!high_rtt_detection_active || !high_rtt_detection_active()) return;
   if (!connection->high_rtt_detector) connection->high_rtt_detector.emplace();

@@ -86,6 +86,7 @@ void GamePageController::setAppId(int id) {
   }
   stop_custom_regions_pings_update();
   custom_regions_.clear();
+  ping_after_route_details_ = false;
   stop_periodic_routes_ping_update();
   static_fs_.reset();
   auto_fs_continent_ = 0;
@@ -105,6 +106,7 @@ void GamePageController::setAppId(int id) {
   if (!app_) {
     community_server_.reset();
     emit appIdChanged(-1);
+    emit downloadFromVelquorCDNChanged(false);
     session_timer_->stop();
     refresh_state();
     return;
@@ -139,6 +141,8 @@ void GamePageController::setAppId(int id) {
          &GamePageController::proxifyLauncherAvailableChanged);
   assign(cdn_download_available_, app_->has_game_redirectors(),
          &GamePageController::downloadFromVelquorCDNisAvailableChanged);
+  // The game's own choice: the page's switch shows the game shown before until told.
+  emit downloadFromVelquorCDNChanged(downloadFromVelquorCDN());
   assign(supports_tcp_, app_->uses_tcp(), &GamePageController::supportsTcpChanged);
   assign(supports_udp_, app_->uses_udp(), &GamePageController::supportsUdpChanged);
   assign(app_enabled_, app_->is_enabled(), &GamePageController::appEnabledChanged);
@@ -187,6 +191,7 @@ void GamePageController::load_app_routes() {
             if (context == app_context_) on_network_map_completed();
           });
   refresh_state();
+  measure_unanalysed_continents();
 }
 
 void GamePageController::on_network_map_completed() {

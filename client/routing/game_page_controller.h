@@ -415,7 +415,8 @@ class GamePageController : public QObject {
   // route details and estimates
   int total_route_count() const;
   void show_automatic_route_placeholders();
-  void update_route_details(bool query_routes);
+  // False when no request was made (no map, game or fixed server).
+  bool update_route_details(bool query_routes);
   static RouteDetails compute_route_details(const RouteDetailsRequest& request);
   void apply_route_details(uint64_t generation, const RouteDetails& details);
   void rebuild_routes();
@@ -431,6 +432,7 @@ class GamePageController : public QObject {
                        std::vector<std::shared_ptr<Region>> regions);
   void on_custom_regions_pings_updated(std::vector<CustomRegion> results);
   void publish_custom_regions();
+  void measure_unanalysed_continents();
 
   // IPv6 test and community servers ping
   void start_ipv6_test();
@@ -502,6 +504,9 @@ class GamePageController : public QObject {
   // A request with a new route query has not been answered yet: a later request without one
   // asks again, or the query's answer would be lost with the superseded request.
   bool route_query_pending_ = false;
+  // A routes ping update waits for the answer of the newest route-details request: it pings
+  // the routes that answer shows, not those shown before the choice that asked for it.
+  bool ping_after_route_details_ = false;
   // The run optimizeRoutes() started whose completion has not been reported yet; 0: none.
   uint64_t optimization_run_ = 0;
 };

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "client/apps/app.h"
 #include "client/apps/region.h"
@@ -97,9 +98,9 @@ struct GamePageController::RouteDetails {
   std::optional<QString> failure;  // an exception's text, shown as the "Routes" dialog
 };
 
-void GamePageController::update_route_details(bool query_routes) {
+bool GamePageController::update_route_details(bool query_routes) {
   const auto map = network_map();
-  if (!map || !static_fs_ || !app_) return;
+  if (!map || !static_fs_ || !app_) return false;
   if (route_query_pending_) query_routes = true;
   route_query_pending_ = query_routes;
   RouteDetailsRequest request;
@@ -157,6 +158,7 @@ void GamePageController::update_route_details(bool query_routes) {
                             if (self) self->apply_route_details(generation, details);
                           });
   });
+  return true;
 }
 
 GamePageController::RouteDetails GamePageController::compute_route_details(
@@ -277,6 +279,7 @@ void GamePageController::apply_route_details(uint64_t generation, const RouteDet
     refresh_state();
   }
   emit routeDetailsUpdated();
+  if (std::exchange(ping_after_route_details_, false)) updateRoutesPing();
 }
 
 std::vector<GamePageController::DisplayedRoute>
@@ -373,8 +376,11 @@ void GamePageController::refresh_route_details(bool update_ping) {
   if (loading_app_ || !app_) return;
   if (automatic_fs_) {
     show_automatic_route_placeholders();
-  } else {
-    update_route_details(true);
+  } else if (update_route_details(true)) {
+    // The routes to ping come with the answer; asked now, the ping would go to the rows shown
+    // before and take the one-second window from the ping the new rows need.
+    if (update_ping) ping_after_route_details_ = true;
+    return;
   }
   if (update_ping) updateRoutesPing();
 }
@@ -509,6 +515,38 @@ void GamePageController::on_custom_regions_pings_updated(std::vector<CustomRegio
   log_debug("[GamePage] Custom regions pings update done");
   custom_regions_ = std::move(results);
   start_custom_regions_pings_update(false);
+}
+
+// A game's final servers and regions on continents that the network map has not analysed yet (a
+// new user's first run measured only the continents of the games already chosen) would show no
+// ping until a click on each asked for one, and a region would take a click to measure and a
+// second to choose: their routes are measured once for each loaded game, behind the window
+// (without the network map's cover), and the estimates are made again from the result.
+void GamePageController::measure_unanalysed_continents() {
+  if (!app_ || !app_context_) return;
+  libvelquor::Continents continents = app_->fs_continents(0);
+  for (const auto& region : app_->regions()) {
+    if (!region) continue;
+    for (const auto& fs : region->final_servers) {
+      if (!fs) continue;
+      for (std::size_t i = 0; i < continents.size(); ++i) {
+        if (fs->continent & (1u << i)) continents[i] = true;
+      }
+    }
+  }
+  const uint8_t analysed = network_map_controller_.analyzed_continents();
+  bool any = false;
+  for (std::size_t i = 0; i < continents.size(); ++i) {
+    if (analysed & (1u << i)) continents[i] = false;
+    any = any || continents[i];
+  }
+  if (!any) return;
+  log_debug("[GamePage] Measuring the routes of the continents not analysed yet");
+  PingTask* task = network_map_controller_.start_background_measurement(continents, app_context_);
+  if (!task) return;
+  connect(task, &PingTask::done, app_context_, [this] {
+    if (app_) on_network_map_completed();
+  });
 }
 
 void GamePageController::set_server_unavailable(bool value) {

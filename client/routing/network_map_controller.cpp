@@ -111,6 +111,20 @@ uint64_t NetworkMapController::schedule_ping_for_app(RoutesOptimizationReason re
   return schedule_ping_for_explicit_optimization(reason, continents, 1);
 }
 
+PingTask* NetworkMapController::start_background_measurement(libvelquor::Continents continents,
+                                                             QObject* owner) {
+  auto host = environment_.client_base();
+  if (!host) return nullptr;
+  auto* task = new PingTask(host, quick_, false, environment_, owner);
+  task->set_continents(continents);
+  task->set_ping_only_unmeasured_routes(true);
+  connect(task, &PingTask::route_analyzed, this,
+          [this](VELQUOR_CONTINENT continent) { add_analyzed_continents(continent); });
+  connect(task, &PingTask::done, task, &QObject::deleteLater);
+  if (!task->start()) return nullptr;
+  return task;
+}
+
 uint64_t NetworkMapController::schedule_ping_for_explicit_optimization(
     RoutesOptimizationReason reason, libvelquor::Continents continents, uint64_t attempt) {
   auto host = environment_.client_base();

@@ -70,6 +70,11 @@ class NetworkMapController : public QObject {
   uint64_t next_run_number() const { return scheduled_runs_ + 1; }
   // A run for the continents of the game's choice (all continents without smart optimisation).
   uint64_t schedule_ping_for_app(RoutesOptimizationReason reason, App* app);
+  // Measures the routes on `continents` that have no ping yet for a page that shows estimates
+  // from them, behind the window: no network-map pass (no cover, progress or completion
+  // signals), but the continents it analyses count as analysed, as a pass's do. The task, a
+  // child of `owner`, reports its end with `done`; null when it could not start.
+  PingTask* start_background_measurement(libvelquor::Continents continents, QObject* owner);
 
   // OR of the continent flags of every analysed route since construction; never cleared.
   uint8_t analyzed_continents() const { return analyzed_continents_->load(); }

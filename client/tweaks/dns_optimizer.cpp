@@ -279,7 +279,10 @@ void DnsOptimizer::updateServers() {
       list.erase(list.begin() + static_cast<std::ptrdiff_t>(p));
       continue;
     }
-    server->setIsFastest(p == 0 && server->responseTimeMs() != kNoAnswer);
+    // Only a measured time can be the fastest: the system's resolver, whose answers come from a
+    // cache here, is not measured and ranks first only when nothing else answered.
+    server->setIsFastest(p == 0 && server->responseTimeMs() >= 0 &&
+                         server->responseTimeMs() != kNoAnswer);
     server->setIndex(static_cast<int>(p) + 1);
     ++p;
   }

@@ -23,7 +23,9 @@ std::vector<FontSubstitution> font_substitutions() {
       // The icon family the pages name; the free edition has the same code points.
       {QStringLiteral("Font Awesome 7 Pro"), QStringLiteral("Font Awesome 7 Free"), false},
       // Code points the free edition lacks are drawn at the same places in the program's own
-      // icon font, which stands in for each missing glyph.
+      // icon fonts, which stand in for each missing glyph: first those where the kit's font has a
+      // glyph of its own at the same code point, then the kit's font with the others.
+      {QStringLiteral("Font Awesome 7 Free"), QStringLiteral("Velquor Icons Solid"), false},
       {QStringLiteral("Font Awesome 7 Free"), QStringLiteral("Velquor Icons"), false},
   };
 }
@@ -46,8 +48,12 @@ QStringList font_fallbacks(const FontSubstitution& substitution) {
 }
 
 void install_font_substitutions() {
-  for (const FontSubstitution& substitution : font_substitutions()) {
+  const std::vector<FontSubstitution> substitutions = font_substitutions();
+  // A family may have several stand-ins, in their order.
+  for (const FontSubstitution& substitution : substitutions) {
     QFont::removeSubstitutions(substitution.family);
+  }
+  for (const FontSubstitution& substitution : substitutions) {
     QFont::insertSubstitutions(substitution.family, font_fallbacks(substitution));
   }
 }

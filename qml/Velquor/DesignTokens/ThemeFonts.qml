@@ -13,6 +13,10 @@ QtObject {
     readonly property ShippedFont awesomeKitFont: ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/Velquor Icons-Regular-400.otf"
     }
+    // The solid family's glyphs at code points that are the kit's too, drawn in its place.
+    readonly property ShippedFont awesomeSolidStandIns: ShippedFont {
+        source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/Velquor Icons Solid-Regular-400.otf"
+    }
     readonly property ShippedFont placeholderFont: ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/PlaceholderIcon.otf"
     }

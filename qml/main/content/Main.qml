@@ -515,6 +515,11 @@ ApplicationWindow {
 
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/Velquor Icons-Regular-400.otf"
     }
+    // The solid family's glyphs at the kit's code points (the rocket at U+E027), drawn in the
+    // solid family's place before the kit's own.
+    ShippedFont {
+        source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/Velquor Icons Solid-Regular-400.otf"
+    }
     ShippedFont {
         source: "qrc:/qt/qml/Velquor/DesignTokens/fonts/UbuntuSansDerivativeVelquor-Medium.ttf"
     }

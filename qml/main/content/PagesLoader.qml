@@ -11,6 +11,9 @@ Loader {
     property var pageStack: [{ pageSource: "views/Login/Login.qml", pageName: "Login", data: null }]
     property string currentPage: ""
     property var ftueInstance: null
+    // A successful login that came while no page was loaded to take it ({ initialData }), until
+    // the login page takes it; null otherwise.
+    property var unclaimedLogin: null
     property alias settings: settings
 
     // A page source as the callers write it ("views/X/X", "../content/views/X/X.qml", ...) as the
@@ -147,7 +150,14 @@ Loader {
         pagesLoader.setSource(pageUrl(top.pageSource), pageProperties(data));
     }
 
+    function takeUnclaimedLogin() {
+        const login = pagesLoader.unclaimedLogin;
+        pagesLoader.unclaimedLogin = null;
+        return login;
+    }
+
     function onLoggedOut() {
+        pagesLoader.unclaimedLogin = null;
         pageStack = [{ pageSource: "views/Login/Login.qml", pageName: "Login", data: { isLoading: false } }];
         main.isSidebarNavbarVisible = false;
         pagesLoader.setSource(pageUrl("views/Login/Login.qml"), { isLoading: false });
@@ -223,6 +233,15 @@ Loader {
         // now on shows the form with the refusal's notice, never a loading panel.
         function onLoginFailed(reason, message) {
             main.autoLoginEnabled = false;
+            pagesLoader.unclaimedLogin = null;
+        }
+
+        // The login page's form takes a successful login on. While the onboarding covers the
+        // page area no page is loaded (an automatic login finishes behind it): the login is kept
+        // for the login page that the end of the onboarding loads.
+        function onLoginSuccessful(initialData) {
+            if (!pagesLoader.item)
+                pagesLoader.unclaimedLogin = { "initialData": initialData };
         }
 
         function onCheckUpdates(done) {

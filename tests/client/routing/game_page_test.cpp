@@ -148,6 +148,29 @@ TEST_F(GamePageTest, WithoutAGameEverythingReadsEmptyAndWritesAreIgnored) {
   EXPECT_EQ(ids.count(), 0);
 }
 
+// The page's switch reads the game's choice of download from the content network through the
+// change signal: every game shown, and every reset, tells it the game's own choice, also where it
+// equals the last one told (the switch still shows the game before, or what the user set).
+TEST_F(GamePageTest, EveryGameShownTellsItsContentNetworkChoice) {
+  show(kUdpOnly);
+  const bool other = page->downloadFromVelquorCDN();
+  show(kArena);
+  page->setDownloadFromVelquorCDN(!other);
+  ASSERT_NE(page->downloadFromVelquorCDN(), other);
+  QSignalSpy cdn(page.get(), &GamePageController::downloadFromVelquorCDNChanged);
+  show(kUdpOnly);
+  EXPECT_EQ(page->downloadFromVelquorCDN(), other);
+  ASSERT_FALSE(cdn.isEmpty()) << "the other game's choice is never told";
+  EXPECT_EQ(cdn.last().at(0).toBool(), other);
+  show(kArena);
+  ASSERT_FALSE(cdn.isEmpty());
+  EXPECT_EQ(cdn.last().at(0).toBool(), !other) << "the first game's own choice";
+  cdn.clear();
+  page->resetSettings();
+  ASSERT_FALSE(cdn.isEmpty()) << "a reset tells nothing";
+  EXPECT_EQ(cdn.last().at(0).toBool(), page->downloadFromVelquorCDN());
+}
+
 TEST_F(GamePageTest, AnUnknownGameLeavesTheCleanEmptyPage) {
   show(kArena);
   QSignalSpy ids(page.get(), &GamePageController::appIdChanged);

@@ -230,7 +230,7 @@ if [ "$mode" = user_no_icmp ]; then
   # The list says first why no region has a ping.
   choose_europe 381
   page_shot 2-regions
-  apply_demo_routes
+  apply_demo_routes from_list
   wait_log "\[GamePage\] Apply automatic routes" "Apply routes was not pressed on Demo Arena" 30
   page_shot 3-applied
 else

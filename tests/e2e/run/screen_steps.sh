@@ -59,7 +59,7 @@ open_demo_game() {
 }
 
 # On Demo Arena's page: its region list, with the region Europe clicked (its row at `y`, where a
-# notice above the list moves it).
+# notice above the list moves it). Its ping is measured as the list opens: one click chooses it.
 choose_europe() {
   local y=${1:-322}
   hands click 251 294
@@ -68,10 +68,13 @@ choose_europe() {
   sleep 3
 }
 
-# From the region list back to the game page, and its Apply routes.
+# Demo Arena's Apply routes; `from_list`: first back from the region list to the game page (a
+# region with a ping, once chosen, goes back by itself).
 apply_demo_routes() {
-  hands click 119 128
-  sleep 2.5
+  if [ "${1:-}" = from_list ]; then
+    hands click 119 128
+    sleep 2.5
+  fi
   hands click 1338 129
 }
 

@@ -13,6 +13,12 @@ TestCase {
 
     property int rendered: 0
 
+    // Each test's renderings start at the window's left edge again: a grab beyond its width
+    // would take nothing.
+    function init() {
+        rendered = 0;
+    }
+
     function test_from_design_icon_data() {
         return [
             { tag: "gear", code: "f013", text: "\uf013" },
@@ -28,21 +34,13 @@ TestCase {
             { tag: "negative", code: "-41", text: "" },
             { tag: "kit glyph keeps its code", code: "e01e", text: "\ue01e" },
             { tag: "placeholder keeps its code", code: "e000", text: "\ue000" },
-            { tag: "commercial-only glyph drawn as circle", code: "e196", text: "\uf111" },
-            { tag: "commercial-only new indicator", code: "e5d6", text: "\uf111" },
+            { tag: "a glyph only the commercial edition has keeps its code", code: "e196", text: "\ue196" },
+            { tag: "the new indicator keeps its code", code: "e5d6", text: "\ue5d6" },
         ];
     }
 
     function test_from_design_icon(data) {
         compare(ThemeUtils.fromDesignIcon(data.code), data.text);
-    }
-
-    function test_fallback_table_only_covers_missing_glyphs() {
-        const kit = ["e01d", "e028", "e014", "e016", "e020", "e02a", "e029", "e022", "e025",
-                     "e026", "e017", "e01e", "e02b", "e01b", "e027", "e019", "e000", "e00c",
-                     "e002", "e01c"];
-        for (const code of kit)
-            verify(!(parseInt(code, 16) in ThemeUtils.commercialOnlyFallback), code);
     }
 
     function test_glyph_token_data() {
@@ -146,6 +144,7 @@ TestCase {
         tryCompare(Theme.font.awesomeFont, "status", FontLoader.Ready);
         tryCompare(Theme.font.awesomeKitFont, "status", FontLoader.Ready);
         tryCompare(Theme.font.placeholderFont, "status", FontLoader.Ready);
+        tryCompare(Theme.font.awesomeSolidStandIns, "status", FontLoader.Ready);
         const item = createTemporaryObject(glyphComponent, testCase,
                                            { glyph: glyph, family: Theme.font.resolve(family), x: 50 * rendered++ });
         Frames.waitForFrame(item);
@@ -158,15 +157,36 @@ TestCase {
         const logo = render(Theme.sys.icon.familyVelquorIconsRegular, Theme.sys.icon.variantLogoVelquor);
         const star = render(Theme.sys.icon.familyVelquorIconsRegular, Theme.sys.icon.variantLineStar);
         const placeholder = render(Theme.sys.icon.familyPlaceholderIcon, Theme.sys.icon.variantPlaceholder);
-        const fallback = render(Theme.sys.icon.familyFontAwesome7Pro, "e196");
-        const circle = render(Theme.sys.icon.familyFontAwesome7Pro, "f111");
-        for (const r of [gear, xmark, logo, star, placeholder, fallback])
+        for (const r of [gear, xmark, logo, star, placeholder])
             verify(r.ink > 20, "glyph has ink: " + r.ink);
         verify(difference(gear, xmark) > 0.3);
         verify(difference(logo, star) > 0.3);
         verify(difference(logo, placeholder) > 0.3);
         verify(difference(gear, logo) > 0.3);
-        // the same glyph, up to antialiasing at the edges
-        verify(difference(fallback, circle) < 0.1, "fallback differs from circle");
+    }
+
+    // The glyph codes of the theme's tokens that only the commercial edition of the icon font
+    // has (the side bar's pages, the new indicator) are drawn as their own glyphs by the
+    // program's icon fonts, each its own, not one neutral circle for all.
+    function test_glyphs_only_the_commercial_edition_has_are_drawn() {
+        const circle = render(Theme.sys.icon.familyFontAwesome7Pro, "f111");
+        const codes = ["e0fe", "e196", "e5d6", "e685", "f883", "f8da", "f8dd"];
+        const drawn = codes.map(code => render(Theme.sys.icon.familyFontAwesome7Pro, code));
+        for (let i = 0; i < codes.length; ++i) {
+            verify(drawn[i].ink > 20, codes[i] + " has ink: " + drawn[i].ink);
+            verify(difference(drawn[i], circle) > 0.3, codes[i] + " is drawn as the circle");
+            for (let j = 0; j < i; ++j)
+                verify(difference(drawn[i], drawn[j]) > 0.3, codes[i] + " is drawn as " + codes[j]);
+        }
+    }
+
+    // A code point of the solid family that is also one of the kit's own glyphs: in the solid
+    // family it draws the solid family's glyph (U+E027, the rocket), in the kit's the kit's
+    // (the double slider).
+    function test_the_solid_family_keeps_its_glyph_at_a_kit_code_point() {
+        const solid = render(Theme.sys.icon.familyFontAwesome7Pro, "e027");
+        const kit = render(Theme.sys.icon.familyVelquorIconsRegular, "e027");
+        verify(solid.ink > 20 && kit.ink > 20);
+        verify(difference(solid, kit) > 0.3, "the solid family draws the kit's slider");
     }
 }

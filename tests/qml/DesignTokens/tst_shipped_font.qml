@@ -35,6 +35,7 @@ TestCase {
             { tag: "Anek Latin bold", file: "AnekLatin-Bold.ttf", family: "Anek Latin" },
             { tag: "solid icons", file: "fa-solid-900.ttf", family: "Font Awesome 7 Free" },
             { tag: "kit icons", file: "Velquor Icons-Regular-400.otf", family: "Velquor Icons" },
+            { tag: "solid stand-in icons", file: "Velquor Icons Solid-Regular-400.otf", family: "Velquor Icons Solid" },
             { tag: "placeholder icon", file: "PlaceholderIcon.otf", family: "Placeholder Icon" },
             { tag: "Ubuntu Sans", file: "UbuntuSansDerivativeVelquor-Regular.ttf",
               family: "Ubuntu Sans derivative Velquor" },

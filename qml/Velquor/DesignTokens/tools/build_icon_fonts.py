@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Builds our own icon fonts with FontForge: "Velquor Icons" (the kit's, the shell's and the
-tutorial's glyphs) and "Placeholder Icon".
+tutorial's glyphs), "Velquor Icons Solid" (glyphs of the solid family at code points that are
+the kit's too) and "Placeholder Icon".
 
 Usage: /usr/bin/python3 tools/build_icon_fonts.py   (needs Debian's python3-fontforge)
    or: fontforge -lang=py -script tools/build_icon_fonts.py   (fontforge-nox alone)
-Writes fonts/Velquor Icons-Regular-400.otf and fonts/PlaceholderIcon.otf. The glyphs are plain
+Writes fonts/Velquor Icons-Regular-400.otf, fonts/Velquor Icons Solid-Regular-400.otf and
+fonts/PlaceholderIcon.otf. The glyphs are plain
 geometric marks drawn here; the fonts are committed, so the build never runs this.
 """
 import math
@@ -504,6 +506,48 @@ INBOX = [
     (0xE20A, "paper-plane-top", g_paper_plane_top),
 ]
 
+# The connections page's route table: a lost route's status, the route nodes of U+F8DD struck
+# through.
+def g_route_nodes_slash(pen):
+    g_route_nodes(pen)
+    bar(pen, 90, 800, 910, 40, 90)
+
+
+# The theme's "new" indicator (sparkle): a four-pointed star.
+def g_sparkle(pen):
+    poly(pen, [(500, 840), (590, 470), (960, 380), (590, 290), (500, -80), (410, 290), (40, 380),
+               (410, 470)])
+
+
+ROUTES = [
+    (0xE250, "route-nodes-slash", g_route_nodes_slash),
+    (0xE5D6, "sparkle", g_sparkle),
+]
+
+
+def rotated(points, degrees, cx, cy):
+    a = math.radians(degrees)
+    return [(cx + (x - cx) * math.cos(a) - (y - cy) * math.sin(a),
+             cy + (x - cx) * math.sin(a) + (y - cy) * math.cos(a)) for x, y in points]
+
+
+# Glyphs of the solid family at code points that are also the kit's (U+E027 is the kit's double
+# slider): a font of their own, before the kit's font among the solid family's stand-ins.
+def g_rocket_launch(pen):
+    # the rocket of U+E0FE leaning right, with its flame
+    for part in ([(500, 840), (640, 640), (640, 260), (360, 260), (360, 640)],
+                 [(360, 420), (200, 260), (200, 120), (360, 260)],
+                 [(640, 420), (800, 260), (800, 120), (640, 260)],
+                 [(420, 220), (580, 220), (500, 20)]):
+        poly(pen, rotated(part, -40, 500, 430))
+    poly(pen, [(60, 60), (300, 140), (140, 300)])
+
+
+SOLID = [
+    (0xE027, "rocket-launch", g_rocket_launch),
+]
+
+
 def g_placeholder(pen):
     frame(pen, 100, 0, 900, 800, 80)
     bar(pen, 180, 80, 820, 720, 60)
@@ -534,5 +578,6 @@ def build(family, style, weight, file_name, glyphs):
 
 build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf",
       KIT + SHELL + PAGES + TUTORIAL + GAME_PAGE + PC_BOOST +
-      SHAPER + SCANNER + MONITORING + INBOX)
+      SHAPER + SCANNER + MONITORING + INBOX + ROUTES)
+build("Velquor Icons Solid", "Regular", 400, "Velquor Icons Solid-Regular-400.otf", SOLID)
 build("Placeholder Icon", "Regular", 400, "PlaceholderIcon.otf", [(0xE000, "placeholder", g_placeholder)])

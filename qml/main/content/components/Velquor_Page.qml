@@ -146,6 +146,7 @@ Rectangle {
                         Layout.alignment: Qt.AlignVCenter
 
                         sourceComponent: Text {
+                            objectName: "backArrow"
                             text: LayoutMirroring.enabled ? "\uf061" : "\uf060"
                             font.family: main.fontAwesome
                             font.pixelSize: 16

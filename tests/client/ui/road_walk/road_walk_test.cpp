@@ -212,30 +212,32 @@ void walk_library_and_game(Road& road) {
       << road.describe().toStdString();
   EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("No game route yet")), 5000));
   road.picture(QStringLiteral("game"), QStringLiteral("1-demo-arena"));
-  // A route chosen: the demo catalogue's region Europe. A region whose ping is not known yet
-  // pings it at the first click; the next click chooses it and goes back to the game page.
+  // A route chosen: the demo catalogue's region Europe. The regions are measured as the list
+  // opens: Europe's row shows its ping before any click, and one click chooses it and goes back
+  // to the game page.
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Choose a region or server"))));
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Select a route for Demo Arena"))))
       << road.describe().toStdString();
-  const auto europe = road.waitFor(exactly(QStringLiteral("Europe")));
+  const QRegularExpression milliseconds(QStringLiteral("^\\d+ ms$"));
+  std::optional<Shown> europe;
+  bool pinged = false;
+  for (int i = 0; i < 300 && !pinged; ++i) {
+    // The rows sort themselves by ping as the pings come in: Europe's row is looked up anew.
+    europe = road.waitFor(exactly(QStringLiteral("Europe")), 0);
+    if (europe) {
+      const QRect row(europe->extents.left(), europe->extents.top() - 4, 700,
+                      europe->extents.height() + 8);
+      for (const Shown& shown : road.shown()) {
+        pinged = pinged || (row.contains(shown.centre()) && milliseconds.match(shown.name).hasMatch());
+      }
+    }
+    if (!pinged) QThread::msleep(100);
+  }
+  road.picture(QStringLiteral("game"), QStringLiteral("2-regions"));
+  ASSERT_TRUE(pinged && europe) << "the region shows no ping:\n" << road.describe().toStdString();
+  europe = settled(road, exactly(QStringLiteral("Europe")));
   ASSERT_TRUE(europe);
   road.click(*europe);
-  const QRect europe_row(europe->extents.left(), europe->extents.top() - 4, 700,
-                         europe->extents.height() + 8);
-  const QRegularExpression milliseconds(QStringLiteral("^\\d+ ms$"));
-  bool pinged = false, chosen = false;
-  for (int i = 0; i < 100 && !pinged && !chosen; ++i) {
-    for (const Shown& shown : road.shown()) {
-      pinged = pinged || (europe_row.contains(shown.centre()) && milliseconds.match(shown.name).hasMatch());
-      chosen = chosen || shown.name == QLatin1String("Game route diagram");
-    }
-    if (!pinged && !chosen) QThread::msleep(100);
-  }
-  EXPECT_TRUE(pinged || chosen) << "the region shows no ping:\n" << road.describe().toStdString();
-  if (pinged) {
-    road.picture(QStringLiteral("game"), QStringLiteral("2-regions"));
-    road.click(*europe);
-  }
   // The page then draws the route of the region, and stays there when optimized again.
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Game route diagram")), 30000))
       << "no route after choosing one:\n" << road.describe().toStdString();
@@ -537,6 +539,18 @@ void walk_profile_and_logout(Road& road) {
   road.picture(QStringLiteral("login"), QStringLiteral("3-after-log-out"));
 }
 
+// The form filled with the demo account and sent: the home page comes.
+void log_in(Road& road) {
+  const auto email = road.waitFor(role(kEntry));
+  const auto password = road.waitFor(role(kPasswordText));
+  ASSERT_TRUE(email && password) << road.describe().toStdString();
+  fill(road, *email, demo_value("email"));
+  fill(road, *password, demo_value("password"));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Login"))));
+  ASSERT_TRUE(road.waitFor(sidebar(kSettings), 60000))
+      << "the login did not reach the home page:\n" << road.describe().toStdString();
+}
+
 int explore(const QStringList& steps) {
   Road road;
   QString error;
@@ -621,6 +635,53 @@ TEST(RoadWalk, ANewUserWalksTheWholeRoad) {
   walk_inbox(road);
   ASSERT_FALSE(HasFatalFailure());
   walk_profile_and_logout(road);
+  road.stop();
+}
+
+// A new user who leaves the onboarding through "Create account" (no browser here: the program
+// says it could not open the page, and the login form lies behind), logs in on the form kept
+// logged in and closes the program. The next start shows the onboarding again, and the kept login
+// runs behind it meanwhile: once the onboarding ends, the window goes on to the home page instead
+// of waiting on a login that has already finished.
+TEST(RoadWalk, ALoginKeptAfterCreateAccountGoesOnBehindTheOnboarding) {
+  Road road;
+  QString error;
+  ASSERT_TRUE(road.start(QStringLiteral("OPTIMIZED"), &error)) << error.toStdString();
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Next"))));
+  ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("NEXT LEVEL!"))));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Next"))));
+  ASSERT_TRUE(road.waitFor(text(QStringLiteral("WHY DID YOU PICK US"))));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Create account"))));
+  const auto failed = road.waitFor(text(QStringLiteral("Could not open URL")));
+  ASSERT_TRUE(failed) << road.describe().toStdString();
+  road.picture(QStringLiteral("onboarding"), QStringLiteral("4-create-account-no-browser"));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("OK"))));
+  ASSERT_TRUE(road.waitGone(text(QStringLiteral("Could not open URL"))));
+  ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Forgot password?"))))
+      << road.describe().toStdString();
+  log_in(road);
+  ASSERT_FALSE(HasFatalFailure());
+  road.stop();
+
+  ASSERT_TRUE(road.start(QStringLiteral("OPTIMIZED"), &error)) << error.toStdString();
+  // The kept login finishes while the onboarding is still up.
+  QDeadlineTimer limit(60000);
+  while (!road.logText().contains(QLatin1String("Logged in")) && !limit.hasExpired()) {
+    QThread::msleep(100);
+  }
+  ASSERT_TRUE(road.logText().contains(QLatin1String("Logged in")))
+      << "the kept login did not log in:\n" << road.logText().right(4000).toStdString();
+  road.picture(QStringLiteral("onboarding"), QStringLiteral("5-again-logged-in-behind"));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Next"))));
+  ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("NEXT LEVEL!"))));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Next"))));
+  ASSERT_TRUE(road.waitFor(text(QStringLiteral("WHY DID YOU PICK US"))));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Login"))));
+  const auto home = road.waitFor(sidebar(kSettings), 60000);
+  road.picture(QStringLiteral("onboarding"), QStringLiteral("6-after-the-onboarding"));
+  EXPECT_TRUE(home) << "the window waits on the login that finished behind the onboarding:\n"
+                    << road.describe().toStdString();
+  EXPECT_FALSE(road.waitFor(exactly(QStringLiteral("Forgot password?")), 0));
   road.stop();
 }
 

@@ -90,15 +90,18 @@ bool ScreenReader::connect(QString* error) {
   // The accessibility bus's launcher, which the session starts on the first question, puts the
   // bus's socket in its runtime folder, and without one in the user's cache folder: one path for
   // every session of the user, so that walks run side by side would take over each other's bus.
-  // This session's launcher gets a private folder of its own.
-  if (!runtime_) {
-    runtime_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/road-walk-a11y-XXXXXX"));
+  // This session's launcher gets a private folder of its own, one for the whole process: the
+  // launcher, once started, keeps its bus there for every walk the process makes after.
+  static std::unique_ptr<QTemporaryDir> runtime;
+  if (!runtime) {
+    runtime = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/road-walk-a11y-XXXXXX"));
     QDBusMessage update = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("UpdateActivationEnvironment"));
-    update << QVariant::fromValue(QMap<QString, QString>{{QStringLiteral("XDG_RUNTIME_DIR"), runtime_->path()}});
+    update << QVariant::fromValue(QMap<QString, QString>{{QStringLiteral("XDG_RUNTIME_DIR"), runtime->path()}});
     const QDBusMessage updated = session.call(update, QDBus::Block, 10000);
-    if (!runtime_->isValid() || updated.type() != QDBusMessage::ReplyMessage) {
+    if (!runtime->isValid() || updated.type() != QDBusMessage::ReplyMessage) {
+      runtime.reset();
       *error = QStringLiteral("no private runtime folder for the accessibility bus: ") + updated.errorMessage();
       return false;
     }

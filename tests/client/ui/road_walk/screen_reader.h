@@ -46,8 +46,6 @@ class ScreenReader {
   QString application_service_;
   QString application_path_;
   int connections_ = 0;
-  // The accessibility bus launcher's runtime folder (its socket lives there).
-  std::unique_ptr<QTemporaryDir> runtime_;
 };
 
 }  // namespace road_walk

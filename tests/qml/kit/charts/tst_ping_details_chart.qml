@@ -295,6 +295,26 @@ KitHarness {
             verify(after[1].checked);
         }
 
+        // More routes than the palette has colours: the lines take the palette again from its
+        // start, and every legend dot has its line's colour, none the fallback black.
+        function test_legendDotsFollowTheLinesPastThePalette() {
+            const chart = makeChart();
+            const routes = [];
+            for (let i = 0; i < 5; ++i)
+                routes.push({ "name": "Route " + (i + 1), "generator": generator(120, 60 + 10 * i),
+                              "look": { "color": chart.chartPalette[i % chart.chartPalette.length] } });
+            chart.replaceLines({ "name": "Actual ping", "generator": generator(120, 20), "look": { "color": "#22EBA3" } },
+                               [{ "name": "Average ping", "generator": generator(120, 40),
+                                  "look": { "color": "#EBECED", "style": Qt.DashLine } }].concat(routes));
+            Frames.waitForFrame(chart);
+            const entries = legendEntries(chart);
+            compare(entries.length, 7);
+            const expected = ["#22EBA3", "#EBECED"].concat(routes.map(route => route.look.color));
+            for (let i = 0; i < entries.length; ++i)
+                verify(Qt.colorEqual(findChild(entries[i], "marker").color, expected[i]),
+                       entries[i].name + "'s dot is " + findChild(entries[i], "marker").color);
+        }
+
         function test_removeAllSeries() {
             const chart = makeChart();
             buildLines(chart);

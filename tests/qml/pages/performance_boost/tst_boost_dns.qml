@@ -285,4 +285,23 @@ TestCase {
         tryVerify(function () { return tc.row("Windows") !== undefined; }, 5000, "the own servers are listed");
         compare(flow.find("name", tc.row("Windows")).text, data.name);
     }
+
+    // With no provider answering, the system's own servers, whose time is not measured here (the
+    // system answers from a cache), rank first: they are the current servers, not the fastest.
+    function test_11_anUnmeasuredServerIsNeverTheFastest() {
+        BoostTestbench.setDnsServersSilent(true);
+        try {
+            tc.openTested();
+            compare(DnsOptimizer.currentServer.name, "Windows");
+            compare(DnsOptimizer.currentServer.status, DnsServer.NotMeasured);
+            verify(!DnsOptimizer.currentServer.isFastest, "the unmeasured system servers are called the fastest");
+            verify(!flow.find("currentFastestTag").visible);
+            verify(flow.find("currentName").visible);
+            shell.savePage("performance_boost", "dns_nothing_answers");
+            for (const r of tc.rows())
+                verify(!r.srv.isFastest, r.srv.name + " is called the fastest");
+        } finally {
+            BoostTestbench.setDnsServersSilent(false);
+        }
+    }
 }

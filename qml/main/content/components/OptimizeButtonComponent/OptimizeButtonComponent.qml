@@ -1,15 +1,13 @@
 import QtQuick
-import QtQuick.Window
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import velquor
 
 // The wide call to action shown while the user has no recent game: a picture banner with a
 // rocket, "Ready to optimize?" and an "Add" mark, framed by a thin ring along which a red
-// highlight sweeps from left to right about every three seconds. The sweep calls for attention a
-// few times and then rests: it plays `sweepPasses` sweeps whenever the button comes to show, the
-// window becomes the active one again or the pointer comes over the button, and between those
-// the ring stands still and clear, as between two sweeps, so that the window draws nothing.
+// highlight sweeps from left to right about every three seconds, for as long as the ring shows
+// (`movingGradientAnimation`: the button shown, and the embedder's page in view); otherwise the
+// sweep stands still where it is and the window draws nothing for it.
 // A click opens the games library; the embedding document offers `optimizeClicked()`, which the
 // click calls first.
 Button {
@@ -26,49 +24,23 @@ Button {
     // right one); they run from -0.5 to 2, outside the visible width for part of the sweep.
     readonly property var sweepPositions: [gradientStop1.sweepPosition, gradientStop2.sweepPosition,
         gradientStop3.sweepPosition]
-    // The sweeps played each time the button calls for attention, and those still to play: the
-    // timer runs while some are left. A sweep ends where the next one starts, the highlight gone
-    // from the ring, which is where the ring rests.
-    readonly property int sweepPasses: 3
-    property int sweepsLeft: optimizeGameButton.sweepPasses
-
-    // One step of the sweep, as the timer takes it; the step that ends a sweep counts it.
+    // One step of the sweep, as the timer takes it.
     function advanceSweep() {
         gradientStop1.sweepPosition += 1.5 * sweepTimer.step;
         if (gradientStop1.sweepPosition >= 1)
             gradientStop1.sweepPosition = -0.5;
         gradientStop2.sweepPosition += 2 * sweepTimer.step;
-        var ended = gradientStop2.sweepPosition >= 1.5;
-        if (ended)
+        if (gradientStop2.sweepPosition >= 1.5)
             gradientStop2.sweepPosition = -0.5;
         gradientStop3.sweepPosition += 2 * sweepTimer.step;
         if (gradientStop3.sweepPosition >= 2)
             gradientStop3.sweepPosition = 0;
-        if (ended && optimizeGameButton.sweepsLeft > 0)
-            --optimizeGameButton.sweepsLeft;
-    }
-
-    // Plays the sweeps again; one under way goes on from where it stands and counts as the first.
-    function replaySweep() {
-        optimizeGameButton.sweepsLeft = optimizeGameButton.sweepPasses;
     }
 
     objectName: "optimizeGameButton"
     hoverEnabled: true
     padding: 0
 
-    onMovingGradientAnimationChanged: {
-        if (optimizeGameButton.movingGradientAnimation)
-            optimizeGameButton.replaySweep();
-    }
-    onHoveredChanged: {
-        if (optimizeGameButton.hovered)
-            optimizeGameButton.replaySweep();
-    }
-    Window.onActiveChanged: {
-        if (optimizeGameButton.Window.active)
-            optimizeGameButton.replaySweep();
-    }
     onClicked: {
         if (main.isTutorialRunning)
             return;
@@ -154,11 +126,7 @@ Button {
             objectName: "sweepTimer"
             interval: Math.round(1000 / sweepTimer.fps)
             repeat: true
-            // Each tick redraws the window: after its sweeps, and while another window (the game)
-            // is the active one, the highlight rests where it is; it goes on when the user comes
-            // back.
-            running: optimizeGameButton.movingGradientAnimation && optimizeGameButton.Window.active
-                     && optimizeGameButton.sweepsLeft > 0
+            running: optimizeGameButton.movingGradientAnimation
             onTriggered: optimizeGameButton.advanceSweep()
         }
     }

@@ -111,6 +111,18 @@ ColumnLayout {
         return root._lines.length;
     }
 
+    // The legend's dot colours for `count` lines: the actual ping's, the average's, then the
+    // palette's for the routes, taken again from its start past its end as the lines take them:
+    // a route beyond the palette's length has a dot of its line's colour, not the legend's black.
+    function legendColors(count) {
+        const palette = root.chartPalette || [];
+        const colours = ["#22EBA3", "#EBECED"];
+        const routes = palette.length > 0 ? Math.max(palette.length, count - colours.length) : 0;
+        for (let i = 0; i < routes; ++i)
+            colours.push(palette[i % palette.length]);
+        return colours;
+    }
+
     spacing: 0
 
     RttChartController {
@@ -475,7 +487,7 @@ ColumnLayout {
         Layout.preferredWidth: 0.8 * root.width
         Layout.preferredHeight: 40
         Layout.alignment: Qt.AlignHCenter
-        seriesColors: ["#22EBA3", "#EBECED"].concat(root.chartPalette)
+        seriesColors: root.legendColors(legend.seriesCount)
         onToggled: function(seriesIndex, seriesName, checked) {
             root.showLine(seriesIndex, checked);
         }

@@ -324,8 +324,9 @@ Item {
                         Text {
                             id: optimizeRouteIconButton
 
-                            // Sliders: a glyph the shipped icon font draws.
-                            text: "\uf1de"
+                            // The rocket: the program's own solid stand-in font draws it.
+                            objectName: "optimizeRouteIconButton"
+                            text: "\ue027"
                             font.family: card.fontAwesome
                             font.pixelSize: 14
                             color: optimizeRoutesButton.enabled ? "#EBECED" : "#74777e"

@@ -370,10 +370,10 @@ Velquor_Page {
         id: saveScannerResultToFile
 
         objectName: "saveScannerResultToFile"
-        x: diagnosticsPage.width - width - 60
-        y: diagnosticsPage.height - height - 60
-        width: item ? item.width : 0
-        height: item ? item.height : 0
+        // Placed by the button's own size: a size given to the loader would be given to the
+        // button too, which took the loader's first width of 0 and stood half outside the window.
+        x: diagnosticsPage.width - (item ? item.width : 0) - 60
+        y: diagnosticsPage.height - (item ? item.height : 0) - 60
         active: diagnosticsPage.scannerTabState === "resultsPage" && stack.currentIndex === 1
                 && diagnosticsPage.flickable.contentY > 218
         visible: active
@@ -387,6 +387,7 @@ Velquor_Page {
             Rectangle {
                 id: buttonBackground
 
+                objectName: "exportButtonBox"
                 height: 44
                 width: exportButtonRowLayout.implicitWidth + 36
                 radius: 4

@@ -15,6 +15,8 @@ Popup {
     readonly property bool singleTcpRoute: GamePageController.numUdpRoutesForTcp + GamePageController.numTcpRoutesForTcp === 1
     readonly property bool singleUdpRoute: GamePageController.numUdpRoutesForUdp + GamePageController.numTcpRoutesForUdp === 1
     readonly property int routesLimit: 4
+    // resetComboBoxValues() is assigning the controller's counts.
+    property bool resettingCounts: false
 
     readonly property var options: [
         { title: qsTr("Use local routes first"),
@@ -33,15 +35,26 @@ Popup {
     }
 
     function resetComboBoxValues() {
-        udpRoutesForUdp.countRoutes = GamePageController.numUdpRoutesForUdp;
-        udpRoutesForTcp.countRoutes = GamePageController.numUdpRoutesForTcp;
-        tcpRoutesForUdp.countRoutes = GamePageController.numTcpRoutesForUdp;
-        tcpRoutesForTcp.countRoutes = GamePageController.numTcpRoutesForTcp;
+        popupAdvConfigs.resettingCounts = true;
+        try {
+            udpRoutesForUdp.countRoutes = GamePageController.numUdpRoutesForUdp;
+            udpRoutesForTcp.countRoutes = GamePageController.numUdpRoutesForTcp;
+            tcpRoutesForUdp.countRoutes = GamePageController.numTcpRoutesForUdp;
+            tcpRoutesForTcp.countRoutes = GamePageController.numTcpRoutesForTcp;
+        } finally {
+            popupAdvConfigs.resettingCounts = false;
+        }
     }
 
     // A selector's count changed: keep its pair within the limit (the other count goes first),
-    // then hand the new count to the controller.
+    // then hand the new count to the controller. A count its controller property already holds
+    // came from the controller, through the selector's binding: the controller shows another
+    // game's counts one at a time as it loads the game, and the limit taken over the pair half
+    // way (one count the new game's, the other the old game's) would write a count into the new
+    // game that it never had. Only the arrows, the rule itself and the reset apply it.
     function countChanged(selector, other, propName) {
+        if (!popupAdvConfigs.resettingCounts && selector.countRoutes === GamePageController[propName])
+            return;
         if (selector.countRoutes + other.countRoutes > popupAdvConfigs.routesLimit)
             other.countRoutes = popupAdvConfigs.routesLimit - selector.countRoutes;
         GamePageController[propName] = selector.countRoutes;

@@ -253,41 +253,19 @@ Velquor_Page {
                         }
                     }
 
-                    // The sweep calls for attention a few times and then rests, since every pass
-                    // redraws the window at each frame: it plays `passes` passes whenever it comes
-                    // to be wanted (something to apply, the button enabled and shown, the window
-                    // the active one; with the button disabled all stops share one colour and the
-                    // sweep would draw nothing new) and when the pointer comes over the button.
-                    // A pass ends with the ring all in its outer colour, as the next one starts,
-                    // and the ring rests so. While another window (the game) is the active one
-                    // the sweep stops where it stands.
+                    // The sweep calls for attention for as long as there is something to apply
+                    // and the button can show it: enabled (disabled, all stops share one colour
+                    // and the sweep would draw nothing new) and shown. Outside that it stops, and
+                    // the page draws nothing for it.
                     ParallelAnimation {
                         id: applySweep
 
-                        readonly property int passes: 3
-                        property int passesLeft: 0
                         readonly property bool wanted: gamePageItem.movingGradientAnimation && applyRoutesButton.enabled
-                                                       && applyRoutesButton.visible && gamePageItem.Window.active
-
-                        // Plays the passes again; one under way goes on and counts as the first.
-                        function replay() {
-                            applySweep.passesLeft = applySweep.passes;
-                            if (applySweep.wanted && !applySweep.running)
-                                applySweep.start();
-                        }
+                                                       && applyRoutesButton.visible
 
                         objectName: "applySweep"
-                        onWantedChanged: {
-                            if (applySweep.wanted)
-                                applySweep.replay();
-                            else
-                                applySweep.stop();
-                        }
-                        onFinished: {
-                            if (--applySweep.passesLeft > 0 && applySweep.wanted)
-                                applySweep.start();
-                        }
-                        Component.onCompleted: applySweep.replay()
+                        loops: Animation.Infinite
+                        running: applySweep.wanted
 
                         NumberAnimation {
                             target: stop1
@@ -309,15 +287,6 @@ Velquor_Page {
                             from: 0
                             to: 2
                             duration: 1000
-                        }
-                    }
-
-                    Connections {
-                        target: applyRoutesButtonHoverHandler
-
-                        function onHoveredChanged() {
-                            if (applyRoutesButtonHoverHandler.hovered)
-                                applySweep.replay();
                         }
                     }
 

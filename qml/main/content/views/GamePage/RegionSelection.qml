@@ -416,6 +416,10 @@ Velquor_Page {
                 Layout.alignment: Qt.AlignTop
 
                 onServerSelectionChanged: function (serverName, serverId, isUpdatePingClicked) {
+                    // A server found through the search is chosen without the click on its
+                    // continent that drops a community server chosen before: the choice drops it,
+                    // or the route would still name that server.
+                    GamePageController.communityServerId = 0;
                     main.finalServerId = serverId;
                     GamePageController.automaticFs = !regionSelection.isTabSelected("manual");
                     regionSelection.markChanged();

@@ -197,15 +197,20 @@ Item {
         }
     }
 
-    function pingText(entry) {
+    // The ping column of a row. A region's entry without a measurement holds a ping of 0; a
+    // server's row holds its estimate as digits, or "-" without one, so that a server measured at
+    // 0 ms reads "0 ms".
+    function pingText(entry, server) {
         if (!entry)
             return "-";
         if (entry.isUpdatePingButton)
             return qsTr("Update ping");
         const ping = entry.ping;
-        if (ping !== undefined && ping !== null && ping !== 0 && ping !== "-" && ping !== "0" && ping !== "")
-            return qsTr("%1 ms").arg(String(ping));
-        return "-";
+        if (ping === undefined || ping === null || ping === "-" || ping === "")
+            return "-";
+        if (!server && Number(ping) === 0)
+            return "-";
+        return qsTr("%1 ms").arg(String(ping));
     }
 
     function flagSource(code) {
@@ -681,6 +686,7 @@ Item {
                             PingLabel {
                                 objectName: "labelPing"
                                 entry: ({ ping: serverRow.model.ping, isUpdatePingButton: serverRow.model.isUpdatePingButton })
+                                server: true
                                 wide: 50
                                 Layout.leftMargin: 5
                             }
@@ -782,9 +788,10 @@ Item {
     component PingLabel: Label {
         property var entry
         property int wide: 60
+        property bool server: false
         readonly property bool updatePing: !!(entry && entry.isUpdatePingButton)
 
-        text: root.pingText(entry)
+        text: root.pingText(entry, server)
         textFormat: Text.PlainText
         color: "#878D97"
         font.pixelSize: 12
@@ -793,7 +800,6 @@ Item {
         horizontalAlignment: Text.AlignRight
         Layout.alignment: Qt.AlignRight
         Layout.preferredWidth: updatePing ? 85 : wide
-        // Clear of the list's edge, which clips, and of its scroll bar.
-        Layout.rightMargin: updatePing && AppController.applicationLanguage === "ru_RU" ? 30 : 16
+        Layout.rightMargin: updatePing && AppController.applicationLanguage === "ru_RU" ? 30 : 0
     }
 }

@@ -203,6 +203,22 @@ Rectangle {
             dialog.close();
     }
 
+    // A successful login goes on: into the change of an expired password typed here, else into
+    // the network map.
+    function takeLoginSuccess(initialData) {
+        if (ProfileController.passwordChangeRequired && textFieldPassword.text !== "") {
+            loginFormRect.rememberCredentials = rememberCredentials.checked;
+            loginFormRect.email = formRectangle.loginName();
+            loginFormRect.oldPassword = textFieldPassword.text;
+            loginScreen.isLoading = false;
+            loginFormRect.visible = false;
+            pwdChangeRect.visible = true;
+            loginFormRect.networkMapInitialData = initialData;
+            return;
+        }
+        NetworkMapController.startNetworkMap(true, initialData);
+    }
+
     // What the first login after a completed onboarding survey reports, once.
     function sendOnboardingSurvey() {
         if (AppController.generalOnboardingState !== AppController.SurveyDone)
@@ -251,6 +267,17 @@ Rectangle {
     Layout.rightMargin: 100
 
     Keys.onReturnPressed: formRectangle.submitLogin()
+    // A login that ended while no login page stood in the page area (the onboarding takes its
+    // place at a start, and an automatic login runs behind it) goes on from here, once the page
+    // is made.
+    Component.onCompleted: {
+        if (pagesLoader.unclaimedLogin)
+            Qt.callLater(function () {
+                const login = pagesLoader.takeUnclaimedLogin();
+                if (login)
+                    formRectangle.takeLoginSuccess(login.initialData);
+            });
+    }
     Keys.onEnterPressed: formRectangle.submitLogin()
 
     Connections {
@@ -290,17 +317,7 @@ Rectangle {
         }
 
         function onLoginSuccessful(initialData) {
-            if (ProfileController.passwordChangeRequired && textFieldPassword.text !== "") {
-                loginFormRect.rememberCredentials = rememberCredentials.checked;
-                loginFormRect.email = formRectangle.loginName();
-                loginFormRect.oldPassword = textFieldPassword.text;
-                loginScreen.isLoading = false;
-                loginFormRect.visible = false;
-                pwdChangeRect.visible = true;
-                loginFormRect.networkMapInitialData = initialData;
-                return;
-            }
-            NetworkMapController.startNetworkMap(true, initialData);
+            formRectangle.takeLoginSuccess(initialData);
         }
 
         function onStartNetworkMapAfterLogin() {

@@ -113,7 +113,7 @@ Rectangle {
         // design's pending mark).
         Text {
             objectName: "ruleMark"
-            text: rule.met ? "\uf00c" : "\uf111"
+            text: rule.met ? "\uf00c" : "\ue59b"
             color: rule.met ? "#22EBA3" : "#EB8322"
             font.family: rule.met ? main.fontAwesome : main.fontAwesomeClassicRegular
             font.weight: rule.met ? Font.Black : Font.Normal

@@ -116,7 +116,7 @@ Rectangle {
                 hoverEnabled: true
                 enabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: listViewDelegate.settingUpRoutesGamePage(listViewDelegate.model.id)
+                onClicked: listViewDelegate.settingUpRoutesGamePage(listViewDelegate.appId)
             }
 
             RowLayout {
@@ -160,7 +160,7 @@ Rectangle {
                         hoverEnabled: true
                         enabled: true
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: listViewDelegate.settingUpRoutesGamePage(listViewDelegate.model.id)
+                        onClicked: listViewDelegate.settingUpRoutesGamePage(listViewDelegate.appId)
                     }
 
                     Loader {

@@ -198,18 +198,6 @@ Dialog {
                 anchors.centerIn: parent
                 source: ispModal.picture("background-initial.png")
             }
-
-            // The pointer over the teaser's badge blinks its glow again (a blink under way goes
-            // on to its end).
-            HoverHandler {
-                id: initialBadgeHover
-
-                onHoveredChanged: {
-                    if (initialBadgeHover.hovered && ispModal.opened && backgroundInitialBadgeISP.visible
-                            && !blinkAnimation.running)
-                        blinkAnimation.start();
-                }
-            }
         }
 
         Image {
@@ -289,14 +277,13 @@ Dialog {
         }
     }
 
-    // The glow blinks a few times, each blink a fade out and back in, and rests lit: every blink
-    // redraws the window at each frame, and the teaser may wait a long time for its click.
+    // The glow blinks, a fade out and back in every two seconds, for as long as it shows.
     SequentialAnimation {
         id: blinkAnimation
 
         objectName: "ispBlink"
         running: backgroundInitialBadgeISP.visible
-        loops: 3
+        loops: Animation.Infinite
 
         NumberAnimation {
             target: backgroundInitialBadgeISP

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import velquor
 import VelquorTest
+import ConnectionsTest
 import "../../../support"
 
 // The connection bar over the real recent-apps controller with more recent games than a bar
@@ -176,6 +177,32 @@ TestCase {
         }
         compare(tc.cardIds(), tc.recentIds(7));
         tc.verifyFlow(7);
+    }
+
+    // On the home page a click on a card's icon or on its text opens the game's page and reports
+    // the click with the card's game.
+    function test_3b_aCardClickedOnTheHomePageReportsItsGame_data() {
+        return [
+            { tag: "icon", area: "appIconMouseArea" },
+            { tag: "text", area: "externalMouseArea" }
+        ];
+    }
+
+    function test_3b_aCardClickedOnTheHomePageReportsItsGame(data) {
+        shell.navigate("views/HomePage/HomePage", "HomePage");
+        tryVerify(function () { return tc.cards().length === 7; }, shell.patience, "the home page's bar shows its cards");
+        const game = tc.cards()[1].appId;
+        ConnectionsTest.clearTrackedEvents();
+        shell.clickSettled(function () { return shell.findByObjectName(tc.card(game), data.area); },
+                           function () { return shell.pagesLoader.currentPage === "GamePage"; },
+                           "the card opens its game's page");
+        compare(shell.pagesLoader.item.appId, game);
+        const clicks = ConnectionsTest.trackedEvents().filter(function (entry) {
+            return entry.event === TrackReasons.HOME_CARD_CONNECTION_BAR_APP_CLICKED;
+        });
+        compare(clicks.length, 1, "the click is reported once");
+        compare(clicks[0].properties.app_id, game);
+        shell.navigate("views/ConnectionPage/ConnectionPage", "ConnectionPage", undefined, true);
     }
 
     // A game beyond the seventh has no card: its removal goes straight to the controller.

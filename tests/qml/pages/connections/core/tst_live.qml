@@ -93,6 +93,15 @@ TestCase {
         return value ? value[0] : 0;
     }
 
+    // The route table's status glyphs, an established route's and a lost one's, are drawn by the
+    // shipped icon fonts (the solid font, or ours in its place): no blank or box for a lost route.
+    function test_0_theRouteTablesGlyphsAreDrawn() {
+        const codes = VelquorTest.iconCodePoints(["views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml"]);
+        for (const needed of ["f8dd", "e250"])
+            verify(codes.indexOf(needed) >= 0, needed + " among " + codes.join(","));
+        compare(VelquorTest.missingGlyphs(shell.main.fontAwesome, codes), []);
+    }
+
     function test_1_flowsShowAsATreeThatFollowsThem() {
         compare(loader("connectionsWaitingConnectionLoader").active, true, "waiting before any flow");
         const tcp = ConnectionsTest.openTcp();
@@ -171,9 +180,13 @@ TestCase {
         const data = tc.textsUnder(shell.find("dataCard"), []).join(" | ");
         verify(data.indexOf("Packet loss | -") >= 0, "packet loss is not measured: " + data);
 
-        // The pings through the loopback bridge are measured values, 0 ms among them: each row
-        // gives the model's figure once the connection has a sample.
+        // The pings through the loopback bridge are measured values: each row gives the model's
+        // figure once the connection has a sample. A round trip that came back within the first
+        // millisecond counts as 1 ms, never as 0 beside a chart that plots its samples.
         tryVerify(function () { return model.pingMeasured; }, shell.patience, "the connection has a ping");
+        verify(model.minPing >= 1 && model.avgPing >= model.minPing && model.maxPing >= model.avgPing
+               && model.lastPing >= model.minPing,
+               "measured figures: " + [model.lastPing, model.avgPing, model.maxPing, model.minPing]);
         const pingRows = [["Last ping", "lastPing"], ["Average ping", "avgPing"],
                           ["Higher ping", "maxPing"], ["Lower ping", "minPing"]];
         const pingRowsShown = function () {

@@ -30,6 +30,7 @@
 #include "client/app/velquor_app.h"
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
+#include "client/http/track_manager.h"
 #include "client/capture/divert_driver_detection.h"
 #include "client/platform/platform.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
@@ -63,8 +64,20 @@ class ConnectionsTest : public QObject {
   Q_OBJECT
 
  public:
-  using QObject::QObject;
-  ~ConnectionsTest() override { closeAll(); }
+  explicit ConnectionsTest(QObject* parent = nullptr) : QObject(parent) {
+    TrackManager::setObserver([this](TrackReasons::Event event, const QVariantMap& properties) {
+      events_.append(QVariantMap{{QStringLiteral("event"), static_cast<int>(event)},
+                                 {QStringLiteral("properties"), properties}});
+    });
+  }
+  ~ConnectionsTest() override {
+    TrackManager::setObserver({});
+    closeAll();
+  }
+
+  // The usage events reported since the last clear, each {event, properties}, in order.
+  Q_INVOKABLE QVariantList trackedEvents() const { return events_; }
+  Q_INVOKABLE void clearTrackedEvents() { events_.clear(); }
 
   // Before the login: the flow-filter driver is installed and runs and the game's process
   // exists.
@@ -291,6 +304,7 @@ class ConnectionsTest : public QObject {
   proxy_test::EchoPeers peers_;
   std::map<int, std::unique_ptr<TcpFlow>> tcp_;
   std::map<int, FlowEndpointId> udp_;
+  QVariantList events_;
   int next_ = 0;
 };
 

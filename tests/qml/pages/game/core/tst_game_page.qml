@@ -329,4 +329,77 @@ TestCase {
         shell.main.isTutorialRunning = false;
         flow.clearGame();
     }
+
+    // The route counts of the game whose page is open, UDP traffic's pair first.
+    function routeCounts() {
+        return [GamePageController.numTcpRoutesForUdp, GamePageController.numUdpRoutesForUdp,
+                GamePageController.numTcpRoutesForTcp, GamePageController.numUdpRoutesForTcp];
+    }
+
+    // Clicks a stepper's arrow of the open advanced settings until its count is `count`.
+    function stepTo(name, count) {
+        const stepper = flow.part(name);
+        for (let i = 0; i < 8 && stepper.countRoutes !== count; ++i)
+            mouseClick(flow.find(stepper, stepper.countRoutes < count ? "upArea" : "downArea"));
+        compare(stepper.countRoutes, count, name);
+    }
+
+    function openAdvancedSettings() {
+        flow.click(flow.part("advancedConfigurationsButton"));
+        const popup = flow.part("popupAdvConfigs");
+        tryVerify(() => popup.opened);
+        shell.waitForIdle();
+        return popup;
+    }
+
+    // A press beside the popup closes it, as a user closes it.
+    function closeAdvancedSettings(popup) {
+        mouseClick(flow.page, 20, flow.page.height - 20);
+        tryVerify(() => !popup.opened);
+    }
+
+    // Another game's page opened from a game's page (as the top bar's search opens it) keeps that
+    // game's route counts: the controller shows the new game's counts one at a time as it loads
+    // it, and no count the pair held half way is the user's. "Reset settings" then gives the game
+    // the counts of its rule back (Rule Arena's rule names its TCP routes).
+    function test_12_another_games_page_keeps_its_route_counts() {
+        flow.openGame(5001, "Rule Arena");
+        const defaults = tc.routeCounts();
+        // The user's own counts for Rule Arena's UDP traffic: 1 TCP route and 1 UDP route.
+        let popup = tc.openAdvancedSettings();
+        tc.stepTo("udpRoutesForUdp", 1);
+        tc.stepTo("tcpRoutesForUdp", 1);
+        tc.closeAdvancedSettings(popup);
+        const chosen = tc.routeCounts();
+        compare(chosen.slice(0, 2), [1, 1]);
+        verify(defaults[0] !== 1, "the rule's count differs from the user's: " + defaults);
+        // Relay Arena's UDP traffic over 4 UDP routes and no TCP route.
+        flow.openGame(5003, "Relay Arena");
+        popup = tc.openAdvancedSettings();
+        tc.stepTo("tcpRoutesForUdp", 0);
+        tc.stepTo("udpRoutesForUdp", 4);
+        compare(tc.routeCounts().slice(0, 2), [0, 4]);
+        // Rule Arena's page from Relay Arena's.
+        shell.navigate("views/GamePage/GamePage", "GamePage", flow.data(5001, "Rule Arena"));
+        tryVerify(() => GamePageController.appId === 5001, shell.patience);
+        shell.waitForIdle();
+        popup = tc.openAdvancedSettings();
+        shell.savePicture("game", "advanced_settings_another_game");
+        const shown = [flow.part("tcpRoutesForUdp").countRoutes, flow.part("udpRoutesForUdp").countRoutes];
+        tc.closeAdvancedSettings(popup);
+        compare(tc.routeCounts(), chosen, "Rule Arena's counts as its user left them");
+        compare(shown, [1, 1]);
+        // Reset settings: the rule's TCP routes, in the controller and in the popup.
+        flow.click(flow.part("buttonResetConfigs"));
+        const dialog = flow.part("modalConfirmation");
+        tryVerify(() => dialog.opened);
+        mouseClick(flow.find(dialog, "rightButton"));
+        tryVerify(() => !dialog.opened);
+        shell.waitForIdle();
+        const reset = tc.routeCounts();
+        compare(reset, [defaults[0], 1, defaults[2], defaults[3]], "the rule's counts are back");
+        compare([flow.part("tcpRoutesForUdp").countRoutes, flow.part("udpRoutesForUdp").countRoutes],
+                reset.slice(0, 2));
+        flow.clearGame();
+    }
 }

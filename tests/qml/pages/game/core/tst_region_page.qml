@@ -54,6 +54,26 @@ TestCase {
         shell.waitForIdle();
     }
 
+    // A game whose regions no route of the network map reached yet (the login measured none of
+    // its continents): the list measures them as it opens, so that no row reads "Update ping"
+    // once they are in and the first click on a row chooses that region and goes back to the
+    // game page. Before any other case of the suite, which would have measured them.
+    function test_00_the_regions_are_measured_as_the_list_opens() {
+        flow.openGame(5003, "Relay Arena");
+        flow.openRegionPage();
+        const list = flow.part("customRegionsRootListView");
+        tryVerify(() => GamePageController.availableFsRegions.length > 0
+                  && GamePageController.availableFsRegions.every(region => !region.isUpdatePingButton),
+                  shell.patience, "the regions are measured: " + JSON.stringify(GamePageController.availableFsRegions));
+        const first = GamePageController.availableFsRegions[0];
+        compare(flow.part("labelCustomPing", flow.row(list, 0)).text, first.ping + " ms");
+        shell.savePicture("game", "region_measured_as_it_opens");
+        flow.click(flow.row(list, 0));
+        shell.waitForPage("GamePage");
+        compare(GamePageController.autoFsRegion, first.id);
+        verify(shell.main.resetRouteSettings);
+    }
+
     function test_01_route_types_of_each_game_data() {
         return [
             { tag: "Relay Arena", id: 5003, name: "Relay Arena", cards: ["automatic*", "manual", "community-?"],
@@ -152,7 +172,7 @@ TestCase {
         const column = flow.part("rectangleFAQ");
         verify(column.visible);
         // On the large window the help column stays inside the frame's right margin (36), and
-        // the custom regions' pings clear the list's edge by more than its scroll bar (8).
+        // the custom regions' ping column ends with the row, at the list's edge.
         shell.waitForIdle();
         const frameRight = flow.page.width - 36;
         compare(shell.main.width, 1440);
@@ -163,7 +183,7 @@ TestCase {
         const pingRow = flow.row(list, 0);
         const ping = flow.part("labelCustomPing", pingRow);
         const pingRight = ping.mapToItem(list, ping.width, 0).x;
-        verify(pingRight <= list.width - 8, "the ping ends at " + pingRight + " of " + list.width);
+        compare(pingRight, pingRow.width, "the ping column ends at " + pingRight + " of " + pingRow.width);
         const automatic = flow.part("automaticDropdown");
         const manual = flow.part("manualDropdown");
         flow.click(flow.part("faqHeader", automatic));
@@ -187,5 +207,67 @@ TestCase {
         tryVerify(() => !dialog.opened);
         verify(!shell.main.overlay);
         shell.setScale(1);
+    }
+
+    SignalSpy {
+        id: routesPinged
+
+        target: GamePageController
+        signalName: "routesPingDone"
+    }
+
+    // A server chosen on the manual panel (here one without an estimate yet, whose row asks for
+    // one and keeps the page open; a measured one goes back to the game page): its routes come
+    // back from the network map a moment later, and the pings of those routes' first relays are
+    // asked for then, for the rows the game page shows. Asked at the click, the request went to
+    // the rows shown before (none) and took the one-second window the new rows' ping needs.
+    function test_07_a_chosen_server_gets_its_routes_pinged() {
+        flow.openGame(5003, "Relay Arena");
+        flow.openRegionPage();
+        flow.click(flow.part("card_manual"));
+        const manual = flow.part("serversDropdown");
+        const continents = flow.part("continentsListView", manual);
+        flow.click(flow.row(continents, flow.indexWhere(continents, entry => entry.regionCode === "EU")));
+        const servers = flow.part("serversListView", manual);
+        routesPinged.clear();
+        flow.click(flow.row(servers, flow.indexWhere(servers, entry => entry.display === "Frankfurt 1")));
+        compare(GamePageController.fsName, "Frankfurt 1");
+        routesPinged.wait(shell.patience);
+        verify(GamePageController.routes.length > 0 && GamePageController.routes[0].bsName !== "Auto",
+               "the pinged rows are the server's routes: " + JSON.stringify(GamePageController.routes));
+    }
+
+    // A community server chosen first, then a server of the service found through the manual
+    // panel's search and chosen without a click on its continent: the route is the server's,
+    // named so on the route button, without the community server's name or its "Community" tag.
+    function test_08_a_server_found_by_search_replaces_a_community_server() {
+        flow.openGame(5001, "Rule Arena");
+        flow.openRegionPage();
+        flow.click(flow.part("card_community"));
+        const communities = flow.part("continentsListView", flow.part("serversDropdownCommunity"));
+        flow.click(flow.row(communities, flow.indexWhere(communities, entry => entry.name === "Arena Community")));
+        shell.waitForPage("GamePage");
+        compare(GamePageController.communityServerId, 900);
+        flow.openRegionPage();
+        flow.click(flow.part("card_manual"));
+        const manual = flow.part("serversDropdown");
+        const field = flow.part("textFieldSearchRoutes", manual);
+        mouseClick(field);
+        VelquorTest.typeText(shell.main, "frank");
+        compare(field.text, "frank");
+        const servers = flow.part("serversListView", manual);
+        tryCompare(servers, "count", 1);
+        compare(flow.find(flow.row(servers, 0), "labelServers").text, "Frankfurt 1");
+        flow.click(flow.row(servers, 0));
+        compare(GamePageController.communityServerId, 0, "the community server is dropped");
+        compare(GamePageController.fsName, "Frankfurt 1");
+        // A row that asked for its ping first keeps the page open: back to the game page.
+        if (shell.pagesLoader.currentPage === "RegionSelection")
+            flow.click(shell.find("backArrow"));
+        shell.waitForPage("GamePage");
+        compare(flow.part("routesConfigLabelText").text, "Frankfurt 1");
+        const tag = flow.part("automaticRectangleLabel");
+        verify(!tag.visible, "the route keeps a tag");
+        shell.savePage("game", "manual_server_after_community");
     }
 }

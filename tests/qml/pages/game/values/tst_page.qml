@@ -615,42 +615,41 @@ GamePageHarness {
                 compare(part(page, "applyToolTip").visible, false);
         }
 
-        // The ring's sweep plays its passes and rests, the ring all in its outer colour, so that the
-        // page draws nothing while it waits; it plays again when it comes to be wanted (the button
-        // enabled, the page shown again) and when the pointer comes over the button. With the
-        // button disabled all stops share one colour: the sweep does not run.
-        function test_apply_sweep_rests_after_its_passes_data() {
+        // The ring's sweep runs for as long as there is something to apply and the button shows
+        // it, pass after pass (past the third as well); disabled (all stops share one colour) or
+        // hidden the button stops it, so that the page draws nothing for it, and it runs again when
+        // it comes to be wanted.
+        function test_apply_sweep_runs_while_wanted_data() {
             return [
-                { tag: "replayed by the pointer", replay: function (page) { mouseMove(part(page, "step6"), 5, 5); } },
-                { tag: "replayed when enabled again", replay: function (page) {
-                    GamePageController.enableApplyRoutes = false;
-                    verify(!part(page, "applySweep").running, "no sweep while disabled");
-                    GamePageController.enableApplyRoutes = true;
-                } },
-                { tag: "replayed when shown again", replay: function (page) {
-                    page.visible = false;
-                    verify(!part(page, "applySweep").running, "no sweep while hidden");
-                    page.visible = true;
-                } }
+                { tag: "disabled, then enabled again", pause: function (page) { GamePageController.enableApplyRoutes = false; },
+                  resume: function (page) { GamePageController.enableApplyRoutes = true; } },
+                { tag: "hidden, then shown again", pause: function (page) { page.visible = false; },
+                  resume: function (page) { page.visible = true; } }
             ];
         }
 
-        function test_apply_sweep_rests_after_its_passes(data) {
+        function test_apply_sweep_runs_while_wanted(data) {
             GamePageController.enableApplyRoutes = true;
             main.resetRouteSettings = true;
             const page = open();
             verify(page.movingGradientAnimation);
             const sweep = part(page, "applySweep");
-            const stops = part(page, "gradientBorder").gradient.stops;
-            for (let round = 0; round < 2; ++round) {
-                verify(sweep.running, "round " + round + ": the sweep plays");
-                tryVerify(() => !sweep.running, 30000, "round " + round + ": the sweep rests after its passes");
-                compare(sweep.passesLeft, 0, "round " + round + ": every pass played");
-                compare([stops[0].position, stops[1].position, stops[2].position], [1, 1.5, 2],
-                        "round " + round + ": rests where a pass ends");
-                if (round === 0)
-                    data.replay(page);
-            }
+            const first = part(page, "gradientBorder").gradient.stops[0];
+            // A pass ends with the first stop at 1 and the next starts it at -0.5 again.
+            let passes = 0;
+            let last = first.position;
+            const count = function () {
+                if (first.position < last)
+                    ++passes;
+                last = first.position;
+            };
+            // Looked at every few frames: a pass lasts a second.
+            tryVerify(() => { count(); return passes >= 4; }, 30000, "the sweep goes on past its third pass");
+            verify(sweep.running);
+            data.pause(page);
+            verify(!sweep.running, "stopped");
+            data.resume(page);
+            verify(sweep.running, "running again");
         }
 
         function test_apply_sweep_waits_for_the_enabled_button() {

@@ -72,6 +72,22 @@ GamePageHarness {
         return texts;
     }
 
+    // A servers list as the controller's model gives it, with one row.
+    Component {
+        id: oneServerController
+
+        QtObject {
+            property string ping
+            property var continents: [{ regionCode: "EU" }]
+            property string selectedContinent: ""
+            property string serversFilter: ""
+            property ListModel servers: ListModel {}
+
+            Component.onCompleted: servers.append({ display: "Loopback 1", id: 9, countryCode: "DE", ping: ping,
+                                                    isUpdatePingButton: false })
+        }
+    }
+
     function type(dropdown, text) {
         part(dropdown, "textFieldSearchRoutes").text = text;
     }
@@ -303,6 +319,26 @@ GamePageHarness {
             compare(ping.width, data.update ? 85 : 50);
             mouseClick(row);
             compare(main.choices, [["<i>Frankfurt</i>", 11, data.update]]);
+        }
+
+        // A server row shows its estimate as the model gives it, 0 ms as well (a server on this
+        // machine): only a row without one reads "-". The ping column ends with the row.
+        function test_server_row_reads_its_estimate_data() {
+            return [
+                { tag: "0 ms", ping: "0", text: "0 ms" },
+                { tag: "12 ms", ping: "12", text: "12 ms" },
+                { tag: "no estimate", ping: "-", text: "-" }
+            ];
+        }
+
+        function test_server_row_reads_its_estimate(data) {
+            const controller = createTemporaryObject(oneServerController, main, { ping: data.ping });
+            const dropdown = make("manual", { controller: controller });
+            mouseClick(rowAt(part(dropdown, "continentsListView"), 0));
+            const row = rowAt(part(dropdown, "serversListView"), 0);
+            const ping = part(row, "labelPing");
+            compare(ping.text, data.text);
+            compare(ping.mapToItem(row, ping.width, 0).x, row.width);
         }
 
         function test_custom_region_rows() {

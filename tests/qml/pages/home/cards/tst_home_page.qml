@@ -296,9 +296,9 @@ HomeHarness {
                 tryCompare(pictures[j], "status", Image.Null, 5000, "picture " + j + " let go");
         }
 
-        // The teaser's glow blinks a few times and rests lit, so that the window draws nothing
-        // while the teaser waits for its click; the pointer over the badge blinks it again.
-        function test_ispTeaserBlinksAndRests() {
+        // The teaser's glow blinks for as long as the teaser shows it, past its third blink as
+        // well; revealing the reward hides the glow, and the blink stops with it.
+        function test_ispTeaserBlinksWhileItShows() {
             mouseMove(main, main.width - 1, main.height - 1);
             ProfileController.ispContractUpdated = true;
             var page = makePage();
@@ -307,14 +307,23 @@ HomeHarness {
             var blink = findChild(modal, "ispBlink");
             var badge = findChild(modal.contentItem, "ispInitialBadge");
             var glow = badge.children[0];
-            for (var round = 0; round < 2; ++round) {
-                verify(blink.running, "round " + round + ": the glow blinks");
-                tryVerify(function () { return !blink.running; }, 30000, "round " + round + ": the glow rests");
-                compare(glow.opacity, 1, "round " + round + ": rests lit");
-                if (round === 0)
-                    mouseMove(badge, badge.width / 2, badge.height / 2);
+            var blinks = 0;
+            var dark = false;
+            var count = function () {
+                if (glow.opacity === 0 && !dark)
+                    ++blinks;
+                dark = glow.opacity === 0;
+            };
+            glow.opacityChanged.connect(count);
+            try {
+                tryVerify(function () { return blinks >= 4; }, 30000, "the glow blinks past its third blink");
+                verify(blink.running);
+            } finally {
+                glow.opacityChanged.disconnect(count);
             }
-            mouseMove(main, main.width - 1, main.height - 1);
+            mouseClick(findChild(modal.contentItem, "ispFindOut"));
+            tryVerify(function () { return !glow.visible; }, 5000, "the reward shows");
+            verify(!blink.running, "no blink behind the revealed reward");
             modal.close();
         }
 
@@ -386,34 +395,33 @@ HomeHarness {
             verify(sweep.movingGradientAnimation, "the sweep goes on at its place");
         }
 
-        // The optimize button's ring sweeps a few times and rests clear, as between two sweeps, so
-        // that the page draws nothing while it waits; it sweeps again when the button comes to show
-        // (the page given back by a modal, slid in again) and when the pointer comes over it. The
-        // first rest is stepped to; the second is waited for on the button's own timer, one sweep
-        // asked for.
-        function test_optimizeSweepRestsAfterItsSweeps_data() {
+        // The optimize button's ring sweeps for as long as it shows, sweep after sweep (past the
+        // third as well): each sweep of 177 steps ends where it started. It stops while the page
+        // cannot show it (a modal over the page, the page sliding in), so that the window draws
+        // nothing for it, and goes on when the page is shown again.
+        function test_optimizeSweepRunsWhileTheButtonShows_data() {
             return [
-                { tag: "the pointer comes over it",
-                  replay: function (page, stand, button) { mouseMove(button, button.width / 2, button.height / 2); } },
-                { tag: "a modal gives the page back", replay: function (page, stand, button) {
+                { tag: "a modal over the page", pause: function (page, stand, button) {
                     page.showInitialTutorialModal();
                     var modal = findChild(page, "ftueStartModal").item;
                     tryVerify(function () { return modal.opened; });
-                    verify(!findChild(button, "sweepTimer").running, "no sweep behind the modal");
-                    mouseClick(findChild(modal.contentItem, "ftueStartClose"));
-                    tryVerify(function () { return !page.covered; }, 5000, "the page is given back");
+                    return function () {
+                        mouseClick(findChild(modal.contentItem, "ftueStartClose"));
+                        tryVerify(function () { return !page.covered; }, 5000, "the page is given back");
+                    };
                 } },
-                { tag: "slid in again", replay: function (page, stand, button) {
+                { tag: "sliding in", pause: function (page, stand, button) {
                     stand.x = 600;
                     Frames.waitForFrame(page);
-                    verify(!findChild(button, "sweepTimer").running, "no sweep while the page slides");
-                    stand.x = 0;
-                    Frames.waitForFrame(page);
+                    return function () {
+                        stand.x = 0;
+                        Frames.waitForFrame(page);
+                    };
                 } }
             ];
         }
 
-        function test_optimizeSweepRestsAfterItsSweeps(data) {
+        function test_optimizeSweepRunsWhileTheButtonShows(data) {
             mouseMove(main, main.width - 1, main.height - 1);
             var page = createTemporaryObject(pageComponent, main);
             verify(page !== null, "the page was made");
@@ -423,29 +431,19 @@ HomeHarness {
             var button = findChild(page, "optimizeButton");
             var ticks = findChild(button, "sweepTimer");
             verify(ticks.running, "the sweep plays as the button shows");
-            compare(button.sweepsLeft, 3);
-            // The timer has taken the first steps; the first sweep ends, then two more of 177.
-            var steps = 0;
-            while (button.sweepsLeft === 3 && steps < 1000) {
+            // Four sweeps stepped through: each ends where it started, and the timer still runs.
+            for (var lead = 0; lead < 400 && button.sweepPositions[1] !== -0.5; ++lead)
                 button.advanceSweep();
-                ++steps;
+            for (var sweep = 0; sweep < 4; ++sweep) {
+                for (var step = 0; step < 177; ++step)
+                    button.advanceSweep();
+                compare(button.sweepPositions, [-0.5, -0.5, 0], "sweep " + sweep + " ends where it started");
+                verify(ticks.running, "the sweep goes on after sweep " + sweep);
             }
-            compare(button.sweepPositions, [-0.5, -0.5, 0], "a sweep ends where it started");
-            steps = 0;
-            while (button.sweepsLeft > 0 && steps < 10000) {
-                button.advanceSweep();
-                ++steps;
-            }
-            compare(steps, 2 * 177, "two more sweeps of 177 steps");
-            verify(!ticks.running, "the sweep rests after its sweeps");
-            compare(button.sweepPositions, [-0.5, -0.5, 0], "rests clear, as a sweep starts");
-
-            data.replay(page, stand, button);
-            verify(ticks.running, "the sweep plays again");
-            compare(button.sweepsLeft, button.sweepPasses);
-            button.sweepsLeft = 1;
-            tryVerify(function () { return !ticks.running; }, 30000, "the sweep rests after one sweep");
-            compare(button.sweepPositions, [-0.5, -0.5, 0], "rests clear, as a sweep starts");
+            var resume = data.pause(page, stand, button);
+            verify(!ticks.running, "no sweep while the page cannot show it");
+            resume();
+            verify(ticks.running, "the sweep goes on");
         }
 
         function test_noDeveloperStack() {

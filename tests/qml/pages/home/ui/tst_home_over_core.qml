@@ -304,9 +304,6 @@ TestCase {
         var sweep = shell.find("optimizeButton");
         verify(sweep.visible, "the account has no recent app: the optimize button shows");
         var ticks = findChild(sweep, "sweepTimer");
-        // The sweep plays a few times as the page shows and then rests: played again here, the
-        // case does not hang on how long the snackbars took.
-        sweep.replaySweep();
         tryVerify(function () { return ticks.running; }, shell.patience, "the sweep runs on the page alone");
         var tour = shell.find("guidedTourModalLoader");
         try {
@@ -391,7 +388,6 @@ TestCase {
         var ring = findChild(button, "gradientBorder");
         verify(!(ring.layer && ring.layer.enabled), "the ring is drawn through a layer");
         var ticks = findChild(button, "sweepTimer");
-        button.replaySweep();
         tryVerify(function () { return ticks.running; }, shell.patience, "the sweep runs");
         // The sweep at its middle, the red stop on the button and its fade reaching the right edge.
         tryVerify(function () {

@@ -91,7 +91,7 @@ LoginHarness {
             compare(mark.text, "\uf00c");
             compare(String(mark.color), "#22eba3");
             mark = findChild(item("ruleUppercase"), "ruleMark");
-            compare(mark.text, "\uf111");
+            compare(mark.text, "\ue59b");
             compare(String(mark.color), "#eb8322");
         }
 

@@ -71,6 +71,15 @@ TestCase {
         mouseClick(button);
     }
 
+    // The password rules mark an unmet rule with the large x mark and a met one with the check,
+    // both glyphs the shipped icon fonts draw (the solid font, or ours in its place).
+    function test_0_theRulesGlyphsAreDrawn() {
+        const codes = VelquorTest.iconCodePoints(["views/Login/PwdChangeRect.qml"]);
+        for (const needed of ["f00c", "e59b"])
+            verify(codes.indexOf(needed) >= 0, needed + " among " + codes.join(","));
+        compare(VelquorTest.missingGlyphs(shell.main.fontAwesome, codes), []);
+    }
+
     function test_1_aTemporaryPasswordHoldsTheStartUp() {
         var successes = login.successes;
         login.type(VelquorTest.demoEmail, VelquorTest.demoPassword, true);

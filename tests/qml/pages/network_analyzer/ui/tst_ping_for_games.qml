@@ -150,7 +150,7 @@ TestCase {
         shell.savePage("network_analyzer", "ping_for_games_picker");
 
         var cases = [
-            { typed: "Demo", tile: true, notFound: false },
+            { typed: "Demo", tile: true, notFound: false, count: "1 result" },
             { typed: "arena", tile: true, notFound: false },
             { typed: "no such <b>game</b>", tile: false, notFound: true },
             { typed: "", tile: true, notFound: false }
@@ -159,6 +159,8 @@ TestCase {
             tc.searchPicker(cases[i].typed);
             compare(tc.tileNamed("Demo Arena") !== null, cases[i].tile, "tile for " + cases[i].typed);
             compare(tc.one("libraryNotFound").visible, cases[i].notFound, "not-found for " + cases[i].typed);
+            if (cases[i].count)
+                compare(tc.one("libraryResultCount").text, cases[i].count, "the count for " + cases[i].typed);
         }
         // The typed text shows as typed: its markup is escaped for the empty state's text.
         tc.searchPicker("<b>x</b>");
@@ -448,5 +450,38 @@ TestCase {
         verify(!tc.one("emptyStatePingMonitoring").visible);
         compare(JSON.stringify(GamesPingController.getLastPingResult()), JSON.stringify(result));
         verify(tc.shown("serverRow").length > 0);
+    }
+
+    // Answers within the first millisecond (the testbed's targets on this machine answer at
+    // once) are answers: every server shows a value over both interfaces, none a "-" as if it
+    // never answered, and no region reads unresponsive.
+    function test_10_answersWithinAMillisecondShowAValue() {
+        verify(AnalyzerTest.setEchoDelays({}));
+        compare(AnalyzerTest.testbedRequest("POST", "/testbed/ping-targets/delay", '{"ms":0}'), 200);
+        try {
+            tc.openRegionPage();
+            tc.checkRegions();
+            tc.runToEnd();
+            var result = GamesPingController.getLastPingResult();
+            verify(result.servers.length > 0);
+            for (var i = 0; i < result.servers.length; ++i) {
+                var pings = result.servers[i].pingPerInterface;
+                compare(pings.length, 2, result.servers[i].alias);
+                for (var j = 0; j < pings.length; ++j)
+                    verify(pings[j].minPing >= 1 && pings[j].maxPing >= pings[j].minPing,
+                           result.servers[i].alias + " over " + j + ": " + JSON.stringify(pings[j]));
+            }
+            compare(Find.texts(tc.all("regionName")).sort(), ["Europe", "North America"]);
+            compare(tc.shown("serverRow").length, result.servers.length);
+            var cells = tc.shown("pingCell");
+            compare(cells.length, 2 * result.servers.length);
+            for (var k = 0; k < cells.length; ++k) {
+                var text = Find.findAll(cells[k], "pingText")[0].text;
+                verify(/^[0-9]+ ms$/.test(text) && text !== "0 ms", "cell " + k + " reads " + text);
+            }
+            shell.savePage("network_analyzer", "ping_for_games_results_loopback");
+        } finally {
+            compare(AnalyzerTest.testbedRequest("POST", "/testbed/ping-targets/delay", '{"ms":4}'), 200);
+        }
     }
 }

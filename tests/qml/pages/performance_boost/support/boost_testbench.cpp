@@ -283,6 +283,12 @@ class BoostTestbench : public QObject {
   }
   // Whether something on the host changes the adapters' servers (on Linux: systemd-resolved).
   Q_INVOKABLE void setAdapterChangesTaken(bool taken) { adapters().changes_taken = taken; }
+  // Every server stops answering (`silent`), or answers after its own delay again.
+  Q_INVOKABLE void setDnsServersSilent(bool silent) {
+    onPeerThread([this, silent] {
+      for (std::size_t i = 0; i < peers_.size(); ++i) peers_[i]->setSilent(silent || i >= 6);
+    });
+  }
   Q_INVOKABLE int dnsQueries() const {
     int count = 0;
     onPeerThread([this, &count] {

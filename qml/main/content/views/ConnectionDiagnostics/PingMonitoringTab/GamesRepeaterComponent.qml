@@ -97,7 +97,9 @@ Rectangle {
                 property int numTitles: 0
 
                 objectName: "libraryResultCount"
-                text: qsTr("%1 results").arg(titlesNumber.numTitles)
+                // One game found is one result.
+                text: titlesNumber.numTitles === 1 ? qsTr("%1 result").arg(titlesNumber.numTitles)
+                                                   : qsTr("%1 results").arg(titlesNumber.numTitles)
                 leftPadding: 16
                 color: "#878D97"
                 font.weight: 600

@@ -99,6 +99,42 @@ TestCase {
         shell.savePage("network_analyzer", "scanner_results");
     }
 
+    // Scrolled down the results, the page offers the floating "Export result" button, 60 px in
+    // from the right and bottom edges of what the page shows, whole inside the window, in both
+    // window sizes.
+    function test_1_floatingExportStaysInTheWindow_data() {
+        return [{ tag: "large", scale: 1 }, { tag: "small", scale: 0.75 }];
+    }
+
+    function test_1_floatingExportStaysInTheWindow(data) {
+        shell.setScale(data.scale);
+        try {
+            var analyzer = tc.openScanner(S.history(3));
+            compare(analyzer.scannerTabState, "resultsPage");
+            var flick = analyzer.flickable;
+            tryVerify(function () { return flick.contentHeight - flick.height > 230; }, shell.patience,
+                      "the results scroll: " + flick.contentHeight + " in " + flick.height);
+            flick.contentY = flick.contentHeight - flick.height;
+            var loader = tc.one("saveScannerResultToFile");
+            tryVerify(function () { return loader.active && loader.item !== null; }, shell.patience,
+                      "the floating button shows");
+            shell.waitForIdle();
+            var window = shell.main;
+            var box = S.findAll(loader.item, "exportButtonBox")[0];
+            verify(box, "the button's box");
+            var corner = box.mapToItem(null, box.width, box.height);
+            var origin = box.mapToItem(null, 0, 0);
+            verify(origin.x >= 0 && origin.y >= 0 && corner.x <= window.width && corner.y <= window.height,
+                   "the button lies from " + origin.x + "," + origin.y + " to " + corner.x + "," + corner.y
+                   + " in " + window.width + "x" + window.height);
+            var shown = flick.mapToItem(null, flick.width, flick.height);
+            compare(Math.round(corner.y), Math.round(Math.min(shown.y, window.height) - 60), "60 px above the page's bottom");
+            shell.savePicture("network_analyzer", "scanner_results_floating_export_r" + Math.round(data.scale * 100));
+        } finally {
+            shell.setScale(1);
+        }
+    }
+
     function test_2_speedCardsFromReports() {
         tc.openScanner(S.history(1));
         var cases = [
