@@ -9,6 +9,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <arpa/inet.h>
@@ -138,6 +139,8 @@ class ResolvedAdapterDnsTest : public ::testing::Test {
     return resolved.calls;
   }
 
+  // The program's data folder, where the links it gave servers are kept.
+  QTemporaryDir folder;
   PrivateBus bus;
   QThread serving;
   ResolvedStandIn resolved;
