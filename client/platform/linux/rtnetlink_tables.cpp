@@ -426,14 +426,22 @@ QHash<int, InterfaceInternet> RtnetlinkNetworkTables::internetReport() const {
       QHash<QString, InterfaceInternet> fresh = ask_network_manager(bus, report->access.callLimit);
       std::lock_guard lock(report->mutex);
       report->asking = false;
-      if (fresh == report->byName) return;
-      report->byName = std::move(fresh);
-      // The tables re-read on their own thread (posted, never waited for).
-      if (report->owner) {
-        QMetaObject::invokeMethod(
-            report->owner, [owner = report->owner] { emit owner->changed(); },
-            Qt::QueuedConnection);
-      }
+      if (fresh == report->byName || !report->owner) return;
+      // The tables take the new report on their own thread, in the step that announces it
+      // (posted, never waited for): a caller never reads a report whose change is still to come.
+      QMetaObject::invokeMethod(
+          report->owner,
+          [report, fresh = std::move(fresh)]() mutable {
+            RtnetlinkNetworkTables* owner = nullptr;
+            {
+              std::lock_guard lock(report->mutex);
+              if (fresh == report->byName) return;
+              report->byName = std::move(fresh);
+              owner = report->owner;
+            }
+            if (owner) emit owner->changed();
+          },
+          Qt::QueuedConnection);
     });
   }
   QHash<int, InterfaceInternet> report;
