@@ -2,6 +2,9 @@
 
 #include "client/account/account.h"
 #include "client/app/client_core.h"
+#include "client/netenv/game_page_network_interfaces_model.h"
+#include "client/netenv/network_environment.h"
+#include "client/netenv/network_interface.h"
 #include "client/netmap/initial_data.h"
 #include "client/overlay/game_overlay.h"
 #include "client/routing/game_page_controller.h"
@@ -67,6 +70,28 @@ std::optional<std::pair<QString, QString>> CoreRoutingEnvironment::account_locat
   const std::shared_ptr<Account> account = core_ ? core_->account() : nullptr;
   if (!account) return {};
   return std::pair{account->city, account->country_code};
+}
+
+bool CoreRoutingEnvironment::has_interface_list() const {
+  return core_ && core_->gamePageNetworkInterfaces();
+}
+
+std::optional<RoutingEnvironment::InterfaceListItem> CoreRoutingEnvironment::interface_list_item(
+    int index) const {
+  const GamePageNetworkInterfacesModel* list = core_ ? core_->gamePageNetworkInterfaces() : nullptr;
+  const GamePageNetworkInterfacesModel::Entry* entry = list ? list->entryAt(index) : nullptr;
+  if (!entry) return {};
+  InterfaceListItem item;
+  if (std::holds_alternative<GamePageNetworkInterfacesModel::All>(*entry)) {
+    item.all = true;
+  } else if (const auto held = std::get<std::weak_ptr<NetworkInterface>>(*entry).lock()) {
+    item.interface = held->id;
+  }
+  return item;
+}
+
+QString CoreRoutingEnvironment::ipv6_test_host() const {
+  return public_targets().defaultServiceHost;
 }
 
 void CoreRoutingEnvironment::show_error_dialog(const QString& title, const QString& message) {

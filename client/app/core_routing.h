@@ -39,6 +39,10 @@ class CoreRoutingEnvironment : public RoutingEnvironment {
   void show_error_dialog(const QString& title, const QString& message) override;
   bool is_overlay_supported(const App* app) const override;
   std::optional<std::pair<QString, QString>> account_location() const override;
+  // The core's list of the game page's interfaces (row 0 "All").
+  bool has_interface_list() const override;
+  std::optional<InterfaceListItem> interface_list_item(int index) const override;
+  QString ipv6_test_host() const override;
 
  private:
   ErrorInterface* errors_;

@@ -70,6 +70,10 @@ class RoutingEnvironment {
   }
   // The echo facility community-server pings use; null when there is none.
   virtual IcmpEcho* icmp_echo() const { return nullptr; }
+  // The host the IPv6 test connects to in place of the setting's: the stand-in of the service
+  // that the command line points the program at, so that the test stays on it; empty: the
+  // setting's host.
+  virtual QString ipv6_test_host() const { return {}; }
 
   // One row of the game page's list of the interfaces a game's routes may leave from: row 0 is
   // "All"; another row names an interface, empty once that interface is gone.

@@ -28,6 +28,8 @@
 #include "client/http/tallyport.h"
 #include "client/http/track_manager.h"
 #include "client/http/track_reasons.h"
+#include "client/netenv/game_page_network_interfaces_model.h"
+#include "client/netenv/network_environment.h"
 #include "client/netmap/initial_data.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
@@ -213,6 +215,28 @@ TEST_F(RoutedCoreTest, NetworkMapControllerRunsTheFirstPingRunOfEachLogin) {
   EXPECT_EQ(completed.count(), 2);
   routing.attach(nullptr);
   EXPECT_FALSE(routing.is_running());
+}
+
+// The game page's list of the interfaces a game's routes may leave from is the core's: row 0 is
+// "All", and a row past the list's end is none. The page's IPv6 test stays on the stand-in of
+// the service that the command line names.
+TEST_F(RoutedCoreTest, GameRoutingReadsTheCoresInterfaceListAndService) {
+  ClientCore& c = make_routed_core();
+  ASSERT_TRUE(routing.has_interface_list());
+  const auto all = routing.interface_list_item(0);
+  ASSERT_TRUE(all);
+  EXPECT_TRUE(all->all);
+  EXPECT_FALSE(routing.interface_list_item(c.gamePageNetworkInterfaces()->rowCount()));
+
+  const PublicTargets saved = public_targets();
+  PublicTargets pointed = saved;
+  pointed.defaultServiceHost = QStringLiteral("localhost");
+  set_public_targets(pointed);
+  EXPECT_EQ(routing.ipv6_test_host(), QStringLiteral("localhost"));
+  set_public_targets(saved);
+  EXPECT_EQ(routing.ipv6_test_host(), saved.defaultServiceHost);
+  routing.attach(nullptr);
+  EXPECT_FALSE(routing.has_interface_list());
 }
 
 // With login screens the core leaves the network map to them: a login's success starts
