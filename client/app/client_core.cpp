@@ -44,6 +44,7 @@
 #include "client/icons/icon_cache.h"
 #include "client/log/log.h"
 #include "client/netenv/game_page_network_interfaces_model.h"
+#include "client/netenv/network_environment.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/netmap/initial_data.h"
 #include "client/netmap/published_catalogue.h"
@@ -1465,7 +1466,17 @@ QString ClientCore::accountKey() const {
 }
 
 QString ClientCore::webServiceUrl() const {
-  return webServiceUrls_.empty() ? default_web_service_url() : webServiceUrls_.front();
+  if (!webServiceUrls_.empty()) return webServiceUrls_.front();
+  // Before the service has named its endpoints: the command line's service where it names one.
+  const PublicTargets& targets = public_targets();
+  if (!targets.defaultServiceHost.isEmpty()) {
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(targets.defaultServiceHost);
+    url.setPort(targets.defaultServicePort);
+    return url.toString();
+  }
+  return default_web_service_url();
 }
 
 void ClientCore::webServiceHostPort(QString& host, int& port) const {

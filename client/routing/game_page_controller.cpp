@@ -346,6 +346,7 @@ void GamePageController::start_ipv6_test() {
     host = storage->routes.ipv6_test_host.value();
     port = static_cast<quint16>(storage->routes.ipv6_test_port.value());
   }
+  if (const QString service = environment_.ipv6_test_host(); !service.isEmpty()) host = service;
   ipv6_test_socket_ = new QTcpSocket(this);
   ipv6_test_timer_ = new QTimer(this);
   connect(ipv6_test_socket_, &QTcpSocket::connected, this, [this] {

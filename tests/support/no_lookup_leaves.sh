@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# no_lookup_leaves_test.sh <command> [<command> ...]
+# no_lookup_leaves.sh <command> [<command> ...]
 # Runs each command (one shell word list each) in a network and mount namespace of its own whose
 # resolver is a listener on the loopback that writes down every name it is asked for, and fails
 # when any command asked the resolver anything: a test or a fuzz target's seed run reaches no host

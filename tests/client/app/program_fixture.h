@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -107,7 +108,32 @@ class ProgramRunner {
   // Starts the program as this test's account. Another one is taken on by setpriv, started
   // through tests/support/run-past-closed-folders: that account reaches the build and its home
   // even below a folder closed to others (a checkout in a private folder, as `mktemp -d` makes).
-  void start(QProcess& process, const QStringList& args) {
+  // Nothing the program reaches leaves the machine: every built-in address that a case does not
+  // name itself is a loopback port where nothing answers (before the case's own options, so that
+  // a case's last option stays its last).
+  static QStringList on_the_machine(const QStringList& args) {
+    static const std::pair<const char*, const char*> kTargets[] = {
+        {"--ws", "127.0.0.1:9"},
+        {"--eventservice", "127.0.0.1:9"},
+        {"--portalapi", "127.0.0.1:9"},
+        {"--speedtest", "127.0.0.1:9"},
+        {"--dns-resolvers", "127.0.77.53"},
+        {"--monitoring-cloud", "127.0.0.1:9"},
+        {"--gateway-probe", "127.0.0.1:9"},
+        {"--connectivity-probe", "127.0.0.1:9"}};
+    QStringList targets;
+    for (const auto& [option, address] : kTargets) {
+      const QString name = QString::fromLatin1(option);
+      const bool named = std::any_of(args.begin(), args.end(), [&](const QString& arg) {
+        return arg == name || arg.startsWith(name + QLatin1Char('='));
+      });
+      if (!named) targets << name << QString::fromLatin1(address);
+    }
+    return targets + args;
+  }
+
+  void start(QProcess& process, const QStringList& given) {
+    const QStringList args = on_the_machine(given);
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(home.path() + "/work");
     if (account == this_account()) {

@@ -263,7 +263,8 @@ TEST_F(AppProgram, LoggingWritesTheStartupLinesInOrder) {
   EXPECT_TRUE(text(2).startsWith("Executable: "));
   EXPECT_TRUE(text(3).contains("("));
   EXPECT_TRUE(text(4).startsWith("Hardware concurrency: "));
-  EXPECT_EQ(text(5), "Arguments: --logging ");
+  // Every argument, each followed by a blank (the loopback targets the fixture adds among them).
+  EXPECT_EQ(text(5), "Arguments: " + on_the_machine({"--logging"}).join(' ') + ' ');
   EXPECT_TRUE(lines.join('\n').contains("libvelquor version: "));
 }
 
