@@ -19,15 +19,16 @@
 #include "client/app/login_wiring.h"
 #include "client/capture/divert_driver_detection.h"
 #include "client/http/tls_trust.h"
+#include "client/netenv/network_environment.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/platform.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_packet_divert.h"
+#include "client/quality/event_service.h"
 #include "client/settings/disk_storage.h"
 #include "client/ui/error_interface.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
-#include "client/quality/event_service.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 
 namespace core_test {
@@ -75,8 +76,14 @@ class ClientCoreTest : public ::testing::Test {
     storage.state.stats_request_headers.set_value(
         QStringLiteral(R"({"X-Velquor-Client":"desktop-stats","X-Stats":"stats-key"})"));
     options.library.ws = "localhost:" + std::to_string(testbed().https_ports().front());
-    // The session's events go to the testbed's event intake.
+    // The session's events and the usage events go to the testbed's event intake.
     options.event_api = QStringLiteral("localhost:%1").arg(testbed().https_ports().front());
+    options.eventservice = options.event_api;
+    // The captures on the simulated packet filter open their firewall test's socket towards the
+    // loopback address: no lookup, nothing off the machine.
+    PublicTargets targets = public_targets();
+    targets.firewallProbeHost = QStringLiteral("127.0.0.1");
+    set_public_targets(targets);
     // No login screen runs here: the core starts the network map of each login itself.
     options.start_network_map_at_login = true;
     options.quit = [this] { ++quits; };

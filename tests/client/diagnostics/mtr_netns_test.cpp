@@ -10,6 +10,7 @@
 
 #include "client/diagnostics/mtr.h"
 #include "client/platform/linux/linux_icmp_echo.h"
+#include "client/platform/sim/sim_host_resolver.h"
 #include "tests/client/pingers/pinger_test_support.h"
 
 namespace {
@@ -53,12 +54,14 @@ class MtrThroughRouters : public ::testing::Test {
 
   // Runs an MTR to `host` in the client namespace until `cycles` reports came, or (with
   // `until`) until that holds.
-  void trace(const QString& host, std::size_t cycles,
-             const std::function<bool(Mtr&)>& until = {}) {
+  void trace(const QString& host, std::size_t cycles, const std::function<bool(Mtr&)>& until = {}) {
     run_with_event_loop(*client, [&] {
       LinuxIcmpEcho echo;
       Mtr mtr(host, 0, nullptr, echo, 500);
-      QObject::connect(&mtr, &DiagnosticTest::updated, &mtr, [&](const QJsonObject&) { ++reports; });
+      SimHostResolver names;  // no lookup leaves the machine
+      mtr.setResolver(&names);
+      QObject::connect(&mtr, &DiagnosticTest::updated, &mtr,
+                       [&](const QJsonObject&) { ++reports; });
       QObject::connect(&mtr, &DiagnosticTest::finished, &mtr, [&](DiagnosticTest::Result* r) {
         ended = true;
         if (r) final = r->toJson();

@@ -22,7 +22,8 @@ const QHostAddress kTarget(QStringLiteral("192.0.2.50"));
 QHostAddress router(int n) { return QHostAddress(QStringLiteral("198.51.100.%1").arg(n)); }
 
 // Routers 1..n-1 answer "time exceeded", the target answers from TTL n on.
-SimIcmpEcho::Script path_of(int targetTtl, std::function<int(int)> rttOf = [](int ttl) { return ttl * 2; }) {
+SimIcmpEcho::Script path_of(
+    int targetTtl, std::function<int(int)> rttOf = [](int ttl) { return ttl * 2; }) {
   return [=](const IcmpEchoRequest& request) -> std::optional<SimIcmpEcho::Answer> {
     SimIcmpEcho::Answer answer;
     answer.reply.round_trip_ms = rttOf(request.ttl);
@@ -61,6 +62,8 @@ TEST(Mtr, ReportsEveryHopUpToTheTarget) {
   SimIcmpEcho echo;
   echo.setScript(path_of(3));
   Mtr mtr(kTarget.toString(), 0, nullptr, echo, 500);
+  SimHostResolver names;  // no lookup leaves the machine
+  mtr.setResolver(&names);
   MtrObserved run(mtr);
   mtr.start();
   // The first cycle reports nothing: the target had not answered yet.
@@ -110,6 +113,8 @@ TEST(Mtr, ALateEchoFromALowerTtlRefinesTheTarget) {
     return answer;
   });
   Mtr mtr(kTarget.toString(), 0, nullptr, echo, 500);
+  SimHostResolver names;  // no lookup leaves the machine
+  mtr.setResolver(&names);
   MtrObserved run(mtr);
   mtr.start();
   ASSERT_TRUE(wait_for([&] { return mtr.serverTtl() == 2; }));
@@ -137,6 +142,8 @@ TEST(Mtr, ARouterHeardAgainAtAnotherTtlIsCountedOnItsFirstRow) {
     return answer;
   });
   Mtr mtr(kTarget.toString(), 0, nullptr, echo, 500);
+  SimHostResolver names;  // no lookup leaves the machine
+  mtr.setResolver(&names);
   MtrObserved run(mtr);
   mtr.start();
   ASSERT_TRUE(wait_for([&] { return !run.updates.empty(); }));
@@ -172,6 +179,8 @@ TEST(Mtr, UnreachableOrSilentTargetsEndWithoutRoute) {
     SimIcmpEcho echo;
     echo.setScript(c.script);
     Mtr mtr(kTarget.toString(), 0, nullptr, echo, 500);
+    SimHostResolver names;  // no lookup leaves the machine
+    mtr.setResolver(&names);
     MtrObserved run(mtr);
     mtr.start();
     drain_events();
@@ -193,6 +202,8 @@ TEST(Mtr, StoppedBeforeTheFirstReportListsNoHops) {
   SimIcmpEcho echo;
   echo.setScript(path_of(2));
   Mtr mtr(kTarget.toString(), 0, nullptr, echo, 5000);
+  SimHostResolver names;  // no lookup leaves the machine
+  mtr.setResolver(&names);
   MtrObserved run(mtr);
   mtr.start();
   ASSERT_TRUE(wait_for([&] { return mtr.serverTtl() == 2; }));
@@ -212,6 +223,8 @@ TEST(Mtr, AZeroReplyLeavesTheMinimumUnset) {
     return answer;
   });
   Mtr mtr(kTarget.toString(), 0, nullptr, echo, 500);
+  SimHostResolver names;  // no lookup leaves the machine
+  mtr.setResolver(&names);
   MtrObserved run(mtr);
   mtr.start();
   ASSERT_TRUE(wait_for([&] { return run.updates.size() >= 2; }));
@@ -229,6 +242,8 @@ TEST(Mtr, StoredIntervalAndPayloadHaveMinimums) {
   SimIcmpEcho echo;
   echo.setScript(path_of(1));
   Mtr mtr(kTarget.toString(), 0, nullptr, echo, 100, 0);
+  SimHostResolver names;  // no lookup leaves the machine
+  mtr.setResolver(&names);
   mtr.start();
   ASSERT_FALSE(echo.requests().empty());
   EXPECT_EQ(echo.requests()[0].payload.size(), 1);
@@ -239,6 +254,8 @@ TEST(Mtr, ANameShowsOnTheTargetRowAndTheDeadlineEndsTheRun) {
   SimIcmpEcho echo;
   echo.setScript(path_of(1));
   Mtr mtr(QStringLiteral("localhost"), 1800, nullptr, echo, 500);
+  SimHostResolver names;  // no lookup leaves the machine
+  mtr.setResolver(&names);
   MtrObserved run(mtr);
   mtr.start();
   ASSERT_TRUE(wait_for([&] { return run.ended; }, 20000));

@@ -14,6 +14,7 @@
 #include "client/app/command_line.h"
 #include "client/app/qml_services_wiring.h"
 #include "client/app/qml_setup.h"
+#include "client/app/service_targets.h"
 #include "client/app/settings_environment.h"
 #include "client/app/shaper_wiring.h"
 #include "client/app/velquor_app.h"
@@ -81,6 +82,10 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
   argc_ = static_cast<int>(argumentStore_.size());
 
   options_ = std::make_unique<CommandLineInterface>(argc_, argv_.data());
+  // The built-in public addresses that the command line points at the testbed, as start-up
+  // arranges.
+  apply_connectivity_probe_option(*options_);
+  apply_service_host_option(*options_);
   app_ = std::make_unique<VelquorApp>(argc_, argv_.data(), *options_);
   // Qt's connections trust the testbed's CA as the routing library does, as start-up arranges.
   trust_ssl_cert_file_from_environment();

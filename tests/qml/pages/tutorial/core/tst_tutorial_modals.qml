@@ -126,8 +126,8 @@ TestCase {
     // The logo comes through the image cache from https addresses only.
     function test_reward_logo_address_data() {
         return [
-            { tag: "https", address: "https://isp.example/logo.png", source: "image://cache/https://isp.example/logo.png" },
-            { tag: "plain http", address: "http://isp.example/logo.png", source: "" },
+            { tag: "https", address: "https://localhost:9/logo.png", source: "image://cache/https://localhost:9/logo.png" },
+            { tag: "plain http", address: "http://localhost:9/logo.png", source: "" },
             { tag: "local file", address: "file:///etc/passwd", source: "" },
             { tag: "empty", address: "", source: "" }
         ];
@@ -140,7 +140,7 @@ TestCase {
     }
 
     function test_reward_reveal_then_claim() {
-        var made = ispModal(true, "https://isp.example/logo.png");
+        var made = ispModal(true, "https://localhost:9/logo.png");
         var modal = made.modal;
         tryVerify(function () { return modal.opened; }, 5000);
         var findOut = findChild(modal.contentItem, "ispFindOut");

@@ -36,7 +36,7 @@ TestCase {
         }] } };
         compare(TutorialTest.testbedPost("/testbed/surveys", JSON.stringify(feed)), 200);
         compare(TutorialTest.testbedPost("/testbed/isp-contract",
-                                         JSON.stringify({ name: "FiberNet", image: "https://isp.example/fibernet.png" })), 200);
+                                         JSON.stringify({ name: "FiberNet", image: "https://localhost:9/fibernet.png" })), 200);
         shell.start();
         shell.login();
     }
@@ -71,10 +71,10 @@ TestCase {
     // home page shows nothing.
     function test_reward_shown_once_per_new_contract() {
         tryVerify(function () { return ProfileController.ispContractUpdated; }, 30000, "the login reported a new contract");
-        compare(ProfileController.ispContractImageUrl, "https://isp.example/fibernet.png");
+        compare(ProfileController.ispContractImageUrl, "https://localhost:9/fibernet.png");
         var modal = harness.create("qrc:/qt/qml/velquor/content/views/Shared/ISPModal.qml", { controller: ProfileController });
         tryVerify(function () { return modal.opened; }, 5000);
-        compare(modal.logoSource, "image://cache/https://isp.example/fibernet.png");
+        compare(modal.logoSource, "image://cache/https://localhost:9/fibernet.png");
         mouseClick(findChild(modal.contentItem, "ispFindOut"));
         var claim = findChild(modal.contentItem, "ispClaim");
         tryCompare(claim, "opacity", 1, 5000);
