@@ -29,7 +29,14 @@ void library_log_warning_handler(const char* text) { log_library_line(LogLevel::
 void library_log_error_handler(const char* text) { log_library_line(LogLevel::Error, text); }
 
 void qt_message_to_log(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (QtMessageHandler previous = previous_qt_handler()) previous(type, context, message);
+  // The pages' console.info lines go to the log alone (the console writer, where one runs,
+  // shows them from there); everything else reaches the terminal too.
+  const bool page_information =
+      type == QtInfoMsg && context.category &&
+      (std::strcmp(context.category, "qml") == 0 || std::strcmp(context.category, "js") == 0);
+  if (QtMessageHandler previous = previous_qt_handler(); previous && !page_information) {
+    previous(type, context, message);
+  }
 
   LogLevel level;
   switch (type) {

@@ -176,6 +176,26 @@ TEST(ConsoleLogTest, ConsoleLinesComeBackThroughTheQtBridgeOnce) {
   EXPECT_EQ(writer->lines, expected);
 }
 
+// The pages' console.info lines reach the log and stay off the terminal; their warnings, and
+// information of the program's own, reach both.
+TEST(ConsoleLogTest, PageInformationStaysOffTheTerminal) {
+  WithoutLog scope;
+  QtRecorder terminal;
+  install_qt_message_handler();
+  auto writer = std::make_shared<RecordingWriter>();
+  Log::instance()->add_writer(writer);
+  QMessageLogger(nullptr, 0, nullptr, "qml").info("[OverlayHud] moved");
+  QMessageLogger(nullptr, 0, nullptr, "js").info("[Page] js info");
+  QMessageLogger(nullptr, 0, nullptr, "qml").warning("[Page] broken binding");
+  QMessageLogger(nullptr, 0, nullptr).info("[Program] info");
+  const std::vector<std::pair<QtMsgType, QString>> shown = {{QtWarningMsg, "[Page] broken binding"},
+                                                            {QtInfoMsg, "[Program] info"}};
+  EXPECT_EQ(QtRecorder::received(), shown);
+  ASSERT_EQ(writer->lines.size(), 4u);
+  EXPECT_EQ(writer->lines[0],
+            std::make_pair(LogLevel::Info, std::string(":0 : [OverlayHud] moved")));
+}
+
 class ConsoleWindowStandIn : public QObject {
   Q_OBJECT
  signals:
