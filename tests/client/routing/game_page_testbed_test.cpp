@@ -359,7 +359,10 @@ TEST_F(GamePageWithoutIcmpEcho, ARegionWithoutARouteIsNotApplied) {
 }
 
 TEST_F(GamePageTestbed, ShownRoutesArePingedAgainAtMostOnceASecond) {
+  QSignalSpy chosen(page.get(), &GamePageController::routesPingDone);
   ASSERT_TRUE(apply_frankfurt());
+  // The choice's own run ends first, so that only the run asked below is counted.
+  ASSERT_TRUE(wait_for([&] { return chosen.count() > 0; }, 60000));
   QSignalSpy pinged(page.get(), &GamePageController::routesPingDone);
   const auto rejections = [&] {
     return log.writer->countContaining(LogLevel::Warning, "previous update was done");
