@@ -316,7 +316,8 @@ std::string HelperLink::explain_start_failure(int status, const std::string& out
            "(systemctl start polkit), or enable the helper as a service (" +
            service_hint() + ").";
   }
-  if (says("No authentication agent found")) {
+  if (says("No authentication agent found") ||
+      says("Error creating textual authentication agent")) {
     return "No polkit authentication agent could ask for the administrator's password: start "
            "your desktop's agent, start Velquor from a terminal (polkit asks there), or enable "
            "the helper as a service (" +

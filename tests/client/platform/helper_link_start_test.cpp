@@ -6,7 +6,13 @@
 // in a network namespace of its own. The helper needs root; elsewhere those cases skip.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -58,6 +64,12 @@ TEST(HelperStartFailure, SaysWhatIsMissingFromWhatPkexecWrote) {
        "Error executing command as another user: No authentication agent found.\n",
        true,
        {"No polkit authentication agent", "terminal", "velquor-helper@"}},
+      // pkexec's own text agent, without a terminal to ask at.
+      {127,
+       "Error creating textual authentication agent: Error opening current controlling terminal "
+       "for the process (`/dev/tty'): No such device or address\n",
+       true,
+       {"No polkit authentication agent", "velquor-helper@"}},
       {127,
        "Error executing command as another user: Not authorized\n\nThis incident has been "
        "reported.\n",
@@ -76,7 +88,7 @@ TEST(HelperStartFailure, SaysWhatIsMissingFromWhatPkexecWrote) {
         HelperLink::explain_start_failure(c.status, c.output, c.daemon_installed);
     for (const char* part : c.says) EXPECT_TRUE(contains(said, part)) << c.output << said;
     // The old guess is said only where no agent was found.
-    if (!contains(c.output, "No authentication agent")) {
+    if (!contains(c.output, "authentication agent")) {
       EXPECT_FALSE(contains(said, "authentication agent")) << said;
     }
   }
@@ -247,6 +259,84 @@ TEST_F(HelperLinkStart, ThePasswordQuestionIsToldAndARetryGoesOnWithTheStartThat
   struct stat socket_info {};
   EXPECT_EQ(::stat((runtime / "velquor/helper.socket").c_str(), &socket_info), 0);
   link.disconnect();
+}
+
+// The real road: pkexec and polkit's daemon on a system bus of the test's own (a mount namespace
+// whose /run/dbus, polkit actions, rules and user tables are the test's: private_polkit.sh), with
+// a rule that authorises the helper's action, and the program as a user of the test's own with a
+// runtime folder of its own. pkexec clears the environment; the helper still listens where the
+// program looks.
+TEST(HelperLinkThroughPolkit, AUsersProgramGetsItsHelperInItsOwnRuntimeFolder) {
+  VQ_NEED_NETWORK_NAMESPACES();
+  for (const char* needed : {"/usr/bin/pkexec", "/usr/lib/polkit-1/polkitd", "/usr/bin/dbus-daemon",
+                             "/run/dbus", "/usr/share/polkit-1/actions", "/etc/polkit-1/rules.d"}) {
+    if (!fs::exists(needed)) GTEST_SKIP() << "no " << needed << " here: polkit cannot be run";
+  }
+  constexpr uid_t kUser = 4347;
+  const fs::path work = "/tmp/vq-polkit-" + std::to_string(::getpid());
+  fs::remove_all(work);
+  fs::create_directories(work / "runtime");
+  ::chmod(work.c_str(), 0755);
+  ::chmod((work / "runtime").c_str(), 0700);
+  ASSERT_EQ(::chown((work / "runtime").c_str(), kUser, kUser), 0);
+  const std::string helper = velquor_test::helper_program();
+  const std::string policy =
+      (fs::path(helper).parent_path() / "com.velquor.helper.policy").string();
+  char left[64] = {};
+  ASSERT_GT(::readlink("/proc/self/ns/mnt", left, sizeof(left) - 1), 0);
+  int result[2];
+  ASSERT_EQ(::pipe2(result, O_CLOEXEC), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(result[0]);
+    auto say = [&](const std::string& text, int code) {
+      [[maybe_unused]] const ssize_t n = ::write(result[1], text.data(), text.size());
+      ::_exit(code);
+    };
+    if (::unshare(CLONE_NEWNS | CLONE_NEWNET) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      say("no mount namespace", 3);
+    }
+    ::setenv("VQ_LEFT_MOUNT_NS", left, 1);
+    const std::string setup = "sh '" VQ_PRIVATE_POLKIT "' '" + work.string() + "' '" + helper +
+                              "' '" + policy + "' " + std::to_string(kUser);
+    if (std::system(setup.c_str()) != 0) say("the private polkit did not start", 4);
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(kUser, kUser, kUser) != 0 ||
+        ::setresuid(kUser, kUser, kUser) != 0) {
+      say("cannot become the user", 5);
+    }
+    // As the program starts for the user: its runtime folder of its own, the helper the action
+    // names.
+    ::setenv("XDG_RUNTIME_DIR", (work / "runtime").c_str(), 1);
+    ::setenv("VELQUOR_HELPER", helper.c_str(), 1);
+    HelperLink::Options options = HelperLink::system_options();
+    HelperLink link(options);
+    if (const std::string said = link.connect(); !said.empty()) say(said, 6);
+    struct stat socket_info {};
+    if (::stat((work / "runtime/velquor/helper.socket").c_str(), &socket_info) != 0) {
+      say("the helper does not listen in the program's runtime folder", 7);
+    }
+    link.disconnect();
+    say("", 0);
+  }
+  ::close(result[1]);
+  std::string said;
+  char chunk[512];
+  for (ssize_t n; (n = ::read(result[0], chunk, sizeof(chunk))) > 0;) said.append(chunk, n);
+  ::close(result[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  // The test's bus and polkitd, the namespace's last processes: with them the namespace goes.
+  for (const char* name : {"polkitd.pid", "bus.pid"}) {
+    std::ifstream in(work / name);
+    pid_t pid = 0;
+    if (in >> pid && pid > 0) ::kill(pid, SIGTERM);
+  }
+  std::stringstream polkitd_said;
+  polkitd_said << std::ifstream(work / "polkitd.log").rdbuf();
+  fs::remove_all(work);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "status " << status << ": " << said << "\npolkitd: " << polkitd_said.str();
 }
 
 }  // namespace
