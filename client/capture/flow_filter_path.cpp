@@ -160,6 +160,14 @@ void FlowFilterPath::driver_resumed() {
   }
 }
 
+void FlowFilterPath::driver_waiting(const std::string& what) {
+  log_info("[Proxy] " + what);
+  if (state_.reports.notice) {
+    state_.reports.notice(QCoreApplication::translate("FlowFilterPath", "Password needed"),
+                          QString::fromStdString(what));
+  }
+}
+
 void FlowFilterPath::stop() {
   state_.services.traffic_shaper->reset_flow_controls();
   if (state_.nf_initialised) connections_.reset_udp_sockets();

@@ -49,6 +49,7 @@ class FlowFilterPath : public FlowEventHandler {
                 std::span<const std::uint8_t> data, FlowUdpOptions options) override;
   void driver_interrupted(const std::string& why) override;
   void driver_resumed() override;
+  void driver_waiting(const std::string& what) override;
   // The outbound datagram of a tracked socket (udp_send without the posting guard).
   void handle_udp_send(FlowEndpointId id, const FlowSocketAddress& remote,
                        std::span<const std::uint8_t> data, FlowUdpOptions options);

@@ -137,6 +137,9 @@ class FlowEventHandler {
   // driver_resumed(), which follows once the driver has taken up a new one by itself. The sockets
   // and connections it had shown are reported closed first.
   virtual void driver_interrupted(const std::string& /*why*/) {}
+  // The driver's start waits for the user (a password that the system asks for, and where):
+  // told during init(), on its caller's thread.
+  virtual void driver_waiting(const std::string& /*what*/) {}
   virtual void driver_resumed() {}
 };
 

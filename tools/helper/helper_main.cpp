@@ -29,7 +29,8 @@ void usage() {
   std::fprintf(stderr,
                "usage: velquor-helper --uid UID [--once] [--runtime-dir DIR] [--proc-root DIR] "
                "[--netns PATH]\n"
-               "       (through pkexec the user is the one pkexec names; no options)\n");
+               "       (through pkexec the user is the one pkexec names; only --runtime-dir, a "
+               "folder of that user's own)\n");
 }
 
 bool parse_id(const char* text, unsigned long& value) {
@@ -67,10 +68,17 @@ int main(int argc, char** argv) {
   unsigned long uid = 0;
   bool have_uid = false;
   if (pkexec_uid) {
-    // Started by polkit for the user it authorised: that user, and only paths derived here.
-    if (argc > 1 || !parse_id(pkexec_uid, uid)) {
+    // Started by polkit for the user it authorised: that user, and at most the runtime folder the
+    // user's program uses (pkexec clears the environment, so the helper cannot see it), which
+    // must then be that user's own folder.
+    const bool folder_given = argc == 3 && std::strcmp(argv[1], "--runtime-dir") == 0;
+    if ((argc > 1 && !folder_given) || !parse_id(pkexec_uid, uid)) {
       usage();
       return 2;
+    }
+    if (folder_given) {
+      options.runtime_folder = argv[2];
+      options.runtime_folder_from_caller = true;
     }
     have_uid = true;
     options.once = true;

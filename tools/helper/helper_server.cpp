@@ -10,6 +10,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -41,6 +42,50 @@ bool safe_folder(int fd, uid_t uid) {
 
 }  // namespace
 
+std::string runtime_folder_problem(const std::string& path, uid_t uid, bool caller_named, int& fd) {
+  fd = -1;
+  const std::string named = "the runtime folder " + path;
+  if (path.empty() || path.front() != '/') return named + " is not an absolute path";
+  // "." and ".." would let the same check name another folder than the one the caller meant.
+  for (std::size_t start = 1; start <= path.size();) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string part = path.substr(start, end - start);
+    if (part == "." || part == "..") return named + " is not a plain path (it has . or ..)";
+    start = end + 1;
+  }
+  const int opened = ::open(path.c_str(), O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (opened < 0) {
+    const int error = errno;
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      return named + " is a symbolic link, not a folder";
+    }
+    if (error == ENOENT) return named + " does not exist";
+    if (error == ENOTDIR) return named + " is not a folder";
+    return named + " cannot be opened: " + std::strerror(error);
+  }
+  struct stat info {};
+  std::string problem;
+  if (::fstat(opened, &info) != 0 || !S_ISDIR(info.st_mode)) {
+    problem = named + " is not a folder";
+  } else if (info.st_uid != uid && (caller_named || info.st_uid != 0)) {
+    problem = named + " belongs to uid " + std::to_string(info.st_uid) + ", not to uid " +
+              std::to_string(uid);
+  } else if (info.st_mode & (S_IWGRP | S_IWOTH)) {
+    problem = named + " may be written to by other users (mode " + [&] {
+      char mode[8];
+      std::snprintf(mode, sizeof(mode), "%04o", info.st_mode & 07777);
+      return std::string(mode);
+    }() + ")";
+  }
+  if (!problem.empty()) {
+    ::close(opened);
+    return problem;
+  }
+  fd = opened;
+  return {};
+}
+
 bool send_message(int fd, std::span<const std::uint8_t> bytes, std::span<const int> fds) {
   iovec part{const_cast<std::uint8_t*>(bytes.data()), bytes.size()};
   msghdr message{};
@@ -66,10 +111,11 @@ bool send_message(int fd, std::span<const std::uint8_t> bytes, std::span<const i
 std::unique_ptr<HelperServer> HelperServer::open(ServerOptions options, std::string& error) {
   std::unique_ptr<HelperServer> server(new HelperServer(std::move(options)));
   const ServerOptions& o = server->options_;
-  const int runtime = ::open(o.runtime_folder.c_str(), O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (runtime < 0 || !safe_folder(runtime, o.uid)) {
-    error = "the runtime folder " + o.runtime_folder + " is missing or not the user's own";
-    if (runtime >= 0) ::close(runtime);
+  int runtime = -1;
+  if (std::string problem =
+          runtime_folder_problem(o.runtime_folder, o.uid, o.runtime_folder_from_caller, runtime);
+      !problem.empty()) {
+    error = std::move(problem);
     return nullptr;
   }
   if (::mkdirat(runtime, kFolder, 0700) != 0 && errno != EEXIST) {
@@ -88,7 +134,7 @@ std::unique_ptr<HelperServer> HelperServer::open(ServerOptions options, std::str
                               O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   struct stat lock_info {};
   if (server->lock_fd_ < 0 || ::fstat(server->lock_fd_, &lock_info) != 0 ||
-      !S_ISREG(lock_info.st_mode)) {
+      !S_ISREG(lock_info.st_mode) || lock_info.st_nlink != 1) {
     error = "cannot open the helper's lock";
     return nullptr;
   }

@@ -15,6 +15,9 @@ struct ServerOptions {
   gid_t gid = 0;
   // The user's runtime folder; the socket is "velquor/helper.socket" inside it.
   std::string runtime_folder;
+  // The folder was named by the unprivileged caller (through pkexec) rather than derived here or
+  // given by the service: it must be the user's own, not merely one root owns.
+  bool runtime_folder_from_caller = false;
   // Ends after the first session (started through polkit for one run of the program), or after
   // `idle_seconds` without one.
   bool once = false;
@@ -55,6 +58,11 @@ class HelperServer {
   std::unique_ptr<HelperSession> session_;
   bool served_once_ = false;
 };
+
+// What is wrong with `path` as the runtime folder of `uid`, in words for the user; empty when it
+// is an absolute path of a real folder (not a symbolic link) that nobody but its owner may write
+// to, owned by `uid` (or, unless `caller_named`, by root). On success `fd` is the folder, opened.
+std::string runtime_folder_problem(const std::string& path, uid_t uid, bool caller_named, int& fd);
 
 // Sends one message with file descriptors; false when the peer is gone.
 bool send_message(int fd, std::span<const std::uint8_t> bytes, std::span<const int> fds);

@@ -9,12 +9,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -27,6 +31,22 @@ constexpr auto kStartRetry = std::chrono::seconds(30);
 
 bool executable(const std::string& path) {
   return !path.empty() && ::access(path.c_str(), X_OK) == 0;
+}
+
+// The terminal this program was started from, when one of its standard streams is it (there
+// pkexec's own text agent asks for the password when no desktop agent runs); empty otherwise.
+std::string starting_terminal() {
+  for (int fd : {0, 2, 1}) {
+    if (::isatty(fd)) {
+      const char* name = ::ttyname(fd);
+      return name ? name : "/dev/tty";
+    }
+  }
+  return {};
+}
+
+std::string service_hint() {
+  return "systemctl enable --now velquor-helper@" + std::to_string(::getuid()) + ".service";
 }
 
 std::string program_folder() {
@@ -57,9 +77,63 @@ vh::Endpoint helper_endpoint_of(boost::asio::ip::address address, std::uint16_t 
   return endpoint;
 }
 
+// The text pkexec and the helper write to the standard error, copied on to the program's own and
+// its end kept, read by a thread of its own so that neither ever blocks on it.
+struct HelperLink::StarterOutput {
+  std::mutex mutex;
+  std::string tail;
+  bool ended = false;
+  std::condition_variable changed;
+
+  static void read(const std::shared_ptr<StarterOutput>& self, int fd) {
+    char chunk[1024];
+    for (;;) {
+      const ssize_t n = ::read(fd, chunk, sizeof(chunk));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      [[maybe_unused]] const ssize_t copied = ::write(2, chunk, static_cast<std::size_t>(n));
+      std::lock_guard lock(self->mutex);
+      self->tail.append(chunk, static_cast<std::size_t>(n));
+      if (self->tail.size() > 4096) self->tail.erase(0, self->tail.size() - 4096);
+    }
+    ::close(fd);
+    std::lock_guard lock(self->mutex);
+    self->ended = true;
+    self->changed.notify_all();
+  }
+  // The text so far, once the writers have closed it (or after a short wait).
+  std::string text_at_end() {
+    std::unique_lock lock(mutex);
+    changed.wait_for(lock, std::chrono::seconds(2), [this] { return ended; });
+    return tail;
+  }
+};
+
 HelperLink::Options HelperLink::system_options() {
   Options options;
-  options.socket_path = "/run/user/" + std::to_string(::getuid()) + "/velquor/helper.socket";
+  const std::string user_runtime = "/run/user/" + std::to_string(::getuid());
+  options.socket_path = user_runtime + "/velquor/helper.socket";
+  // A program with a runtime folder of its own (a console, a container, make run) has the
+  // helper it starts listen there; a helper of the service still listens in /run/user/<uid>.
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+      runtime && runtime[0] == '/' && std::string(runtime) != user_runtime &&
+      std::string(runtime) != user_runtime + "/") {
+    options.runtime_folder = runtime;
+    while (options.runtime_folder.size() > 1 && options.runtime_folder.back() == '/') {
+      options.runtime_folder.pop_back();
+    }
+    options.service_socket_path = options.socket_path;
+    options.socket_path = options.runtime_folder + "/velquor/helper.socket";
+  }
+  for (const char* candidate : {"/usr/bin/pkexec", "/bin/pkexec"}) {
+    if (executable(candidate)) {
+      options.pkexec_program = candidate;
+      break;
+    }
+  }
+  struct stat daemon {};
+  options.polkit_daemon_installed = ::stat("/usr/lib/polkit-1/polkitd", &daemon) == 0 ||
+                                    ::stat("/usr/libexec/polkitd", &daemon) == 0;
   if (const char* chosen = std::getenv("VELQUOR_HELPER"); chosen && *chosen) {
     options.helper_program = chosen;
     return options;
@@ -79,7 +153,10 @@ HelperLink::Options HelperLink::system_options() {
 
 bool HelperLink::available() const {
   struct stat info {};
-  const bool listening = ::stat(options_.socket_path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+  const bool listening =
+      (::stat(options_.socket_path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode)) ||
+      (!options_.service_socket_path.empty() &&
+       ::stat(options_.service_socket_path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode));
   if (!listening && !executable(options_.helper_program)) return false;
   std::ifstream mounts("/proc/self/mountinfo");
   std::string line;
@@ -93,14 +170,27 @@ HelperLink::HelperLink(Options options)
     : options_(std::move(options)), buffer_(vh::kMaxMessage + 1) {}
 
 HelperLink::~HelperLink() {
+  const bool had_helper = connected();
   disconnect();
-  // pkexec ends with the helper, which ends with our connection.
   if (starter_ > 0) {
+    // A pkexec that still asks for the password (at the terminal, say) goes with the program; one
+    // that became the helper ends with our connection.
+    if (!had_helper) ::kill(starter_, SIGTERM);
     int status = 0;
     for (int i = 0; i < 50 && ::waitpid(starter_, &status, WNOHANG) == 0; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
+}
+
+bool HelperLink::starter_running(int* ended) {
+  if (starter_ <= 0) return false;
+  int status = 0;
+  const pid_t reaped = ::waitpid(starter_, &status, WNOHANG);
+  if (reaped == 0) return true;
+  starter_ = -1;
+  if (ended) *ended = reaped < 0 ? -1 : WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return false;
 }
 
 bool HelperLink::connected() const {
@@ -115,6 +205,13 @@ void HelperLink::disconnect() {
 }
 
 int HelperLink::try_connect(std::string& error) {
+  const int fd = try_connect_to(options_.socket_path, error);
+  if (fd >= 0 || options_.service_socket_path.empty()) return fd;
+  std::string ignored;
+  return try_connect_to(options_.service_socket_path, ignored);
+}
+
+int HelperLink::try_connect_to(const std::string& path, std::string& error) {
   const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
   if (fd < 0) {
     error = std::strerror(errno);
@@ -122,12 +219,12 @@ int HelperLink::try_connect(std::string& error) {
   }
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  if (options_.socket_path.size() >= sizeof(address.sun_path)) {
+  if (path.size() >= sizeof(address.sun_path)) {
     ::close(fd);
-    error = "the helper's socket path is too long";
+    error = "the helper's socket path " + path + " is too long";
     return -1;
   }
-  std::memcpy(address.sun_path, options_.socket_path.c_str(), options_.socket_path.size());
+  std::memcpy(address.sun_path, path.c_str(), path.size());
   if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
     error = std::strerror(errno);
     ::close(fd);
@@ -137,7 +234,7 @@ int HelperLink::try_connect(std::string& error) {
   ucred peer{};
   socklen_t length = sizeof(peer);
   if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != 0) {
-    error = "what listens at " + options_.socket_path + " is not the helper";
+    error = "what listens at " + path + " is not the helper";
     ::close(fd);
     return -1;
   }
@@ -147,60 +244,156 @@ int HelperLink::try_connect(std::string& error) {
 std::string HelperLink::start_helper() {
   if (!executable(options_.helper_program)) {
     return "Routing games on Linux needs velquor-helper, which is not installed next to the "
-           "program. Reinstall Velquor, or enable the helper as a service "
-           "(systemctl enable --now velquor-helper@" +
-           std::to_string(::getuid()) + ".service).";
+           "program. Reinstall Velquor, or enable the helper as a service (" +
+           service_hint() + ").";
   }
-  std::string pkexec;
-  for (const char* candidate : {"/usr/bin/pkexec", "/bin/pkexec"}) {
-    if (executable(candidate)) pkexec = candidate;
-  }
-  if (pkexec.empty()) {
+  if (!executable(options_.pkexec_program)) {
     return "Starting the helper needs polkit's pkexec (Debian package \"pkexec\"), or the helper "
-           "enabled as a service (systemctl enable --now velquor-helper@" +
-           std::to_string(::getuid()) + ".service).";
+           "enabled as a service (" +
+           service_hint() + ").";
+  }
+  // The helper's socket must fit a socket address where the program will look for it.
+  if (options_.socket_path.size() >= sizeof(sockaddr_un::sun_path)) {
+    return "The runtime folder " + options_.runtime_folder +
+           " is too long a path for the helper's socket: start Velquor with a shorter "
+           "XDG_RUNTIME_DIR.";
+  }
+  int output[2];
+  if (::pipe2(output, O_CLOEXEC) != 0) {
+    return std::string("pkexec could not be started: ") + std::strerror(errno);
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  std::vector<char*> argv = {pkexec.data(), const_cast<char*>(options_.helper_program.c_str()),
-                             nullptr};
+  posix_spawn_file_actions_adddup2(&actions, output[1], 2);
+  std::vector<std::string> args = {options_.pkexec_program, options_.helper_program};
+  if (!options_.runtime_folder.empty()) {
+    args.push_back("--runtime-dir");
+    args.push_back(options_.runtime_folder);
+  }
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
   pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, pkexec.c_str(), &actions, nullptr, argv.data(), environ);
+  const int spawned =
+      posix_spawn(&pid, options_.pkexec_program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return std::string("pkexec could not be started: ") + std::strerror(spawned);
+  ::close(output[1]);
+  if (spawned != 0) {
+    ::close(output[0]);
+    return std::string("pkexec could not be started: ") + std::strerror(spawned);
+  }
   starter_ = pid;
+  starter_output_ = std::make_shared<StarterOutput>();
+  std::thread(StarterOutput::read, starter_output_, output[0]).detach();
   return {};
 }
 
-std::string HelperLink::start_and_connect(int& fd) {
-  if (std::string started = start_helper(); !started.empty()) return started;
+std::string HelperLink::explain_start_failure(int status, const std::string& output,
+                                              bool polkit_daemon_installed) {
+  const auto says = [&output](const char* text) { return output.find(text) != std::string::npos; };
+  // What the helper itself said last, when it was started and ended at once.
+  std::string helper_said;
+  if (const std::size_t at = output.rfind("velquor-helper: "); at != std::string::npos) {
+    const std::size_t start = at + std::strlen("velquor-helper: ");
+    helper_said = output.substr(start, output.find('\n', start) - start);
+  }
+  if (!helper_said.empty() && helper_said.rfind("usage", 0) != 0) {
+    return "The helper ended at once: " + helper_said + ".";
+  }
+  if (status == 126 || says("Request dismissed")) {
+    return "The authorisation for the helper was refused (the password question was "
+           "dismissed).";
+  }
+  if (says("Error getting authority") || says("Error checking for authorization") ||
+      says("org.freedesktop.PolicyKit1")) {
+    if (!polkit_daemon_installed) {
+      return "Starting the helper needs polkit's daemon, which is not installed: install the "
+             "Debian package \"polkitd\", or enable the helper as a service (" +
+             service_hint() + ").";
+    }
+    return "Starting the helper needs polkit's daemon (polkitd), which is not running: start it "
+           "(systemctl start polkit), or enable the helper as a service (" +
+           service_hint() + ").";
+  }
+  if (says("No authentication agent found") ||
+      says("Error creating textual authentication agent")) {
+    return "No polkit authentication agent could ask for the administrator's password: start "
+           "your desktop's agent, start Velquor from a terminal (polkit asks there), or enable "
+           "the helper as a service (" +
+           service_hint() + ").";
+  }
+  if (says("Not authorized")) {
+    return "polkit did not authorise this user to start the helper (wrong password, or no "
+           "administrator's rights): ask an administrator to enable the helper as a service (" +
+           service_hint() + ").";
+  }
+  if (!polkit_daemon_installed && status == 127) {
+    return "Starting the helper needs polkit's daemon, which is not installed: install the "
+           "Debian package \"polkitd\", or enable the helper as a service (" +
+           service_hint() + ").";
+  }
+  // Whatever pkexec said last, where it said anything.
+  std::string last = output;
+  while (!last.empty() && (last.back() == '\n' || last.back() == ' ')) last.pop_back();
+  if (const std::size_t line = last.rfind('\n'); line != std::string::npos) {
+    last.erase(0, line + 1);
+  }
+  return "The helper ended at once (status " + std::to_string(status) +
+         (last.empty() ? std::string() : ": " + last) +
+         "): see the system log or the output of the terminal that started Velquor.";
+}
+
+std::string HelperLink::start_and_connect(int& fd, const Waiting& waiting) {
+  // A start whose password is still asked for goes on: another pkexec would ask a second time.
+  if (!starter_running()) {
+    if (std::string started = start_helper(); !started.empty()) return started;
+  }
+  const std::string terminal = starting_terminal();
+  const std::string where =
+      terminal.empty()
+          ? std::string("in your desktop's password window")
+          : "in your desktop's password window or, where none opens, in the terminal that "
+            "started Velquor (" +
+                terminal + ")";
   std::string error;
-  const auto deadline = std::chrono::steady_clock::now() + options_.start_wait;
+  const auto begun = std::chrono::steady_clock::now();
+  const auto deadline = begun + options_.start_wait;
+  bool told = false;
   while (std::chrono::steady_clock::now() < deadline) {
-    int status = 0;
-    if (starter_ > 0 && ::waitpid(starter_, &status, WNOHANG) == starter_) {
-      starter_ = -1;
-      const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      if (code == 126) return "The authorisation for the helper was refused.";
-      if (code == 127) {
-        return "The helper could not be authorised (is a polkit authentication agent running?).";
-      }
-      return "The helper ended at once (status " + std::to_string(code) + "): see the system log.";
+    int code = -1;
+    if (starter_ > 0 && !starter_running(&code)) {
+      // The helper may have started and then ended; its own words come first.
+      const std::string output = starter_output_ ? starter_output_->text_at_end() : std::string();
+      fd = try_connect(error);
+      if (fd >= 0) return {};
+      return explain_start_failure(code, output, options_.polkit_daemon_installed);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     fd = try_connect(error);
     if (fd >= 0) return {};
+    if (!told && waiting && std::chrono::steady_clock::now() - begun >= options_.prompt_after) {
+      told = true;
+      waiting(
+          "The system asks for an administrator's password to start Velquor's helper "
+          "(velquor-helper), " +
+          where + ".");
+    }
+  }
+  if (starter_running()) {
+    return "The helper did not start in time: the system still waits for the administrator's "
+           "password, " +
+           where + ". Answer it, then turn Velquor on again.";
   }
   return "The helper did not start in time.";
 }
 
-std::string HelperLink::connect() {
+std::string HelperLink::connect(const Waiting& waiting) {
   std::lock_guard lock(mutex_);
-  return connect_locked();
+  return connect_locked(waiting);
 }
 
-std::string HelperLink::connect_locked() {
+std::string HelperLink::connect_locked(const Waiting& waiting) {
   if (fd_ >= 0) return {};
   std::string error;
   int fd = try_connect(error);
@@ -208,14 +401,18 @@ std::string HelperLink::connect_locked() {
     if (options_.helper_program.empty()) {
       return "The helper is not running at " + options_.socket_path + " (" + error + ").";
     }
-    if (!start_failure_.empty() &&
+    if (!start_failure_.empty() && !starter_running() &&
         std::chrono::steady_clock::now() - start_failed_at_ < kStartRetry) {
       return start_failure_;
     }
-    const std::string failure = start_and_connect(fd);
+    const std::string failure = start_and_connect(fd, waiting);
     if (!failure.empty()) {
-      start_failure_ = failure;
-      start_failed_at_ = std::chrono::steady_clock::now();
+      // A start still waiting for the password is no failure to keep: the next connect goes on
+      // waiting for it.
+      if (!starter_running()) {
+        start_failure_ = failure;
+        start_failed_at_ = std::chrono::steady_clock::now();
+      }
       return failure;
     }
     start_failure_.clear();

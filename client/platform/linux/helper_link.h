@@ -26,14 +26,31 @@ velquor_helper::Endpoint helper_endpoint_of(boost::asio::ip::address address, st
 class HelperLink {
  public:
   struct Options {
-    // Where the helper listens: the user's runtime folder, as the helper derives it.
+    // Where the helper listens: velquor/helper.socket in the program's runtime folder.
     std::string socket_path;
+    // Another place where a helper may listen already: the helper's system service's, in the
+    // user's /run/user/<uid>, where the program's runtime folder is another. Empty: none.
+    std::string service_socket_path;
+    // The program's runtime folder, given to the helper started through pkexec (which clears the
+    // environment, so that the helper would otherwise take /run/user/<uid>); empty: the helper's
+    // own choice.
+    std::string runtime_folder;
     // The helper program started through pkexec when nothing listens; empty: never started (a
     // test's own helper, or a system service that must be enabled).
     std::string helper_program;
+    // polkit's pkexec; empty: none on this system.
+    std::string pkexec_program;
+    // Whether polkit's daemon is installed here, for what a failed start says is missing.
+    bool polkit_daemon_installed = true;
     // How long the authorisation prompt and the helper's start may take.
     std::chrono::milliseconds start_wait{std::chrono::seconds(120)};
+    // How long a start may go without the helper before the user is told that the system waits
+    // for a password.
+    std::chrono::milliseconds prompt_after{std::chrono::seconds(1)};
   };
+  // Told, while connect() waits, what the system waits for (an administrator's password, and
+  // where it is asked for).
+  using Waiting = std::function<void(const std::string&)>;
   struct Result {
     velquor_helper::Status status = velquor_helper::Status::failed;
     std::int32_t detail = 0;
@@ -43,10 +60,17 @@ class HelperLink {
     bool ok() const { return status == velquor_helper::Status::ok; }
   };
 
-  // The options of this system: /run/user/<uid>/velquor/helper.socket, and the helper installed
+  // The options of this system: the socket in the program's runtime folder (XDG_RUNTIME_DIR, or
+  // /run/user/<uid>) and the service's in /run/user/<uid>, pkexec, and the helper installed
   // beside the program (../libexec/velquor/velquor-helper from the program's folder, or the
   // build tree's), unless VELQUOR_HELPER names another.
   static Options system_options();
+
+  // What a pkexec start that ended with `status`, having written `output`, says to the user:
+  // polkit's daemon missing, no agent to ask for the password, the authorisation refused, or why
+  // the helper itself ended.
+  static std::string explain_start_failure(int status, const std::string& output,
+                                           bool polkit_daemon_installed);
 
   explicit HelperLink(Options options);
 
@@ -60,7 +84,10 @@ class HelperLink {
   // Connects, starting the helper through pkexec when nothing listens yet, and checks that root
   // answers in the protocol's version. Empty on success; otherwise what is wrong, in words for
   // the user (what is missing, what to install, authorisation refused).
-  std::string connect();
+  // `waiting` hears, on the calling thread, when the start waits for the user's password.
+  // A start whose password is still asked for when the wait ends goes on: the next connect()
+  // waits for the same one, and asks nothing new.
+  std::string connect(const Waiting& waiting = {});
   bool connected() const;
   // The helper's version as hello answered it; 0 before.
   std::uint32_t helper_version() const { return helper_version_; }
@@ -89,15 +116,21 @@ class HelperLink {
   static std::string explain(const Result& result);
 
  private:
-  std::string connect_locked();
+  std::string connect_locked(const Waiting& waiting);
   // Keeps a notice that came in `bytes`; false when the message is none.
   bool keep_notice(std::span<const std::uint8_t> bytes);
   void lose_connection_locked();
   Result call_locked(velquor_helper::Command command, std::span<const std::uint8_t> body);
   std::string start_helper();
-  // Starts the helper and waits for its socket; empty with `fd` connected, or why not.
-  std::string start_and_connect(int& fd);
+  // Starts the helper (or goes on with the start that still waits) and waits for its socket;
+  // empty with `fd` connected, or why not.
+  std::string start_and_connect(int& fd, const Waiting& waiting);
+  // The program's socket, then the service's.
   int try_connect(std::string& error);
+  int try_connect_to(const std::string& path, std::string& error);
+  // The start's pkexec, when it still runs (it may still wait for the password); reaps it and
+  // keeps its status in `ended` when it has ended.
+  bool starter_running(int* ended = nullptr);
 
   const Options options_;
   mutable std::mutex mutex_;
@@ -106,6 +139,9 @@ class HelperLink {
   std::uint32_t helper_version_ = 0;
   std::uint32_t helper_features_ = 0;
   pid_t starter_ = -1;
+  // What pkexec and the helper it started write (passed on to the program's standard error).
+  struct StarterOutput;
+  std::shared_ptr<StarterOutput> starter_output_;
   // A start that failed (authorisation refused, no helper) is not tried again at once: a
   // cleanup asking for each process would prompt the user each time.
   std::string start_failure_;

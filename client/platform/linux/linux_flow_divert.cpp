@@ -228,7 +228,10 @@ FlowStatus LinuxFlowDivert::init(FlowEventHandler& handler) {
   event.events = EPOLLIN;
   event.data.u32 = kWakeEvent;
   ::epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &event);
-  if (std::string why = start_routing_locked(); !why.empty()) {
+  handler_waiting_ = &handler;
+  std::string why = start_routing_locked();
+  handler_waiting_ = nullptr;
+  if (!why.empty()) {
     failure_text_ = std::move(why);
     loop_.reset();
     ::close(epoll_);
@@ -294,7 +297,11 @@ FlowStatus LinuxFlowDivert::init(FlowEventHandler& handler) {
 }
 
 std::string LinuxFlowDivert::start_routing_locked() {
-  if (std::string error = link_->connect(); !error.empty()) {
+  FlowEventHandler* waiting_one = handler_waiting_;
+  const auto waiting = [waiting_one](const std::string& what) {
+    if (waiting_one) waiting_one->driver_waiting(what);
+  };
+  if (std::string error = link_->connect(waiting); !error.empty()) {
     last_error_ = ECONNREFUSED;
     return error;
   }

@@ -202,6 +202,8 @@ class LinuxFlowDivert : public FlowDivert {
   std::optional<std::vector<std::string>> names_given_;
   bool initialised_ = false;
   std::string failure_text_;
+  // Who hears that the start waits for the user, during init().
+  FlowEventHandler* handler_waiting_ = nullptr;
   std::atomic<int> last_error_{0};
   std::uint32_t helper_version_ = 0;
   std::string cgroup_folder_;

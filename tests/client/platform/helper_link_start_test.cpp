@@ -1,0 +1,342 @@
+// The helper's start through polkit as the user meets it: what the program says when pkexec ends
+// (polkit's daemon missing, no agent, the helper refusing the runtime folder it was given), that
+// it tells while the system waits for the password, and that a retry goes on with the start that
+// still waits. pkexec is a script of the test's own that speaks as polkit's does and, once
+// "authorised", runs the real helper as pkexec runs it (an emptied environment with PKEXEC_UID)
+// in a network namespace of its own. The helper needs root; elsewhere those cases skip.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "client/platform/linux/helper_link.h"
+#include "tests/support/helper_process.h"
+#include "tests/support/netns_gtest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(HelperStartFailure, SaysWhatIsMissingFromWhatPkexecWrote) {
+  struct Case {
+    int status;
+    const char* output;
+    bool daemon_installed;
+    std::vector<const char*> says;
+  };
+  const Case cases[] = {
+      // No system bus, or polkitd not running on it.
+      {127,
+       "Error getting authority: Error initializing authority: Could not connect: No such file "
+       "or directory\n",
+       true,
+       {"polkitd", "not running", "systemctl start polkit", "velquor-helper@"}},
+      {127,
+       "Error checking for authorization com.velquor.helper: GDBus.Error:org.freedesktop.DBus."
+       "Error.ServiceUnknown: The name org.freedesktop.PolicyKit1 was not provided by any "
+       ".service files\n",
+       true,
+       {"polkitd", "not running"}},
+      // polkitd not installed at all.
+      {127,
+       "Error getting authority: Error initializing authority: Could not connect: No such file "
+       "or directory\n",
+       false,
+       {"not installed", "Debian package \"polkitd\"", "velquor-helper@"}},
+      {127,
+       "Error executing command as another user: No authentication agent found.\n",
+       true,
+       {"No polkit authentication agent", "terminal", "velquor-helper@"}},
+      // pkexec's own text agent, without a terminal to ask at.
+      {127,
+       "Error creating textual authentication agent: Error opening current controlling terminal "
+       "for the process (`/dev/tty'): No such device or address\n",
+       true,
+       {"No polkit authentication agent", "velquor-helper@"}},
+      {127,
+       "Error executing command as another user: Not authorized\n\nThis incident has been "
+       "reported.\n",
+       true,
+       {"did not authorise"}},
+      {126, "Error executing command as another user: Request dismissed\n", true, {"refused"}},
+      // Authorised: the helper itself ended, and said why.
+      {1,
+       "velquor-helper: the runtime folder /tmp/x belongs to uid 1000, not to uid 1001\n",
+       true,
+       {"The helper ended at once: the runtime folder /tmp/x belongs to uid 1000"}},
+      {5, "something else\n", true, {"status 5: something else"}},
+  };
+  for (const Case& c : cases) {
+    const std::string said =
+        HelperLink::explain_start_failure(c.status, c.output, c.daemon_installed);
+    for (const char* part : c.says) EXPECT_TRUE(contains(said, part)) << c.output << said;
+    // The old guess is said only where no agent was found.
+    if (!contains(c.output, "authentication agent")) {
+      EXPECT_FALSE(contains(said, "authentication agent")) << said;
+    }
+  }
+}
+
+TEST(HelperLinkSystemOptions, TheHelperListensInTheProgramsRuntimeFolder) {
+  const char* before = std::getenv("XDG_RUNTIME_DIR");
+  const std::string kept = before ? before : "";
+  const std::string user_runtime = "/run/user/" + std::to_string(::getuid());
+  ::setenv("XDG_RUNTIME_DIR", "/tmp/vq-run/runtime/", 1);
+  HelperLink::Options options = HelperLink::system_options();
+  EXPECT_EQ(options.runtime_folder, "/tmp/vq-run/runtime");
+  EXPECT_EQ(options.socket_path, "/tmp/vq-run/runtime/velquor/helper.socket");
+  // The service's helper still listens in /run/user/<uid>.
+  EXPECT_EQ(options.service_socket_path, user_runtime + "/velquor/helper.socket");
+  ::setenv("XDG_RUNTIME_DIR", user_runtime.c_str(), 1);
+  options = HelperLink::system_options();
+  EXPECT_EQ(options.runtime_folder, "");
+  EXPECT_EQ(options.socket_path, user_runtime + "/velquor/helper.socket");
+  EXPECT_EQ(options.service_socket_path, "");
+  if (before) {
+    ::setenv("XDG_RUNTIME_DIR", kept.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_RUNTIME_DIR");
+  }
+}
+
+class HelperLinkStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    work = fs::temp_directory_path() / ("vq-helper-start-" + std::to_string(::getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    ::chmod(work.c_str(), 0700);
+    runtime = work / "runtime";
+    fs::create_directory(runtime);
+    ::chmod(runtime.c_str(), 0700);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+  }
+
+  // A pkexec that writes `script` (sh) after counting its start.
+  std::string fake_pkexec(const std::string& script) {
+    const fs::path path = work / "pkexec";
+    std::ofstream(path) << "#!/bin/sh\necho start >>'" << (work / "starts").string() << "'\n"
+                        << script;
+    ::chmod(path.c_str(), 0755);
+    return path.string();
+  }
+  // pkexec's road once authorised: the helper as root for the caller, with pkexec's emptied
+  // environment, in a network namespace of its own.
+  std::string authorising() {
+    return "exec env -i PKEXEC_UID=" + std::to_string(::getuid()) + " unshare --net -- \"$@\"\n";
+  }
+  HelperLink::Options options(const std::string& pkexec, const fs::path& folder) {
+    HelperLink::Options o;
+    o.runtime_folder = folder.string();
+    o.socket_path = (folder / "velquor/helper.socket").string();
+    o.helper_program = velquor_test::helper_program();
+    o.pkexec_program = pkexec;
+    o.start_wait = std::chrono::seconds(60);
+    o.prompt_after = std::chrono::milliseconds(200);
+    return o;
+  }
+  int starts() {
+    std::ifstream in(work / "starts");
+    int n = 0;
+    for (std::string line; std::getline(in, line);) ++n;
+    return n;
+  }
+
+  fs::path work;
+  fs::path runtime;
+};
+
+TEST_F(HelperLinkStart, PkexecsFailuresAreToldForWhatTheyAre) {
+  struct Case {
+    const char* script;
+    bool daemon_installed;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"echo 'Error getting authority: Error initializing authority: Could not connect: No such "
+       "file or directory' >&2; exit 127\n",
+       true, "polkit's daemon (polkitd), which is not running"},
+      {"echo 'Error getting authority: Error initializing authority: Could not connect: No such "
+       "file or directory' >&2; exit 127\n",
+       false, "Debian package \"polkitd\""},
+      {"echo 'Error executing command as another user: No authentication agent found.' >&2; "
+       "exit 127\n",
+       true, "No polkit authentication agent"},
+  };
+  for (const Case& c : cases) {
+    HelperLink::Options o = options(fake_pkexec(c.script), runtime);
+    o.polkit_daemon_installed = c.daemon_installed;
+    HelperLink link(o);
+    const std::string said = link.connect();
+    EXPECT_TRUE(contains(said, c.says)) << said;
+  }
+}
+
+TEST_F(HelperLinkStart, TheHelperRefusesARuntimeFolderThatIsNotTheUsersOwnAndSaysWhy) {
+  VQ_NEED_NETWORK_NAMESPACES();
+  const fs::path open_to_all = work / "open";
+  fs::create_directory(open_to_all);
+  ::chmod(open_to_all.c_str(), 0777);
+  const fs::path strangers = work / "strangers";
+  fs::create_directory(strangers);
+  ::chmod(strangers.c_str(), 0700);
+  ASSERT_EQ(::chown(strangers.c_str(), 65534, 65534), 0);
+  const fs::path link_to_it = work / "link";
+  fs::create_directory_symlink(runtime, link_to_it);
+  const fs::path file = work / "file";
+  std::ofstream(file) << "x";
+  struct Case {
+    std::string folder;
+    std::string says;
+  };
+  const std::string uid = std::to_string(::getuid());
+  const Case cases[] = {
+      {open_to_all.string(), "may be written to by other users (mode 0777)"},
+      {strangers.string(), "belongs to uid 65534, not to uid " + uid},
+      {link_to_it.string(), "is a symbolic link"},
+      {file.string(), "is not a folder"},
+      {(work / "missing").string(), "does not exist"},
+      {(runtime / "..").string() + "/runtime", "is not a plain path"},
+      {"relative/folder", "is not an absolute path"},
+  };
+  const std::string pkexec = fake_pkexec(authorising());
+  for (const Case& c : cases) {
+    HelperLink::Options o = options(pkexec, runtime);
+    o.runtime_folder = c.folder;
+    o.socket_path = c.folder + "/velquor/helper.socket";
+    HelperLink link(o);
+    const std::string said = link.connect();
+    EXPECT_TRUE(contains(said, "The helper ended at once: the runtime folder " + c.folder)) << said;
+    EXPECT_TRUE(contains(said, c.says)) << said;
+    EXPECT_FALSE(fs::exists(c.folder + "/velquor")) << c.folder;
+  }
+}
+
+TEST_F(HelperLinkStart, ThePasswordQuestionIsToldAndARetryGoesOnWithTheStartThatWaits) {
+  VQ_NEED_NETWORK_NAMESPACES();
+  // pkexec "asks for the password" until the answer file is there.
+  const fs::path answer = work / "answer";
+  const std::string pkexec = fake_pkexec("while [ ! -e '" + answer.string() +
+                                         "' ]; do sleep 0.05; done\n" + authorising());
+  HelperLink::Options o = options(pkexec, runtime);
+  // The first wait ends while the password is still asked for.
+  o.start_wait = std::chrono::milliseconds(600);
+  HelperLink link(o);
+  std::vector<std::string> told;
+  const std::string first = link.connect([&](const std::string& what) { told.push_back(what); });
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(contains(told[0], "asks for an administrator's password")) << told[0];
+  EXPECT_TRUE(contains(first, "still waits for the administrator's password")) << first;
+  EXPECT_FALSE(link.connected());
+
+  // The user answers; the retry connects to the helper that start made, asking nothing anew.
+  std::ofstream(answer) << "yes";
+  const std::string second = link.connect();
+  EXPECT_EQ(second, "");
+  EXPECT_TRUE(link.connected());
+  EXPECT_EQ(starts(), 1);
+  // The helper listens in the program's runtime folder, as it was told.
+  struct stat socket_info {};
+  EXPECT_EQ(::stat((runtime / "velquor/helper.socket").c_str(), &socket_info), 0);
+  link.disconnect();
+}
+
+// The real road: pkexec and polkit's daemon on a system bus of the test's own (a mount namespace
+// whose /run/dbus, polkit actions, rules and user tables are the test's: private_polkit.sh), with
+// a rule that authorises the helper's action, and the program as a user of the test's own with a
+// runtime folder of its own. pkexec clears the environment; the helper still listens where the
+// program looks.
+TEST(HelperLinkThroughPolkit, AUsersProgramGetsItsHelperInItsOwnRuntimeFolder) {
+  VQ_NEED_NETWORK_NAMESPACES();
+  for (const char* needed : {"/usr/bin/pkexec", "/usr/lib/polkit-1/polkitd", "/usr/bin/dbus-daemon",
+                             "/run/dbus", "/usr/share/polkit-1/actions", "/etc/polkit-1/rules.d"}) {
+    if (!fs::exists(needed)) GTEST_SKIP() << "no " << needed << " here: polkit cannot be run";
+  }
+  constexpr uid_t kUser = 4347;
+  const fs::path work = "/tmp/vq-polkit-" + std::to_string(::getpid());
+  fs::remove_all(work);
+  fs::create_directories(work / "runtime");
+  ::chmod(work.c_str(), 0755);
+  ::chmod((work / "runtime").c_str(), 0700);
+  ASSERT_EQ(::chown((work / "runtime").c_str(), kUser, kUser), 0);
+  const std::string helper = velquor_test::helper_program();
+  const std::string policy =
+      (fs::path(helper).parent_path() / "com.velquor.helper.policy").string();
+  char left[64] = {};
+  ASSERT_GT(::readlink("/proc/self/ns/mnt", left, sizeof(left) - 1), 0);
+  int result[2];
+  ASSERT_EQ(::pipe2(result, O_CLOEXEC), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(result[0]);
+    auto say = [&](const std::string& text, int code) {
+      [[maybe_unused]] const ssize_t n = ::write(result[1], text.data(), text.size());
+      ::_exit(code);
+    };
+    if (::unshare(CLONE_NEWNS | CLONE_NEWNET) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      say("no mount namespace", 3);
+    }
+    ::setenv("VQ_LEFT_MOUNT_NS", left, 1);
+    const std::string setup = "sh '" VQ_PRIVATE_POLKIT "' '" + work.string() + "' '" + helper +
+                              "' '" + policy + "' " + std::to_string(kUser);
+    if (std::system(setup.c_str()) != 0) say("the private polkit did not start", 4);
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(kUser, kUser, kUser) != 0 ||
+        ::setresuid(kUser, kUser, kUser) != 0) {
+      say("cannot become the user", 5);
+    }
+    // As the program starts for the user: its runtime folder of its own, the helper the action
+    // names.
+    ::setenv("XDG_RUNTIME_DIR", (work / "runtime").c_str(), 1);
+    ::setenv("VELQUOR_HELPER", helper.c_str(), 1);
+    HelperLink::Options options = HelperLink::system_options();
+    HelperLink link(options);
+    if (const std::string said = link.connect(); !said.empty()) say(said, 6);
+    struct stat socket_info {};
+    if (::stat((work / "runtime/velquor/helper.socket").c_str(), &socket_info) != 0) {
+      say("the helper does not listen in the program's runtime folder", 7);
+    }
+    link.disconnect();
+    say("", 0);
+  }
+  ::close(result[1]);
+  std::string said;
+  char chunk[512];
+  for (ssize_t n; (n = ::read(result[0], chunk, sizeof(chunk))) > 0;) said.append(chunk, n);
+  ::close(result[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  // The test's bus and polkitd, the namespace's last processes: with them the namespace goes.
+  for (const char* name : {"polkitd.pid", "bus.pid"}) {
+    std::ifstream in(work / name);
+    pid_t pid = 0;
+    if (in >> pid && pid > 0) ::kill(pid, SIGTERM);
+  }
+  std::stringstream polkitd_said;
+  polkitd_said << std::ifstream(work / "polkitd.log").rdbuf();
+  fs::remove_all(work);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "status " << status << ": " << said << "\npolkitd: " << polkitd_said.str();
+}
+
+}  // namespace
