@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 #include "client/http/request_tracker.h"
 #include "client/log/log.h"
@@ -28,10 +29,19 @@ const QString kQrcPrefix = QStringLiteral("qrc:");
 
 // One request of the provider. Made on the image-loading thread, then moved to the provider's
 // thread where every attempt, timer and the result run.
+//
+// Its end is announced on the image-loading thread, never on the provider's: Qt Quick's loader
+// connects to finished() only after the request has returned, and then reads the response's own
+// finished mark to catch an end it missed. An end announced from another thread between the two
+// reached the loader twice, and its second delivery handed the already deleted response back to
+// Qt (a crash, or a hang in a later event post). A picture that is there at once is announced
+// before the request returns; a later end goes through a relay that lives on the loading thread,
+// and so comes after the loader has done with the request.
 class CachedImageResponse : public QQuickImageResponse {
  public:
   CachedImageResponse(CachedImageProvider* provider, const QString& id, const QSize& requestedSize)
-      : provider_(provider),
+      : relay_(new QObject),
+        provider_(provider),
         requestedSize_(requestedSize),
         id_(id),
         isBannerCdnImage_(id.startsWith(provider->cdn().banner_base)) {
@@ -56,7 +66,13 @@ class CachedImageResponse : public QQuickImageResponse {
   ~CachedImageResponse() override {
     // A response Qt Quick drops while a transfer runs takes the transfer with it.
     if (reply_) reply_->deleteLater();
+    if (relay_) relay_->deleteLater();
   }
+
+  bool ready() const { return ready_; }
+
+  // The end of a response whose picture was there at once, on the thread that asks for it.
+  void finishAtOnce() { signalImage(); }
 
   QQuickTextureFactory* textureFactory() const override {
     return QQuickTextureFactory::textureFactoryForImage(image_);
@@ -78,10 +94,6 @@ class CachedImageResponse : public QQuickImageResponse {
   }
 
   void start() {
-    if (ready_) {
-      signalImage();
-      return;
-    }
     useFallback_ = false;
     if (isBannerCdnImage_ && provider_->services().account_country &&
         provider_->services().account_country() == QLatin1String("VN")) {
@@ -174,7 +186,20 @@ class CachedImageResponse : public QQuickImageResponse {
       image_ = image_.scaledToHeight(height, Qt::SmoothTransformation);
     }
     finishedSent_ = true;
-    emit finished();
+    QObject* relay = std::exchange(relay_, nullptr);
+    if (!relay || relay->thread() == QThread::currentThread()) {
+      if (relay) relay->deleteLater();
+      emit finished();
+      return;
+    }
+    // From here the response is the loader's: it deletes it once it has read the result.
+    QMetaObject::invokeMethod(
+        relay,
+        [this, relay] {
+          relay->deleteLater();
+          emit finished();
+        },
+        Qt::QueuedConnection);
   }
 
   // Nothing goes out after this: Qt Quick would delete a response that it no longer knows.
@@ -185,6 +210,8 @@ class CachedImageResponse : public QQuickImageResponse {
     deleteLater();
   }
 
+  // Made on the loading thread and owned by the response until the end is handed to it.
+  QObject* relay_;
   CachedImageProvider* provider_;
   QPointer<QNetworkReply> reply_;
   const QSize requestedSize_;
@@ -217,6 +244,11 @@ void CachedImageProvider::set_cache_folder(const QString& folder) {
 QQuickImageResponse* CachedImageProvider::requestImageResponse(const QString& id,
                                                                const QSize& requestedSize) {
   auto* response = new CachedImageResponse(this, id, requestedSize);
+  if (response->ready()) {
+    response->finishAtOnce();
+    response->moveToThread(thread());
+    return response;
+  }
   response->moveToThread(thread());
   QMetaObject::invokeMethod(
       response, [response] { response->start(); }, Qt::QueuedConnection);

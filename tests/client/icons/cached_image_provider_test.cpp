@@ -3,6 +3,7 @@
 // coloured SVG provider.
 #include <gtest/gtest.h>
 
+#include <QtQuick/private/qquickimageprovider_p.h>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -16,8 +17,12 @@
 #include <QQuickTextureFactory>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QThread>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "client/icons/cached_image_provider.h"
 #include "client/icons/colored_svg_image_provider.h"
@@ -54,16 +59,22 @@ class CachedImageProviderTest : public ::testing::Test {
     QImage image;
     QString error;
   };
-  // One request as Qt Quick makes it, waited for.
+  // One request as Qt Quick makes it, waited for: a response may have ended before the request
+  // returned, which its own finished mark tells.
   Result request(const QString& id, QSize size = QSize(), int limit_ms = 30000) {
     std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(id, size));
     QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
-    EXPECT_TRUE(wait_for([&] { return finished.count() > 0; }, limit_ms)) << id.toStdString();
+    EXPECT_TRUE(wait_for([&] { return finished.count() > 0 || ended(response.get()); }, limit_ms))
+        << id.toStdString();
     Result result;
     result.error = response->errorString();
     std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
     if (texture) result.image = texture->image();
     return result;
+  }
+  static bool ended(QQuickImageResponse* response) {
+    return static_cast<QQuickImageResponsePrivate*>(QObjectPrivate::get(response))
+        ->finished.loadAcquire();
   }
   static size_t downloads(RecordingWriter& log) {
     return log.countContaining(LogLevel::Debug, "[ImagesCache] Download ");
@@ -76,6 +87,58 @@ class CachedImageProviderTest : public ::testing::Test {
   QString country;
   std::vector<QVariantMap> events;
 };
+
+// Qt Quick's loading thread asks for a picture, connects to the response's end only once the
+// request has returned, and then reads the response's finished mark for an end it missed. Each
+// response must reach it once, whether its picture was there at once or came later: an end
+// announced from the provider's thread between the two steps came twice, and the second
+// delivery handed an already deleted response back to Qt.
+TEST_F(CachedImageProviderTest, EveryResponseReachesTheLoadingThreadOnce) {
+  const struct {
+    const char* name;
+    QString id;
+    bool no_network;
+  } cases[] = {
+      {"a picture of the program's resources", QStringLiteral("qrc:/qt/qml/velquor/missing.png"),
+       false},
+      {"a refused address", QStringLiteral("file:///etc/passwd"), false},
+      {"a transfer that cannot start", base() + QStringLiteral("/testbed/picture/a.png"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CachedImageProvider::Services services;
+    if (!c.no_network) services.network = [this] { return &http.network; };
+    provider.set_services(services);
+
+    QThread loading;
+    loading.start();
+    QObject loader;
+    loader.moveToThread(&loading);
+    std::atomic<int> deliveries{0};
+    std::atomic<bool> on_loading_thread{true};
+    std::atomic<QQuickImageResponse*> asked{nullptr};
+    QMetaObject::invokeMethod(&loader, [&] {
+      QQuickImageResponse* response = provider.requestImageResponse(c.id, QSize());
+      const auto delivered = [&] {
+        on_loading_thread = on_loading_thread && QThread::currentThread() == &loading;
+        ++deliveries;
+      };
+      QObject::connect(response, &QQuickImageResponse::finished, &loader, delivered);
+      // The provider's thread runs meanwhile, as it may between the loader's two steps.
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      if (ended(response)) QMetaObject::invokeMethod(&loader, delivered, Qt::QueuedConnection);
+      asked = response;
+    });
+    EXPECT_TRUE(wait_for([&] { return deliveries > 0; })) << "the response never ended";
+    // Whatever was still on its way has arrived.
+    wait_for([] { return false; }, 300);
+    EXPECT_EQ(deliveries.load(), 1);
+    EXPECT_TRUE(on_loading_thread.load());
+    loading.quit();
+    loading.wait();
+    delete asked.load();
+  }
+}
 
 TEST_F(CachedImageProviderTest, ADownloadedPictureIsServedFromDiskNextTime) {
   ScopedCapturedLog log;
