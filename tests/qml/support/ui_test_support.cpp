@@ -150,15 +150,26 @@ class ChartSizes : public QObject {
 // on the thread that draws it, and the most seen since the last reset.
 std::atomic<int> g_drawing{0};
 std::atomic<int> g_most_drawing{0};
+// The starts and ends of those render passes seen outside the turn to draw, while the windows
+// take turns.
+std::atomic<int> g_outside_turn{0};
+
+void count_outside_turn() {
+  if (FramesInTurn::inTurns() && !FramesInTurn::holdsTurn()) ++g_outside_turn;
+}
 
 void render_pass_begins() {
+  count_outside_turn();
   const int now = ++g_drawing;
   int most = g_most_drawing.load();
   while (now > most && !g_most_drawing.compare_exchange_weak(most, now)) {
   }
 }
 
-void render_pass_ends() { --g_drawing; }
+void render_pass_ends() {
+  --g_drawing;
+  count_outside_turn();
+}
 
 class VelquorTest : public QObject {
   Q_OBJECT
@@ -349,17 +360,22 @@ class VelquorTest : public QObject {
   }
 
   // Counts the render passes of `window` (a window or an item in one) among the windows drawing
-  // at once; mostDrawingAtOnce() gives the most since resetDrawingAtOnce().
+  // at once, those of its grabs included; mostDrawingAtOnce() gives the most since
+  // resetDrawingAtOnce(), passesOutsideTurn() the starts and ends of passes seen outside the turn
+  // to draw since then.
   Q_INVOKABLE bool watchDrawing(QObject* target) const {
     QQuickWindow* window = window_of(target);
     if (!window) return false;
+    // Once per window: a pass counted twice would be two windows drawing.
+    if (window->property("_vq_drawing_watched").toBool()) return true;
+    window->setProperty("_vq_drawing_watched", true);
     connect(window, &QQuickWindow::beforeRendering, window, render_pass_begins,
             Qt::DirectConnection);
-    connect(window, &QQuickWindow::afterRendering, window, render_pass_ends,
-            Qt::DirectConnection);
+    connect(window, &QQuickWindow::afterRendering, window, render_pass_ends, Qt::DirectConnection);
     return true;
   }
   Q_INVOKABLE int mostDrawingAtOnce() const { return g_most_drawing.load(); }
+  Q_INVOKABLE int passesOutsideTurn() const { return g_outside_turn.load(); }
   // Records the sizes the charts of the chart views are given from now on; chartSizes() lists
   // them ("WxH" with one decimal, in order) until the next call.
   Q_INVOKABLE void recordChartSizes() {
@@ -372,7 +388,10 @@ class VelquorTest : public QObject {
   Q_INVOKABLE QStringList chartSizes() const {
     return chart_sizes_ ? chart_sizes_->sizes : QStringList{};
   }
-  Q_INVOKABLE void resetDrawingAtOnce() const { g_most_drawing = g_drawing.load(); }
+  Q_INVOKABLE void resetDrawingAtOnce() const {
+    g_most_drawing = g_drawing.load();
+    g_outside_turn = 0;
+  }
   // Whether the program's windows take turns to draw, and the graphics device they draw with.
   Q_INVOKABLE bool framesInTurn() const { return FramesInTurn::inTurns(); }
   Q_INVOKABLE QString graphicsDevice() const {

@@ -145,7 +145,18 @@ TestCase {
         }
     }
 
-    function test_windowsDrawInTurn() {
+    // The suites and the program grab windows while the others draw: Qt 6.4's threaded render
+    // loop renders and reads a grabbed window back on its render thread with a frame of its own,
+    // outside the frames that took turns, and the read-back of one window met the swap of
+    // another (the page tour crashed now and then in Mesa's swap or in glibc's free).
+    function test_windowsDrawInTurn_data() {
+        return [
+            { tag: "frames", grabs: false },
+            { tag: "frames and grabs", grabs: true },
+        ];
+    }
+
+    function test_windowsDrawInTurn(data) {
         // Xvfb draws with Mesa's software rasterizer only; a GPU driver keeps its windows apart.
         const device = VelquorTest.graphicsDevice();
         verify(device !== "", "the device the windows draw with");
@@ -166,10 +177,15 @@ TestCase {
             VelquorTest.resetDrawingAtOnce();
             viewTurn.running = true;
             for (let f = 0; f < 30; ++f) {
+                if (data.grabs) {
+                    for (let w = 0; w < shown.length; ++w)
+                        verify(VelquorTest.windowImage(shown[w]) !== undefined, "window " + w + " grabbed");
+                }
                 verify(Frames.waitForFrame(tc, 5000), "the view draws");
                 for (let w = 0; w < shown.length; ++w)
                     verify(Frames.waitForFrame(shown[w], 5000), "window " + w + " draws");
             }
+            compare(VelquorTest.passesOutsideTurn(), 0, "render passes begun or ended outside the turn");
             compare(VelquorTest.mostDrawingAtOnce(), 1, "windows drawn at the same moment");
         } finally {
             viewTurn.running = false;
