@@ -102,11 +102,13 @@ asan: asan-configure
 # for ThreadSanitizer; scripts/tsan-suppressions.txt names what it cannot see inside Qt, each
 # with its reason.
 TSAN_LABEL ?= client
-TSAN_ENV = TSAN_OPTIONS=suppressions=$(CURDIR)/scripts/tsan-suppressions.txt:second_deadlock_stack=1:history_size=4
+TSAN_OPTIONS_VALUE = suppressions=$(CURDIR)/scripts/tsan-suppressions.txt:second_deadlock_stack=1:history_size=4
+TSAN_ENV = TSAN_OPTIONS=$(TSAN_OPTIONS_VALUE)
 tsan-configure: deps
 	cmake -S . -B $(TSAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELQUOR_THREAD_SANITIZER=ON \
 	  -DVELQUOR_BUILD_CLIENT=OFF -DVELQUOR_CLIENT_AREAS=ON -DVELQUOR_BUILD_BENCH=OFF \
-	  '-DCMAKE_C_FLAGS_DEBUG=$(SANITIZER_CFLAGS)' '-DCMAKE_CXX_FLAGS_DEBUG=$(SANITIZER_CFLAGS)'
+	  '-DCMAKE_C_FLAGS_DEBUG=$(SANITIZER_CFLAGS)' '-DCMAKE_CXX_FLAGS_DEBUG=$(SANITIZER_CFLAGS)' \
+	  '-DVELQUOR_TSAN_OPTIONS=$(TSAN_OPTIONS_VALUE)'
 tsan: tsan-configure
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
 	cd $(TSAN_BUILD) && $(TSAN_ENV) $(CURDIR)/scripts/ctest-rerun --output-on-failure -j $(TEST_JOBS) \
