@@ -1,4 +1,4 @@
-# cmake -DPROBE=<thread_race_probe> -DSTART=<timer|queued|posted|qthread|process> -DTSAN_OPTIONS=<options>
+# cmake -DPROBE=<thread_race_probe> -DSTART=<timer|queued|posted|qthread|process|pool|blocking> -DTSAN_OPTIONS=<options>
 #   -P check_thread_race_report.cmake
 # Runs the probe with the options `make tsan` runs its tests with (its suppressions): the race of
 # its two threads must be reported, wherever under Qt they were started, and ThreadSanitizer must

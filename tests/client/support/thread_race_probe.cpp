@@ -1,16 +1,20 @@
 // A race of the program's own threads where Qt runs the program's code: a timer's slot, a queued
-// call, a posted event's receiver, a QThread or a thread that has just run a program through
-// QProcess adds to a plain counter, with no lock, while a std::thread it started adds to it too.
-// Built only in the ThreadSanitizer build:
+// call, a posted event's receiver, a QThread, a thread that has just run a program through
+// QProcess, a pool thread or another thread's object called with a blocking queued call adds to a
+// plain counter, with no lock, while a std::thread it started adds to it too. The last two read
+// what the caller wrote before it handed the work over, and the blocking call's caller reads what
+// the call wrote: no race. Built only in the ThreadSanitizer build:
 // check_thread_race_report.cmake runs it with the project's suppressions and expects
 // ThreadSanitizer to report that race, and nothing else.
-//   thread_race_probe timer|queued|posted|qthread|process
+//   thread_race_probe timer|queued|posted|qthread|process|pool|blocking
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
 #include <QProcess>
+#include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -58,6 +62,44 @@ void run_a_program_then_race() {
   before_the_start = 2;
 }
 
+// Work handed to a pool thread reads what its caller wrote before. The pool's one thread is
+// started, and kept busy by Qt's own semaphore, before the write: the hand-over is the pool's
+// queue, not the thread's start.
+void hand_to_a_pool_thread() {
+  QThreadPool pool;
+  pool.setMaxThreadCount(1);
+  QSemaphore busy;
+  pool.start([&busy] { busy.acquire(); });
+  const auto written = std::make_shared<int>(0);
+  *written = 1;
+  pool.start([written] {
+    if (*written == 1) race_with_a_thread();
+  });
+  busy.release();
+  pool.waitForDone();
+}
+
+// A blocking queued call to an object of another thread reads what its caller wrote before, and
+// the caller reads what the call wrote.
+int call_another_thread() {
+  QThread thread;
+  QObject receiver;
+  receiver.moveToThread(&thread);
+  thread.start();
+  int written = 1;
+  QMetaObject::invokeMethod(
+      &receiver,
+      [&written] {
+        if (written == 1) race_with_a_thread();
+        written = 2;
+      },
+      Qt::BlockingQueuedConnection);
+  const int answer = written;
+  thread.quit();
+  thread.wait();
+  return answer == 2 ? 0 : 1;
+}
+
 // Runs the race when it receives its event, as a receiver of posted events does.
 class PostedRace : public QObject {
  public:
@@ -96,8 +138,13 @@ int main(int argc, char** argv) {
   } else if (std::strcmp(start, "process") == 0) {
     run_a_program_then_race();
     return 0;
+  } else if (std::strcmp(start, "pool") == 0) {
+    hand_to_a_pool_thread();
+    return 0;
+  } else if (std::strcmp(start, "blocking") == 0) {
+    return call_another_thread();
   } else {
-    std::fprintf(stderr, "usage: %s timer|queued|posted|qthread|process\n", argv[0]);
+    std::fprintf(stderr, "usage: %s timer|queued|posted|qthread|process|pool|blocking\n", argv[0]);
     return 2;
   }
   const int status = application.exec();
