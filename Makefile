@@ -100,7 +100,9 @@ asan: asan-configure
 # (the platform layer, capture and DNS), as `make fuzz` builds them: their tests labelled
 # TSAN_LABEL (the areas' by default; TSAN_LABEL= for every test of the build). Qt is not built
 # for ThreadSanitizer; scripts/tsan-suppressions.txt names what it cannot see inside Qt, each
-# with its reason.
+# with its reason, and the build's test programs show it the hand-overs of the program's work
+# through Qt's queues and start QProcess's children with fork() (tests/client/support/tsan_*.cpp).
+# The build knows the tests' options too: the probe's cases run with them.
 TSAN_LABEL ?= client
 TSAN_OPTIONS_VALUE = suppressions=$(CURDIR)/scripts/tsan-suppressions.txt:second_deadlock_stack=1:history_size=4
 TSAN_ENV = TSAN_OPTIONS=$(TSAN_OPTIONS_VALUE)
