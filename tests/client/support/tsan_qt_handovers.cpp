@@ -2,11 +2,11 @@
 // program's code makes through Qt, made visible to ThreadSanitizer. Qt is not built for it, and
 // its queues are guarded by QMutex, which waits on futexes of its own: a function given to a
 // thread pool or queued to another thread's object reads as raced with everything its caller
-// wrote before. Every program of that build that uses Qt links this file: its definitions of
-// Qt's entry points below take the place of Qt's for the program's own calls (calls inside Qt go
-// on to Qt's), mark the hand-over (the caller releases, the receiving thread acquires) and call
-// Qt's. Only the order that Qt itself gives is added: two threads that Qt does not order stay
-// unordered, and their races are reported.
+// wrote before. The build's client test programs and the probe link this file: its definitions
+// of Qt's entry points below take the place of Qt's for the program's own calls (calls inside Qt
+// go on to Qt's), mark the hand-over (the caller releases, the receiving thread acquires) and
+// call Qt's. Only the order that Qt itself gives is added: two threads that Qt does not order
+// stay unordered, and their races are reported.
 #include <QMetaObject>
 #include <QThreadPool>
 
