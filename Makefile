@@ -100,13 +100,17 @@ asan: asan-configure
 # (the platform layer, capture and DNS), as `make fuzz` builds them: their tests labelled
 # TSAN_LABEL (the areas' by default; TSAN_LABEL= for every test of the build). Qt is not built
 # for ThreadSanitizer; scripts/tsan-suppressions.txt names what it cannot see inside Qt, each
-# with its reason.
+# with its reason, and the build's test programs show it the hand-overs of the program's work
+# through Qt's queues and start QProcess's children with fork() (tests/client/support/tsan_*.cpp).
+# The build knows the tests' options too: the probe's cases run with them.
 TSAN_LABEL ?= client
-TSAN_ENV = TSAN_OPTIONS=suppressions=$(CURDIR)/scripts/tsan-suppressions.txt:second_deadlock_stack=1:history_size=4
+TSAN_OPTIONS_VALUE = suppressions=$(CURDIR)/scripts/tsan-suppressions.txt:second_deadlock_stack=1:history_size=4
+TSAN_ENV = TSAN_OPTIONS=$(TSAN_OPTIONS_VALUE)
 tsan-configure: deps
 	cmake -S . -B $(TSAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELQUOR_THREAD_SANITIZER=ON \
 	  -DVELQUOR_BUILD_CLIENT=OFF -DVELQUOR_CLIENT_AREAS=ON -DVELQUOR_BUILD_BENCH=OFF \
-	  '-DCMAKE_C_FLAGS_DEBUG=$(SANITIZER_CFLAGS)' '-DCMAKE_CXX_FLAGS_DEBUG=$(SANITIZER_CFLAGS)'
+	  '-DCMAKE_C_FLAGS_DEBUG=$(SANITIZER_CFLAGS)' '-DCMAKE_CXX_FLAGS_DEBUG=$(SANITIZER_CFLAGS)' \
+	  '-DVELQUOR_TSAN_OPTIONS=$(TSAN_OPTIONS_VALUE)'
 tsan: tsan-configure
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
 	cd $(TSAN_BUILD) && $(TSAN_ENV) $(CURDIR)/scripts/ctest-rerun --output-on-failure -j $(TEST_JOBS) \

@@ -45,7 +45,11 @@ WinpkFilterThread::~WinpkFilterThread() {
   // A flow-filter start that was never stopped: the driver must not call into a dead object.
   if (state_.nf_initialised && state_.services.flow_divert) state_.services.flow_divert->release();
   // The detector lives on the GUI thread; it goes there whatever thread lets this object go.
+  // Its connection to this object goes first: the GUI thread may delete the detector as soon as
+  // the deletion is posted, while this thread's QObject destructor would still be taking that
+  // connection out of the detector.
   if (FirewallDetector* detector = firewall_detector_.load(std::memory_order_acquire)) {
+    QObject::disconnect(detector, nullptr, this, nullptr);
     QMetaObject::invokeMethod(
         detector, [detector] { detector->deleteLater(); }, Qt::QueuedConnection);
   }

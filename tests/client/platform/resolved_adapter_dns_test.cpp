@@ -121,6 +121,8 @@ class ResolvedAdapterDnsTest : public ::testing::Test {
     client = std::make_unique<QDBusConnection>(
         QDBusConnection::connectToBus(address, QStringLiteral("resolved-client")));
     ASSERT_TRUE(client->isConnected());
+    // The stand-in answers on its own thread from here on: its lists change under its lock.
+    std::lock_guard lock(resolved.mutex);
     resolved.pushed = {ipv4("192.0.2.53"), ipv4("192.0.2.54")};
     resolved.link = resolved.pushed;
   }
@@ -132,6 +134,10 @@ class ResolvedAdapterDnsTest : public ::testing::Test {
     client.reset();
     serving.quit();
     serving.wait();
+    // The stand-in's thread has ended, and its last answer with it; its lock is taken once more
+    // all the same: ThreadSanitizer sees no order in Qt's wait for a thread (Qt's own waits are
+    // not judged in that build), and the stand-in goes with this fixture.
+    std::lock_guard lock(resolved.mutex);
   }
 
   QStringList calls() {
