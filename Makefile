@@ -73,8 +73,9 @@ package-check: package
 # Debug build of everything (library, program, tools, tests and the fuzz targets' seed runs) with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and every test of it. Leaks that lie inside Qt,
 # D-Bus, fontconfig or Mesa, and that the program cannot free, are named in
-# scripts/sanitizer-suppressions.txt, each with its reason (the runners that host the web view
-# add scripts/sanitizer-suppressions-web-engine.txt).
+# scripts/sanitizer-suppressions.txt, each with its reason. The test programs that host the web
+# view let two faults of Chromium's through where its own code in libQt6WebEngineCore makes them
+# (tests/support/web_engine_sanitizer.cpp); every check runs in them as in every other.
 # Line tables only (-g1): reports keep exact files and lines at a fraction of the disk of full
 # debug information. -O0: the instrumented sources compile in less than half the time they take
 # at -O1 (17 s against 38 s for one of the library's heavier sources), and the build is most of

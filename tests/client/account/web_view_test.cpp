@@ -1,27 +1,31 @@
 // The embedded web view over Qt WebEngine: a loopback page, HTML with a base address, and the
 // reserved host. Its own program, set up as the program is: OpenGL contexts shared and a scene
 // drawn with OpenGL from before the application object, the engine's libraries not linked.
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QFile>
-#include <QSGRendererInterface>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "client/account/vq_web_view.h"
 #include "client/account/web_request_filter.h"
 #include "tests/client/support/event_loop.h"
+#include "tests/qml/keep_gl_driver.h"
 
 namespace {
 
@@ -176,9 +180,54 @@ TEST(WebViewTest, RunsScriptsInThePage) {
       120000));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build lets two faults of the web engine's own through in this program
+// (tests/support/web_engine_sanitizer.cpp); the same faults in code of ours are still reported.
+// Each case runs in a child program of its own, which the report ends.
+
+// Made by our code, freed through a base of another size.
+struct Shape {
+  ~Shape() {}
+  int sides = 4;
+};
+struct Square : Shape {
+  double corners[4] = {};
+};
+
+TEST(WebViewSanitizerDeathTest, ReportsADeleteOfOursThroughABaseOfAnotherSize) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        Shape* shape = new Square;
+        delete shape;
+      },
+      "new-delete-type-mismatch");
+}
+
+// A string's buffer, grown by libstdc++'s string code for ours, that nothing refers to at exit.
+// Made on a thread that has ended, whose stack the leak check does not read.
+[[noreturn]] void leave_a_string_buffer_and_exit() {
+  std::thread([] {
+    auto* text = new std::string;
+    text->append(4000, 'v');
+    ::operator delete(text);  // the string goes without its destructor, its buffer stays
+  }).join();
+  std::exit(0);
+}
+
+TEST(WebViewSanitizerDeathTest, ReportsAStringBufferOfOursLeftAtExit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      leave_a_string_buffer_and_exit(),
+      [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; },
+      "LeakSanitizer: detected memory leaks.*Direct leak of 4001 byte");
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  keep_gl_driver_loaded();
   // CI runs as root, where the engine starts only without its sandbox.
   qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --single-process");

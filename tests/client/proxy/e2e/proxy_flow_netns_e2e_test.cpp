@@ -192,9 +192,12 @@ TEST_F(ProxyFlowNetnsTest, AGamesFlowsGoThroughTheBridgesAndComeBackFromItsServe
 
 TEST_F(ProxyFlowNetnsTest, StoppingRoutingSendsTheGameDirectAndLeavesNothingBehind) {
   std::string error;
+  // The game starts in this program's group, which it is forked from. Routing is on, so that
+  // the helper can move it as soon as it runs: its own group, read after the start, may already
+  // be the steered one.
+  const std::string before = flow_test::cgroup_of(::getpid());
   game = spaces.host->spawn({game_program}, error);
   ASSERT_TRUE(game) << error;
-  const std::string before = flow_test::cgroup_of(game->pid());
   ASSERT_TRUE(steered(game->pid()));
   const std::string steered_group = flow_test::cgroup_of(game->pid());
   EXPECT_EQ(ask(*game, "udp " + kArenaUdp + " routed"), "reply routed from " + kFromArenaServer);
