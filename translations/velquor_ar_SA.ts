@@ -2021,6 +2021,10 @@
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>تولّت عملية مساعدة جديدة المهمة: تمرّ الاتصالات الجديدة للألعاب الموجّهة عبر الجسور مجددًا.</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>كلمة المرور مطلوبة</translation>
+    </message>
 </context>
 <context>
     <name>FullscreenMessageModal</name>

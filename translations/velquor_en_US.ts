@@ -2019,6 +2019,10 @@
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FullscreenMessageModal</name>

@@ -2021,6 +2021,10 @@
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>Un nuevo proceso auxiliar ha tomado el relevo: las nuevas conexiones de los juegos enrutados vuelven a pasar por los puentes.</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Se necesita la contraseña</translation>
+    </message>
 </context>
 <context>
     <name>FullscreenMessageModal</name>

@@ -2021,6 +2021,10 @@
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>Um novo processo auxiliar assumiu: as novas conexões dos jogos roteados voltam a passar pelas pontes.</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Senha necessária</translation>
+    </message>
 </context>
 <context>
     <name>FullscreenMessageModal</name>

@@ -2021,6 +2021,10 @@
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>Работу взял на себя новый вспомогательный процесс: новые соединения маршрутизируемых игр снова идут через мосты.</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Нужен пароль</translation>
+    </message>
 </context>
 <context>
     <name>FullscreenMessageModal</name>

@@ -2021,6 +2021,10 @@
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>Một tiến trình hỗ trợ mới đã tiếp quản: các kết nối mới của game được định tuyến lại đi qua các cầu nối.</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Cần mật khẩu</translation>
+    </message>
 </context>
 <context>
     <name>FullscreenMessageModal</name>

@@ -2021,6 +2021,10 @@
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>新的辅助进程已接管：已加速游戏的新连接将重新经过中转节点。</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>需要密码</translation>
+    </message>
 </context>
 <context>
     <name>FullscreenMessageModal</name>

@@ -2021,6 +2021,10 @@
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>新的輔助程序已接手：已加速遊戲的新連線將重新經過中繼節點。</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>需要密碼</translation>
+    </message>
 </context>
 <context>
     <name>FullscreenMessageModal</name>
