@@ -115,16 +115,21 @@ class GamePageTestbed : public ::testing::Test {
     libvelquor::UpperPingProtocols::m_user_protocols = libvelquor::UpperPingProtocols::not_set;
   }
 
-  // Shows the demo game, applies the route to Frankfurt and waits for its route details.
+  // Chooses and applies Frankfurt, and waits for the ping run that the choice asks for once its
+  // routes are there (on a loaded machine it ends well after the routes first show).
   bool apply_frankfurt() {
     QSignalSpy loaded(page.get(), &GamePageController::fsInfoLoaded);
     page->setAppId(demo::kGame);
     if (!wait_for([&] { return loaded.count() > 0; })) return false;
+    QSignalSpy pinged(page.get(), &GamePageController::routesPingDone);
     page->setSelectedStaticFs(demo::kFrankfurt);
     page->setAutomaticFs(false);
     if (!page->applyRoutes()) return false;
-    return wait_for([&] { return page->canApplyRoutes() && !page->displayed_routes().empty(); },
-                    30000);
+    return wait_for(
+        [&] {
+          return pinged.count() > 0 && page->canApplyRoutes() && !page->displayed_routes().empty();
+        },
+        60000);
   }
 
   static libvelquor::DualStackPing dual(int ipv4) {
@@ -157,6 +162,22 @@ TEST_F(GamePageTestbed, AnAppliedServerShowsItsRoutesWithPingsAndEnablesTheGame)
   // Choosing the server ran a real ping of the testbed's bridges; the last legs are the service's.
   const std::map<QString, std::pair<int32_t, QString>> legs = {
       {"Berlin bridge", {demo::kBerlinBridge, "9"}}, {"Paris bridge", {demo::kParisBridge, "12"}}};
+  const auto measured_of = [&](const QJsonObject& row) {
+    const auto leg = legs.find(row.value("bsName").toString());
+    return leg == legs.end() ? libvelquor::DualStackPing{}
+                             : env.map->find_best_ping_from_us_to_bs(
+                                   libvelquor::NetworkInterfaceID(0),
+                                   libvelquor::BridgeServerID(leg->second.first));
+  };
+  // After the run the page asks for its routes again and shows them with the run's pings.
+  EXPECT_TRUE(wait_for([&] {
+    for (const QJsonValue& value : page->routes()) {
+      const QJsonObject row = value.toObject();
+      if (row.contains("bs2Name")) continue;
+      if (row.value("bsPing").toString() != QString::number(measured_of(row).ipv4)) return false;
+    }
+    return true;
+  }));
   for (const QJsonValue& value : page->routes()) {
     const QJsonObject row = value.toObject();
     SCOPED_TRACE(row.value("bsName").toString().toStdString());
@@ -359,10 +380,7 @@ TEST_F(GamePageWithoutIcmpEcho, ARegionWithoutARouteIsNotApplied) {
 }
 
 TEST_F(GamePageTestbed, ShownRoutesArePingedAgainAtMostOnceASecond) {
-  QSignalSpy chosen(page.get(), &GamePageController::routesPingDone);
   ASSERT_TRUE(apply_frankfurt());
-  // The choice's own run ends first, so that only the run asked below is counted.
-  ASSERT_TRUE(wait_for([&] { return chosen.count() > 0; }, 60000));
   QSignalSpy pinged(page.get(), &GamePageController::routesPingDone);
   const auto rejections = [&] {
     return log.writer->countContaining(LogLevel::Warning, "previous update was done");
