@@ -298,6 +298,11 @@ std::string HelperLink::explain_start_failure(int status, const std::string& out
     const std::size_t start = at + std::strlen("velquor-helper: ");
     helper_said = output.substr(start, output.find('\n', start) - start);
   }
+  const auto daemon_not_installed = [] {
+    return "Starting the helper needs polkit's daemon, which is not installed: install the "
+           "Debian package \"polkitd\", or enable the helper as a service (" +
+           service_hint() + ").";
+  };
   if (!helper_said.empty() && helper_said.rfind("usage", 0) != 0) {
     return "The helper ended at once: " + helper_said + ".";
   }
@@ -307,11 +312,7 @@ std::string HelperLink::explain_start_failure(int status, const std::string& out
   }
   if (says("Error getting authority") || says("Error checking for authorization") ||
       says("org.freedesktop.PolicyKit1")) {
-    if (!polkit_daemon_installed) {
-      return "Starting the helper needs polkit's daemon, which is not installed: install the "
-             "Debian package \"polkitd\", or enable the helper as a service (" +
-             service_hint() + ").";
-    }
+    if (!polkit_daemon_installed) return daemon_not_installed();
     return "Starting the helper needs polkit's daemon (polkitd), which is not running: start it "
            "(systemctl start polkit), or enable the helper as a service (" +
            service_hint() + ").";
@@ -328,11 +329,7 @@ std::string HelperLink::explain_start_failure(int status, const std::string& out
            "administrator's rights): ask an administrator to enable the helper as a service (" +
            service_hint() + ").";
   }
-  if (!polkit_daemon_installed && status == 127) {
-    return "Starting the helper needs polkit's daemon, which is not installed: install the "
-           "Debian package \"polkitd\", or enable the helper as a service (" +
-           service_hint() + ").";
-  }
+  if (!polkit_daemon_installed && status == 127) return daemon_not_installed();
   // Whatever pkexec said last, where it said anything.
   std::string last = output;
   while (!last.empty() && (last.back() == '\n' || last.back() == ' ')) last.pop_back();

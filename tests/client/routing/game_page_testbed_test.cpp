@@ -186,8 +186,7 @@ TEST_F(GamePageTestbed, AnAppliedServerShowsItsRoutesWithPingsAndEnablesTheGame)
     EXPECT_EQ(row.value("bsRoute").toString(), "IPv4 route");
     EXPECT_EQ(row.value("bsRegion").toString(), "EU");
     if (row.contains("bs2Name")) continue;
-    const auto measured = env.map->find_best_ping_from_us_to_bs(
-        libvelquor::NetworkInterfaceID(0), libvelquor::BridgeServerID(leg->second.first));
+    const auto measured = measured_of(row);
     ASSERT_TRUE(measured.ipv4_valid);
     EXPECT_EQ(row.value("bsPing").toString(), QString::number(measured.ipv4));
     EXPECT_EQ(row.value("fsPing").toString(), leg->second.second);
