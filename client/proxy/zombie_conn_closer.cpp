@@ -41,7 +41,7 @@ void ZombieConnCloser::start_pass_timer(SocketIpVersion version) {
 
 void ZombieConnCloser::add_connection(const std::shared_ptr<Connection>& connection) {
   if (!connection || connection->protocol != 2 || !connection->owner) return;
-  connections_by_pid_.emplace(connection->owner->pid, connection);
+  connections_by_pid_.emplace(connection->owner->pid, Registered{connection, registrations_++});
 }
 
 struct ZombieConnCloser::TableRead {
@@ -49,6 +49,8 @@ struct ZombieConnCloser::TableRead {
   std::vector<SocketRow> rows;
   std::unordered_set<TcpControlBlockKey, TcpControlBlockKeyHash> alive;
   std::optional<std::chrono::steady_clock::time_point> started;
+  // The connections registered from here on came after the read began.
+  std::uint64_t registered_before = 0;
 };
 
 void ZombieConnCloser::close_zombie_connections(SocketIpVersion version) {
@@ -58,10 +60,11 @@ void ZombieConnCloser::close_zombie_connections(SocketIpVersion version) {
   auto read = std::make_shared<TableRead>();
   if (log_exists()) read->started = std::chrono::steady_clock::now();
   read->rows = std::move(table_buffers_[slot]);
+  read->registered_before = registrations_;
   // The processes whose rows count: those owning registered connections (an expired entry
   // counts as an entry).
   std::unordered_set<std::uint32_t> owners;
-  for (const auto& [pid, weak] : connections_by_pid_) owners.insert(pid);
+  for (const auto& entry : connections_by_pid_) owners.insert(entry.first);
   QPointer<ZombieConnCloser> self(this);
   QThreadPool::globalInstance()->start(
       [self, read, version, tables = tables_, own = own_process_id_, owners = std::move(owners)] {
@@ -95,8 +98,9 @@ void ZombieConnCloser::finish_pass(SocketIpVersion version, TableRead& read) {
     return;
   }
   bool closed_any = false;
-  for (auto& [pid, weak] : connections_by_pid_) {
-    const auto connection = weak.lock();
+  for (auto& [pid, entry] : connections_by_pid_) {
+    if (entry.number >= read.registered_before) continue;
+    const auto connection = entry.connection.lock();
     if (!connection || connection->closed.load() || connection->is_ipv6 == v4) continue;
     const auto source = connection->source();
     if (read.alive.count({unmap_ipv4(source.address).is_v4(), source.port}) > 0) continue;
@@ -105,12 +109,12 @@ void ZombieConnCloser::finish_pass(SocketIpVersion version, TableRead& read) {
                      connection->destination.to_string() % connection->destination_port);
     client_base_->post(
         [pool = connection->bridge_pool] { pool->close("Original connection does not exist"); });
-    weak.reset();
+    entry.connection.reset();
     closed_any = true;
   }
   if (closed_any) {
     for (auto it = connections_by_pid_.begin(); it != connections_by_pid_.end();) {
-      it = it->second.expired() ? connections_by_pid_.erase(it) : std::next(it);
+      it = it->second.connection.expired() ? connections_by_pid_.erase(it) : std::next(it);
     }
   }
   if (read.started) {

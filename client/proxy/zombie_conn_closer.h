@@ -37,7 +37,8 @@ class ZombieConnCloser : public QObject {
   // Registers a new connection; only TCP connections are kept.
   void add_connection(const std::shared_ptr<Connection>& connection);
   // Starts one pass over the system table of `version`, unless one still reads it; the
-  // zombies it finds are closed once the table has been read.
+  // zombies it finds are closed once the table has been read. A pass judges only the
+  // connections registered before its read began: a table read earlier cannot know a newer one.
   void close_zombie_connections(SocketIpVersion version);
   // Whether a pass of `version` still reads its table.
   bool reading(SocketIpVersion version) const {
@@ -58,5 +59,11 @@ class ZombieConnCloser : public QObject {
   // does (kept between passes).
   std::array<bool, 2> reading_{};
   std::array<std::vector<SocketRow>, 2> table_buffers_;
-  std::unordered_multimap<std::uint32_t, std::weak_ptr<Connection>> connections_by_pid_;
+  struct Registered {
+    std::weak_ptr<Connection> connection;
+    // The order of registration: a pass judges the entries older than its read.
+    std::uint64_t number = 0;
+  };
+  std::uint64_t registrations_ = 0;
+  std::unordered_multimap<std::uint32_t, Registered> connections_by_pid_;
 };

@@ -102,6 +102,50 @@ bool passes_end(const ZombieConnCloser& closer) {
   return !closer.reading(SocketIpVersion::v4) && !closer.reading(SocketIpVersion::v6);
 }
 
+// The system's tables, with a TCP table that answers only when the test lets it.
+class HeldTables : public SimSocketTables {
+ public:
+  bool tcp_table(SocketIpVersion version, std::vector<SocketRow>& rows) override {
+    {
+      std::unique_lock lock(mutex_);
+      ++reads_;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return released_; });
+    }
+    return SimSocketTables::tcp_table(version, rows);
+  }
+  bool wait_for_read() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(60), [this] { return reads_ > 0; });
+  }
+  void release() {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+  // Releases the read once `limit` has passed, unless the test has already.
+  void release_after(std::chrono::seconds limit) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, limit, [this] { return released_; });
+    released_ = true;
+    changed_.notify_all();
+  }
+  int reads() {
+    std::lock_guard lock(mutex_);
+    return reads_;
+  }
+  bool released() {
+    std::lock_guard lock(mutex_);
+    return released_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int reads_ = 0;
+  bool released_ = false;
+};
+
 // Reads until the peer ends its side; what came.
 std::string read_to_end(tcp::socket& socket) {
   std::string received;
@@ -422,49 +466,6 @@ TEST_F(LocalServerTest, APacketFilterBlockOutlivesItsConnectionForTheGraceOnly) 
 // The closer's thread goes on while its passes read the system's tables: a read of this
 // system's table may look through every process's descriptors, for longer than a frame.
 TEST_F(LocalServerTest, ZombieCloserReadsTheTableOffItsOwnThread) {
-  // The system's tables, with a TCP table that answers only when the test lets it.
-  class HeldTables : public SimSocketTables {
-   public:
-    bool tcp_table(SocketIpVersion version, std::vector<SocketRow>& rows) override {
-      {
-        std::unique_lock lock(mutex_);
-        ++reads_;
-        changed_.notify_all();
-        changed_.wait(lock, [this] { return released_; });
-      }
-      return SimSocketTables::tcp_table(version, rows);
-    }
-    bool wait_for_read() {
-      std::unique_lock lock(mutex_);
-      return changed_.wait_for(lock, std::chrono::seconds(60), [this] { return reads_ > 0; });
-    }
-    void release() {
-      std::lock_guard lock(mutex_);
-      released_ = true;
-      changed_.notify_all();
-    }
-    // Releases the read once `limit` has passed, unless the test has already.
-    void release_after(std::chrono::seconds limit) {
-      std::unique_lock lock(mutex_);
-      changed_.wait_for(lock, limit, [this] { return released_; });
-      released_ = true;
-      changed_.notify_all();
-    }
-    int reads() {
-      std::lock_guard lock(mutex_);
-      return reads_;
-    }
-    bool released() {
-      std::lock_guard lock(mutex_);
-      return released_;
-    }
-
-   private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    int reads_ = 0;
-    bool released_ = false;
-  };
   auto tables = std::make_shared<HeldTables>();
   tables->set_current_process_id(100);
   ZombieConnCloser closer(library->host, tables);
@@ -522,6 +523,40 @@ TEST_F(LocalServerTest, ZombieCloserEndsRelaysWhoseGameConnectionIsGone) {
   char echoed;
   asio::read(games[0], asio::buffer(&echoed, 1));
   EXPECT_EQ(echoed, 'y');
+}
+
+// A connection that the game opened while a pass read the system's table is not in that table:
+// the pass must leave it alone, and only a pass whose table was read after it may judge it.
+TEST_F(LocalServerTest, ZombieCloserNeverJudgesAConnectionByATableOlderThanIt) {
+  ServerUnderTest under(*library, DivertDriver::NetFilterSdk);
+  auto tables = std::make_shared<HeldTables>();
+  tables->set_current_process_id(100);
+  ZombieConnCloser closer(library->host, tables);
+  std::thread guard([&] { tables->release_after(std::chrono::seconds(30)); });
+
+  closer.close_zombie_connections(SocketIpVersion::v4);
+  ASSERT_TRUE(tables->wait_for_read());
+  // Registered while the read is held; the table the read returns does not list it.
+  std::vector<tcp::socket> games = relayed_games(under, 1);
+  ASSERT_EQ(under.reports.count(under.reports.created), 1u);
+  closer.add_connection(under.reports.created.front());
+  tables->release();
+  ASSERT_TRUE(passes_end(closer));
+  const std::string closing =
+      "Closing zombie connection: 127.0.0.1:" + std::to_string(games[0].local_endpoint().port());
+  EXPECT_EQ(log->writer->countContaining(LogLevel::Debug, closing), 0u);
+  boost::system::error_code error;
+  asio::write(games[0], asio::buffer(std::string("y")), error);
+  char echoed = 0;
+  if (!error) asio::read(games[0], asio::buffer(&echoed, 1), error);
+  EXPECT_EQ(echoed, 'y') << "a connection newer than the table was closed: " << error.message();
+
+  // The next table, read after it was registered, still lacks it: now it is a zombie.
+  closer.close_zombie_connections(SocketIpVersion::v4);
+  ASSERT_TRUE(passes_end(closer));
+  EXPECT_EQ(log->writer->countContaining(LogLevel::Debug, closing), 1u);
+  EXPECT_EQ(read_to_end(games[0]), "");
+  guard.join();
 }
 
 TEST_F(LocalServerTest, ABridgesRefusalIsReportedForTheConnection) {
