@@ -181,7 +181,9 @@ std::unique_ptr<HelperServer> HelperServer::open(ServerOptions options, std::str
 
 HelperServer::~HelperServer() {
   end_session();
-  if (folder_fd_ >= 0) ::unlinkat(folder_fd_, kSocket, 0);
+  // Only the socket this helper made is its to remove: a helper refused because another one
+  // serves the user never made one, and the socket there is the serving helper's.
+  if (folder_fd_ >= 0 && !socket_path_.empty()) ::unlinkat(folder_fd_, kSocket, 0);
   for (int fd : {listen_fd_, signal_fd_, lock_fd_, folder_fd_}) {
     if (fd >= 0) ::close(fd);
   }

@@ -1,7 +1,8 @@
 // velquor-helper as a stranger meets it: a caller of another uid, unknown commands, malformed
 // bodies, things it did not make, a second program, a second helper, a session that also hears of
-// execs; and what it leaves when its program is killed, or when it is killed itself. Each case runs the real helper in a network
-// namespace of its own. Needs root (CI runs as root); elsewhere it skips and says why.
+// execs; and what it leaves when its program is killed, or when it is killed itself. Each case runs
+// the real helper in a network namespace of its own. Needs root (CI runs as root); elsewhere it
+// skips and says why.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -13,10 +14,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <fstream>
 #include <thread>
-#include <unistd.h>
 
 #include "tests/support/child_process.h"
 #include "tests/support/helper_process.h"
@@ -232,7 +233,8 @@ void connect_as(uid_t uid, Connection& connection) {
   const uid_t before = ::setfsuid(uid);
   connection.client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   ::setfsuid(before);
-  ASSERT_EQ(::connect(connection.client, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ASSERT_EQ(::connect(connection.client, reinterpret_cast<sockaddr*>(&address), sizeof(address)),
+            0);
   connection.server = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
   ::close(listener);
   sockaddr_in local{};
@@ -300,6 +302,14 @@ TEST_F(HelperRefusalTest, ASecondProgramAndASecondHelperAreTurnedAway) {
                          error);
   ASSERT_TRUE(other) << error;
   EXPECT_EQ(other->wait(), std::optional<int>(1));
+  // The refused helper leaves the serving one's socket where it is: its program goes on, and a
+  // program that comes later still finds it.
+  struct stat socket_info {};
+  EXPECT_EQ(::stat(helper->socket_path().c_str(), &socket_info), 0) << "the socket is gone";
+  EXPECT_EQ(first.call(Command::hello, HelloBody{}).status, Status::ok);
+  Client later(helper->socket_path());
+  ASSERT_TRUE(later.connected());
+  EXPECT_EQ(later.call(Command::hello, HelloBody{}).status, Status::busy);
 }
 
 // A helper serving a program of another namespace hears of the machine's execs from the initial
