@@ -91,6 +91,8 @@ bool UdpRedirection::inject_to_stack(PacketDivert& api, DivertAdapterHandle adap
 void UdpRedirection::stop_routing(const char* failure) {
   // The game's flow goes dead while the game still counts as routed: the user is told why, and
   // the capture stops (the program then shows routing as off).
+  if (routing_stopped_) return;
+  routing_stopped_ = true;
   state_.show_error(QStringLiteral("[winpkf_thread] ") + QString::fromLatin1(failure));
   if (state_.reports.stop) state_.reports.stop();
 }

@@ -38,7 +38,8 @@ class UdpRedirection {
   bool inject_to_stack(PacketDivert& api, DivertAdapterHandle adapter, const DivertFrame& frame,
                        const char* failure);
   // After a datagram towards the game, or a whole reassembled datagram, could not be injected:
-  // the error dialog, and the capture's stop.
+  // the error dialog, and the capture's stop, once: the rest of the read that met the failure is
+  // still handled, and its further failures belong to the same stop.
   void stop_routing(const char* failure);
   // The port under which the local server sees a game's UDP flow (udp_mutex held).
   std::uint16_t udp_block_port(const ConnectionInfo& flow);
@@ -46,4 +47,6 @@ class UdpRedirection {
 
   CaptureState& state_;
   DnsOverridePath& dns_override_;
+  // Capture thread only.
+  bool routing_stopped_ = false;
 };

@@ -273,17 +273,25 @@ bool SimPacketDivertDevice::has_packet_event(DivertAdapterHandle adapter) const 
 
 void SimPacketDivertDevice::inject_outbound(DivertAdapterHandle adapter,
                                             std::span<const std::uint8_t> frame) {
-  inject(adapter, frame, kDivertFrameOutbound);
+  std::lock_guard lock(mutex_);
+  inject_locked(adapter, frame, kDivertFrameOutbound);
+}
+
+void SimPacketDivertDevice::inject_outbound(DivertAdapterHandle adapter,
+                                            std::span<const Frame> frames) {
+  std::lock_guard lock(mutex_);
+  for (const Frame& frame : frames) inject_locked(adapter, frame, kDivertFrameOutbound);
 }
 
 void SimPacketDivertDevice::inject_inbound(DivertAdapterHandle adapter,
                                            std::span<const std::uint8_t> frame) {
-  inject(adapter, frame, kDivertFrameInbound);
+  std::lock_guard lock(mutex_);
+  inject_locked(adapter, frame, kDivertFrameInbound);
 }
 
-void SimPacketDivertDevice::inject(DivertAdapterHandle handle, std::span<const std::uint8_t> frame,
-                                   std::uint32_t direction) {
-  std::lock_guard lock(mutex_);
+void SimPacketDivertDevice::inject_locked(DivertAdapterHandle handle,
+                                          std::span<const std::uint8_t> frame,
+                                          std::uint32_t direction) {
   Adapter* adapter = find(handle);
   if (!adapter || frame.size() > kDivertMaxFrameLength) return;
   const std::uint32_t mode_bit =

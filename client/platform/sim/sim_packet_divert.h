@@ -44,6 +44,8 @@ class SimPacketDivertDevice : public PacketDivertDevice,
   // the adapter's queue; any other goes straight on.
   void inject_outbound(DivertAdapterHandle adapter, std::span<const std::uint8_t> frame);
   void inject_inbound(DivertAdapterHandle adapter, std::span<const std::uint8_t> frame);
+  // Frames that arrive together: the program's next read takes them in one batch.
+  void inject_outbound(DivertAdapterHandle adapter, std::span<const Frame> frames);
   std::vector<Frame> take_sent_to_adapter(DivertAdapterHandle adapter);
   std::vector<Frame> take_sent_to_stack(DivertAdapterHandle adapter);
   // Frames the driver let through by itself (not handed to the program), in both directions.
@@ -97,8 +99,8 @@ class SimPacketDivertDevice : public PacketDivertDevice,
   };
 
   SimPacketDivertDevice() = default;
-  void inject(DivertAdapterHandle adapter, std::span<const std::uint8_t> frame,
-              std::uint32_t direction);
+  void inject_locked(DivertAdapterHandle adapter, std::span<const std::uint8_t> frame,
+                     std::uint32_t direction);
   void deliver(Adapter& adapter, std::span<const std::uint8_t> frame, bool to_stack);
   Adapter* find(DivertAdapterHandle adapter);
   const Adapter* find(DivertAdapterHandle adapter) const;

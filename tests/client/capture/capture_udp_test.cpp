@@ -336,4 +336,24 @@ TEST_F(CaptureUdpTest, AFailedInjectionTowardsTheGameStopsTheCapture) {
   }
 }
 
+// The read that met the failure may hold more answers to the game, each failing in turn: the
+// user hears of the stop once.
+TEST_F(CaptureUdpTest, AReadOfFailingAnswersShowsOneDialog) {
+  H harness;
+  harness.add_app(7, "proxify { file: game.exe; }");
+  harness.add_socket(17, "0.0.0.0", 27005, "0.0.0.0", 0);
+  ASSERT_TRUE(harness.start());
+  harness.send(testframes::build(H::outbound(17, kHost, 27005, kServer, 27015)));
+  ASSERT_EQ(harness.to_stack().size(), 1u);
+  harness.device->fail_sends(true);
+  const std::vector<testframes::Frame> answers(
+      6, testframes::build(H::outbound(17, kHost, H::kLocalUdp, kServer, 27005)));
+  harness.device->inject_outbound(harness.adapter, answers);
+  EXPECT_TRUE(wait_for([&] { return harness.capture->failed_injections() == answers.size(); }));
+  EXPECT_TRUE(wait_for([&] { return harness.events.stopped == 1; }));
+  std::lock_guard lock(harness.events.mutex);
+  EXPECT_EQ(harness.dialogs, std::vector<QString>{QStringLiteral(
+                                 "Error | [winpkf_thread] Cannot send UDP-packet to MSTCP")});
+}
+
 }  // namespace
