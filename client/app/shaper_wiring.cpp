@@ -32,8 +32,9 @@ RunningProcesses ProgramShaperEnvironment::running_processes() {
   return table;
 }
 
+// Games of the compatibility layer share its loader's image: each is named by its own program.
 QString ProgramShaperEnvironment::process_image_path(std::uint32_t pid) {
-  return utilities_.get_process_image_path(pid);
+  return utilities_.get_process_program_path(pid);
 }
 
 std::uint32_t ProgramShaperEnvironment::shell_process_id() {

@@ -14,6 +14,11 @@ QString ProcessUtilities::get_process_image_path(std::uint32_t pid) {
   return processes_.image_path(pid);
 }
 
+QString ProcessUtilities::get_process_program_path(std::uint32_t pid) {
+  if (pid == 0 || pid == 4) return {};
+  return processes_.program_path(pid);
+}
+
 std::unordered_map<std::uint32_t, ProcessEntry> ProcessUtilities::get_running_processes() {
   std::vector<ProcessEntry> entries;
   int error = 0;
@@ -37,8 +42,6 @@ std::uint32_t ProcessUtilities::get_foreground_process_id() {
   return windows_.foreground_process_id();
 }
 
-std::uint32_t ProcessUtilities::get_current_process_id() {
-  return processes_.current_process_id();
-}
+std::uint32_t ProcessUtilities::get_current_process_id() { return processes_.current_process_id(); }
 
 std::uint32_t ProcessUtilities::get_shell_process_id() { return windows_.shell_process_id(); }

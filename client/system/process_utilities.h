@@ -23,6 +23,9 @@ class ProcessUtilities {
   // The executable's full path; empty for the idle and system processes (0 and 4) and when it
   // cannot be read.
   QString get_process_image_path(std::uint32_t pid);
+  // The program the process runs, as games and rules name it (for a Windows game that the
+  // compatibility layer runs, its own executable, not the layer's loader); empty as above.
+  QString get_process_program_path(std::uint32_t pid);
   // Every running process by id (the first entry of an id stays); empty, and logged, when the
   // list cannot be read.
   std::unordered_map<std::uint32_t, ProcessEntry> get_running_processes();

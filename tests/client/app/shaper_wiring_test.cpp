@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "client/app/shaper_wiring.h"
@@ -183,6 +184,54 @@ TEST_F(ClientCoreTest, OnThisSystemAGamesProcessesShareTheClassOfTheOneItsStarte
     starter.waitForFinished();
     ASSERT_TRUE(found) << "the game and its helper did not start";
   }
+}
+
+// Windows games that the compatibility layer runs share its loader as their image: each is still
+// a class of its own, named by the Windows executable the loader runs.
+TEST_F(ClientCoreTest, GamesOfTheCompatibilityLayerAreClassesOfTheirOwn) {
+  platform.process_table = std::make_unique<LinuxProcessTable>();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString loader = dir.filePath(QStringLiteral("wine64-preloader"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), loader));
+  const QByteArray program = loader.toLocal8Bit();
+  const auto start = [&](const char* game) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      char* arguments[] = {const_cast<char*>(game), const_cast<char*>("300"), nullptr};
+      ::execv(program.constData(), arguments);
+      ::_exit(127);
+    }
+    return pid;
+  };
+  const pid_t first = start("C:\\Games\\Arena\\Arena.exe");
+  const pid_t second = start("C:\\Games\\Racer\\Racer.exe");
+  std::shared_ptr<void> end(nullptr, [&](void*) {
+    for (const pid_t pid : {first, second}) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  });
+
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  const std::shared_ptr<TrafficShaper> shaper = c.trafficShaper();
+  ASSERT_NE(shaper, nullptr);
+  // Until each loader has its arguments (just after the start they are not there yet).
+  ASSERT_TRUE(settle([&] {
+    for (const pid_t pid : {first, second}) {
+      if (!platform.process_table->program_path(static_cast<std::uint32_t>(pid)).endsWith(".exe"))
+        return false;
+    }
+    return true;
+  }));
+  ASSERT_EQ(platform.process_table->image_path(static_cast<std::uint32_t>(first)), loader);
+  // The shaper names a process, and so its class, by that path.
+  ShaperEnvironment& environment = shaper->environment();
+  EXPECT_EQ(environment.process_image_path(static_cast<std::uint32_t>(first)).toStdString(),
+            "C:\\Games\\Arena\\Arena.exe");
+  EXPECT_EQ(environment.process_image_path(static_cast<std::uint32_t>(second)).toStdString(),
+            "C:\\Games\\Racer\\Racer.exe");
 }
 
 }  // namespace
