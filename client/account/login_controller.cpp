@@ -54,8 +54,8 @@ namespace {
 constexpr int kStatusLoadingApps = 3;
 constexpr int kStatusWaitingRemoteConfig = 6;
 constexpr int kProgressInterval = 100;  // ms
-// The portal's change of password, below its base, its body's member names and its header's
-// prefix, stored hidden; the endpoint's name in failure reports.
+// The portal's change of password, below its base (and, after a "/", the endpoint's name in
+// failure reports), its body's member names and its header's prefix, stored hidden.
 const char* change_password_path() {
   return VQ_HIDDEN_LITERAL("auth/change-password", 0x758791f1d9618908ULL);
 }
@@ -66,7 +66,6 @@ const char* new_password_member() {
   return VQ_HIDDEN_LITERAL("newPassword", 0xe5dbe1253883ce85ULL);
 }
 const char* bearer_prefix() { return VQ_HIDDEN_LITERAL("Bearer ", 0xbb45f3e5326752d4ULL); }
-constexpr char kChangePasswordEndpoint[] = "/auth/change-password";
 
 std::string text_of(const VELQUOR_TEXT_VIEW& view) {
   return view.data ? std::string(view.data, view.size) : std::string();
@@ -1192,7 +1191,8 @@ void LoginController::changePassword(const QString& oldPassword, const QString& 
             }
             if (status == 0 || (status >= 400 && status <= 599)) {
               QVariantMap event;
-              event.insert(QStringLiteral("api_endpoint"), QLatin1String(kChangePasswordEndpoint));
+              event.insert(QStringLiteral("api_endpoint"),
+                           QLatin1Char('/') + QLatin1String(change_password_path()));
               event.insert(QStringLiteral("http_status"), QString::number(status));
               event.insert(QStringLiteral("is_via_wscdn"), core_.login_portal_via_wscdn()
                                                                ? QStringLiteral("true")
