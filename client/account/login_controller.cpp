@@ -786,6 +786,7 @@ void LoginController::onLoginSucceeded(std::shared_ptr<InitialData> data,
   }
 
   saveAtSuccess();
+  finishOnboarding();
   googleAccessToken_.clear();
 
   if (!endpointsReceived_ && !services_.command_line.ws.empty()) {
@@ -995,6 +996,20 @@ bool LoginController::startAutoLogin() {
   UserPassword record;
   record.encrypted_password = password;
   return beginLogin(email, record, Persistence{false, false, false});
+}
+
+void LoginController::finishOnboarding() {
+  // The stored states of the first-start onboarding (AppController::OnboardingState).
+  constexpr int kNotShown = 0;
+  constexpr int kSurveyDone = 1;
+  constexpr int kSurveySent = 2;
+  DiskStorage& storage = services_.storage;
+  if (storage.state.general_onboarding_state.value() != kNotShown) return;
+  // Left through "Create account", the onboarding kept its answers: they go out with this
+  // login's report of them, as after its "Login".
+  const bool answered = !storage.state.general_onboarding_survey.value().isEmpty();
+  storage.state.general_onboarding_state.set_value(answered ? kSurveyDone : kSurveySent);
+  log_debug_text("The first-start onboarding is finished by the login");
 }
 
 void LoginController::saveAtSuccess() {
