@@ -138,8 +138,8 @@
         <translation>استخدام خادم لعبة محدد</translation>
     </message>
     <message>
-        <source>Dozaduzad® routes</source>
-        <translation>مسارات Dozaduzad®</translation>
+        <source>Routes through bridges</source>
+        <translation>المسارات عبر الجسور</translation>
     </message>
     <message>
         <source>TCP Routes</source>
@@ -1200,8 +1200,8 @@
         <translation>نستخدم أكثر من اتصال في الوقت نفسه لتحسين تطبيقاتك ومنع الانقطاعات أثناء جلساتك.</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>يحتاج إلى انتباه. واجهة واحدة فقط بخدمة نشطة؛ ميزة Raruz Idaruvur غير نشطة حاليًا. تحتاج إلى 2+ من الواجهات.</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>يحتاج إلى انتباه. واجهة واحدة فقط بخدمة نشطة؛ ميزة الإنترنت المتعدد غير نشطة حاليًا. تحتاج إلى 2+ من الواجهات.</translation>
     </message>
     <message>
         <source>Connection details</source>
@@ -1632,8 +1632,8 @@
         <translation>الإنترنت المتعدد مفعّل</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>يحتاج إلى انتباه. واجهة واحدة فقط بخدمة نشطة؛ ميزة Raruz Idaruvur غير نشطة حاليًا. تحتاج إلى 2+ من الواجهات.</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>يحتاج إلى انتباه. واجهة واحدة فقط بخدمة نشطة؛ ميزة الإنترنت المتعدد غير نشطة حاليًا. تحتاج إلى 2+ من الواجهات.</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
@@ -2659,7 +2659,7 @@ Automatic: Velquor chooses the most suitable method.
 WFP: Current method compatible with all features.
 
 NDIS: Legacy method compatible with systems that do not
-support WFP. However, it does not support Raruz Idaruvur
+support WFP. However, it does not support Multi internet
 and Traffic Priority features.</source>
         <translation>يحدد طريقة إعادة توجيه Velquor لبيانات شبكتك
 وتحسينها.
@@ -2669,7 +2669,7 @@ and Traffic Priority features.</source>
 WFP: الطريقة الحالية المتوافقة مع جميع الميزات.
 
 NDIS: طريقة قديمة متوافقة مع الأنظمة التي لا
-تدعم WFP، لكنها لا تدعم Raruz Idaruvur
+تدعم WFP، لكنها لا تدعم الإنترنت المتعدد
 وميزة أولوية حركة المرور.</translation>
     </message>
     <message>
@@ -2825,7 +2825,7 @@ Automatic: Velquor chooses the most suitable method.
 Process routing: Current method compatible with all features.
 
 Packet capture: Legacy method for systems where process
-routing is not available. However, it does not support Raruz Idaruvur
+routing is not available. However, it does not support Multi internet
 and Traffic Priority features.</source>
         <translation>يحدد طريقة إعادة توجيه Velquor لبيانات شبكتك
 وتحسينها.
@@ -2835,7 +2835,7 @@ and Traffic Priority features.</source>
 توجيه العمليات: الطريقة الحالية المتوافقة مع جميع الميزات.
 
 التقاط الحزم: طريقة قديمة للأنظمة التي لا يتوفر فيها
-توجيه العمليات، لكنها لا تدعم Raruz Idaruvur
+توجيه العمليات، لكنها لا تدعم الإنترنت المتعدد
 وميزة أولوية حركة المرور.</translation>
     </message>
     <message>
@@ -2954,7 +2954,7 @@ network connections.</source>
         <translation>الأسئلة الشائعة</translation>
     </message>
     <message>
-        <source>Commom questions</source>
+        <source>Common questions</source>
         <translation>الأسئلة المتكررة</translation>
     </message>
     <message>
@@ -3100,8 +3100,8 @@ network connections.</source>
         <translation>تم ضبط أولوية الشبكة!</translation>
     </message>
     <message>
-        <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation>تم ترتيب أولوية اتصالاتك حسب اختيارك. ميزة Raruz Idaruvur نشطة.</translation>
+        <source>Your connections have been prioritized as selected. Multi internet is active.</source>
+        <translation>تم ترتيب أولوية اتصالاتك حسب اختيارك. ميزة الإنترنت المتعدد نشطة.</translation>
     </message>
     <message>
         <source>Failed to set network priority!</source>
@@ -3820,20 +3820,20 @@ network connections.</source>
         <translation>يُرجى الانتظار أو المتابعة دون تسجيل الدخول التلقائي.</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur needs attention — inactive status.</source>
-        <translation>تحتاج ميزة Raruz Idaruvur إلى انتباه — الحالة غير نشطة.</translation>
+        <source>Multi internet needs attention — inactive status.</source>
+        <translation>تحتاج ميزة الإنترنت المتعدد إلى انتباه — الحالة غير نشطة.</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. 
 
-Open Raruz Idaruvur to check.</source>
+Open Multi internet to check.</source>
         <translation>انقطع اتصال الواجهة %1؛ عدد الواجهات النشطة المتبقية: %2. 
 
-افتح Raruz Idaruvur للتحقق.</translation>
+افتح الإنترنت المتعدد للتحقق.</translation>
     </message>
     <message>
-        <source>The %1 interface disconnected; only %2 active interface remains. Open Raruz Idaruvur to check.</source>
-        <translation>انقطع اتصال الواجهة %1؛ عدد الواجهات النشطة المتبقية: %2. افتح Raruz Idaruvur للتحقق.</translation>
+        <source>The %1 interface disconnected; only %2 active interface remains. Open Multi internet to check.</source>
+        <translation>انقطع اتصال الواجهة %1؛ عدد الواجهات النشطة المتبقية: %2. افتح الإنترنت المتعدد للتحقق.</translation>
     </message>
     <message>
         <source>Connect to the internet to start the guided tour.</source>
@@ -3848,8 +3848,8 @@ Open Raruz Idaruvur to check.</source>
         <translation>الخادم «%1» غير متاح حاليًا. غيّر الخادم للحفاظ على اتصالك محسّنًا.</translation>
     </message>
     <message>
-        <source>Open Raruz Idaruvur</source>
-        <translation>افتح Raruz Idaruvur</translation>
+        <source>Open Multi internet</source>
+        <translation>افتح الإنترنت المتعدد</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
@@ -4252,12 +4252,12 @@ Pick your game and we handle the rest.</source>
         <translation>تم ضبط أولوية الشبكة!</translation>
     </message>
     <message>
-        <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation>تم ترتيب أولوية اتصالاتك حسب اختيارك. ميزة Raruz Idaruvur نشطة.</translation>
+        <source>Your connections have been prioritized as selected. Multi internet is active.</source>
+        <translation>تم ترتيب أولوية اتصالاتك حسب اختيارك. ميزة الإنترنت المتعدد نشطة.</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur</source>
-        <translation>Raruz Idaruvur</translation>
+        <source>Multi internet</source>
+        <translation>الإنترنت المتعدد</translation>
     </message>
     <message>
         <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
@@ -4276,16 +4276,16 @@ Pick your game and we handle the rest.</source>
         <translation>الإعدادات المتقدمة</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is not supported in NDIS mode</source>
-        <translation>ميزة Raruz Idaruvur غير مدعومة في وضع NDIS</translation>
+        <source>Multi internet is not supported in NDIS mode</source>
+        <translation>ميزة الإنترنت المتعدد غير مدعومة في وضع NDIS</translation>
     </message>
     <message>
         <source>Identifying connections</source>
         <translation>جارٍ التعرّف على الاتصالات</translation>
     </message>
     <message>
-        <source>Click to turn on Raruz Idaruvur</source>
-        <translation>انقر لتفعيل Raruz Idaruvur</translation>
+        <source>Click to turn on Multi internet</source>
+        <translation>انقر لتفعيل الإنترنت المتعدد</translation>
     </message>
     <message>
         <source>This will only take a few seconds... </source>
@@ -4296,16 +4296,16 @@ Pick your game and we handle the rest.</source>
         <translation>استخدم اتصالات متزامنة. مثالي للمستخدمين الذين لديهم أكثر من مزوّد.</translation>
     </message>
     <message>
-        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Raruz Idaruvur.</source>
-        <translation>انتقل إلى وضع WFP من &lt;a href=&quot;settings&quot;&gt;طريقة إعادة التوجيه&lt;/a&gt; في الإعدادات العامة لاستخدام Raruz Idaruvur.</translation>
+        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
+        <translation>انتقل إلى وضع WFP من &lt;a href=&quot;settings&quot;&gt;طريقة إعادة التوجيه&lt;/a&gt; في الإعدادات العامة لاستخدام الإنترنت المتعدد.</translation>
     </message>
     <message>
         <source>Warning:</source>
         <translation>تحذير:</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is currently inactive, </source>
-        <translation>ميزة Raruz Idaruvur غير نشطة حاليًا، </translation>
+        <source>Multi internet is currently inactive, </source>
+        <translation>ميزة الإنترنت المتعدد غير نشطة حاليًا، </translation>
     </message>
     <message>
         <source>you need to have at least two network interfaces selected and with an active service.</source>
@@ -4328,8 +4328,8 @@ Pick your game and we handle the rest.</source>
         <translation>تم تحديث الشبكات</translation>
     </message>
     <message>
-        <source>All available networks for Raruz Idaruvur have been listed.</source>
-        <translation>تم إدراج جميع الشبكات المتاحة لـ Raruz Idaruvur.</translation>
+        <source>All available networks for Multi internet have been listed.</source>
+        <translation>تم إدراج جميع الشبكات المتاحة للإنترنت المتعدد.</translation>
     </message>
     <message>
         <source>Connections not restarted</source>
@@ -4362,12 +4362,12 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>نعم، أعد تشغيل الاتصالات</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is not supported with packet capture</source>
-        <translation>ميزة Raruz Idaruvur غير مدعومة مع التقاط الحزم</translation>
+        <source>Multi internet is not supported with packet capture</source>
+        <translation>ميزة الإنترنت المتعدد غير مدعومة مع التقاط الحزم</translation>
     </message>
     <message>
-        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Raruz Idaruvur.</source>
-        <translation>انتقل إلى توجيه العمليات من &lt;a href=&quot;settings&quot;&gt;طريقة إعادة التوجيه&lt;/a&gt; في الإعدادات العامة لاستخدام Raruz Idaruvur.</translation>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
+        <translation>انتقل إلى توجيه العمليات من &lt;a href=&quot;settings&quot;&gt;طريقة إعادة التوجيه&lt;/a&gt; في الإعدادات العامة لاستخدام الإنترنت المتعدد.</translation>
     </message>
 </context>
 <context>
@@ -4839,8 +4839,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>الإنترنت المتعدد مفعّل</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>يحتاج إلى انتباه. واجهة واحدة فقط بخدمة نشطة؛ ميزة Raruz Idaruvur غير نشطة حاليًا. تحتاج إلى 2+ من الواجهات.</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>يحتاج إلى انتباه. واجهة واحدة فقط بخدمة نشطة؛ ميزة الإنترنت المتعدد غير نشطة حاليًا. تحتاج إلى 2+ من الواجهات.</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>

@@ -138,7 +138,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dozaduzad® routes</source>
+        <source>Routes through bridges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1198,7 +1198,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1630,7 +1630,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2646,7 +2646,7 @@ Automatic: Velquor chooses the most suitable method.
 WFP: Current method compatible with all features.
 
 NDIS: Legacy method compatible with systems that do not
-support WFP. However, it does not support Raruz Idaruvur
+support WFP. However, it does not support Multi internet
 and Traffic Priority features.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2799,7 +2799,7 @@ Automatic: Velquor chooses the most suitable method.
 Process routing: Current method compatible with all features.
 
 Packet capture: Legacy method for systems where process
-routing is not available. However, it does not support Raruz Idaruvur
+routing is not available. However, it does not support Multi internet
 and Traffic Priority features.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2914,7 +2914,7 @@ network connections.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Commom questions</source>
+        <source>Common questions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3060,7 +3060,7 @@ network connections.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
+        <source>Your connections have been prioritized as selected. Multi internet is active.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3780,17 +3780,17 @@ network connections.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Raruz Idaruvur needs attention — inactive status.</source>
+        <source>Multi internet needs attention — inactive status.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. 
 
-Open Raruz Idaruvur to check.</source>
+Open Multi internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The %1 interface disconnected; only %2 active interface remains. Open Raruz Idaruvur to check.</source>
+        <source>The %1 interface disconnected; only %2 active interface remains. Open Multi internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3806,7 +3806,7 @@ Open Raruz Idaruvur to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open Raruz Idaruvur</source>
+        <source>Open Multi internet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4207,11 +4207,11 @@ Pick your game and we handle the rest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
+        <source>Your connections have been prioritized as selected. Multi internet is active.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Raruz Idaruvur</source>
+        <source>Multi internet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4231,7 +4231,7 @@ Pick your game and we handle the rest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is not supported in NDIS mode</source>
+        <source>Multi internet is not supported in NDIS mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4239,7 +4239,7 @@ Pick your game and we handle the rest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Click to turn on Raruz Idaruvur</source>
+        <source>Click to turn on Multi internet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4251,7 +4251,7 @@ Pick your game and we handle the rest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Raruz Idaruvur.</source>
+        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4259,7 +4259,7 @@ Pick your game and we handle the rest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is currently inactive, </source>
+        <source>Multi internet is currently inactive, </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4283,7 +4283,7 @@ Pick your game and we handle the rest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All available networks for Raruz Idaruvur have been listed.</source>
+        <source>All available networks for Multi internet have been listed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4316,11 +4316,11 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is not supported with packet capture</source>
+        <source>Multi internet is not supported with packet capture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Raruz Idaruvur.</source>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4793,7 +4793,7 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -138,8 +138,8 @@
         <translation>Usar un servidor de juego específico</translation>
     </message>
     <message>
-        <source>Dozaduzad® routes</source>
-        <translation>Rutas Dozaduzad®</translation>
+        <source>Routes through bridges</source>
+        <translation>Rutas por los puentes</translation>
     </message>
     <message>
         <source>TCP Routes</source>
@@ -1200,8 +1200,8 @@
         <translation>Estamos usando más de una conexión a la vez para optimizar tus aplicaciones y evitar interrupciones en tus sesiones.</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>Requiere atención. Solo hay una interfaz con servicio activo; Raruz Idaruvur está inactivo. Necesitas 2 interfaces o más.</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>Requiere atención. Solo hay una interfaz con servicio activo; Multi-internet está inactivo. Necesitas 2 interfaces o más.</translation>
     </message>
     <message>
         <source>Connection details</source>
@@ -1632,8 +1632,8 @@
         <translation>Multi-internet activado</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>Requiere atención. Solo hay una interfaz con servicio activo; Raruz Idaruvur está inactivo. Necesitas 2 interfaces o más.</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>Requiere atención. Solo hay una interfaz con servicio activo; Multi-internet está inactivo. Necesitas 2 interfaces o más.</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
@@ -2659,7 +2659,7 @@ Automatic: Velquor chooses the most suitable method.
 WFP: Current method compatible with all features.
 
 NDIS: Legacy method compatible with systems that do not
-support WFP. However, it does not support Raruz Idaruvur
+support WFP. However, it does not support Multi internet
 and Traffic Priority features.</source>
         <translation>Define cómo Velquor redirige y optimiza tus
 datos de red.
@@ -2669,7 +2669,7 @@ Automático: Velquor elige el método más adecuado.
 WFP: método actual, compatible con todas las funciones.
 
 NDIS: método heredado, compatible con sistemas que no
-admiten WFP. Sin embargo, no admite las funciones Raruz Idaruvur
+admiten WFP. Sin embargo, no admite las funciones Multi-internet
 y Prioridad de tráfico.</translation>
     </message>
     <message>
@@ -2825,7 +2825,7 @@ Automatic: Velquor chooses the most suitable method.
 Process routing: Current method compatible with all features.
 
 Packet capture: Legacy method for systems where process
-routing is not available. However, it does not support Raruz Idaruvur
+routing is not available. However, it does not support Multi internet
 and Traffic Priority features.</source>
         <translation>Define cómo Velquor redirige y optimiza tus
 datos de red.
@@ -2835,7 +2835,7 @@ Automático: Velquor elige el método más adecuado.
 Enrutamiento por proceso: método actual, compatible con todas las funciones.
 
 Captura de paquetes: método heredado para sistemas en los que el enrutamiento
-por proceso no está disponible. Sin embargo, no admite las funciones Raruz Idaruvur
+por proceso no está disponible. Sin embargo, no admite las funciones Multi-internet
 y Prioridad de tráfico.</translation>
     </message>
     <message>
@@ -2954,7 +2954,7 @@ conexiones de red.</translation>
         <translation>Preguntas frecuentes</translation>
     </message>
     <message>
-        <source>Commom questions</source>
+        <source>Common questions</source>
         <translation>Resuelve tus dudas</translation>
     </message>
     <message>
@@ -3100,8 +3100,8 @@ conexiones de red.</translation>
         <translation>¡Prioridad de red establecida!</translation>
     </message>
     <message>
-        <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation>Tus conexiones se han priorizado según lo seleccionado. Raruz Idaruvur está activo.</translation>
+        <source>Your connections have been prioritized as selected. Multi internet is active.</source>
+        <translation>Tus conexiones se han priorizado según lo seleccionado. Multi-internet está activo.</translation>
     </message>
     <message>
         <source>Failed to set network priority!</source>
@@ -3820,20 +3820,20 @@ conexiones de red.</translation>
         <translation>Espera o continúa sin inicio de sesión automático.</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur needs attention — inactive status.</source>
-        <translation>Raruz Idaruvur requiere atención: estado inactivo.</translation>
+        <source>Multi internet needs attention — inactive status.</source>
+        <translation>Multi-internet requiere atención: estado inactivo.</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. 
 
-Open Raruz Idaruvur to check.</source>
+Open Multi internet to check.</source>
         <translation>La interfaz %1 se ha desconectado; interfaces activas restantes: %2.
 
-Abre Raruz Idaruvur para comprobarlo.</translation>
+Abre Multi-internet para comprobarlo.</translation>
     </message>
     <message>
-        <source>The %1 interface disconnected; only %2 active interface remains. Open Raruz Idaruvur to check.</source>
-        <translation>La interfaz %1 se ha desconectado; interfaces activas restantes: %2. Abre Raruz Idaruvur para comprobarlo.</translation>
+        <source>The %1 interface disconnected; only %2 active interface remains. Open Multi internet to check.</source>
+        <translation>La interfaz %1 se ha desconectado; interfaces activas restantes: %2. Abre Multi-internet para comprobarlo.</translation>
     </message>
     <message>
         <source>Connect to the internet to start the guided tour.</source>
@@ -3848,8 +3848,8 @@ Abre Raruz Idaruvur para comprobarlo.</translation>
         <translation>El servidor &apos;%1&apos; no está disponible en este momento. Cambia de servidor para mantener tu conexión optimizada.</translation>
     </message>
     <message>
-        <source>Open Raruz Idaruvur</source>
-        <translation>Abrir Raruz Idaruvur</translation>
+        <source>Open Multi internet</source>
+        <translation>Abrir Multi-internet</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
@@ -4252,12 +4252,12 @@ Elige tu juego y nosotros nos encargamos del resto.</translation>
         <translation>¡Prioridad de red establecida!</translation>
     </message>
     <message>
-        <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation>Tus conexiones se han priorizado según lo seleccionado. Raruz Idaruvur está activo.</translation>
+        <source>Your connections have been prioritized as selected. Multi internet is active.</source>
+        <translation>Tus conexiones se han priorizado según lo seleccionado. Multi-internet está activo.</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur</source>
-        <translation>Raruz Idaruvur</translation>
+        <source>Multi internet</source>
+        <translation>Multi-internet</translation>
     </message>
     <message>
         <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
@@ -4276,16 +4276,16 @@ Elige tu juego y nosotros nos encargamos del resto.</translation>
         <translation>Ajustes avanzados</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is not supported in NDIS mode</source>
-        <translation>Raruz Idaruvur no es compatible con el modo NDIS</translation>
+        <source>Multi internet is not supported in NDIS mode</source>
+        <translation>Multi-internet no es compatible con el modo NDIS</translation>
     </message>
     <message>
         <source>Identifying connections</source>
         <translation>Identificando conexiones</translation>
     </message>
     <message>
-        <source>Click to turn on Raruz Idaruvur</source>
-        <translation>Haz clic para activar Raruz Idaruvur</translation>
+        <source>Click to turn on Multi internet</source>
+        <translation>Haz clic para activar Multi-internet</translation>
     </message>
     <message>
         <source>This will only take a few seconds... </source>
@@ -4296,16 +4296,16 @@ Elige tu juego y nosotros nos encargamos del resto.</translation>
         <translation>Usa conexiones simultáneas. Ideal si tienes más de un proveedor.</translation>
     </message>
     <message>
-        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Raruz Idaruvur.</source>
-        <translation>Cambia al modo WFP en &lt;a href=&quot;settings&quot;&gt;Método de redirección de paquetes&lt;/a&gt; en Configuración general para usar Raruz Idaruvur.</translation>
+        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
+        <translation>Cambia al modo WFP en &lt;a href=&quot;settings&quot;&gt;Método de redirección de paquetes&lt;/a&gt; en Configuración general para usar Multi-internet.</translation>
     </message>
     <message>
         <source>Warning:</source>
         <translation>Aviso:</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is currently inactive, </source>
-        <translation>Raruz Idaruvur está inactivo, </translation>
+        <source>Multi internet is currently inactive, </source>
+        <translation>Multi-internet está inactivo, </translation>
     </message>
     <message>
         <source>you need to have at least two network interfaces selected and with an active service.</source>
@@ -4328,8 +4328,8 @@ Elige tu juego y nosotros nos encargamos del resto.</translation>
         <translation>Redes actualizadas</translation>
     </message>
     <message>
-        <source>All available networks for Raruz Idaruvur have been listed.</source>
-        <translation>Se han listado todas las redes disponibles para Raruz Idaruvur.</translation>
+        <source>All available networks for Multi internet have been listed.</source>
+        <translation>Se han listado todas las redes disponibles para Multi-internet.</translation>
     </message>
     <message>
         <source>Connections not restarted</source>
@@ -4362,12 +4362,12 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <translation>Sí, reiniciar conexiones</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is not supported with packet capture</source>
-        <translation>Raruz Idaruvur no es compatible con la captura de paquetes</translation>
+        <source>Multi internet is not supported with packet capture</source>
+        <translation>Multi-internet no es compatible con la captura de paquetes</translation>
     </message>
     <message>
-        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Raruz Idaruvur.</source>
-        <translation>Cambia a Enrutamiento por proceso en &lt;a href=&quot;settings&quot;&gt;Método de redirección&lt;/a&gt; en Configuración general para usar Raruz Idaruvur.</translation>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
+        <translation>Cambia a Enrutamiento por proceso en &lt;a href=&quot;settings&quot;&gt;Método de redirección&lt;/a&gt; en Configuración general para usar Multi-internet.</translation>
     </message>
 </context>
 <context>
@@ -4839,8 +4839,8 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <translation>Multi-internet activado</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>Requiere atención. Solo hay una interfaz con servicio activo; Raruz Idaruvur está inactivo. Necesitas 2 interfaces o más.</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>Requiere atención. Solo hay una interfaz con servicio activo; Multi-internet está inactivo. Necesitas 2 interfaces o más.</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>

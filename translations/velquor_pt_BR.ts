@@ -138,8 +138,8 @@
         <translation>Usar servidor de jogo específico</translation>
     </message>
     <message>
-        <source>Dozaduzad® routes</source>
-        <translation>Rotas Dozaduzad®</translation>
+        <source>Routes through bridges</source>
+        <translation>Rotas pelas pontes</translation>
     </message>
     <message>
         <source>TCP Routes</source>
@@ -1200,8 +1200,8 @@
         <translation>Estamos usando mais de uma conexão ao mesmo tempo para otimizar seus aplicativos e evitar interrupções nas suas sessões.</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>Requer atenção. Apenas uma interface com serviço ativo; o Raruz Idaruvur está inativo no momento. Você precisa de 2 ou mais interfaces.</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>Requer atenção. Apenas uma interface com serviço ativo; o Multi-internet está inativo no momento. Você precisa de 2 ou mais interfaces.</translation>
     </message>
     <message>
         <source>Connection details</source>
@@ -1632,8 +1632,8 @@
         <translation>Multi-internet ativado</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>Requer atenção. Apenas uma interface com serviço ativo; o Raruz Idaruvur está inativo no momento. Você precisa de 2 ou mais interfaces.</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>Requer atenção. Apenas uma interface com serviço ativo; o Multi-internet está inativo no momento. Você precisa de 2 ou mais interfaces.</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
@@ -2659,7 +2659,7 @@ Automatic: Velquor chooses the most suitable method.
 WFP: Current method compatible with all features.
 
 NDIS: Legacy method compatible with systems that do not
-support WFP. However, it does not support Raruz Idaruvur
+support WFP. However, it does not support Multi internet
 and Traffic Priority features.</source>
         <translation>Define como o Velquor redireciona e otimiza seus
 dados de rede.
@@ -2669,7 +2669,7 @@ Automático: o Velquor escolhe o método mais adequado.
 WFP: método atual, compatível com todos os recursos.
 
 NDIS: método legado, compatível com sistemas que não
-suportam WFP. Porém, não suporta os recursos Raruz Idaruvur
+suportam WFP. Porém, não suporta os recursos Multi-internet
 e Prioridade de tráfego.</translation>
     </message>
     <message>
@@ -2825,7 +2825,7 @@ Automatic: Velquor chooses the most suitable method.
 Process routing: Current method compatible with all features.
 
 Packet capture: Legacy method for systems where process
-routing is not available. However, it does not support Raruz Idaruvur
+routing is not available. However, it does not support Multi internet
 and Traffic Priority features.</source>
         <translation>Define como o Velquor redireciona e otimiza seus
 dados de rede.
@@ -2835,7 +2835,7 @@ Automático: o Velquor escolhe o método mais adequado.
 Roteamento por processo: método atual, compatível com todos os recursos.
 
 Captura de pacotes: método legado para sistemas em que o roteamento
-por processo não está disponível. Porém, não suporta os recursos Raruz Idaruvur
+por processo não está disponível. Porém, não suporta os recursos Multi-internet
 e Prioridade de tráfego.</translation>
     </message>
     <message>
@@ -2954,7 +2954,7 @@ conexões de rede.</translation>
         <translation>FAQ</translation>
     </message>
     <message>
-        <source>Commom questions</source>
+        <source>Common questions</source>
         <translation>Dúvidas comuns</translation>
     </message>
     <message>
@@ -3100,8 +3100,8 @@ conexões de rede.</translation>
         <translation>Prioridade de rede definida!</translation>
     </message>
     <message>
-        <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation>Suas conexões foram priorizadas conforme selecionado. O Raruz Idaruvur está ativo.</translation>
+        <source>Your connections have been prioritized as selected. Multi internet is active.</source>
+        <translation>Suas conexões foram priorizadas conforme selecionado. O Multi-internet está ativo.</translation>
     </message>
     <message>
         <source>Failed to set network priority!</source>
@@ -3820,20 +3820,20 @@ conexões de rede.</translation>
         <translation>Aguarde ou continue sem login automático.</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur needs attention — inactive status.</source>
-        <translation>O Raruz Idaruvur precisa de atenção — status inativo.</translation>
+        <source>Multi internet needs attention — inactive status.</source>
+        <translation>O Multi-internet precisa de atenção — status inativo.</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. 
 
-Open Raruz Idaruvur to check.</source>
+Open Multi internet to check.</source>
         <translation>A interface %1 se desconectou; interfaces ativas restantes: %2.
 
-Abra o Raruz Idaruvur para verificar.</translation>
+Abra o Multi-internet para verificar.</translation>
     </message>
     <message>
-        <source>The %1 interface disconnected; only %2 active interface remains. Open Raruz Idaruvur to check.</source>
-        <translation>A interface %1 se desconectou; interfaces ativas restantes: %2. Abra o Raruz Idaruvur para verificar.</translation>
+        <source>The %1 interface disconnected; only %2 active interface remains. Open Multi internet to check.</source>
+        <translation>A interface %1 se desconectou; interfaces ativas restantes: %2. Abra o Multi-internet para verificar.</translation>
     </message>
     <message>
         <source>Connect to the internet to start the guided tour.</source>
@@ -3848,8 +3848,8 @@ Abra o Raruz Idaruvur para verificar.</translation>
         <translation>O servidor &apos;%1&apos; está indisponível no momento. Troque de servidor para manter sua conexão otimizada.</translation>
     </message>
     <message>
-        <source>Open Raruz Idaruvur</source>
-        <translation>Abrir Raruz Idaruvur</translation>
+        <source>Open Multi internet</source>
+        <translation>Abrir Multi-internet</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
@@ -4252,12 +4252,12 @@ Escolha seu jogo e nós cuidamos do resto.</translation>
         <translation>Prioridade de rede definida!</translation>
     </message>
     <message>
-        <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation>Suas conexões foram priorizadas conforme selecionado. O Raruz Idaruvur está ativo.</translation>
+        <source>Your connections have been prioritized as selected. Multi internet is active.</source>
+        <translation>Suas conexões foram priorizadas conforme selecionado. O Multi-internet está ativo.</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur</source>
-        <translation>Raruz Idaruvur</translation>
+        <source>Multi internet</source>
+        <translation>Multi-internet</translation>
     </message>
     <message>
         <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
@@ -4276,16 +4276,16 @@ Escolha seu jogo e nós cuidamos do resto.</translation>
         <translation>Configurações avançadas</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is not supported in NDIS mode</source>
-        <translation>O Raruz Idaruvur não é compatível com o modo NDIS</translation>
+        <source>Multi internet is not supported in NDIS mode</source>
+        <translation>O Multi-internet não é compatível com o modo NDIS</translation>
     </message>
     <message>
         <source>Identifying connections</source>
         <translation>Identificando conexões</translation>
     </message>
     <message>
-        <source>Click to turn on Raruz Idaruvur</source>
-        <translation>Clique para ativar o Raruz Idaruvur</translation>
+        <source>Click to turn on Multi internet</source>
+        <translation>Clique para ativar o Multi-internet</translation>
     </message>
     <message>
         <source>This will only take a few seconds... </source>
@@ -4296,16 +4296,16 @@ Escolha seu jogo e nós cuidamos do resto.</translation>
         <translation>Use conexões simultâneas. Ideal para quem tem mais de um provedor.</translation>
     </message>
     <message>
-        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Raruz Idaruvur.</source>
-        <translation>Mude para o modo WFP em &lt;a href=&quot;settings&quot;&gt;Método de redirecionamento de pacotes&lt;/a&gt; nas Configurações gerais para usar o Raruz Idaruvur.</translation>
+        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
+        <translation>Mude para o modo WFP em &lt;a href=&quot;settings&quot;&gt;Método de redirecionamento de pacotes&lt;/a&gt; nas Configurações gerais para usar o Multi-internet.</translation>
     </message>
     <message>
         <source>Warning:</source>
         <translation>Aviso:</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is currently inactive, </source>
-        <translation>O Raruz Idaruvur está inativo no momento, </translation>
+        <source>Multi internet is currently inactive, </source>
+        <translation>O Multi-internet está inativo no momento, </translation>
     </message>
     <message>
         <source>you need to have at least two network interfaces selected and with an active service.</source>
@@ -4328,8 +4328,8 @@ Escolha seu jogo e nós cuidamos do resto.</translation>
         <translation>Redes atualizadas</translation>
     </message>
     <message>
-        <source>All available networks for Raruz Idaruvur have been listed.</source>
-        <translation>Todas as redes disponíveis para o Raruz Idaruvur foram listadas.</translation>
+        <source>All available networks for Multi internet have been listed.</source>
+        <translation>Todas as redes disponíveis para o Multi-internet foram listadas.</translation>
     </message>
     <message>
         <source>Connections not restarted</source>
@@ -4362,12 +4362,12 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <translation>Sim, reiniciar conexões</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is not supported with packet capture</source>
-        <translation>O Raruz Idaruvur não é compatível com a captura de pacotes</translation>
+        <source>Multi internet is not supported with packet capture</source>
+        <translation>O Multi-internet não é compatível com a captura de pacotes</translation>
     </message>
     <message>
-        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Raruz Idaruvur.</source>
-        <translation>Mude para Roteamento por processo em &lt;a href=&quot;settings&quot;&gt;Método de redirecionamento&lt;/a&gt; nas Configurações gerais para usar o Raruz Idaruvur.</translation>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
+        <translation>Mude para Roteamento por processo em &lt;a href=&quot;settings&quot;&gt;Método de redirecionamento&lt;/a&gt; nas Configurações gerais para usar o Multi-internet.</translation>
     </message>
 </context>
 <context>
@@ -4839,8 +4839,8 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <translation>Multi-internet ativado</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>Requer atenção. Apenas uma interface com serviço ativo; o Raruz Idaruvur está inativo no momento. Você precisa de 2 ou mais interfaces.</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>Requer atenção. Apenas uma interface com serviço ativo; o Multi-internet está inativo no momento. Você precisa de 2 ou mais interfaces.</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>

@@ -138,8 +138,8 @@
         <translation>Конкретный игровой сервер</translation>
     </message>
     <message>
-        <source>Dozaduzad® routes</source>
-        <translation>Маршруты Dozaduzad®</translation>
+        <source>Routes through bridges</source>
+        <translation>Маршруты через мосты</translation>
     </message>
     <message>
         <source>TCP Routes</source>
@@ -1200,8 +1200,8 @@
         <translation>Мы используем несколько подключений одновременно, чтобы оптимизировать ваши приложения и избежать обрывов в сессиях.</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>Требует внимания. Активный сервис только на одном интерфейсе; Raruz Idaruvur сейчас неактивен. Нужно 2+ интерфейса.</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>Требует внимания. Активный сервис только на одном интерфейсе; Мульти-интернет сейчас неактивен. Нужно 2+ интерфейса.</translation>
     </message>
     <message>
         <source>Connection details</source>
@@ -1632,8 +1632,8 @@
         <translation>Мульти-интернет включён</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>Требует внимания. Активный сервис только на одном интерфейсе; Raruz Idaruvur сейчас неактивен. Нужно 2+ интерфейса.</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>Требует внимания. Активный сервис только на одном интерфейсе; Мульти-интернет сейчас неактивен. Нужно 2+ интерфейса.</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
@@ -2659,7 +2659,7 @@ Automatic: Velquor chooses the most suitable method.
 WFP: Current method compatible with all features.
 
 NDIS: Legacy method compatible with systems that do not
-support WFP. However, it does not support Raruz Idaruvur
+support WFP. However, it does not support Multi internet
 and Traffic Priority features.</source>
         <translation>Определяет, как Velquor перенаправляет и оптимизирует
 ваши сетевые данные.
@@ -2669,7 +2669,7 @@ and Traffic Priority features.</source>
 WFP: современный метод, поддерживает все функции.
 
 NDIS: устаревший метод для систем, которые
-не поддерживают WFP. Не поддерживает Raruz Idaruvur
+не поддерживают WFP. Не поддерживает Мульти-интернет
 и приоритет трафика.</translation>
     </message>
     <message>
@@ -2825,7 +2825,7 @@ Automatic: Velquor chooses the most suitable method.
 Process routing: Current method compatible with all features.
 
 Packet capture: Legacy method for systems where process
-routing is not available. However, it does not support Raruz Idaruvur
+routing is not available. However, it does not support Multi internet
 and Traffic Priority features.</source>
         <translation>Определяет, как Velquor перенаправляет и оптимизирует
 ваши сетевые данные.
@@ -2835,7 +2835,7 @@ and Traffic Priority features.</source>
 Маршрутизация процессов: современный метод, поддерживает все функции.
 
 Перехват пакетов: устаревший метод для систем, где маршрутизация
-процессов недоступна. Не поддерживает Raruz Idaruvur
+процессов недоступна. Не поддерживает Мульти-интернет
 и приоритет трафика.</translation>
     </message>
     <message>
@@ -2954,7 +2954,7 @@ network connections.</source>
         <translation>FAQ</translation>
     </message>
     <message>
-        <source>Commom questions</source>
+        <source>Common questions</source>
         <translation>Частые вопросы</translation>
     </message>
     <message>
@@ -3100,8 +3100,8 @@ network connections.</source>
         <translation>Приоритет сетей задан!</translation>
     </message>
     <message>
-        <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation>Подключения упорядочены по выбранному приоритету. Raruz Idaruvur активен.</translation>
+        <source>Your connections have been prioritized as selected. Multi internet is active.</source>
+        <translation>Подключения упорядочены по выбранному приоритету. Мульти-интернет активен.</translation>
     </message>
     <message>
         <source>Failed to set network priority!</source>
@@ -3820,20 +3820,20 @@ network connections.</source>
         <translation>Подождите или продолжите без автовхода.</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur needs attention — inactive status.</source>
-        <translation>Raruz Idaruvur требует внимания — статус неактивен.</translation>
+        <source>Multi internet needs attention — inactive status.</source>
+        <translation>Мульти-интернет требует внимания — статус неактивен.</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. 
 
-Open Raruz Idaruvur to check.</source>
+Open Multi internet to check.</source>
         <translation>Интерфейс %1 отключился; активных интерфейсов осталось: %2. 
 
-Откройте Raruz Idaruvur, чтобы проверить.</translation>
+Откройте Мульти-интернет, чтобы проверить.</translation>
     </message>
     <message>
-        <source>The %1 interface disconnected; only %2 active interface remains. Open Raruz Idaruvur to check.</source>
-        <translation>Интерфейс %1 отключился; активных интерфейсов осталось: %2. Откройте Raruz Idaruvur, чтобы проверить.</translation>
+        <source>The %1 interface disconnected; only %2 active interface remains. Open Multi internet to check.</source>
+        <translation>Интерфейс %1 отключился; активных интерфейсов осталось: %2. Откройте Мульти-интернет, чтобы проверить.</translation>
     </message>
     <message>
         <source>Connect to the internet to start the guided tour.</source>
@@ -3848,8 +3848,8 @@ Open Raruz Idaruvur to check.</source>
         <translation>Сервер «%1» сейчас недоступен. Смените сервер, чтобы соединение оставалось оптимизированным.</translation>
     </message>
     <message>
-        <source>Open Raruz Idaruvur</source>
-        <translation>Открыть Raruz Idaruvur</translation>
+        <source>Open Multi internet</source>
+        <translation>Открыть Мульти-интернет</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
@@ -4252,12 +4252,12 @@ Pick your game and we handle the rest.</source>
         <translation>Приоритет сетей задан!</translation>
     </message>
     <message>
-        <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation>Подключения упорядочены по выбранному приоритету. Raruz Idaruvur активен.</translation>
+        <source>Your connections have been prioritized as selected. Multi internet is active.</source>
+        <translation>Подключения упорядочены по выбранному приоритету. Мульти-интернет активен.</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur</source>
-        <translation>Raruz Idaruvur</translation>
+        <source>Multi internet</source>
+        <translation>Мульти-интернет</translation>
     </message>
     <message>
         <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
@@ -4276,16 +4276,16 @@ Pick your game and we handle the rest.</source>
         <translation>Расширенные настройки</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is not supported in NDIS mode</source>
-        <translation>Raruz Idaruvur не поддерживается в режиме NDIS</translation>
+        <source>Multi internet is not supported in NDIS mode</source>
+        <translation>Мульти-интернет не поддерживается в режиме NDIS</translation>
     </message>
     <message>
         <source>Identifying connections</source>
         <translation>Определяем подключения</translation>
     </message>
     <message>
-        <source>Click to turn on Raruz Idaruvur</source>
-        <translation>Нажмите, чтобы включить Raruz Idaruvur</translation>
+        <source>Click to turn on Multi internet</source>
+        <translation>Нажмите, чтобы включить Мульти-интернет</translation>
     </message>
     <message>
         <source>This will only take a few seconds... </source>
@@ -4296,16 +4296,16 @@ Pick your game and we handle the rest.</source>
         <translation>Используйте несколько подключений одновременно. Идеально, если у вас больше одного провайдера.</translation>
     </message>
     <message>
-        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Raruz Idaruvur.</source>
-        <translation>Переключитесь на режим WFP в параметре &lt;a href=&quot;settings&quot;&gt;Метод перенаправления&lt;/a&gt; в общих настройках, чтобы использовать Raruz Idaruvur.</translation>
+        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
+        <translation>Переключитесь на режим WFP в параметре &lt;a href=&quot;settings&quot;&gt;Метод перенаправления&lt;/a&gt; в общих настройках, чтобы использовать Мульти-интернет.</translation>
     </message>
     <message>
         <source>Warning:</source>
         <translation>Внимание:</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is currently inactive, </source>
-        <translation>Raruz Idaruvur сейчас неактивен: </translation>
+        <source>Multi internet is currently inactive, </source>
+        <translation>Мульти-интернет сейчас неактивен: </translation>
     </message>
     <message>
         <source>you need to have at least two network interfaces selected and with an active service.</source>
@@ -4328,8 +4328,8 @@ Pick your game and we handle the rest.</source>
         <translation>Сети обновлены</translation>
     </message>
     <message>
-        <source>All available networks for Raruz Idaruvur have been listed.</source>
-        <translation>Все доступные для Raruz Idaruvur сети найдены.</translation>
+        <source>All available networks for Multi internet have been listed.</source>
+        <translation>Все доступные для Мульти-интернета сети найдены.</translation>
     </message>
     <message>
         <source>Connections not restarted</source>
@@ -4362,12 +4362,12 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>Да, перезапустить подключения</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is not supported with packet capture</source>
-        <translation>Raruz Idaruvur не поддерживается при перехвате пакетов</translation>
+        <source>Multi internet is not supported with packet capture</source>
+        <translation>Мульти-интернет не поддерживается при перехвате пакетов</translation>
     </message>
     <message>
-        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Raruz Idaruvur.</source>
-        <translation>Выберите «Маршрутизация процессов» в параметре &lt;a href=&quot;settings&quot;&gt;Метод перенаправления&lt;/a&gt; в общих настройках, чтобы использовать Raruz Idaruvur.</translation>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
+        <translation>Выберите «Маршрутизация процессов» в параметре &lt;a href=&quot;settings&quot;&gt;Метод перенаправления&lt;/a&gt; в общих настройках, чтобы использовать Мульти-интернет.</translation>
     </message>
 </context>
 <context>
@@ -4839,8 +4839,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>Мульти-интернет включён</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>Требует внимания. Активный сервис только на одном интерфейсе; Raruz Idaruvur сейчас неактивен. Нужно 2+ интерфейса.</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>Требует внимания. Активный сервис только на одном интерфейсе; Мульти-интернет сейчас неактивен. Нужно 2+ интерфейса.</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>

@@ -138,8 +138,8 @@
         <translation>Dùng máy chủ game cụ thể</translation>
     </message>
     <message>
-        <source>Dozaduzad® routes</source>
-        <translation>Tuyến Dozaduzad®</translation>
+        <source>Routes through bridges</source>
+        <translation>Tuyến qua cầu nối</translation>
     </message>
     <message>
         <source>TCP Routes</source>
@@ -1200,8 +1200,8 @@
         <translation>Chúng tôi đang dùng đồng thời nhiều kết nối để tối ưu ứng dụng của bạn, tránh gián đoạn phiên chơi.</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>Cần chú ý. Chỉ có một giao diện mạng đang có dịch vụ; Raruz Idaruvur hiện không hoạt động. Bạn cần từ 2 giao diện trở lên.</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>Cần chú ý. Chỉ có một giao diện mạng đang có dịch vụ; Đa Internet hiện không hoạt động. Bạn cần từ 2 giao diện trở lên.</translation>
     </message>
     <message>
         <source>Connection details</source>
@@ -1632,8 +1632,8 @@
         <translation>Đã bật đa Internet</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>Cần chú ý. Chỉ có một giao diện mạng đang có dịch vụ; Raruz Idaruvur hiện không hoạt động. Bạn cần từ 2 giao diện trở lên.</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>Cần chú ý. Chỉ có một giao diện mạng đang có dịch vụ; Đa Internet hiện không hoạt động. Bạn cần từ 2 giao diện trở lên.</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
@@ -2659,7 +2659,7 @@ Automatic: Velquor chooses the most suitable method.
 WFP: Current method compatible with all features.
 
 NDIS: Legacy method compatible with systems that do not
-support WFP. However, it does not support Raruz Idaruvur
+support WFP. However, it does not support Multi internet
 and Traffic Priority features.</source>
         <translation>Xác định cách Velquor chuyển hướng và tối ưu
 dữ liệu mạng của bạn.
@@ -2669,7 +2669,7 @@ Tự động: Velquor chọn phương thức phù hợp nhất.
 WFP: phương thức hiện hành, tương thích mọi tính năng.
 
 NDIS: phương thức cũ, dành cho hệ thống không
-hỗ trợ WFP. Tuy nhiên, không hỗ trợ tính năng Raruz Idaruvur
+hỗ trợ WFP. Tuy nhiên, không hỗ trợ tính năng Đa Internet
 và Ưu tiên lưu lượng.</translation>
     </message>
     <message>
@@ -2825,7 +2825,7 @@ Automatic: Velquor chooses the most suitable method.
 Process routing: Current method compatible with all features.
 
 Packet capture: Legacy method for systems where process
-routing is not available. However, it does not support Raruz Idaruvur
+routing is not available. However, it does not support Multi internet
 and Traffic Priority features.</source>
         <translation>Xác định cách Velquor chuyển hướng và tối ưu
 dữ liệu mạng của bạn.
@@ -2835,7 +2835,7 @@ Tự động: Velquor chọn phương thức phù hợp nhất.
 Định tuyến theo tiến trình: phương thức hiện hành, tương thích mọi tính năng.
 
 Bắt gói tin: phương thức cũ, dành cho hệ thống không có
-định tuyến theo tiến trình. Tuy nhiên, không hỗ trợ tính năng Raruz Idaruvur
+định tuyến theo tiến trình. Tuy nhiên, không hỗ trợ tính năng Đa Internet
 và Ưu tiên lưu lượng.</translation>
     </message>
     <message>
@@ -2954,7 +2954,7 @@ các kết nối mạng của bạn.</translation>
         <translation>Câu hỏi thường gặp</translation>
     </message>
     <message>
-        <source>Commom questions</source>
+        <source>Common questions</source>
         <translation>Giải đáp thắc mắc</translation>
     </message>
     <message>
@@ -3100,8 +3100,8 @@ các kết nối mạng của bạn.</translation>
         <translation>Đã đặt mức ưu tiên mạng!</translation>
     </message>
     <message>
-        <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation>Các kết nối đã được ưu tiên theo lựa chọn của bạn. Raruz Idaruvur đang hoạt động.</translation>
+        <source>Your connections have been prioritized as selected. Multi internet is active.</source>
+        <translation>Các kết nối đã được ưu tiên theo lựa chọn của bạn. Đa Internet đang hoạt động.</translation>
     </message>
     <message>
         <source>Failed to set network priority!</source>
@@ -3820,20 +3820,20 @@ các kết nối mạng của bạn.</translation>
         <translation>Vui lòng chờ hoặc tiếp tục mà không tự động đăng nhập.</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur needs attention — inactive status.</source>
-        <translation>Raruz Idaruvur cần chú ý — đang không hoạt động.</translation>
+        <source>Multi internet needs attention — inactive status.</source>
+        <translation>Đa Internet cần chú ý — đang không hoạt động.</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. 
 
-Open Raruz Idaruvur to check.</source>
+Open Multi internet to check.</source>
         <translation>Giao diện %1 đã ngắt kết nối; chỉ còn %2 giao diện hoạt động.
 
-Mở Raruz Idaruvur để kiểm tra.</translation>
+Mở Đa Internet để kiểm tra.</translation>
     </message>
     <message>
-        <source>The %1 interface disconnected; only %2 active interface remains. Open Raruz Idaruvur to check.</source>
-        <translation>Giao diện %1 đã ngắt kết nối; chỉ còn %2 giao diện hoạt động. Mở Raruz Idaruvur để kiểm tra.</translation>
+        <source>The %1 interface disconnected; only %2 active interface remains. Open Multi internet to check.</source>
+        <translation>Giao diện %1 đã ngắt kết nối; chỉ còn %2 giao diện hoạt động. Mở Đa Internet để kiểm tra.</translation>
     </message>
     <message>
         <source>Connect to the internet to start the guided tour.</source>
@@ -3848,8 +3848,8 @@ Mở Raruz Idaruvur để kiểm tra.</translation>
         <translation>Máy chủ &apos;%1&apos; hiện không khả dụng. Hãy đổi máy chủ để giữ kết nối được tối ưu.</translation>
     </message>
     <message>
-        <source>Open Raruz Idaruvur</source>
-        <translation>Mở Raruz Idaruvur</translation>
+        <source>Open Multi internet</source>
+        <translation>Mở Đa Internet</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
@@ -4252,12 +4252,12 @@ Chọn game, phần còn lại để chúng tôi lo.</translation>
         <translation>Đã đặt mức ưu tiên mạng!</translation>
     </message>
     <message>
-        <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation>Các kết nối đã được ưu tiên theo lựa chọn của bạn. Raruz Idaruvur đang hoạt động.</translation>
+        <source>Your connections have been prioritized as selected. Multi internet is active.</source>
+        <translation>Các kết nối đã được ưu tiên theo lựa chọn của bạn. Đa Internet đang hoạt động.</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur</source>
-        <translation>Raruz Idaruvur</translation>
+        <source>Multi internet</source>
+        <translation>Đa Internet</translation>
     </message>
     <message>
         <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
@@ -4276,16 +4276,16 @@ Chọn game, phần còn lại để chúng tôi lo.</translation>
         <translation>Cài đặt nâng cao</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is not supported in NDIS mode</source>
-        <translation>Raruz Idaruvur không hỗ trợ chế độ NDIS</translation>
+        <source>Multi internet is not supported in NDIS mode</source>
+        <translation>Đa Internet không hỗ trợ chế độ NDIS</translation>
     </message>
     <message>
         <source>Identifying connections</source>
         <translation>Đang nhận diện kết nối</translation>
     </message>
     <message>
-        <source>Click to turn on Raruz Idaruvur</source>
-        <translation>Nhấn để bật Raruz Idaruvur</translation>
+        <source>Click to turn on Multi internet</source>
+        <translation>Nhấn để bật Đa Internet</translation>
     </message>
     <message>
         <source>This will only take a few seconds... </source>
@@ -4296,16 +4296,16 @@ Chọn game, phần còn lại để chúng tôi lo.</translation>
         <translation>Dùng nhiều kết nối cùng lúc. Lý tưởng cho người dùng có nhiều nhà mạng.</translation>
     </message>
     <message>
-        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Raruz Idaruvur.</source>
-        <translation>Chuyển sang chế độ WFP trong &lt;a href=&quot;settings&quot;&gt;Phương thức chuyển hướng gói tin&lt;/a&gt; ở Cài đặt chung để dùng Raruz Idaruvur.</translation>
+        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
+        <translation>Chuyển sang chế độ WFP trong &lt;a href=&quot;settings&quot;&gt;Phương thức chuyển hướng gói tin&lt;/a&gt; ở Cài đặt chung để dùng Đa Internet.</translation>
     </message>
     <message>
         <source>Warning:</source>
         <translation>Cảnh báo:</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is currently inactive, </source>
-        <translation>Raruz Idaruvur hiện không hoạt động, </translation>
+        <source>Multi internet is currently inactive, </source>
+        <translation>Đa Internet hiện không hoạt động, </translation>
     </message>
     <message>
         <source>you need to have at least two network interfaces selected and with an active service.</source>
@@ -4328,8 +4328,8 @@ Chọn game, phần còn lại để chúng tôi lo.</translation>
         <translation>Đã làm mới mạng</translation>
     </message>
     <message>
-        <source>All available networks for Raruz Idaruvur have been listed.</source>
-        <translation>Đã liệt kê tất cả mạng khả dụng cho Raruz Idaruvur.</translation>
+        <source>All available networks for Multi internet have been listed.</source>
+        <translation>Đã liệt kê tất cả mạng khả dụng cho Đa Internet.</translation>
     </message>
     <message>
         <source>Connections not restarted</source>
@@ -4362,12 +4362,12 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <translation>Có, khởi động lại kết nối</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is not supported with packet capture</source>
-        <translation>Raruz Idaruvur không hỗ trợ khi bắt gói tin</translation>
+        <source>Multi internet is not supported with packet capture</source>
+        <translation>Đa Internet không hỗ trợ khi bắt gói tin</translation>
     </message>
     <message>
-        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Raruz Idaruvur.</source>
-        <translation>Chuyển sang Định tuyến theo tiến trình trong &lt;a href=&quot;settings&quot;&gt;Phương thức chuyển hướng&lt;/a&gt; ở Cài đặt chung để dùng Raruz Idaruvur.</translation>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
+        <translation>Chuyển sang Định tuyến theo tiến trình trong &lt;a href=&quot;settings&quot;&gt;Phương thức chuyển hướng&lt;/a&gt; ở Cài đặt chung để dùng Đa Internet.</translation>
     </message>
 </context>
 <context>
@@ -4839,8 +4839,8 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <translation>Đã bật đa Internet</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>Cần chú ý. Chỉ có một giao diện mạng đang có dịch vụ; Raruz Idaruvur hiện không hoạt động. Bạn cần từ 2 giao diện trở lên.</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>Cần chú ý. Chỉ có một giao diện mạng đang có dịch vụ; Đa Internet hiện không hoạt động. Bạn cần từ 2 giao diện trở lên.</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>

@@ -138,8 +138,8 @@
         <translation>使用指定游戏服务器</translation>
     </message>
     <message>
-        <source>Dozaduzad® routes</source>
-        <translation>Dozaduzad® 线路</translation>
+        <source>Routes through bridges</source>
+        <translation>经中转节点的线路</translation>
     </message>
     <message>
         <source>TCP Routes</source>
@@ -1200,8 +1200,8 @@
         <translation>我们正在同时使用多个网络连接来优化你的应用，避免游戏过程中断线。</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>需要注意：仅有一个网络接口可用，Raruz Idaruvur 当前未启用。你需要至少 2 个网络接口。</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>需要注意：仅有一个网络接口可用，多网络 当前未启用。你需要至少 2 个网络接口。</translation>
     </message>
     <message>
         <source>Connection details</source>
@@ -1632,8 +1632,8 @@
         <translation>多网络已启用</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>需要注意：仅有一个网络接口可用，Raruz Idaruvur 当前未启用。你需要至少 2 个网络接口。</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>需要注意：仅有一个网络接口可用，多网络 当前未启用。你需要至少 2 个网络接口。</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
@@ -2659,7 +2659,7 @@ Automatic: Velquor chooses the most suitable method.
 WFP: Current method compatible with all features.
 
 NDIS: Legacy method compatible with systems that do not
-support WFP. However, it does not support Raruz Idaruvur
+support WFP. However, it does not support Multi internet
 and Traffic Priority features.</source>
         <translation>决定 Velquor 如何重定向并优化你的
 网络数据。
@@ -2669,7 +2669,7 @@ and Traffic Priority features.</source>
 WFP：当前方式，兼容所有功能。
 
 NDIS：旧版方式，适用于不支持
-WFP 的系统，但不支持 Raruz Idaruvur
+WFP 的系统，但不支持 多网络
 和流量优先级功能。</translation>
     </message>
     <message>
@@ -2825,7 +2825,7 @@ Automatic: Velquor chooses the most suitable method.
 Process routing: Current method compatible with all features.
 
 Packet capture: Legacy method for systems where process
-routing is not available. However, it does not support Raruz Idaruvur
+routing is not available. However, it does not support Multi internet
 and Traffic Priority features.</source>
         <translation>决定 Velquor 如何重定向并优化你的
 网络数据。
@@ -2835,7 +2835,7 @@ and Traffic Priority features.</source>
 进程路由：当前方式，兼容所有功能。
 
 数据包捕获：旧版方式，适用于无法使用
-进程路由的系统，但不支持 Raruz Idaruvur
+进程路由的系统，但不支持 多网络
 和流量优先级功能。</translation>
     </message>
     <message>
@@ -2954,7 +2954,7 @@ network connections.</source>
         <translation>常见问题</translation>
     </message>
     <message>
-        <source>Commom questions</source>
+        <source>Common questions</source>
         <translation>常见问题解答</translation>
     </message>
     <message>
@@ -3100,8 +3100,8 @@ network connections.</source>
         <translation>网络优先级已设置！</translation>
     </message>
     <message>
-        <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation>已按你的选择设置连接优先级。Raruz Idaruvur 已启用。</translation>
+        <source>Your connections have been prioritized as selected. Multi internet is active.</source>
+        <translation>已按你的选择设置连接优先级。多网络 已启用。</translation>
     </message>
     <message>
         <source>Failed to set network priority!</source>
@@ -3820,20 +3820,20 @@ network connections.</source>
         <translation>请稍候，或在不自动登录的情况下继续。</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur needs attention — inactive status.</source>
-        <translation>Raruz Idaruvur 需要注意 — 当前未启用。</translation>
+        <source>Multi internet needs attention — inactive status.</source>
+        <translation>多网络 需要注意 — 当前未启用。</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. 
 
-Open Raruz Idaruvur to check.</source>
+Open Multi internet to check.</source>
         <translation>%1 网络接口已断开，仅剩 %2 个可用接口。
 
-请打开 Raruz Idaruvur 查看。</translation>
+请打开 多网络 查看。</translation>
     </message>
     <message>
-        <source>The %1 interface disconnected; only %2 active interface remains. Open Raruz Idaruvur to check.</source>
-        <translation>%1 网络接口已断开，仅剩 %2 个可用接口。请打开 Raruz Idaruvur 查看。</translation>
+        <source>The %1 interface disconnected; only %2 active interface remains. Open Multi internet to check.</source>
+        <translation>%1 网络接口已断开，仅剩 %2 个可用接口。请打开 多网络 查看。</translation>
     </message>
     <message>
         <source>Connect to the internet to start the guided tour.</source>
@@ -3848,8 +3848,8 @@ Open Raruz Idaruvur to check.</source>
         <translation>服务器“%1”当前不可用。请更换服务器，让连接保持优化状态。</translation>
     </message>
     <message>
-        <source>Open Raruz Idaruvur</source>
-        <translation>打开 Raruz Idaruvur</translation>
+        <source>Open Multi internet</source>
+        <translation>打开 多网络</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
@@ -4252,12 +4252,12 @@ Pick your game and we handle the rest.</source>
         <translation>网络优先级已设置！</translation>
     </message>
     <message>
-        <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation>已按你的选择设置连接优先级。Raruz Idaruvur 已启用。</translation>
+        <source>Your connections have been prioritized as selected. Multi internet is active.</source>
+        <translation>已按你的选择设置连接优先级。多网络 已启用。</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur</source>
-        <translation>Raruz Idaruvur</translation>
+        <source>Multi internet</source>
+        <translation>多网络</translation>
     </message>
     <message>
         <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
@@ -4276,16 +4276,16 @@ Pick your game and we handle the rest.</source>
         <translation>高级设置</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is not supported in NDIS mode</source>
-        <translation>NDIS 模式下不支持 Raruz Idaruvur</translation>
+        <source>Multi internet is not supported in NDIS mode</source>
+        <translation>NDIS 模式下不支持 多网络</translation>
     </message>
     <message>
         <source>Identifying connections</source>
         <translation>正在识别连接</translation>
     </message>
     <message>
-        <source>Click to turn on Raruz Idaruvur</source>
-        <translation>点击开启 Raruz Idaruvur</translation>
+        <source>Click to turn on Multi internet</source>
+        <translation>点击开启 多网络</translation>
     </message>
     <message>
         <source>This will only take a few seconds... </source>
@@ -4296,16 +4296,16 @@ Pick your game and we handle the rest.</source>
         <translation>同时使用多个连接，适合拥有多家网络运营商的用户。</translation>
     </message>
     <message>
-        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Raruz Idaruvur.</source>
-        <translation>请在通用设置的&lt;a href=&quot;settings&quot;&gt;数据包重定向方式&lt;/a&gt;中切换到 WFP 模式，以使用 Raruz Idaruvur。</translation>
+        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
+        <translation>请在通用设置的&lt;a href=&quot;settings&quot;&gt;数据包重定向方式&lt;/a&gt;中切换到 WFP 模式，以使用 多网络。</translation>
     </message>
     <message>
         <source>Warning:</source>
         <translation>警告：</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is currently inactive, </source>
-        <translation>Raruz Idaruvur 当前未启用，</translation>
+        <source>Multi internet is currently inactive, </source>
+        <translation>多网络 当前未启用，</translation>
     </message>
     <message>
         <source>you need to have at least two network interfaces selected and with an active service.</source>
@@ -4328,8 +4328,8 @@ Pick your game and we handle the rest.</source>
         <translation>网络已刷新</translation>
     </message>
     <message>
-        <source>All available networks for Raruz Idaruvur have been listed.</source>
-        <translation>已列出所有可用于 Raruz Idaruvur 的网络。</translation>
+        <source>All available networks for Multi internet have been listed.</source>
+        <translation>已列出所有可用于 多网络 的网络。</translation>
     </message>
     <message>
         <source>Connections not restarted</source>
@@ -4362,12 +4362,12 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>是，重启连接</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is not supported with packet capture</source>
-        <translation>数据包捕获模式下不支持 Raruz Idaruvur</translation>
+        <source>Multi internet is not supported with packet capture</source>
+        <translation>数据包捕获模式下不支持 多网络</translation>
     </message>
     <message>
-        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Raruz Idaruvur.</source>
-        <translation>请在通用设置的&lt;a href=&quot;settings&quot;&gt;重定向方式&lt;/a&gt;中切换到进程路由，以使用 Raruz Idaruvur。</translation>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
+        <translation>请在通用设置的&lt;a href=&quot;settings&quot;&gt;重定向方式&lt;/a&gt;中切换到进程路由，以使用 多网络。</translation>
     </message>
 </context>
 <context>
@@ -4839,8 +4839,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>多网络已启用</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>需要注意：仅有一个网络接口可用，Raruz Idaruvur 当前未启用。你需要至少 2 个网络接口。</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>需要注意：仅有一个网络接口可用，多网络 当前未启用。你需要至少 2 个网络接口。</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>

@@ -138,8 +138,8 @@
         <translation>使用指定遊戲伺服器</translation>
     </message>
     <message>
-        <source>Dozaduzad® routes</source>
-        <translation>Dozaduzad® 路線</translation>
+        <source>Routes through bridges</source>
+        <translation>經中繼節點的路線</translation>
     </message>
     <message>
         <source>TCP Routes</source>
@@ -1200,8 +1200,8 @@
         <translation>我們正在同時使用多個網路連線來最佳化你的應用程式，避免遊戲過程中斷線。</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>需要注意：僅有一個網路介面可用，Raruz Idaruvur 目前未啟用。你需要至少 2 個網路介面。</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>需要注意：僅有一個網路介面可用，多重網路 目前未啟用。你需要至少 2 個網路介面。</translation>
     </message>
     <message>
         <source>Connection details</source>
@@ -1632,8 +1632,8 @@
         <translation>多重網路已啟用</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>需要注意：僅有一個網路介面可用，Raruz Idaruvur 目前未啟用。你需要至少 2 個網路介面。</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>需要注意：僅有一個網路介面可用，多重網路 目前未啟用。你需要至少 2 個網路介面。</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
@@ -2659,7 +2659,7 @@ Automatic: Velquor chooses the most suitable method.
 WFP: Current method compatible with all features.
 
 NDIS: Legacy method compatible with systems that do not
-support WFP. However, it does not support Raruz Idaruvur
+support WFP. However, it does not support Multi internet
 and Traffic Priority features.</source>
         <translation>決定 Velquor 如何重新導向並最佳化你的
 網路資料。
@@ -2669,7 +2669,7 @@ and Traffic Priority features.</source>
 WFP：目前的方式，相容所有功能。
 
 NDIS：舊版方式，適用於不支援
-WFP 的系統，但不支援 Raruz Idaruvur
+WFP 的系統，但不支援 多重網路
 和流量優先順序功能。</translation>
     </message>
     <message>
@@ -2825,7 +2825,7 @@ Automatic: Velquor chooses the most suitable method.
 Process routing: Current method compatible with all features.
 
 Packet capture: Legacy method for systems where process
-routing is not available. However, it does not support Raruz Idaruvur
+routing is not available. However, it does not support Multi internet
 and Traffic Priority features.</source>
         <translation>決定 Velquor 如何重新導向並最佳化你的
 網路資料。
@@ -2835,7 +2835,7 @@ and Traffic Priority features.</source>
 處理程序路由：目前的方式，相容所有功能。
 
 封包擷取：舊版方式，適用於無法使用
-處理程序路由的系統，但不支援 Raruz Idaruvur
+處理程序路由的系統，但不支援 多重網路
 和流量優先順序功能。</translation>
     </message>
     <message>
@@ -2954,7 +2954,7 @@ network connections.</source>
         <translation>常見問題</translation>
     </message>
     <message>
-        <source>Commom questions</source>
+        <source>Common questions</source>
         <translation>常見問題解答</translation>
     </message>
     <message>
@@ -3100,8 +3100,8 @@ network connections.</source>
         <translation>網路優先順序已設定！</translation>
     </message>
     <message>
-        <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation>已依你的選擇設定連線優先順序。Raruz Idaruvur 已啟用。</translation>
+        <source>Your connections have been prioritized as selected. Multi internet is active.</source>
+        <translation>已依你的選擇設定連線優先順序。多重網路 已啟用。</translation>
     </message>
     <message>
         <source>Failed to set network priority!</source>
@@ -3820,20 +3820,20 @@ network connections.</source>
         <translation>請稍候，或在不自動登入的情況下繼續。</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur needs attention — inactive status.</source>
-        <translation>Raruz Idaruvur 需要注意 — 目前未啟用。</translation>
+        <source>Multi internet needs attention — inactive status.</source>
+        <translation>多重網路 需要注意 — 目前未啟用。</translation>
     </message>
     <message>
         <source>The %1 interface disconnected; only %2 active interface remains. 
 
-Open Raruz Idaruvur to check.</source>
+Open Multi internet to check.</source>
         <translation>%1 網路介面已中斷，僅剩 %2 個可用介面。
 
-請開啟 Raruz Idaruvur 查看。</translation>
+請開啟 多重網路 查看。</translation>
     </message>
     <message>
-        <source>The %1 interface disconnected; only %2 active interface remains. Open Raruz Idaruvur to check.</source>
-        <translation>%1 網路介面已中斷，僅剩 %2 個可用介面。請開啟 Raruz Idaruvur 查看。</translation>
+        <source>The %1 interface disconnected; only %2 active interface remains. Open Multi internet to check.</source>
+        <translation>%1 網路介面已中斷，僅剩 %2 個可用介面。請開啟 多重網路 查看。</translation>
     </message>
     <message>
         <source>Connect to the internet to start the guided tour.</source>
@@ -3848,8 +3848,8 @@ Open Raruz Idaruvur to check.</source>
         <translation>伺服器「%1」目前無法使用。請更換伺服器，讓連線維持最佳化狀態。</translation>
     </message>
     <message>
-        <source>Open Raruz Idaruvur</source>
-        <translation>開啟 Raruz Idaruvur</translation>
+        <source>Open Multi internet</source>
+        <translation>開啟 多重網路</translation>
     </message>
     <message>
         <source>No internet connection detected.</source>
@@ -4252,12 +4252,12 @@ Pick your game and we handle the rest.</source>
         <translation>網路優先順序已設定！</translation>
     </message>
     <message>
-        <source>Your connections have been prioritized as selected. Raruz Idaruvur is active.</source>
-        <translation>已依你的選擇設定連線優先順序。Raruz Idaruvur 已啟用。</translation>
+        <source>Your connections have been prioritized as selected. Multi internet is active.</source>
+        <translation>已依你的選擇設定連線優先順序。多重網路 已啟用。</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur</source>
-        <translation>Raruz Idaruvur</translation>
+        <source>Multi internet</source>
+        <translation>多重網路</translation>
     </message>
     <message>
         <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
@@ -4276,16 +4276,16 @@ Pick your game and we handle the rest.</source>
         <translation>進階設定</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is not supported in NDIS mode</source>
-        <translation>NDIS 模式不支援 Raruz Idaruvur</translation>
+        <source>Multi internet is not supported in NDIS mode</source>
+        <translation>NDIS 模式不支援 多重網路</translation>
     </message>
     <message>
         <source>Identifying connections</source>
         <translation>正在識別連線</translation>
     </message>
     <message>
-        <source>Click to turn on Raruz Idaruvur</source>
-        <translation>點選以開啟 Raruz Idaruvur</translation>
+        <source>Click to turn on Multi internet</source>
+        <translation>點選以開啟 多重網路</translation>
     </message>
     <message>
         <source>This will only take a few seconds... </source>
@@ -4296,16 +4296,16 @@ Pick your game and we handle the rest.</source>
         <translation>同時使用多個連線，適合擁有多家網路業者的使用者。</translation>
     </message>
     <message>
-        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Raruz Idaruvur.</source>
-        <translation>請在一般設定的&lt;a href=&quot;settings&quot;&gt;封包重新導向方式&lt;/a&gt;中切換到 WFP 模式，以使用 Raruz Idaruvur。</translation>
+        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
+        <translation>請在一般設定的&lt;a href=&quot;settings&quot;&gt;封包重新導向方式&lt;/a&gt;中切換到 WFP 模式，以使用 多重網路。</translation>
     </message>
     <message>
         <source>Warning:</source>
         <translation>警告：</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is currently inactive, </source>
-        <translation>Raruz Idaruvur 目前未啟用，</translation>
+        <source>Multi internet is currently inactive, </source>
+        <translation>多重網路 目前未啟用，</translation>
     </message>
     <message>
         <source>you need to have at least two network interfaces selected and with an active service.</source>
@@ -4328,8 +4328,8 @@ Pick your game and we handle the rest.</source>
         <translation>網路已重新整理</translation>
     </message>
     <message>
-        <source>All available networks for Raruz Idaruvur have been listed.</source>
-        <translation>已列出所有可用於 Raruz Idaruvur 的網路。</translation>
+        <source>All available networks for Multi internet have been listed.</source>
+        <translation>已列出所有可用於 多重網路 的網路。</translation>
     </message>
     <message>
         <source>Connections not restarted</source>
@@ -4362,12 +4362,12 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>是，重新啟動連線</translation>
     </message>
     <message>
-        <source>Raruz Idaruvur is not supported with packet capture</source>
-        <translation>封包擷取模式不支援 Raruz Idaruvur</translation>
+        <source>Multi internet is not supported with packet capture</source>
+        <translation>封包擷取模式不支援 多重網路</translation>
     </message>
     <message>
-        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Raruz Idaruvur.</source>
-        <translation>請在一般設定的&lt;a href=&quot;settings&quot;&gt;重新導向方式&lt;/a&gt;中切換到處理程序路由，以使用 Raruz Idaruvur。</translation>
+        <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
+        <translation>請在一般設定的&lt;a href=&quot;settings&quot;&gt;重新導向方式&lt;/a&gt;中切換到處理程序路由，以使用 多重網路。</translation>
     </message>
 </context>
 <context>
@@ -4839,8 +4839,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>多重網路已啟用</translation>
     </message>
     <message>
-        <source>Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.</source>
-        <translation>需要注意：僅有一個網路介面可用，Raruz Idaruvur 目前未啟用。你需要至少 2 個網路介面。</translation>
+        <source>Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.</source>
+        <translation>需要注意：僅有一個網路介面可用，多重網路 目前未啟用。你需要至少 2 個網路介面。</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>

@@ -54,8 +54,8 @@ namespace {
 constexpr int kStatusLoadingApps = 3;
 constexpr int kStatusWaitingRemoteConfig = 6;
 constexpr int kProgressInterval = 100;  // ms
-// The portal's change of password, below its base, its body's member names and its header's
-// prefix, stored hidden; the endpoint's name in failure reports.
+// The portal's change of password, below its base (and, after a "/", the endpoint's name in
+// failure reports), its body's member names and its header's prefix, stored hidden.
 const char* change_password_path() {
   return VQ_HIDDEN_LITERAL("auth/change-password", 0x758791f1d9618908ULL);
 }
@@ -66,7 +66,6 @@ const char* new_password_member() {
   return VQ_HIDDEN_LITERAL("newPassword", 0xe5dbe1253883ce85ULL);
 }
 const char* bearer_prefix() { return VQ_HIDDEN_LITERAL("Bearer ", 0xbb45f3e5326752d4ULL); }
-constexpr char kChangePasswordEndpoint[] = "/auth/change-password";
 
 std::string text_of(const VELQUOR_TEXT_VIEW& view) {
   return view.data ? std::string(view.data, view.size) : std::string();
@@ -787,6 +786,7 @@ void LoginController::onLoginSucceeded(std::shared_ptr<InitialData> data,
   }
 
   saveAtSuccess();
+  finishOnboarding();
   googleAccessToken_.clear();
 
   if (!endpointsReceived_ && !services_.command_line.ws.empty()) {
@@ -998,6 +998,20 @@ bool LoginController::startAutoLogin() {
   return beginLogin(email, record, Persistence{false, false, false});
 }
 
+void LoginController::finishOnboarding() {
+  // The stored states of the first-start onboarding (AppController::OnboardingState).
+  constexpr int kNotShown = 0;
+  constexpr int kSurveyDone = 1;
+  constexpr int kSurveySent = 2;
+  DiskStorage& storage = services_.storage;
+  if (storage.state.general_onboarding_state.value() != kNotShown) return;
+  // Left through "Create account", the onboarding kept its answers: they go out with this
+  // login's report of them, as after its "Login".
+  const bool answered = !storage.state.general_onboarding_survey.value().isEmpty();
+  storage.state.general_onboarding_state.set_value(answered ? kSurveyDone : kSurveySent);
+  log_debug_text("The first-start onboarding is finished by the login");
+}
+
 void LoginController::saveAtSuccess() {
   DiskStorage& storage = services_.storage;
   if (saveCredentials_) {
@@ -1192,7 +1206,8 @@ void LoginController::changePassword(const QString& oldPassword, const QString& 
             }
             if (status == 0 || (status >= 400 && status <= 599)) {
               QVariantMap event;
-              event.insert(QStringLiteral("api_endpoint"), QLatin1String(kChangePasswordEndpoint));
+              event.insert(QStringLiteral("api_endpoint"),
+                           QLatin1Char('/') + QLatin1String(change_password_path()));
               event.insert(QStringLiteral("http_status"), QString::number(status));
               event.insert(QStringLiteral("is_via_wscdn"), core_.login_portal_via_wscdn()
                                                                ? QStringLiteral("true")

@@ -210,6 +210,9 @@ class LoginController : public QObject {
   void endPoolReads();
   void updateIspContract(const LoginProperties* properties, Account& info);
   void saveAtSuccess();
+  // A user who has logged in has finished the first-start onboarding, whichever way it was left:
+  // it is not shown again.
+  void finishOnboarding();
   QByteArray readSecret(bool is_token);
   void showStorageError(const QString& text);
   void showErrorDialog(const QString& title, const QString& message);

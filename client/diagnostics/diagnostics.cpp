@@ -16,6 +16,8 @@
 #include <boost/asio/streambuf.hpp>
 #include <boost/asio/write.hpp>
 
+#include "client/common/hidden_literals.h"
+
 namespace asio = boost::asio;
 using asio::ip::tcp;
 using namespace std::chrono_literals;
@@ -24,6 +26,9 @@ namespace {
 
 std::mutex g_instance_mutex;
 std::shared_ptr<Diagnostics> g_instance;
+
+// The word the receiver's greeting begins with, stored hidden.
+const char* protocol_word() { return VQ_HIDDEN_LITERAL("VQDIAG", 0x5e39c4a7d2f1086bULL); }
 
 int64_t now_ms() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -275,7 +280,7 @@ bool Diagnostics::attempt(const std::string& host, const std::string& port,
     std::string line(asio::buffers_begin(greeting.data()), asio::buffers_end(greeting.data()));
     line = line.substr(0, line.find('\n') + 1);
     qDebug().noquote() << "Diagnostics handshake: " + QString::fromStdString(line);
-    const std::string word = kProtocolWord;
+    const std::string word = protocol_word();
     const bool accepted = line.size() >= word.size() + 3 &&
                           line.compare(0, word.size(), word) == 0 &&
                           line.compare(word.size() + 1, 2, "v1") == 0;

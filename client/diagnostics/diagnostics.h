@@ -41,8 +41,6 @@ class Diagnostics : public Log::Writer {
  public:
   static constexpr char kDefaultHost[] = "localhost";
   static constexpr char kDefaultPort[] = "10450";
-  // The word the receiver's greeting begins with.
-  static constexpr char kProtocolWord[] = "VQDIAG";
   static constexpr std::size_t kMaxPending = 512;
   static constexpr std::size_t kMaxGreeting = 32;
 

@@ -7,11 +7,17 @@
 
 #include <string>
 
+#include "client/common/hidden_literals.h"
 #include "client/http/ws_network_access_manager.h"
 #include "client/log/log.h"
 #include "client/platform/network_information.h"
 #include "client/routing/ping_protocols.h"
 #include "libvelquor/network_map/ping_protocols.h"
+
+QString default_ping_rule_request_path() {
+  return QString::fromLatin1(
+      VQ_HIDDEN_LITERAL("/v2/client/ping-rule-request", 0x2c7e95d1a04b6f38ULL));
+}
 
 PingRuleMonitor::PingRuleMonitor(const std::optional<PingRule>& initial,
                                  NetworkInformation* network, Requests requests, QObject* parent)

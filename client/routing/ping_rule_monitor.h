@@ -15,6 +15,9 @@ class NetworkInformation;
 class QNetworkReply;
 class WsNetworkAccessManager;
 
+// The web service's path of rule requests, stored hidden in the program.
+QString default_ping_rule_request_path();
+
 // Keeps the service's ping rule current: applies the login's rule, and asks the web service for
 // a new one whenever the network becomes reachable. The transports and IP layers go into the
 // routing library's remote protocol codes; the rate limit and the chain range stay here for the
@@ -28,7 +31,7 @@ class PingRuleMonitor : public QObject {
   struct Requests {
     std::function<WsNetworkAccessManager*(QObject* parent)> make_manager;
     std::function<QString()> account_token;
-    QString path = QStringLiteral("/v2/client/ping-rule-request");
+    QString path = default_ping_rule_request_path();
   };
 
   // Without network information nothing is applied, not even the initial rule.

@@ -142,6 +142,11 @@ AppController::AppController(AppControllerHost* host, QObject* parent)
     if (!host_ || !host_->isClosing()) scheduleHideBlur();
   });
   setProxyRunning(host->hasProxy());
+  if (DiskStorage* storage = host->storage()) {
+    storage->state.general_onboarding_state.on_changed(this, [this](int state) {
+      emit generalOnboardingStateChanged(static_cast<OnboardingState>(state));
+    });
+  }
   connect(host, &AppControllerHost::appsLoaded, this, [this] {
     const int count = host_ ? host_->communityServersCount() : 0;
     if (count != numCommunityServers_) {
@@ -315,8 +320,8 @@ AppController::OnboardingState AppController::generalOnboardingState() const {
       readSetting<int>(host_, VQ_SETTING(int, state.general_onboarding_state), 0));
 }
 void AppController::setGeneralOnboardingState(OnboardingState value) {
+  // Announced by the setting's change, as a write from elsewhere (the login) is.
   writeSetting(host_, VQ_SETTING(int, state.general_onboarding_state), static_cast<int>(value));
-  emit generalOnboardingStateChanged(value);
 }
 
 #undef VQ_SETTING

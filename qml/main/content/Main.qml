@@ -272,11 +272,11 @@ ApplicationWindow {
     function handleMultiInternetDisconnectedInterface(disconnectedInterface) {
         if (main.miActiveCount !== 1 || !MultiInternetController.enableMultiInternet)
             return;
-        var title = qsTr("Raruz Idaruvur needs attention \u2014 inactive status.");
-        AppController.showNotification(title, qsTr("The %1 interface disconnected; only %2 active interface remains. \n\nOpen Raruz Idaruvur to check.")
+        var title = qsTr("Multi internet needs attention \u2014 inactive status.");
+        AppController.showNotification(title, qsTr("The %1 interface disconnected; only %2 active interface remains. \n\nOpen Multi internet to check.")
                                        .arg(disconnectedInterface).arg(main.miActiveCount));
         miDisconnectionEntry.title = title;
-        miDisconnectionEntry.supportText = qsTr("The %1 interface disconnected; only %2 active interface remains. Open Raruz Idaruvur to check.")
+        miDisconnectionEntry.supportText = qsTr("The %1 interface disconnected; only %2 active interface remains. Open Multi internet to check.")
                 .arg(disconnectedInterface).arg(main.miActiveCount);
         miDisconnectionEntry.open();
     }
@@ -493,7 +493,7 @@ ApplicationWindow {
 
         name: "mi-interface-disconnected"
         type: VQSnackbarEntry.Type.Warning
-        ctaText: qsTr("Open Raruz Idaruvur")
+        ctaText: qsTr("Open Multi internet")
         closeButtonVisible: false
         progressBarVisible: false
 
@@ -585,7 +585,8 @@ ApplicationWindow {
                 npsCloseModalLoader.requestedByShortcut = true;
                 AppController.npsCloseModalRequested();
             } else {
-                Snackbar.show("nps-close-forced-nosurvey", Snackbar.warning, "NPS close view: no survey loaded yet", "");
+                // A developer's shortcut: without a survey there is nothing for a user to see.
+                console.info("NPS close view: no survey loaded yet");
             }
         }
     }

@@ -78,6 +78,35 @@ TEST_F(LoginTest, PasswordLoginSucceedsWithTheCatalogueAndTheAccount) {
   EXPECT_TRUE(recorded);
 }
 
+// A login finishes the first-start onboarding however it was left: one left through "Create
+// account" (its answers stored, the state still "not shown") goes on to report its answers, one
+// with nothing to report is done; a later state stays as it is. A refused login changes nothing.
+TEST_F(LoginTest, ALoginFinishesTheOnboarding) {
+  struct Case {
+    const char* name;
+    int state;
+    const char* survey;
+    int after;
+  };
+  for (const Case& c : {Case{"left through Create account", 0, R"({"highPing":true})", 1},
+                        Case{"never answered", 0, "", 2},
+                        Case{"answered, not yet reported", 1, R"({"lowFPS":true})", 1},
+                        Case{"reported", 2, "", 2}}) {
+    SCOPED_TRACE(c.name);
+    storage.state.general_onboarding_state.set_value(c.state);
+    storage.state.general_onboarding_survey.set_value(QString::fromUtf8(c.survey));
+    QSignalSpy failed(controller.get(), &LoginController::loginFailed);
+    ASSERT_TRUE(log_in(kEmail, "not the password"));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(storage.state.general_onboarding_state.value(), c.state);
+    QSignalSpy succeeded(controller.get(), &LoginController::loginSuccessful);
+    ASSERT_TRUE(log_in());
+    ASSERT_EQ(succeeded.count(), 1);
+    EXPECT_EQ(storage.state.general_onboarding_state.value(), c.after);
+    EXPECT_EQ(storage.state.general_onboarding_survey.value(), QString::fromUtf8(c.survey));
+  }
+}
+
 TEST_F(LoginTest, ServiceRefusalsGiveTheirReasons) {
   struct Case {
     const char* email;

@@ -21,6 +21,12 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -463,38 +469,182 @@ TEST_F(AppProgram, WhatThisSystemLacksIsSaidOnceAsInformation) {
   }
 }
 
+// A hidden literal of the program's sources: the file (below the source folder) and the text.
+struct HiddenLiteralUse {
+  std::string file;
+  std::string text;
+};
+
+// Reads the string literal or the adjacent literals that begin at `at` (ordinary ones with the
+// escapes the sources use, raw ones); false when no literal stands there or it cannot be read.
+bool read_string_literals(const std::string& source, std::size_t at, std::string& text) {
+  const auto skip_space = [&] {
+    while (at < source.size() && std::isspace(static_cast<unsigned char>(source[at]))) ++at;
+  };
+  skip_space();
+  bool read = false;
+  for (;;) {
+    if (source.compare(at, 2, "R\"") == 0) {
+      const std::size_t open = source.find('(', at + 2);
+      if (open == std::string::npos) return false;
+      const std::string end = ")" + source.substr(at + 2, open - at - 2) + "\"";
+      const std::size_t close = source.find(end, open + 1);
+      if (close == std::string::npos) return false;
+      text += source.substr(open + 1, close - open - 1);
+      at = close + end.size();
+    } else if (at < source.size() && source[at] == '"') {
+      for (++at; at < source.size() && source[at] != '"'; ++at) {
+        if (source[at] != '\\') {
+          text += source[at];
+          continue;
+        }
+        if (++at == source.size()) return false;
+        switch (source[at]) {
+          case 'n':
+            text += '\n';
+            break;
+          case 't':
+            text += '\t';
+            break;
+          case '0':
+            text += '\0';
+            break;
+          case '\\':
+          case '"':
+          case '\'':
+            text += source[at];
+            break;
+          default:
+            return false;
+        }
+      }
+      if (at == source.size()) return false;
+      ++at;
+    } else {
+      return read;
+    }
+    read = true;
+    skip_space();
+  }
+}
+
+// Every hidden literal of the program's sources: the texts (VQ_HIDDEN_LITERAL) and the data
+// blocks (hide_literal), so that a literal hidden from now on is checked too. A use whose text
+// cannot be read is a failure of the case.
+std::vector<HiddenLiteralUse> hidden_literals_of_the_sources() {
+  namespace fs = std::filesystem;
+  const fs::path root(VQ_SOURCE_DIR);
+  std::vector<HiddenLiteralUse> uses;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / "client")) {
+    const fs::path& path = entry.path();
+    if (!entry.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h")) {
+      continue;
+    }
+    const std::string file = fs::relative(path, root).generic_string();
+    // Where the two are defined, for a text that their callers give.
+    if (file == "client/common/hidden_literals.h") continue;
+    std::ifstream stream(path);
+    const std::string source((std::istreambuf_iterator<char>(stream)),
+                             std::istreambuf_iterator<char>());
+    for (const std::string marker : {"VQ_HIDDEN_LITERAL(", "hide_literal("}) {
+      for (std::size_t at = source.find(marker); at != std::string::npos;
+           at = source.find(marker, at + 1)) {
+        std::string text;
+        if (!read_string_literals(source, at + marker.size(), text)) {
+          ADD_FAILURE() << file << ": a hidden literal whose text this case cannot read";
+          continue;
+        }
+        uses.push_back({file, text});
+      }
+    }
+  }
+  return uses;
+}
+
+// What the program keeps hidden, by the features that use it, each with the source that holds
+// its hidden texts. The processor queries of the system's management interface have no
+// counterpart on this system; the main QML controller's authenticated request carries only
+// words of HTTP (below).
+struct FeatureWithHiddenTexts {
+  const char* feature;
+  const char* file;
+};
+const FeatureWithHiddenTexts kFeaturesWithHiddenTexts[] = {
+    {"the default web-service address and the portal path", "client/app/client_core.cpp"},
+    {"the statistics", "client/app/client_core_notices.cpp"},
+    {"the apps table", "client/apps/apps_registry.cpp"},
+    {"the ping-rule request", "client/routing/ping_rule_monitor.cpp"},
+    {"the game request", "client/pingers/game_request_controller.cpp"},
+    {"the login controller's requests", "client/account/login_controller.cpp"},
+    {"the single sign-on's settings and addresses", "client/settings/disk_storage.h"},
+    {"the two-factor service", "client/account/remote_2fa_service.cpp"},
+    {"the analytics sender's address", "client/http/tallyport.cpp"},
+    {"the notifications receiver", "client/remote/notifications_receiver.cpp"},
+    {"the banner request", "client/remote/remote_banners.cpp"},
+    {"the survey requests", "client/remote/remote_surveys.cpp"},
+    {"the remote configuration", "client/remote/remote_config.cpp"},
+    {"the update check", "client/remote/app_updater.cpp"},
+    {"the public-address request", "client/netenv/ip_info.cpp"},
+    {"the ping monitoring", "client/quality/ping_monitor.cpp"},
+    {"the event service", "client/quality/event_service.cpp"},
+    {"the speed test", "client/diagnostics/speedtest.cpp"},
+    {"the diagnostics handshake", "client/diagnostics/diagnostics.cpp"},
+    {"the games-mapping document", "client/discovery/app_scanner.cpp"},
+    {"the game-engine optimization table", "client/tweaks/unreal_presets.cpp"},
+    {"the RAM-cleanup whitelist", "client/tweaks/ram_cleanup.cpp"},
+    {"the crash reporter", "client/app/crash_reporter.cpp"},
+};
+
+// Hidden texts that the program also carries in the open, so that no hiding could keep them out
+// of its file: words of HTTP (header names, the token's prefix, a content type, path signs),
+// ordinary words (the crash report's annotations, the client kind, a log line's word), the
+// password change's member names (also the parameter names of LoginController::changePassword in
+// Qt's meta data) and a notice whose translation is looked up by its source text.
+const std::set<std::string> kAlsoInTheOpen = {
+    "Authorization",
+    "Bearer ",
+    "application/json",
+    "/",
+    "?",
+    "/login",
+    "desktop",
+    "surveys",
+    "cooldown",
+    "version",
+    "product",
+    "platform",
+    "channel",
+    "release",
+    "Velquor",
+    "linux",
+    "oldPassword",
+    "newPassword",
+    "Your password has expired. Please log in again and change it."};
+
 // The built-in texts that are stored hidden appear in the program's file neither as plain bytes
-// nor as the UTF-16 of a Qt string literal: the games-mapping document, the default service,
-// portal and captcha settings, the statistics path, the speed test's addresses, the sign-on
-// defaults, the two-factor and password-change requests and the expired-session log lines.
+// nor as the UTF-16 of a Qt string literal; and every feature that stores texts hidden does.
 TEST(ProgramFile, HoldsNoTextThatIsStoredHidden) {
+  const std::vector<HiddenLiteralUse> uses = hidden_literals_of_the_sources();
+  for (const FeatureWithHiddenTexts& feature : kFeaturesWithHiddenTexts) {
+    EXPECT_TRUE(std::any_of(uses.begin(), uses.end(),
+                            [&](const HiddenLiteralUse& use) { return use.file == feature.file; }))
+        << feature.feature << " (" << feature.file << ") stores no text hidden";
+  }
+  for (const std::string& open : kAlsoInTheOpen) {
+    EXPECT_TRUE(std::any_of(uses.begin(), uses.end(),
+                            [&](const HiddenLiteralUse& use) { return use.text == open; }))
+        << "\"" << open << "\" is no longer a hidden literal";
+  }
   QFile program(QStringLiteral(VQ_VELQUOR_BINARY));
   ASSERT_TRUE(program.open(QIODevice::ReadOnly));
   const QByteArray bytes = program.readAll();
-  for (const char* text : {"DemoArena/Binaries/DemoArena.exe",
-                           "https://ws.velquor.invalid",
-                           "https://portal.velquor.invalid",
-                           "/portal-api/",
-                           "staging.velquor.invalid",
-                           "velquor-recaptcha-site-key",
-                           "velquor-recaptcha-staging-key",
-                           "/v2/stats/me",
-                           "speed.velquor.net",
-                           "/speedtest/latency.txt",
-                           "/v2/auth/two-factor/verify",
-                           "/v2/auth/two-factor/resend",
-                           "challenge_expired",
-                           "oauth2.googleapis.com",
-                           "accounts.google.com/o/oauth2",
-                           "apps.googleusercontent.com",
-                           "discord.com/oauth2",
-                           "/google/link/init/",
-                           "The service ended this session",
-                           "Cannot schedule the logout"}) {
-    const QString plain = QString::fromLatin1(text);
-    const QByteArray wide(reinterpret_cast<const char*>(plain.utf16()), plain.size() * 2);
-    EXPECT_FALSE(bytes.contains(plain.toLatin1())) << text;
-    EXPECT_FALSE(bytes.contains(wide)) << text << " (UTF-16)";
+  for (const HiddenLiteralUse& use : uses) {
+    if (kAlsoInTheOpen.count(use.text) != 0) continue;
+    const QByteArray plain = QByteArray::fromStdString(use.text);
+    const QString text = QString::fromUtf8(plain);
+    const QByteArray wide(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    EXPECT_FALSE(bytes.contains(plain)) << use.file << ": " << use.text.substr(0, 80);
+    EXPECT_FALSE(bytes.contains(wide)) << use.file << ": " << use.text.substr(0, 80) << " (UTF-16)";
   }
 }
 

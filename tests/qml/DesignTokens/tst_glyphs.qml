@@ -141,12 +141,17 @@ TestCase {
     }
 
     function render(family, glyph) {
+        return renderInFace(Theme.font.resolve(family), glyph);
+    }
+
+    // `face` as it stands, a loaded font's own family name.
+    function renderInFace(face, glyph) {
         tryCompare(Theme.font.awesomeFont, "status", FontLoader.Ready);
         tryCompare(Theme.font.awesomeKitFont, "status", FontLoader.Ready);
         tryCompare(Theme.font.placeholderFont, "status", FontLoader.Ready);
         tryCompare(Theme.font.awesomeSolidStandIns, "status", FontLoader.Ready);
         const item = createTemporaryObject(glyphComponent, testCase,
-                                           { glyph: glyph, family: Theme.font.resolve(family), x: 50 * rendered++ });
+                                           { glyph: glyph, family: face, x: 50 * rendered++ });
         Frames.waitForFrame(item);
         return inkOf(item);
     }
@@ -178,6 +183,70 @@ TestCase {
             for (let j = 0; j < i; ++j)
                 verify(difference(drawn[i], drawn[j]) > 0.3, codes[i] + " is drawn as " + codes[j]);
         }
+    }
+
+    // The glyphs that the solid family lacks come from the program's own icon fonts in the
+    // program's order, its own solid glyphs before the kit's: each is the very glyph of the font
+    // that stands in for it, not what the system's font search happens to find first.
+    function test_the_solid_familys_missing_glyphs_come_from_the_programs_fonts_data() {
+        return [
+            { tag: "rocket at a kit code point", code: "e027", face: "Velquor Icons Solid" },
+            { tag: "library", code: "e196", face: "Velquor Icons" },
+            { tag: "configure cog", code: "e3d6", face: "Velquor Icons" },
+            { tag: "crossed ring", code: "e59b", face: "Velquor Icons" },
+        ];
+    }
+
+    function test_the_solid_familys_missing_glyphs_come_from_the_programs_fonts(data) {
+        const solid = render(Theme.sys.icon.familyFontAwesome7Pro, data.code);
+        const own = renderInFace(data.face, data.code);
+        verify(own.ink > 20, data.face + " draws " + data.code + ": " + own.ink);
+        verify(difference(solid, own) < 0.05, "the solid family draws another glyph: "
+               + difference(solid, own));
+    }
+
+    Component {
+        id: wordComponent
+        Text {
+            property string face
+            property int weight
+            width: 96
+            height: 48
+            color: "black"
+            font.family: face
+            font.weight: weight
+            font.pixelSize: 32
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    function renderWord(face, weight, word) {
+        tryCompare(Theme.font.ubuntuSans, "status", FontLoader.Ready);
+        const item = createTemporaryObject(wordComponent, testCase,
+                                           { face: face, weight: weight, text: word, x: 50 * rendered });
+        rendered += 2;
+        Frames.waitForFrame(item);
+        return inkOf(item);
+    }
+
+    // The letters that the shipped text face lacks come from the script faces in the program's
+    // order, at every weight: in the text family the pages name ("Ubuntu"), Arabic comes from
+    // its own face, also at the headlines' light weights, where the system's font search would
+    // take it from another face.
+    function test_a_text_faces_missing_letters_come_from_the_script_faces_data() {
+        return [
+            { tag: "Arabic, regular", word: "\u0628\u064a\u062a", weight: Font.Normal, face: "Noto Sans Arabic UI" },
+            { tag: "Arabic, light", word: "\u0628\u064a\u062a", weight: Font.ExtraLight, face: "Noto Sans Arabic UI" },
+        ];
+    }
+
+    function test_a_text_faces_missing_letters_come_from_the_script_faces(data) {
+        const text = renderWord("Ubuntu", data.weight, data.word);
+        const own = renderWord(data.face, data.weight, data.word);
+        verify(own.ink > 20, data.face + " draws the word: " + own.ink);
+        verify(difference(text, own) < 0.05, "the text face draws the word from another face: "
+               + difference(text, own));
     }
 
     // A code point of the solid family that is also one of the kit's own glyphs: in the solid

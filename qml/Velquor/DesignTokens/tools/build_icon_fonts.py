@@ -525,6 +525,25 @@ ROUTES = [
 ]
 
 
+# The community server card's "Configure": a cog with ten teeth round an open hub with its axle.
+def g_cog_configure(pen):
+    cx, cy = 500, 380
+    teeth = 10
+    pts = []
+    for i in range(teeth * 4):
+        a = 2 * math.pi * i / (teeth * 4) + math.pi / (teeth * 4)
+        r = 440 if i % 4 in (1, 2) else 340
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    poly(pen, pts)
+    circle(pen, cx, cy, 190, clockwise=True)
+    circle(pen, cx, cy, 80)
+
+
+COMMUNITY = [
+    (0xE3D6, "cog-configure", g_cog_configure),
+]
+
+
 def rotated(points, degrees, cx, cy):
     a = math.radians(degrees)
     return [(cx + (x - cx) * math.cos(a) - (y - cy) * math.sin(a),
@@ -578,6 +597,6 @@ def build(family, style, weight, file_name, glyphs):
 
 build("Velquor Icons", "Regular", 400, "Velquor Icons-Regular-400.otf",
       KIT + SHELL + PAGES + TUTORIAL + GAME_PAGE + PC_BOOST +
-      SHAPER + SCANNER + MONITORING + INBOX + ROUTES)
+      SHAPER + SCANNER + MONITORING + INBOX + ROUTES + COMMUNITY)
 build("Velquor Icons Solid", "Regular", 400, "Velquor Icons Solid-Regular-400.otf", SOLID)
 build("Placeholder Icon", "Regular", 400, "PlaceholderIcon.otf", [(0xE000, "placeholder", g_placeholder)])

@@ -125,6 +125,17 @@ TestCase {
         verify(!shell.main.overlay);
     }
 
+    // The page calls the feature what the side bar calls it, in its title and in every text it
+    // shows.
+    function test_01b_thePageNamesTheFeatureAsTheSideBarDoes() {
+        tc.setUp(false, true, tc.twoInterfaces);
+        const shown = textsUnder(tc.page, []);
+        verify(shown.indexOf("Multi internet") >= 0, JSON.stringify(shown));
+        verify(textsUnder(shell.main.sidebar, []).indexOf("Multi internet") >= 0, "the side bar's entry");
+        compare(item("powerStateTitle").text, "Click to turn on Multi internet");
+        compare(shown.filter(function (text) { return /Raruz|Idaruvur/.test(text); }), []);
+    }
+
     // Packet-filter mode: the notice with its link, a locked power button.
     function test_02_packetFilterMode() {
         PagesTest.setDrivers(true, true);
@@ -136,7 +147,7 @@ TestCase {
         verify(visibleItem("ndisInfoText"));
         verify(!visibleItem("powerStateSubtitle"));
         // In the words of this system's settings page.
-        compare(item("powerStateTitle").text, "Raruz Idaruvur is not supported with packet capture");
+        compare(item("powerStateTitle").text, "Multi internet is not supported with packet capture");
         const notice = item("ndisInfoText").text;
         verify(notice.indexOf("Process routing") >= 0 && notice.indexOf(">Redirection method</a>") >= 0, notice);
         for (const word of ["NDIS", "WFP", "Packets redirection"])
@@ -169,7 +180,7 @@ TestCase {
         verify(item("initialStateContentLoader").active);
         var power = item("multiInternetPowerButton");
         verify(power.enabled);
-        compare(item("powerStateTitle").text, "Click to turn on Raruz Idaruvur");
+        compare(item("powerStateTitle").text, "Click to turn on Multi internet");
         verify(!visibleItem("turnOffButton"));
         shell.savePage("multi_internet", "off");
         power.clicked();

@@ -406,6 +406,10 @@ TestCase {
         verify(shell.findByObjectName(target, "blurredBorder").visible);
         verify(shell.findByObjectName(target, "configureRoutesButton").visible);
         verify(!shell.findByObjectName(target, "optimizeRoutesButton").visible);
+        // Its cog is the glyph of the card's icon family, or of the program's fonts in its place.
+        var cog = shell.findByObjectName(target, "configureRouteIconButton");
+        compare(cog.text, "\ue3d6");
+        compare(VelquorTest.missingGlyphs(cog.font.family, ["e3d6"]), []);
         compare(shell.findByObjectName(shell.findByObjectName(target, "statusTag"), "label").text, "Optimized");
         // The glow reaches past the card's edges: green beside the card, dark beside a plain one.
         shell.find("textFieldSearch").text = target.model.name;

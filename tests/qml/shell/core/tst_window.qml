@@ -55,12 +55,17 @@ TestCase {
         verify(shell.main.visible, "a window without a tray to return from stays shown");
     }
 
-    function test_forcedSurveyWithoutSurveyShowsANotice() {
+    // The close-time survey's shortcut without a survey: the developer's line goes to the log,
+    // the window shows no untranslated notice.
+    function test_forcedSurveyWithoutSurveyIsLogged() {
         shell.start();
+        VelquorTest.recordLog();
         VelquorTest.keyClick(shell.main, Qt.Key_N, Qt.ControlModifier | Qt.ShiftModifier);
-        tryVerify(function () {
-            return VelquorTest.visibleTexts(shell.main).indexOf("NPS close view: no survey loaded yet") >= 0;
-        });
+        tryVerify(function () { return VelquorTest.logLines("NPS close view: no survey loaded yet").length === 1; });
+        shell.waitForIdle();
+        compare(VelquorTest.visibleTexts(shell.main).filter(function (text) {
+            return text.indexOf("NPS close view") >= 0;
+        }), []);
     }
 
     Component {

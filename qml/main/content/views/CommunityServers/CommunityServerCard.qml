@@ -375,8 +375,10 @@ Item {
                     Text {
                         id: configureRouteIconButton
 
-                        // A gear: a glyph the shipped icon font draws.
-                        text: "\uf013"
+                        objectName: "configureRouteIconButton"
+
+                        // The cog that the program's own icon font draws for the solid family.
+                        text: "\ue3d6"
                         color: "#EBECED"
                         font.family: card.fontAwesome
                         font.pixelSize: 14

@@ -237,7 +237,7 @@ Popup {
         Text {
             objectName: "udpSectionTitle"
             visible: popupAdvConfigs.areRoutesForUdpConfigurable
-            text: qsTr("Dozaduzad® routes")
+            text: qsTr("Routes through bridges")
             color: "#ffffff"
             font.family: "Ubuntu"
             font.styleName: "normal"
@@ -297,7 +297,7 @@ Popup {
         Text {
             objectName: "tcpSectionTitle"
             visible: popupAdvConfigs.areRoutesForTcpConfigurable
-            text: qsTr("Dozaduzad® routes")
+            text: qsTr("Routes through bridges")
             color: "#ffffff"
             font.family: "Ubuntu"
             font.styleName: "normal"

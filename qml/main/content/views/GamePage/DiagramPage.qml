@@ -180,7 +180,7 @@ Rectangle {
                         title: multiInternetStatusImage.multiInternetStatus === "inactive"
                                ? qsTr("Multi internet inactive") : qsTr("Multi internet enabled")
                         description: multiInternetStatusImage.multiInternetStatus === "inactive"
-                                     ? qsTr("Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.")
+                                     ? qsTr("Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.")
                                      : qsTr("We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.")
                         visible: mouseAreaIconLabelDelegateMultiInternet.hovered
                     }

@@ -1033,8 +1033,8 @@ Velquor_Page {
                                         id: redirectionInfoIcon
 
                                         tooltip: AppController.windowsSystem
-                                                 ? qsTr("Defines how Velquor redirects and optimizes your\nnetwork data.\n\nAutomatic: Velquor chooses the most suitable method.\n\nWFP: Current method compatible with all features.\n\nNDIS: Legacy method compatible with systems that do not\nsupport WFP. However, it does not support Raruz Idaruvur\nand Traffic Priority features.")
-                                                 : qsTr("Defines how Velquor redirects and optimizes your\nnetwork data.\n\nAutomatic: Velquor chooses the most suitable method.\n\nProcess routing: Current method compatible with all features.\n\nPacket capture: Legacy method for systems where process\nrouting is not available. However, it does not support Raruz Idaruvur\nand Traffic Priority features.")
+                                                 ? qsTr("Defines how Velquor redirects and optimizes your\nnetwork data.\n\nAutomatic: Velquor chooses the most suitable method.\n\nWFP: Current method compatible with all features.\n\nNDIS: Legacy method compatible with systems that do not\nsupport WFP. However, it does not support Multi internet\nand Traffic Priority features.")
+                                                 : qsTr("Defines how Velquor redirects and optimizes your\nnetwork data.\n\nAutomatic: Velquor chooses the most suitable method.\n\nProcess routing: Current method compatible with all features.\n\nPacket capture: Legacy method for systems where process\nrouting is not available. However, it does not support Multi internet\nand Traffic Priority features.")
                                         font.pixelSize: 14
                                         anchors.left: redirectionLabel.right
                                         anchors.leftMargin: 8

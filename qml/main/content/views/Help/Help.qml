@@ -79,7 +79,7 @@ Image {
                 OptionsHelpRow {
                     objectName: "faqRow"
                     helperName: qsTr("FAQ")
-                    helperSubtext: qsTr("Commom questions")
+                    helperSubtext: qsTr("Common questions")
                     iconSource: "?"
                     fontFamily: main.fontAwesome
                     nameInEvent: "FAQ"

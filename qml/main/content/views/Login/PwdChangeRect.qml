@@ -109,13 +109,13 @@ Rectangle {
         Layout.fillWidth: true
         Layout.preferredHeight: 16 * resizeAspectRatio
 
-        // Met: a check mark. Not yet: an open circle (the free icon font's stand-in for the
-        // design's pending mark).
+        // Met: a check mark. Not yet: the crossed ring, which the program's own icon font draws
+        // for the solid family.
         Text {
             objectName: "ruleMark"
             text: rule.met ? "\uf00c" : "\ue59b"
             color: rule.met ? "#22EBA3" : "#EB8322"
-            font.family: rule.met ? main.fontAwesome : main.fontAwesomeClassicRegular
+            font.family: main.fontAwesome
             font.weight: rule.met ? Font.Black : Font.Normal
             font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
         }

@@ -66,7 +66,7 @@ Popup {
         }
         if (MultiInternetController.setNetworkInterfacesPriorities(priorities)) {
             Snackbar.show("interfaces-network-priority-set", Snackbar.success, qsTr("Network priority set!"),
-                          qsTr("Your connections have been prioritized as selected. Raruz Idaruvur is active."));
+                          qsTr("Your connections have been prioritized as selected. Multi internet is active."));
             interfacesPopup.close();
         } else {
             Snackbar.show("interfaces-network-priority-failed", Snackbar.warning, qsTr("Failed to set network priority!"),

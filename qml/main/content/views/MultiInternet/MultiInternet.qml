@@ -62,10 +62,10 @@ Velquor_Page {
 
     function showPrioritySet() {
         Snackbar.show("multi-internet-network-priority-set", Snackbar.success, qsTr("Network priority set!"),
-                      qsTr("Your connections have been prioritized as selected. Raruz Idaruvur is active."));
+                      qsTr("Your connections have been prioritized as selected. Multi internet is active."));
     }
 
-    title: qsTr("Raruz Idaruvur")
+    title: qsTr("Multi internet")
     headerImage: "MultiInternet.png"
     scrollEnabled: contentLayout.height + 24 > (root.parent ? root.parent.height : root.height)
 
@@ -258,11 +258,11 @@ Velquor_Page {
 
                         Text {
                             objectName: "powerStateTitle"
-                            text: root.isNDISActive ? (AppController.windowsSystem ? qsTr("Raruz Idaruvur is not supported in NDIS mode")
-                                                                                   : qsTr("Raruz Idaruvur is not supported with packet capture"))
+                            text: root.isNDISActive ? (AppController.windowsSystem ? qsTr("Multi internet is not supported in NDIS mode")
+                                                                                   : qsTr("Multi internet is not supported with packet capture"))
                                                     : root.isLoadingConnections && root.multiInternetEnabled
                                                       ? qsTr("Identifying connections")
-                                                      : qsTr("Click to turn on Raruz Idaruvur")
+                                                      : qsTr("Click to turn on Multi internet")
                             color: "#EBECED"
                             font.weight: 600
                             font.pixelSize: 16
@@ -292,8 +292,8 @@ Velquor_Page {
                             visible: root.isNDISActive
                             // The methods as the settings page names them on the system it runs on.
                             text: AppController.windowsSystem
-                                  ? qsTr("Switch to WFP mode in <a href=\"settings\">Packets redirection method</a> in General Settings to use  Raruz Idaruvur.")
-                                  : qsTr("Switch to Process routing in <a href=\"settings\">Redirection method</a> in General Settings to use Raruz Idaruvur.")
+                                  ? qsTr("Switch to WFP mode in <a href=\"settings\">Packets redirection method</a> in General Settings to use Multi internet.")
+                                  : qsTr("Switch to Process routing in <a href=\"settings\">Redirection method</a> in General Settings to use Multi internet.")
                             color: "#878D97"
                             linkColor: ndisInfoText.hoveredLink !== "" ? "#EC4046" : "#ffffff"
                             font.weight: 400
@@ -395,7 +395,7 @@ Velquor_Page {
                             }
 
                             Text {
-                                text: qsTr("Raruz Idaruvur is currently inactive, ") + "<b>"
+                                text: qsTr("Multi internet is currently inactive, ") + "<b>"
                                       + qsTr("you need to have at least two network interfaces selected and with an active service.")
                                       + "</b>"
                                 color: "#EB8322"
@@ -440,7 +440,7 @@ Velquor_Page {
                 return;
             root.shouldShowRefreshToast = false;
             Snackbar.show("networks-refreshed", Snackbar.success, qsTr("Networks refreshed"),
-                          qsTr("All available networks for Raruz Idaruvur have been listed."));
+                          qsTr("All available networks for Multi internet have been listed."));
         }
 
         function onIpRenewFailed(error) {

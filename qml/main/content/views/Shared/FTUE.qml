@@ -24,6 +24,10 @@ Item {
     // The search for a step's target waits a step longer each time (200, 400, 600 ms ...) and
     // goes on until the target is there; a page load or a step change counts again from zero.
     property int retryDelay: 200
+    // Set once a search that had already waited (a retry) did not find the current step's target,
+    // until a target is found: the dialog then stands in the middle of the window, not beside the
+    // previous step's target or beside the empty mark off the window's edge.
+    property bool waitsForTarget: false
     // Starts retried while the page loader is missing, at most this many times: a window that
     // never gets its page loader leaves the tutorial unstarted instead of busy for ever.
     property int maxRetryAttempts: 10
@@ -143,6 +147,11 @@ Item {
         currentRetryAttempt = 0;
     }
 
+    function noteMissingTarget() {
+        if (currentRetryAttempt > 0)
+            waitsForTarget = true;
+    }
+
     function scheduleRetry() {
         if (!retryTimer.running)
             retryTimer.start();
@@ -158,6 +167,7 @@ Item {
         }
         if (!pagesLoader.item) {
             console.log("FTUE: pagesLoader.item not ready (page not loaded yet)");
+            noteMissingTarget();
             scheduleRetry();
             return;
         }
@@ -173,10 +183,12 @@ Item {
         var found = findElementByName(pagesLoader.item, name);
         if (!found) {
             console.log("FTUE: Element not found:", name, "- Retry attempt", currentRetryAttempt + 1);
+            noteMissingTarget();
             scheduleRetry();
             return;
         }
         resetSearchCount();
+        waitsForTarget = false;
         currentObject = found;
         console.log("FTUE: Element located successfully:", name);
     }
@@ -443,6 +455,7 @@ Item {
 
     function resetTransientUiState() {
         currentObject = null;
+        waitsForTarget = false;
         resetSearchCount();
         countdownTimer.stop();
         autoNextRemaining = autoNextSeconds;
@@ -670,9 +683,11 @@ Item {
         }
     }
 
-    readonly property point dialogPosition: dialogPlacement(
-        currentStepPosition(), Qt.rect(markRectangle.x, markRectangle.y, markRectangle.width, markRectangle.height),
-        messageDialog.width, messageDialog.height, computeStepDialogYOffset())
+    readonly property point dialogPosition: waitsForTarget
+        ? Qt.point((width - messageDialog.width) / 2, (height - messageDialog.height) / 2)
+        : dialogPlacement(currentStepPosition(),
+                          Qt.rect(markRectangle.x, markRectangle.y, markRectangle.width, markRectangle.height),
+                          messageDialog.width, messageDialog.height, computeStepDialogYOffset())
 
     Rectangle {
         id: markRectangle

@@ -223,6 +223,9 @@ GamePageHarness {
             compare(part(popup, "comboboxesTCP").visible, data.tcpShown);
             compare(part(popup, "tcpSectionTitle").visible, data.tcpShown);
             compare(part(popup, "rectangleWarningOneTCPRoute").visible, data.tcpShown);
+            // Each section says in plain words what it sets: the routes through the bridges.
+            compare(part(popup, "udpSectionTitle").text, "Routes through bridges");
+            compare(part(popup, "tcpSectionTitle").text, "Routes through bridges");
         }
 
         function test_option_rows_data() {

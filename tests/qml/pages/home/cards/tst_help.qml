@@ -62,6 +62,33 @@ HomeHarness {
             return null;
         }
 
+        // The texts a user reads on an item: those of its shown text items.
+        function shownTexts(item) {
+            if (!item || !item.visible)
+                return [];
+            var found = item instanceof Text && item.text !== "" ? [item.text] : [];
+            for (var i = 0; i < item.children.length; ++i)
+                found = found.concat(shownTexts(item.children[i]));
+            return found;
+        }
+
+        // Each row of the help page names its channel and what it offers, in words.
+        function test_pageRowTexts_data() {
+            return [
+                { tag: "faq", row: "faqRow", texts: ["FAQ", "Common questions"] },
+                { tag: "chat", row: "chatRow", texts: ["Chat", "Talk to support"] },
+                { tag: "discord", row: "discordRow", texts: ["Discord", "Join the community"] }
+            ];
+        }
+
+        function test_pageRowTexts(data) {
+            var page = createTemporaryObject(pageComponent, main);
+            Frames.waitForFrame(page);
+            var shown = shownTexts(findChild(page, data.row));
+            for (var i = 0; i < data.texts.length; ++i)
+                verify(shown.indexOf(data.texts[i]) >= 0, data.texts[i] + " among " + JSON.stringify(shown));
+        }
+
         function test_cardLinks_data() {
             return [
                 { tag: "faq text", key: "faq", part: "goTo_faq", event: TrackReasons.HOME_HELP_FAQ_CLICKED, url: main.faqAddress },

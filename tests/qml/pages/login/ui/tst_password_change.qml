@@ -80,6 +80,20 @@ TestCase {
         compare(VelquorTest.missingGlyphs(shell.main.fontAwesome, codes), []);
     }
 
+    // Each rule's mark as the form shows it is a glyph of the family it is drawn in, or of the
+    // fonts the program maps that family to: never left to the system's font search.
+    function verifyMarksDrawn(unmet, met) {
+        var texts = [];
+        for (const rule of ["ruleLength", "ruleNumber", "ruleSymbol", "ruleLowercase", "ruleUppercase"]) {
+            const mark = shell.findByObjectName(shell.findByObjectName(form(), rule), "ruleMark");
+            const code = mark.text.codePointAt(0).toString(16);
+            texts.push(code);
+            compare(VelquorTest.missingGlyphs(mark.font.family, [code]), [], rule + " in " + mark.font.family);
+        }
+        compare(texts.filter(function (code) { return code === "e59b"; }).length, unmet);
+        compare(texts.filter(function (code) { return code === "f00c"; }).length, met);
+    }
+
     function test_1_aTemporaryPasswordHoldsTheStartUp() {
         var successes = login.successes;
         login.type(VelquorTest.demoEmail, VelquorTest.demoPassword, true);
@@ -92,6 +106,10 @@ TestCase {
         shell.waitForIdle();
         verify(!NetworkMapController.isNetworkMapStarted(), "nothing goes on before the change");
         compare(shell.pagesLoader.currentPage, "Login");
+        verifyMarksDrawn(5, 0);
+        typeNew("abc", "");
+        verifyMarksDrawn(4, 1);
+        typeNew("", "");
     }
 
     // The testbed's faults spoil the answer of a change it has made: its password goes back after

@@ -320,6 +320,57 @@ TestCase {
         compare(findChild(ftue, "ftueMask").targetItem, ftue.mark, "the cover leaves the frame open");
     }
 
+    function dialogIsCentred(ftue) {
+        return Math.abs(ftue.dialog.x - (ftue.width - ftue.dialog.width) / 2) < 1
+                && Math.abs(ftue.dialog.y - (ftue.height - ftue.dialog.height) / 2) < 1;
+    }
+
+    function dialogIsBesideTheMark(ftue) {
+        var m = ftue.mark;
+        var side = ftue.dialogPlacement(ftue.currentStepPosition(), Qt.rect(m.x, m.y, m.width, m.height),
+                                        ftue.dialog.width, ftue.dialog.height, ftue.computeStepDialogYOffset());
+        // The popup keeps itself inside the window.
+        var x = Math.min(Math.max(side.x, 0), ftue.width - ftue.dialog.width);
+        var y = Math.min(Math.max(side.y, 0), ftue.height - ftue.dialog.height);
+        return m.width > 0 && Math.abs(ftue.dialog.x - x) < 1 && Math.abs(ftue.dialog.y - y) < 1;
+    }
+
+    // While the step's target is missing, the dialog stands in the middle of the window once the
+    // search has waited its first step: not beside the frame of a target that is no longer the
+    // step's, nor, on the first step, beside the empty frame off the window's left edge. Once the
+    // target shows, the dialog goes beside it.
+    function test_the_dialog_is_centred_while_its_target_is_missing_data() {
+        return [
+            { tag: "the page changes under the step", atStart: false },
+            { tag: "the first step's target is not there yet", atStart: true },
+        ];
+    }
+
+    function test_the_dialog_is_centred_while_its_target_is_missing(data) {
+        var ftue = null;
+        if (data.atStart) {
+            var properties = {};
+            for (var key in fastTimers)
+                properties[key] = fastTimers[key];
+            properties.retryDelay = 100;
+            ftue = harness.createTutorial(properties);
+            verify(ftue !== null);
+            // The first search runs on the next turn: the page has lost the name by then.
+            page().pageName = "HomePage";
+        } else {
+            ftue = start({ retryDelay: 100 });
+            tryVerify(function () { return dialogIsBesideTheMark(ftue); }, 5000, "the dialog is beside step1");
+            harness.loader.navigate("views/HomePage/HomePage.qml", "HomePage", null);
+        }
+        tryVerify(function () { return ftue.currentRetryAttempt >= 1; }, 5000, "the search waits");
+        tryVerify(function () { return dialogIsCentred(ftue); }, 5000, "the dialog is centred");
+        verify(ftue.dialog.x >= 0 && ftue.dialog.x + ftue.dialog.width <= ftue.width);
+        page().pageName = "GamesLibrary";
+        tryVerify(function () { return ftue.currentObject && ftue.currentObject.objectName === "step1"; }, 5000,
+                  "the target is found");
+        tryVerify(function () { return dialogIsBesideTheMark(ftue); }, 5000, "the dialog is beside the target");
+    }
+
     // Made here, the tutorial sees no page loader (the harness's is out of its reach): the start
     // is retried a bounded number of times, then given up, and nothing runs.
     function test_a_start_without_a_page_loader_gives_up() {

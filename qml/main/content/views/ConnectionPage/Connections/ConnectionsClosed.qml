@@ -258,7 +258,7 @@ Rectangle {
                     title: active ? qsTr("Multi internet enabled") : qsTr("Multi internet inactive")
                     description: active
                                  ? qsTr("We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.")
-                                 : qsTr("Needs attention. Only one interface with active service; Raruz Idaruvur is currently inactive. You need 2+ interfaces.")
+                                 : qsTr("Needs attention. Only one interface with active service; Multi internet is currently inactive. You need 2+ interfaces.")
                 }
             }
 
