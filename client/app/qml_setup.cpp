@@ -122,6 +122,11 @@ DiagnosticsQmlServices diagnostics_qml_services(VelquorApp* application) {
   services.scanner.icmp = context->platform().icmp_echo.get();
   services.scanner.resolvers = context->platform().system_resolvers.get();
   services.scanner.storage = context->storage();
+  // The program's one interfaces model: its public-address lookups ask the service the core
+  // logged in to, and it reads the core's multi-internet switch.
+  if (ClientCore* core = application->core()) {
+    services.scanner.interfaces = core->networkInterfaces();
+  }
   services.network_tables = context->platform().network_tables.get();
   services.host_resolver = context->platform().host_resolver.get();
   // The command line's replacements of the built-in public addresses.

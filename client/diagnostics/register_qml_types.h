@@ -13,8 +13,10 @@ class NetworkTables;
 
 // What the diagnostics singletons are made over; read when the engine makes the first of them.
 struct DiagnosticsQmlServices {
+  // Its interfaces model is the program's one (the real-time monitoring lists the same
+  // interfaces); without one the tests run unbound and the monitoring lists none.
   ScannerServices scanner;
-  // Without an interfaces model in `scanner`, the scanner keeps one of its own over these tables.
+  // The system's tables the monitoring's gateway search reads.
   NetworkTables* network_tables = nullptr;
   // Looks up the host names the network analyzer probes (the platform's resolver).
   HostResolver* host_resolver = nullptr;

@@ -42,13 +42,18 @@
 #include "client/apps/apps_registry.h"
 #include "client/capture/winpkfilter_thread.h"
 #include "client/diagnostics/diagnostics.h"
+#include "client/diagnostics/scanner_controller.h"
 #include "client/dns/dns_override.h"
 #include "client/host/client_base.h"
+#include "client/netenv/network_environment.h"
+#include "client/netenv/network_interface.h"
+#include "client/netenv/network_interfaces_model.h"
 #include "client/netmap/initial_data.h"
 #include "client/pingers/game_request_controller.h"
 #include "client/pingers/process_picker.h"
 #include "client/pingers/process_picker_model.h"
 #include "client/platform/sim/sim_flow_divert.h"
+#include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_process_table.h"
 #include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_software_updates.h"
@@ -63,6 +68,7 @@
 #include "libvelquor/webservice/web_service.h"
 #include "tests/client/remote/inbox_test_messages.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/client/support/machine_addresses.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/qml/support/program_under_test.h"
 #include "tests/support/test_frames.h"
@@ -356,6 +362,83 @@ TEST_F(ProgramWiring, EveryServiceHasItsHooks) {
   for (const auto& [level, line] : p().log->writer->snapshot()) {
     EXPECT_EQ(line.find("[Wiring]"), std::string::npos) << line;
   }
+}
+
+// The network analyzer's scan measures over the program's one interfaces model: its report
+// names the interface that model found, the public address and provider that the service the core
+// logged in to saw for it, and the core's multi-internet switch. The installed program names no
+// web service on its command line, and the lookups go to the service all the same.
+TEST_F(ProgramWiring, AScansReportCarriesThePublicAddressOfTheProgramsInterface) {
+  // An interface of this machine's own, so that its lookup reaches the testbed from its address.
+  const QHostAddress outside = ipv4_address_outside_loopback();
+  if (outside.isNull()) GTEST_SKIP() << "no IPv4 address outside loopback here";
+  const PublicTargets given = public_targets();
+  struct Restore {
+    PublicTargets targets;
+    ~Restore() { set_public_targets(targets); }
+  } restore{given};
+  PublicTargets installed = given;
+  installed.defaultServiceHost.clear();
+  set_public_targets(installed);
+
+  constexpr int kIndex = 7;
+  auto& tables = static_cast<SimNetworkTables&>(*p().context().platform().network_tables);
+  SystemInterface uplink;
+  uplink.index = kIndex;
+  uplink.name = uplink.humanReadableName = QStringLiteral("eth7");
+  uplink.hardwareAddress = QStringLiteral("AA:00:00:00:00:07");
+  uplink.up = uplink.running = true;
+  uplink.medium = InterfaceMedium::wired;
+  SystemAddress address;
+  address.ip = outside;
+  address.prefixLength = 24;
+  uplink.addresses.push_back(address);
+  SystemRoute internet;
+  internet.interfaceIndex = kIndex;
+  internet.destination = QHostAddress(QStringLiteral("0.0.0.0"));
+  tables.setInterfaces({uplink});
+  tables.setRoutes({internet});
+  tables.setInternetReport({{kIndex, {true, false}}});
+  NetworkMapController& map = p().context().network_map();
+  QSignalSpy runs(&map, &NetworkMapController::runCompleted);
+  const uint64_t next = map.next_run_number();
+  NetworkInterfacesModel* model = p().core().networkInterfaces();
+  model->rediscoverIfMonitoring();
+  ASSERT_TRUE(settle([&] {
+    const std::shared_ptr<NetworkInterface> first = model->firstActiveInterface();
+    return first && first->index == kIndex && !first->publicIPv4.isEmpty();
+  })) << "the program's model did not look the interface's public address up";
+  // The new public address has the routes measured again; the user switches multi-internet on
+  // once that run is over.
+  ASSERT_TRUE(settle([&] {
+    for (const QList<QVariant>& run : runs) {
+      if (run[0].toULongLong() >= next) return true;
+    }
+    return false;
+  })) << "the interface's arrival had no routes measured";
+  ASSERT_TRUE(p().core().setMultiInternetEnabled(true));
+  ASSERT_TRUE(model->setMultiInternetInterfaceEnabled(kIndex, true));
+
+  auto* scanner = singleton<ScannerController>("ScannerController");
+  ASSERT_NE(scanner, nullptr);
+  QSignalSpy done(scanner, &ScannerController::testDone);
+  QSignalSpy finished(scanner, &ScannerController::finished);
+  ASSERT_TRUE(scanner->start(false, true, false, false));
+  ASSERT_TRUE(settle([&] { return finished.count() == 1; }));
+  ASSERT_EQ(done.count(), 1);
+  const QJsonObject report = done[0][1].toJsonObject();
+  EXPECT_EQ(report.value("isp").toString(), "Testbed ISP");
+  EXPECT_EQ(report.value("ip").toString(), outside.toString());
+  const QJsonObject iface = report.value("networkInterface").toObject();
+  EXPECT_EQ(iface.value("index").toInt(), kIndex) << QJsonDocument(report).toJson().toStdString();
+  EXPECT_TRUE(iface.value("miActive").toBool()) << "the core's multi-internet switch is on";
+
+  p().core().setMultiInternetEnabled(false);
+  tables.setInterfaces({});
+  tables.setRoutes({});
+  tables.setInternetReport({});
+  model->rediscoverIfMonitoring();
+  EXPECT_TRUE(settle([&] { return model->firstActiveInterface() == nullptr; }));
 }
 
 // The service's alert waits for the main screen, then runs with what the account holds and
