@@ -89,12 +89,7 @@ PingersQmlServices pingers_qml_services(VelquorApp* application) {
       attach(running);
     }
   };
-  check_service_hooks("Pingers",
-                      {{"registry", bool(services.registry)},
-                       {"cities", bool(services.cities)},
-                       {"capture.running", bool(services.capture.running)},
-                       {"capture.set_notifications", bool(services.capture.set_notifications)},
-                       {"follow_capture", bool(services.follow_capture)}});
+  check_service_hooks("Pingers", services.hooks());
   return services;
 }
 
@@ -111,6 +106,7 @@ MultiInternetController::Services multi_internet_services(VelquorApp* applicatio
   services.isEnabled = [core] { return core->isMultiInternetEnabled(); };
   services.setEnabled = [core](bool value) { return core->setMultiInternetEnabled(value); };
   services.switchSource = core;
+  check_service_hooks("MultiInternetController", services.hooks());
   return services;
 }
 
@@ -171,9 +167,7 @@ DiagnosticsQmlServices diagnostics_qml_services(VelquorApp* application) {
     }
     return QString();
   };
-  check_service_hooks("Diagnostics",
-                      {{"scanner.account", bool(services.scanner.account)},
-                       {"routed_server_address", bool(services.routed_server_address)}});
+  check_service_hooks("Diagnostics", services.hooks());
   return services;
 }
 
@@ -187,6 +181,7 @@ AccountQmlServices account_qml_services(VelquorApp* application) {
   services.after_first_frame = [application](std::function<void()> work) {
     application->afterFirstFrame(std::move(work));
   };
+  check_service_hooks("Account", services.hooks());
   return services;
 }
 

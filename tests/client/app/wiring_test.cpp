@@ -354,16 +354,6 @@ class ProgramWiring : public ::testing::Test {
   }
 };
 
-// Every service the program made for the run and the login, the QML singletons over the core
-// included, has its hooks: the check that names unset ones as each service is made found none.
-TEST_F(ProgramWiring, EveryServiceHasItsHooks) {
-  ASSERT_NE(singleton<GameRequestController>("GameRequestController"), nullptr);
-  ASSERT_NE(singleton<QObject>("ScannerController"), nullptr);
-  for (const auto& [level, line] : p().log->writer->snapshot()) {
-    EXPECT_EQ(line.find("[Wiring]"), std::string::npos) << line;
-  }
-}
-
 // The network analyzer's scan measures over the program's one interfaces model: its report
 // names the interface that model found, the public address and provider that the service the core
 // logged in to saw for it, and the core's multi-internet switch. The installed program names no
@@ -777,6 +767,39 @@ Window { objectName: "main"; visible: false })");
   EXPECT_TRUE(carried_token(1)) << "the login after the captcha carries its token";
   EXPECT_FALSE(carried_token(2)) << "the login after the two-factor step carries it again";
   ASSERT_TRUE(settle([this] { return p().core().status() == AppStatus::running; }));
+}
+
+// Every service the program makes has its hooks: the QML singletons over the core, the update
+// check, the proxy's capture and local server, and the services of a login, the next login's too.
+// The check that names unset ones as each service is made found none. (Logs the program out and
+// in again: last.)
+TEST_F(ProgramWiring, EveryServiceHasItsHooks) {
+  for (const char* name :
+       {"GameRequestController", "GamesPingController", "ProcessPicker", "ScannerController",
+        "DiagnosticsController", "MultiInternetController", "ProfileController"}) {
+    EXPECT_NE(singleton<QObject>(name), nullptr) << name;
+  }
+  ClientCore& core = p().core();
+  QSignalSpy checks(&p().login(), &LoginController::checkUpdates);
+  core.check_updates_then_start();
+  ASSERT_TRUE(settle([&] { return checks.count() == 2; }));
+  ASSERT_TRUE(core.startProxy());
+  ASSERT_TRUE(settle([&] { return core.winpkFilterThread() != nullptr; }));
+  core.stopProxy(false);
+  ASSERT_TRUE(settle([&] { return core.proxy() == nullptr; }));
+
+  QSignalSpy loggedOut(&core, &ClientCore::loggedOut);
+  p().login().logout(false);
+  ASSERT_TRUE(settle([&] { return loggedOut.count() == 1 && p().app().isCoreStarted(); }));
+  ASSERT_TRUE(
+      p().login().startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
+  ASSERT_TRUE(settle([&] { return core.status() == AppStatus::running; }))
+      << app_status_name(core.status());
+  ASSERT_NE(core.alertsReceiver(), nullptr);
+  ASSERT_NE(core.dnsOverride(), nullptr);
+  for (const auto& [level, line] : p().log->writer->snapshot()) {
+    EXPECT_EQ(line.find("[Wiring]"), std::string::npos) << line;
+  }
 }
 
 }  // namespace
