@@ -678,10 +678,51 @@ TEST_F(ProgramWiring, TheCommandLinesChoicesForTheGamesReachTheRegistry) {
       if (app && app->name() == QString::fromUtf8(tool.name)) {
         ++tools;
         EXPECT_EQ(app->static_fs_id(), std::optional(libvelquor::FinalServerID(100))) << tool.name;
+        // The routes to the server are there for the tool's connections: it stays enabled.
+        std::optional<bool> unavailable;
+        app->check_selected_fs_unavailable([&](bool answer) { unavailable = answer; });
+        ASSERT_TRUE(settle([&] { return unavailable.has_value(); })) << tool.name;
+        EXPECT_FALSE(*unavailable) << tool.name;
+        EXPECT_TRUE(app->is_enabled()) << tool.name;
       }
     }
   }
   EXPECT_EQ(tools, AppsRegistry::tool_apps().size());
+  EXPECT_EQ(p().log->writer->countContaining(LogLevel::Info, "FS 'Frankfurt 1' unavailable"), 0u);
+}
+
+// A tool's flow goes through the bridges to the server the command line named for the tools.
+TEST_F(ProgramWiring, AToolsFlowGoesThroughTheBridgesToTheNamedServer) {
+  ClientCore& core = p().core();
+  ASSERT_TRUE(core.startProxy());
+  ASSERT_TRUE(settle([&] { return core.winpkFilterThread() != nullptr || core.proxy(); }));
+  auto& flow = static_cast<SimFlowDivert&>(*p().context().platform().flow_divert);
+  constexpr uint32_t kPid = 4545;
+  flow.set_process(kPid, "/usr/bin/iperf3.exe");
+  const FlowEndpointId socket = flow.open_udp(kPid);
+  const boost::asio::ip::udp::endpoint server(boost::asio::ip::make_address("11.0.0.30"), 5201);
+  const std::string payload = "iperf3 probe";
+  flow.send_udp(socket, server, std::vector<std::uint8_t>(payload.begin(), payload.end()));
+  QJsonObject setup;
+  ASSERT_TRUE(settle([&] {
+    const QJsonArray bridges =
+        QJsonDocument::fromJson(
+            QByteArray::fromStdString(p().testbed().bridge_control("setups").body))
+            .array();
+    for (const QJsonValue& bridge : bridges) {
+      for (const QJsonValue& entry : bridge.toArray()) {
+        if (entry.toObject().value("destination").toString() == "11.0.0.30") {
+          setup = entry.toObject();
+        }
+      }
+    }
+    return !setup.isEmpty();
+  })) << "no bridge was asked for the tool's server";
+  EXPECT_EQ(setup.value("fs_alias").toString(), "fra-fs1");
+  EXPECT_EQ(setup.value("destination_port").toInt(), 5201);
+  flow.close_udp(socket);
+  core.stopProxy(false);
+  ASSERT_TRUE(settle([&] { return core.proxy() == nullptr; }));
 }
 
 // The change of password goes to the portal the command line names when the service sends
