@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "client/common/service_hooks.h"
+
 class LoginController;
 class NetworkEnvironment;
 
@@ -15,6 +17,12 @@ struct AccountQmlServices {
   // (a web request, with its name lookup and the TLS libraries it loads) wait for it. Without
   // one they start at once.
   std::function<void(std::function<void()>)> after_first_frame;
+  // The hooks above, for the check of the one who gives them: the program names its service.
+  ServiceHooks hooks() const {
+    return {{"login", login != nullptr},
+            {"network", network != nullptr},
+            {"after_first_frame", bool(after_first_frame)}};
+  }
 };
 using AccountQmlServicesSource = std::function<AccountQmlServices()>;
 

@@ -6,6 +6,7 @@
 
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
+#include "client/app/hook_check.h"
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
 #include "client/netenv/network_interfaces_model.h"
@@ -94,5 +95,6 @@ ZodAvevaController::Environment boost_environment(ClientContext& context, Client
     QObject::connect(core, &ClientCore::unrealEngineAppConfigsChanged, &controller,
                      &ZodAvevaController::reapplyUnrealEngineBooster);
   };
+  check_service_hooks("ZodAvevaController", env.hooks());
   return env;
 }

@@ -192,6 +192,7 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
       [](RTT_SamplesGenerator* series) { series->deleteLater(); },
   });
   sockets_.install_library_callbacks();
+  check_service_hooks("BridgeSocketTable", sockets_.hooks());
   recentApps_ = new RecentApps(&services_.storage.state.recent_apps, this);
   communityServers_ =
       new CommunityServersModel(&services_.storage.community_servers.favorite, this);
@@ -261,10 +262,7 @@ void ClientCore::check_updates_then_start() {
           tr("Install it through your system's software updates."),
           severity_to_string(kDialogSeverityInfo));
     });
-    check_service_hooks("AppUpdater", {{"measureEndpoints", bool(updater->measureEndpoints)},
-                                       {"isClosing", bool(updater->isClosing)},
-                                       {"showErrorDialog", bool(updater->showErrorDialog)},
-                                       {"requestClose", bool(updater->requestClose)}});
+    check_service_hooks("AppUpdater", updater->hooks());
     updater_ = updater;
   }
   emit checkUpdates(false);
@@ -296,9 +294,10 @@ bool ClientCore::start(bool first) {
   storage.user.auth_token_enc2.set_cached(false);
   storage.user.jwt_token.set_cached(false);
 
+  const WebServiceHooks notices = library_callbacks::web_service_hooks();
+  check_service_hooks("ClientBase", notices.hooks());
   auto host = std::make_shared<ClientBase>(*services_.platform.stop_events,
-                                           *services_.platform.thread_priority,
-                                           library_callbacks::web_service_hooks());
+                                           *services_.platform.thread_priority, notices);
   sessions_.begin().host = host;
   if (!host->init(options_.library)) {
     // The core stays down; the caller may start again later.
@@ -407,6 +406,7 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
       return address;
     };
   }
+  check_service_hooks("DomainNameServer", dnsOptions.hooks());
   // The tracker clears the system's DNS cache as it is made.
   session().dnsTracker = std::make_shared<DomainNameServer>(std::move(dnsOptions));
   session().authenticationSessionId = authenticationSessionId;
@@ -438,10 +438,7 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
     emit services_.errors.displayToast(title, content, severity_to_string(kDialogSeverityInfo));
   };
   alerts->scriptRunner = options_.alert_script_runner;
-  check_service_hooks("AlertsReceiver", {{"user", bool(alerts->user)},
-                                         {"markAsRead", bool(alerts->markAsRead)},
-                                         {"showToast", bool(alerts->showToast)},
-                                         {"scriptRunner", !alerts->scriptRunner.isEmpty()}});
+  check_service_hooks("AlertsReceiver", alerts->hooks());
   session().alertsReceiver = alerts;
   library_callbacks::set_alerts(alerts);
 
@@ -489,6 +486,7 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
                                       return accountToken();
                                     }};
     monitored.environment = networkEnvironment_;
+    check_service_hooks("PingMonitor", monitored.hooks());
     session().pingMonitor = new PingMonitor(monitored, this);
   }
   emit loggedIn();
@@ -577,11 +575,8 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
   surveys->os = services_.platform.software_updates->os_description();
   connect(surveys, &RemoteSurveys::requestFinished, this, &ClientCore::remoteSurveysReady);
   connect(surveys, &RemoteSurveys::errorOccurred, this, &ClientCore::remoteSurveysReady);
-  check_service_hooks("RemoteBanners", {{"languageCode", bool(banners->languageCode)}});
-  check_service_hooks("RemoteSurveys", {{"account", bool(surveys->account)},
-                                        {"postEvent", bool(surveys->postEvent)},
-                                        {"sessionId", bool(surveys->sessionId)},
-                                        {"os", !surveys->os.name.isEmpty()}});
+  check_service_hooks("RemoteBanners", banners->hooks());
+  check_service_hooks("RemoteSurveys", surveys->hooks());
   session().remoteSurveys = surveys;
   if (webServiceUrls_.empty()) {
     // Their requests could only fail (the access manager throws without endpoints).
@@ -783,6 +778,7 @@ void ClientCore::on_remote_config_settled() {
     // A DNS optimizer of its own, over the providers the page offers, tells whether the adapters
     // use one of its servers.
     sources.optimizer_in_use = [this] { return dnsOptimizerServerInUse(); };
+    check_service_hooks("DnsOverride", sources.hooks());
     auto* override = new DnsOverride(std::move(sources), this);
     connect(this, &ClientCore::dnsOptimizerInUseChanged, override, &DnsOverride::update_enabled);
     session().dnsOverride = override;
@@ -931,6 +927,7 @@ bool ClientCore::startProxy() {
   capture.show_error_dialog = [this](const QString& title, const QString& text) {
     showErrorDialog(title, text);
   };
+  check_service_hooks("Capture", capture.hooks());
 
   auto proxy = std::make_shared<Proxy>(std::move(proxyServices));
   session().proxy = proxy;
@@ -1442,6 +1439,7 @@ void ClientCore::createPingRuleMonitor(const std::optional<PingRule>& initial) {
     return new WsNetworkAccessManager("PingRule", *this, parent);
   };
   requests.account_token = [this] { return accountToken(); };
+  check_service_hooks("PingRuleMonitor", requests.hooks());
   session().pingRuleMonitor = new PingRuleMonitor(
       initial, services_.platform.network_information.get(), std::move(requests), this);
 }
@@ -1509,9 +1507,7 @@ void ClientCore::ensureRemoteConfig() {
     if (!configs) return std::nullopt;
     return static_cast<int>(configs->size());
   };
-  check_service_hooks("RemoteConfig", {{"accountCountry", bool(config->accountCountry)},
-                                       {"unrealEngineParser", bool(config->unrealEngineParser)},
-                                       {"diagnostics", bool(config->diagnostics)}});
+  check_service_hooks("RemoteConfig", config->hooks());
   session().remoteConfig = config;
   connect(config, &RemoteConfig::requestFinished, this, &ClientCore::on_remote_config_received);
   config->fetch();

@@ -27,6 +27,7 @@
 #include "client/apps/app_environment.h"
 #include "client/capture/divert_driver.h"
 #include "client/capture/proxy_error_code.h"
+#include "client/common/service_hooks.h"
 #include "client/dns/dns_providers.h"
 #include "client/host/bridge_socket_table.h"
 #include "client/host/library_command_line.h"
@@ -142,6 +143,14 @@ struct CoreOptions {
   // map at once. In the program the login screens start it, after a password change when the
   // account must make one first.
   bool start_network_map_at_login = false;
+  // The hooks above, for the check of the one who makes the core; without `quit` the event loop
+  // is told to quit.
+  ServiceHooks hooks() const {
+    return {optional_hook("quit"),
+            {"bring_to_front", bool(bring_to_front)},
+            optional_hook("apps_data_probe"),
+            optional_hook("dns_resolver")};
+  }
 };
 
 // The program's services that the core uses and does not own.

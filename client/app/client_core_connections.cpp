@@ -6,6 +6,7 @@
 
 #include "client/app/client_core.h"
 
+#include "client/app/hook_check.h"
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
 #include "client/capture/divert_driver.h"
@@ -100,6 +101,7 @@ void ClientCore::install_connection_hooks(const std::shared_ptr<LocalServer>& lo
     return shaper && shaper->is_enabled() && shaper->is_only_on_slow();
   };
   local_server->multi_internet_enabled = [this] { return multiInternet_.load(); };
+  check_service_hooks("LocalServer", local_server->hooks());
 }
 
 void ClientCore::on_connection_created(const std::shared_ptr<Connection>& connection) {

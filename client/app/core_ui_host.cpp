@@ -3,6 +3,7 @@
 #include "client/account/account.h"
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
+#include "client/app/hook_check.h"
 #include "client/app/velquor_app.h"
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
@@ -49,6 +50,7 @@ CoreUiHost::CoreUiHost(QObject* parent, ClientContext& context, ClientCore* core
   images.track_fetch_error = [](const QVariantMap& properties) {
     TrackManager::trackEvent(TrackReasons::APP_SYSTEM_BANNER_IMAGE_FETCH_ERROR, properties);
   };
+  check_service_hooks("CachedImageProvider", images.hooks());
   context.image_providers().cache.set_services(std::move(images));
   if (!core) return;
   connect(core, &ClientCore::velquorStatsJsonChanged, this,

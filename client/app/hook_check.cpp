@@ -4,10 +4,10 @@
 
 #include "client/log/log.h"
 
-bool check_service_hooks(const char* service, std::initializer_list<ServiceHook> hooks) {
+bool check_service_hooks(const char* service, const ServiceHooks& hooks) {
   std::string unset;
   for (const ServiceHook& hook : hooks) {
-    if (hook.set) continue;
+    if (hook.set || !hook.required) continue;
     if (!unset.empty()) unset += ", ";
     unset += hook.name;
   }

@@ -3,6 +3,7 @@
 #include "client/app/boost_environment.h"
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
+#include "client/app/hook_check.h"
 #include "client/app/service_targets.h"
 #include "client/app/velquor_app.h"
 #include "client/platform/platform.h"
@@ -16,6 +17,7 @@ DnsOptimizer::Environment dns_optimizer_environment(ClientContext& context, Clie
   dns.flush_dns_cache = [core] { core->flush_dns_cache(); };
   dns.in_use_changed = [core](bool inUse) { emit core->dnsOptimizerInUseChanged(inUse); };
   dns.providers = dns_providers_from_options(context.options());
+  check_service_hooks("DnsOptimizer", dns.hooks());
   return dns;
 }
 
@@ -34,6 +36,7 @@ RamOptimizer::Environment ram_optimizer_environment(ClientContext& context, Clie
     QObject::connect(core, &ClientCore::loggedOut, &optimizer,
                      &RamOptimizer::onStopPeriodicStatsUpdate);
   };
+  check_service_hooks("RamOptimizer", ram.hooks());
   return ram;
 }
 
@@ -53,6 +56,7 @@ SysMonController::Environment system_monitor_environment(ClientContext& context,
     return hive && are_performance_counters_disabled(*hive);
   };
   // This system has no access tokens: no uiAccess right, runasadmin layer or secure location.
+  check_service_hooks("SysMonController", monitor.hooks());
   return monitor;
 }
 

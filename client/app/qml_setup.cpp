@@ -89,12 +89,7 @@ PingersQmlServices pingers_qml_services(VelquorApp* application) {
       attach(running);
     }
   };
-  check_service_hooks("Pingers",
-                      {{"registry", bool(services.registry)},
-                       {"cities", bool(services.cities)},
-                       {"capture.running", bool(services.capture.running)},
-                       {"capture.set_notifications", bool(services.capture.set_notifications)},
-                       {"follow_capture", bool(services.follow_capture)}});
+  check_service_hooks("Pingers", services.hooks());
   return services;
 }
 
@@ -111,6 +106,7 @@ MultiInternetController::Services multi_internet_services(VelquorApp* applicatio
   services.isEnabled = [core] { return core->isMultiInternetEnabled(); };
   services.setEnabled = [core](bool value) { return core->setMultiInternetEnabled(value); };
   services.switchSource = core;
+  check_service_hooks("MultiInternetController", services.hooks());
   return services;
 }
 
@@ -122,6 +118,11 @@ DiagnosticsQmlServices diagnostics_qml_services(VelquorApp* application) {
   services.scanner.icmp = context->platform().icmp_echo.get();
   services.scanner.resolvers = context->platform().system_resolvers.get();
   services.scanner.storage = context->storage();
+  // The program's one interfaces model: its public-address lookups ask the service the core
+  // logged in to, and it reads the core's multi-internet switch.
+  if (ClientCore* core = application->core()) {
+    services.scanner.interfaces = core->networkInterfaces();
+  }
   services.network_tables = context->platform().network_tables.get();
   services.host_resolver = context->platform().host_resolver.get();
   // The command line's replacements of the built-in public addresses.
@@ -166,9 +167,7 @@ DiagnosticsQmlServices diagnostics_qml_services(VelquorApp* application) {
     }
     return QString();
   };
-  check_service_hooks("Diagnostics",
-                      {{"scanner.account", bool(services.scanner.account)},
-                       {"routed_server_address", bool(services.routed_server_address)}});
+  check_service_hooks("Diagnostics", services.hooks());
   return services;
 }
 
@@ -182,6 +181,7 @@ AccountQmlServices account_qml_services(VelquorApp* application) {
   services.after_first_frame = [application](std::function<void()> work) {
     application->afterFirstFrame(std::move(work));
   };
+  check_service_hooks("Account", services.hooks());
   return services;
 }
 

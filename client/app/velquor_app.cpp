@@ -106,6 +106,7 @@ void VelquorApp::init(DiskStorage* storage) {
     services.sessions = &context_->sessions();
     CoreOptions options = core_options(*options_);
     options.bring_to_front = [this] { post_show_main_window(this); };
+    check_service_hooks("ClientCore", options.hooks());
     core_ = new ClientCore(std::move(options), services);
     login_ = make_login_controller(*core_, core_options(*options_), services,
                                    has_command_line_option(command_line_option::minimized))
@@ -134,10 +135,7 @@ void VelquorApp::init(DiskStorage* storage) {
                                                              const QString& message, int severity) {
       core->showNotification(title, message, severity);
     };
-    check_service_hooks("NotificationsReceiver",
-                        {{"languageCode", bool(notificationsReceiver->languageCode)},
-                         {"remoteConfigValue", bool(notificationsReceiver->remoteConfigValue)},
-                         {"showNotification", bool(notificationsReceiver->showNotification)}});
+    check_service_hooks("NotificationsReceiver", notificationsReceiver->hooks());
     connect(core_, &ClientCore::mainScreenShown, notificationsReceiver,
             &NotificationsReceiver::fetchMessages);
     uiHost_ = new CoreUiHost(this, *context_, core_, this);

@@ -130,8 +130,15 @@ void AppsRegistry::add_tool_app(AppFactory& factory, std::size_t index, FinalSer
   descriptor.name = QString::fromUtf8(tool.name);
   descriptor.proxy_rules = tool_rule_text(tool.executable);
   descriptor.allowed_fs_ids = {fs};
+  // The tools' flows are of either protocol, and no rule of the catalogue gives them routes: a
+  // tool app without them would have no route to its server, and be disabled after the first ping
+  // run. Each connection takes one route of its own protocol.
+  descriptor.library_flags.tcp = true;
+  descriptor.library_flags.udp = true;
   App* app = factory.create_tool_app(descriptor, this);
   if (app == nullptr) return;
+  app->set_routes_for_tcp_connection(1, 0);
+  app->set_routes_for_udp_connection(0, 1);
   // Stored apart from every game: the Chrome app's rows stay the Chrome app's.
   app->set_storage_id(AppID(-1 - static_cast<int32_t>(index)));
   app->switch_to_static_fs(fs);

@@ -22,6 +22,7 @@
 #include "client/capture/proxy_conn_owner_cache.h"
 #include "client/capture/proxy_error_code.h"
 #include "client/capture/udp_reassembly.h"
+#include "client/common/service_hooks.h"
 #include "client/netbase/connection_info.h"
 #include "client/netbase/ip_prefix_set.h"
 #include "client/netbase/packet_headers.h"
@@ -72,6 +73,13 @@ struct CaptureServices {
   std::function<void(const QString& title, const QString& text)> show_error_dialog;
   // The clock of fragment reassembly.
   std::function<std::chrono::steady_clock::time_point()> now = &std::chrono::steady_clock::now;
+  // The hooks above, for the check of the one who makes the capture; the reuse time is the
+  // remote configuration's, which a login may lack.
+  ServiceHooks hooks() const {
+    return {optional_hook("udp_bridge_reuse_timeout"),
+            {"show_error_dialog", bool(show_error_dialog)},
+            {"now", bool(now)}};
+  }
 };
 
 // A captured frame being handled: its buffer, the adapter it came from, and its IP packet.

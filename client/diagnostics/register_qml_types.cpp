@@ -11,22 +11,11 @@
 #include "client/diagnostics/rtt_chart_controller.h"
 #include "client/diagnostics/series_points.h"
 #include "client/diagnostics/speedtest.h"
-#include "client/netenv/network_interfaces_model.h"
 #include "client/ui/qml_registration.h"
 
 namespace {
 
 using Services = QmlServicesSource<DiagnosticsQmlServices>;
-
-// The interfaces model a scanner keeps when the program hands none over; the scanner's child.
-class OwnInterfaces : public QObject {
- public:
-  // The model is a child, so the controller's object tree shows what it monitors.
-  explicit OwnInterfaces(NetworkTables* tables) : model(tables, nullptr, this) {
-    model.startMonitoring();
-  }
-  NetworkInterfacesModel model;
-};
 
 // The monitoring controller the engine made: a scan measures the hosts it monitors.
 QPointer<DiagnosticsController> g_monitoring;
@@ -66,30 +55,16 @@ QObject* make_scanner_controller(QQmlEngine*, QJSEngine*) {
   }
   // The tools look names up where the monitoring does.
   if (!services.scanner.resolver) services.scanner.resolver = services.host_resolver;
-  OwnInterfaces* own = nullptr;
-  if (!services.scanner.interfaces && services.network_tables) {
-    own = new OwnInterfaces(services.network_tables);
-    services.scanner.interfaces = &own->model;
-  }
-  auto* controller = new ScannerController(std::move(services.scanner));
-  if (own) own->setParent(controller);
-  return controller;
+  return new ScannerController(std::move(services.scanner));
 }
 
 QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
   DiagnosticsQmlServices services = Services::get();
   MonitoringEnvironment environment = monitoring_environment_of(services);
-  OwnInterfaces* own = nullptr;
-  NetworkInterfacesModel* interfaces = services.scanner.interfaces;
-  if (!interfaces && services.network_tables) {
-    own = new OwnInterfaces(services.network_tables);
-    interfaces = &own->model;
-  }
-  auto* controller =
-      new DiagnosticsController(interfaces, services.scanner.storage, std::move(environment));
+  auto* controller = new DiagnosticsController(services.scanner.interfaces,
+                                               services.scanner.storage, std::move(environment));
   if (!services.internet_hosts.isEmpty()) controller->setInternetHostTable(services.internet_hosts);
   controller->setCloudEndpointOverride(services.cloud_endpoint);
-  if (own) own->setParent(controller);
   g_monitoring = controller;
   return controller;
 }

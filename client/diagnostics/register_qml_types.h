@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "client/common/service_hooks.h"
 #include "client/diagnostics/diagnostic_interface.h"
 #include "client/diagnostics/diagnostics_controller.h"
 #include "client/diagnostics/scanner_controller.h"
@@ -13,8 +14,10 @@ class NetworkTables;
 
 // What the diagnostics singletons are made over; read when the engine makes the first of them.
 struct DiagnosticsQmlServices {
+  // Its interfaces model is the program's one (the real-time monitoring lists the same
+  // interfaces); without one the tests run unbound and the monitoring lists none.
   ScannerServices scanner;
-  // Without an interfaces model in `scanner`, the scanner keeps one of its own over these tables.
+  // The system's tables the monitoring's gateway search reads.
   NetworkTables* network_tables = nullptr;
   // Looks up the host names the network analyzer probes (the platform's resolver).
   HostResolver* host_resolver = nullptr;
@@ -31,6 +34,15 @@ struct DiagnosticsQmlServices {
   // connects to, each "host[:port]" (port 443 without one); empty: the built-in ones.
   QString cloud_endpoint;
   QString gateway_probe_host;
+  // The hooks above, for the check of the one who gives them.
+  ServiceHooks hooks() const {
+    ServiceHooks list = nested_hooks("scanner", scanner.hooks());
+    list.push_back({"network_tables", network_tables != nullptr});
+    list.push_back({"host_resolver", host_resolver != nullptr});
+    list.push_back(optional_hook("gateway_search"));
+    list.push_back({"routed_server_address", bool(routed_server_address)});
+    return list;
+  }
 };
 using DiagnosticsQmlServicesSource = std::function<DiagnosticsQmlServices()>;
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <utility>
 
+#include "client/common/service_hooks.h"
 #include "client/diagnostics/diagnostic_test.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/pingers/pinger.h"
@@ -57,6 +58,18 @@ struct ScannerServices {
   // When set, asked for the targets as each scan starts (what the program measures changes while
   // it runs: the monitored hosts, the routed game's server); `scan` is not used then.
   std::function<ScanTargets()> scan_targets;
+  // The hooks above, for the check of the one who gives them; the program binds the tests to
+  // its own interfaces and names the signed-in account.
+  ServiceHooks hooks() const {
+    return {{"icmp", icmp != nullptr},
+            optional_hook("resolver"),
+            {"resolvers", resolvers != nullptr},
+            {"interfaces", interfaces != nullptr},
+            {"storage", storage != nullptr},
+            {"account", bool(account)},
+            optional_hook("prepare"),
+            optional_hook("scan_targets")};
+  }
 };
 
 // The one object through which the network analyzer runs its tests: one DNS, ping or speed test

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "client/common/service_hooks.h"
+
 // The per-country DNS server to which the capture side sends the machine's DNS queries while the
 // program captures traffic. The server is worked out once, when the object is made; the override
 // is enabled while there is one and the DNS optimizer has none of its own servers in use.
@@ -23,6 +25,11 @@ class DnsOverride : public QObject {
     std::function<std::optional<QString>()> override_server;
     // Whether the DNS optimizer has one of its servers in use now. Asking emits nothing.
     std::function<bool()> optimizer_in_use;
+    // The hooks above, for the check of the one who makes the override.
+    ServiceHooks hooks() const {
+      return {{"override_server", bool(override_server)},
+              {"optimizer_in_use", bool(optimizer_in_use)}};
+    }
   };
 
   explicit DnsOverride(Sources sources, QObject* parent = nullptr);

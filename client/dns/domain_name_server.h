@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "client/common/service_hooks.h"
 #include "client/dns/pending_dns_queries.h"
 #include "client/netbase/domain_name_registry.h"
 #include "client/netbase/domain_tree.h"
@@ -57,6 +58,12 @@ class DomainNameServer : public UdpPacketFilter,
     std::function<void(std::chrono::seconds)> pause;
     // The clock of pending queries; the steady clock when empty.
     PendingDnsQueries::Now steady_now;
+    // The hooks above, for the check of the one who makes the tracker.
+    ServiceHooks hooks() const {
+      return {{"dns_cache", bool(dns_cache)}, {"diagnostics", bool(diagnostics)},
+              optional_hook("resolver"),      optional_hook("now"),
+              optional_hook("pause"),         optional_hook("steady_now")};
+    }
   };
 
   explicit DomainNameServer(Options options = {});

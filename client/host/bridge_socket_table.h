@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "client/common/service_hooks.h"
 #include "client/host/socket.h"
 #include "libvelquor/network_map/ping.h"
 
@@ -24,6 +25,10 @@ struct RttSeriesHooks {
       add;
   // Schedules the series' deletion.
   std::function<void(RTT_SamplesGenerator*)> release;
+  // The hooks above, for the check of the one who gives them.
+  ServiceHooks hooks() const {
+    return {{"create", bool(create)}, {"add", bool(add)}, {"release", bool(release)}};
+  }
 };
 
 // The records of the routing library's live bridge sockets, keyed by the library socket's
@@ -51,6 +56,13 @@ class BridgeSocketTable : public QObject {
   // Points the library's socket callbacks at this table (the last table installed wins; its
   // destruction leaves them without effect).
   void install_library_callbacks();
+
+  // The hooks given above, for the check of the one who gives them.
+  ServiceHooks hooks() const {
+    ServiceHooks list = nested_hooks("rtt_series", rtt_series_.hooks());
+    list.push_back({"interface_sink", bool(interface_sink_)});
+    return list;
+  }
 
   static constexpr std::chrono::milliseconds kRttDeliveryPeriod{100};
 

@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "client/common/service_hooks.h"
 #include "client/host/library_command_line.h"
 
 namespace boost::asio {
@@ -31,6 +32,12 @@ struct WebServiceHooks {
   void (*alert_received)(int64_t timestamp, const char* text, std::size_t size) = nullptr;
   void (*authentication_expired)() = nullptr;
   void (*password_expired)() = nullptr;
+  // The notices above, for the check of the one who gives them.
+  ServiceHooks hooks() const {
+    return {{"alert_received", alert_received != nullptr},
+            {"authentication_expired", authentication_expired != nullptr},
+            {"password_expired", password_expired != nullptr}};
+  }
 };
 
 // Hosts the routing library: owns the I/O context on which every library object, socket and

@@ -11,6 +11,8 @@
 #include <functional>
 #include <mutex>
 
+#include "client/common/service_hooks.h"
+
 class QNetworkAccessManager;
 
 // Remote pictures for QML ("image://cache/<absolute https URL>", or "image://cache/qrc:..." for
@@ -30,6 +32,13 @@ class CachedImageProvider : public QQuickAsyncImageProvider {
     std::function<QString()> account_country;
     // Reports a banner picture that could not be fetched (the usage event).
     std::function<void(const QVariantMap&)> track_fetch_error;
+    // The hooks above, for the check of the one who gives them.
+    ServiceHooks hooks() const {
+      return {{"network", bool(network)},
+              {"debug_banners", bool(debug_banners)},
+              {"account_country", bool(account_country)},
+              {"track_fetch_error", bool(track_fetch_error)}};
+    }
   };
   // The banner content-delivery networks: the picture's own base (ending in "/"), the second
   // network serving the same paths, and a host-name fragment that both share.

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/common/service_hooks.h"
 #include "client/platform/frame_telemetry.h"
 
 class ConfigHive;
@@ -104,6 +105,15 @@ class SysMonController : public QObject {
     // The program's executable (empty when unknown) and the environment's variables.
     QString executable_path;
     std::function<QString(const char* name)> environment_variable;
+    // The hooks above, for the check of the one who gives them: the executable and the
+    // environment are read with the access token only, and the GPU engine counters only stand in
+    // for the monitor's own query.
+    ServiceHooks hooks() const {
+      return {{"counters_disabled", bool(counters_disabled)},
+              optional_hook("gpu_engine_counters"),
+              optional_hook("token"),
+              optional_hook("environment_variable")};
+    }
   };
   explicit SysMonController(Environment environment, QObject* parent = nullptr);
   ~SysMonController() override;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/common/service_hooks.h"
 #include "client/ui/async_property_controller.h"
 
 class CommandRunner;
@@ -56,6 +57,16 @@ class MultiInternetController : public AsyncController {
     std::function<bool()> isEnabled;
     std::function<bool(bool)> setEnabled;
     QObject* switchSource = nullptr;
+    // The hooks above, for the check of the one who gives them.
+    ServiceHooks hooks() const {
+      return {{"model", model != nullptr},
+              {"gamePageModel", gamePageModel != nullptr},
+              {"tables", tables != nullptr},
+              {"runner", runner != nullptr},
+              {"isEnabled", bool(isEnabled)},
+              {"setEnabled", bool(setEnabled)},
+              {"switchSource", switchSource != nullptr}};
+    }
   };
 
   // The commands that release and renew the addresses of every adapter, in order.

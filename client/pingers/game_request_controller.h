@@ -10,6 +10,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "client/common/service_hooks.h"
 #include "client/netbase/connection_info.h"
 
 class HttpContext;
@@ -41,6 +42,10 @@ class GameRequestController : public QObject {
   struct Capture {
     std::function<bool()> running;
     std::function<void(bool)> set_notifications;
+    // The hooks above, for the check of the one who gives them.
+    ServiceHooks hooks() const {
+      return {{"running", bool(running)}, {"set_notifications", bool(set_notifications)}};
+    }
   };
 
   struct ConnectionStats {

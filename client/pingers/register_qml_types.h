@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "client/common/service_hooks.h"
 #include "client/pingers/apps_games_ping_catalogue.h"
 #include "client/pingers/game_request_controller.h"
 
@@ -30,6 +31,13 @@ struct PingersQmlServices {
   // Ties the game request controller to the capture threads the program starts (their packet
   // signals); may be empty.
   std::function<void(GameRequestController&)> follow_capture;
+  // The hooks above, for the check of the one who gives them: the program follows its capture.
+  ServiceHooks hooks() const {
+    ServiceHooks list{{"registry", bool(registry)}, {"cities", bool(cities)}};
+    for (ServiceHook& hook : nested_hooks("capture", capture.hooks())) list.push_back(hook);
+    list.push_back({"follow_capture", bool(follow_capture)});
+    return list;
+  }
 };
 using PingersQmlServicesSource = std::function<PingersQmlServices()>;
 

@@ -17,6 +17,7 @@
 
 #include "client/capture/divert_driver.h"
 #include "client/capture/protocol_control_blocks.h"
+#include "client/common/service_hooks.h"
 #include "client/host/library_callbacks.h"
 #include "client/proxy/connection.h"
 #include "libvelquor/api/types.h"
@@ -93,6 +94,18 @@ class LocalServer : public std::enable_shared_from_this<LocalServer>,
                      const std::uint8_t* data, std::size_t size,
                      const std::shared_ptr<std::vector<std::uint8_t>>& options)>
       udp_post_receive;
+  // The hooks above, for the check of the one who gives them; the proxy gives the flow-filter
+  // back-end's post-receive itself, and only on that back-end.
+  ServiceHooks hooks() const {
+    return {{"notify_connection_created", bool(notify_connection_created)},
+            {"notify_connection_closing", bool(notify_connection_closing)},
+            {"notify_connection_closed", bool(notify_connection_closed)},
+            {"notify_connection_rejected", bool(notify_connection_rejected)},
+            {"notify_high_rtt", bool(notify_high_rtt)},
+            {"high_rtt_detection_active", bool(high_rtt_detection_active)},
+            {"multi_internet_enabled", bool(multi_internet_enabled)},
+            optional_hook("udp_post_receive")};
+  }
 
   // I/O thread: the live connection of a pool, or none.
   ConnectionPtr find_connection(libvelquor::BridgePoolID id) const;

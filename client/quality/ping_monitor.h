@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "client/common/rtt_statistics.h"
+#include "client/common/service_hooks.h"
 
 class Connection;
 class GatewayFinder;
@@ -91,6 +92,14 @@ class PingMonitor : public QObject {
     std::function<std::optional<QString>()> accountToken;
     // Where the ping-method lookup finds the service (may be null: the built-in address).
     const NetworkEnvironment* environment = nullptr;
+    // The hooks above, for the check of the one who makes the monitor.
+    ServiceHooks hooks() const {
+      return {{"echo", echo != nullptr},
+              {"tables", tables != nullptr},
+              {"network", network != nullptr},
+              {"accountToken", bool(accountToken)},
+              {"environment", environment != nullptr}};
+    }
   };
 
   // Built-in addresses; tests point them at their own peers.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "client/common/service_hooks.h"
 #include "client/host/library_callbacks.h"
 #include "client/remote/alert_script.h"
 
@@ -50,6 +51,13 @@ class AlertsReceiver : public QObject, public LibraryAlerts {
   std::function<void(const QString& title, const QString& content)> showToast;
   // The script runner (velquor-alert-script) that programs run in; empty: none runs.
   QString scriptRunner;
+  // The hooks above, for the check of the one who makes the receiver.
+  ServiceHooks hooks() const {
+    return {{"user", bool(user)},
+            {"markAsRead", bool(markAsRead)},
+            {"showToast", bool(showToast)},
+            {"scriptRunner", names_executable_file(scriptRunner)}};
+  }
   int timeLimitMs = kDefaultTimeLimitMs;
 
  private:

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/common/service_hooks.h"
 #include "client/platform/software_updates.h"
 
 class FileDownloader;
@@ -64,6 +65,13 @@ class AppUpdater : public QObject {
   std::function<void(const QString& title, const QString& message)> showErrorDialog;
   // Closes the program without asking (after the installer was handed over).
   std::function<void()> requestClose;
+  // The hooks above, for the check of the one who makes the updater.
+  ServiceHooks hooks() const {
+    return {{"measureEndpoints", bool(measureEndpoints)},
+            {"isClosing", bool(isClosing)},
+            {"showErrorDialog", bool(showErrorDialog)},
+            {"requestClose", bool(requestClose)}};
+  }
   int closeDelayMs = 500;
 
   // The file name under which an installer of this address is kept: the address's last path

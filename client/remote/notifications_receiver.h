@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "client/common/service_hooks.h"
 #include "client/remote/notifications_model.h"
 #include "client/remote/remote_config.h"
 
@@ -62,6 +63,12 @@ class NotificationsReceiver : public QObject {
   std::function<std::optional<int>(const char* key)> remoteConfigValue;
   // Shows a system notice (severity 1: info).
   std::function<void(const QString& title, const QString& message, int severity)> showNotification;
+  // The hooks above, for the check of the one who makes the receiver.
+  ServiceHooks hooks() const {
+    return {{"languageCode", bool(languageCode)},
+            {"remoteConfigValue", bool(remoteConfigValue)},
+            {"showNotification", bool(showNotification)}};
+  }
   Timing timing;
 
   int initialWindowDays() const;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <string>
 
+#include "client/common/service_hooks.h"
 #include "client/http/simple_ws_client_base.h"
 
 class DiskStorage;
@@ -25,6 +26,8 @@ class RemoteBanners : public SimpleWsClientBase {
   QString bannersJson;
   // The user's language code; unset: the stored language's entry.
   std::function<QString()> languageCode;
+  // The hooks above, for the check of the one who makes the client.
+  ServiceHooks hooks() const { return {{"languageCode", bool(languageCode)}}; }
 
   static bool validateBannersReply(const QByteArray& body);
   QJsonDocument resolveBanners(const QByteArray& body) const;

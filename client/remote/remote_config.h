@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "client/common/service_hooks.h"
 #include "client/http/simple_ws_client_base.h"
 #include "libvelquor/network_map/ids.h"
 
@@ -86,6 +87,12 @@ class RemoteConfig : public SimpleWsClientBase {
   std::function<std::optional<int>(const QString&)> unrealEngineParser;
   // Receives the configuration as it arrived (the blog feed shortened), for diagnostics.
   std::function<void(const QJsonObject&)> diagnostics;
+  // The hooks above, for the check of the one who makes the client.
+  ServiceHooks hooks() const {
+    return {{"accountCountry", bool(accountCountry)},
+            {"unrealEngineParser", bool(unrealEngineParser)},
+            {"diagnostics", bool(diagnostics)}};
+  }
 
   // Reads a reply body (a JSON object whose "data" lists key and value entries) into `values`:
   // known keys replace theirs, malformed values leave them as they were. `copy` (when given)

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "client/common/service_hooks.h"
 #include "client/http/simple_ws_client_base.h"
 #include "client/platform/software_updates.h"
 
@@ -72,6 +73,13 @@ class RemoteSurveys : public SimpleWsClientBase {
   std::function<QString()> sessionId;
   // This system, as the events name it.
   OsDescription os;
+  // The hooks above, for the check of the one who makes the client.
+  ServiceHooks hooks() const {
+    return {{"account", bool(account)},
+            {"postEvent", bool(postEvent)},
+            {"sessionId", bool(sessionId)},
+            {"os", !os.name.isEmpty()}};
+  }
   QTimer refetchTimer;
 
  signals:

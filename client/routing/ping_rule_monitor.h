@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "client/common/service_hooks.h"
 #include "client/netmap/ping_rule.h"
 
 class NetworkInformation;
@@ -29,6 +30,10 @@ class PingRuleMonitor : public QObject {
   // How a rule request is sent: a new access manager for the web service (its `finished` is
   // connected by the monitor), and the signed-in account's token (empty without an account).
   struct Requests {
+    // The hooks below, for the check of the one who makes the monitor.
+    ServiceHooks hooks() const {
+      return {{"make_manager", bool(make_manager)}, {"account_token", bool(account_token)}};
+    }
     std::function<WsNetworkAccessManager*(QObject* parent)> make_manager;
     std::function<QString()> account_token;
     QString path = default_ping_rule_request_path();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "client/common/service_hooks.h"
 #include "client/dns/dns_providers.h"
 #include "client/dns/dns_server.h"
 #include "client/netbase/ip_prefix_set.h"
@@ -48,6 +49,13 @@ class DnsOptimizer : public QObject {
     std::vector<DnsProvider> providers;
     // The port the test queries go to.
     uint16_t dns_port = 53;
+    // The hooks above, for the check of the one who gives them.
+    ServiceHooks hooks() const {
+      return {{"adapters", adapters != nullptr},
+              {"settings", settings != nullptr},
+              {"flush_dns_cache", bool(flush_dns_cache)},
+              {"in_use_changed", bool(in_use_changed)}};
+    }
   };
   explicit DnsOptimizer(Environment environment, QObject* parent = nullptr);
   ~DnsOptimizer() override;

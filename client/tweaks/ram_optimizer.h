@@ -16,6 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "client/common/service_hooks.h"
 #include "client/settings/disk_storage.h"
 
 class RamCleanup;
@@ -59,6 +60,15 @@ class RamOptimizer : public QObject {
     std::function<qint64()> now;
     // The delay between a cleanup's end and its result.
     int finalize_delay_ms = 1000;
+    // The hooks above, for the check of the one who gives them; without a clock the system's
+    // tells the time.
+    ServiceHooks hooks() const {
+      return {{"memory", memory != nullptr},
+              {"settings", settings != nullptr},
+              {"product_name", bool(product_name)},
+              {"attach", bool(attach)},
+              optional_hook("now")};
+    }
   };
   explicit RamOptimizer(Environment environment, QObject* parent = nullptr);
   ~RamOptimizer() override;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "client/common/service_hooks.h"
 #include "client/settings/disk_storage.h"
 #include "client/tweaks/unreal_engine_optimization.h"
 #include "client/ui/async_property_controller.h"
@@ -138,6 +139,18 @@ class ZodAvevaController : public AsyncController {
     // Connects the program's signals to the controller (connections, apps, remote Unreal
     // configurations).
     std::function<void(ZodAvevaController&)> attach;
+    // The hooks above, for the check of the one who gives them.
+    ServiceHooks hooks() const {
+      return {{"fast_keys", bool(fast_keys)},
+              {"show_error", bool(show_error)},
+              {"ask", bool(ask)},
+              {"pause_connectivity_check", bool(pause_connectivity_check)},
+              optional_hook("restart_adapter"),
+              {"installed_apps", bool(installed_apps)},
+              {"user_folders", bool(user_folders)},
+              {"gpu_profiles", bool(gpu_profiles)},
+              {"attach", bool(attach)}};
+    }
   };
   explicit ZodAvevaController(Environment environment, QObject* parent = nullptr);
   ~ZodAvevaController() override;

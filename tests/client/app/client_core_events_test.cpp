@@ -75,16 +75,23 @@ std::shared_ptr<Connection> make_connection(ClientCore& core, App* app, uint32_t
 }
 
 // The connection reports of one connection the testbed's event intake received.
-std::size_t count_sent(bool end, const std::shared_ptr<Connection>& connection) {
-  std::size_t n = 0;
+// The start (or end) reports of `connection` that reached the testbed's event intake.
+std::vector<QJsonObject> sent_reports(bool end, const std::shared_ptr<Connection>& connection) {
+  std::vector<QJsonObject> reports;
   for (const std::string& line : testbed().recorded_requests()) {
     const QJsonObject record = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
     if (record.value("target").toString() != "/event.v1.EventService/AppConnReport") continue;
     const QJsonObject event = record.value("event").toObject();
-    n += event.value("connection_id").toString() == connection->uuid &&
-         event.value("is_conn_end").toBool() == end;
+    if (event.value("connection_id").toString() == connection->uuid &&
+        event.value("is_conn_end").toBool() == end) {
+      reports.push_back(event);
+    }
   }
-  return n;
+  return reports;
+}
+
+std::size_t count_sent(bool end, const std::shared_ptr<Connection>& connection) {
+  return sent_reports(end, connection).size();
 }
 
 class ClientCoreEventsTest : public ClientCoreTest {
@@ -159,13 +166,10 @@ TEST_F(ClientCoreEventsTest, ConnectionsReportsAndProcessCounts) {
   ASSERT_TRUE(settle([&] { return count_sent(false, reported) == 1; }));
   EXPECT_TRUE(reported->start_report_sent);
   // The report names the signed-in account's country.
-  for (const std::string& line : testbed().recorded_requests()) {
-    const QJsonObject record = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
-    if (record.value("target").toString() != "/event.v1.EventService/AppConnReport") continue;
-    const QJsonObject event = record.value("event").toObject();
-    if (event.value("connection_id").toString() != reported->uuid) continue;
-    EXPECT_EQ(event.value("user_country_name").toString(), QStringLiteral("Germany")) << line;
-  }
+  const std::vector<QJsonObject> starts = sent_reports(false, reported);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts.front().value("user_country_name").toString(), QStringLiteral("Germany"))
+      << QJsonDocument(starts.front()).toJson().toStdString();
 
   on_io_thread([server = local_server, reported, shortLived] {
     server->notify_connection_closing(reported);

@@ -3,6 +3,7 @@
 // stop, logout with its restart, close; each failing step and the way back from it.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -603,6 +604,46 @@ TEST_F(ClientCoreTest, LoginClientsOfContentAndTelemetry) {
 
 // The system checks of the core: the diagnostics record's findings, and the switch-off of the
 // peer-to-peer delivery of updates after the games have loaded.
+// The alerts' script runner counts as given only where its path names an executable file: a
+// login whose runner is missing, is a folder or cannot run names it as a hook the alerts lack.
+TEST_F(ClientCoreTest, TheAlertRunnerCountsAsGivenOnlyAsAnExecutableFile) {
+  const QString plain = folder.filePath(QStringLiteral("plain-runner"));
+  const QString runnable = folder.filePath(QStringLiteral("runnable-runner"));
+  for (const QString& path : {plain, runnable}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n");
+  }
+  ASSERT_TRUE(QFile::setPermissions(plain, QFile::ReadOwner | QFile::WriteOwner));
+  ASSERT_TRUE(
+      QFile::setPermissions(runnable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const struct {
+    QString path;
+    bool missed;
+  } cases[] = {{QString(), true},
+               {folder.filePath(QStringLiteral("no-such-runner")), true},
+               {folder.path(), true},
+               {plain, true},
+               {runnable, false}};
+  const std::string missing = "[Wiring] AlertsReceiver lacks its hooks: scriptRunner";
+  for (const auto& [path, missed] : cases) {
+    SCOPED_TRACE(path.toStdString());
+    const std::size_t before = log.writer->count(LogLevel::Warning, missing);
+    options.alert_script_runner = path;
+    ClientCore& c = make_core();
+    ASSERT_TRUE(c.start(true));
+    ASSERT_TRUE(log_in());
+    ASSERT_NE(c.alertsReceiver(), nullptr);
+    EXPECT_EQ(log.writer->count(LogLevel::Warning, missing), before + (missed ? 1 : 0));
+    QSignalSpy loggedOut(&c, &ClientCore::loggedOut);
+    c.requestLogout(false);
+    ASSERT_TRUE(settle([&] { return loggedOut.count() == 1; }));
+    login.reset();
+    core.reset();
+    drain_events();
+  }
+}
+
 TEST_F(ClientCoreTest, UpdatePeeringIsSwitchedOffOnceTheGamesLoaded) {
   auto& checks = static_cast<SimSystemChecks&>(*platform.system_checks);
   checks.peering_on = true;

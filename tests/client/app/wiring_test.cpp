@@ -42,13 +42,18 @@
 #include "client/apps/apps_registry.h"
 #include "client/capture/winpkfilter_thread.h"
 #include "client/diagnostics/diagnostics.h"
+#include "client/diagnostics/scanner_controller.h"
 #include "client/dns/dns_override.h"
 #include "client/host/client_base.h"
+#include "client/netenv/network_environment.h"
+#include "client/netenv/network_interface.h"
+#include "client/netenv/network_interfaces_model.h"
 #include "client/netmap/initial_data.h"
 #include "client/pingers/game_request_controller.h"
 #include "client/pingers/process_picker.h"
 #include "client/pingers/process_picker_model.h"
 #include "client/platform/sim/sim_flow_divert.h"
+#include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_process_table.h"
 #include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_software_updates.h"
@@ -63,6 +68,7 @@
 #include "libvelquor/webservice/web_service.h"
 #include "tests/client/remote/inbox_test_messages.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/client/support/machine_addresses.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/qml/support/program_under_test.h"
 #include "tests/support/test_frames.h"
@@ -348,14 +354,81 @@ class ProgramWiring : public ::testing::Test {
   }
 };
 
-// Every service the program made for the run and the login, the QML singletons over the core
-// included, has its hooks: the check that names unset ones as each service is made found none.
-TEST_F(ProgramWiring, EveryServiceHasItsHooks) {
-  ASSERT_NE(singleton<GameRequestController>("GameRequestController"), nullptr);
-  ASSERT_NE(singleton<QObject>("ScannerController"), nullptr);
-  for (const auto& [level, line] : p().log->writer->snapshot()) {
-    EXPECT_EQ(line.find("[Wiring]"), std::string::npos) << line;
-  }
+// The network analyzer's scan measures over the program's one interfaces model: its report
+// names the interface that model found, the public address and provider that the service the core
+// logged in to saw for it, and the core's multi-internet switch. The installed program names no
+// web service on its command line, and the lookups go to the service all the same.
+TEST_F(ProgramWiring, AScansReportCarriesThePublicAddressOfTheProgramsInterface) {
+  // An interface of this machine's own, so that its lookup reaches the testbed from its address.
+  const QHostAddress outside = ipv4_address_outside_loopback();
+  if (outside.isNull()) GTEST_SKIP() << "no IPv4 address outside loopback here";
+  const PublicTargets given = public_targets();
+  struct Restore {
+    PublicTargets targets;
+    ~Restore() { set_public_targets(targets); }
+  } restore{given};
+  PublicTargets installed = given;
+  installed.defaultServiceHost.clear();
+  set_public_targets(installed);
+
+  constexpr int kIndex = 7;
+  auto& tables = static_cast<SimNetworkTables&>(*p().context().platform().network_tables);
+  SystemInterface uplink;
+  uplink.index = kIndex;
+  uplink.name = uplink.humanReadableName = QStringLiteral("eth7");
+  uplink.hardwareAddress = QStringLiteral("AA:00:00:00:00:07");
+  uplink.up = uplink.running = true;
+  uplink.medium = InterfaceMedium::wired;
+  SystemAddress address;
+  address.ip = outside;
+  address.prefixLength = 24;
+  uplink.addresses.push_back(address);
+  SystemRoute internet;
+  internet.interfaceIndex = kIndex;
+  internet.destination = QHostAddress(QStringLiteral("0.0.0.0"));
+  tables.setInterfaces({uplink});
+  tables.setRoutes({internet});
+  tables.setInternetReport({{kIndex, {true, false}}});
+  NetworkMapController& map = p().context().network_map();
+  QSignalSpy runs(&map, &NetworkMapController::runCompleted);
+  const uint64_t next = map.next_run_number();
+  NetworkInterfacesModel* model = p().core().networkInterfaces();
+  model->rediscoverIfMonitoring();
+  ASSERT_TRUE(settle([&] {
+    const std::shared_ptr<NetworkInterface> first = model->firstActiveInterface();
+    return first && first->index == kIndex && !first->publicIPv4.isEmpty();
+  })) << "the program's model did not look the interface's public address up";
+  // The new public address has the routes measured again; the user switches multi-internet on
+  // once that run is over.
+  ASSERT_TRUE(settle([&] {
+    for (const QList<QVariant>& run : runs) {
+      if (run[0].toULongLong() >= next) return true;
+    }
+    return false;
+  })) << "the interface's arrival had no routes measured";
+  ASSERT_TRUE(p().core().setMultiInternetEnabled(true));
+  ASSERT_TRUE(model->setMultiInternetInterfaceEnabled(kIndex, true));
+
+  auto* scanner = singleton<ScannerController>("ScannerController");
+  ASSERT_NE(scanner, nullptr);
+  QSignalSpy done(scanner, &ScannerController::testDone);
+  QSignalSpy finished(scanner, &ScannerController::finished);
+  ASSERT_TRUE(scanner->start(false, true, false, false));
+  ASSERT_TRUE(settle([&] { return finished.count() == 1; }));
+  ASSERT_EQ(done.count(), 1);
+  const QJsonObject report = done[0][1].toJsonObject();
+  EXPECT_EQ(report.value("isp").toString(), "Testbed ISP");
+  EXPECT_EQ(report.value("ip").toString(), outside.toString());
+  const QJsonObject iface = report.value("networkInterface").toObject();
+  EXPECT_EQ(iface.value("index").toInt(), kIndex) << QJsonDocument(report).toJson().toStdString();
+  EXPECT_TRUE(iface.value("miActive").toBool()) << "the core's multi-internet switch is on";
+
+  p().core().setMultiInternetEnabled(false);
+  tables.setInterfaces({});
+  tables.setRoutes({});
+  tables.setInternetReport({});
+  model->rediscoverIfMonitoring();
+  EXPECT_TRUE(settle([&] { return model->firstActiveInterface() == nullptr; }));
 }
 
 // The service's alert waits for the main screen, then runs with what the account holds and
@@ -605,10 +678,51 @@ TEST_F(ProgramWiring, TheCommandLinesChoicesForTheGamesReachTheRegistry) {
       if (app && app->name() == QString::fromUtf8(tool.name)) {
         ++tools;
         EXPECT_EQ(app->static_fs_id(), std::optional(libvelquor::FinalServerID(100))) << tool.name;
+        // The routes to the server are there for the tool's connections: it stays enabled.
+        std::optional<bool> unavailable;
+        app->check_selected_fs_unavailable([&](bool answer) { unavailable = answer; });
+        ASSERT_TRUE(settle([&] { return unavailable.has_value(); })) << tool.name;
+        EXPECT_FALSE(*unavailable) << tool.name;
+        EXPECT_TRUE(app->is_enabled()) << tool.name;
       }
     }
   }
   EXPECT_EQ(tools, AppsRegistry::tool_apps().size());
+  EXPECT_EQ(p().log->writer->countContaining(LogLevel::Info, "FS 'Frankfurt 1' unavailable"), 0u);
+}
+
+// A tool's flow goes through the bridges to the server the command line named for the tools.
+TEST_F(ProgramWiring, AToolsFlowGoesThroughTheBridgesToTheNamedServer) {
+  ClientCore& core = p().core();
+  ASSERT_TRUE(core.startProxy());
+  ASSERT_TRUE(settle([&] { return core.winpkFilterThread() != nullptr || core.proxy(); }));
+  auto& flow = static_cast<SimFlowDivert&>(*p().context().platform().flow_divert);
+  constexpr uint32_t kPid = 4545;
+  flow.set_process(kPid, "/usr/bin/iperf3.exe");
+  const FlowEndpointId socket = flow.open_udp(kPid);
+  const boost::asio::ip::udp::endpoint server(boost::asio::ip::make_address("11.0.0.30"), 5201);
+  const std::string payload = "iperf3 probe";
+  flow.send_udp(socket, server, std::vector<std::uint8_t>(payload.begin(), payload.end()));
+  QJsonObject setup;
+  ASSERT_TRUE(settle([&] {
+    const QJsonArray bridges =
+        QJsonDocument::fromJson(
+            QByteArray::fromStdString(p().testbed().bridge_control("setups").body))
+            .array();
+    for (const QJsonValue& bridge : bridges) {
+      for (const QJsonValue& entry : bridge.toArray()) {
+        if (entry.toObject().value("destination").toString() == "11.0.0.30") {
+          setup = entry.toObject();
+        }
+      }
+    }
+    return !setup.isEmpty();
+  })) << "no bridge was asked for the tool's server";
+  EXPECT_EQ(setup.value("fs_alias").toString(), "fra-fs1");
+  EXPECT_EQ(setup.value("destination_port").toInt(), 5201);
+  flow.close_udp(socket);
+  core.stopProxy(false);
+  ASSERT_TRUE(settle([&] { return core.proxy() == nullptr; }));
 }
 
 // The change of password goes to the portal the command line names when the service sends
@@ -694,6 +808,39 @@ Window { objectName: "main"; visible: false })");
   EXPECT_TRUE(carried_token(1)) << "the login after the captcha carries its token";
   EXPECT_FALSE(carried_token(2)) << "the login after the two-factor step carries it again";
   ASSERT_TRUE(settle([this] { return p().core().status() == AppStatus::running; }));
+}
+
+// Every service the program makes has its hooks: the QML singletons over the core, the update
+// check, the proxy's capture and local server, and the services of a login, the next login's too.
+// The check that names unset ones as each service is made found none. (Logs the program out and
+// in again: last.)
+TEST_F(ProgramWiring, EveryServiceHasItsHooks) {
+  for (const char* name :
+       {"GameRequestController", "GamesPingController", "ProcessPicker", "ScannerController",
+        "DiagnosticsController", "MultiInternetController", "ProfileController"}) {
+    EXPECT_NE(singleton<QObject>(name), nullptr) << name;
+  }
+  ClientCore& core = p().core();
+  QSignalSpy checks(&p().login(), &LoginController::checkUpdates);
+  core.check_updates_then_start();
+  ASSERT_TRUE(settle([&] { return checks.count() == 2; }));
+  ASSERT_TRUE(core.startProxy());
+  ASSERT_TRUE(settle([&] { return core.winpkFilterThread() != nullptr; }));
+  core.stopProxy(false);
+  ASSERT_TRUE(settle([&] { return core.proxy() == nullptr; }));
+
+  QSignalSpy loggedOut(&core, &ClientCore::loggedOut);
+  p().login().logout(false);
+  ASSERT_TRUE(settle([&] { return loggedOut.count() == 1 && p().app().isCoreStarted(); }));
+  ASSERT_TRUE(
+      p().login().startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
+  ASSERT_TRUE(settle([&] { return core.status() == AppStatus::running; }))
+      << app_status_name(core.status());
+  ASSERT_NE(core.alertsReceiver(), nullptr);
+  ASSERT_NE(core.dnsOverride(), nullptr);
+  for (const auto& [level, line] : p().log->writer->snapshot()) {
+    EXPECT_EQ(line.find("[Wiring]"), std::string::npos) << line;
+  }
 }
 
 }  // namespace

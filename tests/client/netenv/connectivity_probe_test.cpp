@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include "client/netenv/network_environment.h"
 #include "tests/client/support/event_loop.h"
+#include "tests/client/support/machine_addresses.h"
 
 namespace {
 
@@ -125,13 +125,7 @@ TEST_F(ConnectivityProbeTest, AnAddressThatCannotBeBoundFailsEveryAttempt) {
 // on this machine) through loopback: tied to the interface's device, its packets for 127.0.0.1
 // would go out of that device and never come back.
 TEST_F(ConnectivityProbeTest, AServiceOnLoopbackIsReachedFromAProbeTiedToAnInterface) {
-  QHostAddress outside;
-  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-    if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) {
-      outside = address;
-      break;
-    }
-  }
+  const QHostAddress outside = ipv4_address_outside_loopback();
   if (outside.isNull()) GTEST_SKIP() << "no IPv4 address outside loopback here";
   resolver.close();
   QTcpServer service_listener;

@@ -61,15 +61,11 @@ class AnalyzerTest : public QObject {
   // Hands the core's interfaces model these interfaces, as if discovered and online (the
   // simulated tables list none, and addresses on loopback are never taken from tables): each
   // {index, name, device, macAddress, isp, publicIPv4, address, metric}; an empty list removes
-  // them. With `controller` (the scanner's or the monitoring's), the interfaces model it keeps
-  // over the system's tables gets the same list instead.
-  Q_INVOKABLE bool setNetworkInterfaces(const QVariantList& list,
-                                        QObject* controller = nullptr) const {
+  // them. The scanner and the real-time monitoring list the same model's interfaces.
+  Q_INVOKABLE bool setNetworkInterfaces(const QVariantList& list) const {
     ProgramUnderTest* program = program_under_test();
     ClientCore* core = program ? program->app().core() : nullptr;
-    NetworkInterfacesModel* model = controller ? controller->findChild<NetworkInterfacesModel*>()
-                                    : core     ? core->networkInterfaces()
-                                               : nullptr;
+    NetworkInterfacesModel* model = core ? core->networkInterfaces() : nullptr;
     if (!model) return false;
     std::vector<std::shared_ptr<NetworkInterface>> records;
     for (const QVariant& entry : list) {

@@ -31,7 +31,7 @@ TestCase {
         verify(AnalyzerTest.setNetworkInterfaces([
             { index: 2, name: "eth0 <b>x</b>", device: "Wired adapter", macAddress: "02:00:00:00:00:01",
               isp: "First ISP", publicIPv4: "198.51.100.1", address: "127.0.0.1", metric: 10 }
-        ], DiagnosticsController));
+        ]));
         // The host table keeps its names (the settings' keys); every address is local.
         var hosts = [];
         var table = DiagnosticsController.internetHosts;
@@ -48,7 +48,7 @@ TestCase {
     function cleanupTestCase() {
         DiagnosticsController.enabled = false;
         AnalyzerTest.setEchoDelays({});
-        AnalyzerTest.setNetworkInterfaces([], DiagnosticsController);
+        AnalyzerTest.setNetworkInterfaces([]);
         shell.stop();
     }
 

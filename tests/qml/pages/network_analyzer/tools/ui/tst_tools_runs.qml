@@ -48,7 +48,6 @@ TestCase {
     function cleanupTestCase() {
         ToolsTest.clearRoute();
         AnalyzerTest.setNetworkInterfaces([]);
-        AnalyzerTest.setNetworkInterfaces([], ScannerController);
         ScannerController.resetPingIntervalMs();
         ScannerController.resetTcpPingIntervalMs();
         ScannerController.resetMtrIntervalMs();
@@ -84,10 +83,9 @@ TestCase {
         return tc.events().filter(function (e) { return e.event === event; });
     }
 
-    // The core's interfaces and, where the scanner keeps a model of its own, the scanner's.
+    // The program's interfaces, which the scanner binds its tests to.
     function setInterfaces(list) {
         verify(AnalyzerTest.setNetworkInterfaces(list));
-        AnalyzerTest.setNetworkInterfaces(list, ScannerController);
     }
 
     function startButton() {
