@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 #include "client/host/invoke_on_main_thread.h"
 #include "client/host/library_callbacks.h"
 #include "libvelquor/bridge/bridge_pool.h"
@@ -36,13 +38,15 @@ void BridgeSocketTable::on_socket_rtt_measured(const libvelquor::BridgePoolSocke
   record_rtt_locked(socket, rtt, std::nullopt);
 }
 
-void BridgeSocketTable::record_rtt_locked(
-    const libvelquor::BridgePoolSocket* socket, libvelquor::Ping rtt,
-    std::optional<std::chrono::system_clock::time_point> at) {
+void BridgeSocketTable::record_rtt_locked(const libvelquor::BridgePoolSocket* socket,
+                                          libvelquor::Ping rtt,
+                                          std::optional<std::chrono::system_clock::time_point> at) {
   const auto found = sockets_.find(socket);
   if (found == sockets_.end()) return;
   Socket& record = *found->second;
-  const auto value = static_cast<uint16_t>(rtt);
+  // The library counts whole milliseconds: a round trip within the first one (a bridge on this
+  // machine or next to it) took 1 ms all the same, in the route's figures and on its chart alike.
+  const auto value = std::max<uint16_t>(1, static_cast<uint16_t>(rtt));
   record.add_rtt(value);
   if (record.rtt_generator && rtt_series_.add) rtt_series_.add(record.rtt_generator, value, at);
 }
@@ -58,7 +62,8 @@ void BridgeSocketTable::queue_socket_rtt(const libvelquor::BridgePoolSocket* soc
 
 void BridgeSocketTable::record_queued_rtts_locked() {
   delivering_.swap(queued_rtts_);
-  for (const QueuedRtt& queued : delivering_) record_rtt_locked(queued.socket, queued.rtt, queued.at);
+  for (const QueuedRtt& queued : delivering_)
+    record_rtt_locked(queued.socket, queued.rtt, queued.at);
   delivering_.clear();
 }
 

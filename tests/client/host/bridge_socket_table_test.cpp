@@ -8,8 +8,8 @@
 
 #include <array>
 #include <chrono>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -101,6 +101,8 @@ TEST_F(BridgeSocketTableTest, RoundTripStatistics) {
       {{40, 48, 44}, 40, 48, 3, 132, 44, 0.71875},
       // Only the low 16 bits of a report count.
       {{65536 + 30}, 30, 30, 1, 30, 30, 0.0},
+      // A round trip within the first millisecond took one.
+      {{0, 2}, 1, 2, 2, 3, 2, 0.0625},
   };
   auto pool = make_pool(1);
   for (const Case& c : cases) {
@@ -193,7 +195,8 @@ TEST_F(BridgeSocketTableTest, RoundTripsFromTheLibraryComeInBatchesWithTheirTime
   drain_events();
   const auto measure = [&](std::vector<libvelquor::Ping> rtts) {
     std::thread library([&] {
-      for (libvelquor::Ping rtt : rtts) velquor_callback_connection_socket_rtt_measured(socket, rtt);
+      for (libvelquor::Ping rtt : rtts)
+        velquor_callback_connection_socket_rtt_measured(socket, rtt);
     });
     library.join();
   };

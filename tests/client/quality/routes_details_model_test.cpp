@@ -6,10 +6,12 @@
 
 #include <boost/asio/io_context.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
 
+#include "client/host/bridge_socket_table.h"
 #include "client/host/socket.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
@@ -17,6 +19,7 @@
 #include "client/pingers/rtt_samples.h"
 #include "libvelquor/bridge/bridge_pool.h"
 #include "libvelquor/bridge/bridge_pool_socket.h"
+#include "libvelquor/bridge/process_information.h"
 #include "libvelquor/network_map/network_interface.h"
 #include "tests/client/support/event_loop.h"
 
@@ -114,8 +117,9 @@ TEST_F(RoutesDetailsModelTest, TheNewestRouteIsRowZero) {
   EXPECT_EQ(cell(model, 1, 3), QStringLiteral("Ethernet"));
   EXPECT_EQ(cell(model, 1, 12), QStringLiteral("0%"));
   EXPECT_EQ(model.chartRoutesIndexes(), (QList<int>{0, 1}));
-  EXPECT_EQ(model.networkInterfaces(),
-            (QStringList{QStringLiteral("All"), QStringLiteral("Ethernet"), QStringLiteral("Wi-Fi")}));
+  EXPECT_EQ(
+      model.networkInterfaces(),
+      (QStringList{QStringLiteral("All"), QStringLiteral("Ethernet"), QStringLiteral("Wi-Fi")}));
   EXPECT_EQ(model.getRouteSeries(0), second->rtt_generator);
   EXPECT_FALSE(model.data(model.index(0, 0), Qt::ToolTipRole).isValid());
   EXPECT_FALSE(model.data(model.index(2, 0), Qt::DisplayRole).isValid());
@@ -128,8 +132,8 @@ TEST_F(RoutesDetailsModelTest, ProtocolTexts) {
     const char* text;
   };
   RoutesDetailsModel model(&interfaces);
-  for (const Case& c : std::vector<Case>{
-           {1, 4, "ICMP"}, {2, 6, "TCP6"}, {4, 6, "UDP6"}, {3, 4, ""}, {3, 6, "6"}}) {
+  for (const Case& c :
+       std::vector<Case>{{1, 4, "ICMP"}, {2, 6, "TCP6"}, {4, 6, "UDP6"}, {3, 4, ""}, {3, 6, "6"}}) {
     model.addRoute(route(3, c.protocol, c.ip_version));
     EXPECT_EQ(cell(model, 0, 2), QString::fromLatin1(c.text)) << c.protocol << "/" << c.ip_version;
   }
@@ -264,6 +268,67 @@ TEST_F(RoutesDetailsModelTest, ARouteAddedBeforeItsInterfaceIsKnownStaysWithoutI
   EXPECT_EQ(cell(model, 0, 3), QString());
   model.addRoute(route(11));
   EXPECT_EQ(cell(model, 0, 3), QStringLiteral("Late"));
+}
+
+// The routing library counts a round trip in whole milliseconds, so a bridge on this machine or
+// next to it reports most of them as 0. A route's row reads as its chart draws it: every round
+// trip took at least 1 ms, and each figure of the row is one the chart has.
+TEST_F(RoutesDetailsModelTest, SubMillisecondRoundTripsReadAsTheChartDrawsThem) {
+  struct Case {
+    const char* name;
+    std::vector<libvelquor::Ping> reported;
+    int average, lower, higher, last;
+  };
+  const Case cases[] = {
+      {"all below a millisecond", {0, 0, 0}, 1, 1, 1, 1},
+      {"mostly below, the last too", {0, 3, 0, 1, 0}, 1, 1, 3, 1},
+      {"none below", {2, 4}, 3, 2, 4, 4},
+  };
+  auto pool = std::make_shared<libvelquor::BridgePool>(
+      nullptr, libvelquor::BridgePoolID(9), nullptr, nullptr, 4, libvelquor::DesiredRoutes{},
+      nullptr, VELQUOR_HOST_ADDRESS{}, 0,
+      std::make_shared<libvelquor::ProcessInformation>("game", 7));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each route's chart series, without the program's warm-up and half-second maximum: every
+    // round trip the table records is a point of it.
+    BridgeSocketTable table;
+    table.set_rtt_series({
+        [](QObject* parent) { return new RTT_SamplesGenerator(parent, 0, false); },
+        [](RTT_SamplesGenerator* series, uint16_t rtt,
+           std::optional<std::chrono::system_clock::time_point>) {
+          series->samples.addSample(rtt);
+        },
+        [](RTT_SamplesGenerator* series) { series->deleteLater(); },
+    });
+    const std::shared_ptr<libvelquor::BridgePoolSocket> live = route(3)->socket.lock();
+    libvelquor::BridgePoolSocketStartupInfo info;
+    info.pool = pool;
+    info.socket = live;
+    info.protocol = 4;
+    info.ip_version = 4;
+    table.on_socket_created(info);
+    for (const libvelquor::Ping rtt : c.reported) table.on_socket_rtt_measured(live.get(), rtt);
+    const auto records = table.connectionSockets(9);
+    ASSERT_EQ(records.size(), 1u);
+    RoutesDetailsModel model(&interfaces);
+    model.addRoute(records[0]);
+    model.updateRoutes();
+
+    std::vector<int> drawn;
+    records[0]->rtt_generator->samples.forEachOldestFirst([&](const RTT_Sample& sample) {
+      drawn.push_back(sample.value);
+      return true;
+    });
+    ASSERT_EQ(drawn.size(), c.reported.size());
+    EXPECT_EQ(*std::min_element(drawn.begin(), drawn.end()), c.lower) << "the chart";
+    EXPECT_EQ(model.data(model.index(0, 8)).toInt(), c.average) << "Average ping";
+    EXPECT_EQ(model.data(model.index(0, 9)).toInt(), c.lower) << "Lower ping";
+    EXPECT_EQ(model.data(model.index(0, 10)).toInt(), c.higher) << "Higher ping";
+    EXPECT_EQ(model.data(model.index(0, 11)).toInt(), c.last) << "Last ping";
+    EXPECT_EQ(model.data(model.index(0, 11)).toInt(), drawn.back());
+    table.on_socket_closed(live.get());
+  }
 }
 
 }  // namespace
