@@ -674,6 +674,7 @@ Velquor_Page {
                                     Label {
                                         id: automaticLabel
 
+                                        objectName: "automaticLabel"
                                         anchors.centerIn: parent
                                         text: GamePageController.communityServerId > 0 ? qsTr("Community") : qsTr("Automatic")
                                         color: "#EBECED"

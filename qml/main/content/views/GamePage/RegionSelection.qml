@@ -390,6 +390,10 @@ Velquor_Page {
                 Layout.alignment: Qt.AlignTop
 
                 onServerSelectionChanged: function (serverName, serverId, isUpdatePingClicked) {
+                    // A region found through the search is chosen on its row, without the click
+                    // on a continent that drops a community server chosen before: the choice
+                    // drops it, or the route would still be that server's.
+                    GamePageController.communityServerId = 0;
                     GamePageController.automaticFs = true;
                     if (!GamePageController.regionSelectionAvailable)
                         GamePageController.autoFsContinent = serverId;

@@ -30,6 +30,8 @@ TestCase {
 
     function initTestCase() {
         shell.start();
+        // Applying routes starts the proxy, which needs a packet redirection method.
+        verify(GameTest.prepareFlowDriver());
         shell.login();
     }
 
@@ -269,5 +271,65 @@ TestCase {
         const tag = flow.part("automaticRectangleLabel");
         verify(!tag.visible, "the route keeps a tag");
         shell.savePage("game", "manual_server_after_community");
+    }
+
+    // "Apply routes" clicked on the game page, and the connections page it leads to once the
+    // routes are applied.
+    function applyRoutes() {
+        flow.closeSnackbars();
+        tryVerify(() => flow.part("step6").enabled, shell.patience, "the choice can be applied");
+        flow.click(flow.part("step6"));
+        shell.waitForPage("ConnectionPage");
+    }
+
+    // A community server applied to a game whose regions are grouped by continent, then a region
+    // of it found through the automatic panel's search and chosen on its row: the route is the
+    // region's, tagged "Automatic", and "Apply routes" gives the game that region, not the
+    // community server it had.
+    function test_09_a_region_found_by_search_replaces_a_community_server() {
+        flow.openGame(5004, "Grouped Arena");
+        flow.openRegionPage();
+        flow.click(flow.part("card_community"));
+        const communities = flow.part("continentsListView", flow.part("serversDropdownCommunity"));
+        flow.click(flow.row(communities, flow.indexWhere(communities, entry => entry.name === "Grouped Community")));
+        shell.waitForPage("GamePage");
+        tc.applyRoutes();
+        // Another game's page, then this game's again: the page reads the game's stored choice.
+        flow.openGame(5003, "Relay Arena");
+        flow.openGame(5004, "Grouped Arena");
+        tryCompare(GamePageController, "communityServerId", 901);
+        // Europe measured: a click on its row chooses it (on a row still reading "Update ping" it
+        // only asks for the measurement).
+        tryVerify(() => GamePageController.availableFsRegions.some(region => region.name === "Europe"
+                                                                   && !region.isUpdatePingButton),
+                  shell.patience, "Europe is measured: " + JSON.stringify(GamePageController.availableFsRegions));
+
+        flow.openRegionPage();
+        flow.click(flow.part("card_automatic"));
+        const auto = flow.part("serversDropdownAuto");
+        verify(auto.visible);
+        const field = flow.part("textFieldSearchRoutes", auto);
+        mouseClick(field);
+        VelquorTest.typeText(shell.main, "eur");
+        compare(field.text, "eur");
+        const regions = flow.part("availableFsRegionsContinentsListView", auto);
+        tryCompare(regions, "count", 1);
+        compare(auto.stack.currentIndex, 2, "the search lists the regions");
+        flow.click(flow.row(regions, 0));
+        shell.waitForPage("GamePage");
+        compare(GamePageController.communityServerId, 0, "the community server is dropped");
+        compare(GamePageController.autoFsRegion, 1);
+        compare(flow.part("routesConfigLabelText").text, "Europe");
+        tryVerify(() => flow.part("automaticRectangleLabel").visible, shell.patience);
+        compare(flow.part("automaticLabel").text, "Automatic");
+        shell.savePage("game", "region_after_community");
+
+        tc.applyRoutes();
+        flow.openGame(5003, "Relay Arena");
+        flow.openGame(5004, "Grouped Arena");
+        tryVerify(() => GamePageController.autoFsRegion === 1, shell.patience, "the game's region");
+        compare(GamePageController.communityServerId, 0, "the game keeps its community server");
+        verify(GamePageController.automaticFs);
+        flow.clearGame();
     }
 }
