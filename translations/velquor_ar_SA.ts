@@ -2247,6 +2247,14 @@
         <source>This turns on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
         <translation>سيؤدي ذلك إلى تفعيل «مراقبة بيانات العتاد» في &lt;i&gt;الإعدادات العامة&lt;/i&gt;.&lt;br&gt;&lt;br&gt; وإلا فلن يعمل التراكب.</translation>
     </message>
+    <message>
+        <source>Measuring routes…</source>
+        <translation>جارٍ قياس المسارات…</translation>
+    </message>
+    <message>
+        <source>The routes of your choice are being measured: the game is routed once one is found.</source>
+        <translation>يجري قياس مسارات اختيارك: يُوجَّه مرور اللعبة عبرها فور العثور على مسار.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -4155,6 +4163,10 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Enable and Apply Routes</source>
         <translation>التفعيل وتطبيق المسارات</translation>
+    </message>
+    <message>
+        <source>Measuring routes…</source>
+        <translation>جارٍ قياس المسارات…</translation>
     </message>
 </context>
 <context>

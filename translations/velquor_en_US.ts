@@ -2245,6 +2245,14 @@
         <source>This turns on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Measuring routes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The routes of your choice are being measured: the game is routed once one is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -4109,6 +4117,10 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Enable and Apply Routes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring routes…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2247,6 +2247,14 @@
         <source>This turns on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
         <translation>Esto activa &quot;Monitorización de datos del hardware&quot; en &lt;i&gt;Configuración general&lt;/i&gt;.&lt;br&gt;&lt;br&gt; De lo contrario, el overlay no funcionará.</translation>
     </message>
+    <message>
+        <source>Measuring routes…</source>
+        <translation>Midiendo rutas…</translation>
+    </message>
+    <message>
+        <source>The routes of your choice are being measured: the game is routed once one is found.</source>
+        <translation>Se están midiendo las rutas de tu elección: el juego se enruta en cuanto se encuentre una.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -4155,6 +4163,10 @@ Elige tu juego y nosotros nos encargamos del resto.</translation>
     <message>
         <source>Enable and Apply Routes</source>
         <translation>Activar y aplicar rutas</translation>
+    </message>
+    <message>
+        <source>Measuring routes…</source>
+        <translation>Midiendo rutas…</translation>
     </message>
 </context>
 <context>

@@ -2247,6 +2247,14 @@
         <source>This turns on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
         <translation>Isso ativa &quot;Monitoramento de dados do hardware&quot; em &lt;i&gt;Configurações gerais&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Caso contrário, o overlay não funcionará.</translation>
     </message>
+    <message>
+        <source>Measuring routes…</source>
+        <translation>Medindo rotas…</translation>
+    </message>
+    <message>
+        <source>The routes of your choice are being measured: the game is routed once one is found.</source>
+        <translation>As rotas da sua escolha estão sendo medidas: o jogo é roteado assim que uma for encontrada.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -4155,6 +4163,10 @@ Escolha seu jogo e nós cuidamos do resto.</translation>
     <message>
         <source>Enable and Apply Routes</source>
         <translation>Ativar e aplicar rotas</translation>
+    </message>
+    <message>
+        <source>Measuring routes…</source>
+        <translation>Medindo rotas…</translation>
     </message>
 </context>
 <context>

@@ -2247,6 +2247,14 @@
         <source>This turns on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
         <translation>Будет включён параметр «Мониторинг оборудования» в разделе &lt;i&gt;Общие настройки&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Иначе оверлей не будет работать.</translation>
     </message>
+    <message>
+        <source>Measuring routes…</source>
+        <translation>Измерение маршрутов…</translation>
+    </message>
+    <message>
+        <source>The routes of your choice are being measured: the game is routed once one is found.</source>
+        <translation>Маршруты выбранного варианта измеряются: игра пойдёт через них, как только найдётся маршрут.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -4155,6 +4163,10 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Enable and Apply Routes</source>
         <translation>Включить и применить</translation>
+    </message>
+    <message>
+        <source>Measuring routes…</source>
+        <translation>Измерение маршрутов…</translation>
     </message>
 </context>
 <context>

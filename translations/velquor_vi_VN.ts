@@ -2247,6 +2247,14 @@
         <source>This turns on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
         <translation>Thao tác này bật &quot;Giám sát dữ liệu phần cứng&quot; trong &lt;i&gt;Cài đặt chung&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Nếu không, lớp phủ sẽ không hoạt động.</translation>
     </message>
+    <message>
+        <source>Measuring routes…</source>
+        <translation>Đang đo tuyến…</translation>
+    </message>
+    <message>
+        <source>The routes of your choice are being measured: the game is routed once one is found.</source>
+        <translation>Các tuyến của lựa chọn của bạn đang được đo: trò chơi sẽ được định tuyến ngay khi tìm thấy một tuyến.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -4155,6 +4163,10 @@ Chọn game, phần còn lại để chúng tôi lo.</translation>
     <message>
         <source>Enable and Apply Routes</source>
         <translation>Bật và áp dụng tuyến</translation>
+    </message>
+    <message>
+        <source>Measuring routes…</source>
+        <translation>Đang đo tuyến…</translation>
     </message>
 </context>
 <context>

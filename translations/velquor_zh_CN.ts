@@ -2247,6 +2247,14 @@
         <source>This turns on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
         <translation>这将在&lt;i&gt;通用设置&lt;/i&gt;中开启“硬件数据监测”。&lt;br&gt;&lt;br&gt;否则游戏内覆盖将无法工作。</translation>
     </message>
+    <message>
+        <source>Measuring routes…</source>
+        <translation>正在测量线路…</translation>
+    </message>
+    <message>
+        <source>The routes of your choice are being measured: the game is routed once one is found.</source>
+        <translation>正在测量所选线路：找到可用线路后，游戏流量即经由该线路。</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -4155,6 +4163,10 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Enable and Apply Routes</source>
         <translation>启用并应用线路</translation>
+    </message>
+    <message>
+        <source>Measuring routes…</source>
+        <translation>正在测量线路…</translation>
     </message>
 </context>
 <context>

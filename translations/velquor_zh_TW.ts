@@ -2247,6 +2247,14 @@
         <source>This turns on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
         <translation>這會在&lt;i&gt;一般設定&lt;/i&gt;中開啟「硬體資料監測」。&lt;br&gt;&lt;br&gt;否則遊戲內覆蓋將無法運作。</translation>
     </message>
+    <message>
+        <source>Measuring routes…</source>
+        <translation>正在測量路線…</translation>
+    </message>
+    <message>
+        <source>The routes of your choice are being measured: the game is routed once one is found.</source>
+        <translation>正在測量所選路線：找到可用路線後，遊戲流量即經由該路線。</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -4155,6 +4163,10 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Enable and Apply Routes</source>
         <translation>啟用並套用路線</translation>
+    </message>
+    <message>
+        <source>Measuring routes…</source>
+        <translation>正在測量路線…</translation>
     </message>
 </context>
 <context>

@@ -1,16 +1,22 @@
 // The game page's selection of a game and of its route choice, the lists it shows for a game, and
 // applying the choice to the game.
 #include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <exception>
 
 #include "client/apps/app.h"
+#include "client/apps/app_environment.h"
 #include "client/apps/apps_registry.h"
 #include "client/apps/community_server.h"
 #include "client/apps/overwatch.h"
 #include "client/apps/region.h"
+#include "client/host/invoke_on_main_thread.h"
 #include "client/log/log.h"
 #include "client/netmap/continent_codes.h"
+#include "client/netmap/network_map_view.h"
 #include "client/routing/fs_selection_controller.h"
 #include "client/routing/game_page_controller.h"
 #include "client/routing/network_map.h"
@@ -74,6 +80,7 @@ void GamePageController::setAppId(int id) {
     return;
   }
   log_debug_format(make_log_format("[GamePage] App ID: %1%") % id);
+  cancel_pending_apply();
   loading_app_ = true;
   struct ClearLoading {
     bool& flag;
@@ -235,65 +242,6 @@ bool GamePageController::routes_found() const {
   return false;
 }
 
-std::optional<bool> GamePageController::choice_has_route() const {
-  const auto map = network_map();
-  if (!map || !app_) return std::nullopt;
-  const std::shared_ptr<const FsChoice> choice = app_->fs_choice();
-  std::vector<libvelquor::FinalServerID> candidates;
-  if (choice->community_server) {
-    candidates = choice->community_server->final_server_ids;
-  } else if (!choice->dynamic && choice->static_fs) {
-    candidates.push_back(*choice->static_fs);
-  } else if (choice->region_id) {
-    if (const std::shared_ptr<Region> region = app_->find_region(choice->region_id)) {
-      for (const auto& fs : region->final_servers) {
-        if (fs) candidates.push_back(fs->id);
-      }
-    }
-  } else {
-    for (const libvelquor::FinalServerID id : app_->allowed_fs_ids()) {
-      const auto fs = map->find_fs(id);
-      if (fs && (choice->continent == 0 || fs->continent == choice->continent)) {
-        candidates.push_back(id);
-      }
-    }
-  }
-  uint8_t continents = 0;
-  for (const libvelquor::FinalServerID id : candidates) {
-    if (const auto fs = map->find_fs(id)) continents |= fs->continent;
-  }
-  if (continents == 0) return std::nullopt;
-  // Servers not measured yet, or being measured: their routes are not known.
-  if ((continents & ~network_map_controller_.analyzed_continents()) != 0 ||
-      (continents & network_map_controller_.continents_in_measurement()) != 0) {
-    return std::nullopt;
-  }
-  for (const libvelquor::FinalServerID fs : candidates) {
-    for (const auto& [interface, routes] : map->get_best_routes_for_app(*app_, fs, kDisplayPort)) {
-      if (!routes.empty()) return true;
-    }
-  }
-  return false;
-}
-
-bool GamePageController::refused_without_route() {
-  const std::optional<bool> route = choice_has_route();
-  if (!route || *route) return false;
-  refresh_pings_blocked_reason();
-  log_warning_format(make_log_format("[GamePage] No route for application #%1% (%2%): it is not "
-                                     "routed%3%") %
-                     app_->id().value() % app_->name().toStdString() %
-                     (pings_blocked_reason_.isEmpty()
-                          ? std::string()
-                          : std::string(", this system lets it send no ICMP echo")));
-  if (app_->is_enabled()) {
-    app_->disable();
-    assign(app_enabled_, false, &GamePageController::appEnabledChanged);
-  }
-  set_server_unavailable(true);
-  return true;
-}
-
 void GamePageController::refresh_pings_blocked_reason() {
   assign(pings_blocked_reason_, app_ ? pings_blocked_reason() : QString(),
          &GamePageController::pingsBlockedReasonChanged);
@@ -310,6 +258,8 @@ void GamePageController::resetSettings() {
 
 void GamePageController::toggleApp(bool enabled) {
   if (!app_) return;
+  // The switch decides now: an Apply still waiting for its routes would undo it.
+  cancel_pending_apply();
   if (enabled) {
     app_->enable();
   } else {
@@ -607,82 +557,266 @@ void GamePageController::build_game_servers_list(Overwatch* game) {
 
 bool GamePageController::applyRoutes() {
   if (!app_) return false;
-  return automatic_fs_ ? apply_automatic_routes() : apply_manual_routes();
+  std::unique_ptr<PendingApply> apply = automatic_fs_ ? automatic_apply() : manual_apply();
+  if (!apply) return false;
+  apply->number = ++applies_;
+  const bool waiting = pending_apply_ != nullptr;
+  // A new Apply takes the place of one still waiting.
+  pending_apply_ = std::move(apply);
+  if (!waiting) emit routesMeasuringChanged(true);
+  decide_pending_apply();
+  return true;
 }
 
-bool GamePageController::apply_automatic_routes() {
+std::unique_ptr<GamePageController::PendingApply> GamePageController::automatic_apply() {
   log_info("[GamePage] Apply automatic routes");
-  if (!app_) return false;
+  if (!app_) return nullptr;
+  auto apply = std::make_unique<PendingApply>();
   if (community_server_) {
-    if (!app_->select_community_server(community_server_->id)) {
+    const auto& servers = app_->community_servers();
+    const auto found = std::find_if(servers.begin(), servers.end(), [this](const auto& server) {
+      return server && server->id == community_server_->id;
+    });
+    if (found == servers.end()) {
       log_error_format(make_log_format("Could not use community server #%1% on app #%2%") %
                        community_server_->id.value() % app_->id().value());
-      return false;
+      return nullptr;
     }
-    auto_fs_continent_ = 0;
-    log_debug_format(
-        make_log_format("Application #%1% (%2%) will proxify community server #%3% (%4%)") %
-        app_->id().value() % app_->name().toStdString() % community_server_->id.value() %
-        community_server_->name);
-  } else if (app_->has_regions()) {
+    apply->kind = PendingApply::Kind::community;
+    apply->community = *found;
+    return apply;
+  }
+  if (app_->has_regions()) {
     const std::shared_ptr<Region> region = app_->find_region(auto_fs_region_);
     if (!region) {
       log_error("[GamePage] The requested automatic region-based FS search is not available");
-      return false;
+      return nullptr;
     }
-    app_->switch_to_dynamic_fs_region(*region);
-    community_server_.reset();
-    log_debug_format(
-        make_log_format(
-            "FS for application #%1% (%2%) will be chosen automatically in region #%3% (%4%)") %
-        app_->id().value() % app_->name().toStdString() % (region->id ? region->id->value() : 0) %
-        region->name.toStdString());
-    if (refused_without_route()) return false;
-    emit autoRegionalRoutesApplied(*app_, *region);
-    show_automatic_route_placeholders();
-    enable_current_app();
-    return app_->is_enabled();
-  } else {
-    const uint8_t c = auto_fs_continent_;
-    if (c != 0 && !continent_selection_available_) {
-      log_error("[GamePage] The requested continent-based FS search is not available");
-      return false;
-    }
-    if (c == 0 && !worldwide_selection_available_) {
-      log_error("[GamePage] The requested automatic world-wide FS search is not available");
-      return false;
-    }
-    app_->switch_to_dynamic_fs_continent(c);
-    community_server_.reset();
-    log_debug_format(
-        make_log_format("FS for application #%1% (%2%) will be chosen automatically%3%") %
-        app_->id().value() % app_->name().toStdString() %
-        (c == 0 ? std::string() : std::string(" in continent ") + continent_name(c)));
+    apply->kind = PendingApply::Kind::region;
+    apply->region = region;
+    return apply;
   }
-  if (refused_without_route()) return false;
-  emit autoContinentalRoutesApplied(*app_, auto_fs_continent_);
+  const uint8_t c = auto_fs_continent_;
+  if (c != 0 && !continent_selection_available_) {
+    log_error("[GamePage] The requested continent-based FS search is not available");
+    return nullptr;
+  }
+  if (c == 0 && !worldwide_selection_available_) {
+    log_error("[GamePage] The requested automatic world-wide FS search is not available");
+    return nullptr;
+  }
+  apply->kind = PendingApply::Kind::continent;
+  apply->continent = c;
+  return apply;
+}
+
+std::unique_ptr<GamePageController::PendingApply> GamePageController::manual_apply() {
+  log_info("[GamePage] Apply manual routes");
+  if (!app_) return nullptr;
+  if (!static_fs_) {
+    log_error("[GamePage] Invalid FS specified");
+    return nullptr;
+  }
+  auto apply = std::make_unique<PendingApply>();
+  apply->kind = PendingApply::Kind::manual;
+  apply->static_fs = static_fs_;
+  return apply;
+}
+
+std::vector<libvelquor::FinalServerID> GamePageController::apply_candidates(
+    const PendingApply& apply) const {
+  std::vector<libvelquor::FinalServerID> candidates;
+  const auto map = app_->environment().network_map();
+  const auto allowed_on = [&](uint8_t continent) {
+    for (const libvelquor::FinalServerID id : app_->allowed_fs_ids()) {
+      const auto fs = map ? map->find_fs(id) : nullptr;
+      if (fs && (continent == 0 || fs->continent == continent)) candidates.push_back(id);
+    }
+  };
+  switch (apply.kind) {
+    case PendingApply::Kind::community:
+      candidates = apply.community->final_server_ids;
+      break;
+    case PendingApply::Kind::manual:
+      candidates.push_back(apply.static_fs->id);
+      break;
+    case PendingApply::Kind::region:
+      // The region without an id stands for all of the game's servers.
+      if (apply.region->id) {
+        for (const auto& fs : apply.region->final_servers) {
+          if (fs) candidates.push_back(fs->id);
+        }
+      } else {
+        allowed_on(0);
+      }
+      break;
+    case PendingApply::Kind::continent:
+      allowed_on(apply.continent);
+      break;
+  }
+  return candidates;
+}
+
+// The routes of the waiting choice are judged from the game's own view of the network map and of
+// its ping runs, as the game's route answers are: once no run measures the continents of its
+// servers and they have been measured, or a run asked for them has ended.
+void GamePageController::decide_pending_apply() {
+  if (!pending_apply_ || !app_) return;
+  PendingApply& apply = *pending_apply_;
+  AppEnvironment& world = app_->environment();
+  const auto map = world.network_map();
+  uint8_t continents = 0;
+  if (map) {
+    for (const libvelquor::FinalServerID id : apply_candidates(apply)) {
+      if (const auto fs = map->find_fs(id)) continents |= fs->continent;
+    }
+  }
+  const std::optional<uint8_t> analyzed = world.analyzed_continents();
+  const bool measuring = (continents & world.map_measurements().running) != 0;
+  const bool unmeasured = analyzed && (continents & ~*analyzed) != 0;
+  if (!measuring && (!unmeasured || apply.measurement_asked)) {
+    ask_pending_apply_route();
+    return;
+  }
+  const uint64_t number = apply.number;
+  const uint64_t wait = apply.wait = ++apply_waits_;
+  world.after_next_map_measurement(this, [this, number, wait] {
+    // A run can end inside the call that asks for it: the decision waits for the event loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this, number, wait] {
+          if (pending_apply_ && pending_apply_->number == number && pending_apply_->wait == wait)
+            decide_pending_apply();
+        },
+        Qt::QueuedConnection);
+  });
+  if (measuring) return;
+  apply.measurement_asked = true;
+  log_debug("[GamePage] The routes of the choice to apply are measured first");
+  libvelquor::Continents set{};
+  for (std::size_t i = 0; i < set.size(); ++i) set[i] = (continents & (1u << i)) != 0;
+  if (network_map_controller_.schedule_ping_for_explicit_optimization(
+          RoutesOptimizationReason::GameSettingsChanged, set, 1) == 0) {
+    // No run: none ends to wait for.
+    ask_pending_apply_route();
+  }
+}
+
+void GamePageController::ask_pending_apply_route() {
+  PendingApply& apply = *pending_apply_;
+  apply.wait = 0;
+  const auto map = app_->environment().network_map();
+  const RouteTarget target =
+      apply.community ? RouteTarget(apply.community->id) : RouteTarget(app_->id());
+  // The question waits for a round trip to the routing library's thread: never on this one.
+  QPointer<GamePageController> self(this);
+  QThreadPool::globalInstance()->start(
+      [self, map, number = apply.number, candidates = apply_candidates(apply), target,
+       prefer_local = app_->prefer_local_bridges(), prefer_ipv6 = app_->prefer_ipv6_routes(),
+       limit = static_cast<uint64_t>(app_->max_routes_per_connection())] {
+        bool found = false;
+        try {
+          for (const libvelquor::FinalServerID fs : candidates) {
+            if (!map || found) break;
+            for (const auto& [interface, routes] :
+                 map->get_best_routes(fs, kDisplayPort, prefer_local, prefer_ipv6, limit, target)) {
+              found = found || !routes.empty();
+            }
+          }
+        } catch (const std::exception& e) {
+          log_error(std::string("[GamePage] Cannot get the routes of the choice: ") + e.what());
+        }
+        invoke_on_main_thread(QCoreApplication::instance(), [self, number, found] {
+          if (self) self->on_pending_apply_answer(number, found);
+        });
+      });
+}
+
+void GamePageController::on_pending_apply_answer(uint64_t number, bool has_route) {
+  if (!pending_apply_ || pending_apply_->number != number || !app_) return;
+  const std::unique_ptr<PendingApply> apply = std::move(pending_apply_);
+  emit routesMeasuringChanged(false);
+  if (!has_route) {
+    // Nothing of the game changes: it keeps the choice it had, routed as it was.
+    refresh_pings_blocked_reason();
+    log_warning_format(
+        make_log_format("[GamePage] No route for application #%1% (%2%): the choice is not "
+                        "applied%3%") %
+        app_->id().value() % app_->name().toStdString() %
+        (pings_blocked_reason_.isEmpty() ? std::string()
+                                         : std::string(", this system lets it send no ICMP echo")));
+    set_server_unavailable(true);
+    refresh_state();
+    emit routesApplyFinished(false);
+    return;
+  }
+  emit routesApplyFinished(commit_apply(*apply));
+}
+
+bool GamePageController::commit_apply(const PendingApply& apply) {
+  switch (apply.kind) {
+    case PendingApply::Kind::community:
+      if (!app_->select_community_server(apply.community->id)) {
+        log_error_format(make_log_format("Could not use community server #%1% on app #%2%") %
+                         apply.community->id.value() % app_->id().value());
+        return false;
+      }
+      auto_fs_continent_ = 0;
+      log_debug_format(
+          make_log_format("Application #%1% (%2%) will proxify community server #%3% (%4%)") %
+          app_->id().value() % app_->name().toStdString() % apply.community->id.value() %
+          apply.community->name);
+      emit autoContinentalRoutesApplied(*app_, auto_fs_continent_);
+      break;
+    case PendingApply::Kind::region: {
+      const Region& region = *apply.region;
+      app_->switch_to_dynamic_fs_region(region);
+      drop_community_server();
+      log_debug_format(
+          make_log_format(
+              "FS for application #%1% (%2%) will be chosen automatically in region #%3% (%4%)") %
+          app_->id().value() % app_->name().toStdString() % (region.id ? region.id->value() : 0) %
+          region.name.toStdString());
+      emit autoRegionalRoutesApplied(*app_, region);
+      break;
+    }
+    case PendingApply::Kind::continent: {
+      const uint8_t c = apply.continent;
+      app_->switch_to_dynamic_fs_continent(c);
+      drop_community_server();
+      log_debug_format(
+          make_log_format("FS for application #%1% (%2%) will be chosen automatically%3%") %
+          app_->id().value() % app_->name().toStdString() %
+          (c == 0 ? std::string() : std::string(" in continent ") + continent_name(c)));
+      emit autoContinentalRoutesApplied(*app_, c);
+      break;
+    }
+    case PendingApply::Kind::manual:
+      app_->switch_to_static_fs(apply.static_fs->id);
+      drop_community_server();
+      update_route_details(true);
+      log_debug_format(make_log_format("FS #%1% (%2%) will be used for application #%3% (%4%)") %
+                       apply.static_fs->id.value() % apply.static_fs->name.toStdString() %
+                       app_->id().value() % app_->name().toStdString());
+      enable_current_app();
+      emit manualRoutesApplied(*app_, apply.static_fs);
+      return app_->is_enabled();
+  }
   show_automatic_route_placeholders();
   enable_current_app();
   return app_->is_enabled();
 }
 
-bool GamePageController::apply_manual_routes() {
-  log_info("[GamePage] Apply manual routes");
-  if (!app_) return false;
-  if (!static_fs_) {
-    log_error("[GamePage] Invalid FS specified");
-    return false;
-  }
-  app_->switch_to_static_fs(static_fs_->id);
+void GamePageController::cancel_pending_apply() {
+  if (!pending_apply_) return;
+  pending_apply_.reset();
+  emit routesMeasuringChanged(false);
+}
+
+void GamePageController::drop_community_server() {
+  if (!community_server_) return;
   community_server_.reset();
-  update_route_details(true);
-  log_debug_format(make_log_format("FS #%1% (%2%) will be used for application #%3% (%4%)") %
-                   static_fs_->id.value() % static_fs_->name.toStdString() % app_->id().value() %
-                   app_->name().toStdString());
-  if (refused_without_route()) return false;
-  enable_current_app();
-  emit manualRoutesApplied(*app_, static_fs_);
-  return app_->is_enabled();
+  emit communityServerIdChanged(0);
 }
 
 void GamePageController::enable_current_app() {

@@ -56,6 +56,10 @@ class GamePageController : public QObject {
   Q_PROPERTY(int lastEstimatedPing READ lastEstimatedPing NOTIFY lastEstimatedPingChanged)
   Q_PROPERTY(bool hasRoute READ hasRoute NOTIFY hasRouteChanged)
   Q_PROPERTY(bool canApplyRoutes READ canApplyRoutes NOTIFY canApplyRoutesChanged)
+  // An Apply waits for the routes of its choice: for the ping run that measures them where they
+  // are not measured yet (or are being measured), then for the network map's answer. Until then
+  // the game keeps what it had; routesApplyFinished tells the outcome.
+  Q_PROPERTY(bool routesMeasuring READ routesMeasuring NOTIFY routesMeasuringChanged)
   Q_PROPERTY(bool downloadFromVelquorCDNisAvailable READ downloadFromVelquorCDNisAvailable NOTIFY
                  downloadFromVelquorCDNisAvailableChanged)
   Q_PROPERTY(int networkInterfaceListIndex READ networkInterfaceListIndex WRITE
@@ -167,6 +171,7 @@ class GamePageController : public QObject {
   int lastEstimatedPing() const { return last_estimated_ping_; }
   bool hasRoute() const { return has_route_; }
   bool canApplyRoutes() const { return can_apply_routes_; }
+  bool routesMeasuring() const { return pending_apply_ != nullptr; }
   bool downloadFromVelquorCDNisAvailable() const { return cdn_download_available_; }
   int networkInterfaceListIndex() const { return network_interface_list_index_; }
   const QJsonArray& routes() const { return routes_; }
@@ -236,6 +241,9 @@ class GamePageController : public QObject {
   Q_INVOKABLE void recheckIPv6Availability();
   Q_INVOKABLE void optimizeRoutes();
   Q_INVOKABLE void updateCommunityServersPing();
+  // False when the choice cannot be applied at all (the reason is logged; nothing changes). True
+  // when it is under way: the game gets the choice and is routed only once the network map has a
+  // route for it, and routesApplyFinished follows in either case.
   Q_INVOKABLE bool applyRoutes();
   Q_INVOKABLE QJsonObject getAppInfoById(int app_id) const;
   Q_INVOKABLE void reloadCurrentApp();
@@ -295,6 +303,11 @@ class GamePageController : public QObject {
   void lastEstimatedPingChanged(int value);
   void hasRouteChanged(bool value);
   void canApplyRoutesChanged(bool value);
+  void routesMeasuringChanged(bool value);
+  // The end of an Apply that applyRoutes() took: `applied` when the game now has the choice and
+  // is routed; otherwise the game, its stored choice and its routing are as they were, and the
+  // page says why (serverUnavailable and its reason).
+  void routesApplyFinished(bool applied);
   void downloadFromVelquorCDNisAvailableChanged(bool value);
   void enableApplyRoutesChanged(bool value);
   void diagramVisibleChanged(bool value);
@@ -357,6 +370,22 @@ class GamePageController : public QObject {
   struct RouteDetailsRequest;
   struct RouteDetails;
 
+  // An Apply that waits for the routes of its choice, with the choice it gives the game.
+  struct PendingApply {
+    enum class Kind { community, region, continent, manual };
+    uint64_t number = 0;
+    Kind kind = Kind::manual;
+    std::shared_ptr<CommunityServer> community;
+    std::shared_ptr<Region> region;
+    uint8_t continent = 0;
+    std::shared_ptr<FinalServer> static_fs;
+    // A ping run was asked for the choice's continents: after its end the map's answer counts,
+    // whatever it measured.
+    bool measurement_asked = false;
+    // The measurement end it waits for; 0 while it waits for none.
+    uint64_t wait = 0;
+  };
+
   struct RouteCounts {
     int tcp_routes_for_tcp = 0;
     int udp_routes_for_tcp = 0;
@@ -389,12 +418,6 @@ class GamePageController : public QObject {
   void on_network_map_completed();
   // Whether the network map has a route to the chosen final server, else to any the game may use.
   bool routes_found() const;
-  // Whether the network map has a route to a server the game's current choice may use; nothing
-  // while those servers' continents are not measured yet or are being measured.
-  std::optional<bool> choice_has_route() const;
-  // Before the game is enabled for its choice: true (the page says why, and the game stays off)
-  // when that choice has no route, so that no flow of it is taken that nothing can carry.
-  bool refused_without_route();
   void refresh_pings_blocked_reason();
   // Returns the run's number (0: none started).
   uint64_t schedule_network_map_for_selected_fs(RoutesOptimizationReason reason);
@@ -403,9 +426,17 @@ class GamePageController : public QObject {
   void build_game_servers_list(Overwatch* game);
   void build_continents_table();
 
-  // applying routes
-  bool apply_automatic_routes();
-  bool apply_manual_routes();
+  // applying routes: the choice checked (null when it cannot be applied, said in the log), its
+  // routes waited for, then given to the game
+  std::unique_ptr<PendingApply> automatic_apply();
+  std::unique_ptr<PendingApply> manual_apply();
+  std::vector<libvelquor::FinalServerID> apply_candidates(const PendingApply& apply) const;
+  void decide_pending_apply();
+  void ask_pending_apply_route();
+  void on_pending_apply_answer(uint64_t number, bool has_route);
+  bool commit_apply(const PendingApply& apply);
+  void cancel_pending_apply();
+  void drop_community_server();
   void enable_current_app();
   void apply_overwatch_settings();
   bool apply_route_counts();
@@ -509,4 +540,7 @@ class GamePageController : public QObject {
   bool ping_after_route_details_ = false;
   // The run optimizeRoutes() started whose completion has not been reported yet; 0: none.
   uint64_t optimization_run_ = 0;
+  std::unique_ptr<PendingApply> pending_apply_;
+  uint64_t applies_ = 0;
+  uint64_t apply_waits_ = 0;
 };

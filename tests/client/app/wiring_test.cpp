@@ -60,6 +60,7 @@
 #include "client/remote/alerts_receiver.h"
 #include "client/remote/notifications_receiver.h"
 #include "client/remote/remote_config.h"
+#include "client/routing/game_page_controller.h"
 #include "client/routing/network_map_controller.h"
 #include "client/settings/disk_storage.h"
 #include "client/shell/app_controller.h"
@@ -660,6 +661,39 @@ TEST_F(ProgramWiring, MovingEnabledGamesToOceaniaSchedulesAPingRun) {
     }
     return false;
   }));
+}
+
+// A route choice whose servers a ping run is measuring has no route yet: Apply routes takes none
+// of the game's flows (the game's traffic goes direct) until the run has answered, and routes the
+// game on the choice then.
+TEST_F(ProgramWiring, AGameIsRoutedOnlyOnceItsChoiceHasARoute) {
+  auto* page = singleton<GamePageController>("GamePageController");
+  ASSERT_NE(page, nullptr);
+  App* game = p().core().appsRegistry()->find_app(libvelquor::AppID(kGame));
+  ASSERT_TRUE(game && !game->is_enabled());
+  // Two UDP routes for its UDP connections (the data set gives the game no rule that names any).
+  ASSERT_TRUE(game->set_routes_for_udp_connection(0, 2));
+  QSignalSpy loaded(page, &GamePageController::fsInfoLoaded);
+  page->setAppId(kGame);
+  ASSERT_TRUE(settle([&] { return loaded.count() > 0; }));
+  NetworkMapController& map = p().context().network_map();
+  page->setAutomaticFs(true);
+  page->setSelectedAutoFsRegion(1);  // Europe: the choice asks for its servers' pings
+  ASSERT_NE(map.continents_in_measurement() & 4, 0) << "no ping run measures Europe";
+  std::vector<bool> measuring_when_enabled;
+  QObject::connect(game, &App::enabled, page, [&] {
+    measuring_when_enabled.push_back((map.continents_in_measurement() & 4) != 0);
+  });
+  ASSERT_TRUE(page->applyRoutes());
+  EXPECT_FALSE(game->is_enabled()) << "the game's flows are taken before its choice has a route";
+  EXPECT_TRUE(page->routesMeasuring());
+  ASSERT_TRUE(settle([&] { return game->is_enabled(); })) << "the game is never routed";
+  EXPECT_EQ(measuring_when_enabled, std::vector<bool>{false});
+  EXPECT_EQ(game->fs_region_id(), libvelquor::RegionID(1));
+  EXPECT_FALSE(page->routesMeasuring());
+  QObject::disconnect(game, &App::enabled, page, nullptr);
+  game->disable();
+  page->setAppId(-1);
 }
 
 // What the command line says of the games reaches the apps registry: the rules the service sends

@@ -7,8 +7,10 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "client/apps/region.h"
@@ -54,7 +56,8 @@ class GamePageTest : public ::testing::Test {
     ASSERT_TRUE(env.storage_ok);
     LowerPingProtocols::m_user_protocols = LowerPingProtocols::ipv4_only;
     for (auto [id, continent] : {std::pair{1, 4}, std::pair{2, 4}, std::pair{3, 2}}) {
-      apps.env.map->add_fs(id, static_cast<uint8_t>(continent));
+      // Named, so that a game's fixed server is read back after a restart.
+      apps.env.map->add_fs(id, static_cast<uint8_t>(continent), "fs-" + std::to_string(id));
       apps.env.map->routes_per_fs[id] = 1;
       FinalServer server;
       server.id = FinalServerID(id);
@@ -100,6 +103,14 @@ class GamePageTest : public ::testing::Test {
     ASSERT_TRUE(wait_for([&] { return loaded.count() > 0; }));
   }
   App* app(int id) { return env.registry->find_app(AppID(id)); }
+  // Applies the page's choice and waits for its outcome: false when it was refused, at once or
+  // once its routes were known.
+  bool apply() {
+    QSignalSpy finished(page.get(), &GamePageController::routesApplyFinished);
+    if (!page->applyRoutes()) return false;
+    if (!wait_for([&] { return finished.count() > 0; })) return false;
+    return finished.first().at(0).toBool();
+  }
 
   ScopedCapturedLog log;
   struct Environment : TestRoutingEnvironment {
@@ -364,7 +375,7 @@ TEST_F(GamePageTest, ApplyingACommunityServerEnablesTheGameAndListsItAsRecent) {
   std::vector<int> applied;
   QObject::connect(page.get(), &GamePageController::autoContinentalRoutesApplied, page.get(),
                    [&](const App&, VELQUOR_CONTINENT continent) { applied.push_back(continent); });
-  EXPECT_TRUE(page->applyRoutes());
+  EXPECT_TRUE(apply());
   EXPECT_EQ(applied, std::vector<int>{0});
   EXPECT_TRUE(app(kArena)->is_enabled());
   EXPECT_TRUE(page->appEnabled());
@@ -382,23 +393,32 @@ TEST_F(GamePageTest, ApplyingAStaticServerTheGameCannotReachReportsFailure) {
   bool answered = false;
   app(kArena)->check_selected_fs_unavailable([&](bool) { answered = true; });
   ASSERT_TRUE(wait_for([&] { return answered; }));
-  EXPECT_FALSE(page->applyRoutes()) << "enabling was refused";
+  EXPECT_FALSE(apply()) << "enabling was refused";
   EXPECT_FALSE(page->appEnabled());
-  EXPECT_TRUE(log.writer->contains(
-      LogLevel::Error, "[App #10] Will not be enabled because the selected FS is unavailable"));
+  EXPECT_TRUE(page->serverUnavailable());
+  EXPECT_GT(
+      log.writer->countContaining(LogLevel::Warning, "[GamePage] No route for application #10"),
+      0u);
 }
 
-TEST_F(GamePageTest, AStaticServerAppliedBeforeItsRouteAnswerIsDisabledWhenItHasNone) {
+// A fixed server applied before any route answer for it is no route yet: the game is routed only
+// on the answer, and an answer that finds none leaves it as it was.
+TEST_F(GamePageTest, AStaticServerAppliedBeforeItsRouteAnswerIsRoutedOnlyOnIt) {
   show(kArena);
   apps.env.map->routes_per_fs.erase(2);
   page->setAutomaticFs(false);  // first: a server picked in automatic mode is dropped
   page->setSelectedStaticFs(2);
-  EXPECT_TRUE(page->applyRoutes()) << "enabled before any route answer for server 2";
-  EXPECT_TRUE(page->appEnabled());
-  ASSERT_TRUE(wait_for([&] { return !app(kArena)->is_enabled() && !page->appEnabled(); }));
-  EXPECT_TRUE(app(kArena)->is_selected_fs_unavailable());
-  EXPECT_TRUE(log.writer->contains(LogLevel::Error,
-                                   "[App #10] Disabled because the selected FS is unavailable"));
+  QSignalSpy enabled(app(kArena), &App::enabled);
+  QSignalSpy finished(page.get(), &GamePageController::routesApplyFinished);
+  EXPECT_TRUE(page->applyRoutes()) << "the Apply is under way";
+  EXPECT_TRUE(page->routesMeasuring());
+  EXPECT_FALSE(page->appEnabled()) << "enabled before any route answer for server 2";
+  ASSERT_TRUE(wait_for([&] { return finished.count() > 0; }));
+  EXPECT_FALSE(finished.first().at(0).toBool());
+  EXPECT_FALSE(page->routesMeasuring());
+  EXPECT_EQ(enabled.count(), 0);
+  EXPECT_FALSE(app(kArena)->is_enabled());
+  EXPECT_NE(app(kArena)->static_fs_id(), FinalServerID(2)) << "the game took the server";
 }
 
 TEST_F(GamePageTest, ARegionIsAppliedWithItsPlaceholders) {
@@ -409,7 +429,7 @@ TEST_F(GamePageTest, ARegionIsAppliedWithItsPlaceholders) {
   std::vector<QString> applied;
   QObject::connect(page.get(), &GamePageController::autoRegionalRoutesApplied, page.get(),
                    [&](const App&, const Region& region) { applied.push_back(region.name); });
-  EXPECT_TRUE(page->applyRoutes());
+  EXPECT_TRUE(apply());
   EXPECT_EQ(applied, std::vector<QString>{"Brazil"});
   EXPECT_EQ(page->routes().size(), page->numTcpRoutesForUdp() + page->numUdpRoutesForUdp() >
                                            page->numTcpRoutesForTcp() + page->numUdpRoutesForTcp()
@@ -421,6 +441,121 @@ TEST_F(GamePageTest, ARegionIsAppliedWithItsPlaceholders) {
   }
   page->setSelectedAutoFsRegion(99);
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[GamePage] Region not found: 99"));
+}
+
+// A refused Apply leaves the game as it was: routed on the choice it had, which it keeps stored
+// (a restart of the page and the registry reads it back), whether the choice without a route is
+// a region or a fixed server.
+TEST_F(GamePageTest, ARefusedApplyChangesNeitherTheGameNorItsStoredChoice) {
+  struct Case {
+    const char* name;
+    int game;
+    std::function<void(GamePageController&)> routed;
+    std::function<void(GamePageController&)> unrouted;
+    std::function<bool(const App&)> keeps_routed;
+  };
+  const Case cases[] = {
+      {"region", kRegional, [](GamePageController& p) { p.setSelectedAutoFsRegion(7); },
+       [](GamePageController& p) { p.setSelectedAutoFsRegion(8); },
+       [](const App& a) {
+         return a.uses_dynamic_fs() && a.fs_region_id() == libvelquor::RegionID(7);
+       }},
+      {"fixed server", kArena,
+       [](GamePageController& p) {
+         p.setAutomaticFs(false);
+         p.setSelectedStaticFs(1);
+       },
+       [](GamePageController& p) { p.setSelectedStaticFs(3); },
+       [](const App& a) { return !a.uses_dynamic_fs() && a.static_fs_id() == FinalServerID(1); }},
+  };
+  apps.env.map->routes_per_fs.erase(3);  // no route reaches server 3 (Brazil's)
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page->setAppId(-1);
+    show(c.game);
+    c.routed(*page);
+    page->applyRoutes();
+    ASSERT_TRUE(wait_for([&] { return app(c.game)->is_enabled(); }));
+    ASSERT_TRUE(c.keeps_routed(*app(c.game)));
+
+    c.unrouted(*page);
+    const auto refusals = [&] {
+      return log.writer->countContaining(
+          LogLevel::Warning, "[GamePage] No route for application #" + std::to_string(c.game));
+    };
+    const std::size_t before = refusals();
+    page->applyRoutes();
+    ASSERT_TRUE(wait_for([&] { return refusals() > before; })) << "the Apply is not refused";
+    drain_events();
+    EXPECT_TRUE(page->serverUnavailable());
+    EXPECT_TRUE(app(c.game)->is_enabled()) << "the game lost its route";
+    EXPECT_TRUE(page->appEnabled());
+    EXPECT_TRUE(c.keeps_routed(*app(c.game))) << "the game took the choice without a route";
+
+    page->setAppId(-1);
+    page.reset();
+    env.registry = &apps.load();
+    page = std::make_unique<GamePageController>(env, network_map);
+    show(c.game);
+    EXPECT_TRUE(app(c.game)->is_enabled());
+    EXPECT_TRUE(c.keeps_routed(*app(c.game))) << "the stored choice changed";
+  }
+}
+
+// A choice whose servers' continents are being measured, or are not measured yet, is no route
+// yet: the game is not routed before the measurement has answered, and then it is routed, or
+// stays as it was with the page saying why.
+TEST_F(GamePageTest, AGameIsRoutedOnlyOnceItsChoiceHasARoute) {
+  struct Case {
+    const char* name;
+    std::optional<uint8_t> analyzed;  // before the run ends
+    uint8_t measured;                 // a run under way measures these continents
+    bool route;
+  };
+  const Case cases[] = {
+      {"being measured", uint8_t{4}, 4, true},
+      {"not measured yet", uint8_t{0}, 0, true},
+      {"measured without a route", uint8_t{0}, 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page->setAppId(-1);
+    app(kRegional)->reset();
+    if (c.route) {
+      apps.env.map->routes_per_fs[1] = 1;
+    } else {
+      apps.env.map->routes_per_fs.erase(1);
+    }
+    apps.env.analyzed = c.analyzed;
+    apps.env.start_measurement(c.measured);
+    show(kRegional);
+    QSignalSpy enabled(app(kRegional), &App::enabled);
+    QSignalSpy finished(page.get(), &GamePageController::routesApplyFinished);
+    page->setSelectedAutoFsRegion(7);  // Europe, server 1
+    page->applyRoutes();
+    drain_events();
+    EXPECT_EQ(enabled.count(), 0) << "routed before its choice has a route";
+    EXPECT_FALSE(page->appEnabled());
+    EXPECT_TRUE(page->routesMeasuring()) << "the page does not say that it measures";
+    EXPECT_EQ(finished.count(), 0);
+
+    apps.env.analyzed = 4;
+    apps.env.end_measurement();
+    ASSERT_TRUE(wait_for([&] { return !page->routesMeasuring(); }));
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.first().at(0).toBool(), c.route);
+    if (c.route) {
+      ASSERT_TRUE(wait_for([&] { return app(kRegional)->is_enabled(); }));
+      EXPECT_EQ(app(kRegional)->fs_region_id(), libvelquor::RegionID(7));
+      EXPECT_TRUE(page->appEnabled());
+      EXPECT_FALSE(page->serverUnavailable());
+    } else {
+      ASSERT_TRUE(wait_for([&] { return page->serverUnavailable(); }));
+      drain_events();
+      EXPECT_EQ(enabled.count(), 0);
+      EXPECT_NE(app(kRegional)->fs_region_id(), libvelquor::RegionID(7));
+    }
+  }
 }
 
 TEST_F(GamePageTest, RegionsArePublishedWithoutPingsSortedByName) {

@@ -22,6 +22,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -46,6 +47,9 @@ using libvelquor::FinalServerID;
 class LoginAppEnvironment : public TestEnvironment {
  public:
   std::shared_ptr<const NetworkMapView> network_map() const override { return real_map; }
+  std::optional<uint8_t> analyzed_continents() const override {
+    return controller->analyzed_continents();
+  }
   MapMeasurements map_measurements() const override {
     return {controller->completed_runs(), controller->continents_in_measurement()};
   }
@@ -82,13 +86,10 @@ class GamePageTestbed : public ::testing::Test {
         std::make_unique<PingRuleMonitor>(std::nullopt, nullptr, PingRuleMonitor::Requests{});
     apps_env.real_map = env.map;
     apps_env.controller = &network_map;
-    registry = std::make_unique<AppsRegistry>(apps_env, env.disk);
-    apps_env.registry = registry.get();
-    InitialData data;
     data.apps = {RoutingApps::game(demo::kGame, "Demo Arena", {demo::kFrankfurt, demo::kAshburn},
                                    false, true)};
     // The same game as the demo catalogue has it, with its region Europe around Frankfurt.
-    AppDescriptor regional = RoutingApps::game(kRegionalGame, "Demo Arena regions",
+    AppDescriptor regional = RoutingApps::game(regional_game, "Demo Arena regions",
                                                {demo::kFrankfurt, demo::kAshburn}, false, true);
     RegionDescriptor europe;
     europe.id = libvelquor::RegionID(1);
@@ -98,16 +99,31 @@ class GamePageTestbed : public ::testing::Test {
     europe.continent = frankfurt->continent;
     europe.final_servers = {FinalServerID(demo::kFrankfurt)};
     regional.regions = {europe};
+    if (unreachable_fs) {
+      RegionDescriptor unreachable = europe;
+      unreachable.id = libvelquor::RegionID(2);
+      unreachable.name = QStringLiteral("Unreachable");
+      unreachable.final_servers = {FinalServerID(*unreachable_fs)};
+      regional.regions.push_back(unreachable);
+    }
     data.apps.push_back(regional);
+    load_registry();
+    // Two UDP routes for a UDP connection (rules would give the game its defaults).
+    ASSERT_TRUE(
+        registry->find_app(libvelquor::AppID(demo::kGame))->set_routes_for_udp_connection(0, 2));
+    page = std::make_unique<GamePageController>(env, network_map);
+  }
+  // The games of the login over the fixture's settings database, as a start of the program reads
+  // them.
+  void load_registry() {
+    env.registry = nullptr;
+    registry = std::make_unique<AppsRegistry>(apps_env, env.disk);
+    apps_env.registry = registry.get();
     auto apps_data = std::make_shared<AppsData>();
     apps_data->parse_rules(data, &apps_env);
     AppFactory factory(apps_data, apps_env);
     registry->load_apps(factory, data, AppsRegistry::load_local_settings(env.disk));
     env.registry = registry.get();
-    // Two UDP routes for a UDP connection (rules would give the game its defaults).
-    ASSERT_TRUE(
-        registry->find_app(libvelquor::AppID(demo::kGame))->set_routes_for_udp_connection(0, 2));
-    page = std::make_unique<GamePageController>(env, network_map);
   }
   void TearDown() override {
     page.reset();
@@ -124,12 +140,21 @@ class GamePageTestbed : public ::testing::Test {
     QSignalSpy pinged(page.get(), &GamePageController::routesPingDone);
     page->setSelectedStaticFs(demo::kFrankfurt);
     page->setAutomaticFs(false);
-    if (!page->applyRoutes()) return false;
+    if (apply_and_wait() != true) return false;
     return wait_for(
         [&] {
           return pinged.count() > 0 && page->canApplyRoutes() && !page->displayed_routes().empty();
         },
         60000);
+  }
+
+  // Applies the page's choice; its outcome once the page knows it (empty: refused at once, or no
+  // outcome came).
+  std::optional<bool> apply_and_wait() {
+    QSignalSpy finished(page.get(), &GamePageController::routesApplyFinished);
+    if (!page->applyRoutes()) return std::nullopt;
+    if (!wait_for([&] { return finished.count() > 0; }, 60000)) return std::nullopt;
+    return finished.first().at(0).toBool();
   }
 
   static libvelquor::DualStackPing dual(int ipv4) {
@@ -141,6 +166,13 @@ class GamePageTestbed : public ::testing::Test {
 
   // The bridges come with pings as if a ping run had measured them.
   bool preset_pings = true;
+  // The regional game's id, one of the data set's games (the routing library answers for those
+  // only).
+  int32_t regional_game = kRegionalGame;
+  // A final server of the data set that no bridge reaches: the regional game gets a second
+  // region around it (id 2, on Frankfurt's continent).
+  std::optional<int32_t> unreachable_fs;
+  InitialData data;
   ScopedCapturedLog log;
   TestbedLogin login;
   TestRoutingEnvironment env;
@@ -296,7 +328,7 @@ class GamePageWithoutIcmpEcho : private NoIcmpEchoHere, public GamePageTestbed {
     if (!wait_for([&] { return loaded.count() > 0; })) return false;
     page->setSelectedStaticFs(demo::kFrankfurt);
     page->setAutomaticFs(false);
-    page->applyRoutes();
+    if (!apply_and_wait()) return false;
     return wait_for(
         [&] {
           return page->serverUnavailable() ||
@@ -344,15 +376,14 @@ TEST_F(GamePageWithoutIcmpEcho, TheRulesOtherPingsMeasureTheRoutes) {
 
 TEST_F(GamePageWithoutIcmpEcho, WithoutOtherPingsThePageNamesTheCause) {
   apply_rule(R"({"useIcmp":true,"useIpv4":true})");
+  QSignalSpy enabled(registry->find_app(libvelquor::AppID(demo::kGame)), &App::enabled);
   ASSERT_TRUE(choose_frankfurt());
   EXPECT_TRUE(page->serverUnavailable());
   EXPECT_NE(page->serverUnavailableReason().indexOf("net.ipv4.ping_group_range"), -1)
       << page->serverUnavailableReason().toStdString();
-  // The app was enabled before any route answer; the answer that finds none switches it off,
-  // which may come a moment after the page has shown it.
-  EXPECT_TRUE(wait_for([&] {
-    return !registry->find_app(libvelquor::AppID(demo::kGame))->is_enabled();
-  })) << "the game stays switched on without a route";
+  // The answer that finds no route came before any flow of the game was taken.
+  EXPECT_EQ(enabled.count(), 0) << "the game was switched on without a route";
+  EXPECT_FALSE(registry->find_app(libvelquor::AppID(demo::kGame))->is_enabled());
 }
 
 // A region whose servers no route reaches, this machine keeping the pings from going out: Apply
@@ -368,7 +399,7 @@ TEST_F(GamePageWithoutIcmpEcho, ARegionWithoutARouteIsNotApplied) {
   page->setSelectedAutoFsRegion(1, true);
   ASSERT_TRUE(wait_for([&] { return network_map.continents_in_measurement() == 0; }));
   page->setAutomaticFs(true);
-  EXPECT_FALSE(page->applyRoutes()) << captured_log();
+  EXPECT_EQ(apply_and_wait(), std::optional<bool>(false)) << captured_log();
   App* game = registry->find_app(libvelquor::AppID(kRegionalGame));
   EXPECT_FALSE(game->is_enabled()) << "the game is routed without a route";
   EXPECT_FALSE(page->appEnabled());
@@ -376,6 +407,64 @@ TEST_F(GamePageWithoutIcmpEcho, ARegionWithoutARouteIsNotApplied) {
   EXPECT_NE(page->serverUnavailableReason().indexOf("net.ipv4.ping_group_range"), -1)
       << page->serverUnavailableReason().toStdString();
   EXPECT_TRUE(log.writer->countContaining(LogLevel::Warning, "[GamePage] No route for ") > 0);
+}
+
+// The game pages' data set, whose final server 102 no bridge reaches, with its game 5004 (which
+// may use that server) as the regional game.
+class GamePageWithAnUnreachableServer : public GamePageTestbed {
+ protected:
+  GamePageWithAnUnreachableServer() : GamePageTestbed(game_page_data()) {
+    regional_game = 5004;
+    unreachable_fs = 102;
+  }
+  static velquor_test::TestbedProcess::Options game_page_data() {
+    velquor_test::TestbedProcess::Options options;
+    options.data_path = VQ_GAME_PAGE_DATA;
+    return options;
+  }
+  // Chooses a region of the regional game once the ping run the choice asks for has ended.
+  void choose_region(int id) {
+    page->setSelectedAutoFsRegion(id);
+    ASSERT_TRUE(wait_for([&] { return network_map.continents_in_measurement() == 0; }, 60000));
+  }
+};
+
+// A routed game moved to a region that no route reaches: Apply routes is refused, and the game
+// stays routed on its region, which it keeps stored, also for the next start.
+TEST_F(GamePageWithAnUnreachableServer, ARefusedApplyKeepsTheGameOnItsRoutedRegion) {
+  const auto game = [&] { return registry->find_app(libvelquor::AppID(regional_game)); };
+  // Two UDP routes for a UDP connection (rules would give the game its defaults).
+  ASSERT_TRUE(game()->set_routes_for_udp_connection(0, 2));
+  QSignalSpy loaded(page.get(), &GamePageController::fsInfoLoaded);
+  page->setAppId(regional_game);
+  ASSERT_TRUE(wait_for([&] { return loaded.count() > 0; }));
+  page->setAutomaticFs(true);
+  choose_region(1);
+  page->applyRoutes();
+  ASSERT_TRUE(wait_for([&] { return game()->is_enabled(); }, 60000));
+  ASSERT_EQ(game()->fs_region_id(), libvelquor::RegionID(1));
+
+  choose_region(2);
+  const auto refusals = [&] {
+    return log.writer->countContaining(LogLevel::Warning, "[GamePage] No route for ");
+  };
+  page->applyRoutes();
+  ASSERT_TRUE(wait_for([&] { return refusals() > 0; }, 60000)) << "the Apply is not refused";
+  drain_events();
+  EXPECT_TRUE(page->serverUnavailable());
+  EXPECT_TRUE(game()->is_enabled()) << "the game lost its route";
+  EXPECT_TRUE(page->appEnabled());
+  EXPECT_EQ(game()->fs_region_id(), libvelquor::RegionID(1));
+
+  // The next start reads the game as it stood before the refused Apply.
+  page.reset();
+  load_registry();
+  page = std::make_unique<GamePageController>(env, network_map);
+  QSignalSpy reloaded(page.get(), &GamePageController::fsInfoLoaded);
+  page->setAppId(regional_game);
+  ASSERT_TRUE(wait_for([&] { return reloaded.count() > 0; }, 60000));
+  EXPECT_TRUE(game()->is_enabled());
+  EXPECT_EQ(page->autoFsRegion(), 1);
 }
 
 TEST_F(GamePageTestbed, ShownRoutesArePingedAgainAtMostOnceASecond) {

@@ -258,7 +258,7 @@ if [ "$mode" = user_no_icmp ]; then
   # goes on playing direct with its server, answered.
   grep -q "ICMP echo is unavailable" "$run_dir/client.log" ||
     fail "the program did not find that it may send no ICMP echo"
-  grep -q "\[GamePage\] No route for application #5000 (Demo Arena): it is not routed, this system lets it send no ICMP echo" \
+  grep -q "\[GamePage\] No route for application #5000 (Demo Arena): the choice is not applied, this system lets it send no ICMP echo" \
     "$run_dir/client.log" || fail "the game page did not refuse the routes for their cause"
   played=$(direct_datagrams)
   sleep 10

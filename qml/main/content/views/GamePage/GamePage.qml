@@ -23,18 +23,24 @@ Velquor_Page {
     property bool isOptimizeRoutesNetworkMap: false
     property bool preventCsPreselection: false
 
+    // An Apply the controller took and whose routes it is still working out: what the page needs
+    // to finish it ({fromTutorial, wasPending, wasContinentSet}); null while none waits.
+    property var applyUnderWay: null
+
     property bool isConnected: main.isTutorialRunning || GamePageController.appEnabled
     property bool showDisableButton: gamePageItem.isConnected && !main.resetRouteSettings
     property bool movingGradientAnimation: main.resetRouteSettings || !gamePageItem.showDisableButton
-    readonly property bool enableApplyButton: main.isTutorialRunning || GamePageController.enableApplyRoutes
+    readonly property bool enableApplyButton: main.isTutorialRunning
+                                              || (GamePageController.enableApplyRoutes && !GamePageController.routesMeasuring)
     readonly property string routeText: !main.isTutorialRunning && GamePageController.routeText !== ""
                                         ? GamePageController.routeText : qsTr("Choose a region or server")
     readonly property var diagramVisible: GamePageController.diagramVisible
 
     signal ftueEvent(var event)
 
-    // "Apply routes": hand the choice to the controller, start routing and go to the connections
-    // page. The page stays, with its pending choice, when the controller declines.
+    // "Apply routes": hand the choice to the controller; once it has routed the game, go to the
+    // connections page. The page stays, with its pending choice, when the controller declines,
+    // at once or once it has measured the choice's routes.
     function applyRoutes() {
         const fromTutorial = main.isTutorialRunning;
         if (main.isTutorialRunning)
@@ -46,21 +52,31 @@ Velquor_Page {
             modalProxyDisabled.active = true;
             return;
         }
-        const wasPending = main.resetRouteSettings;
-        const wasContinentSet = GamePageController.continentSet;
+        // Set before the call: the controller may answer within it.
+        gamePageItem.applyUnderWay = { fromTutorial: fromTutorial, wasPending: main.resetRouteSettings,
+                                       wasContinentSet: GamePageController.continentSet };
         main.resetRouteSettings = false;
         GamePageController.continentSet = false;
-        if (!GamePageController.applyRoutes()) {
-            main.resetRouteSettings = wasPending;
-            GamePageController.continentSet = wasContinentSet;
+        if (!GamePageController.applyRoutes())
+            gamePageItem.finishApply(false);
+    }
+
+    function finishApply(applied) {
+        const apply = gamePageItem.applyUnderWay;
+        if (!apply)
+            return;
+        gamePageItem.applyUnderWay = null;
+        if (!applied) {
+            main.resetRouteSettings = apply.wasPending;
+            GamePageController.continentSet = apply.wasContinentSet;
             main.pendingFtueCompletionModalAfterApplySuccess = false;
             Snackbar.show("gamepage-routes-not-applied", Snackbar.warning, qsTr("Routes could not be applied"), "");
             return;
         }
-        if (fromTutorial)
+        if (apply.fromTutorial)
             main.shouldShowFtueCompletionModal = true;
         pagesLoader.navigate("views/ConnectionPage/ConnectionPage", "ConnectionPage");
-        if (!fromTutorial)
+        if (!apply.fromTutorial)
             Snackbar.show("gamepage-routes-applied", Snackbar.success, qsTr("Routes applied successfully!"),
                           qsTr("Start the game and enjoy a stable connection."));
         main.pendingFtueCompletionModalAfterApplySuccess = false;
@@ -338,7 +354,7 @@ Velquor_Page {
                         anchors.left: applyRouteIconButton.right
                         anchors.leftMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Apply routes")
+                        text: GamePageController.routesMeasuring ? qsTr("Measuring routes…") : qsTr("Apply routes")
                         font.family: "Ubuntu"
                         font.pixelSize: 14
                         font.weight: 500
@@ -349,7 +365,9 @@ Velquor_Page {
 
             VelquorToolTip {
                 objectName: "applyToolTip"
-                title: qsTr("Choose a region or server first.")
+                title: GamePageController.routesMeasuring
+                       ? qsTr("The routes of your choice are being measured: the game is routed once one is found.")
+                       : qsTr("Choose a region or server first.")
                 visible: applyRoutesButtonHoverHandler.hovered && !applyRoutesButton.enabled
             }
         }
@@ -1142,6 +1160,14 @@ Velquor_Page {
             else
                 Snackbar.show("routes-not-found", Snackbar.warning, qsTr("No route found"),
                               qsTr("No relay reaches this game's server right now. Try again later or choose another region."));
+        }
+    }
+
+    Connections {
+        target: GamePageController
+
+        function onRoutesApplyFinished(applied) {
+            gamePageItem.finishApply(applied);
         }
     }
 

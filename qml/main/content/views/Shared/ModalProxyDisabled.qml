@@ -6,18 +6,23 @@ import Velquor.LayeringSystem
 import velquor
 
 // Asked when routes are applied while the proxy is off: "Enable and Apply Routes" starts the
-// proxy, applies the game page's routes and opens the connections page, confirming with a
-// snackbar or, after the tutorial's last step, with the tutorial's completion modal. A proxy that
-// does not start (its start path shows why) or routes that do not apply leave the page as it is,
-// with its change still waiting.
+// proxy, applies the game page's routes and, once the controller has routed the game (it may
+// first measure the choice's routes, which the button then says), opens the connections page,
+// confirming with a snackbar or, after the tutorial's last step, with the tutorial's completion
+// modal. A proxy that does not start (its start path shows why) or routes that do not apply
+// leave the page as it is, with its change still waiting.
 // Held by the game page's loader, which mirrors `opened` into the window's dimming.
 Dialog {
     id: dialog
 
     property bool isLeftButtonFocused: false
     property bool openFtueCompletionModalAfterSuccess: false
+    // The Apply the dialog handed to the controller, until it ends: {fromTutorial, wasPending}.
+    property var applyUnderWay: null
 
     function confirm() {
+        if (dialog.applyUnderWay)
+            return;
         var fromTutorial = dialog.openFtueCompletionModalAfterSuccess;
         var wasPending = main.resetRouteSettings;
         main.overlay = false;
@@ -28,9 +33,20 @@ Dialog {
             dialog.close();
             return;
         }
-        if (!GamePageController.applyRoutes()) {
+        // Set before the call: the controller may answer within it.
+        dialog.applyUnderWay = { fromTutorial: fromTutorial, wasPending: wasPending };
+        if (!GamePageController.applyRoutes())
+            dialog.finishApply(false);
+    }
+
+    function finishApply(applied) {
+        const apply = dialog.applyUnderWay;
+        if (!apply)
+            return;
+        dialog.applyUnderWay = null;
+        if (!applied) {
             // The game page keeps its change waiting to be applied.
-            main.resetRouteSettings = wasPending;
+            main.resetRouteSettings = apply.wasPending;
             Snackbar.show("proxy-disabled-routes-not-applied", Snackbar.warning,
                           qsTr("Routes could not be applied"),
                           qsTr("The proxy is on; try applying the routes again."));
@@ -38,10 +54,10 @@ Dialog {
             dialog.close();
             return;
         }
-        if (fromTutorial)
+        if (apply.fromTutorial)
             main.shouldShowFtueCompletionModal = true;
         pagesLoader.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage");
-        if (!fromTutorial)
+        if (!apply.fromTutorial)
             Snackbar.show("proxy-disabled-routes-applied", Snackbar.success,
                           qsTr("Routes applied successfully!"),
                           qsTr("Start the game and enjoy a stable connection."));
@@ -53,10 +69,19 @@ Dialog {
     implicitHeight: 387
     parent: Overlay.overlay
     anchors.centerIn: parent
-    closePolicy: Popup.CloseOnEscape
+    // Once the routes are handed over the dialog waits for their outcome.
+    closePolicy: dialog.applyUnderWay ? Popup.NoAutoClose : Popup.CloseOnEscape
     padding: 0
 
     onClosed: main.pendingFtueCompletionModalAfterApplySuccess = false
+
+    Connections {
+        target: GamePageController
+
+        function onRoutesApplyFinished(applied) {
+            dialog.finishApply(applied);
+        }
+    }
 
     background: Rectangle {
         radius: 4
@@ -177,6 +202,7 @@ Dialog {
                 id: leftButton
 
                 objectName: "proxyDisabledCancel"
+                enabled: !dialog.applyUnderWay
                 focus: dialog.isLeftButtonFocused
                 padding: 0
                 Layout.preferredWidth: cancelText.width + 28
@@ -217,6 +243,7 @@ Dialog {
                 id: rightButton
 
                 objectName: "proxyDisabledConfirm"
+                enabled: !dialog.applyUnderWay
                 focus: !dialog.isLeftButtonFocused
                 padding: 0
                 Layout.preferredWidth: applyRoutes.width + applyRoutesText.width + 28 + 8
@@ -257,7 +284,8 @@ Dialog {
                         Text {
                             id: applyRoutesText
 
-                            text: qsTr("Enable and Apply Routes")
+                            objectName: "proxyDisabledConfirmText"
+                            text: dialog.applyUnderWay ? qsTr("Measuring routes…") : qsTr("Enable and Apply Routes")
                             color: "#EBECED"
                             font.family: "Ubuntu"
                             font.pixelSize: 16

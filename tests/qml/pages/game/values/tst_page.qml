@@ -541,6 +541,73 @@ GamePageHarness {
             compare(TrackManager.events, []);
         }
 
+        // An Apply whose routes the controller is still measuring: the button says so and takes
+        // no click, and the page stays; the answer then leads to the connections page, or keeps
+        // the page with its change waiting.
+        function test_apply_waits_for_the_routes_data() {
+            return [
+                { tag: "a route", applied: true, navigations: 1, snackbars: ["gamepage-routes-applied"], pending: false },
+                { tag: "no route", applied: false, navigations: 0, snackbars: ["gamepage-routes-not-applied"], pending: true }
+            ];
+        }
+
+        function test_apply_waits_for_the_routes(data) {
+            GamePageController.enableApplyRoutes = true;
+            GamePageController.applyAnswersLater = true;
+            GamePageController.continentSet = true;
+            main.resetRouteSettings = true;
+            const page = open();
+            const button = part(page, "step6");
+            mouseClick(button);
+            verify(GamePageController.routesMeasuring);
+            compare(part(page, "applyRoutesLabel").text, "Measuring routes…");
+            verify(!button.enabled, "a second Apply while the first measures");
+            tryVerify(() => String(part(page, "innerRectGradient").color) === "#242933", 1000, "the disabled face");
+            mouseMove(button, 5, 5);
+            tryCompare(part(page, "applyToolTip"), "visible", true);
+            compare(part(page, "applyToolTip").title,
+                    "The routes of your choice are being measured: the game is routed once one is found.");
+            compare(main.pagesLoader.navigations, []);
+            compare(snackbars(), []);
+            compare(TrackManager.events, []);
+            if (data.applied)
+                verify(TestSupport.saveWindowImage(page, "apply_measuring_routes.png"));
+
+            GamePageController.finishApply(data.applied);
+            compare(part(page, "applyRoutesLabel").text, "Apply routes");
+            compare(main.pagesLoader.navigations.length, data.navigations);
+            compare(snackbars(), data.snackbars);
+            compare(main.resetRouteSettings, data.pending);
+            compare(GamePageController.continentSet, data.pending);
+            compare(TrackManager.events.length, data.applied ? 1 : 0);
+        }
+
+        // The same wait behind the proxy's dialog: it stays open, saying that it measures, until
+        // the answer.
+        function test_apply_through_the_proxy_dialog_waits_for_the_routes() {
+            AppController.proxyRunning = false;
+            GamePageController.enableApplyRoutes = true;
+            GamePageController.applyAnswersLater = true;
+            main.resetRouteSettings = true;
+            const page = open();
+            mouseClick(part(page, "step6"));
+            const loader = part(page, "modalProxyDisabled");
+            tryVerify(() => loader.item && loader.item.opened);
+            const confirm = main.find(loader.item.footer, "proxyDisabledConfirm");
+            mouseClick(confirm);
+            compare(AppController.proxyStarts, 1);
+            verify(GamePageController.routesMeasuring);
+            verify(loader.item.opened, "the dialog closes before the routes are known");
+            verify(!confirm.enabled);
+            compare(main.find(confirm, "proxyDisabledConfirmText").text, "Measuring routes…");
+            compare(main.pagesLoader.navigations, []);
+            GamePageController.finishApply(true);
+            tryCompare(loader, "active", false);
+            compare(main.pagesLoader.navigations.length, 1);
+            compare(main.pagesLoader.navigations[0].name, "ConnectionPage");
+            compare(snackbars(), ["proxy-disabled-routes-applied"]);
+        }
+
         function test_apply_with_the_proxy_off_asks_first_data() {
             return [
                 { tag: "outside the tutorial", tutorial: false, pending: false },

@@ -22,7 +22,8 @@ QtObject {
         routesConfigurable: true, supportsTcp: true, supportsUdp: true,
         numTcpRoutesForTcp: 2, numUdpRoutesForTcp: 0, numTcpRoutesForUdp: 0, numUdpRoutesForUdp: 2,
         supportsOverlay: true, overlayEnabled: false,
-        applyResult: true, updatePingResult: true, availableContinents: ["EU", "NA"]
+        routesMeasuring: false,
+        applyResult: true, applyAnswersLater: false, updatePingResult: true, availableContinents: ["EU", "NA"]
     })
 
     property int appId
@@ -77,10 +78,13 @@ QtObject {
     readonly property int maxUdpRoutesForUdp: 4
     property bool supportsOverlay
     property bool overlayEnabled
+    property bool routesMeasuring
     property FsSelection fsSelectionController: FsSelection {}
 
-    // What the next calls answer.
+    // What the next calls answer. An Apply taken (applyResult) ends at once, or, with
+    // applyAnswersLater, measures its routes until the test calls finishApply().
     property bool applyResult
+    property bool applyAnswersLater
     property bool updatePingResult
     property var availableContinents: []
 
@@ -89,6 +93,7 @@ QtObject {
     property bool recording: false
 
     signal fsInfoLoaded()
+    signal routesApplyFinished(bool applied)
     signal routesOptimized(bool found)
     signal routesOptimizationFailed()
 
@@ -108,7 +113,20 @@ QtObject {
             fake.calls.push(call);
     }
 
-    function applyRoutes() { fake.record("applyRoutes()"); return fake.applyResult; }
+    function applyRoutes() {
+        fake.record("applyRoutes()");
+        if (!fake.applyResult)
+            return false;
+        if (fake.applyAnswersLater)
+            fake.routesMeasuring = true;
+        else
+            fake.routesApplyFinished(true);
+        return true;
+    }
+    function finishApply(applied) {
+        fake.routesMeasuring = false;
+        fake.routesApplyFinished(applied);
+    }
     function toggleApp(enabled) { fake.record("toggleApp(" + enabled + ")"); fake.appEnabled = enabled && fake.hasRoute; }
     function optimizeRoutes() { fake.record("optimizeRoutes()"); }
     function resetSettings() { fake.record("resetSettings()"); fake.fsInfoLoaded(); }
