@@ -277,6 +277,8 @@ class BoostTestbench : public QObject {
       adapter->write_error = static_cast<uint32_t>(code);
     }
   }
+  // Changes of the adapters wait (as for the user's password) until taken back.
+  Q_INVOKABLE void holdAdapterChanges(bool held) { adapters().hold_changes(held); }
   // Whether the adapters are up with a gateway (the optimizer's availability).
   Q_INVOKABLE void setAdaptersActive(bool active) {
     for (auto& adapter : adapters().adapters) adapter.active = active;
