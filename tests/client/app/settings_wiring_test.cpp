@@ -51,7 +51,7 @@ TEST_F(ClientCoreTest, TheNetworkResetRunsTheSystemsCommandsAfterPausingTheCheck
        "/usr/bin/nmcli",
        &failed,
        {0, 1},
-       "command #2 failed: Process crashed"},
+       "command #2 (nmcli networking off) failed: Process crashed"},
   };
   ClientCore& c = make_core();
   c.networkInterfaces()->startMonitoring();  // as after a login

@@ -1405,10 +1405,11 @@ Velquor_Page {
             resetNetworkTimer.stop();
             modalResetNetworkSettings.active = false;
             main.overlay = false;
+            // Here the reason names what the system lacks (NetworkManager, say).
             Snackbar.show("network-reset-error", Snackbar.warning, qsTr("Something went wrong!"),
                           AppController.windowsSystem
                           ? qsTr("Unable to reset Windows network settings. Please try again or contact support.")
-                          : qsTr("Unable to reset network settings. Please try again or contact support."));
+                          : qsTr("The network settings were not reset: %1").arg(error));
         }
         function onNdisInstallFinished(success) {
             modalNdisInstall.active = false;

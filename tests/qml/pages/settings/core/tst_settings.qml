@@ -490,6 +490,43 @@ TestCase {
         SettingsTest.scriptCommand("/usr/bin/nmcli", 0);
     }
 
+    // Without NetworkManager the reset ends at its first restart of the connections, and the
+    // page says what is missing here, not only that something went wrong.
+    function test_networkResetWithoutNetworkManagerSaysWhy_data() {
+        return [
+            { tag: "nmcli not installed", missing: true,
+              says: "The network settings were not reset: command #2 (nmcli networking off) failed: not available on this system: NetworkManager's nmcli (/usr/bin/nmcli) could not be started (execve: No such file or directory)" },
+            { tag: "NetworkManager not running", exitCode: 8,
+              says: "The network settings were not reset: command #2 (nmcli networking off) failed: NetworkManager is not running" }
+        ];
+    }
+
+    function test_networkResetWithoutNetworkManagerSaysWhy(data) {
+        if (data.missing)
+            SettingsTest.scriptMissingCommand("/usr/bin/nmcli");
+        else
+            SettingsTest.scriptCommand("/usr/bin/nmcli", data.exitCode);
+        // The button lies below the fold: the page is scrolled to it, as a user scrolls.
+        const button = shell.find("resetNetworkButton");
+        const flick = shell.pagesLoader.item.flickable;
+        flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height,
+                                              button.mapToItem(flick.contentItem, 0, 0).y - flick.height / 2));
+        const loader = shell.find("modalResetNetworkSettings");
+        shell.clickSettled(button, function () { return loader.item && loader.item.opened; }, "the reset dialog opens");
+        const yes = shell.findByObjectName(loader.item.contentItem.parent, "rightButton");
+        verify(yes && yes.visible, "the dialog's \"Yes, reset\"");
+        shell.clickSettled(yes, function () { return !loader.active; }, "the dialog goes");
+        flick.contentY = 0;
+        tryVerify(function () {
+            return VelquorTest.visibleTexts(shell.main).indexOf(data.says) >= 0;
+        }, shell.patience, "the page says why");
+        const texts = VelquorTest.visibleTexts(shell.main).join("\n");
+        verify(texts.indexOf("Network settings reset") < 0, texts);
+        verify(texts.indexOf("Please try again or contact support") < 0, texts);
+        SettingsTest.scriptCommand("/usr/bin/nmcli", 0);
+        Snackbar.close("network-reset-error");
+    }
+
     // A reset whose command does not answer: after the dialog's wait the dialog goes and the
     // "in progress" snackbar shows; the run's end still says it is done.
     function test_networkResetWithoutAnAnswerLetsTheDialogGo() {

@@ -78,6 +78,15 @@ class SettingsTest : public QObject {
     runner->script(program, result);
   }
 
+  // Every later run of `program` cannot start: it is not installed.
+  Q_INVOKABLE void scriptMissingCommand(const QString& program) {
+    auto* runner = sim<SimCommandRunner>(&Platform::command_runner);
+    if (!runner) return;
+    CommandResult result;
+    result.error = QStringLiteral("execve: No such file or directory");
+    runner->script(program, result);
+  }
+
   // Runs of `program` wait while it is held, as a program that does not answer.
   Q_INVOKABLE void holdCommand(const QString& program, bool held) {
     if (auto* runner = sim<SimCommandRunner>(&Platform::command_runner))
