@@ -60,6 +60,20 @@ RamCleanup& RamOptimizer::worker() {
 
 bool RamOptimizer::isAvailable() { return env_.memory && worker().isAvailable(); }
 
+QString RamOptimizer::unavailableCause() {
+  if (!env_.memory || isAvailable()) return {};
+  switch (env_.memory->cleanups_absence()) {
+    case HelperAbsence::not_installed:
+      return QStringLiteral("helper");
+    case HelperAbsence::no_cgroup2:
+      return QStringLiteral("cgroup2");
+    case HelperAbsence::none:
+    case HelperAbsence::unknown:
+      break;
+  }
+  return {};
+}
+
 uint64_t RamOptimizer::usedBytes() {
   uint32_t error = 0;
   const auto status = env_.memory ? env_.memory->status(&error) : std::nullopt;

@@ -317,6 +317,13 @@ class BoostTestbench : public QObject {
             ? SystemMemory::CleanupAccess::no_profiling_right
             : SystemMemory::CleanupAccess::ready;
   }
+  // What the system says keeps its cleanups: "not_installed", "no_cgroup2", else unknown.
+  Q_INVOKABLE void setCleanupAbsence(const QString& absence) {
+    std::lock_guard lock(memory().mutex);
+    memory().absence = absence == QLatin1String("not_installed") ? HelperAbsence::not_installed
+                       : absence == QLatin1String("no_cgroup2")  ? HelperAbsence::no_cgroup2
+                                                                 : HelperAbsence::unknown;
+  }
   // How often the cleanups emptied the working set of the process `pid`.
   Q_INVOKABLE int trims(int pid) {
     std::lock_guard lock(memory().mutex);
