@@ -1289,7 +1289,11 @@ std::optional<DivertDriver> ClientCore::divertDriver() {
 bool ClientCore::setMultiInternetEnabled(bool enabled) {
   if (enabled == multiInternet_) return false;
   if (enabled && divertDriver() != DivertDriver::NetFilterSdk) {
-    if (log_exists()) log_error("Cannot enable multi-internet without WFP");
+    if (log_exists()) {
+      log_error(
+          "Cannot enable multi-internet: it needs the process routing method, which is not "
+          "in use");
+    }
     return false;
   }
   if (log_exists()) {

@@ -109,9 +109,16 @@ void DnsOptimizer::updateCurrentServer() {
 void DnsOptimizer::setCurrentServer(DnsServer* server) {
   if (server == currentServer_) return;
   if (log_exists()) {
-    log_debug_format(make_log_format("[DNS] Current DNS: %1% (%2% / %3%)") %
-                     server->name().toStdString() % server->primaryIp().toStdString() %
-                     server->secondaryIp().toStdString());
+    // The entry of the system's own servers is named for what it is, and addresses not read yet
+    // are not shown as blanks.
+    const std::string name =
+        isWindowsServer(server) ? "the system's own servers" : server->name().toStdString();
+    if (server->primaryIp().isEmpty() && server->secondaryIp().isEmpty()) {
+      log_debug("[DNS] Current DNS: " + name);
+    } else {
+      log_debug_format(make_log_format("[DNS] Current DNS: %1% (%2% / %3%)") % name %
+                       server->primaryIp().toStdString() % server->secondaryIp().toStdString());
+    }
   }
   currentServer_ = server;
   emit currentServerChanged(server);
@@ -138,7 +145,7 @@ void DnsOptimizer::updateWindowsUsesLocalDns() {
   windowsUsesLocalDns_ = (!primary.isEmpty() && localRanges_.find_text(primary.toStdString())) ||
                          (!secondary.isEmpty() && localRanges_.find_text(secondary.toStdString()));
   if (log_exists()) {
-    log_debug_format(make_log_format("[DNS] Windows uses local DNS servers: %1%") %
+    log_debug_format(make_log_format("[DNS] The system's own DNS servers are local: %1%") %
                      (windowsUsesLocalDns_ ? 1 : 0));
   }
 }

@@ -123,7 +123,14 @@ void RamOptimizer::updateStats() {
     return;
   }
   if (!isAvailable()) {
-    log_error("[RamCleanup] Unavailable");
+    // A fact of this system, not a fault of each tick: said once, with what is missing.
+    if (!unavailableLogged_) {
+      unavailableLogged_ = true;
+      const std::string why =
+          env_.memory ? helper_absence_text(env_.memory->cleanups_absence()) : "";
+      log_info(why.empty() ? std::string("[RamCleanup] Unavailable on this system")
+                           : "[RamCleanup] Unavailable on this system: " + why);
+    }
     return;
   }
   const uint64_t total = status->total_physical;

@@ -162,6 +162,8 @@ class RamOptimizer : public QObject {
   int ticksSinceScan_ = 0;
   bool scanRunning_ = false;
   bool needNotice_ = false;
+  // That the cleaner is not available here was logged (once a run).
+  bool unavailableLogged_ = false;
   QFuture<void> scanJob_;
   QFuture<void> cleanupJob_;
 };

@@ -3,6 +3,7 @@
 // they had.
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QHostAddress>
 #include <QSignalSpy>
@@ -13,11 +14,13 @@
 #include <thread>
 #include <vector>
 
+#include "client/platform/linux/resolved_adapter_dns.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/settings/disk_storage.h"
 #include "client/tweaks/dns_optimizer.h"
+#include "tests/client/platform/private_bus.h"
 #include "tests/client/support/log_capture.h"
 #include "tests/client/support/loopback_dns_peer.h"
 
@@ -336,6 +339,42 @@ TEST_F(DnsOptimizerTest, ARefusedChangeSaysWhy) {
     EXPECT_TRUE(optimizer.optimizedServerInUse());
     EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[DNS] Reset failed"));
   }
+}
+
+// The log names the system's own servers for what they are on this system, through its adapter
+// layer (systemd-resolved's, here on a bus of the test's own where resolved does not run, the
+// system's servers read from /etc/resolv.conf), with no blank addresses and no Windows.
+TEST_F(DnsOptimizerTest, TheLogSpeaksOfTheSystemsOwnServers) {
+  PrivateBus bus;
+  const QString address = bus.start();
+  if (address.isEmpty()) GTEST_SKIP() << "no dbus-daemon here";
+  ResolvedAdapterDns resolved(QDBusConnection::connectToBus(address, QStringLiteral("dns-log")));
+  DnsOptimizer::Environment env = environment(1);
+  env.adapters = &resolved;
+  {
+    DnsOptimizer optimizer(std::move(env));
+    ASSERT_TRUE(optimizer.startTest());
+    optimizer.stopTest();
+  }
+  QDBusConnection::disconnectFromBus(QStringLiteral("dns-log"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[DNS] Current DNS: the system's own servers"));
+  for (const auto& [level, line] : log.writer->snapshot()) {
+    if (line.rfind("[DNS]", 0) != 0) continue;
+    EXPECT_EQ(line.find("Windows"), std::string::npos) << line;
+    EXPECT_EQ(line.find("( / )"), std::string::npos) << line;
+  }
+}
+
+// The system's servers at a private address (a home router) are named local in words of this
+// system too.
+TEST_F(DnsOptimizerTest, LocalSystemServersAreNamedSo) {
+  adapters.fixed_system_servers = std::pair{std::string("192.168.1.1"), std::string()};
+  DnsOptimizer optimizer(environment(1));
+  ASSERT_TRUE(optimizer.startTest());
+  optimizer.stopTest();
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Debug, "[DNS] The system's own DNS servers are local: 1"));
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Debug, "Windows"), 0u);
 }
 
 }  // namespace
