@@ -106,20 +106,35 @@ TEST_F(ClientCoreTest, WithoutACoreTheResetStillRunsAndNothingIsPaused) {
   EXPECT_TRUE(settle([&] { return succeeded.count() == 1; }));
 }
 
-TEST_F(ClientCoreTest, TheRedirectionMethodSwitchRestartsTheProxyOnTheOtherDriver) {
-  // The program's run: one context whose settings and platform the core and the settings share.
+// The program's run: one context whose settings and platform the core and the settings share,
+// with the packet-filter method stored and its device there.
+struct ProgramRun {
+  explicit ProgramRun(DiskStorage& fixture) {
+    QString error;
+    opened = context.open_storage(QDir(data.path()), error);
+    if (!opened) return;
+    settings().state.stats_request_headers.set_value(fixture.state.stats_request_headers.value());
+    settings().packet_redirection.method2.set_value(QStringLiteral("winpkf"));
+    probes().packet_filter_device = true;
+  }
+  DiskStorage& settings() { return *context.storage(); }
+  SimDivertDriverProbes& probes() {
+    return static_cast<SimDivertDriverProbes&>(*context.platform().divert_driver_probes);
+  }
+
   const char* args[1] = {"test"};
-  CommandLineInterface cli(1, args);
-  ClientContext context(cli, make_platform(PlatformKind::sim, {}));
+  CommandLineInterface cli{1, args};
+  ClientContext context{cli, make_platform(PlatformKind::sim, {})};
   QTemporaryDir data;
-  QString error;
-  ASSERT_TRUE(context.open_storage(QDir(data.path()), error)) << error.toStdString();
-  DiskStorage& settings = *context.storage();
-  settings.state.stats_request_headers.set_value(storage.state.stats_request_headers.value());
-  settings.packet_redirection.method2.set_value(QStringLiteral("winpkf"));
-  auto& driver_probes =
-      static_cast<SimDivertDriverProbes&>(*context.platform().divert_driver_probes);
-  driver_probes.packet_filter_device = true;
+  bool opened = false;
+};
+
+TEST_F(ClientCoreTest, TheRedirectionMethodSwitchRestartsTheProxyOnTheOtherDriver) {
+  ProgramRun run(storage);
+  ASSERT_TRUE(run.opened);
+  ClientContext& context = run.context;
+  DiskStorage& settings = run.settings();
+  SimDivertDriverProbes& driver_probes = run.probes();
   driver_probes.flow_filter_installed = true;
 
   ClientCore& c = make_core(&settings, &context.platform());
@@ -165,18 +180,11 @@ TEST_F(ClientCoreTest, TheRedirectionMethodSwitchRestartsTheProxyOnTheOtherDrive
 // the platform's probes: picking process routing without the helper names the helper; a start
 // with no method at all names why each is missing.
 TEST_F(ClientCoreTest, ARefusedRedirectionMethodNamesWhatThisSystemLacks) {
-  // The program's run: one context whose settings and platform the core and the settings share.
-  const char* args[1] = {"test"};
-  CommandLineInterface cli(1, args);
-  ClientContext context(cli, make_platform(PlatformKind::sim, {}));
-  QTemporaryDir data;
-  QString error;
-  ASSERT_TRUE(context.open_storage(QDir(data.path()), error)) << error.toStdString();
-  DiskStorage& settings = *context.storage();
-  settings.state.stats_request_headers.set_value(storage.state.stats_request_headers.value());
-  settings.packet_redirection.method2.set_value(QStringLiteral("winpkf"));
-  auto& probes = static_cast<SimDivertDriverProbes&>(*context.platform().divert_driver_probes);
-  probes.packet_filter_device = true;
+  ProgramRun run(storage);
+  ASSERT_TRUE(run.opened);
+  ClientContext& context = run.context;
+  DiskStorage& settings = run.settings();
+  SimDivertDriverProbes& probes = run.probes();
   probes.flow_filter_installed = false;
   probes.flow_filter_running = false;
   probes.flow_filter_missing = HelperAbsence::not_installed;
