@@ -444,28 +444,6 @@ TEST_F(AppProgram, TheConsoleShowsTheLogsDebugLines) {
   }
 }
 
-// What the start would check on Windows and this system does not have (a crash handler, the
-// access-token rights of the system monitor) is said once, as information, not warned about.
-TEST_F(AppProgram, WhatThisSystemLacksIsSaidOnceAsInformation) {
-  start(first, {"--logging", "--ws", "127.0.0.1:9"});
-  const QString log = wait_for_file_text(logPath(), "RHI backend: ");
-  ASSERT_TRUE(log.contains("RHI backend: ")) << "the user interface is up";
-  for (const char* line :
-       {"[Info ] Crash reports are not available on this system: no crash handler is built for it",
-        "[Info ] [SystemMonitor] This system has no uiAccess right, runasadmin compatibility layer "
-        "or secure location for it: none is checked"}) {
-    EXPECT_EQ(log.count(line), 1) << line << "\n" << log.toStdString();
-  }
-  for (const char* fault : {"Could not set up crash handler", "uiAccess not granted",
-                            "NOT in a secure location", "token state", "RUNASADMIN"}) {
-    EXPECT_FALSE(log.contains(fault)) << fault;
-  }
-  // Nor does the log speak of Windows' facilities as if this system had them.
-  for (const char* windows : {"WMI", "nvml.dll", "handler.exe", ".exe"}) {
-    EXPECT_FALSE(log.contains(windows)) << windows << "\n" << log.toStdString();
-  }
-}
-
 // After a resume the log says what woke the computer, or once that this system cannot tell, and
 // never in Windows' words. logind is a stand-in on a system bus of the test's own that announces
 // the resume as logind does (PrepareForSleep(false)).
@@ -513,6 +491,28 @@ TEST_F(AppProgram, AfterAResumeTheLogSaysWhatWokeTheComputer) {
   EXPECT_TRUE(log.contains(told) || log.count(cannot) == 1) << log.toStdString();
   EXPECT_LE(log.count(cannot), 1) << log.toStdString();
   EXPECT_FALSE(log.contains(QStringLiteral("powercfg"))) << log.toStdString();
+}
+
+// What the start would check on Windows and this system does not have (a crash handler, the
+// access-token rights of the system monitor) is said once, as information, not warned about.
+TEST_F(AppProgram, WhatThisSystemLacksIsSaidOnceAsInformation) {
+  start(first, {"--logging", "--ws", "127.0.0.1:9"});
+  const QString log = wait_for_file_text(logPath(), "RHI backend: ");
+  ASSERT_TRUE(log.contains("RHI backend: ")) << "the user interface is up";
+  for (const char* line :
+       {"[Info ] Crash reports are not available on this system: no crash handler is built for it",
+        "[Info ] [SystemMonitor] This system has no uiAccess right, runasadmin compatibility layer "
+        "or secure location for it: none is checked"}) {
+    EXPECT_EQ(log.count(line), 1) << line << "\n" << log.toStdString();
+  }
+  for (const char* fault : {"Could not set up crash handler", "uiAccess not granted",
+                            "NOT in a secure location", "token state", "RUNASADMIN"}) {
+    EXPECT_FALSE(log.contains(fault)) << fault;
+  }
+  // Nor does the log speak of Windows' facilities as if this system had them.
+  for (const char* windows : {"WMI", "nvml.dll", "handler.exe", ".exe"}) {
+    EXPECT_FALSE(log.contains(windows)) << windows << "\n" << log.toStdString();
+  }
 }
 
 // The built-in texts that are stored hidden appear in the program's file neither as plain bytes
