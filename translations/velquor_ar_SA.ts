@@ -1529,6 +1529,10 @@
         <source>Changing the DNS servers here needs systemd-resolved, which is not running. Start it, or use your network settings.</source>
         <translation>يتطلب تغيير خوادم DNS هنا الخدمة systemd-resolved، وهي لا تعمل. شغّلها أو استخدم إعدادات الشبكة.</translation>
     </message>
+    <message>
+        <source>Changing the DNS servers… Your system may ask for an administrator&apos;s password.</source>
+        <translation>جارٍ تغيير خوادم DNS… قد يطلب النظام كلمة مرور المسؤول.</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -1709,6 +1713,25 @@
     <message>
         <source>Keep Asia</source>
         <translation>الإبقاء على آسيا</translation>
+    </message>
+</context>
+<context>
+    <name>DnsOptimizer</name>
+    <message>
+        <source>The system refused to change the DNS servers: the change needs an administrator&apos;s authorisation, which was not given.</source>
+        <translation>رفض النظام تغيير خوادم DNS: يحتاج التغيير إلى تفويض من المسؤول، ولم يُمنح.</translation>
+    </message>
+    <message>
+        <source>Changing the DNS servers needs an administrator&apos;s password, and nothing on this system could ask for it: no authentication agent of the desktop runs.</source>
+        <translation>يحتاج تغيير خوادم DNS إلى كلمة مرور المسؤول، ولا يوجد على هذا النظام ما يمكنه طلبها: لا يعمل أي وكيل مصادقة لسطح المكتب.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time: the administrator&apos;s password was not given.</source>
+        <translation>لم يستجب النظام في الوقت المحدد: لم تُدخل كلمة مرور المسؤول.</translation>
+    </message>
+    <message>
+        <source>Nothing on this system changes the DNS servers: systemd-resolved does not run.</source>
+        <translation>لا شيء على هذا النظام يغيّر خوادم DNS: systemd-resolved لا يعمل.</translation>
     </message>
 </context>
 <context>
@@ -2873,10 +2896,6 @@ network connections.</source>
         <translation>تم مسح ذاكرة DNS المؤقتة وإعادة تشغيل اتصالات الشبكة.</translation>
     </message>
     <message>
-        <source>Unable to reset network settings. Please try again or contact support.</source>
-        <translation>تعذّرت إعادة ضبط إعدادات الشبكة. حاول مرة أخرى أو تواصل مع الدعم.</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>التقاط الحزم غير متاح هنا</translation>
     </message>
@@ -2885,12 +2904,16 @@ network connections.</source>
         <translation>يعمل التقاط الحزم تحت مكدّس الشبكة، عبر أجهزة TAP ومقابس الحزم الخام. ويتطلب فتحها القدرتين CAP_NET_ADMIN وCAP_NET_RAW، وهما غير متوفرتين لـ Velquor الذي يعمل باسم مستخدمك.</translation>
     </message>
     <message>
-        <source>To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.</source>
-        <translation>لاستخدامه، شغّل Velquor مع --packet-divert TAP:WIRE باسم مستخدم يملك القدرتين. يعمل توجيه العمليات من دونهما.</translation>
-    </message>
-    <message>
         <source>Got it</source>
         <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>To use it, make the TAP device first (ip tuntap add dev TAP mode tap), then start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities; WIRE is an interface without addresses, such as one end of a veth pair. Process routing works without them.</source>
+        <translation>لاستخدامه، أنشئ جهاز TAP أولًا (ip tuntap add dev TAP mode tap)، ثم شغّل Velquor مع --packet-divert TAP:WIRE باسم مستخدم يملك الإمكانيتين؛ WIRE واجهة بلا عناوين، مثل أحد طرفي زوج veth. يعمل توجيه العمليات من دونهما.</translation>
+    </message>
+    <message>
+        <source>The network settings were not reset: %1</source>
+        <translation>لم تتم إعادة تعيين إعدادات الشبكة: %1</translation>
     </message>
 </context>
 <context>
@@ -4381,6 +4404,20 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
         <translation>انتقل إلى توجيه العمليات من &lt;a href=&quot;settings&quot;&gt;طريقة إعادة التوجيه&lt;/a&gt; في الإعدادات العامة لاستخدام الإنترنت المتعدد.</translation>
     </message>
+    <message>
+        <source>The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.
+The order is not kept when your computer restarts.</source>
+        <translation>يُطبّق الترتيب الجديد الآن. إعادة تشغيل اتصالاتك تجدّد عناوينها أيضًا: ينقطع الإنترنت لحظة، ويعيد Velquor ضبط الترتيب بعد أن يعيدها NetworkManager.
+لا يُحتفظ بالترتيب عند إعادة تشغيل الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>Do you want to restart your connections now?</source>
+        <translation>هل تريد إعادة تشغيل اتصالاتك الآن؟</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>ليس الآن</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5270,18 +5307,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>ما يمكنك تجربته:</translation>
     </message>
     <message>
-        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
-        <translation>اسمح بعملية Velquor المساعدة عندما يطلب النظام كلمة المرور</translation>
-    </message>
-    <message>
-        <source>A security module (AppArmor or SELinux) blocking Velquor&apos;s helper</source>
-        <translation>وحدة أمان (AppArmor أو SELinux) تحظر عملية مساعدة Velquor</translation>
-    </message>
-    <message>
-        <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
-        <translation>تحقّق من أن سياسة أمان النظام تسمح بتشغيل عملية مساعدة Velquor</translation>
-    </message>
-    <message>
         <source>Recent Windows update</source>
         <translation>تحديث حديث لنظام Windows</translation>
     </message>
@@ -5300,6 +5325,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Install Velquor&apos;s package, which installs its helper</source>
         <translation>ثبّت حزمة Velquor، فهي تثبّت العملية المساعدة</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs (a container or a namespace&apos;s own mounts may hide the system&apos;s), and Velquor&apos;s helper needs one</source>
+        <translation>لا يوجد نظام ملفات cgroup v2 مركّب حيث يعمل Velquor (قد تُخفي الحاوية أو نقاط التركيب الخاصة بمساحة أسماء ما نظامَ النظام)، وتحتاج عملية Velquor المساعدة إلى واحد</translation>
+    </message>
+    <message>
+        <source>Mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system&apos;s is visible</source>
+        <translation>ركّب واحدًا (mount -t cgroup2 none /sys/fs/cgroup)، أو شغّل Velquor حيث يكون نظام النظام ظاهرًا</translation>
     </message>
 </context>
 <context>
@@ -5575,6 +5608,29 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Please check your internet connection and try again.</source>
         <translation>يُرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>RedirectionRefusals</name>
+    <message>
+        <source>Packet capture is not available on this system.</source>
+        <translation>التقاط الحزم غير متاح على هذا النظام.</translation>
+    </message>
+    <message>
+        <source>Packet capture is not available: %1.</source>
+        <translation>التقاط الحزم غير متاح: %1.</translation>
+    </message>
+    <message>
+        <source>Process routing needs Velquor&apos;s helper (velquor-helper), which is not installed on this system: install Velquor&apos;s package, or run scripts/install-helper.</source>
+        <translation>يحتاج توجيه العمليات إلى عملية Velquor المساعدة (velquor-helper)، وهي غير مثبّتة على هذا النظام: ثبّت حزمة Velquor، أو شغّل scripts/install-helper.</translation>
+    </message>
+    <message>
+        <source>Process routing needs a cgroup v2 file system, and none is mounted where Velquor runs (a container or a network namespace&apos;s own mounts may hide the system&apos;s): mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system&apos;s is visible.</source>
+        <translation>يحتاج توجيه العمليات إلى نظام ملفات cgroup v2، ولا يوجد واحد مركّب حيث يعمل Velquor (قد تُخفي الحاوية أو نقاط التركيب الخاصة بمساحة أسماء الشبكة نظامَ النظام): ركّب واحدًا (mount -t cgroup2 none /sys/fs/cgroup)، أو شغّل Velquor حيث يكون نظام النظام ظاهرًا.</translation>
+    </message>
+    <message>
+        <source>Process routing is not available on this system.</source>
+        <translation>توجيه العمليات غير متاح على هذا النظام.</translation>
     </message>
 </context>
 <context>

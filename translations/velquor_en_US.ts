@@ -1527,6 +1527,10 @@
         <source>Changing the DNS servers here needs systemd-resolved, which is not running. Start it, or use your network settings.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Changing the DNS servers… Your system may ask for an administrator&apos;s password.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -1706,6 +1710,25 @@
     </message>
     <message>
         <source>Keep Asia</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DnsOptimizer</name>
+    <message>
+        <source>The system refused to change the DNS servers: the change needs an administrator&apos;s authorisation, which was not given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing the DNS servers needs an administrator&apos;s password, and nothing on this system could ask for it: no authentication agent of the desktop runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system did not answer in time: the administrator&apos;s password was not given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing on this system changes the DNS servers: systemd-resolved does not run.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2837,10 +2860,6 @@ network connections.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unable to reset network settings. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2849,11 +2868,15 @@ network connections.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.</source>
+        <source>Got it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Got it</source>
+        <source>To use it, make the TAP device first (ip tuntap add dev TAP mode tap), then start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities; WIRE is an interface without addresses, such as one end of a veth pair. Process routing works without them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network settings were not reset: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4335,6 +4358,19 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.
+The order is not kept when your computer restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to restart your connections now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5224,18 +5260,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A security module (AppArmor or SELinux) blocking Velquor&apos;s helper</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Recent Windows update</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5253,6 +5277,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Install Velquor&apos;s package, which installs its helper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs (a container or a namespace&apos;s own mounts may hide the system&apos;s), and Velquor&apos;s helper needs one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system&apos;s is visible</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5528,6 +5560,29 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Please check your internet connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RedirectionRefusals</name>
+    <message>
+        <source>Packet capture is not available on this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet capture is not available: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process routing needs Velquor&apos;s helper (velquor-helper), which is not installed on this system: install Velquor&apos;s package, or run scripts/install-helper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process routing needs a cgroup v2 file system, and none is mounted where Velquor runs (a container or a network namespace&apos;s own mounts may hide the system&apos;s): mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system&apos;s is visible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process routing is not available on this system.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

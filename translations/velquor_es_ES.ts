@@ -1529,6 +1529,10 @@
         <source>Changing the DNS servers here needs systemd-resolved, which is not running. Start it, or use your network settings.</source>
         <translation>Para cambiar los servidores DNS aquí se necesita systemd-resolved, que no se está ejecutando. Inícialo o usa la configuración de red.</translation>
     </message>
+    <message>
+        <source>Changing the DNS servers… Your system may ask for an administrator&apos;s password.</source>
+        <translation>Cambiando los servidores DNS… Es posible que el sistema pida la contraseña de un administrador.</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -1709,6 +1713,25 @@
     <message>
         <source>Keep Asia</source>
         <translation>Mantener Asia</translation>
+    </message>
+</context>
+<context>
+    <name>DnsOptimizer</name>
+    <message>
+        <source>The system refused to change the DNS servers: the change needs an administrator&apos;s authorisation, which was not given.</source>
+        <translation>El sistema se negó a cambiar los servidores DNS: el cambio requiere la autorización de un administrador, que no se dio.</translation>
+    </message>
+    <message>
+        <source>Changing the DNS servers needs an administrator&apos;s password, and nothing on this system could ask for it: no authentication agent of the desktop runs.</source>
+        <translation>Cambiar los servidores DNS requiere la contraseña de un administrador, y nada en este sistema pudo pedirla: no se está ejecutando ningún agente de autenticación del escritorio.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time: the administrator&apos;s password was not given.</source>
+        <translation>El sistema no respondió a tiempo: no se introdujo la contraseña del administrador.</translation>
+    </message>
+    <message>
+        <source>Nothing on this system changes the DNS servers: systemd-resolved does not run.</source>
+        <translation>Nada en este sistema cambia los servidores DNS: systemd-resolved no se está ejecutando.</translation>
     </message>
 </context>
 <context>
@@ -2873,10 +2896,6 @@ conexiones de red.</translation>
         <translation>Se ha vaciado la caché DNS y se han reiniciado tus conexiones de red.</translation>
     </message>
     <message>
-        <source>Unable to reset network settings. Please try again or contact support.</source>
-        <translation>No se pudo restablecer la configuración de red. Inténtalo de nuevo o contacta con soporte.</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>La captura de paquetes no está disponible aquí</translation>
     </message>
@@ -2885,12 +2904,16 @@ conexiones de red.</translation>
         <translation>La captura de paquetes funciona por debajo de la pila de red, mediante dispositivos TAP y sockets de paquetes sin procesar. Abrirlos requiere las capacidades CAP_NET_ADMIN y CAP_NET_RAW, que Velquor, ejecutado con tu usuario, no tiene.</translation>
     </message>
     <message>
-        <source>To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.</source>
-        <translation>Para usarla, inicia Velquor con --packet-divert TAP:WIRE como un usuario que tenga ambas capacidades. El enrutamiento por proceso funciona sin ellas.</translation>
-    </message>
-    <message>
         <source>Got it</source>
         <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>To use it, make the TAP device first (ip tuntap add dev TAP mode tap), then start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities; WIRE is an interface without addresses, such as one end of a veth pair. Process routing works without them.</source>
+        <translation>Para usarla, crea primero el dispositivo TAP (ip tuntap add dev TAP mode tap) y luego inicia Velquor con --packet-divert TAP:WIRE como un usuario que tenga ambas capacidades; WIRE es una interfaz sin direcciones, como un extremo de un par veth. El enrutamiento por proceso funciona sin ellas.</translation>
+    </message>
+    <message>
+        <source>The network settings were not reset: %1</source>
+        <translation>No se restablecieron los ajustes de red: %1</translation>
     </message>
 </context>
 <context>
@@ -4381,6 +4404,20 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
         <translation>Cambia a Enrutamiento por proceso en &lt;a href=&quot;settings&quot;&gt;Método de redirección&lt;/a&gt; en Configuración general para usar Multi-internet.</translation>
     </message>
+    <message>
+        <source>The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.
+The order is not kept when your computer restarts.</source>
+        <translation>El nuevo orden se aplica ya. Reiniciar tus conexiones también renueva sus direcciones: internet se desconecta un momento, y Velquor vuelve a fijar el orden en cuanto NetworkManager las recupera.
+El orden no se conserva cuando se reinicia el equipo.</translation>
+    </message>
+    <message>
+        <source>Do you want to restart your connections now?</source>
+        <translation>¿Quieres reiniciar tus conexiones ahora?</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5270,18 +5307,6 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <translation>Qué puedes probar:</translation>
     </message>
     <message>
-        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
-        <translation>Permite el proceso auxiliar de Velquor cuando el sistema te pida la contraseña</translation>
-    </message>
-    <message>
-        <source>A security module (AppArmor or SELinux) blocking Velquor&apos;s helper</source>
-        <translation>Un módulo de seguridad (AppArmor o SELinux) que bloquea el proceso auxiliar de Velquor</translation>
-    </message>
-    <message>
-        <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
-        <translation>Comprueba que la política de seguridad del sistema permita ejecutar el proceso auxiliar de Velquor</translation>
-    </message>
-    <message>
         <source>Recent Windows update</source>
         <translation>Actualización reciente de Windows</translation>
     </message>
@@ -5300,6 +5325,14 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>Install Velquor&apos;s package, which installs its helper</source>
         <translation>Instala el paquete de Velquor, que instala su proceso auxiliar</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs (a container or a namespace&apos;s own mounts may hide the system&apos;s), and Velquor&apos;s helper needs one</source>
+        <translation>No hay ningún sistema de archivos cgroup v2 montado donde se ejecuta Velquor (un contenedor o los montajes propios de un espacio de nombres pueden ocultar el del sistema), y el proceso auxiliar de Velquor necesita uno</translation>
+    </message>
+    <message>
+        <source>Mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system&apos;s is visible</source>
+        <translation>Monta uno (mount -t cgroup2 none /sys/fs/cgroup) o inicia Velquor donde el del sistema sea visible</translation>
     </message>
 </context>
 <context>
@@ -5575,6 +5608,29 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>Please check your internet connection and try again.</source>
         <translation>Comprueba tu conexión a internet e inténtalo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>RedirectionRefusals</name>
+    <message>
+        <source>Packet capture is not available on this system.</source>
+        <translation>La captura de paquetes no está disponible en este sistema.</translation>
+    </message>
+    <message>
+        <source>Packet capture is not available: %1.</source>
+        <translation>La captura de paquetes no está disponible: %1.</translation>
+    </message>
+    <message>
+        <source>Process routing needs Velquor&apos;s helper (velquor-helper), which is not installed on this system: install Velquor&apos;s package, or run scripts/install-helper.</source>
+        <translation>El enrutamiento por proceso necesita el proceso auxiliar de Velquor (velquor-helper), que no está instalado en este sistema: instala el paquete de Velquor o ejecuta scripts/install-helper.</translation>
+    </message>
+    <message>
+        <source>Process routing needs a cgroup v2 file system, and none is mounted where Velquor runs (a container or a network namespace&apos;s own mounts may hide the system&apos;s): mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system&apos;s is visible.</source>
+        <translation>El enrutamiento por proceso necesita un sistema de archivos cgroup v2, y no hay ninguno montado donde se ejecuta Velquor (un contenedor o los montajes propios de un espacio de nombres de red pueden ocultar el del sistema): monta uno (mount -t cgroup2 none /sys/fs/cgroup) o inicia Velquor donde el del sistema sea visible.</translation>
+    </message>
+    <message>
+        <source>Process routing is not available on this system.</source>
+        <translation>El enrutamiento por proceso no está disponible en este sistema.</translation>
     </message>
 </context>
 <context>

@@ -1529,6 +1529,10 @@
         <source>Changing the DNS servers here needs systemd-resolved, which is not running. Start it, or use your network settings.</source>
         <translation>Para alterar os servidores DNS aqui é preciso o systemd-resolved, que não está em execução. Inicie-o ou use as configurações de rede.</translation>
     </message>
+    <message>
+        <source>Changing the DNS servers… Your system may ask for an administrator&apos;s password.</source>
+        <translation>Alterando os servidores DNS… O sistema pode pedir a senha de um administrador.</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -1709,6 +1713,25 @@
     <message>
         <source>Keep Asia</source>
         <translation>Manter Ásia</translation>
+    </message>
+</context>
+<context>
+    <name>DnsOptimizer</name>
+    <message>
+        <source>The system refused to change the DNS servers: the change needs an administrator&apos;s authorisation, which was not given.</source>
+        <translation>O sistema recusou a alteração dos servidores DNS: ela exige a autorização de um administrador, que não foi dada.</translation>
+    </message>
+    <message>
+        <source>Changing the DNS servers needs an administrator&apos;s password, and nothing on this system could ask for it: no authentication agent of the desktop runs.</source>
+        <translation>Alterar os servidores DNS exige a senha de um administrador, e nada neste sistema pôde pedi-la: nenhum agente de autenticação da área de trabalho está em execução.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time: the administrator&apos;s password was not given.</source>
+        <translation>O sistema não respondeu a tempo: a senha do administrador não foi informada.</translation>
+    </message>
+    <message>
+        <source>Nothing on this system changes the DNS servers: systemd-resolved does not run.</source>
+        <translation>Nada neste sistema altera os servidores DNS: o systemd-resolved não está em execução.</translation>
     </message>
 </context>
 <context>
@@ -2873,10 +2896,6 @@ conexões de rede.</translation>
         <translation>O cache de DNS foi limpo e suas conexões de rede foram reiniciadas.</translation>
     </message>
     <message>
-        <source>Unable to reset network settings. Please try again or contact support.</source>
-        <translation>Não foi possível redefinir as configurações de rede. Tente novamente ou fale com o suporte.</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>A captura de pacotes não está disponível aqui</translation>
     </message>
@@ -2885,12 +2904,16 @@ conexões de rede.</translation>
         <translation>A captura de pacotes funciona abaixo da pilha de rede, por meio de dispositivos TAP e sockets de pacotes brutos. Abri-los exige as capacidades CAP_NET_ADMIN e CAP_NET_RAW, que o Velquor, executado com o seu usuário, não tem.</translation>
     </message>
     <message>
-        <source>To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.</source>
-        <translation>Para usá-la, inicie o Velquor com --packet-divert TAP:WIRE como um usuário que tenha as duas capacidades. O roteamento por processo funciona sem elas.</translation>
-    </message>
-    <message>
         <source>Got it</source>
         <translation>Entendi</translation>
+    </message>
+    <message>
+        <source>To use it, make the TAP device first (ip tuntap add dev TAP mode tap), then start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities; WIRE is an interface without addresses, such as one end of a veth pair. Process routing works without them.</source>
+        <translation>Para usá-la, crie primeiro o dispositivo TAP (ip tuntap add dev TAP mode tap) e depois inicie o Velquor com --packet-divert TAP:WIRE como um usuário que tenha as duas capacidades; WIRE é uma interface sem endereços, como uma ponta de um par veth. O roteamento por processo funciona sem elas.</translation>
+    </message>
+    <message>
+        <source>The network settings were not reset: %1</source>
+        <translation>As configurações de rede não foram redefinidas: %1</translation>
     </message>
 </context>
 <context>
@@ -4381,6 +4404,20 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
         <translation>Mude para Roteamento por processo em &lt;a href=&quot;settings&quot;&gt;Método de redirecionamento&lt;/a&gt; nas Configurações gerais para usar o Multi-internet.</translation>
     </message>
+    <message>
+        <source>The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.
+The order is not kept when your computer restarts.</source>
+        <translation>A nova ordem vale a partir de agora. Reiniciar as conexões também renova seus endereços: a internet cai por um instante, e o Velquor define a ordem de novo assim que o NetworkManager as restabelecer.
+A ordem não é mantida quando o computador reinicia.</translation>
+    </message>
+    <message>
+        <source>Do you want to restart your connections now?</source>
+        <translation>Deseja reiniciar suas conexões agora?</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5270,18 +5307,6 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <translation>O que você pode tentar:</translation>
     </message>
     <message>
-        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
-        <translation>Permita o processo auxiliar do Velquor quando o sistema pedir sua senha</translation>
-    </message>
-    <message>
-        <source>A security module (AppArmor or SELinux) blocking Velquor&apos;s helper</source>
-        <translation>Um módulo de segurança (AppArmor ou SELinux) bloqueando o processo auxiliar do Velquor</translation>
-    </message>
-    <message>
-        <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
-        <translation>Verifique se a política de segurança do sistema permite executar o processo auxiliar do Velquor</translation>
-    </message>
-    <message>
         <source>Recent Windows update</source>
         <translation>Atualização recente do Windows</translation>
     </message>
@@ -5300,6 +5325,14 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>Install Velquor&apos;s package, which installs its helper</source>
         <translation>Instale o pacote do Velquor, que instala o processo auxiliar</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs (a container or a namespace&apos;s own mounts may hide the system&apos;s), and Velquor&apos;s helper needs one</source>
+        <translation>Nenhum sistema de arquivos cgroup v2 está montado onde o Velquor é executado (um contêiner ou as montagens próprias de um namespace podem ocultar o do sistema), e o processo auxiliar do Velquor precisa de um</translation>
+    </message>
+    <message>
+        <source>Mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system&apos;s is visible</source>
+        <translation>Monte um (mount -t cgroup2 none /sys/fs/cgroup) ou inicie o Velquor onde o do sistema esteja visível</translation>
     </message>
 </context>
 <context>
@@ -5575,6 +5608,29 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>Please check your internet connection and try again.</source>
         <translation>Verifique sua conexão com a internet e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>RedirectionRefusals</name>
+    <message>
+        <source>Packet capture is not available on this system.</source>
+        <translation>A captura de pacotes não está disponível neste sistema.</translation>
+    </message>
+    <message>
+        <source>Packet capture is not available: %1.</source>
+        <translation>A captura de pacotes não está disponível: %1.</translation>
+    </message>
+    <message>
+        <source>Process routing needs Velquor&apos;s helper (velquor-helper), which is not installed on this system: install Velquor&apos;s package, or run scripts/install-helper.</source>
+        <translation>O roteamento por processo precisa do processo auxiliar do Velquor (velquor-helper), que não está instalado neste sistema: instale o pacote do Velquor ou execute scripts/install-helper.</translation>
+    </message>
+    <message>
+        <source>Process routing needs a cgroup v2 file system, and none is mounted where Velquor runs (a container or a network namespace&apos;s own mounts may hide the system&apos;s): mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system&apos;s is visible.</source>
+        <translation>O roteamento por processo precisa de um sistema de arquivos cgroup v2, e nenhum está montado onde o Velquor é executado (um contêiner ou as montagens próprias de um namespace de rede podem ocultar o do sistema): monte um (mount -t cgroup2 none /sys/fs/cgroup) ou inicie o Velquor onde o do sistema esteja visível.</translation>
+    </message>
+    <message>
+        <source>Process routing is not available on this system.</source>
+        <translation>O roteamento por processo não está disponível neste sistema.</translation>
     </message>
 </context>
 <context>

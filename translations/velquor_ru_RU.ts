@@ -1529,6 +1529,10 @@
         <source>Changing the DNS servers here needs systemd-resolved, which is not running. Start it, or use your network settings.</source>
         <translation>Чтобы менять DNS-серверы в этой системе, нужен systemd-resolved, а он не запущен. Запустите его или воспользуйтесь сетевыми настройками.</translation>
     </message>
+    <message>
+        <source>Changing the DNS servers… Your system may ask for an administrator&apos;s password.</source>
+        <translation>Меняем DNS-серверы… Система может запросить пароль администратора.</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -1709,6 +1713,25 @@
     <message>
         <source>Keep Asia</source>
         <translation>Оставить Азию</translation>
+    </message>
+</context>
+<context>
+    <name>DnsOptimizer</name>
+    <message>
+        <source>The system refused to change the DNS servers: the change needs an administrator&apos;s authorisation, which was not given.</source>
+        <translation>Система отказалась менять DNS-серверы: для этого нужно разрешение администратора, а оно не было дано.</translation>
+    </message>
+    <message>
+        <source>Changing the DNS servers needs an administrator&apos;s password, and nothing on this system could ask for it: no authentication agent of the desktop runs.</source>
+        <translation>Чтобы сменить DNS-серверы, нужен пароль администратора, но в этой системе его некому запросить: агент аутентификации рабочего стола не запущен.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time: the administrator&apos;s password was not given.</source>
+        <translation>Система не ответила вовремя: пароль администратора не был введён.</translation>
+    </message>
+    <message>
+        <source>Nothing on this system changes the DNS servers: systemd-resolved does not run.</source>
+        <translation>В этой системе DNS-серверы ничто не меняет: systemd-resolved не запущен.</translation>
     </message>
 </context>
 <context>
@@ -2873,10 +2896,6 @@ network connections.</source>
         <translation>Кэш DNS очищен, сетевые подключения перезапущены.</translation>
     </message>
     <message>
-        <source>Unable to reset network settings. Please try again or contact support.</source>
-        <translation>Не удалось сбросить сетевые настройки. Повторите попытку или обратитесь в поддержку.</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>Перехват пакетов здесь недоступен</translation>
     </message>
@@ -2885,12 +2904,16 @@ network connections.</source>
         <translation>Перехват пакетов работает ниже сетевого стека, через устройства TAP и сырые пакетные сокеты. Чтобы открыть их, нужны возможности CAP_NET_ADMIN и CAP_NET_RAW, которых у Velquor, запущенного от вашего пользователя, нет.</translation>
     </message>
     <message>
-        <source>To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.</source>
-        <translation>Чтобы использовать его, запустите Velquor с параметром --packet-divert TAP:WIRE от пользователя, у которого есть обе возможности. Маршрутизация процессов работает и без них.</translation>
-    </message>
-    <message>
         <source>Got it</source>
         <translation>Понятно</translation>
+    </message>
+    <message>
+        <source>To use it, make the TAP device first (ip tuntap add dev TAP mode tap), then start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities; WIRE is an interface without addresses, such as one end of a veth pair. Process routing works without them.</source>
+        <translation>Чтобы им пользоваться, сначала создайте устройство TAP (ip tuntap add dev TAP mode tap), затем запустите Velquor с --packet-divert TAP:WIRE от пользователя с обеими возможностями; WIRE — интерфейс без адресов, например один конец пары veth. Маршрутизации процессов они не нужны.</translation>
+    </message>
+    <message>
+        <source>The network settings were not reset: %1</source>
+        <translation>Сетевые настройки не сброшены: %1</translation>
     </message>
 </context>
 <context>
@@ -4381,6 +4404,20 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
         <translation>Выберите «Маршрутизация процессов» в параметре &lt;a href=&quot;settings&quot;&gt;Метод перенаправления&lt;/a&gt; в общих настройках, чтобы использовать Мульти-интернет.</translation>
     </message>
+    <message>
+        <source>The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.
+The order is not kept when your computer restarts.</source>
+        <translation>Новый порядок применяется сразу. Перезапуск подключений также обновляет их адреса: интернет ненадолго отключится, а Velquor снова задаст порядок, когда NetworkManager восстановит подключения.
+После перезагрузки компьютера порядок не сохраняется.</translation>
+    </message>
+    <message>
+        <source>Do you want to restart your connections now?</source>
+        <translation>Перезапустить подключения сейчас?</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Не сейчас</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5270,18 +5307,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>Что можно сделать:</translation>
     </message>
     <message>
-        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
-        <translation>Разрешите вспомогательный процесс Velquor, когда система запросит ваш пароль</translation>
-    </message>
-    <message>
-        <source>A security module (AppArmor or SELinux) blocking Velquor&apos;s helper</source>
-        <translation>Модуль безопасности (AppArmor или SELinux) блокирует вспомогательный процесс Velquor</translation>
-    </message>
-    <message>
-        <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
-        <translation>Проверьте, что политика безопасности системы разрешает запуск вспомогательного процесса Velquor</translation>
-    </message>
-    <message>
         <source>Recent Windows update</source>
         <translation>Недавнее обновление Windows</translation>
     </message>
@@ -5300,6 +5325,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Install Velquor&apos;s package, which installs its helper</source>
         <translation>Установите пакет Velquor, который устанавливает вспомогательный процесс</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs (a container or a namespace&apos;s own mounts may hide the system&apos;s), and Velquor&apos;s helper needs one</source>
+        <translation>Там, где работает Velquor, не смонтирована файловая система cgroup v2 (контейнер или собственные точки монтирования пространства имён могут скрывать системную), а она нужна вспомогательному процессу Velquor</translation>
+    </message>
+    <message>
+        <source>Mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system&apos;s is visible</source>
+        <translation>Смонтируйте её (mount -t cgroup2 none /sys/fs/cgroup) или запустите Velquor там, где видна системная</translation>
     </message>
 </context>
 <context>
@@ -5575,6 +5608,29 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Please check your internet connection and try again.</source>
         <translation>Проверьте подключение к интернету и повторите попытку.</translation>
+    </message>
+</context>
+<context>
+    <name>RedirectionRefusals</name>
+    <message>
+        <source>Packet capture is not available on this system.</source>
+        <translation>Перехват пакетов недоступен в этой системе.</translation>
+    </message>
+    <message>
+        <source>Packet capture is not available: %1.</source>
+        <translation>Перехват пакетов недоступен: %1.</translation>
+    </message>
+    <message>
+        <source>Process routing needs Velquor&apos;s helper (velquor-helper), which is not installed on this system: install Velquor&apos;s package, or run scripts/install-helper.</source>
+        <translation>Для маршрутизации процессов нужен вспомогательный процесс Velquor (velquor-helper), а в этой системе он не установлен: установите пакет Velquor или запустите scripts/install-helper.</translation>
+    </message>
+    <message>
+        <source>Process routing needs a cgroup v2 file system, and none is mounted where Velquor runs (a container or a network namespace&apos;s own mounts may hide the system&apos;s): mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system&apos;s is visible.</source>
+        <translation>Для маршрутизации процессов нужна файловая система cgroup v2, а там, где работает Velquor, она не смонтирована (контейнер или собственные точки монтирования сетевого пространства имён могут скрывать системную): смонтируйте её (mount -t cgroup2 none /sys/fs/cgroup) или запустите Velquor там, где видна системная.</translation>
+    </message>
+    <message>
+        <source>Process routing is not available on this system.</source>
+        <translation>Маршрутизация процессов недоступна в этой системе.</translation>
     </message>
 </context>
 <context>

@@ -1529,6 +1529,10 @@
         <source>Changing the DNS servers here needs systemd-resolved, which is not running. Start it, or use your network settings.</source>
         <translation>Để đổi máy chủ DNS ở đây cần systemd-resolved, nhưng dịch vụ này không chạy. Hãy khởi động nó hoặc dùng cài đặt mạng.</translation>
     </message>
+    <message>
+        <source>Changing the DNS servers… Your system may ask for an administrator&apos;s password.</source>
+        <translation>Đang thay đổi máy chủ DNS… Hệ thống có thể yêu cầu mật khẩu quản trị viên.</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -1709,6 +1713,25 @@
     <message>
         <source>Keep Asia</source>
         <translation>Giữ Châu Á</translation>
+    </message>
+</context>
+<context>
+    <name>DnsOptimizer</name>
+    <message>
+        <source>The system refused to change the DNS servers: the change needs an administrator&apos;s authorisation, which was not given.</source>
+        <translation>Hệ thống đã từ chối thay đổi máy chủ DNS: thay đổi này cần quyền của quản trị viên, nhưng quyền đó không được cấp.</translation>
+    </message>
+    <message>
+        <source>Changing the DNS servers needs an administrator&apos;s password, and nothing on this system could ask for it: no authentication agent of the desktop runs.</source>
+        <translation>Thay đổi máy chủ DNS cần mật khẩu quản trị viên, nhưng không có gì trên hệ thống này có thể hỏi mật khẩu: không có tác nhân xác thực nào của màn hình nền đang chạy.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time: the administrator&apos;s password was not given.</source>
+        <translation>Hệ thống không trả lời kịp: mật khẩu quản trị viên chưa được nhập.</translation>
+    </message>
+    <message>
+        <source>Nothing on this system changes the DNS servers: systemd-resolved does not run.</source>
+        <translation>Không có gì trên hệ thống này thay đổi máy chủ DNS: systemd-resolved không chạy.</translation>
     </message>
 </context>
 <context>
@@ -2873,10 +2896,6 @@ các kết nối mạng của bạn.</translation>
         <translation>Đã xóa bộ nhớ đệm DNS và khởi động lại các kết nối mạng của bạn.</translation>
     </message>
     <message>
-        <source>Unable to reset network settings. Please try again or contact support.</source>
-        <translation>Không thể đặt lại cài đặt mạng. Vui lòng thử lại hoặc liên hệ hỗ trợ.</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>Bắt gói tin không khả dụng ở đây</translation>
     </message>
@@ -2885,12 +2904,16 @@ các kết nối mạng của bạn.</translation>
         <translation>Bắt gói tin hoạt động bên dưới ngăn xếp mạng, thông qua thiết bị TAP và socket gói tin thô. Việc mở chúng cần các quyền CAP_NET_ADMIN và CAP_NET_RAW, mà Velquor chạy bằng người dùng của bạn không có.</translation>
     </message>
     <message>
-        <source>To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.</source>
-        <translation>Để dùng, hãy khởi động Velquor với --packet-divert TAP:WIRE bằng một người dùng có cả hai quyền này. Định tuyến theo tiến trình hoạt động mà không cần chúng.</translation>
-    </message>
-    <message>
         <source>Got it</source>
         <translation>Đã hiểu</translation>
+    </message>
+    <message>
+        <source>To use it, make the TAP device first (ip tuntap add dev TAP mode tap), then start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities; WIRE is an interface without addresses, such as one end of a veth pair. Process routing works without them.</source>
+        <translation>Để dùng nó, trước tiên hãy tạo thiết bị TAP (ip tuntap add dev TAP mode tap), rồi khởi động Velquor với --packet-divert TAP:WIRE bằng một người dùng có cả hai quyền; WIRE là một giao diện không có địa chỉ, ví dụ một đầu của cặp veth. Định tuyến theo tiến trình không cần chúng.</translation>
+    </message>
+    <message>
+        <source>The network settings were not reset: %1</source>
+        <translation>Cài đặt mạng chưa được đặt lại: %1</translation>
     </message>
 </context>
 <context>
@@ -4381,6 +4404,20 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
         <translation>Chuyển sang Định tuyến theo tiến trình trong &lt;a href=&quot;settings&quot;&gt;Phương thức chuyển hướng&lt;/a&gt; ở Cài đặt chung để dùng Đa Internet.</translation>
     </message>
+    <message>
+        <source>The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.
+The order is not kept when your computer restarts.</source>
+        <translation>Thứ tự mới được áp dụng ngay. Khởi động lại kết nối cũng làm mới địa chỉ của chúng: internet ngắt trong giây lát, và Velquor đặt lại thứ tự khi NetworkManager khôi phục kết nối.
+Thứ tự không được giữ khi máy tính khởi động lại.</translation>
+    </message>
+    <message>
+        <source>Do you want to restart your connections now?</source>
+        <translation>Bạn có muốn khởi động lại kết nối ngay bây giờ?</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Để sau</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5270,18 +5307,6 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <translation>Bạn có thể thử:</translation>
     </message>
     <message>
-        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
-        <translation>Cho phép tiến trình hỗ trợ của Velquor khi hệ thống yêu cầu mật khẩu của bạn</translation>
-    </message>
-    <message>
-        <source>A security module (AppArmor or SELinux) blocking Velquor&apos;s helper</source>
-        <translation>Một mô-đun bảo mật (AppArmor hoặc SELinux) đang chặn tiến trình hỗ trợ của Velquor</translation>
-    </message>
-    <message>
-        <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
-        <translation>Kiểm tra chính sách bảo mật của hệ thống có cho phép tiến trình hỗ trợ của Velquor chạy không</translation>
-    </message>
-    <message>
         <source>Recent Windows update</source>
         <translation>Bản cập nhật Windows gần đây</translation>
     </message>
@@ -5300,6 +5325,14 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>Install Velquor&apos;s package, which installs its helper</source>
         <translation>Cài đặt gói của Velquor, gói này sẽ cài tiến trình hỗ trợ</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs (a container or a namespace&apos;s own mounts may hide the system&apos;s), and Velquor&apos;s helper needs one</source>
+        <translation>Không có hệ thống tệp cgroup v2 nào được gắn ở nơi Velquor chạy (một container hoặc các điểm gắn riêng của một namespace có thể che mất của hệ thống), trong khi tiến trình hỗ trợ của Velquor cần có</translation>
+    </message>
+    <message>
+        <source>Mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system&apos;s is visible</source>
+        <translation>Hãy gắn một cái (mount -t cgroup2 none /sys/fs/cgroup), hoặc khởi động Velquor ở nơi thấy được cái của hệ thống</translation>
     </message>
 </context>
 <context>
@@ -5575,6 +5608,29 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>Please check your internet connection and try again.</source>
         <translation>Vui lòng kiểm tra kết nối internet và thử lại.</translation>
+    </message>
+</context>
+<context>
+    <name>RedirectionRefusals</name>
+    <message>
+        <source>Packet capture is not available on this system.</source>
+        <translation>Bắt gói tin không khả dụng trên hệ thống này.</translation>
+    </message>
+    <message>
+        <source>Packet capture is not available: %1.</source>
+        <translation>Bắt gói tin không khả dụng: %1.</translation>
+    </message>
+    <message>
+        <source>Process routing needs Velquor&apos;s helper (velquor-helper), which is not installed on this system: install Velquor&apos;s package, or run scripts/install-helper.</source>
+        <translation>Định tuyến theo tiến trình cần tiến trình hỗ trợ của Velquor (velquor-helper), nhưng nó chưa được cài trên hệ thống này: hãy cài gói Velquor, hoặc chạy scripts/install-helper.</translation>
+    </message>
+    <message>
+        <source>Process routing needs a cgroup v2 file system, and none is mounted where Velquor runs (a container or a network namespace&apos;s own mounts may hide the system&apos;s): mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system&apos;s is visible.</source>
+        <translation>Định tuyến theo tiến trình cần một hệ thống tệp cgroup v2, nhưng không có cái nào được gắn ở nơi Velquor chạy (một container hoặc các điểm gắn riêng của một network namespace có thể che mất của hệ thống): hãy gắn một cái (mount -t cgroup2 none /sys/fs/cgroup), hoặc khởi động Velquor ở nơi thấy được cái của hệ thống.</translation>
+    </message>
+    <message>
+        <source>Process routing is not available on this system.</source>
+        <translation>Định tuyến theo tiến trình không khả dụng trên hệ thống này.</translation>
     </message>
 </context>
 <context>

@@ -1529,6 +1529,10 @@
         <source>Changing the DNS servers here needs systemd-resolved, which is not running. Start it, or use your network settings.</source>
         <translation>在此更改 DNS 服务器需要 systemd-resolved，但它没有运行。请启动它，或使用网络设置。</translation>
     </message>
+    <message>
+        <source>Changing the DNS servers… Your system may ask for an administrator&apos;s password.</source>
+        <translation>正在更改 DNS 服务器… 系统可能会要求输入管理员密码。</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -1709,6 +1713,25 @@
     <message>
         <source>Keep Asia</source>
         <translation>保留亚洲</translation>
+    </message>
+</context>
+<context>
+    <name>DnsOptimizer</name>
+    <message>
+        <source>The system refused to change the DNS servers: the change needs an administrator&apos;s authorisation, which was not given.</source>
+        <translation>系统拒绝更改 DNS 服务器：此更改需要管理员授权，但未获得授权。</translation>
+    </message>
+    <message>
+        <source>Changing the DNS servers needs an administrator&apos;s password, and nothing on this system could ask for it: no authentication agent of the desktop runs.</source>
+        <translation>更改 DNS 服务器需要管理员密码，但此系统上没有任何程序能够询问密码：桌面的身份验证代理未运行。</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time: the administrator&apos;s password was not given.</source>
+        <translation>系统未及时响应：未输入管理员密码。</translation>
+    </message>
+    <message>
+        <source>Nothing on this system changes the DNS servers: systemd-resolved does not run.</source>
+        <translation>此系统上没有任何程序可更改 DNS 服务器：systemd-resolved 未运行。</translation>
     </message>
 </context>
 <context>
@@ -2873,10 +2896,6 @@ network connections.</source>
         <translation>DNS 缓存已清除，网络连接已重新启动。</translation>
     </message>
     <message>
-        <source>Unable to reset network settings. Please try again or contact support.</source>
-        <translation>无法重置网络设置。请重试或联系客服。</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>此处无法使用数据包捕获</translation>
     </message>
@@ -2885,12 +2904,16 @@ network connections.</source>
         <translation>数据包捕获在网络协议栈之下工作，使用 TAP 设备和原始数据包套接字。打开它们需要 CAP_NET_ADMIN 和 CAP_NET_RAW 能力，而以您的用户身份运行的 Velquor 没有这些能力。</translation>
     </message>
     <message>
-        <source>To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.</source>
-        <translation>如需使用，请以同时拥有这两项能力的用户身份，使用 --packet-divert TAP:WIRE 启动 Velquor。进程路由无需这些能力即可工作。</translation>
-    </message>
-    <message>
         <source>Got it</source>
         <translation>知道了</translation>
+    </message>
+    <message>
+        <source>To use it, make the TAP device first (ip tuntap add dev TAP mode tap), then start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities; WIRE is an interface without addresses, such as one end of a veth pair. Process routing works without them.</source>
+        <translation>要使用它，请先创建 TAP 设备（ip tuntap add dev TAP mode tap），然后以同时具备这两项能力的用户身份使用 --packet-divert TAP:WIRE 启动 Velquor；WIRE 是没有地址的接口，例如 veth 对的一端。进程路由无需这些能力。</translation>
+    </message>
+    <message>
+        <source>The network settings were not reset: %1</source>
+        <translation>网络设置未重置：%1</translation>
     </message>
 </context>
 <context>
@@ -4381,6 +4404,20 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
         <translation>请在通用设置的&lt;a href=&quot;settings&quot;&gt;重定向方式&lt;/a&gt;中切换到进程路由，以使用 多网络。</translation>
     </message>
+    <message>
+        <source>The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.
+The order is not kept when your computer restarts.</source>
+        <translation>新的顺序现已生效。重启连接还会更新其地址：网络会短暂断开，NetworkManager 恢复连接后，Velquor 会再次设置该顺序。
+电脑重启后不会保留该顺序。</translation>
+    </message>
+    <message>
+        <source>Do you want to restart your connections now?</source>
+        <translation>要立即重启连接吗？</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>暂不</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5270,18 +5307,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>你可以尝试：</translation>
     </message>
     <message>
-        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
-        <translation>当系统要求输入密码时，允许 Velquor 的辅助进程</translation>
-    </message>
-    <message>
-        <source>A security module (AppArmor or SELinux) blocking Velquor&apos;s helper</source>
-        <translation>安全模块（AppArmor 或 SELinux）阻止了 Velquor 的辅助进程</translation>
-    </message>
-    <message>
-        <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
-        <translation>检查系统的安全策略是否允许 Velquor 的辅助进程运行</translation>
-    </message>
-    <message>
         <source>Recent Windows update</source>
         <translation>最近的 Windows 更新</translation>
     </message>
@@ -5300,6 +5325,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Install Velquor&apos;s package, which installs its helper</source>
         <translation>安装 Velquor 的软件包，它会安装辅助进程</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs (a container or a namespace&apos;s own mounts may hide the system&apos;s), and Velquor&apos;s helper needs one</source>
+        <translation>Velquor 运行的位置没有挂载 cgroup v2 文件系统（容器或命名空间自己的挂载可能隐藏了系统的挂载），而 Velquor 的辅助进程需要它</translation>
+    </message>
+    <message>
+        <source>Mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system&apos;s is visible</source>
+        <translation>挂载一个（mount -t cgroup2 none /sys/fs/cgroup），或在能看到系统挂载的位置启动 Velquor</translation>
     </message>
 </context>
 <context>
@@ -5575,6 +5608,29 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Please check your internet connection and try again.</source>
         <translation>请检查网络连接后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>RedirectionRefusals</name>
+    <message>
+        <source>Packet capture is not available on this system.</source>
+        <translation>此系统上无法使用数据包捕获。</translation>
+    </message>
+    <message>
+        <source>Packet capture is not available: %1.</source>
+        <translation>无法使用数据包捕获：%1。</translation>
+    </message>
+    <message>
+        <source>Process routing needs Velquor&apos;s helper (velquor-helper), which is not installed on this system: install Velquor&apos;s package, or run scripts/install-helper.</source>
+        <translation>进程路由需要 Velquor 的辅助进程（velquor-helper），但此系统上未安装：请安装 Velquor 软件包，或运行 scripts/install-helper。</translation>
+    </message>
+    <message>
+        <source>Process routing needs a cgroup v2 file system, and none is mounted where Velquor runs (a container or a network namespace&apos;s own mounts may hide the system&apos;s): mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system&apos;s is visible.</source>
+        <translation>进程路由需要 cgroup v2 文件系统，但 Velquor 运行的位置没有挂载（容器或网络命名空间自己的挂载可能隐藏了系统的挂载）：请挂载一个（mount -t cgroup2 none /sys/fs/cgroup），或在能看到系统挂载的位置启动 Velquor。</translation>
+    </message>
+    <message>
+        <source>Process routing is not available on this system.</source>
+        <translation>此系统上无法使用进程路由。</translation>
     </message>
 </context>
 <context>

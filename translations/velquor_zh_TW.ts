@@ -1529,6 +1529,10 @@
         <source>Changing the DNS servers here needs systemd-resolved, which is not running. Start it, or use your network settings.</source>
         <translation>在此變更 DNS 伺服器需要 systemd-resolved，但它並未執行。請啟動它，或使用網路設定。</translation>
     </message>
+    <message>
+        <source>Changing the DNS servers… Your system may ask for an administrator&apos;s password.</source>
+        <translation>正在變更 DNS 伺服器… 系統可能會要求輸入管理員密碼。</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -1709,6 +1713,25 @@
     <message>
         <source>Keep Asia</source>
         <translation>保留亞洲</translation>
+    </message>
+</context>
+<context>
+    <name>DnsOptimizer</name>
+    <message>
+        <source>The system refused to change the DNS servers: the change needs an administrator&apos;s authorisation, which was not given.</source>
+        <translation>系統拒絕變更 DNS 伺服器：此變更需要管理員授權，但未獲得授權。</translation>
+    </message>
+    <message>
+        <source>Changing the DNS servers needs an administrator&apos;s password, and nothing on this system could ask for it: no authentication agent of the desktop runs.</source>
+        <translation>變更 DNS 伺服器需要管理員密碼，但此系統上沒有任何程式能詢問密碼：桌面的驗證代理程式未執行。</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time: the administrator&apos;s password was not given.</source>
+        <translation>系統未及時回應：未輸入管理員密碼。</translation>
+    </message>
+    <message>
+        <source>Nothing on this system changes the DNS servers: systemd-resolved does not run.</source>
+        <translation>此系統上沒有任何程式可變更 DNS 伺服器：systemd-resolved 未執行。</translation>
     </message>
 </context>
 <context>
@@ -2873,10 +2896,6 @@ network connections.</source>
         <translation>DNS 快取已清除，網路連線已重新啟動。</translation>
     </message>
     <message>
-        <source>Unable to reset network settings. Please try again or contact support.</source>
-        <translation>無法重設網路設定。請再試一次或聯絡客服。</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>此處無法使用封包擷取</translation>
     </message>
@@ -2885,12 +2904,16 @@ network connections.</source>
         <translation>封包擷取在網路協定堆疊之下運作，使用 TAP 裝置和原始封包通訊端。開啟它們需要 CAP_NET_ADMIN 與 CAP_NET_RAW 能力，而以您的使用者身分執行的 Velquor 沒有這些能力。</translation>
     </message>
     <message>
-        <source>To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.</source>
-        <translation>若要使用，請以同時擁有這兩項能力的使用者身分，使用 --packet-divert TAP:WIRE 啟動 Velquor。處理程序路由不需要這些能力即可運作。</translation>
-    </message>
-    <message>
         <source>Got it</source>
         <translation>知道了</translation>
+    </message>
+    <message>
+        <source>To use it, make the TAP device first (ip tuntap add dev TAP mode tap), then start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities; WIRE is an interface without addresses, such as one end of a veth pair. Process routing works without them.</source>
+        <translation>若要使用，請先建立 TAP 裝置（ip tuntap add dev TAP mode tap），再以同時具備這兩項能力的使用者身分使用 --packet-divert TAP:WIRE 啟動 Velquor；WIRE 是沒有位址的介面，例如 veth 配對的一端。處理程序路由不需要這些能力。</translation>
+    </message>
+    <message>
+        <source>The network settings were not reset: %1</source>
+        <translation>網路設定未重設：%1</translation>
     </message>
 </context>
 <context>
@@ -4381,6 +4404,20 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi internet.</source>
         <translation>請在一般設定的&lt;a href=&quot;settings&quot;&gt;重新導向方式&lt;/a&gt;中切換到處理程序路由，以使用 多重網路。</translation>
     </message>
+    <message>
+        <source>The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.
+The order is not kept when your computer restarts.</source>
+        <translation>新的順序已立即生效。重新啟動連線也會更新其位址：網路會短暫中斷，NetworkManager 恢復連線後，Velquor 會再次設定此順序。
+電腦重新啟動後不會保留此順序。</translation>
+    </message>
+    <message>
+        <source>Do you want to restart your connections now?</source>
+        <translation>要立即重新啟動連線嗎？</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>暫不</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5270,18 +5307,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>你可以嘗試：</translation>
     </message>
     <message>
-        <source>Allow Velquor&apos;s helper when the system asks for your password</source>
-        <translation>當系統要求輸入密碼時，允許 Velquor 的輔助程序</translation>
-    </message>
-    <message>
-        <source>A security module (AppArmor or SELinux) blocking Velquor&apos;s helper</source>
-        <translation>安全模組（AppArmor 或 SELinux）封鎖了 Velquor 的輔助程序</translation>
-    </message>
-    <message>
-        <source>Check that your system&apos;s security policy lets Velquor&apos;s helper run</source>
-        <translation>檢查系統的安全原則是否允許 Velquor 的輔助程序執行</translation>
-    </message>
-    <message>
         <source>Recent Windows update</source>
         <translation>最近的 Windows 更新</translation>
     </message>
@@ -5300,6 +5325,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Install Velquor&apos;s package, which installs its helper</source>
         <translation>安裝 Velquor 的套件，它會安裝輔助程序</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs (a container or a namespace&apos;s own mounts may hide the system&apos;s), and Velquor&apos;s helper needs one</source>
+        <translation>Velquor 執行的位置沒有掛載 cgroup v2 檔案系統（容器或命名空間自己的掛載可能隱藏了系統的掛載），而 Velquor 的輔助程序需要它</translation>
+    </message>
+    <message>
+        <source>Mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system&apos;s is visible</source>
+        <translation>掛載一個（mount -t cgroup2 none /sys/fs/cgroup），或在看得到系統掛載的位置啟動 Velquor</translation>
     </message>
 </context>
 <context>
@@ -5575,6 +5608,29 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Please check your internet connection and try again.</source>
         <translation>請檢查網路連線後再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>RedirectionRefusals</name>
+    <message>
+        <source>Packet capture is not available on this system.</source>
+        <translation>此系統上無法使用封包擷取。</translation>
+    </message>
+    <message>
+        <source>Packet capture is not available: %1.</source>
+        <translation>無法使用封包擷取：%1。</translation>
+    </message>
+    <message>
+        <source>Process routing needs Velquor&apos;s helper (velquor-helper), which is not installed on this system: install Velquor&apos;s package, or run scripts/install-helper.</source>
+        <translation>處理程序路由需要 Velquor 的輔助程序（velquor-helper），但此系統上未安裝：請安裝 Velquor 套件，或執行 scripts/install-helper。</translation>
+    </message>
+    <message>
+        <source>Process routing needs a cgroup v2 file system, and none is mounted where Velquor runs (a container or a network namespace&apos;s own mounts may hide the system&apos;s): mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system&apos;s is visible.</source>
+        <translation>處理程序路由需要 cgroup v2 檔案系統，但 Velquor 執行的位置沒有掛載（容器或網路命名空間自己的掛載可能隱藏了系統的掛載）：請掛載一個（mount -t cgroup2 none /sys/fs/cgroup），或在看得到系統掛載的位置啟動 Velquor。</translation>
+    </message>
+    <message>
+        <source>Process routing is not available on this system.</source>
+        <translation>此系統上無法使用處理程序路由。</translation>
     </message>
 </context>
 <context>

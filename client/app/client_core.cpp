@@ -70,6 +70,7 @@
 #include "client/settings/disk_storage.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/system/conflicting_drivers.h"
+#include "client/system/redirection_refusals.h"
 #include "client/tweaks/dns_optimizer.h"
 #include "client/tweaks/fast_keys.h"
 #include "client/tweaks/unreal_presets.h"
@@ -877,7 +878,13 @@ bool ClientCore::startProxy() {
       });
       return false;
     }
-    showErrorDialog(tr("Proxy error"), tr("No packet redirection methods available"));
+    // Here the dialog names what the system lacks for each method.
+    Platform& platform = services_.platform;
+    showErrorDialog(tr("Proxy error"),
+                    platform.family == SystemFamily::windows
+                        ? tr("No packet redirection methods available")
+                        : no_divert_driver_text(tr("No packet redirection methods available"),
+                                                *platform.divert_driver_probes));
     return false;
   }
 
@@ -1279,7 +1286,11 @@ std::optional<DivertDriver> ClientCore::divertDriver() {
 bool ClientCore::setMultiInternetEnabled(bool enabled) {
   if (enabled == multiInternet_) return false;
   if (enabled && divertDriver() != DivertDriver::NetFilterSdk) {
-    if (log_exists()) log_error("Cannot enable multi-internet without WFP");
+    if (log_exists()) {
+      log_error(
+          "Cannot enable multi-internet: it needs the process routing method, which is not "
+          "in use");
+    }
     return false;
   }
   if (log_exists()) {

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
+#include <utility>
+
+#include "client/platform/packet_divert.h"
 
 namespace po = boost::program_options;
 namespace opt = command_line_option;
@@ -96,12 +99,14 @@ void check_packet_divert_devices(const CommandLineInterface& options,
                                  const std::function<bool(const std::string&)>& device_exists) {
   for (const std::string& port : options.packet_divert) {
     const auto colon = port.find(':');
-    for (const std::string& device : {port.substr(0, colon), port.substr(colon + 1)}) {
+    const std::pair<std::string, bool> sides[] = {{port.substr(0, colon), true},
+                                                  {port.substr(colon + 1), false}};
+    for (const auto& [device, tap_side] : sides) {
       if (!device_exists(device)) {
-        throw std::runtime_error(
-            "Failed to parse command-line arguments: " +
-            std::string(
-                invalid(opt::packet_divert, port, "there is no network device " + device).what()));
+        throw std::runtime_error("Failed to parse command-line arguments: " +
+                                 std::string(invalid(opt::packet_divert, port,
+                                                     missing_divert_device_hint(device, tap_side))
+                                                 .what()));
       }
     }
   }
@@ -160,7 +165,10 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv, bo
        "layer (\"sim\"), which changes nothing on this machine")
       (opt::packet_divert, po::value<std::vector<std::string>>(&packet_divert)->composing(),
        "An adapter of the packet-filter driver on the system side: TAP:WIRE, the TAP device "
-       "that holds the host's addresses and the interface it is wired to (repeatable)")
+       "that holds the host's addresses and the interface it is wired to (repeatable). Both "
+       "must exist: make the TAP device first (ip tuntap add dev TAP mode tap); WIRE is an "
+       "interface without addresses, such as one end of a veth pair. Opening them takes "
+       "CAP_NET_ADMIN and CAP_NET_RAW")
       (opt::bridge_iv, po::value<std::string>(&bridge_iv),
        "The credentials IV that the deployment's bridges share: 32 hexadecimal digits")
       (opt::sim_demo_game, po::value<std::string>(&sim_demo_game),

@@ -9,6 +9,7 @@
 #include "client/platform/platform.h"
 #include "client/shaper/vezuve_roru.h"
 #include "client/system/network_reset_runner.h"
+#include "client/system/redirection_refusals.h"
 
 namespace {
 
@@ -50,6 +51,12 @@ std::optional<DivertDriver> ProgramSettingsEnvironment::divert_driver() {
 
 bool ProgramSettingsEnvironment::is_divert_driver_available(DivertDriver driver) const {
   return ::is_divert_driver_available(driver);
+}
+
+QString ProgramSettingsEnvironment::divert_driver_refusal(DivertDriver driver) {
+  Platform& platform = context_.platform();
+  if (platform.family == SystemFamily::windows) return {};
+  return ::divert_driver_refusal(driver, *platform.divert_driver_probes);
 }
 
 void ProgramSettingsEnvironment::divert_driver_changed(DivertDriver driver) {

@@ -21,6 +21,8 @@ class ProgramSettingsEnvironment : public GeneralSettingsEnvironment {
   std::shared_ptr<ClientBase> client_base() const override;
   std::optional<DivertDriver> divert_driver() override;
   bool is_divert_driver_available(DivertDriver driver) const override;
+  // On this desktop, what its probes say is missing.
+  QString divert_driver_refusal(DivertDriver driver) override;
   void divert_driver_changed(DivertDriver driver) override;
   bool proxy_exists() const override;
   void restart_proxy() override;

@@ -248,8 +248,11 @@ int run_velquor(int argc, char** argv) {
 
   // Once the user interface listens to the error interface.
   show_storage_problems(context.errors(), storageProblems);
-  const auto displayFilter =
-      std::make_unique<WindowDisplayFilter>(context.platform().power_events.get());
+  // After a resume the log tells what woke the computer, read on a worker.
+  PowerConfig& powerConfig = context.power_config();
+  const auto displayFilter = std::make_unique<WindowDisplayFilter>(
+      context.platform().power_events.get(), DisplayResyncDelays(),
+      [&powerConfig] { powerConfig.logLastWakeSoon(); });
   app.installNativeEventFilter(displayFilter.get());
 
   startup_trace("event loop starts");

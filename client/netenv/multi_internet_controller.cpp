@@ -42,6 +42,8 @@ MultiInternetController::MultiInternetController(const Services& services, QObje
           &MultiInternetController::onDiscoveryFinished);
   connect(&discoveryFinishedTimer_, &QTimer::timeout, this,
           &MultiInternetController::onDiscoveryDebounced);
+  reorderTimer_.setInterval(timing_.reorderPollMs);
+  connect(&reorderTimer_, &QTimer::timeout, this, &MultiInternetController::reorderAfterRenew);
   if (services_.switchSource) {
     connect(services_.switchSource, SIGNAL(enableMultiInternetChanged(bool)), this,
             SIGNAL(enableMultiInternetChanged(bool)));
@@ -163,6 +165,7 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
     int metric;
   };
   std::vector<Applied> applied;
+  QHash<int, int> chosen;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const NetworkInterface& iface = *list[i];
     const int metric = wanted[i] + 9;
@@ -183,11 +186,13 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
       return false;
     }
     if (before->contains(iface.index)) applied.push_back({iface.index, before->value(iface.index)});
+    chosen.insert(iface.index, metric);
     // This system keeps no per-interface metric of its own across reboots: the connection
     // manager applies its profile's metric again.
     line(LogLevel::Warning, "Cannot persist interface %1% (#%2%) priority across reboots",
          iface.name, iface.index);
   }
+  chosenMetrics_ = chosen;
   ipAddressRenewNeeded_ = true;
   emit ipAddressRenewNeededChanged(true);
   return true;
@@ -263,6 +268,13 @@ void MultiInternetController::onRenewEnded(bool ok, const QString& error) {
     emit ipAddressRenewNeededChanged(true);
     emit ipRenewFailed(error);
   }
+  // The connections were restarted (or half): their routes come back with the connection
+  // manager's metrics, so the chosen order is set again as each interface's route comes.
+  if (!chosenMetrics_.isEmpty()) {
+    reorderPending_ = chosenMetrics_;
+    reorderWaitedMs_ = 0;
+    reorderTimer_.start();
+  }
   QTimer::singleShot(timing_.renewSettleMs, this, [this] {
     ipRenewInProgress_ = false;
     if (discoveryRestartPending_) {
@@ -272,6 +284,56 @@ void MultiInternetController::onRenewEnded(bool ok, const QString& error) {
       line(LogLevel::Debug, "IP renew completed \u2014 no pending discovery.");
     }
   });
+}
+
+void MultiInternetController::reorderAfterRenew() {
+  QHash<int, int> metrics;
+  std::vector<SystemRoute> routes;
+  QString error;
+  if (services_.tables->interfaceMetrics(metrics, error) &&
+      services_.tables->routes(routes, error)) {
+    const auto routeBack = [&](int index) {
+      if (metrics.contains(index)) return true;
+      return std::any_of(routes.begin(), routes.end(), [index](const SystemRoute& route) {
+        return route.interfaceIndex == index && route.prefixLength == 0;
+      });
+    };
+    bool changed = false;
+    for (auto it = reorderPending_.begin(); it != reorderPending_.end();) {
+      if (!routeBack(it.key())) {
+        ++it;
+        continue;
+      }
+      if (metrics.value(it.key(), -1) != it.value()) {
+        QString refused;
+        if (services_.tables->setInterfaceMetric(it.key(), it.value(), refused)) {
+          line(LogLevel::Info, "Interface #%1% is back: its metric is %2% again", it.key(),
+               it.value());
+          changed = true;
+        } else {
+          line(LogLevel::Error, "Setting interface #%1% metric to %2% again failed: %3%", it.key(),
+               it.value(), refused);
+        }
+      }
+      it = reorderPending_.erase(it);
+    }
+    if (changed) services_.model->refreshModels();
+  }
+  reorderWaitedMs_ += timing_.reorderPollMs;
+  if (reorderPending_.isEmpty()) {
+    reorderTimer_.stop();
+    return;
+  }
+  if (reorderWaitedMs_ >= timing_.reorderLimitMs) {
+    reorderTimer_.stop();
+    for (auto it = reorderPending_.begin(); it != reorderPending_.end(); ++it) {
+      line(LogLevel::Warning,
+           "Interface #%1% did not come back after the connections restarted: its priority is "
+           "not set again",
+           it.key());
+    }
+    reorderPending_.clear();
+  }
 }
 
 void MultiInternetController::restartInterfacesDiscovery() {

@@ -28,6 +28,10 @@ class NetworkTables;
 // adapters' addresses, the candidate list and its counts, whether a discovery runs, and when an
 // interface in use disconnects. The interfaces and the switch belong to the application; this
 // forwards the user's choices and relays their signals. GUI thread.
+//
+// The renewal restarts the connections (NetworkManager's networking off and on), after which the
+// connection manager gives the routes its own metrics again: once the interfaces' default routes
+// are back, the order chosen last is set on them again.
 class MultiInternetController : public AsyncController {
   Q_OBJECT
   Q_PROPERTY(bool enableMultiInternet READ enableMultiInternet WRITE setEnableMultiInternet RESET
@@ -81,6 +85,10 @@ class MultiInternetController : public AsyncController {
     int discoveryDebounceMs = 1000;
     int renewSettleMs = 2000;
     std::chrono::milliseconds commandLimit{60000};
+    // After a renewal, how often and how long the interfaces' default routes are looked for, to
+    // give them the chosen order again.
+    int reorderPollMs = 500;
+    int reorderLimitMs = 60000;
   };
 
   explicit MultiInternetController(const Services& services, QObject* parent = nullptr)
@@ -133,6 +141,9 @@ class MultiInternetController : public AsyncController {
   // an IPv6 one's; absent for an interface with neither); none when the tables cannot be read.
   std::optional<QHash<int, int>> metricsBefore(
       const std::vector<std::shared_ptr<NetworkInterface>>& list) const;
+  // Sets the chosen order again on the interfaces whose default routes are back; ends the wait
+  // once all are, or at its limit.
+  void reorderAfterRenew();
 
   Services services_;
   const Timing timing_;
@@ -144,4 +155,10 @@ class MultiInternetController : public AsyncController {
   std::atomic<bool> ipAddressRenewNeeded_{false};
   bool ipRenewInProgress_ = false;
   bool discoveryRestartPending_ = false;
+  // The metrics of the order chosen last, per interface index.
+  QHash<int, int> chosenMetrics_;
+  // After a renewal, the interfaces whose route is still waited for, with their metrics.
+  QHash<int, int> reorderPending_;
+  QTimer reorderTimer_;
+  int reorderWaitedMs_ = 0;
 };

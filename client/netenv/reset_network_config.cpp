@@ -11,12 +11,19 @@ namespace {
 
 using Role = ResetNetworkConfig::Command::Role;
 
-// Why a step failed; empty when it did not. A positive exit code is no failure.
-QString step_failure(const CommandResult& result) {
-  if (!result.started) return QStringLiteral("not available on this system (%1)").arg(result.error);
+// Why a step failed; empty when it did not. A positive exit code is no failure, unless it says
+// that the command's service is not there.
+QString step_failure(const ResetNetworkConfig::Command& command, const CommandResult& result) {
+  if (!result.started) {
+    return QStringLiteral("not available on this system: %1 could not be started (%2)")
+        .arg(command.tool.isEmpty() ? command.program : command.tool, result.error);
+  }
   if (!result.finished) return QStringLiteral("no answer within the time limit");
   if (!result.error.isEmpty()) return result.error;
   if (result.exit_code < 0) return QStringLiteral("exit code %1").arg(result.exit_code);
+  if (command.absentServiceCode != 0 && result.exit_code == command.absentServiceCode) {
+    return command.absentService;
+  }
   return {};
 }
 
@@ -28,18 +35,39 @@ QString command_line(const ResetNetworkConfig::Command& command) {
   return (QStringList{command.program} + command.arguments).join(QLatin1Char(' '));
 }
 
+// The command as the user would type it.
+QString command_words(const ResetNetworkConfig::Command& command) {
+  return (QStringList{command.program.section(QLatin1Char('/'), -1)} + command.arguments)
+      .join(QLatin1Char(' '));
+}
+
 }  // namespace
 
 const std::vector<ResetNetworkConfig::Command>& ResetNetworkConfig::commands() {
+  const QString nmcli = QStringLiteral("NetworkManager's nmcli (/usr/bin/nmcli)");
+  // nmcli's own exit status for "NetworkManager is not running".
+  constexpr int kNetworkManagerNotRunning = 8;
+  const QString notRunning = QStringLiteral("NetworkManager is not running");
   static const std::vector<Command> table{
       // systemd-resolved's cache, where that service is installed.
-      {QStringLiteral("/usr/bin/resolvectl"), {QStringLiteral("flush-caches")}, Role::optional},
+      {QStringLiteral("/usr/bin/resolvectl"),
+       {QStringLiteral("flush-caches")},
+       Role::optional,
+       QStringLiteral("systemd-resolved's resolvectl (/usr/bin/resolvectl)"),
+       0,
+       {}},
       {QStringLiteral("/usr/bin/nmcli"),
        {QStringLiteral("networking"), QStringLiteral("off")},
-       Role::networking_off},
+       Role::networking_off,
+       nmcli,
+       kNetworkManagerNotRunning,
+       notRunning},
       {QStringLiteral("/usr/bin/nmcli"),
        {QStringLiteral("networking"), QStringLiteral("on")},
-       Role::networking_on},
+       Role::networking_on,
+       nmcli,
+       kNetworkManagerNotRunning,
+       notRunning},
   };
   return table;
 }
@@ -149,9 +177,9 @@ void ResetNetworkConfig::commandEnded(std::uint64_t run, std::size_t step, bool 
     if (networkingDown_ && log_exists()) {
       log_error_format(make_log_format("[ResetNetworkConfig] The networking could not be switched "
                                        "back on: %1%") %
-                       (step_failure(result).isEmpty()
+                       (step_failure(command, result).isEmpty()
                             ? QStringLiteral("exit code %1").arg(result.exit_code)
-                            : step_failure(result))
+                            : step_failure(command, result))
                            .toStdString());
     }
     if (!current) {
@@ -162,8 +190,9 @@ void ResetNetworkConfig::commandEnded(std::uint64_t run, std::size_t step, bool 
     if (!failure.isEmpty()) {
       fail(failure);
     } else if (networkingDown_) {
-      fail(QStringLiteral("command #%1 failed: the networking could not be switched back on")
-               .arg(step + 1));
+      fail(QStringLiteral("command #%1 (%2) failed: the networking could not be switched back on")
+               .arg(step + 1)
+               .arg(command_words(command)));
     } else {
       startNext();
     }
@@ -179,7 +208,7 @@ void ResetNetworkConfig::commandEnded(std::uint64_t run, std::size_t step, bool 
     if (running_) startNext();
     return;
   }
-  const QString failure = step_failure(result);
+  const QString failure = step_failure(command, result);
   if (!failure.isEmpty() && command.role == Role::optional && !result.started) {
     if (log_exists()) {
       log_info_format(make_log_format("[ResetNetworkConfig] %1% is not installed here: skipped") %
@@ -189,7 +218,9 @@ void ResetNetworkConfig::commandEnded(std::uint64_t run, std::size_t step, bool 
     return;
   }
   if (!failure.isEmpty()) {
-    const QString text = QStringLiteral("command #%1 failed: %2").arg(step + 1).arg(failure);
+    const QString text = QStringLiteral("command #%1 (%2) failed: %3")
+                             .arg(step + 1)
+                             .arg(command_words(command), failure);
     if (networkingDown_) {
       restoreNetworking(text);
       return;

@@ -16,11 +16,13 @@ struct CommandResult;
 
 // Repairs the network configuration by running a fixed list of system commands one after
 // another, each only once the previous one has ended, and reports progress, success or the
-// first failure. A command that ends with a positive exit code is no failure (it ran and told of
-// something it could not do); one that cannot start, crashes, runs past its limit or ends with a
-// negative code is. A step that takes the networking down is followed by the step that brings
-// it back; when that one cannot (or the run fails or is stopped in between), the networking is
-// switched back on once more before the run ends. GUI thread; the commands run on the thread
+// first failure, whose text names the command and why ("not available on this system", the
+// service it needs not running), for the user. A command that ends with a positive exit code is
+// no failure (it ran and told of something it could not do), unless that code says that the
+// service it talks to is not there; one that cannot start, crashes, runs past its limit or ends
+// with a negative code is. A step that takes the networking down is followed by the step that
+// brings it back; when that one cannot (or the run fails or is stopped in between), the networking
+// is switched back on once more before the run ends. GUI thread; the commands run on the thread
 // pool through the platform's runner. A stop ends the command under way; a run started meanwhile
 // begins once that command (and a switch back on) has ended, so two commands never run at once.
 class ResetNetworkConfig : public QObject {
@@ -41,6 +43,11 @@ class ResetNetworkConfig : public QObject {
     QString program;  // absolute path
     QStringList arguments;
     Role role = Role::plain;
+    // The program as the user knows it, for a failure's text ("NetworkManager's nmcli").
+    QString tool;
+    // An exit code that says the service the program talks to is not there, and the text of it.
+    int absentServiceCode = 0;
+    QString absentService;
   };
 
   static constexpr std::chrono::milliseconds kDefaultTimeLimit{60000};

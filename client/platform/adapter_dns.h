@@ -30,8 +30,13 @@ class AdapterDns {
   };
 
   // Error codes of the calls below.
+  static constexpr uint32_t kRefused = 5;        // the system's policy refused the change
+  static constexpr uint32_t kFailed = 31;        // the system failed it for another reason
   static constexpr uint32_t kNotSupported = 50;  // nothing on this system changes these settings
-  static constexpr uint32_t kNotFound = 1168;    // no such interface
+  // The change needs an administrator's authorisation that nothing could ask the user for.
+  static constexpr uint32_t kAuthorizationUnavailable = 740;
+  static constexpr uint32_t kNotFound = 1168;  // no such interface
+  static constexpr uint32_t kTimedOut = 1460;  // no answer in time (a question left unanswered)
 
   virtual ~AdapterDns() = default;
 
@@ -42,6 +47,8 @@ class AdapterDns {
   virtual std::optional<Settings> interface_settings(const std::string& interface_id,
                                                      uint32_t* error) = 0;
   // Sets one interface's name servers (automatic: removes its static ones); 0 or an error code.
+  // May wait for the user to authorise the change (an administrator's password): never called on
+  // the GUI thread.
   virtual uint32_t set_interface_settings(const std::string& interface_id,
                                           const Settings& settings) = 0;
   // The first two servers the system resolves with; nothing when it has none (error 0) or the

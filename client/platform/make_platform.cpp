@@ -127,7 +127,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.thread_priority = std::make_unique<LinuxThreadPriority>();
   p.machine_identity = std::make_unique<LinuxMachineIdentity>();
   p.divert_driver_probes = std::make_unique<LinuxDivertDriverProbes>(
-      p.packet_divert, [helper] { return helper->available(); });
+      p.packet_divert, [helper] { return helper->absence(); });
   p.system_restart = std::make_unique<LinuxSystemRestart>();
   p.process_memory = std::make_unique<ProcProcessMemory>();
   p.software_updates = std::make_unique<LinuxSoftwareUpdates>();

@@ -94,8 +94,8 @@ class PacketDivert {
   // Replaces the filter table of every adapter.
   virtual bool set_filter_table(const PacketFilterTable& table) = 0;
 
-  // Fills up to frame_slots.size() frames waiting on the adapter, in arrival order; `returned` tells
-  // how many. Each captured frame is handed over once.
+  // Fills up to frame_slots.size() frames waiting on the adapter, in arrival order; `returned`
+  // tells how many. Each captured frame is handed over once.
   virtual bool read_frames(DivertAdapterHandle adapter, std::span<DivertFrame* const> frame_slots,
                            std::size_t& returned) = 0;
   // Sends the frames out on the adapter, in order. Frames the program sends are never handed
@@ -115,12 +115,29 @@ class PacketDivert {
 };
 
 // The driver as the system has it installed.
+// What to tell of a device that an adapter of the packet-filter driver (TAP:WIRE) names and the
+// system lacks: the TAP device must be made first; the wire side is an interface without
+// addresses, such as one end of a veth pair.
+inline std::string missing_divert_device_hint(const std::string& device, bool tap_side) {
+  if (tap_side) {
+    return "there is no network device " + device +
+           ": make the TAP device first (ip tuntap add dev " + device + " mode tap)";
+  }
+  return "there is no network device " + device +
+         ": the wire side is an existing interface without addresses, such as one end of a veth "
+         "pair (ip link add " +
+         device + " type veth peer name " + device + "-peer)";
+}
+
 class PacketDivertDevice {
  public:
   virtual ~PacketDivertDevice() = default;
 
   // True when the driver's device can be opened.
   virtual bool available() = 0;
+  // Why it cannot, in words for the user (what is missing and how to make it); empty when it
+  // can, or the system does not say.
+  virtual std::string unavailable_reason() { return {}; }
   // A new connection to the driver; never null (a driver that is not there answers
   // is_driver_loaded() false).
   virtual std::shared_ptr<PacketDivert> open() = 0;

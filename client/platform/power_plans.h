@@ -36,7 +36,8 @@ class PowerPlans {
   virtual bool write_value(const QString& scheme_id, const QString& subgroup,
                            const QString& setting, bool ac, std::uint32_t value,
                            std::string* error) = 0;
-  // What last woke the computer, as the system's tool reports it; nothing when the report did
-  // not come within `limit` or cannot be asked for.
-  virtual std::optional<QString> last_wake_report(std::chrono::milliseconds limit) = 0;
+  // What last woke the computer, as the system reports it; nothing when the report did not come
+  // within `limit`, or when this system cannot tell (then `unavailable` says why).
+  virtual std::optional<QString> last_wake_report(std::chrono::milliseconds limit,
+                                                  std::string* unavailable) = 0;
 };

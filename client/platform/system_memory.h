@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "client/platform/helper_absence.h"
+
 // The machine's physical memory, its processes' working sets and the memory cleanups the RAM
 // optimizer asks for: emptying the working sets of processes, and the system-wide cleanups of
 // the file cache's working set, the modified page list and identical pages.
@@ -52,6 +54,8 @@ class SystemMemory {
   virtual CleanupAccess prepare_cleanups() = 0;
   // Whether working sets can be emptied here at all.
   virtual bool can_empty_working_sets() = 0;
+  // What keeps the cleanups from this system, where it has a helper for them; unknown elsewhere.
+  virtual HelperAbsence cleanups_absence() { return HelperAbsence::unknown; }
   // Every running process; nothing, with the error code, when the list cannot be taken.
   virtual std::optional<std::vector<ProcessEntry>> processes(uint32_t* error) = 0;
   virtual uint32_t current_process_id() = 0;

@@ -289,13 +289,13 @@ void GeneralSettingsController::setPacketRedirectionMethod(QString val) {
     const std::optional<DivertDriver> driver = divert_driver_from_text(val);
     if (!driver) return;
     if (!environment_.is_divert_driver_available(*driver)) {
-      QString reason;
+      QString reason = environment_.divert_driver_refusal(*driver);
       if (*driver == DivertDriver::NetFilterSdk) {
-        reason = tr_text("Beta - WFP driver is not available");
+        if (reason.isEmpty()) reason = tr_text("Beta - WFP driver is not available");
       } else if (ndisRequiresReboot_) {
         offerRestartForPacketFilter(val, old);
         return;
-      } else {
+      } else if (reason.isEmpty()) {
         reason = tr_text("Legacy - NDIS driver is not available");
       }
       environment_.show_error_dialog(tr_text("Cannot change packet redirection method"), reason);
@@ -307,6 +307,11 @@ void GeneralSettingsController::setPacketRedirectionMethod(QString val) {
   const std::optional<DivertDriver> now = environment_.divert_driver();
   if (now) environment_.divert_driver_changed(*now);
   if (environment_.proxy_exists() && now && *now != *old) environment_.restart_proxy();
+}
+
+QString GeneralSettingsController::methodRefusal(const QString& method) {
+  const std::optional<DivertDriver> driver = divert_driver_from_text(method);
+  return driver ? environment_.divert_driver_refusal(*driver) : QString();
 }
 
 void GeneralSettingsController::revertShownMethod(std::optional<DivertDriver> old) {

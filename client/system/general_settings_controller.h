@@ -110,6 +110,9 @@ class GeneralSettingsController : public AsyncController {
   bool ndisRequiresReboot() const { return ndisRequiresReboot_; }
 
   Q_INVOKABLE bool installNdisDriver();
+  // Why the method ("winpkf", "nfsdk") cannot be used here, in words for the user; empty where
+  // the system does not say.
+  Q_INVOKABLE QString methodRefusal(const QString& method);
   Q_INVOKABLE void enableAutostartByDefault();
   Q_INVOKABLE void resetNetwork();
   Q_INVOKABLE void stopResetNetwork();

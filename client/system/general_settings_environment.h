@@ -36,6 +36,12 @@ class GeneralSettingsEnvironment : public QObject {
     (void)driver;
     return false;
   }
+  // Why `driver` cannot be used, in words for the user (what the system lacks); empty where the
+  // system's own words ("driver is not available") are all there is to say.
+  virtual QString divert_driver_refusal(DivertDriver driver) {
+    (void)driver;
+    return {};
+  }
   // Announces the effective driver to the program.
   virtual void divert_driver_changed(DivertDriver driver) { (void)driver; }
   // Whether the proxy exists; restarts it on the effective driver.

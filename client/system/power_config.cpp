@@ -1,6 +1,7 @@
 #include "client/system/power_config.h"
 
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <string>
 
@@ -19,6 +20,8 @@ bool is_guid(const QString& text) { return !QUuid::fromString(text).isNull(); }
 }  // namespace
 
 PowerConfig::PowerConfig(PowerPlans& plans) : plans_(plans) {}
+
+PowerConfig::~PowerConfig() { wakeJob_.waitForFinished(); }
 
 void PowerConfig::setSavedPlanSetting(Setting<QString>* saved) {
   savedSetting_ = saved;
@@ -167,14 +170,32 @@ void PowerConfig::restorePlan() {
 }
 
 void PowerConfig::logLastWake() {
+  std::string unavailable;
   const std::optional<QString> report =
-      plans_.last_wake_report(std::chrono::milliseconds(kLastWakeLimitMs));
+      plans_.last_wake_report(std::chrono::milliseconds(kLastWakeLimitMs), &unavailable);
   if (!report) {
-    if (log_exists()) log_warning("[PowerConfig] powercfg /lastwake timed out");
+    if (!unavailable.empty()) {
+      // A fact of this system, the same at every resume: said once.
+      if (!wakeUnavailableLogged_.exchange(true) && log_exists()) {
+        log_info("[PowerConfig] What woke the computer is not available on this system: " +
+                 unavailable);
+      }
+      return;
+    }
+    if (log_exists()) {
+      log_warning_format(
+          make_log_format("[PowerConfig] The wake source did not come within %1% ms") %
+          kLastWakeLimitMs);
+    }
     return;
   }
   const QString text = report->trimmed();
   if (!text.isEmpty() && log_exists()) {
     log_info("[PowerConfig] Wake source:\n" + text.toStdString());
   }
+}
+
+void PowerConfig::logLastWakeSoon() {
+  if (wakeJob_.isRunning()) return;
+  wakeJob_ = QtConcurrent::run([this] { logLastWake(); });
 }

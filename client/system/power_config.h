@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QFuture>
 #include <QString>
 
+#include <atomic>
 #include <optional>
 
 class PowerPlans;
@@ -25,6 +27,8 @@ class PowerConfig {
   static constexpr int kLastWakeLimitMs = 5000;
 
   explicit PowerConfig(PowerPlans& plans);
+  // Waits for a wake report under way.
+  ~PowerConfig();
 
   // Where the saved scheme is kept (null: in memory only); its stored value is read at once.
   void setSavedPlanSetting(Setting<QString>* saved);
@@ -36,7 +40,10 @@ class PowerConfig {
   void enablePlan();
   void restorePlan();
   void disableWakeTimers(const QString& scheme);
+  // Logs what woke the computer, or once that this system cannot tell; waits for the report.
   void logLastWake();
+  // The same on a worker, after a resume (one at a time). GUI thread.
+  void logLastWakeSoon();
 
   const std::optional<QString>& appliedPlan() const { return appliedPlan_; }
   const std::optional<QString>& savedPlan() const { return savedPlan_; }
@@ -50,4 +57,6 @@ class PowerConfig {
   std::optional<QString> appliedPlan_;
   std::optional<QString> savedPlan_;
   bool savedInEarlierRun_ = false;
+  std::atomic<bool> wakeUnavailableLogged_{false};
+  QFuture<void> wakeJob_;
 };

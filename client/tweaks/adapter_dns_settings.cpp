@@ -40,7 +40,8 @@ std::optional<InterfaceDnsConfig> get_interface_dns_config(AdapterDns& dns,
 }
 
 bool set_interface_dns_config(AdapterDns& dns, const std::string& interface_id,
-                              const InterfaceDnsConfig& config) {
+                              const InterfaceDnsConfig& config, uint32_t* error_out) {
+  if (error_out) *error_out = 0;
   if (!config.doh.empty() && !is_doh_supported(dns)) {
     log_error("[DNS] DoH is not supported in this Windows version");
     return false;
@@ -51,13 +52,16 @@ bool set_interface_dns_config(AdapterDns& dns, const std::string& interface_id,
   const uint32_t error = dns.set_interface_settings(interface_id, settings);
   if (error != 0) {
     log_error_format(make_log_format("[DNS] Cannot set DNS config: %1%") % error);
+    if (error_out) *error_out = error;
     return false;
   }
   return true;
 }
 
 bool set_adapter_dns_servers(AdapterDns& dns, const std::string& interface_id,
-                             const std::string& primary, const std::string& secondary) {
+                             const std::string& primary, const std::string& secondary,
+                             uint32_t* error) {
+  if (error) *error = 0;
   const std::string servers =
       !primary.empty() && !secondary.empty() ? primary + "," + secondary : primary;
   if (servers.empty()) {
@@ -67,7 +71,7 @@ bool set_adapter_dns_servers(AdapterDns& dns, const std::string& interface_id,
   InterfaceDnsConfig config;
   config.automatic = false;
   config.servers = servers;
-  return set_interface_dns_config(dns, interface_id, config);
+  return set_interface_dns_config(dns, interface_id, config, error);
 }
 
 std::optional<std::pair<std::string, std::string>> get_system_dns_servers(AdapterDns& dns) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,10 +26,12 @@ struct InterfaceDnsConfig {
 std::vector<ActiveDnsAdapter> get_active_dns_adapters(AdapterDns& dns);
 std::optional<InterfaceDnsConfig> get_interface_dns_config(AdapterDns& dns,
                                                            const std::string& interface_id);
+// `error`, when given, gets the system's error code of a refused change (0 otherwise).
 bool set_interface_dns_config(AdapterDns& dns, const std::string& interface_id,
-                              const InterfaceDnsConfig& config);
+                              const InterfaceDnsConfig& config, uint32_t* error = nullptr);
 // Sets "primary,secondary" (or the primary alone) as the interface's static servers.
 bool set_adapter_dns_servers(AdapterDns& dns, const std::string& interface_id,
-                             const std::string& primary, const std::string& secondary);
+                             const std::string& primary, const std::string& secondary,
+                             uint32_t* error = nullptr);
 std::optional<std::pair<std::string, std::string>> get_system_dns_servers(AdapterDns& dns);
 bool is_doh_supported(AdapterDns& dns);

@@ -1,11 +1,15 @@
 #include "client/tweaks/dns_optimizer.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaObject>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -38,7 +42,11 @@ DnsOptimizer::DnsOptimizer(Environment environment, QObject* parent)
   }
 }
 
-DnsOptimizer::~DnsOptimizer() = default;
+DnsOptimizer::~DnsOptimizer() {
+  // The job uses the adapter layer and the settings: it ends (its wait for the user bounded by
+  // the system's time limit) before they may go.
+  changeJob_.waitForFinished();
+}
 
 QList<DnsServer*> DnsOptimizer::entries() const {
   QList<DnsServer*> list;
@@ -101,9 +109,16 @@ void DnsOptimizer::updateCurrentServer() {
 void DnsOptimizer::setCurrentServer(DnsServer* server) {
   if (server == currentServer_) return;
   if (log_exists()) {
-    log_debug_format(make_log_format("[DNS] Current DNS: %1% (%2% / %3%)") %
-                     server->name().toStdString() % server->primaryIp().toStdString() %
-                     server->secondaryIp().toStdString());
+    // The entry of the system's own servers is named for what it is, and addresses not read yet
+    // are not shown as blanks.
+    const std::string name =
+        isWindowsServer(server) ? "the system's own servers" : server->name().toStdString();
+    if (server->primaryIp().isEmpty() && server->secondaryIp().isEmpty()) {
+      log_debug("[DNS] Current DNS: " + name);
+    } else {
+      log_debug_format(make_log_format("[DNS] Current DNS: %1% (%2% / %3%)") % name %
+                       server->primaryIp().toStdString() % server->secondaryIp().toStdString());
+    }
   }
   currentServer_ = server;
   emit currentServerChanged(server);
@@ -130,7 +145,7 @@ void DnsOptimizer::updateWindowsUsesLocalDns() {
   windowsUsesLocalDns_ = (!primary.isEmpty() && localRanges_.find_text(primary.toStdString())) ||
                          (!secondary.isEmpty() && localRanges_.find_text(secondary.toStdString()));
   if (log_exists()) {
-    log_debug_format(make_log_format("[DNS] Windows uses local DNS servers: %1%") %
+    log_debug_format(make_log_format("[DNS] The system's own DNS servers are local: %1%") %
                      (windowsUsesLocalDns_ ? 1 : 0));
   }
 }
@@ -297,24 +312,106 @@ void DnsOptimizer::updateServers() {
   }
 }
 
-void DnsOptimizer::rememberAdaptersBefore() {
-  if (!env_.settings || !env_.adapters) return;
-  QJsonObject before =
-      QJsonDocument::fromJson(env_.settings->adapters_before.value().toUtf8()).object();
+void DnsOptimizer::rememberAdaptersBefore(AdapterDns& adapters,
+                                          DiskStorage::DnsOptimizer* settings) {
+  if (!settings) return;
+  QJsonObject before = QJsonDocument::fromJson(settings->adapters_before.value().toUtf8()).object();
   bool added = false;
-  for (const ActiveDnsAdapter& adapter : get_active_dns_adapters(*env_.adapters)) {
+  for (const ActiveDnsAdapter& adapter : get_active_dns_adapters(adapters)) {
     const QString id = QString::fromStdString(adapter.interface_id);
     if (before.contains(id)) continue;  // what it had before the first switch stays
-    const auto config = get_interface_dns_config(*env_.adapters, adapter.interface_id);
+    const auto config = get_interface_dns_config(adapters, adapter.interface_id);
     if (!config) continue;
     before.insert(id, QJsonObject{{"automatic", config->automatic},
                                   {"servers", QString::fromStdString(config->servers)}});
     added = true;
   }
   if (added) {
-    env_.settings->adapters_before.set_value(
+    settings->adapters_before.set_value(
         QString::fromUtf8(QJsonDocument(before).toJson(QJsonDocument::Compact)));
   }
+}
+
+DnsOptimizer::ChangeOutcome DnsOptimizer::applyChanges(AdapterDns& adapters,
+                                                       const std::vector<AdapterChange>& changes,
+                                                       bool verify) {
+  ChangeOutcome outcome;
+  for (const AdapterChange& change : changes) {
+    uint32_t error = 0;
+    bool taken = false;
+    if (change.automatic) {
+      taken = set_interface_dns_config(adapters, change.adapter.interface_id, {}, &error);
+    } else {
+      InterfaceDnsConfig config;
+      config.servers = change.servers;
+      std::string primary, secondary;
+      config.primary_and_secondary(primary, secondary);
+      taken = set_adapter_dns_servers(adapters, change.adapter.interface_id, primary, secondary,
+                                      &error);
+    }
+    if (taken && verify) {
+      // Counted only when the adapter reads back what was set.
+      const auto read = get_interface_dns_config(adapters, change.adapter.interface_id);
+      taken = read && read->automatic == change.automatic &&
+              (change.automatic || read->servers == change.servers);
+    }
+    if (taken) {
+      outcome.taken = true;
+      outcome.takenIds.push_back(QString::fromStdString(change.adapter.interface_id));
+    } else {
+      outcome.failedNames.push_back(QString::fromStdString(change.adapter.adapter_name));
+      if (outcome.error == 0) outcome.error = error;
+    }
+  }
+  return outcome;
+}
+
+void DnsOptimizer::runChange(std::function<ChangeOutcome()> job,
+                             std::function<void(const ChangeOutcome&)> done) {
+  changeRunning_ = true;
+  emit changeRunningChanged(true);
+  // The outcome is handed over by a queued call, not by a continuation bound to this object: the
+  // destructor waits for the job on the GUI thread, where such a continuation could never run.
+  QPointer<DnsOptimizer> self(this);
+  changeJob_ = QtConcurrent::run([self, job = std::move(job), done = std::move(done)] {
+    const ChangeOutcome outcome = job();
+    QMetaObject::invokeMethod(
+        qApp,
+        [self, done, outcome] {
+          if (!self) return;
+          self->changeRunning_ = false;
+          done(outcome);
+          emit self->changeRunningChanged(false);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void DnsOptimizer::setChangeRefusal(uint32_t error) {
+  QString text;
+  switch (error) {
+    case AdapterDns::kRefused:
+      text =
+          tr("The system refused to change the DNS servers: the change needs an "
+             "administrator's authorisation, which was not given.");
+      break;
+    case AdapterDns::kAuthorizationUnavailable:
+      text =
+          tr("Changing the DNS servers needs an administrator's password, and nothing on this "
+             "system could ask for it: no authentication agent of the desktop runs.");
+      break;
+    case AdapterDns::kTimedOut:
+      text = tr("The system did not answer in time: the administrator's password was not given.");
+      break;
+    case AdapterDns::kNotSupported:
+      text = tr("Nothing on this system changes the DNS servers: systemd-resolved does not run.");
+      break;
+    default:
+      break;
+  }
+  if (text == changeRefusal_) return;
+  changeRefusal_ = text;
+  emit changeRefusalChanged(text);
 }
 
 bool DnsOptimizer::setServer(int index) {
@@ -338,30 +435,35 @@ bool DnsOptimizer::setServer(int index) {
                        [this, entry] { emit serverUnchanged(entry->name(), entry->isFastest()); });
     return true;
   }
-  if (!changeable_) return false;
-  bool success = false;
-  QStringList failed;
-  if (env_.adapters) {
-    rememberAdaptersBefore();
-    const std::string primary = entry->primaryIp().toStdString();
-    const std::string secondary = entry->secondaryIp().toStdString();
-    const std::string wanted =
-        !primary.empty() && !secondary.empty() ? primary + "," + secondary : primary;
-    for (const ActiveDnsAdapter& adapter : get_active_dns_adapters(*env_.adapters)) {
-      bool taken =
-          set_adapter_dns_servers(*env_.adapters, adapter.interface_id, primary, secondary);
-      if (taken) {
-        // Counted only when the adapter reads back what was set.
-        const auto config = get_interface_dns_config(*env_.adapters, adapter.interface_id);
-        taken = config && !config->automatic && config->servers == wanted;
-      }
-      if (taken) {
-        success = true;
-      } else {
-        failed.push_back(QString::fromStdString(adapter.adapter_name));
-      }
-    }
+  if (!changeable_ || changeRunning_) return false;
+  const std::vector<ActiveDnsAdapter> active =
+      env_.adapters ? get_active_dns_adapters(*env_.adapters) : std::vector<ActiveDnsAdapter>();
+  const std::string primary = entry->primaryIp().toStdString();
+  const std::string secondary = entry->secondaryIp().toStdString();
+  std::vector<AdapterChange> changes;
+  for (const ActiveDnsAdapter& adapter : active) {
+    changes.push_back(
+        {adapter, false,
+         !primary.empty() && !secondary.empty() ? primary + "," + secondary : primary});
   }
+  AdapterDns* adapters = env_.adapters;
+  DiskStorage::DnsOptimizer* settings = env_.settings;
+  QPointer<DnsServer> chosen(entry);
+  runChange(
+      [adapters, settings, changes] {
+        if (!adapters || changes.empty()) return ChangeOutcome();
+        rememberAdaptersBefore(*adapters, settings);
+        return applyChanges(*adapters, changes, true);
+      },
+      [this, chosen](const ChangeOutcome& outcome) {
+        if (chosen) finishServerChange(chosen, outcome);
+      });
+  return true;
+}
+
+void DnsOptimizer::finishServerChange(DnsServer* entry, const ChangeOutcome& outcome) {
+  const bool success = outcome.taken;
+  setChangeRefusal(success ? 0 : outcome.error);
   if (success) {
     if (currentServer_ == windowsServer_ && env_.settings) {
       env_.settings->sys_primary_dns.set_value(windowsServer_->primaryIp());
@@ -372,23 +474,21 @@ bool DnsOptimizer::setServer(int index) {
   }
   updateCurrentServer();
   updateServers();
+  const QStringList failed = outcome.failedNames;
   if (success && !failed.isEmpty() && log_exists()) {
     log_warning_format(make_log_format("[DNS] DNS servers of %1% were not changed") %
                        failed.join(QStringLiteral(", ")).toStdString());
   }
-  QTimer::singleShot(0, entry, [this, entry, success, failed] {
-    if (!success) {
-      emit serverChangeError(entry->name());
-      return;
-    }
-    emit serverChanged(entry->name(), entry->isFastest());
-    if (!failed.isEmpty()) emit serverChangeIncomplete(entry->name(), failed);
-  });
-  return true;
+  if (!success) {
+    emit serverChangeError(entry->name());
+    return;
+  }
+  emit serverChanged(entry->name(), entry->isFastest());
+  if (!failed.isEmpty()) emit serverChangeIncomplete(entry->name(), failed);
 }
 
 bool DnsOptimizer::resetWindowsDefault() {
-  if (!changeable_) return false;
+  if (!changeable_ || changeRunning_) return false;
   const std::vector<ActiveDnsAdapter> adapters =
       env_.adapters ? get_active_dns_adapters(*env_.adapters) : std::vector<ActiveDnsAdapter>();
   if (adapters.empty()) {
@@ -401,35 +501,41 @@ bool DnsOptimizer::resetWindowsDefault() {
       env_.settings
           ? QJsonDocument::fromJson(env_.settings->adapters_before.value().toUtf8()).object()
           : QJsonObject();
-  bool success = false;
-  QJsonObject not_restored = before;
+  std::vector<AdapterChange> changes;
   for (const ActiveDnsAdapter& adapter : adapters) {
     if (log_exists()) {
       log_info_format(make_log_format("[DNS] Reset DNS servers of %1%") % adapter.adapter_name);
     }
-    InterfaceDnsConfig config;
+    AdapterChange change{adapter, true, {}};
     const QJsonObject had = before.value(QString::fromStdString(adapter.interface_id)).toObject();
     const std::string servers = had.value("servers").toString().toStdString();
     if (!had.isEmpty() && !had.value("automatic").toBool(true) && !servers.empty()) {
-      config.automatic = false;
-      config.servers = servers;
+      change.automatic = false;
+      change.servers = servers;
     }
-    if (set_interface_dns_config(*env_.adapters, adapter.interface_id, config)) {
-      success = true;
-      not_restored.remove(QString::fromStdString(adapter.interface_id));
-    }
+    changes.push_back(std::move(change));
   }
-  if (!success) {
+  AdapterDns* dns = env_.adapters;
+  runChange([dns, changes] { return applyChanges(*dns, changes, false); },
+            [this, before](const ChangeOutcome& outcome) { finishReset(before, outcome); });
+  return true;
+}
+
+void DnsOptimizer::finishReset(const QJsonObject& before, const ChangeOutcome& outcome) {
+  setChangeRefusal(outcome.taken ? 0 : outcome.error);
+  if (!outcome.taken) {
     log_error("[DNS] Reset failed");
-    return false;
+    emit resetFinished(false);
+    return;
   }
   if (env_.flush_dns_cache) env_.flush_dns_cache();
   if (env_.settings) {
     env_.settings->sys_primary_dns.erase();
     env_.settings->sys_secondary_dns.erase();
-  }
-  // An adapter that did not take its old settings back keeps them on record for the next reset.
-  if (env_.settings) {
+    // An adapter that did not take its old settings back keeps them on record for the next
+    // reset.
+    QJsonObject not_restored = before;
+    for (const QString& id : outcome.takenIds) not_restored.remove(id);
     if (not_restored.isEmpty()) {
       env_.settings->adapters_before.erase();
     } else {
@@ -441,5 +547,5 @@ bool DnsOptimizer::resetWindowsDefault() {
   refreshWindowsServer();
   updateCurrentServer();
   updateServers();
-  return true;
+  emit resetFinished(true);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <cstdint>
@@ -13,11 +15,12 @@
 #include "client/dns/dns_providers.h"
 #include "client/dns/dns_server.h"
 #include "client/netbase/ip_prefix_set.h"
+#include "client/platform/adapter_dns.h"
 #include "client/settings/disk_storage.h"
 
-class AdapterDns;
 class DnsPinger;
 class QHostAddress;
+class QJsonObject;
 
 // Ranks the public DNS providers and the system's own servers ("Windows") by the response time a
 // three-second test measures, tells which of them the adapters use, switches every active adapter
@@ -26,6 +29,11 @@ class QHostAddress;
 // Every switch keeps what each adapter had before the first switch (its static servers, or that
 // it took them automatically) in the settings, and `resetWindowsDefault` gives each adapter that
 // back; a switch that an adapter did not take (read back afterwards) is not counted as done.
+//
+// A switch or a reset may wait for the user: the system can ask for an administrator's password
+// before it changes the servers. The adapters are changed on a worker of the thread pool, one
+// change at a time, while `changeRunning` tells the page; the outcome comes back to the GUI
+// thread, and a refused change says why in `changeRefusal`.
 class DnsOptimizer : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool available READ available NOTIFY availableChanged)
@@ -35,6 +43,8 @@ class DnsOptimizer : public QObject {
   Q_PROPERTY(bool testRunning READ testRunning NOTIFY testRunningChanged)
   Q_PROPERTY(uint testTimestamp READ testTimestamp NOTIFY testTimestampChanged)
   Q_PROPERTY(bool optimizedServerInUse READ optimizedServerInUse NOTIFY optimizedServerInUseChanged)
+  Q_PROPERTY(bool changeRunning READ changeRunning NOTIFY changeRunningChanged)
+  Q_PROPERTY(QString changeRefusal READ changeRefusal NOTIFY changeRefusalChanged)
 
  public:
   // What the optimizer uses of the program.
@@ -70,6 +80,11 @@ class DnsOptimizer : public QObject {
   bool testRunning() const { return testRunning_; }
   uint testTimestamp() const { return testTimestamp_; }
   bool optimizedServerInUse() const { return optimizedServerInUse_; }
+  // A switch or reset is under way (it may wait for the user's password).
+  bool changeRunning() const { return changeRunning_; }
+  // Why the last switch or reset changed no adapter, in words for the user; empty when it went
+  // through or the system gave no reason.
+  QString changeRefusal() const { return changeRefusal_; }
   // The entry that stands for the system's own servers.
   DnsServer* windowsServer() const { return windowsServer_; }
   // Every entry: the providers in table order, the "Windows" entry last.
@@ -77,7 +92,10 @@ class DnsOptimizer : public QObject {
 
   Q_INVOKABLE bool startTest();
   Q_INVOKABLE void stopTest();
+  // False when no entry has the index, or another change runs; the outcome follows as
+  // serverChanged, serverUnchanged or serverChangeError.
   Q_INVOKABLE bool setServer(int index);
+  // True when the reset has begun; its outcome follows as resetFinished.
   Q_INVOKABLE bool resetWindowsDefault();
   Q_INVOKABLE void recheckAvailability();
 
@@ -100,6 +118,10 @@ class DnsOptimizer : public QObject {
   // Some active adapters did not take the chosen servers (named by their adapter names); follows
   // serverChanged when the others did.
   void serverChangeIncomplete(QString serverName, QStringList adapters);
+  void changeRunningChanged(bool value);
+  void changeRefusalChanged(QString value);
+  // A reset has ended: at least one adapter got back what it had (success), or none did.
+  void resetFinished(bool success);
 
  private:
   struct ServerProbe {
@@ -122,8 +144,31 @@ class DnsOptimizer : public QObject {
   void updateServers();
   void setAvailable(bool value);
   void setTestRunning(bool value);
-  // Each active adapter's settings before the first switch away from them, once.
-  void rememberAdaptersBefore();
+  // What one change of the adapters asks for and how it went.
+  struct AdapterChange {
+    AdapterDns::Adapter adapter;
+    bool automatic = true;
+    std::string servers;
+  };
+  struct ChangeOutcome {
+    bool taken = false;
+    QStringList failedNames;
+    QStringList takenIds;
+    // The system's error code of the first refusal.
+    uint32_t error = 0;
+  };
+  // Applies the changes on the calling thread (a worker); with `verify`, a change counts only
+  // when the adapter reads back what was set.
+  static ChangeOutcome applyChanges(AdapterDns& adapters, const std::vector<AdapterChange>& changes,
+                                    bool verify);
+  // Each active adapter's settings before the first switch away from them, once; any thread.
+  static void rememberAdaptersBefore(AdapterDns& adapters, DiskStorage::DnsOptimizer* settings);
+  // Runs `job` on a worker, then `done` with its outcome on the GUI thread.
+  void runChange(std::function<ChangeOutcome()> job,
+                 std::function<void(const ChangeOutcome&)> done);
+  void finishServerChange(DnsServer* entry, const ChangeOutcome& outcome);
+  void finishReset(const QJsonObject& before, const ChangeOutcome& outcome);
+  void setChangeRefusal(uint32_t error);
 
   Environment env_;
   bool available_ = true;
@@ -139,4 +184,7 @@ class DnsOptimizer : public QObject {
   DnsServer* currentServer_ = nullptr;
   IpPrefixSet localRanges_;
   bool windowsUsesLocalDns_ = false;
+  bool changeRunning_ = false;
+  QString changeRefusal_;
+  QFuture<void> changeJob_;
 };

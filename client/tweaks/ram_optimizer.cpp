@@ -60,6 +60,20 @@ RamCleanup& RamOptimizer::worker() {
 
 bool RamOptimizer::isAvailable() { return env_.memory && worker().isAvailable(); }
 
+QString RamOptimizer::unavailableCause() {
+  if (!env_.memory || isAvailable()) return {};
+  switch (env_.memory->cleanups_absence()) {
+    case HelperAbsence::not_installed:
+      return QStringLiteral("helper");
+    case HelperAbsence::no_cgroup2:
+      return QStringLiteral("cgroup2");
+    case HelperAbsence::none:
+    case HelperAbsence::unknown:
+      break;
+  }
+  return {};
+}
+
 uint64_t RamOptimizer::usedBytes() {
   uint32_t error = 0;
   const auto status = env_.memory ? env_.memory->status(&error) : std::nullopt;
@@ -109,7 +123,14 @@ void RamOptimizer::updateStats() {
     return;
   }
   if (!isAvailable()) {
-    log_error("[RamCleanup] Unavailable");
+    // A fact of this system, not a fault of each tick: said once, with what is missing.
+    if (!unavailableLogged_) {
+      unavailableLogged_ = true;
+      const std::string why =
+          env_.memory ? helper_absence_text(env_.memory->cleanups_absence()) : "";
+      log_info(why.empty() ? std::string("[RamCleanup] Unavailable on this system")
+                           : "[RamCleanup] Unavailable on this system: " + why);
+    }
     return;
   }
   const uint64_t total = status->total_physical;

@@ -91,6 +91,9 @@ class RamOptimizer : public QObject {
   bool optimizeRam(bool manual = false);
 
   Q_INVOKABLE bool isAvailable();
+  // What keeps the cleaner from this system, where it says: "helper" (not installed), "cgroup2"
+  // (no cgroup v2 tree where the program runs), else empty.
+  Q_INVOKABLE QString unavailableCause();
   Q_INVOKABLE bool manualOptimizeRam();
   Q_INVOKABLE void abortOptimization();
   Q_INVOKABLE void updateStats();
@@ -169,6 +172,8 @@ class RamOptimizer : public QObject {
   int ticksSinceScan_ = 0;
   bool scanRunning_ = false;
   bool needNotice_ = false;
+  // That the cleaner is not available here was logged (once a run).
+  bool unavailableLogged_ = false;
   QFuture<void> scanJob_;
   QFuture<void> cleanupJob_;
 };

@@ -9,8 +9,9 @@
 #include "client/platform/power_events.h"
 #include "client/ui/find_main_window.h"
 
-WindowDisplayFilter::WindowDisplayFilter(PowerEvents* power, Delays delays)
-    : power_(power), delays_(delays) {
+WindowDisplayFilter::WindowDisplayFilter(PowerEvents* power, Delays delays,
+                                         std::function<void()> after_resume)
+    : power_(power), delays_(delays), afterResume_(std::move(after_resume)) {
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   if (app) {
     for (QScreen* screen : QGuiApplication::screens()) watchScreen(screen);
@@ -27,7 +28,9 @@ WindowDisplayFilter::WindowDisplayFilter(PowerEvents* power, Delays delays)
   if (power_) {
     QPointer<WindowDisplayFilter> self(this);
     power_->on_resume([self] {
-      if (self) self->scheduleDisplayResync("resume", self->delays_.resume_ms);
+      if (!self) return;
+      self->scheduleDisplayResync("resume", self->delays_.resume_ms);
+      if (self->afterResume_) self->afterResume_();
     });
   }
 }
@@ -71,7 +74,8 @@ void WindowDisplayFilter::scheduleDisplayResync(const char* reason, int delayMs)
 }
 
 bool isMuxSwitch(QQuickWindow*) {
-  if (log_exists()) log_warning("[Window] Adapter comparison unavailable; assuming not a MUX switch");
+  if (log_exists())
+    log_warning("[Window] Adapter comparison unavailable; assuming not a MUX switch");
   return false;
 }
 
@@ -87,7 +91,7 @@ void resyncWindowDpi(QQuickWindow* window) {
   window->setPosition(position);
   const qreal now = window->devicePixelRatio();
   if (now != ratio && log_exists()) {
-    log_info("[Window] DPI re-sync corrected dpr " + QString::number(ratio).toStdString() +
-             " -> " + QString::number(now).toStdString());
+    log_info("[Window] DPI re-sync corrected dpr " + QString::number(ratio).toStdString() + " -> " +
+             QString::number(now).toStdString());
   }
 }

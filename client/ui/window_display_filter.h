@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class PowerEvents;
 class QQuickWindow;
 class QScreen;
@@ -28,8 +30,10 @@ class WindowDisplayFilter : public QObject, public QAbstractNativeEventFilter {
  public:
   using Delays = DisplayResyncDelays;
 
-  // `power` (may be null) announces resumes; it must outlive the filter.
-  explicit WindowDisplayFilter(PowerEvents* power = nullptr, Delays delays = Delays());
+  // `power` (may be null) announces resumes; it must outlive the filter. `after_resume` is what
+  // else a resume asks for (the log of what woke the computer); it must not wait.
+  explicit WindowDisplayFilter(PowerEvents* power = nullptr, Delays delays = Delays(),
+                               std::function<void()> after_resume = {});
   ~WindowDisplayFilter() override;
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -46,6 +50,7 @@ class WindowDisplayFilter : public QObject, public QAbstractNativeEventFilter {
 
   PowerEvents* power_;
   Delays delays_;
+  std::function<void()> afterResume_;
   QPointer<QTimer> resyncTimer_;
 };
 

@@ -151,19 +151,19 @@ HelperLink::Options HelperLink::system_options() {
   return options;
 }
 
-bool HelperLink::available() const {
+HelperAbsence HelperLink::absence() const {
   struct stat info {};
   const bool listening =
       (::stat(options_.socket_path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode)) ||
       (!options_.service_socket_path.empty() &&
        ::stat(options_.service_socket_path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode));
-  if (!listening && !executable(options_.helper_program)) return false;
+  if (!listening && !executable(options_.helper_program)) return HelperAbsence::not_installed;
   std::ifstream mounts("/proc/self/mountinfo");
   std::string line;
   while (std::getline(mounts, line)) {
-    if (line.find(" - cgroup2 ") != std::string::npos) return true;
+    if (line.find(" - cgroup2 ") != std::string::npos) return HelperAbsence::none;
   }
-  return false;
+  return HelperAbsence::no_cgroup2;
 }
 
 HelperLink::HelperLink(Options options)

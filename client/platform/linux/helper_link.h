@@ -13,6 +13,7 @@
 
 #include <boost/asio/ip/address.hpp>
 
+#include "client/platform/helper_absence.h"
 #include "tools/helper/protocol/helper_protocol.h"
 
 // An address and port as the helper's requests carry them (an IPv4-mapped address as IPv4).
@@ -76,7 +77,9 @@ class HelperLink {
 
   // Whether connect() can work at all: the helper listens, or can be started, and the system has
   // a cgroup v2 tree. Asks nothing of the user.
-  bool available() const;
+  bool available() const { return absence() == HelperAbsence::none; }
+  // What of that is missing; none when nothing is.
+  HelperAbsence absence() const;
   ~HelperLink();
   HelperLink(const HelperLink&) = delete;
   HelperLink& operator=(const HelperLink&) = delete;

@@ -152,6 +152,10 @@ SystemMemory::CleanupAccess ProcSystemMemory::prepare_cleanups() {
 
 bool ProcSystemMemory::can_empty_working_sets() { return helper_ && helper_->available(); }
 
+HelperAbsence ProcSystemMemory::cleanups_absence() {
+  return helper_ ? helper_->absence() : HelperAbsence::not_installed;
+}
+
 int32_t ProcSystemMemory::trim_system_working_set() {
   return cleanup_status(helper_.get(), vh::Command::drop_caches);
 }

@@ -34,6 +34,8 @@ class ProcSystemMemory : public SystemMemory {
   // the cleaner is not available here, as without the system call on the games' system.
   CleanupAccess prepare_cleanups() override;
   bool can_empty_working_sets() override;
+  // The helper's: not installed, or no cgroup v2 tree where the program runs.
+  HelperAbsence cleanups_absence() override;
   std::optional<std::vector<ProcessEntry>> processes(uint32_t* error) override;
   uint32_t current_process_id() override;
   std::unique_ptr<Process> open_process(uint32_t pid, uint32_t* error) override;

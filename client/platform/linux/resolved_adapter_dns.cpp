@@ -85,6 +85,27 @@ void register_types() {
   (void)registered;
 }
 
+// What an error answer to a change says kept it.
+uint32_t change_error(const QString& name) {
+  if (name == QLatin1String("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired")) {
+    // Asking was allowed, and polkit still found no agent to ask with.
+    return AdapterDns::kAuthorizationUnavailable;
+  }
+  if (name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+      name == QLatin1String("org.freedesktop.DBus.Error.Timeout") ||
+      name == QLatin1String("org.freedesktop.DBus.Error.TimedOut")) {
+    return AdapterDns::kTimedOut;
+  }
+  if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+      name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
+    return AdapterDns::kNotSupported;
+  }
+  if (name == QLatin1String("org.freedesktop.DBus.Error.AccessDenied")) {
+    return AdapterDns::kRefused;
+  }
+  return AdapterDns::kFailed;
+}
+
 bool resolved_runs(QDBusConnection& bus) {
   return bus.isConnected() && bus.interface() &&
          bus.interface()->isServiceRegistered(kService).value();
@@ -262,8 +283,10 @@ uint32_t ResolvedAdapterDns::set_interface_settings(const std::string& interface
                                           QStringLiteral("SetLinkDNS"));
     call << static_cast<int>(index) << QVariant::fromValue(servers);
   }
-  const QDBusMessage reply = bus.call(call, QDBus::Block, 10000);
-  if (reply.type() == QDBusMessage::ErrorMessage) return 5;  // refused
+  // Where polkit wants a password, resolved has it asked for instead of refusing at once.
+  call.setInteractiveAuthorizationAllowed(true);
+  const QDBusMessage reply = bus.call(call, QDBus::Block, static_cast<int>(change_limit_.count()));
+  if (reply.type() == QDBusMessage::ErrorMessage) return change_error(reply.errorName());
   std::lock_guard lock(mutex_);
   if (settings.automatic) {
     pinned_.erase(interface_id);

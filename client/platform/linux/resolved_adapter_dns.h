@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -20,8 +21,17 @@
 // the network pushes instead of keeping a copy of it. The servers given are kept in a file of the
 // program's data folder, so that a later run still knows them for the program's (resolved keeps
 // them until the link goes or they are reverted); servers a link no longer has are forgotten.
+//
+// A change lets resolved have polkit ask the user: where polkit's rules want an administrator's
+// password (resolved's own defaults do), the desktop's authentication agent asks for it while the
+// call waits, up to the change's time limit. A refusal answers what kept the change: not
+// authorised (kRefused), nothing to ask with (kAuthorizationUnavailable), no answer in time
+// (kTimedOut), resolved not running (kNotSupported).
 class ResolvedAdapterDns : public AdapterDns {
  public:
+  // How long a change may wait for resolved, the user's password included.
+  static constexpr std::chrono::milliseconds kChangeTimeLimit{std::chrono::minutes(2)};
+
   // On the system bus, or on `bus` (tests); `pins_file` empty: the servers given are known to
   // this object alone.
   explicit ResolvedAdapterDns(QString pins_file = {});
@@ -37,6 +47,8 @@ class ResolvedAdapterDns : public AdapterDns {
   // Only while systemd-resolved runs.
   bool changeable() override;
 
+  void set_change_time_limit(std::chrono::milliseconds limit) { change_limit_ = limit; }
+
  private:
   QDBusConnection bus() const;
   void load_pins();
@@ -44,6 +56,7 @@ class ResolvedAdapterDns : public AdapterDns {
 
   std::optional<QDBusConnection> bus_;
   QString pins_file_;
+  std::chrono::milliseconds change_limit_ = kChangeTimeLimit;
   // The servers the program set per interface name, in the form they read back in.
   std::mutex mutex_;
   std::map<std::string, std::string> pinned_;

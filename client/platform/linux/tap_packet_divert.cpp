@@ -16,6 +16,7 @@
 #include <arpa/inet.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -434,15 +435,21 @@ TapPacketDivertDevice::TapPacketDivertDevice(std::vector<TapDivertPort> ports)
 
 TapPacketDivertDevice::~TapPacketDivertDevice() = default;
 
-bool TapPacketDivertDevice::available() {
-  if (ports_.empty() || ::access("/dev/net/tun", R_OK | W_OK) != 0) return false;
+bool TapPacketDivertDevice::available() { return unavailable_reason().empty(); }
+
+std::string TapPacketDivertDevice::unavailable_reason() {
+  if (ports_.empty()) return "no TAP device is named: start Velquor with --packet-divert TAP:WIRE";
+  if (::access("/dev/net/tun", R_OK | W_OK) != 0) {
+    return std::string("/dev/net/tun cannot be opened: ") + std::strerror(errno);
+  }
   // An adapter is there only when both of its sides exist, in this thread's network namespace.
   for (const TapDivertPort& port : ports_) {
-    if (::if_nametoindex(port.tap.c_str()) == 0 || ::if_nametoindex(port.wire.c_str()) == 0) {
-      return false;
+    if (::if_nametoindex(port.tap.c_str()) == 0) return missing_divert_device_hint(port.tap, true);
+    if (::if_nametoindex(port.wire.c_str()) == 0) {
+      return missing_divert_device_hint(port.wire, false);
     }
   }
-  return true;
+  return {};
 }
 
 std::shared_ptr<PacketDivert> TapPacketDivertDevice::open() {

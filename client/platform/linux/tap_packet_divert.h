@@ -31,6 +31,9 @@ class TapPacketDivertDevice : public PacketDivertDevice,
 
   // True when every configured adapter's TAP device and wire interface exist.
   bool available() override;
+  // None configured, /dev/net/tun closed to the user, or the first device that does not exist,
+  // with the command that makes it.
+  std::string unavailable_reason() override;
   std::shared_ptr<PacketDivert> open() override;
 
   // Waits until someone waits on the driver's events (the capture loop is up, its adapter modes

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "client/platform/adapter_dns.h"
 
 // Network adapters with their DNS settings in memory, as a test sets them: active or not, which
 // ones refuse reads or changes, and the system's servers, which follow the first active adapter's
-// static servers unless a test fixes them. Every change is recorded.
+// static servers unless a test fixes them. Every change is recorded, with the thread it came on;
+// while a test holds changes, they wait for its release as a change waits for a password. The
+// calls may come from any thread; a test sets the members while no call runs.
 class SimAdapterDns : public AdapterDns {
  public:
   struct SimAdapter {
@@ -23,6 +29,7 @@ class SimAdapterDns : public AdapterDns {
   };
 
   std::optional<std::vector<Adapter>> active_adapters() override {
+    std::lock_guard lock(mutex_);
     if (!listable) return std::nullopt;
     std::vector<Adapter> active;
     for (const SimAdapter& a : adapters) {
@@ -31,6 +38,7 @@ class SimAdapterDns : public AdapterDns {
     return active;
   }
   std::optional<Settings> interface_settings(const std::string& id, uint32_t* error) override {
+    std::lock_guard lock(mutex_);
     SimAdapter* a = find(id);
     const uint32_t code = !a ? kNotFound : a->read_error;
     if (error) *error = code;
@@ -38,6 +46,10 @@ class SimAdapterDns : public AdapterDns {
     return a->settings;
   }
   uint32_t set_interface_settings(const std::string& id, const Settings& settings) override {
+    std::unique_lock lock(mutex_);
+    change_threads.push_back(std::this_thread::get_id());
+    // A held change waits, bounded so that a test that forgets to release ends.
+    released_.wait_for(lock, std::chrono::seconds(60), [this] { return !held_; });
     SimAdapter* a = find(id);
     if (!a) return kNotFound;
     if (a->write_error != 0) return a->write_error;
@@ -48,6 +60,7 @@ class SimAdapterDns : public AdapterDns {
     return 0;
   }
   std::optional<std::pair<std::string, std::string>> system_servers(uint32_t* error) override {
+    std::lock_guard lock(mutex_);
     if (error) *error = system_error;
     if (system_error != 0) return std::nullopt;
     if (fixed_system_servers) return *fixed_system_servers;
@@ -63,7 +76,24 @@ class SimAdapterDns : public AdapterDns {
     return std::nullopt;
   }
   bool doh_supported() override { return doh; }
-  bool changeable() override { return changes_taken; }
+  bool changeable() override {
+    std::lock_guard lock(mutex_);
+    return changes_taken;
+  }
+
+  // Changes wait from now on until the hold is taken back.
+  void hold_changes(bool held) {
+    {
+      std::lock_guard lock(mutex_);
+      held_ = held;
+    }
+    released_.notify_all();
+  }
+  // Changes that have come, waiting or done.
+  std::size_t changes_asked() {
+    std::lock_guard lock(mutex_);
+    return change_threads.size();
+  }
 
   SimAdapter* find(const std::string& id) {
     for (SimAdapter& a : adapters) {
@@ -80,4 +110,10 @@ class SimAdapterDns : public AdapterDns {
   uint32_t system_error = 0;
   std::optional<std::pair<std::string, std::string>> fixed_system_servers;
   std::vector<std::pair<std::string, Settings>> changes;
+  std::vector<std::thread::id> change_threads;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool held_ = false;
 };

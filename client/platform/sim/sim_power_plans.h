@@ -64,7 +64,9 @@ class SimPowerPlans : public PowerPlans {
                   .arg(value);
     return true;
   }
-  std::optional<QString> last_wake_report(std::chrono::milliseconds) override {
+  std::optional<QString> last_wake_report(std::chrono::milliseconds,
+                                          std::string* unavailable) override {
+    if (!wake_report && unavailable) *unavailable = wake_unavailable;
     return wake_report;
   }
 
@@ -76,6 +78,8 @@ class SimPowerPlans : public PowerPlans {
   QStringList activations;
   QStringList writes;
   std::optional<QString> wake_report;
+  // Without a report: why the simulated system cannot tell (empty: the report did not come).
+  std::string wake_unavailable;
   int created = 0;
 
  private:

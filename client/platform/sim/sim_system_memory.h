@@ -41,6 +41,10 @@ class SimSystemMemory : public SystemMemory {
     std::lock_guard lock(mutex);
     return trimming_offered;
   }
+  HelperAbsence cleanups_absence() override {
+    std::lock_guard lock(mutex);
+    return absence;
+  }
   std::optional<std::vector<ProcessEntry>> processes(uint32_t* error) override {
     std::lock_guard lock(mutex);
     ++snapshots;
@@ -64,6 +68,8 @@ class SimSystemMemory : public SystemMemory {
   uint32_t status_error = 0;
   CleanupAccess access = CleanupAccess::ready;
   bool trimming_offered = true;
+  // What the system says keeps its cleanups, where they are not ready.
+  HelperAbsence absence = HelperAbsence::unknown;
   uint32_t snapshot_error = 0;
   int32_t system_status = 0;
   uint32_t own_pid = 4242;

@@ -502,7 +502,10 @@ TEST_F(ClientCoreTest, MultiInternetNeedsTheFlowFilter) {
       log.writer->contains(LogLevel::Info, "Disabling multi-internet, as the driver changed"));
   storage.packet_redirection.method2.set_value(QStringLiteral("winpkf"));
   EXPECT_FALSE(c.setMultiInternetEnabled(true));
-  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Cannot enable multi-internet without WFP"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error,
+                                   "Cannot enable multi-internet: it needs the process routing "
+                                   "method, which is not in use"));
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "WFP"), 0u);
 }
 
 // With multi-internet on, a login's start goes through the interfaces' discovery, and says so.

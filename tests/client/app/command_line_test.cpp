@@ -296,18 +296,41 @@ TEST(CommandLine, SoundAddressesAndIdsPass) {
   EXPECT_EQ(cli->bs_to_use, "7,2147483647");
 }
 
+// A device that is not there is named with how to make it: the TAP device first, and the wire
+// side as an interface without addresses.
 TEST(CommandLine, PacketDivertDevicesMustExist) {
   auto cli = parse({"--packet-divert=vqt0:eth0", "--packet-divert=vqt1:eth9"});
-  const auto existing = [](const std::string& name) { return name != "eth9"; };
-  try {
-    check_packet_divert_devices(*cli, existing);
-    FAIL() << "expected a failure";
-  } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(),
-                 "Failed to parse command-line arguments: the argument ('vqt1:eth9') for option "
-                 "'--packet-divert' is invalid: there is no network device eth9");
+  const struct {
+    const char* missing;
+    const char* text;
+  } cases[] = {
+      {"eth9",
+       "Failed to parse command-line arguments: the argument ('vqt1:eth9') for option "
+       "'--packet-divert' is invalid: there is no network device eth9: the wire side is an "
+       "existing interface without addresses, such as one end of a veth pair (ip link add eth9 "
+       "type veth peer name eth9-peer)"},
+      {"vqt1",
+       "Failed to parse command-line arguments: the argument ('vqt1:eth9') for option "
+       "'--packet-divert' is invalid: there is no network device vqt1: make the TAP device first "
+       "(ip tuntap add dev vqt1 mode tap)"},
+  };
+  for (const auto& c : cases) {
+    const std::string missing = c.missing;
+    try {
+      check_packet_divert_devices(*cli, [&](const std::string& name) { return name != missing; });
+      ADD_FAILURE() << "expected a failure for " << missing;
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(error.what(), c.text);
+    }
   }
   EXPECT_NO_THROW(check_packet_divert_devices(*cli, [](const std::string&) { return true; }));
+  // The help says it too.
+  std::ostringstream help;
+  help << cli->options();
+  std::istringstream words(help.str());
+  std::string word, text;
+  while (words >> word) text += word + " ";
+  EXPECT_NE(text.find("ip tuntap add dev TAP mode tap"), std::string::npos) << help.str();
 }
 
 TEST(CommandLine, FailedParseLeavesNoOptionsBehind) {

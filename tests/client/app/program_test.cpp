@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/client/app/program_fixture.h"
+#include "tests/client/platform/private_bus.h"
 
 namespace {
 
@@ -445,6 +448,55 @@ TEST_F(AppProgram, TheConsoleShowsTheLogsDebugLines) {
         QStringLiteral("Started: ")}) {
     EXPECT_TRUE(console.contains(line)) << line.toStdString() << "\n" << console.toStdString();
   }
+}
+
+// After a resume the log says what woke the computer, or once that this system cannot tell, and
+// never in Windows' words. logind is a stand-in on a system bus of the test's own that announces
+// the resume as logind does (PrepareForSleep(false)).
+TEST_F(AppProgram, AfterAResumeTheLogSaysWhatWokeTheComputer) {
+  PrivateBus bus;
+  const QString address = bus.start();
+  if (address.isEmpty()) GTEST_SKIP() << "no dbus-daemon here";
+  QDBusConnection logind =
+      QDBusConnection::connectToBus(address, QStringLiteral("logind-stand-in"));
+  ASSERT_TRUE(logind.isConnected());
+  ASSERT_TRUE(logind.registerService(QStringLiteral("org.freedesktop.login1")));
+  env.insert("DBUS_SYSTEM_BUS_ADDRESS", address);
+  start(first, {"--logging"});
+  ASSERT_TRUE(wait_for_file_text(logPath(), "RHI backend: ").contains("RHI backend: "));
+  const auto resume = [&logind] {
+    QDBusMessage resumed = QDBusMessage::createSignal(
+        QStringLiteral("/org/freedesktop/login1"), QStringLiteral("org.freedesktop.login1.Manager"),
+        QStringLiteral("PrepareForSleep"));
+    resumed << false;
+    return logind.send(resumed);
+  };
+  const auto read_log = [this] {
+    QFile file(logPath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  };
+  const QString heard = QStringLiteral("[Window] resume: scheduling DPI re-sync");
+  // Resumes until the window hears one (it listens from its start on), then two more.
+  QDeadlineTimer limit(20000);
+  while (!read_log().contains(heard) && !limit.hasExpired()) {
+    ASSERT_TRUE(resume());
+    QThread::msleep(100);
+  }
+  const qsizetype before = read_log().count(heard);
+  ASSERT_GE(before, 1) << "no resume was heard";
+  ASSERT_TRUE(resume());
+  ASSERT_TRUE(resume());
+  while (read_log().count(heard) < before + 2 && !limit.hasExpired()) QThread::msleep(50);
+  ASSERT_GE(read_log().count(heard), before + 2);
+  // The quit waits for the last report.
+  stop(first);
+  const QString log = read_log();
+  const QString told = QStringLiteral("[Info ] [PowerConfig] Wake source:\n");
+  const QString cannot = QStringLiteral(
+      "[Info ] [PowerConfig] What woke the computer is not available on this system: ");
+  EXPECT_TRUE(log.contains(told) || log.count(cannot) == 1) << log.toStdString();
+  EXPECT_LE(log.count(cannot), 1) << log.toStdString();
+  EXPECT_FALSE(log.contains(QStringLiteral("powercfg"))) << log.toStdString();
 }
 
 // What the start would check on Windows and this system does not have (a crash handler, the

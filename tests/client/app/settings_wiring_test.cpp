@@ -4,6 +4,7 @@
 // other driver.
 #include <QDir>
 #include <QSignalSpy>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "client/app/client_context.h"
 #include "client/app/command_line.h"
 #include "client/app/settings_environment.h"
+#include "client/capture/divert_driver_detection.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/netenv/reset_network_config.h"
 #include "client/platform/make_platform.h"
@@ -51,7 +53,7 @@ TEST_F(ClientCoreTest, TheNetworkResetRunsTheSystemsCommandsAfterPausingTheCheck
        "/usr/bin/nmcli",
        &failed,
        {0, 1},
-       "command #2 failed: Process crashed"},
+       "command #2 (nmcli networking off) failed: Process crashed"},
   };
   ClientCore& c = make_core();
   c.networkInterfaces()->startMonitoring();  // as after a login
@@ -104,20 +106,35 @@ TEST_F(ClientCoreTest, WithoutACoreTheResetStillRunsAndNothingIsPaused) {
   EXPECT_TRUE(settle([&] { return succeeded.count() == 1; }));
 }
 
-TEST_F(ClientCoreTest, TheRedirectionMethodSwitchRestartsTheProxyOnTheOtherDriver) {
-  // The program's run: one context whose settings and platform the core and the settings share.
+// The program's run: one context whose settings and platform the core and the settings share,
+// with the packet-filter method stored and its device there.
+struct ProgramRun {
+  explicit ProgramRun(DiskStorage& fixture) {
+    QString error;
+    opened = context.open_storage(QDir(data.path()), error);
+    if (!opened) return;
+    settings().state.stats_request_headers.set_value(fixture.state.stats_request_headers.value());
+    settings().packet_redirection.method2.set_value(QStringLiteral("winpkf"));
+    probes().packet_filter_device = true;
+  }
+  DiskStorage& settings() { return *context.storage(); }
+  SimDivertDriverProbes& probes() {
+    return static_cast<SimDivertDriverProbes&>(*context.platform().divert_driver_probes);
+  }
+
   const char* args[1] = {"test"};
-  CommandLineInterface cli(1, args);
-  ClientContext context(cli, make_platform(PlatformKind::sim, {}));
+  CommandLineInterface cli{1, args};
+  ClientContext context{cli, make_platform(PlatformKind::sim, {})};
   QTemporaryDir data;
-  QString error;
-  ASSERT_TRUE(context.open_storage(QDir(data.path()), error)) << error.toStdString();
-  DiskStorage& settings = *context.storage();
-  settings.state.stats_request_headers.set_value(storage.state.stats_request_headers.value());
-  settings.packet_redirection.method2.set_value(QStringLiteral("winpkf"));
-  auto& driver_probes =
-      static_cast<SimDivertDriverProbes&>(*context.platform().divert_driver_probes);
-  driver_probes.packet_filter_device = true;
+  bool opened = false;
+};
+
+TEST_F(ClientCoreTest, TheRedirectionMethodSwitchRestartsTheProxyOnTheOtherDriver) {
+  ProgramRun run(storage);
+  ASSERT_TRUE(run.opened);
+  ClientContext& context = run.context;
+  DiskStorage& settings = run.settings();
+  SimDivertDriverProbes& driver_probes = run.probes();
   driver_probes.flow_filter_installed = true;
 
   ClientCore& c = make_core(&settings, &context.platform());
@@ -151,6 +168,55 @@ TEST_F(ClientCoreTest, TheRedirectionMethodSwitchRestartsTheProxyOnTheOtherDrive
   controller.setPacketRedirectionMethod(QStringLiteral("winpkf"));
   drain_events();
   EXPECT_EQ(proxyStarted.count(), settled);
+
+  // The core and its login go before the context they were made over.
+  c.onAboutToQuit();
+  login.reset();
+  core.reset();
+  drain_events();
+}
+
+// A method the system lacks is refused with what it lacks, as the program wires the settings to
+// the platform's probes: picking process routing without the helper names the helper; a start
+// with no method at all names why each is missing.
+TEST_F(ClientCoreTest, ARefusedRedirectionMethodNamesWhatThisSystemLacks) {
+  ProgramRun run(storage);
+  ASSERT_TRUE(run.opened);
+  ClientContext& context = run.context;
+  DiskStorage& settings = run.settings();
+  SimDivertDriverProbes& probes = run.probes();
+  probes.flow_filter_installed = false;
+  probes.flow_filter_running = false;
+  probes.flow_filter_missing = HelperAbsence::not_installed;
+  ClientCore& c = make_core(&settings, &context.platform());
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(log_in());
+  ASSERT_TRUE(reach_running());
+
+  ProgramSettingsEnvironment environment(context, &c);
+  GeneralSettingsController controller(environment);
+  controller.setPacketRedirectionMethod(QStringLiteral("nfsdk"));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error,
+      "Error: Cannot change packet redirection method - Process routing needs Velquor's helper "
+      "(velquor-helper), which is not installed on this system: install Velquor's package, or "
+      "run scripts/install-helper."));
+  EXPECT_EQ(settings.packet_redirection.method2.value(), "winpkf");
+
+  // Neither method: under a namespace that hides the cgroup v2 tree, and no TAP device named.
+  forget_divert_driver_detection_for_testing();
+  probes.packet_filter_device = false;
+  probes.flow_filter_missing = HelperAbsence::no_cgroup2;
+  probes.set_packet_filter_missing(
+      "no TAP device is named: start Velquor with --packet-divert TAP:WIRE");
+  EXPECT_FALSE(c.startProxy());
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error,
+      "Error: Proxy error - No packet redirection methods available\n\nProcess routing needs a "
+      "cgroup v2 file system, and none is mounted where Velquor runs (a container or a network "
+      "namespace's own mounts may hide the system's): mount one (mount -t cgroup2 none "
+      "/sys/fs/cgroup), or start Velquor where the system's is visible.\n\nPacket capture is "
+      "not available: no TAP device is named: start Velquor with --packet-divert TAP:WIRE."));
 
   // The core and its login go before the context they were made over.
   c.onAboutToQuit();

@@ -209,6 +209,52 @@ TEST_F(MultiInternetControllerTest, RenewRunsTheCommandsAndDefersADiscovery) {
   model.stopMonitoring();
 }
 
+// Restarting the connections has the connection manager rebuild their routes with its own
+// metrics: once each interface's default route is back, the order chosen last is set on it again.
+// An interface that does not come back within the wait is named.
+TEST_F(MultiInternetControllerTest, TheChosenOrderSurvivesTheRestartOfTheConnections) {
+  timing.reorderPollMs = 20;
+  timing.reorderLimitMs = 60000;
+  MultiInternetController controller(services(), nullptr, timing);
+  ASSERT_TRUE(controller.setNetworkInterfacesPriorities(
+      {{"AA:00:00:00:00:02", 2}, {"AA:00:00:00:00:03", 1}}));
+  // The networking is off: no interface has its route.
+  tables.setMetrics({});
+  controller.renewIpAddresses();
+  ASSERT_TRUE(wait_for([&] { return runner.calls().size() == 2; }));
+  wait_for([] { return false; }, 200);
+  tables.metricChanges.clear();
+  // NetworkManager brings the links back with the metrics of its own.
+  tables.setMetrics({{2, 100}, {3, 600}});
+  ASSERT_TRUE(wait_for([&] { return tables.metricChanges.size() == 2; }));
+  QHash<int, int> metrics;
+  QString error;
+  ASSERT_TRUE(tables.interfaceMetrics(metrics, error));
+  EXPECT_EQ(metrics.value(2), 11);
+  EXPECT_EQ(metrics.value(3), 10);
+  EXPECT_TRUE(log.writer->contains(LogLevel::Info, "Interface #3 is back: its metric is 10 again"));
+  wait_for([] { return false; }, 200);
+  EXPECT_EQ(tables.metricChanges.size(), 2u) << "set once";
+
+  // Only the first comes back this time.
+  MultiInternetController::Timing shortWait = timing;
+  shortWait.reorderLimitMs = 200;
+  MultiInternetController later(services(), nullptr, shortWait);
+  ASSERT_TRUE(
+      later.setNetworkInterfacesPriorities({{"AA:00:00:00:00:02", 1}, {"AA:00:00:00:00:03", 2}}));
+  tables.setMetrics({{2, 100}});
+  tables.metricChanges.clear();
+  later.renewIpAddresses();
+  ASSERT_TRUE(wait_for([&] {
+    return log.writer->contains(LogLevel::Warning,
+                                "Interface #3 did not come back after the connections restarted: "
+                                "its priority is not set again");
+  }));
+  ASSERT_EQ(tables.metricChanges.size(), 1u);
+  EXPECT_EQ(tables.metricChanges[0].index, 2);
+  EXPECT_EQ(tables.metricChanges[0].metric, 10);
+}
+
 TEST_F(MultiInternetControllerTest, AFailedRenewIsReportedAndStillNeeded) {
   struct Case {
     const char* name;

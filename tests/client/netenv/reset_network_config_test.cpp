@@ -92,11 +92,17 @@ TEST(ResetNetworkConfig, AFailingCommandEndsTheRunWithoutSuccess) {
     const char* text;
   };
   const Case cases[] = {
-      {"negative exit", kResolvectl, exited(-2), "command #1 failed: exit code -2"},
-      {"crash", kNmcli, crashed, "command #2 failed: Process crashed"},
+      {"negative exit", kResolvectl, exited(-2),
+       "command #1 (resolvectl flush-caches) failed: exit code -2"},
+      {"crash", kNmcli, crashed, "command #2 (nmcli networking off) failed: Process crashed"},
+      // Without NetworkManager the reset ends at its first step, and says what is missing.
       {"missing program", kNmcli, missing,
-       "command #2 failed: not available on this system (No such file or directory)"},
-      {"hang", kResolvectl, hung, "command #1 failed: no answer within the time limit"},
+       "command #2 (nmcli networking off) failed: not available on this system: NetworkManager's "
+       "nmcli (/usr/bin/nmcli) could not be started (No such file or directory)"},
+      {"NetworkManager not running", kNmcli, exited(8),
+       "command #2 (nmcli networking off) failed: NetworkManager is not running"},
+      {"hang", kResolvectl, hung,
+       "command #1 (resolvectl flush-caches) failed: no answer within the time limit"},
   };
   for (const Case& c : cases) {
     ScopedCapturedLog log;
@@ -163,11 +169,13 @@ TEST(ResetNetworkConfig, NetworkingSwitchedOffIsSwitchedBackOn) {
     const char* error;              // empty: success
   };
   const Case cases[] = {
-      {"on crashes, then comes back", {crashed, exited(0)}, "command #3 failed: Process crashed"},
+      {"on crashes, then comes back",
+       {crashed, exited(0)},
+       "command #3 (nmcli networking on) failed: Process crashed"},
       {"on says it could not, then comes back", {exited(4), exited(0)}, ""},
       {"on never comes back",
        {exited(4), exited(4)},
-       "command #3 failed: the networking could not be switched back on"},
+       "command #3 (nmcli networking on) failed: the networking could not be switched back on"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

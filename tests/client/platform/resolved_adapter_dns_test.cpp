@@ -58,17 +58,49 @@ StandInServer ipv4(const char* text) {
   return {AF_INET, QByteArray(reinterpret_cast<const char*>(&address), 4)};
 }
 
+// What polkit answers resolved for a change of a link: allowed without asking (a rule that says
+// yes), or an administrator's password is needed (resolved's own defaults), which the desktop's
+// agent gets (granted), is refused (denied), that no agent is there to ask for (no agent), or that
+// the user leaves unanswered (silent: resolved answers nothing in the caller's time).
+enum class Polkit { allows, grants, denies, no_agent, silent };
+
 // resolved's manager and link objects, as far as the adapter settings use them: GetLink,
 // SetLinkDNS, RevertLink and a link's "DNS" property. A link starts with the servers its network
-// pushed, and a revert gives them back.
+// pushed, and a revert gives them back. A change is authorised as resolved does it: with polkit
+// wanting a password, a call that does not allow interactive authorisation is refused at once.
 class ResolvedStandIn : public QDBusVirtualObject {
  public:
   QString introspect(const QString&) const override { return {}; }
+
+  // The error resolved answers a change that polkit did not authorise; empty when it did.
+  QString refusal(const QDBusMessage& message) const {
+    const QString needed =
+        QStringLiteral("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired");
+    if (polkit == Polkit::allows) return {};
+    if (!message.isInteractiveAuthorizationAllowed()) return needed;
+    switch (polkit) {
+      case Polkit::denies:
+        return QStringLiteral("org.freedesktop.DBus.Error.AccessDenied");
+      case Polkit::no_agent:
+        return needed;
+      default:
+        return {};
+    }
+  }
 
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
     std::lock_guard lock(mutex);
     calls << message.member();
     QDBusMessage reply;
+    const bool change = message.member() == QLatin1String("SetLinkDNS") ||
+                        message.member() == QLatin1String("RevertLink");
+    if (change && polkit == Polkit::silent && message.isInteractiveAuthorizationAllowed()) {
+      return true;  // the password is still asked for
+    }
+    if (const QString refused = change ? refusal(message) : QString(); !refused.isEmpty()) {
+      connection.send(message.createErrorReply(refused, QStringLiteral("Access denied")));
+      return true;
+    }
     if (message.member() == QLatin1String("GetLink")) {
       reply = message.createReply(QVariant::fromValue(QDBusObjectPath(
           kRoot + QStringLiteral("/link/_%1").arg(message.arguments().at(0).toInt()))));
@@ -94,6 +126,7 @@ class ResolvedStandIn : public QDBusVirtualObject {
   QStringList calls;
   QList<StandInServer> pushed;
   QList<StandInServer> link;
+  Polkit polkit = Polkit::allows;
 };
 
 class ResolvedAdapterDnsTest : public ::testing::Test {
@@ -254,6 +287,46 @@ TEST_F(ResolvedAdapterDnsTest, WithoutResolvedNothingChangesTheServers) {
   auto settings = dns.interface_settings("lo", &error);
   ASSERT_TRUE(settings);
   EXPECT_TRUE(settings->automatic) << "read-only: taken automatically";
+}
+
+// Under polkit's default rules resolved wants an administrator's password for a change: the
+// change lets it be asked for, and goes through when the user gives it. Refused, the change says
+// what kept it, and the link keeps its servers.
+TEST_F(ResolvedAdapterDnsTest, AChangeLetsTheSystemAskForThePasswordAndSaysWhatKeptIt) {
+  struct Case {
+    const char* name;
+    Polkit polkit;
+    uint32_t result;
+  };
+  const Case cases[] = {
+      {"granted", Polkit::grants, 0},
+      {"denied", Polkit::denies, AdapterDns::kRefused},
+      {"no agent to ask with", Polkit::no_agent, AdapterDns::kAuthorizationUnavailable},
+      {"left unanswered", Polkit::silent, AdapterDns::kTimedOut},
+  };
+  AdapterDns::Settings chosen;
+  chosen.automatic = false;
+  chosen.servers = "198.51.100.1,198.51.100.2";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      std::lock_guard lock(resolved.mutex);
+      resolved.polkit = c.polkit;
+      resolved.link = resolved.pushed;
+    }
+    ResolvedAdapterDns dns(*client);
+    // Only the unanswered question is waited out, shortly.
+    if (c.polkit == Polkit::silent) dns.set_change_time_limit(std::chrono::milliseconds(300));
+    EXPECT_EQ(dns.set_interface_settings("lo", chosen), c.result);
+    uint32_t error = 0;
+    const auto settings = dns.interface_settings("lo", &error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_EQ(settings->automatic, c.result != 0);
+    if (c.result == 0) {
+      // Turning it back to automatic is authorised the same way.
+      EXPECT_EQ(dns.set_interface_settings("lo", AdapterDns::Settings()), 0u);
+    }
+  }
 }
 
 }  // namespace

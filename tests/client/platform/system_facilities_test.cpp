@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
@@ -57,6 +59,43 @@ TEST(LinuxPowerPlansTest, NoSchemesOnThisSystem) {
   EXPECT_FALSE(plans.write_value("{id}", "{sub}", "{setting}", true, 0, &error));
   EXPECT_FALSE(plans.set_active("{id}", &error));
   EXPECT_TRUE(plans.scheme_ids(&error).empty());
+}
+
+// What woke the machine is the kernel's wakeup interrupt, named from /proc/interrupts; a kernel
+// that records none says so, as a reason, not as a report.
+TEST(LinuxPowerPlansTest, TheWakeSourceIsTheKernelsWakeupInterrupt) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  QDir(root.path()).mkpath("sys/power");
+  QDir(root.path()).mkpath("proc");
+  const auto write = [&](const QString& path, const QByteArray& text) {
+    QFile file(root.filePath(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+  };
+  LinuxPowerPlans plans(root.filePath("sys"), root.filePath("proc"));
+  std::string unavailable;
+  EXPECT_FALSE(plans.last_wake_report(std::chrono::milliseconds(5000), &unavailable));
+  EXPECT_EQ(unavailable, "this kernel records no wakeup interrupt (no /sys/power/pm_wakeup_irq)");
+
+  write("proc/interrupts",
+        "           CPU0       CPU1\n"
+        "  1:          0          9   IO-APIC    1-edge      i8042\n"
+        "  9:          4          0   IO-APIC    9-fasteoi   acpi\n");
+  struct Case {
+    QByteArray irq;
+    const char* report;
+  };
+  for (const Case& c :
+       {Case{"9\n", "interrupt 9 (acpi)"}, Case{"1", "interrupt 1 (i8042)"},
+        Case{"42\n", "interrupt 42"}, Case{"", "no wakeup interrupt recorded by the kernel"}}) {
+    write("sys/power/pm_wakeup_irq", c.irq);
+    unavailable.clear();
+    const auto report = plans.last_wake_report(std::chrono::milliseconds(5000), &unavailable);
+    ASSERT_TRUE(report) << c.report;
+    EXPECT_EQ(report->toStdString(), c.report);
+    EXPECT_TRUE(unavailable.empty());
+  }
 }
 
 TEST(LinuxHardwareInfoTest, AdaptersArePhysicalAndComplete) {

@@ -87,8 +87,10 @@ TEST(WmiSessionTest, QueriesTakeTheirConditionAndColumns) {
   // A property that must carry a value.
   ManagementQuery query;
   ASSERT_TRUE(parse_management_query("SELECT Name FROM C WHERE Mode IS NOT NULL", &query));
-  const std::vector<QVariantMap> selected = select_management_objects(
-      query, {{{"Name", "a"}, {"Mode", "1920 x 1080"}}, {{"Name", "b"}}, {{"Name", "c"}, {"Mode", QVariant()}}});
+  const std::vector<QVariantMap> selected =
+      select_management_objects(query, {{{"Name", "a"}, {"Mode", "1920 x 1080"}},
+                                        {{"Name", "b"}},
+                                        {{"Name", "c"}, {"Mode", QVariant()}}});
   ASSERT_EQ(selected.size(), 1u);
   EXPECT_EQ(selected[0].value("Name").toString(), "a");
 }
@@ -393,8 +395,16 @@ TEST_F(PowerConfigTest, WakeReportsAreTrimmedAndBlankOnesSilent) {
                                    "[PowerConfig] Wake source:\nWake Source: Power Button"));
   plans.wake_report.reset();
   config.logLastWake();
-  EXPECT_TRUE(
-      log.writer->contains(LogLevel::Warning, "[PowerConfig] powercfg /lastwake timed out"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Warning,
+                                   "[PowerConfig] The wake source did not come within 5000 ms"));
+  // A system that cannot tell says so once, at whichever resume.
+  plans.wake_unavailable = "no wakeup record here";
+  for (int i = 0; i < 3; ++i) config.logLastWake();
+  EXPECT_EQ(log.writer->count(LogLevel::Info,
+                              "[PowerConfig] What woke the computer is not available on this "
+                              "system: no wakeup record here"),
+            1u);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "powercfg"), 0u);
 }
 
 TEST_F(PowerConfigTest, UnreadableSchemesAreUnavailable) {

@@ -3,19 +3,24 @@
 // they had.
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QHostAddress>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "client/platform/linux/resolved_adapter_dns.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/settings/disk_storage.h"
 #include "client/tweaks/dns_optimizer.h"
+#include "tests/client/platform/private_bus.h"
 #include "tests/client/support/log_capture.h"
 #include "tests/client/support/loopback_dns_peer.h"
 
@@ -50,6 +55,11 @@ class DnsOptimizerTest : public ::testing::Test {
   std::string servers_of(const char* id) {
     const auto* a = adapters.find(id);
     return a->settings.automatic ? "auto" : a->settings.servers;
+  }
+  // Waits until the change under way has come back to the optimizer's thread.
+  static bool settled(DnsOptimizer& optimizer) {
+    QSignalSpy running(&optimizer, &DnsOptimizer::changeRunningChanged);
+    return !optimizer.changeRunning() || running.wait(10000);
   }
   static QStringList names(const QList<DnsServer*>& list) {
     QStringList out;
@@ -143,6 +153,7 @@ TEST_F(DnsOptimizerTest, SwitchingAndResettingGivesEachAdapterWhatItHad) {
   EXPECT_FALSE(optimizer.setServer(1));
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[DNS] No server with index 1"));
   ASSERT_TRUE(optimizer.setServer(-1));
+  ASSERT_TRUE(settled(optimizer));
   EXPECT_EQ(servers_of("eth0"), "127.0.0.2,127.0.0.3");
   EXPECT_EQ(servers_of("wlan0"), "127.0.0.2,127.0.0.3");
   EXPECT_EQ(servers_of("wwan0"), "auto");  // refused
@@ -151,7 +162,7 @@ TEST_F(DnsOptimizerTest, SwitchingAndResettingGivesEachAdapterWhatItHad) {
   EXPECT_EQ(optimizer.currentServer()->name(), QStringLiteral("Fast"));
   EXPECT_EQ(relayed, std::vector<bool>{true});
   EXPECT_EQ(flushes, 1);
-  ASSERT_TRUE(changed.wait(5000));
+  ASSERT_TRUE(changed.count() == 1 || changed.wait(5000));
   EXPECT_EQ(changed.at(0).at(0).toString(), QStringLiteral("Fast"));
   ASSERT_TRUE(incomplete.count() == 1 || incomplete.wait(5000));
   EXPECT_EQ(incomplete.at(0).at(1).toStringList(), QStringList{"Mobile"});
@@ -160,11 +171,15 @@ TEST_F(DnsOptimizerTest, SwitchingAndResettingGivesEachAdapterWhatItHad) {
 
   // Another provider: what the adapters had before the first switch stays on record.
   ASSERT_TRUE(optimizer.setServer(optimizer.entries()[1]->index()));
+  ASSERT_TRUE(settled(optimizer));
   EXPECT_EQ(servers_of("eth0"), "127.0.0.4,127.0.0.5");
 
   // The reset gives eth0 its own static servers back and wlan0 its automatic ones.
   adapters.find("wwan0")->write_error = 0;
+  QSignalSpy reset(&optimizer, &DnsOptimizer::resetFinished);
   ASSERT_TRUE(optimizer.resetWindowsDefault());
+  ASSERT_TRUE(reset.wait(10000));
+  EXPECT_TRUE(reset.at(0).at(0).toBool());
   EXPECT_EQ(servers_of("eth0"), "10.0.0.53,10.0.0.54");
   EXPECT_EQ(servers_of("wlan0"), "auto");
   EXPECT_EQ(servers_of("wwan0"), "auto");
@@ -215,6 +230,7 @@ TEST_F(DnsOptimizerTest, WithoutActiveAdapters) {
   QSignalSpy error(&optimizer, &DnsOptimizer::serverChangeError);
   ASSERT_TRUE(optimizer.setServer(-1));
   EXPECT_TRUE(error.wait(5000));
+  ASSERT_TRUE(settled(optimizer));
   EXPECT_FALSE(optimizer.resetWindowsDefault());
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[DNS] No active IPv4 adapters found"));
   adapters.adapters[0].active = true;
@@ -239,8 +255,126 @@ TEST_F(DnsOptimizerTest, TheSimulatedHostIsOnAnIpv4Network) {
   const auto& simulated = static_cast<SimAdapterDns&>(*platform.adapter_dns);
   ASSERT_FALSE(simulated.adapters.empty());
   EXPECT_TRUE(simulated.adapters.front().settings.automatic);
-  EXPECT_TRUE(optimizer.resetWindowsDefault()) << "the adapter takes its servers back";
+  QSignalSpy reset(&optimizer, &DnsOptimizer::resetFinished);
+  EXPECT_TRUE(optimizer.resetWindowsDefault());
+  ASSERT_TRUE(reset.wait(10000));
+  EXPECT_TRUE(reset.at(0).at(0).toBool()) << "the adapter takes its servers back";
   EXPECT_FALSE(simulated.changes.empty());
+}
+
+// The system may ask the user for a password before it changes the servers: the adapters are
+// changed on a worker while the optimizer says it waits, the GUI thread goes on, and a second
+// change waits for the first to end.
+TEST_F(DnsOptimizerTest, AChangeWaitsForTheUserOffTheGuiThread) {
+  adapters.adapters.resize(1);
+  DnsOptimizer optimizer(environment());
+  QSignalSpy changed(&optimizer, &DnsOptimizer::serverChanged);
+  adapters.hold_changes(true);
+  ASSERT_TRUE(optimizer.setServer(-1));
+  EXPECT_TRUE(optimizer.changeRunning());
+  QTRY_COMPARE_WITH_TIMEOUT(adapters.changes_asked(), 1u, 10000);
+  EXPECT_EQ(changed.count(), 0);
+  EXPECT_FALSE(optimizer.setServer(optimizer.entries()[1]->index())) << "one change at a time";
+  EXPECT_FALSE(optimizer.resetWindowsDefault()) << "one change at a time";
+  adapters.hold_changes(false);
+  ASSERT_TRUE(changed.wait(10000));
+  EXPECT_FALSE(optimizer.changeRunning());
+  EXPECT_EQ(servers_of("eth0"), "127.0.0.2,127.0.0.3");
+  ASSERT_EQ(adapters.change_threads.size(), 1u);
+  EXPECT_NE(adapters.change_threads[0], std::this_thread::get_id()) << "asked on the GUI thread";
+
+  QSignalSpy reset(&optimizer, &DnsOptimizer::resetFinished);
+  ASSERT_TRUE(optimizer.resetWindowsDefault());
+  ASSERT_TRUE(reset.wait(10000));
+  for (const std::thread::id& thread : adapters.change_threads) {
+    EXPECT_NE(thread, std::this_thread::get_id()) << "asked on the GUI thread";
+  }
+}
+
+// A change that no adapter takes says what kept it, in words for the user; one that goes through
+// leaves no reason behind.
+TEST_F(DnsOptimizerTest, ARefusedChangeSaysWhy) {
+  struct Case {
+    uint32_t code;
+    const char* says;
+  };
+  const Case cases[] = {
+      {AdapterDns::kRefused, "authorisation, which was not given"},
+      {AdapterDns::kAuthorizationUnavailable, "no authentication agent"},
+      {AdapterDns::kTimedOut, "did not answer in time"},
+      {AdapterDns::kNotSupported, "systemd-resolved does not run"},
+      {AdapterDns::kFailed, ""},
+  };
+  adapters.adapters.resize(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    for (auto& a : adapters.adapters) {
+      a.write_error = c.code;
+      a.settings = {true, "", {}};
+    }
+    DnsOptimizer optimizer(environment());
+    QSignalSpy error(&optimizer, &DnsOptimizer::serverChangeError);
+    ASSERT_TRUE(optimizer.setServer(-1));
+    ASSERT_TRUE(error.wait(10000));
+    EXPECT_EQ(optimizer.changeRefusal().isEmpty(), std::string(c.says).empty());
+    EXPECT_TRUE(optimizer.changeRefusal().contains(QString::fromUtf8(c.says)))
+        << optimizer.changeRefusal().toStdString();
+
+    // Taken after all: the reason goes.
+    for (auto& a : adapters.adapters) a.write_error = 0;
+    QSignalSpy changed(&optimizer, &DnsOptimizer::serverChanged);
+    ASSERT_TRUE(settled(optimizer));
+    ASSERT_TRUE(optimizer.setServer(optimizer.entries()[0]->index()));
+    ASSERT_TRUE(changed.wait(10000));
+    EXPECT_TRUE(optimizer.changeRefusal().isEmpty());
+
+    // A refused reset says why too, and keeps what the adapters have.
+    for (auto& a : adapters.adapters) a.write_error = c.code;
+    ASSERT_TRUE(settled(optimizer));
+    QSignalSpy reset(&optimizer, &DnsOptimizer::resetFinished);
+    ASSERT_TRUE(optimizer.resetWindowsDefault());
+    ASSERT_TRUE(reset.wait(10000));
+    EXPECT_FALSE(reset.at(0).at(0).toBool());
+    EXPECT_TRUE(optimizer.changeRefusal().contains(QString::fromUtf8(c.says)));
+    EXPECT_TRUE(optimizer.optimizedServerInUse());
+    EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[DNS] Reset failed"));
+  }
+}
+
+// The log names the system's own servers for what they are on this system, through its adapter
+// layer (systemd-resolved's, here on a bus of the test's own where resolved does not run, the
+// system's servers read from /etc/resolv.conf), with no blank addresses and no Windows.
+TEST_F(DnsOptimizerTest, TheLogSpeaksOfTheSystemsOwnServers) {
+  PrivateBus bus;
+  const QString address = bus.start();
+  if (address.isEmpty()) GTEST_SKIP() << "no dbus-daemon here";
+  ResolvedAdapterDns resolved(QDBusConnection::connectToBus(address, QStringLiteral("dns-log")));
+  DnsOptimizer::Environment env = environment(1);
+  env.adapters = &resolved;
+  {
+    DnsOptimizer optimizer(std::move(env));
+    ASSERT_TRUE(optimizer.startTest());
+    optimizer.stopTest();
+  }
+  QDBusConnection::disconnectFromBus(QStringLiteral("dns-log"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[DNS] Current DNS: the system's own servers"));
+  for (const auto& [level, line] : log.writer->snapshot()) {
+    if (line.rfind("[DNS]", 0) != 0) continue;
+    EXPECT_EQ(line.find("Windows"), std::string::npos) << line;
+    EXPECT_EQ(line.find("( / )"), std::string::npos) << line;
+  }
+}
+
+// The system's servers at a private address (a home router) are named local in words of this
+// system too.
+TEST_F(DnsOptimizerTest, LocalSystemServersAreNamedSo) {
+  adapters.fixed_system_servers = std::pair{std::string("192.168.1.1"), std::string()};
+  DnsOptimizer optimizer(environment(1));
+  ASSERT_TRUE(optimizer.startTest());
+  optimizer.stopTest();
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Debug, "[DNS] The system's own DNS servers are local: 1"));
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Debug, "Windows"), 0u);
 }
 
 }  // namespace

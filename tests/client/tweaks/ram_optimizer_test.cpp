@@ -14,6 +14,8 @@
 #include <memory>
 #include <thread>
 
+#include "client/platform/linux/helper_link.h"
+#include "client/platform/linux/proc_system_memory.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/platform/sim/sim_system_memory.h"
@@ -350,6 +352,26 @@ TEST_F(RamOptimizerTest, OnTheSimulatedHostTheFirstScanFindsTheProcessesMemory) 
     EXPECT_GT(optimizer.workingSetSize(), 0);
     EXPECT_EQ(scansWith("cache_empty"), 0);
   }
+}
+
+// On this system without the helper (not installed) the cleaner is not offered: that is said once
+// in a login's log, as information with what is missing, not as an error at every tick.
+TEST_F(RamOptimizerTest, WithoutTheHelperTheLogSaysOnceWhatIsMissing) {
+  HelperLink::Options none;
+  none.socket_path = "/nonexistent/velquor/helper.socket";
+  none.helper_program = "/nonexistent/velquor-helper";
+  ProcSystemMemory system("/proc", std::make_shared<HelperLink>(none));
+  RamOptimizer::Environment env = environment();
+  env.memory = &system;
+  RamOptimizer optimizer(env);
+  EXPECT_FALSE(optimizer.isAvailable());
+  EXPECT_EQ(optimizer.unavailableCause(), QStringLiteral("helper"));
+  for (int i = 0; i < 5; ++i) optimizer.updateStats();
+  EXPECT_EQ(log.writer->count(LogLevel::Info,
+                              "[RamCleanup] Unavailable on this system: the privileged helper "
+                              "(velquor-helper) is not installed"),
+            1u);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "[RamCleanup]"), 0u);
 }
 
 }  // namespace

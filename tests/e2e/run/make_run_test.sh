@@ -332,8 +332,11 @@ left=$(pgrep -f "$run_dir|$work" | grep -v "^$$\$")
 
 if [ "$mode" != road ]; then
   # The routed run's log tells what this system does, not Windows' tools, libraries and keys.
-  windows=$(grep -E "advfirewall|nvml\.dll|handler\.exe|registry keys|WMI|Windows DNS|GetModuleFileName|WinpkFilterThread" "$run_dir/client.log")
+  windows=$(grep -E "advfirewall|nvml\.dll|handler\.exe|registry keys|WMI|Windows DNS|GetModuleFileName|WinpkFilterThread|CreateToolhelp32Snapshot|access rights|Winpkfilter available|Nfsdk|nfsdk driver|without WFP|Windows uses local DNS|Current DNS: Windows|powercfg" "$run_dir/client.log")
   [ -z "$windows" ] || fail "the log speaks of Windows: $windows"
+  # What this system lacks is said once, not at every tick.
+  unavailable=$(grep -c "\[RamCleanup\] Unavailable" "$run_dir/client.log")
+  [ "$unavailable" -le 1 ] || fail "the log says $unavailable times that the RAM cleaner is unavailable"
   after=$(exit_packets)
   [ "$after" = "$before" ] || fail "$((after - before)) packets would have left the machine:
 $(grep -v "198.51.100.1 9$" "$work/leaks" 2>/dev/null | sort | uniq -c)"

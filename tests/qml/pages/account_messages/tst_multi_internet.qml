@@ -310,6 +310,47 @@ TestCase {
         compare(ran[1], "/usr/bin/nmcli networking on");
     }
 
+    // What the dialog after a new order tells: on this desktop the order applies at once, the
+    // restart of the connections keeps it, and nothing keeps it across a restart of the computer
+    // (nothing waits for one); on Windows the restart of the PC applies it.
+    function test_07b_theConfirmationSaysWhatIsTrueHere_data() {
+        return [
+            { tag: "this desktop", windows: false,
+              body: "The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.\nThe order is not kept when your computer restarts.",
+              question: "Do you want to restart your connections now?", later: "Not now" },
+            { tag: "windows", windows: true,
+              body: "Your internet will briefly disconnect for the changes to take effect.\nIf you choose not to apply now, the settings will take effect the next time you restart your PC.",
+              question: "Do you want to continue?", later: "I\u2019ll do it later" }
+        ];
+    }
+
+    function test_07b_theConfirmationSaysWhatIsTrueHere(data) {
+        VelquorTest.setWindowsSystem(data.windows);
+        try {
+            tc.setUp(false, true, tc.twoInterfaces);
+            tc.switchOn();
+            var p = tc.popup();
+            p.choosePriority(0, 2);
+            p.choosePriority(1, 1);
+            p.save();
+            var confirmation = item("modalPrimaryConfirmationLoader");
+            tryVerify(function () { return confirmation.item && confirmation.item.opened; });
+            var texts = VelquorTest.visibleTexts(shell.main);
+            verify(texts.indexOf(data.body) >= 0, texts.join("\n"));
+            verify(texts.indexOf(data.question) >= 0, data.question);
+            if (!data.windows) {
+                verify(texts.join("\n").indexOf("restart your PC") < 0, "no restart of the computer is promised");
+                shell.savePage("multi_internet", "confirmation_dialog_this_desktop");
+            }
+            var later = shell.findByObjectName(confirmation.item.contentItem.parent, "leftButton");
+            compare(later.text, data.later);
+            shell.clickSettled(later, function () { return !confirmation.active; }, "the dialog goes");
+            verify(!shell.main.overlay);
+        } finally {
+            VelquorTest.setWindowsSystem(false);
+        }
+    }
+
     function test_08_aRefusedMetricChangesNothing() {
         tc.setUp(false, true, tc.twoInterfaces);
         tc.switchOn();

@@ -38,6 +38,8 @@ TestCase {
     }
 
     function cleanup() {
+        BoostTestbench.holdAdapterChanges(false);
+        tryVerify(function () { return !DnsOptimizer.changeRunning; }, 10000, "no change runs");
         VelquorTest.setWindowsSystem(false);
         BoostTestbench.setAdapterWriteError("eth0", 0);
         BoostTestbench.setAdapterWriteError("wlan0", 0);
@@ -212,11 +214,22 @@ TestCase {
         compare(BoostTestbench.adapterServers("eth0"), "127.0.0.21,127.0.0.22");
     }
 
+    // A change every adapter refused says why, as the system told it: the authorisation not
+    // given (5), no agent to ask for the password (740), the question left unanswered (1460).
     function test_7_refusedChanges_data() {
         return [
             { tag: "one adapter refuses", refuse: ["wlan0"], text: "DNS applied to some adapters only",
               eth0: "127.0.0.23,127.0.0.24", wlan0: "auto", resetOffered: true },
             { tag: "every adapter refuses", refuse: ["eth0", "wlan0"], text: "Something went wrong!",
+              says: "The system refused to change the DNS servers: the change needs an administrator's authorisation, which was not given.",
+              eth0: "auto", wlan0: "auto", resetOffered: false },
+            { tag: "nothing can ask for the password", refuse: ["eth0", "wlan0"], code: 740,
+              text: "Something went wrong!",
+              says: "Changing the DNS servers needs an administrator's password, and nothing on this system could ask for it: no authentication agent of the desktop runs.",
+              eth0: "auto", wlan0: "auto", resetOffered: false },
+            { tag: "the password is not given in time", refuse: ["eth0", "wlan0"], code: 1460,
+              text: "Something went wrong!",
+              says: "The system did not answer in time: the administrator's password was not given.",
               eth0: "auto", wlan0: "auto", resetOffered: false }
         ];
     }
@@ -224,9 +237,13 @@ TestCase {
     function test_7_refusedChanges(data) {
         tc.openTested();
         for (const id of data.refuse)
-            BoostTestbench.setAdapterWriteError(id, 5);
+            BoostTestbench.setAdapterWriteError(id, data.code || 5);
         flow.click(flow.find("chooseButton", tc.row("Cloudflare")));
         flow.waitForText(data.text);
+        if (data.says !== undefined) {
+            verify(flow.shows(data.says), "the page says why");
+            verify(!flow.shows("Unable to apply the DNS server. Please try again or contact support."));
+        }
         if (data.refuse.length === 1)
             verify(flow.shows("Wi-Fi kept their DNS servers. You can reset them to the system default."),
                    "the warning names the adapter");
@@ -243,6 +260,8 @@ TestCase {
         BoostTestbench.setAdapterWriteError("wlan0", 5);
         flow.click(flow.find("resetButton"));
         flow.waitForText("Something went wrong!");
+        verify(flow.shows("The system refused to change the DNS servers: the change needs an administrator's authorisation, which was not given."),
+               "the page says why");
         verify(!flow.shows("Default system DNS applied!"));
         compare(BoostTestbench.adapterServers("eth0"), "127.0.0.23,127.0.0.24");
     }
@@ -252,14 +271,18 @@ TestCase {
     function test_9_theCurrentServerSwitchesOnAPageOpenedAgain() {
         tc.openTested();
         verify(DnsOptimizer.setServer(tc.row("Google").srv.index));
+        tryVerify(function () { return !DnsOptimizer.changeRunning; }, 10000);
         wait(500);
         verify(DnsOptimizer.resetWindowsDefault());
+        tryVerify(function () { return !DnsOptimizer.changeRunning; }, 10000);
         wait(500);
         tc.openTested();
         BoostTestbench.setAdapterWriteError("wlan0", 5);
         verify(DnsOptimizer.setServer(tc.row("Cloudflare").srv.index));
+        tryVerify(function () { return !DnsOptimizer.changeRunning; }, 10000);
         wait(1000);
         DnsOptimizer.resetWindowsDefault();
+        tryVerify(function () { return !DnsOptimizer.changeRunning; }, 10000);
         wait(200);
         compare(DnsOptimizer.currentServer.name, "Windows");
         verify(flow.find("dnsResults").visible);
@@ -284,6 +307,23 @@ TestCase {
         flow.click(flow.find("chooseButton", tc.row("Cloudflare")));
         tryVerify(function () { return tc.row("Windows") !== undefined; }, 5000, "the own servers are listed");
         compare(flow.find("name", tc.row("Windows")).text, data.name);
+    }
+
+    // The system may ask for an administrator's password before it changes the servers: while
+    // it waits the page says so and offers no other change, and the window goes on.
+    function test_12_aChangeThatWaitsForThePasswordSaysSo() {
+        tc.openTested();
+        BoostTestbench.holdAdapterChanges(true);
+        flow.click(flow.find("chooseButton", tc.row("Cloudflare")));
+        const waiting = flow.find("dnsChangeWaiting");
+        tryVerify(function () { return waiting.visible; }, 5000, "the page shows the wait");
+        verify(flow.shows("Changing the DNS servers\u2026 Your system may ask for an administrator's password."));
+        verify(!flow.find("chooseButton", tc.row("Google")).enabled, "no other change is offered");
+        shell.savePage("performance_boost", "dns_change_waits_for_the_password");
+        BoostTestbench.holdAdapterChanges(false);
+        flow.waitForText("DNS applied!");
+        verify(!waiting.visible);
+        compare(BoostTestbench.adapterServers("eth0"), "127.0.0.23,127.0.0.24");
     }
 
     // With no provider answering, the system's own servers, whose time is not measured here (the

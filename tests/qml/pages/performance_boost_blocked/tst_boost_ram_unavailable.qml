@@ -54,18 +54,51 @@ TestCase {
         component.linkActivatedAction();
         tryVerify(function () { return modal.item && modal.item.opened; });
         compare(flow.tracked(TrackReasons.PC_BOOST_RAM_CLEANER_ERROR_CLICKED).length, 1);
-        // What it says applies to this system: the program runs as the user and its helper is
-        // allowed through the system's password prompt.
-        compare(modal.item.causes.length, 3, "three possible causes");
-        compare(modal.item.remedies.length, 3, "three things to try");
+        // What it says applies to this system: where the system does not say what keeps the
+        // cleaner, the two causes that can (the helper not installed, no cgroup v2 tree), and
+        // none that cannot (a password, a security module, Windows' own).
+        compare(modal.item.causes.length, 2, "two possible causes");
+        compare(modal.item.remedies.length, 2, "two things to try");
         const said = modal.item.causes.concat(modal.item.remedies).join("\n");
         verify(said.indexOf("not installed") >= 0, "the modal names the missing helper:\n" + said);
-        for (const word of ["Windows", "PC", "as administrator", "antivirus"])
+        verify(said.indexOf("cgroup v2") >= 0, "the modal names the missing cgroup tree:\n" + said);
+        for (const word of ["Windows", "PC", "as administrator", "antivirus", "password", "AppArmor",
+                            "security", "privileg"])
             verify(said.indexOf(word) < 0, "the modal speaks of \"" + word + "\":\n" + said);
-        verify(said.indexOf("helper") >= 0, "the modal says how the helper is allowed:\n" + said);
         shell.savePicture("performance_boost", "ram_error_modal_blocked");
         VelquorTest.keyClick(shell.main, Qt.Key_Escape);
         tryVerify(function () { return !modal.active; });
         verify(!shell.main.overlay);
+    }
+
+    // Where the system names what keeps the cleaner, the modal lists that cause alone.
+    function test_2_theModalNamesTheCauseTheSystemTells_data() {
+        return [
+            { tag: "the helper not installed", absence: "not_installed",
+              cause: "Velquor's helper is not installed",
+              remedy: "Install Velquor's package, which installs its helper" },
+            { tag: "no cgroup v2 tree", absence: "no_cgroup2",
+              cause: "No cgroup v2 file system is mounted where Velquor runs (a container or a namespace's own mounts may hide the system's), and Velquor's helper needs one",
+              remedy: "Mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system's is visible" }
+        ];
+    }
+
+    function test_2_theModalNamesTheCauseTheSystemTells(data) {
+        BoostTestbench.setCleanupAbsence(data.absence);
+        try {
+            const page = flow.open(1);
+            const modal = flow.find("modalRamCleaner", page);
+            flow.find("ramUnavailableState", page).item.children[0].linkActivatedAction();
+            tryVerify(function () { return modal.item && modal.item.opened; });
+            compare(modal.item.causes, [data.cause]);
+            compare(modal.item.remedies, [data.remedy]);
+            verify(flow.shows("\u2022 " + data.cause), "the page shows the cause");
+            if (data.absence === "no_cgroup2")
+                shell.savePicture("performance_boost", "ram_error_modal_no_cgroup2");
+            VelquorTest.keyClick(shell.main, Qt.Key_Escape);
+            tryVerify(function () { return !modal.active; });
+        } finally {
+            BoostTestbench.setCleanupAbsence("");
+        }
     }
 }

@@ -1343,6 +1343,9 @@ Velquor_Page {
             readonly property bool installing: !!generalSettingsScreen.controller
                                                && generalSettingsScreen.controller.ndisInstallInProgress
             readonly property bool installable: AppController.windowsSystem
+            // What this system lacks for it, as its probes tell (the devices, how to make them).
+            readonly property string refusal: !dialogNdis.installable && !!generalSettingsScreen.controller
+                                              ? generalSettingsScreen.controller.methodRefusal("winpkf") : ""
 
             width: 500
             focus: true
@@ -1352,9 +1355,11 @@ Velquor_Page {
             bodyText: dialogNdis.installable
                       ? qsTr("The NDIS is a legacy driver and doesn\u2019t support some features.\nWe recommend the use of WFP, our modern driver.\nOnly install the NDIS if you\u2019re having issues with WFP.")
                       : qsTr("Packet capture works below the network stack, through TAP devices and raw packet sockets. Opening them takes the CAP_NET_ADMIN and CAP_NET_RAW capabilities, which Velquor, running as your user, does not have.")
+            // Device names come from the command line: shown as text, not markup.
+            middleText: dialogNdis.refusal.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
             subBodyText: dialogNdis.installable
                          ? qsTr("Do you want to continue with the NDIS installation?")
-                         : qsTr("To use it, start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities. Process routing works without them.")
+                         : qsTr("To use it, make the TAP device first (ip tuntap add dev TAP mode tap), then start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities; WIRE is an interface without addresses, such as one end of a veth pair. Process routing works without them.")
             buttonLeftText: dialogNdis.installable ? qsTr("Cancel") : ""
             buttonRightText: !dialogNdis.installable ? qsTr("Got it")
                              : dialogNdis.installing ? qsTr("Installing NDIS") : qsTr("Install NDIS")
@@ -1405,10 +1410,11 @@ Velquor_Page {
             resetNetworkTimer.stop();
             modalResetNetworkSettings.active = false;
             main.overlay = false;
+            // Here the reason names what the system lacks (NetworkManager, say).
             Snackbar.show("network-reset-error", Snackbar.warning, qsTr("Something went wrong!"),
                           AppController.windowsSystem
                           ? qsTr("Unable to reset Windows network settings. Please try again or contact support.")
-                          : qsTr("Unable to reset network settings. Please try again or contact support."));
+                          : qsTr("The network settings were not reset: %1").arg(error));
         }
         function onNdisInstallFinished(success) {
             modalNdisInstall.active = false;

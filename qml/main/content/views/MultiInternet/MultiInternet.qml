@@ -464,9 +464,14 @@ Velquor_Page {
             objectName: "primaryChangedConfirmation"
             dialogWidth: 545
             headerText: qsTr("Network priorities changed")
-            bodyText: qsTr("Your internet will briefly disconnect for the changes to take effect.\nIf you choose not to apply now, the settings will take effect the next time you restart your PC.")
-            subBodyText: qsTr("Do you want to continue?")
-            buttonLeftText: qsTr("I’ll do it later")
+            // Here the order applies at once and nothing keeps it across a restart of the
+            // computer; after a restart of the connections the program sets it again.
+            bodyText: AppController.windowsSystem
+                      ? qsTr("Your internet will briefly disconnect for the changes to take effect.\nIf you choose not to apply now, the settings will take effect the next time you restart your PC.")
+                      : qsTr("The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.\nThe order is not kept when your computer restarts.")
+            subBodyText: AppController.windowsSystem ? qsTr("Do you want to continue?")
+                                                     : qsTr("Do you want to restart your connections now?")
+            buttonLeftText: AppController.windowsSystem ? qsTr("I’ll do it later") : qsTr("Not now")
             buttonRightText: qsTr("Yes, restart connections")
             isLeftButtonFocused: false
             focus: true

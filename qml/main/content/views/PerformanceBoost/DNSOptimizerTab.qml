@@ -95,8 +95,11 @@ Item {
                           qsTr("Your connection is now using the selected DNS server."));
             break;
         case "error":
+            // The system's reason when it gave one (the change not authorised, say).
             Snackbar.show("dns-error", Snackbar.warning, qsTr("Something went wrong!"),
-                          qsTr("Unable to apply the DNS server. Please try again or contact support."));
+                          DnsOptimizer.changeRefusal !== ""
+                          ? DnsOptimizer.changeRefusal
+                          : qsTr("Unable to apply the DNS server. Please try again or contact support."));
             break;
         }
     }
@@ -119,8 +122,10 @@ Item {
                       .arg(adapters.join(", ")));
     }
 
+    // The outcome follows as resetFinished: the system may ask for a password first.
     function resetToDefault() {
-        dnsOptimizerTab.showDnsToast(DnsOptimizer.resetWindowsDefault() ? "reset" : "error");
+        if (!DnsOptimizer.resetWindowsDefault())
+            dnsOptimizerTab.showDnsToast("error");
     }
 
     implicitWidth: mainColumn.implicitWidth
@@ -177,6 +182,10 @@ Item {
 
         function onServerChangeIncomplete(name, adapters) {
             dnsOptimizerTab.showIncompleteChange(adapters);
+        }
+
+        function onResetFinished(success) {
+            dnsOptimizerTab.showDnsToast(success ? "reset" : "error");
         }
     }
 
@@ -327,6 +336,7 @@ Item {
                         Layout.preferredWidth: Math.min(resetText.implicitWidth + 28, 240)
                         visible: !emptyState.visible
                         enabled: !dnsOptimizerTab.isTestingDns && DnsOptimizer.optimizedServerInUse
+                                 && !DnsOptimizer.changeRunning
                         onClicked: dnsOptimizerTab.resetToDefault()
 
                         background: Rectangle {
@@ -373,6 +383,39 @@ Item {
                             cursorShape: Qt.PointingHandCursor
                         }
                     }
+                }
+            }
+        }
+
+        // A change of the servers under way: the system may be asking for a password.
+        Rectangle {
+            objectName: "dnsChangeWaiting"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 64
+            radius: 8
+            color: "#111317"
+            visible: DnsOptimizer.changeRunning
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 24
+                anchors.rightMargin: 24
+                spacing: 16
+
+                VQSpinner {
+                    orbitRadius: 10
+                    dotSize: 4
+                    running: parent.visible
+                }
+
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("Changing the DNS servers… Your system may ask for an administrator's password.")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: "#EBECED"
+                    font.family: "Ubuntu"
+                    font.pixelSize: 14
                 }
             }
         }
@@ -1051,7 +1094,7 @@ Item {
                                 Layout.preferredWidth: chooseButtonText.implicitWidth + fastestIcon.implicitWidth
                                                        + (delegateRoot.srv.isFastest ? 48 : 28)
                                 visible: !delegateRoot.isCurrent
-                                enabled: delegateRoot.choosable
+                                enabled: delegateRoot.choosable && !DnsOptimizer.changeRunning
                                 contentItem: null
                                 onClicked: {
                                     if (!delegateRoot.choosable)

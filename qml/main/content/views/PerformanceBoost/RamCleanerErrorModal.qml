@@ -8,20 +8,26 @@ import velquor
 Dialog {
     id: errorModal
 
-    // On Windows Velquor cleans itself, as administrator. Here it runs as the user; the cleaning
-    // is done by its helper, which has to be installed and which the system allows once the user
-    // gives the password it asks for.
+    // On Windows Velquor cleans itself, as administrator. Here it runs as the user and its helper
+    // does the cleaning: what keeps it is the helper not installed, or no cgroup v2 tree where
+    // Velquor runs (the helper's start asks for no password before the cleaner is offered). The
+    // cause the system names is the one listed; where it names none, both are.
+    readonly property string systemCause: AppController.windowsSystem ? "" : RamOptimizer.unavailableCause()
+    readonly property var linuxCauses: [
+        { key: "helper", cause: qsTr("Velquor's helper is not installed"),
+          remedy: qsTr("Install Velquor's package, which installs its helper") },
+        { key: "cgroup2",
+          cause: qsTr("No cgroup v2 file system is mounted where Velquor runs (a container or a namespace's own mounts may hide the system's), and Velquor's helper needs one"),
+          remedy: qsTr("Mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system's is visible") }
+    ].filter(entry => errorModal.systemCause === "" || entry.key === errorModal.systemCause)
     readonly property var causes: AppController.windowsSystem
         ? [qsTr("Missing administrator privilegies"), qsTr("Recent Windows update"),
            qsTr("Antivirus, firewall, or other security software blocking access")]
-        : [qsTr("Velquor's helper is not installed"), qsTr("Missing administrator privilegies"),
-           qsTr("A security module (AppArmor or SELinux) blocking Velquor's helper")]
+        : errorModal.linuxCauses.map(entry => entry.cause)
     readonly property var remedies: AppController.windowsSystem
         ? [qsTr("Run Velquor as administrator"), qsTr("Restart your PC"),
            qsTr("Check your antivirus and firewall settings")]
-        : [qsTr("Install Velquor's package, which installs its helper"),
-           qsTr("Allow Velquor's helper when the system asks for your password"),
-           qsTr("Check that your system's security policy lets Velquor's helper run")]
+        : errorModal.linuxCauses.map(entry => entry.remedy)
 
     width: 581
     height: contentColumn.implicitHeight + 24

@@ -277,6 +277,8 @@ class BoostTestbench : public QObject {
       adapter->write_error = static_cast<uint32_t>(code);
     }
   }
+  // Changes of the adapters wait (as for the user's password) until taken back.
+  Q_INVOKABLE void holdAdapterChanges(bool held) { adapters().hold_changes(held); }
   // Whether the adapters are up with a gateway (the optimizer's availability).
   Q_INVOKABLE void setAdaptersActive(bool active) {
     for (auto& adapter : adapters().adapters) adapter.active = active;
@@ -314,6 +316,13 @@ class BoostTestbench : public QObject {
         : access == QLatin1String("no_profiling_right")
             ? SystemMemory::CleanupAccess::no_profiling_right
             : SystemMemory::CleanupAccess::ready;
+  }
+  // What the system says keeps its cleanups: "not_installed", "no_cgroup2", else unknown.
+  Q_INVOKABLE void setCleanupAbsence(const QString& absence) {
+    std::lock_guard lock(memory().mutex);
+    memory().absence = absence == QLatin1String("not_installed") ? HelperAbsence::not_installed
+                       : absence == QLatin1String("no_cgroup2")  ? HelperAbsence::no_cgroup2
+                                                                 : HelperAbsence::unknown;
   }
   // How often the cleanups emptied the working set of the process `pid`.
   Q_INVOKABLE int trims(int pid) {

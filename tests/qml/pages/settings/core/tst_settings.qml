@@ -490,6 +490,43 @@ TestCase {
         SettingsTest.scriptCommand("/usr/bin/nmcli", 0);
     }
 
+    // Without NetworkManager the reset ends at its first restart of the connections, and the
+    // page says what is missing here, not only that something went wrong.
+    function test_networkResetWithoutNetworkManagerSaysWhy_data() {
+        return [
+            { tag: "nmcli not installed", missing: true,
+              says: "The network settings were not reset: command #2 (nmcli networking off) failed: not available on this system: NetworkManager's nmcli (/usr/bin/nmcli) could not be started (execve: No such file or directory)" },
+            { tag: "NetworkManager not running", exitCode: 8,
+              says: "The network settings were not reset: command #2 (nmcli networking off) failed: NetworkManager is not running" }
+        ];
+    }
+
+    function test_networkResetWithoutNetworkManagerSaysWhy(data) {
+        if (data.missing)
+            SettingsTest.scriptMissingCommand("/usr/bin/nmcli");
+        else
+            SettingsTest.scriptCommand("/usr/bin/nmcli", data.exitCode);
+        // The button lies below the fold: the page is scrolled to it, as a user scrolls.
+        const button = shell.find("resetNetworkButton");
+        const flick = shell.pagesLoader.item.flickable;
+        flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height,
+                                              button.mapToItem(flick.contentItem, 0, 0).y - flick.height / 2));
+        const loader = shell.find("modalResetNetworkSettings");
+        shell.clickSettled(button, function () { return loader.item && loader.item.opened; }, "the reset dialog opens");
+        const yes = shell.findByObjectName(loader.item.contentItem.parent, "rightButton");
+        verify(yes && yes.visible, "the dialog's \"Yes, reset\"");
+        shell.clickSettled(yes, function () { return !loader.active; }, "the dialog goes");
+        flick.contentY = 0;
+        tryVerify(function () {
+            return VelquorTest.visibleTexts(shell.main).indexOf(data.says) >= 0;
+        }, shell.patience, "the page says why");
+        const texts = VelquorTest.visibleTexts(shell.main).join("\n");
+        verify(texts.indexOf("Network settings reset") < 0, texts);
+        verify(texts.indexOf("Please try again or contact support") < 0, texts);
+        SettingsTest.scriptCommand("/usr/bin/nmcli", 0);
+        Snackbar.close("network-reset-error");
+    }
+
     // A reset whose command does not answer: after the dialog's wait the dialog goes and the
     // "in progress" snackbar shows; the run's end still says it is done.
     function test_networkResetWithoutAnAnswerLetsTheDialogGo() {
@@ -556,16 +593,21 @@ TestCase {
             skip("the devices are open");
         const installs = SettingsTest.driverInstallations();
         const stored = settings.packetRedirectionMethod;
+        // What the system says is missing: the TAP device named on the command line is not made.
+        SettingsTest.setPacketFilterMissing("there is no network device vqtap0: make the TAP device first (ip tuntap add dev vqtap0 mode tap)");
         const combo = shell.find("packetsComboBox");
         combo.selectedId = "winpkf";
         const loader = shell.find("modalNdisInstall");
         tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience, "the notice");
         const dialog = loader.item;
         compare(dialog.headerText, "Packet capture is not available here");
-        const said = [dialog.headerText, dialog.bodyText, dialog.subBodyText, dialog.buttonLeftText,
-                      dialog.buttonRightText].join("\n");
-        for (const word of ["CAP_NET_ADMIN", "CAP_NET_RAW", "--packet-divert", "Process routing"])
+        const said = [dialog.headerText, dialog.bodyText, dialog.middleText, dialog.subBodyText,
+                      dialog.buttonLeftText, dialog.buttonRightText].join("\n");
+        for (const word of ["CAP_NET_ADMIN", "CAP_NET_RAW", "--packet-divert", "Process routing",
+                            "ip tuntap add dev TAP mode tap",
+                            "Packet capture is not available: there is no network device vqtap0: make the TAP device first (ip tuntap add dev vqtap0 mode tap)."])
             verify(said.indexOf(word) >= 0, "it says " + word + ":\n" + said);
+        SettingsTest.setPacketFilterMissing("");
         for (const word of ["NDIS", "WFP", "Install", "driver"])
             verify(said.indexOf(word) < 0, "it speaks of " + word + ":\n" + said);
         compare(dialog.buttonLeftText, "");
@@ -577,5 +619,65 @@ TestCase {
         compare(SettingsTest.driverInstallations(), installs, "nothing is installed");
         compare(settings.packetRedirectionMethod, stored);
         compare(shell.main.overlay, false);
+    }
+
+    // Picks a packet redirection method as a user does: the page scrolled to the box, the box
+    // opened, the method's row clicked.
+    function pickMethod(label) {
+        const combo = shell.find("packetsComboBox");
+        const flick = shell.pagesLoader.item.flickable;
+        flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height,
+                                              combo.mapToItem(flick.contentItem, 0, 0).y - flick.height / 2));
+        shell.clickSettled(combo, function () { return combo.popup.visible; }, "the list opens");
+        tryVerify(function () { return combo.popup.opened; }, shell.patience, "the list is open");
+        let row = null;
+        tryVerify(function () {
+            const rows = combo.popup.contentItem.contentItem.children;
+            for (let i = 0; i < rows.length; ++i) {
+                if (rows[i].modelData && rows[i].modelData.label === label)
+                    row = rows[i];
+            }
+            return row !== null;
+        }, shell.patience, label + " is listed");
+        shell.clickSettled(row, function () { return !combo.popup.visible; }, label + " is picked");
+    }
+
+    // Process routing refused where the system lacks what it takes: the dialog names it (the
+    // helper not installed, or no cgroup v2 tree where Velquor runs), not a Windows driver, and
+    // the stored method stays.
+    function test_processRoutingRefusedNamesWhatIsMissing_data() {
+        return [
+            { tag: "no helper", missing: "not_installed",
+              says: "Process routing needs Velquor's helper (velquor-helper), which is not installed on this system: install Velquor's package, or run scripts/install-helper." },
+            { tag: "no cgroup v2 tree", missing: "no_cgroup2",
+              says: "Process routing needs a cgroup v2 file system, and none is mounted where Velquor runs" }
+        ];
+    }
+
+    function test_processRoutingRefusedNamesWhatIsMissing(data) {
+        const settings = GeneralSettingsController;
+        SettingsTest.setDrivers(true, false, data.missing);
+        try {
+            settings.packetRedirectionMethod = "winpkf";
+            tryCompare(settings, "packetRedirectionMethod", "winpkf");
+            tc.pickMethod("Process routing");
+            const dialog = shell.find("modalDialogForErrorInterface");
+            tryVerify(function () { return dialog.active && dialog.status === Loader.Ready; }, shell.patience,
+                      "the refusal shows");
+            compare(dialog.headerText, "Cannot change packet redirection method");
+            verify(dialog.bodyText.indexOf(data.says) >= 0, dialog.bodyText);
+            for (const word of ["WFP", "driver is not available"])
+                verify(dialog.bodyText.indexOf(word) < 0, "it speaks of " + word + ": " + dialog.bodyText);
+            if (data.missing === "not_installed")
+                shell.savePicture("settings", "process_routing_refused");
+            const ok = shell.findByObjectName(dialog.item.contentItem.parent, "rightButton");
+            shell.clickSettled(ok, function () { return !dialog.active; }, "the refusal goes");
+            compare(settings.packetRedirectionMethod, "winpkf");
+            tryCompare(shell.find("packetsComboBox"), "selectedId", "winpkf");
+        } finally {
+            SettingsTest.setDrivers(false, true, "");
+            settings.packetRedirectionMethod = "auto";
+            shell.pagesLoader.item.flickable.contentY = 0;
+        }
     }
 }

@@ -16,9 +16,11 @@
 
 #include "client/app/client_context.h"
 #include "client/app/velquor_app.h"
+#include "client/capture/divert_driver_detection.h"
 #include "client/http/track_manager.h"
 #include "client/platform/platform.h"
 #include "client/platform/sim/sim_command_runner.h"
+#include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_driver_installer.h"
 #include "client/platform/sim/sim_logon_startup.h"
 #include "client/platform/sim/sim_system_restart.h"
@@ -78,6 +80,15 @@ class SettingsTest : public QObject {
     runner->script(program, result);
   }
 
+  // Every later run of `program` cannot start: it is not installed.
+  Q_INVOKABLE void scriptMissingCommand(const QString& program) {
+    auto* runner = sim<SimCommandRunner>(&Platform::command_runner);
+    if (!runner) return;
+    CommandResult result;
+    result.error = QStringLiteral("execve: No such file or directory");
+    runner->script(program, result);
+  }
+
   // Runs of `program` wait while it is held, as a program that does not answer.
   Q_INVOKABLE void holdCommand(const QString& program, bool held) {
     if (auto* runner = sim<SimCommandRunner>(&Platform::command_runner))
@@ -113,6 +124,28 @@ class SettingsTest : public QObject {
 
   // Holds the settings database for `ms` on a thread of its own: every write waits meanwhile,
   // as on a slow disk.
+  // The drivers the simulated system has, found again as at the program's start, and what it
+  // says keeps process routing from it ("not_installed", "no_cgroup2", else unknown).
+  Q_INVOKABLE void setDrivers(bool packetFilter, bool flowFilter, const QString& flowMissing) {
+    auto* probes = sim<SimDivertDriverProbes>(&Platform::divert_driver_probes);
+    if (!probes) return;
+    probes->packet_filter_device = packetFilter;
+    probes->flow_filter_installed = flowFilter;
+    probes->flow_filter_running = flowFilter;
+    probes->flow_filter_missing =
+        flowMissing == QLatin1String("not_installed") ? HelperAbsence::not_installed
+        : flowMissing == QLatin1String("no_cgroup2")  ? HelperAbsence::no_cgroup2
+                                                      : HelperAbsence::unknown;
+    forget_divert_driver_detection_for_testing();
+    detect_divert_drivers(*probes, [] { return false; });
+  }
+
+  // What the simulated system says keeps packet capture from it.
+  Q_INVOKABLE void setPacketFilterMissing(const QString& reason) {
+    if (auto* probes = sim<SimDivertDriverProbes>(&Platform::divert_driver_probes))
+      probes->set_packet_filter_missing(reason.toStdString());
+  }
+
   Q_INVOKABLE void holdSettingsDatabase(int ms) {
     ClientContext* ctx = context();
     if (!ctx || !ctx->storage()) return;
