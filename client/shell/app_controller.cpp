@@ -142,6 +142,8 @@ AppController::AppController(AppControllerHost* host, QObject* parent)
     if (!host_ || !host_->isClosing()) scheduleHideBlur();
   });
   setProxyRunning(host->hasProxy());
+  connect(host, &AppControllerHost::proxyStartWaitingChanged, this,
+          &AppController::proxyStartWaitingChanged);
   connect(host, &AppControllerHost::appsLoaded, this, [this] {
     const int count = host_ ? host_->communityServersCount() : 0;
     if (count != numCommunityServers_) {
@@ -405,6 +407,10 @@ bool AppController::startProxy() {
   setProxyRunning(host_ && host_->hasProxy());
   BlurInterface::postHideBlur(BlurInterface::instance());
   return false;
+}
+
+QString AppController::proxyStartWaiting() const {
+  return host_ ? host_->proxyStartWaiting() : QString();
 }
 
 void AppController::stopProxy() {
