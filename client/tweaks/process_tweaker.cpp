@@ -42,6 +42,7 @@ void ProcessTweaker::restore_background_processes() {
                      error);
     return;  // the next pass tries again
   }
+  std::unordered_map<std::uint32_t, Lowered> waiting;
   for (const Classes::Process& process : processes) {
     const auto found = lowered_.find(process.pid);
     // A process id that now names another program, or a class someone else changed since, is
@@ -53,12 +54,22 @@ void ProcessTweaker::restore_background_processes() {
       log_info_format(
           make_log_format("Priority of process %1% (%2%) was reverted to original value") %
           process.pid % found->second.name);
+    } else if (error == Classes::kNotNow) {
+      // Nobody is asked for a password in the background: a later pass gives the class back
+      // once the right to do so is there.
+      if (!found->second.waiting) {
+        log_info_format(make_log_format("Priority of process %1% (%2%) is given back once the "
+                                        "privileged helper runs") %
+                        process.pid % found->second.name);
+      }
+      found->second.waiting = true;
+      waiting.insert(*found);
     } else {
       log_error_format(make_log_format("Failed to change priority of process %1% (%2%): %3%") %
                        process.pid % found->second.name % ("error " + std::to_string(error)));
     }
   }
-  lowered_.clear();
+  lowered_ = std::move(waiting);
 }
 
 void ProcessTweaker::deprioritize_background_processes() {

@@ -419,6 +419,30 @@ TEST_F(ProcessTweakerTest, AGameThatExitedIsLoggedAndForgotten) {
   EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "Cannot open process 31"), 1u);
 }
 
+TEST_F(ProcessTweakerTest, AClassWhoseReturnNeedsTheHelperIsGivenBackOnceItRuns) {
+  add(40, "OneDrive.exe");
+  tweaker.deprioritize_background_processes();
+  ASSERT_EQ(class_of(40), Classes::kIdle);
+  // Switched off before any game was routed: the helper that may raise the class does not run.
+  deprioritize = false;
+  processes.later.insert(40);
+  tweaker.deprioritize_background_processes();
+  tweaker.deprioritize_background_processes();
+  EXPECT_EQ(class_of(40), Classes::kIdle);
+  EXPECT_EQ(log.writer->count(LogLevel::Info,
+                              "Priority of process 40 (onedrive.exe) is given back "
+                              "once the privileged helper runs"),
+            1u);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "Failed to change priority"), 0u);
+  // The helper runs now: the next pass gives the class back, and later passes have nothing to do.
+  processes.later.clear();
+  tweaker.deprioritize_background_processes();
+  EXPECT_EQ(class_of(40), Classes::kNormal);
+  const int snapshots = processes.snapshots;
+  tweaker.deprioritize_background_processes();
+  EXPECT_EQ(processes.snapshots, snapshots);
+}
+
 // On this system the classes are nice values of every thread of a process the program may
 // change: a child process of the test is lowered and read back. The child starts with the test's
 // own nice value, which is not the normal one when the tests run under `nice`.
