@@ -807,6 +807,10 @@
         <source>Running: %1 (%2)</source>
         <translation>قيد التشغيل: %1 (%2)</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>كلمة المرور مطلوبة</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -3049,6 +3053,185 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperLink</name>
+    <message>
+        <source>the helper&apos;s socket path %1 is too long</source>
+        <translation>مسار مقبس العملية المساعدة %1 طويل جدًا</translation>
+    </message>
+    <message>
+        <source>what listens at %1 is not the helper</source>
+        <translation>ما يستمع على %1 ليس العملية المساعدة</translation>
+    </message>
+    <message>
+        <source>enable the helper as a service (%1)</source>
+        <translation>فعّل العملية المساعدة كخدمة (%1)</translation>
+    </message>
+    <message>
+        <source>start the helper for your user as root, in a terminal of its own (%1)</source>
+        <translation>شغّل العملية المساعدة لمستخدمك بصلاحيات root في طرفية خاصة بها (%1)</translation>
+    </message>
+    <message>
+        <source>Routing games on Linux needs velquor-helper, which is not installed next to the program: reinstall Velquor.</source>
+        <translation>يتطلب توجيه الألعاب على Linux وجود velquor-helper، وهو غير مثبّت بجانب البرنامج: أعد تثبيت Velquor.</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s pkexec (Debian package &quot;pkexec&quot;), or %1.</source>
+        <translation>يتطلب تشغيل العملية المساعدة الأداة pkexec من polkit (حزمة Debian &quot;pkexec&quot;)، أو %1.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is too long a path for the helper&apos;s socket: start Velquor with a shorter XDG_RUNTIME_DIR.</source>
+        <translation>مجلد التشغيل %1 مسار أطول من اللازم لمقبس العملية المساعدة: شغّل Velquor بقيمة XDG_RUNTIME_DIR أقصر.</translation>
+    </message>
+    <message>
+        <source>pkexec could not be started: %1</source>
+        <translation>تعذّر تشغيل pkexec: %1</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon, which is not installed: install the Debian package &quot;polkitd&quot;, or %1.</source>
+        <translation>يتطلب تشغيل العملية المساعدة خادم polkit، وهو غير مثبّت: ثبّت حزمة Debian &quot;polkitd&quot;، أو %1.</translation>
+    </message>
+    <message>
+        <source>The helper ended at once: %1.</source>
+        <translation>انتهت العملية المساعدة فورًا: %1.</translation>
+    </message>
+    <message>
+        <source>The authorisation for the helper was refused (the password question was dismissed).</source>
+        <translation>رُفض التفويض للعملية المساعدة (أُلغي طلب كلمة المرور).</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon (polkitd), which is not running: start it (systemctl start polkit), or %1.</source>
+        <translation>يتطلب تشغيل العملية المساعدة خادم polkit (polkitd)، وهو لا يعمل: شغّله (systemctl start polkit)، أو %1.</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon (polkitd), which is not running: start it with the system&apos;s message bus (dbus), or %1.</source>
+        <translation>يتطلب تشغيل العملية المساعدة خادم polkit (polkitd)، وهو لا يعمل: شغّله مع ناقل رسائل النظام (dbus)، أو %1.</translation>
+    </message>
+    <message>
+        <source>No polkit authentication agent could ask for the administrator&apos;s password: start your desktop&apos;s agent, start Velquor from a terminal (polkit asks there), or %1.</source>
+        <translation>لم يتمكن أي وكيل مصادقة من polkit من طلب كلمة مرور المسؤول: شغّل وكيل سطح المكتب، أو شغّل Velquor من طرفية (يسأل polkit هناك)، أو %1.</translation>
+    </message>
+    <message>
+        <source>polkit did not authorise this user to start the helper (wrong password, or no administrator&apos;s rights): ask an administrator to %1.</source>
+        <translation>لم يفوّض polkit هذا المستخدم بتشغيل العملية المساعدة (كلمة مرور خاطئة، أو لا توجد صلاحيات مسؤول): اطلب من المسؤول أن: %1.</translation>
+    </message>
+    <message>
+        <source>The helper ended at once (status %1): see the system log or the output of the terminal that started Velquor.</source>
+        <translation>انتهت العملية المساعدة فورًا (الحالة %1): راجع سجل النظام أو مخرجات الطرفية التي شغّلت Velquor.</translation>
+    </message>
+    <message>
+        <source>in your desktop&apos;s password window</source>
+        <translation>في نافذة كلمة المرور الخاصة بسطح المكتب</translation>
+    </message>
+    <message>
+        <source>in your desktop&apos;s password window or, where none opens, in the terminal that started Velquor (%1)</source>
+        <translation>في نافذة كلمة المرور الخاصة بسطح المكتب، أو في الطرفية التي شغّلت Velquor إن لم تُفتح نافذة (%1)</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s start was given up: the program ends.</source>
+        <translation>تم التخلي عن تشغيل العملية المساعدة: البرنامج ينتهي.</translation>
+    </message>
+    <message>
+        <source>The system asks for an administrator&apos;s password to start Velquor&apos;s helper (velquor-helper), %1.</source>
+        <translation>يطلب النظام كلمة مرور المسؤول لتشغيل العملية المساعدة لـ Velquor (velquor-helper)، %1.</translation>
+    </message>
+    <message>
+        <source>The helper did not start in time: the system still waits for the administrator&apos;s password, %1. Answer it, then turn Velquor on again.</source>
+        <translation>لم تبدأ العملية المساعدة في الوقت المحدد: لا يزال النظام ينتظر كلمة مرور المسؤول، %1. أجب عن الطلب، ثم شغّل Velquor مجددًا.</translation>
+    </message>
+    <message>
+        <source>The helper did not start in time.</source>
+        <translation>لم تبدأ العملية المساعدة في الوقت المحدد.</translation>
+    </message>
+    <message>
+        <source>The helper is not running at %1 (%2).</source>
+        <translation>العملية المساعدة لا تعمل على %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The helper running here serves another user.</source>
+        <translation>العملية المساعدة التي تعمل هنا تخدم مستخدمًا آخر.</translation>
+    </message>
+    <message>
+        <source>Another Velquor of this user is already using the helper.</source>
+        <translation>يستخدم Velquor آخر لهذا المستخدم العملية المساعدة بالفعل.</translation>
+    </message>
+    <message>
+        <source>The helper did not answer: %1</source>
+        <translation>لم تستجب العملية المساعدة: %1</translation>
+    </message>
+    <message>
+        <source>This system has no usable cgroup v2 tree (mounted under /sys/fs/cgroup), which routing games needs.</source>
+        <translation>لا يحتوي هذا النظام على شجرة cgroup v2 قابلة للاستخدام (مركّبة تحت /sys/fs/cgroup)، وهي لازمة لتوجيه الألعاب.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s nftables could not be used (Debian package &quot;libnftables1&quot; and a kernel with nf_tables).</source>
+        <translation>تعذّر استخدام nftables الخاص بالنواة (حزمة Debian &quot;libnftables1&quot; ونواة تدعم nf_tables).</translation>
+    </message>
+    <message>
+        <source>The kernel lacks TPROXY support for nftables (nft_tproxy), which routing games needs.</source>
+        <translation>تفتقر النواة إلى دعم TPROXY في nftables (nft_tproxy)، وهو لازم لتوجيه الألعاب.</translation>
+    </message>
+    <message>
+        <source>The policy route for diverted traffic could not be added.</source>
+        <translation>تعذّرت إضافة مسار السياسة لحركة المرور المحوّلة.</translation>
+    </message>
+    <message>
+        <source>The kernel refused transparent sockets (IP_TRANSPARENT).</source>
+        <translation>رفضت النواة المقابس الشفافة (IP_TRANSPARENT).</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s traffic control (HTB) could not be set up.</source>
+        <translation>تعذّر إعداد التحكم في حركة المرور في النواة (HTB).</translation>
+    </message>
+    <message>
+        <source>The kernel lacks IFB devices (module ifb), which limiting downloads needs.</source>
+        <translation>تفتقر النواة إلى أجهزة IFB (الوحدة ifb)، وهي لازمة لتقييد التنزيلات.</translation>
+    </message>
+    <message>
+        <source>No uplink interface (default route) was found to shape.</source>
+        <translation>لم يُعثر على واجهة اتصال صاعدة (المسار الافتراضي) لتنظيمها.</translation>
+    </message>
+    <message>
+        <source>The kernel runs no socket programs for the helper: a game&apos;s sockets are steered once the game is found.</source>
+        <translation>لا تشغّل النواة برامج المقابس للعملية المساعدة: تُوجَّه مقابس اللعبة بمجرد العثور عليها.</translation>
+    </message>
+    <message>
+        <source>The kernel lacks process_madvise, which trimming other processes needs.</source>
+        <translation>تفتقر النواة إلى process_madvise، وهو لازم لتقليص ذاكرة العمليات الأخرى.</translation>
+    </message>
+    <message>
+        <source>A facility of the system is missing.</source>
+        <translation>إحدى إمكانات النظام مفقودة.</translation>
+    </message>
+    <message>
+        <source>The helper refused the request.</source>
+        <translation>رفضت العملية المساعدة الطلب.</translation>
+    </message>
+    <message>
+        <source>The helper is busy with another request of the same kind.</source>
+        <translation>العملية المساعدة مشغولة بطلب آخر من النوع نفسه.</translation>
+    </message>
+    <message>
+        <source>The helper was asked out of order.</source>
+        <translation>طُلب من العملية المساعدة بترتيب خاطئ.</translation>
+    </message>
+    <message>
+        <source>The helper did not make what the request names.</source>
+        <translation>لم تُنشئ العملية المساعدة ما يذكره الطلب.</translation>
+    </message>
+    <message>
+        <source>The kernel refused: %1</source>
+        <translation>رفضت النواة: %1</translation>
+    </message>
+    <message>
+        <source>The helper does not understand this program&apos;s request: reinstall Velquor.</source>
+        <translation>لا تفهم العملية المساعدة طلب هذا البرنامج: أعد تثبيت Velquor.</translation>
+    </message>
+    <message>
+        <source>The helper answered with an unknown status.</source>
+        <translation>أجابت العملية المساعدة بحالة غير معروفة.</translation>
+    </message>
+</context>
+<context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
@@ -3992,6 +4175,13 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Start</source>
         <translation>ابدأ</translation>
+    </message>
+</context>
+<context>
+    <name>MainProxyStartNotice</name>
+    <message>
+        <source>Password needed</source>
+        <translation>كلمة المرور مطلوبة</translation>
     </message>
 </context>
 <context>

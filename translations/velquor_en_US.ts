@@ -807,6 +807,10 @@
         <source>Running: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -3009,6 +3013,185 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperLink</name>
+    <message>
+        <source>the helper&apos;s socket path %1 is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what listens at %1 is not the helper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enable the helper as a service (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start the helper for your user as root, in a terminal of its own (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routing games on Linux needs velquor-helper, which is not installed next to the program: reinstall Velquor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s pkexec (Debian package &quot;pkexec&quot;), or %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is too long a path for the helper&apos;s socket: start Velquor with a shorter XDG_RUNTIME_DIR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pkexec could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon, which is not installed: install the Debian package &quot;polkitd&quot;, or %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper ended at once: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The authorisation for the helper was refused (the password question was dismissed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon (polkitd), which is not running: start it (systemctl start polkit), or %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon (polkitd), which is not running: start it with the system&apos;s message bus (dbus), or %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No polkit authentication agent could ask for the administrator&apos;s password: start your desktop&apos;s agent, start Velquor from a terminal (polkit asks there), or %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>polkit did not authorise this user to start the helper (wrong password, or no administrator&apos;s rights): ask an administrator to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper ended at once (status %1): see the system log or the output of the terminal that started Velquor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in your desktop&apos;s password window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in your desktop&apos;s password window or, where none opens, in the terminal that started Velquor (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper&apos;s start was given up: the program ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system asks for an administrator&apos;s password to start Velquor&apos;s helper (velquor-helper), %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper did not start in time: the system still waits for the administrator&apos;s password, %1. Answer it, then turn Velquor on again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper did not start in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper is not running at %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper running here serves another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another Velquor of this user is already using the helper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper did not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system has no usable cgroup v2 tree (mounted under /sys/fs/cgroup), which routing games needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s nftables could not be used (Debian package &quot;libnftables1&quot; and a kernel with nf_tables).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kernel lacks TPROXY support for nftables (nft_tproxy), which routing games needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The policy route for diverted traffic could not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kernel refused transparent sockets (IP_TRANSPARENT).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s traffic control (HTB) could not be set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kernel lacks IFB devices (module ifb), which limiting downloads needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No uplink interface (default route) was found to shape.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kernel runs no socket programs for the helper: a game&apos;s sockets are steered once the game is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kernel lacks process_madvise, which trimming other processes needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A facility of the system is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper refused the request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper is busy with another request of the same kind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper was asked out of order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper did not make what the request names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kernel refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper does not understand this program&apos;s request: reinstall Velquor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper answered with an unknown status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
@@ -3948,6 +4131,13 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainProxyStartNotice</name>
+    <message>
+        <source>Password needed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -807,6 +807,10 @@
         <source>Running: %1 (%2)</source>
         <translation>En ejecución: %1 (%2)</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Se necesita la contraseña</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -3049,6 +3053,185 @@ conexiones de red.</translation>
     </message>
 </context>
 <context>
+    <name>HelperLink</name>
+    <message>
+        <source>the helper&apos;s socket path %1 is too long</source>
+        <translation>la ruta del socket del proceso auxiliar %1 es demasiado larga</translation>
+    </message>
+    <message>
+        <source>what listens at %1 is not the helper</source>
+        <translation>lo que escucha en %1 no es el proceso auxiliar</translation>
+    </message>
+    <message>
+        <source>enable the helper as a service (%1)</source>
+        <translation>activa el proceso auxiliar como servicio (%1)</translation>
+    </message>
+    <message>
+        <source>start the helper for your user as root, in a terminal of its own (%1)</source>
+        <translation>inicia el proceso auxiliar para tu usuario como root, en un terminal propio (%1)</translation>
+    </message>
+    <message>
+        <source>Routing games on Linux needs velquor-helper, which is not installed next to the program: reinstall Velquor.</source>
+        <translation>Enrutar juegos en Linux requiere velquor-helper, que no está instalado junto al programa: reinstala Velquor.</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s pkexec (Debian package &quot;pkexec&quot;), or %1.</source>
+        <translation>Iniciar el proceso auxiliar requiere el pkexec de polkit (paquete Debian &quot;pkexec&quot;), o %1.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is too long a path for the helper&apos;s socket: start Velquor with a shorter XDG_RUNTIME_DIR.</source>
+        <translation>La carpeta de ejecución %1 es una ruta demasiado larga para el socket del proceso auxiliar: inicia Velquor con un XDG_RUNTIME_DIR más corto.</translation>
+    </message>
+    <message>
+        <source>pkexec could not be started: %1</source>
+        <translation>No se pudo iniciar pkexec: %1</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon, which is not installed: install the Debian package &quot;polkitd&quot;, or %1.</source>
+        <translation>Iniciar el proceso auxiliar requiere el demonio de polkit, que no está instalado: instala el paquete Debian &quot;polkitd&quot;, o %1.</translation>
+    </message>
+    <message>
+        <source>The helper ended at once: %1.</source>
+        <translation>El proceso auxiliar terminó de inmediato: %1.</translation>
+    </message>
+    <message>
+        <source>The authorisation for the helper was refused (the password question was dismissed).</source>
+        <translation>Se rechazó la autorización para el proceso auxiliar (se descartó la petición de contraseña).</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon (polkitd), which is not running: start it (systemctl start polkit), or %1.</source>
+        <translation>Iniciar el proceso auxiliar requiere el demonio de polkit (polkitd), que no está en ejecución: inícialo (systemctl start polkit), o %1.</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon (polkitd), which is not running: start it with the system&apos;s message bus (dbus), or %1.</source>
+        <translation>Iniciar el proceso auxiliar requiere el demonio de polkit (polkitd), que no está en ejecución: inícialo con el bus de mensajes del sistema (dbus), o %1.</translation>
+    </message>
+    <message>
+        <source>No polkit authentication agent could ask for the administrator&apos;s password: start your desktop&apos;s agent, start Velquor from a terminal (polkit asks there), or %1.</source>
+        <translation>Ningún agente de autenticación de polkit pudo pedir la contraseña del administrador: inicia el agente de tu escritorio, inicia Velquor desde un terminal (polkit la pide allí), o %1.</translation>
+    </message>
+    <message>
+        <source>polkit did not authorise this user to start the helper (wrong password, or no administrator&apos;s rights): ask an administrator to %1.</source>
+        <translation>polkit no autorizó a este usuario a iniciar el proceso auxiliar (contraseña incorrecta o sin derechos de administrador): pide a un administrador lo siguiente: %1.</translation>
+    </message>
+    <message>
+        <source>The helper ended at once (status %1): see the system log or the output of the terminal that started Velquor.</source>
+        <translation>El proceso auxiliar terminó de inmediato (estado %1): consulta el registro del sistema o la salida del terminal que inició Velquor.</translation>
+    </message>
+    <message>
+        <source>in your desktop&apos;s password window</source>
+        <translation>en la ventana de contraseña de tu escritorio</translation>
+    </message>
+    <message>
+        <source>in your desktop&apos;s password window or, where none opens, in the terminal that started Velquor (%1)</source>
+        <translation>en la ventana de contraseña de tu escritorio o, si no se abre ninguna, en el terminal que inició Velquor (%1)</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s start was given up: the program ends.</source>
+        <translation>Se abandonó el inicio del proceso auxiliar: el programa se cierra.</translation>
+    </message>
+    <message>
+        <source>The system asks for an administrator&apos;s password to start Velquor&apos;s helper (velquor-helper), %1.</source>
+        <translation>El sistema pide la contraseña de un administrador para iniciar el proceso auxiliar de Velquor (velquor-helper), %1.</translation>
+    </message>
+    <message>
+        <source>The helper did not start in time: the system still waits for the administrator&apos;s password, %1. Answer it, then turn Velquor on again.</source>
+        <translation>El proceso auxiliar no se inició a tiempo: el sistema aún espera la contraseña del administrador, %1. Respóndela y vuelve a activar Velquor.</translation>
+    </message>
+    <message>
+        <source>The helper did not start in time.</source>
+        <translation>El proceso auxiliar no se inició a tiempo.</translation>
+    </message>
+    <message>
+        <source>The helper is not running at %1 (%2).</source>
+        <translation>El proceso auxiliar no está en ejecución en %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The helper running here serves another user.</source>
+        <translation>El proceso auxiliar que se ejecuta aquí sirve a otro usuario.</translation>
+    </message>
+    <message>
+        <source>Another Velquor of this user is already using the helper.</source>
+        <translation>Otro Velquor de este usuario ya está usando el proceso auxiliar.</translation>
+    </message>
+    <message>
+        <source>The helper did not answer: %1</source>
+        <translation>El proceso auxiliar no respondió: %1</translation>
+    </message>
+    <message>
+        <source>This system has no usable cgroup v2 tree (mounted under /sys/fs/cgroup), which routing games needs.</source>
+        <translation>Este sistema no tiene un árbol cgroup v2 utilizable (montado en /sys/fs/cgroup), que el enrutamiento de juegos necesita.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s nftables could not be used (Debian package &quot;libnftables1&quot; and a kernel with nf_tables).</source>
+        <translation>No se pudo usar nftables del kernel (paquete Debian &quot;libnftables1&quot; y un kernel con nf_tables).</translation>
+    </message>
+    <message>
+        <source>The kernel lacks TPROXY support for nftables (nft_tproxy), which routing games needs.</source>
+        <translation>El kernel no tiene soporte TPROXY para nftables (nft_tproxy), que el enrutamiento de juegos necesita.</translation>
+    </message>
+    <message>
+        <source>The policy route for diverted traffic could not be added.</source>
+        <translation>No se pudo añadir la ruta de política para el tráfico desviado.</translation>
+    </message>
+    <message>
+        <source>The kernel refused transparent sockets (IP_TRANSPARENT).</source>
+        <translation>El kernel rechazó los sockets transparentes (IP_TRANSPARENT).</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s traffic control (HTB) could not be set up.</source>
+        <translation>No se pudo configurar el control de tráfico del kernel (HTB).</translation>
+    </message>
+    <message>
+        <source>The kernel lacks IFB devices (module ifb), which limiting downloads needs.</source>
+        <translation>El kernel no tiene dispositivos IFB (módulo ifb), que la limitación de descargas necesita.</translation>
+    </message>
+    <message>
+        <source>No uplink interface (default route) was found to shape.</source>
+        <translation>No se encontró ninguna interfaz de salida (ruta predeterminada) que regular.</translation>
+    </message>
+    <message>
+        <source>The kernel runs no socket programs for the helper: a game&apos;s sockets are steered once the game is found.</source>
+        <translation>El kernel no ejecuta programas de socket para el proceso auxiliar: los sockets de un juego se dirigen en cuanto se encuentra el juego.</translation>
+    </message>
+    <message>
+        <source>The kernel lacks process_madvise, which trimming other processes needs.</source>
+        <translation>El kernel no tiene process_madvise, que reducir la memoria de otros procesos necesita.</translation>
+    </message>
+    <message>
+        <source>A facility of the system is missing.</source>
+        <translation>Falta un recurso del sistema.</translation>
+    </message>
+    <message>
+        <source>The helper refused the request.</source>
+        <translation>El proceso auxiliar rechazó la solicitud.</translation>
+    </message>
+    <message>
+        <source>The helper is busy with another request of the same kind.</source>
+        <translation>El proceso auxiliar está ocupado con otra solicitud del mismo tipo.</translation>
+    </message>
+    <message>
+        <source>The helper was asked out of order.</source>
+        <translation>Se pidió al proceso auxiliar fuera de orden.</translation>
+    </message>
+    <message>
+        <source>The helper did not make what the request names.</source>
+        <translation>El proceso auxiliar no creó lo que indica la solicitud.</translation>
+    </message>
+    <message>
+        <source>The kernel refused: %1</source>
+        <translation>El kernel lo rechazó: %1</translation>
+    </message>
+    <message>
+        <source>The helper does not understand this program&apos;s request: reinstall Velquor.</source>
+        <translation>El proceso auxiliar no entiende la solicitud de este programa: reinstala Velquor.</translation>
+    </message>
+    <message>
+        <source>The helper answered with an unknown status.</source>
+        <translation>El proceso auxiliar respondió con un estado desconocido.</translation>
+    </message>
+</context>
+<context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
@@ -3992,6 +4175,13 @@ Elige tu juego y nosotros nos encargamos del resto.</translation>
     <message>
         <source>Start</source>
         <translation>Empezar</translation>
+    </message>
+</context>
+<context>
+    <name>MainProxyStartNotice</name>
+    <message>
+        <source>Password needed</source>
+        <translation>Se necesita la contraseña</translation>
     </message>
 </context>
 <context>

@@ -807,6 +807,10 @@
         <source>Running: %1 (%2)</source>
         <translation>Em execução: %1 (%2)</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Senha necessária</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -3049,6 +3053,185 @@ conexões de rede.</translation>
     </message>
 </context>
 <context>
+    <name>HelperLink</name>
+    <message>
+        <source>the helper&apos;s socket path %1 is too long</source>
+        <translation>o caminho do socket do processo auxiliar %1 é longo demais</translation>
+    </message>
+    <message>
+        <source>what listens at %1 is not the helper</source>
+        <translation>o que escuta em %1 não é o processo auxiliar</translation>
+    </message>
+    <message>
+        <source>enable the helper as a service (%1)</source>
+        <translation>ative o processo auxiliar como serviço (%1)</translation>
+    </message>
+    <message>
+        <source>start the helper for your user as root, in a terminal of its own (%1)</source>
+        <translation>inicie o processo auxiliar para o seu usuário como root, em um terminal próprio (%1)</translation>
+    </message>
+    <message>
+        <source>Routing games on Linux needs velquor-helper, which is not installed next to the program: reinstall Velquor.</source>
+        <translation>Rotear jogos no Linux requer o velquor-helper, que não está instalado junto ao programa: reinstale o Velquor.</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s pkexec (Debian package &quot;pkexec&quot;), or %1.</source>
+        <translation>Iniciar o processo auxiliar requer o pkexec do polkit (pacote Debian &quot;pkexec&quot;), ou %1.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is too long a path for the helper&apos;s socket: start Velquor with a shorter XDG_RUNTIME_DIR.</source>
+        <translation>A pasta de execução %1 é um caminho longo demais para o socket do processo auxiliar: inicie o Velquor com um XDG_RUNTIME_DIR mais curto.</translation>
+    </message>
+    <message>
+        <source>pkexec could not be started: %1</source>
+        <translation>Não foi possível iniciar o pkexec: %1</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon, which is not installed: install the Debian package &quot;polkitd&quot;, or %1.</source>
+        <translation>Iniciar o processo auxiliar requer o daemon do polkit, que não está instalado: instale o pacote Debian &quot;polkitd&quot;, ou %1.</translation>
+    </message>
+    <message>
+        <source>The helper ended at once: %1.</source>
+        <translation>O processo auxiliar terminou imediatamente: %1.</translation>
+    </message>
+    <message>
+        <source>The authorisation for the helper was refused (the password question was dismissed).</source>
+        <translation>A autorização para o processo auxiliar foi recusada (o pedido de senha foi dispensado).</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon (polkitd), which is not running: start it (systemctl start polkit), or %1.</source>
+        <translation>Iniciar o processo auxiliar requer o daemon do polkit (polkitd), que não está em execução: inicie-o (systemctl start polkit), ou %1.</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon (polkitd), which is not running: start it with the system&apos;s message bus (dbus), or %1.</source>
+        <translation>Iniciar o processo auxiliar requer o daemon do polkit (polkitd), que não está em execução: inicie-o com o barramento de mensagens do sistema (dbus), ou %1.</translation>
+    </message>
+    <message>
+        <source>No polkit authentication agent could ask for the administrator&apos;s password: start your desktop&apos;s agent, start Velquor from a terminal (polkit asks there), or %1.</source>
+        <translation>Nenhum agente de autenticação do polkit pôde pedir a senha do administrador: inicie o agente da sua área de trabalho, inicie o Velquor a partir de um terminal (o polkit pergunta lá), ou %1.</translation>
+    </message>
+    <message>
+        <source>polkit did not authorise this user to start the helper (wrong password, or no administrator&apos;s rights): ask an administrator to %1.</source>
+        <translation>O polkit não autorizou este usuário a iniciar o processo auxiliar (senha errada ou sem direitos de administrador): peça a um administrador o seguinte: %1.</translation>
+    </message>
+    <message>
+        <source>The helper ended at once (status %1): see the system log or the output of the terminal that started Velquor.</source>
+        <translation>O processo auxiliar terminou imediatamente (status %1): veja o log do sistema ou a saída do terminal que iniciou o Velquor.</translation>
+    </message>
+    <message>
+        <source>in your desktop&apos;s password window</source>
+        <translation>na janela de senha da sua área de trabalho</translation>
+    </message>
+    <message>
+        <source>in your desktop&apos;s password window or, where none opens, in the terminal that started Velquor (%1)</source>
+        <translation>na janela de senha da sua área de trabalho ou, se nenhuma abrir, no terminal que iniciou o Velquor (%1)</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s start was given up: the program ends.</source>
+        <translation>A inicialização do processo auxiliar foi abandonada: o programa está encerrando.</translation>
+    </message>
+    <message>
+        <source>The system asks for an administrator&apos;s password to start Velquor&apos;s helper (velquor-helper), %1.</source>
+        <translation>O sistema pede a senha de um administrador para iniciar o processo auxiliar do Velquor (velquor-helper), %1.</translation>
+    </message>
+    <message>
+        <source>The helper did not start in time: the system still waits for the administrator&apos;s password, %1. Answer it, then turn Velquor on again.</source>
+        <translation>O processo auxiliar não iniciou a tempo: o sistema ainda aguarda a senha do administrador, %1. Responda e ligue o Velquor novamente.</translation>
+    </message>
+    <message>
+        <source>The helper did not start in time.</source>
+        <translation>O processo auxiliar não iniciou a tempo.</translation>
+    </message>
+    <message>
+        <source>The helper is not running at %1 (%2).</source>
+        <translation>O processo auxiliar não está em execução em %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The helper running here serves another user.</source>
+        <translation>O processo auxiliar em execução aqui atende outro usuário.</translation>
+    </message>
+    <message>
+        <source>Another Velquor of this user is already using the helper.</source>
+        <translation>Outro Velquor deste usuário já está usando o processo auxiliar.</translation>
+    </message>
+    <message>
+        <source>The helper did not answer: %1</source>
+        <translation>O processo auxiliar não respondeu: %1</translation>
+    </message>
+    <message>
+        <source>This system has no usable cgroup v2 tree (mounted under /sys/fs/cgroup), which routing games needs.</source>
+        <translation>Este sistema não tem uma árvore cgroup v2 utilizável (montada em /sys/fs/cgroup), necessária para rotear jogos.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s nftables could not be used (Debian package &quot;libnftables1&quot; and a kernel with nf_tables).</source>
+        <translation>Não foi possível usar o nftables do kernel (pacote Debian &quot;libnftables1&quot; e um kernel com nf_tables).</translation>
+    </message>
+    <message>
+        <source>The kernel lacks TPROXY support for nftables (nft_tproxy), which routing games needs.</source>
+        <translation>O kernel não tem suporte a TPROXY para nftables (nft_tproxy), necessário para rotear jogos.</translation>
+    </message>
+    <message>
+        <source>The policy route for diverted traffic could not be added.</source>
+        <translation>Não foi possível adicionar a rota de política para o tráfego desviado.</translation>
+    </message>
+    <message>
+        <source>The kernel refused transparent sockets (IP_TRANSPARENT).</source>
+        <translation>O kernel recusou sockets transparentes (IP_TRANSPARENT).</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s traffic control (HTB) could not be set up.</source>
+        <translation>Não foi possível configurar o controle de tráfego do kernel (HTB).</translation>
+    </message>
+    <message>
+        <source>The kernel lacks IFB devices (module ifb), which limiting downloads needs.</source>
+        <translation>O kernel não tem dispositivos IFB (módulo ifb), necessários para limitar downloads.</translation>
+    </message>
+    <message>
+        <source>No uplink interface (default route) was found to shape.</source>
+        <translation>Nenhuma interface de uplink (rota padrão) foi encontrada para controlar.</translation>
+    </message>
+    <message>
+        <source>The kernel runs no socket programs for the helper: a game&apos;s sockets are steered once the game is found.</source>
+        <translation>O kernel não executa programas de socket para o processo auxiliar: os sockets de um jogo são direcionados assim que o jogo é encontrado.</translation>
+    </message>
+    <message>
+        <source>The kernel lacks process_madvise, which trimming other processes needs.</source>
+        <translation>O kernel não tem process_madvise, necessário para reduzir a memória de outros processos.</translation>
+    </message>
+    <message>
+        <source>A facility of the system is missing.</source>
+        <translation>Falta um recurso do sistema.</translation>
+    </message>
+    <message>
+        <source>The helper refused the request.</source>
+        <translation>O processo auxiliar recusou a solicitação.</translation>
+    </message>
+    <message>
+        <source>The helper is busy with another request of the same kind.</source>
+        <translation>O processo auxiliar está ocupado com outra solicitação do mesmo tipo.</translation>
+    </message>
+    <message>
+        <source>The helper was asked out of order.</source>
+        <translation>O processo auxiliar recebeu a solicitação fora de ordem.</translation>
+    </message>
+    <message>
+        <source>The helper did not make what the request names.</source>
+        <translation>O processo auxiliar não criou o que a solicitação indica.</translation>
+    </message>
+    <message>
+        <source>The kernel refused: %1</source>
+        <translation>O kernel recusou: %1</translation>
+    </message>
+    <message>
+        <source>The helper does not understand this program&apos;s request: reinstall Velquor.</source>
+        <translation>O processo auxiliar não entende a solicitação deste programa: reinstale o Velquor.</translation>
+    </message>
+    <message>
+        <source>The helper answered with an unknown status.</source>
+        <translation>O processo auxiliar respondeu com um status desconhecido.</translation>
+    </message>
+</context>
+<context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
@@ -3992,6 +4175,13 @@ Escolha seu jogo e nós cuidamos do resto.</translation>
     <message>
         <source>Start</source>
         <translation>Começar</translation>
+    </message>
+</context>
+<context>
+    <name>MainProxyStartNotice</name>
+    <message>
+        <source>Password needed</source>
+        <translation>Senha necessária</translation>
     </message>
 </context>
 <context>

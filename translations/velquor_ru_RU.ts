@@ -807,6 +807,10 @@
         <source>Running: %1 (%2)</source>
         <translation>Работает: %1 (%2)</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Нужен пароль</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -3049,6 +3053,185 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperLink</name>
+    <message>
+        <source>the helper&apos;s socket path %1 is too long</source>
+        <translation>путь к сокету вспомогательного процесса %1 слишком длинный</translation>
+    </message>
+    <message>
+        <source>what listens at %1 is not the helper</source>
+        <translation>то, что слушает на %1, не является вспомогательным процессом</translation>
+    </message>
+    <message>
+        <source>enable the helper as a service (%1)</source>
+        <translation>включите вспомогательный процесс как службу (%1)</translation>
+    </message>
+    <message>
+        <source>start the helper for your user as root, in a terminal of its own (%1)</source>
+        <translation>запустите вспомогательный процесс для своего пользователя от имени root в отдельном терминале (%1)</translation>
+    </message>
+    <message>
+        <source>Routing games on Linux needs velquor-helper, which is not installed next to the program: reinstall Velquor.</source>
+        <translation>Для маршрутизации игр в Linux нужен velquor-helper, который не установлен рядом с программой: переустановите Velquor.</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s pkexec (Debian package &quot;pkexec&quot;), or %1.</source>
+        <translation>Для запуска вспомогательного процесса нужен pkexec из polkit (пакет Debian &quot;pkexec&quot;), или %1.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is too long a path for the helper&apos;s socket: start Velquor with a shorter XDG_RUNTIME_DIR.</source>
+        <translation>Папка среды выполнения %1 — слишком длинный путь для сокета вспомогательного процесса: запустите Velquor с более коротким XDG_RUNTIME_DIR.</translation>
+    </message>
+    <message>
+        <source>pkexec could not be started: %1</source>
+        <translation>Не удалось запустить pkexec: %1</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon, which is not installed: install the Debian package &quot;polkitd&quot;, or %1.</source>
+        <translation>Для запуска вспомогательного процесса нужна служба polkit, которая не установлена: установите пакет Debian &quot;polkitd&quot;, или %1.</translation>
+    </message>
+    <message>
+        <source>The helper ended at once: %1.</source>
+        <translation>Вспомогательный процесс сразу завершился: %1.</translation>
+    </message>
+    <message>
+        <source>The authorisation for the helper was refused (the password question was dismissed).</source>
+        <translation>В разрешении на запуск вспомогательного процесса отказано (запрос пароля был отклонён).</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon (polkitd), which is not running: start it (systemctl start polkit), or %1.</source>
+        <translation>Для запуска вспомогательного процесса нужна служба polkit (polkitd), которая не запущена: запустите её (systemctl start polkit), или %1.</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon (polkitd), which is not running: start it with the system&apos;s message bus (dbus), or %1.</source>
+        <translation>Для запуска вспомогательного процесса нужна служба polkit (polkitd), которая не запущена: запустите её вместе с системной шиной сообщений (dbus), или %1.</translation>
+    </message>
+    <message>
+        <source>No polkit authentication agent could ask for the administrator&apos;s password: start your desktop&apos;s agent, start Velquor from a terminal (polkit asks there), or %1.</source>
+        <translation>Ни один агент аутентификации polkit не смог запросить пароль администратора: запустите агент вашего рабочего стола, запустите Velquor из терминала (polkit спросит там), или %1.</translation>
+    </message>
+    <message>
+        <source>polkit did not authorise this user to start the helper (wrong password, or no administrator&apos;s rights): ask an administrator to %1.</source>
+        <translation>polkit не разрешил этому пользователю запустить вспомогательный процесс (неверный пароль или нет прав администратора): попросите администратора: %1.</translation>
+    </message>
+    <message>
+        <source>The helper ended at once (status %1): see the system log or the output of the terminal that started Velquor.</source>
+        <translation>Вспомогательный процесс сразу завершился (статус %1): смотрите системный журнал или вывод терминала, из которого запущен Velquor.</translation>
+    </message>
+    <message>
+        <source>in your desktop&apos;s password window</source>
+        <translation>в окне ввода пароля вашего рабочего стола</translation>
+    </message>
+    <message>
+        <source>in your desktop&apos;s password window or, where none opens, in the terminal that started Velquor (%1)</source>
+        <translation>в окне ввода пароля вашего рабочего стола или, если оно не открывается, в терминале, из которого запущен Velquor (%1)</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s start was given up: the program ends.</source>
+        <translation>Запуск вспомогательного процесса прерван: программа завершается.</translation>
+    </message>
+    <message>
+        <source>The system asks for an administrator&apos;s password to start Velquor&apos;s helper (velquor-helper), %1.</source>
+        <translation>Система запрашивает пароль администратора для запуска вспомогательного процесса Velquor (velquor-helper) %1.</translation>
+    </message>
+    <message>
+        <source>The helper did not start in time: the system still waits for the administrator&apos;s password, %1. Answer it, then turn Velquor on again.</source>
+        <translation>Вспомогательный процесс не запустился вовремя: система всё ещё ждёт пароль администратора %1. Введите его, затем снова включите Velquor.</translation>
+    </message>
+    <message>
+        <source>The helper did not start in time.</source>
+        <translation>Вспомогательный процесс не запустился вовремя.</translation>
+    </message>
+    <message>
+        <source>The helper is not running at %1 (%2).</source>
+        <translation>Вспомогательный процесс не запущен по адресу %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The helper running here serves another user.</source>
+        <translation>Запущенный здесь вспомогательный процесс обслуживает другого пользователя.</translation>
+    </message>
+    <message>
+        <source>Another Velquor of this user is already using the helper.</source>
+        <translation>Другой экземпляр Velquor этого пользователя уже использует вспомогательный процесс.</translation>
+    </message>
+    <message>
+        <source>The helper did not answer: %1</source>
+        <translation>Вспомогательный процесс не ответил: %1</translation>
+    </message>
+    <message>
+        <source>This system has no usable cgroup v2 tree (mounted under /sys/fs/cgroup), which routing games needs.</source>
+        <translation>В этой системе нет пригодного дерева cgroup v2 (смонтированного в /sys/fs/cgroup), которое нужно для маршрутизации игр.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s nftables could not be used (Debian package &quot;libnftables1&quot; and a kernel with nf_tables).</source>
+        <translation>Не удалось использовать nftables ядра (пакет Debian &quot;libnftables1&quot; и ядро с nf_tables).</translation>
+    </message>
+    <message>
+        <source>The kernel lacks TPROXY support for nftables (nft_tproxy), which routing games needs.</source>
+        <translation>В ядре нет поддержки TPROXY для nftables (nft_tproxy), которая нужна для маршрутизации игр.</translation>
+    </message>
+    <message>
+        <source>The policy route for diverted traffic could not be added.</source>
+        <translation>Не удалось добавить маршрут политики для перенаправленного трафика.</translation>
+    </message>
+    <message>
+        <source>The kernel refused transparent sockets (IP_TRANSPARENT).</source>
+        <translation>Ядро отказало в прозрачных сокетах (IP_TRANSPARENT).</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s traffic control (HTB) could not be set up.</source>
+        <translation>Не удалось настроить управление трафиком ядра (HTB).</translation>
+    </message>
+    <message>
+        <source>The kernel lacks IFB devices (module ifb), which limiting downloads needs.</source>
+        <translation>В ядре нет устройств IFB (модуль ifb), которые нужны для ограничения загрузки.</translation>
+    </message>
+    <message>
+        <source>No uplink interface (default route) was found to shape.</source>
+        <translation>Не найден интерфейс исходящего канала (маршрут по умолчанию) для ограничения.</translation>
+    </message>
+    <message>
+        <source>The kernel runs no socket programs for the helper: a game&apos;s sockets are steered once the game is found.</source>
+        <translation>Ядро не выполняет программы сокетов для вспомогательного процесса: сокеты игры перенаправляются, как только игра найдена.</translation>
+    </message>
+    <message>
+        <source>The kernel lacks process_madvise, which trimming other processes needs.</source>
+        <translation>В ядре нет process_madvise, который нужен для сокращения памяти других процессов.</translation>
+    </message>
+    <message>
+        <source>A facility of the system is missing.</source>
+        <translation>Отсутствует одна из возможностей системы.</translation>
+    </message>
+    <message>
+        <source>The helper refused the request.</source>
+        <translation>Вспомогательный процесс отклонил запрос.</translation>
+    </message>
+    <message>
+        <source>The helper is busy with another request of the same kind.</source>
+        <translation>Вспомогательный процесс занят другим запросом того же рода.</translation>
+    </message>
+    <message>
+        <source>The helper was asked out of order.</source>
+        <translation>Запрос к вспомогательному процессу пришёл не по порядку.</translation>
+    </message>
+    <message>
+        <source>The helper did not make what the request names.</source>
+        <translation>Вспомогательный процесс не создавал того, что указано в запросе.</translation>
+    </message>
+    <message>
+        <source>The kernel refused: %1</source>
+        <translation>Ядро отказало: %1</translation>
+    </message>
+    <message>
+        <source>The helper does not understand this program&apos;s request: reinstall Velquor.</source>
+        <translation>Вспомогательный процесс не понимает запрос этой программы: переустановите Velquor.</translation>
+    </message>
+    <message>
+        <source>The helper answered with an unknown status.</source>
+        <translation>Вспомогательный процесс ответил неизвестным статусом.</translation>
+    </message>
+</context>
+<context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
@@ -3992,6 +4175,13 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Start</source>
         <translation>Начать</translation>
+    </message>
+</context>
+<context>
+    <name>MainProxyStartNotice</name>
+    <message>
+        <source>Password needed</source>
+        <translation>Нужен пароль</translation>
     </message>
 </context>
 <context>

@@ -807,6 +807,10 @@
         <source>Running: %1 (%2)</source>
         <translation>Đang chạy: %1 (%2)</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Cần mật khẩu</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -3049,6 +3053,185 @@ các kết nối mạng của bạn.</translation>
     </message>
 </context>
 <context>
+    <name>HelperLink</name>
+    <message>
+        <source>the helper&apos;s socket path %1 is too long</source>
+        <translation>đường dẫn socket của tiến trình hỗ trợ %1 quá dài</translation>
+    </message>
+    <message>
+        <source>what listens at %1 is not the helper</source>
+        <translation>thứ đang lắng nghe tại %1 không phải tiến trình hỗ trợ</translation>
+    </message>
+    <message>
+        <source>enable the helper as a service (%1)</source>
+        <translation>bật tiến trình hỗ trợ thành dịch vụ (%1)</translation>
+    </message>
+    <message>
+        <source>start the helper for your user as root, in a terminal of its own (%1)</source>
+        <translation>khởi động tiến trình hỗ trợ cho người dùng của bạn với quyền root, trong một terminal riêng (%1)</translation>
+    </message>
+    <message>
+        <source>Routing games on Linux needs velquor-helper, which is not installed next to the program: reinstall Velquor.</source>
+        <translation>Định tuyến game trên Linux cần velquor-helper, nhưng nó không được cài cùng chương trình: hãy cài lại Velquor.</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s pkexec (Debian package &quot;pkexec&quot;), or %1.</source>
+        <translation>Khởi động tiến trình hỗ trợ cần pkexec của polkit (gói Debian &quot;pkexec&quot;), hoặc %1.</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is too long a path for the helper&apos;s socket: start Velquor with a shorter XDG_RUNTIME_DIR.</source>
+        <translation>Thư mục runtime %1 là đường dẫn quá dài cho socket của tiến trình hỗ trợ: hãy khởi động Velquor với XDG_RUNTIME_DIR ngắn hơn.</translation>
+    </message>
+    <message>
+        <source>pkexec could not be started: %1</source>
+        <translation>Không thể khởi động pkexec: %1</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon, which is not installed: install the Debian package &quot;polkitd&quot;, or %1.</source>
+        <translation>Khởi động tiến trình hỗ trợ cần daemon của polkit, nhưng nó chưa được cài: hãy cài gói Debian &quot;polkitd&quot;, hoặc %1.</translation>
+    </message>
+    <message>
+        <source>The helper ended at once: %1.</source>
+        <translation>Tiến trình hỗ trợ đã kết thúc ngay lập tức: %1.</translation>
+    </message>
+    <message>
+        <source>The authorisation for the helper was refused (the password question was dismissed).</source>
+        <translation>Quyền chạy tiến trình hỗ trợ đã bị từ chối (yêu cầu mật khẩu đã bị bỏ qua).</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon (polkitd), which is not running: start it (systemctl start polkit), or %1.</source>
+        <translation>Khởi động tiến trình hỗ trợ cần daemon của polkit (polkitd), nhưng nó không chạy: hãy khởi động nó (systemctl start polkit), hoặc %1.</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon (polkitd), which is not running: start it with the system&apos;s message bus (dbus), or %1.</source>
+        <translation>Khởi động tiến trình hỗ trợ cần daemon của polkit (polkitd), nhưng nó không chạy: hãy khởi động nó cùng bus thông điệp của hệ thống (dbus), hoặc %1.</translation>
+    </message>
+    <message>
+        <source>No polkit authentication agent could ask for the administrator&apos;s password: start your desktop&apos;s agent, start Velquor from a terminal (polkit asks there), or %1.</source>
+        <translation>Không có tác nhân xác thực polkit nào có thể hỏi mật khẩu quản trị viên: hãy khởi động tác nhân của môi trường desktop, khởi động Velquor từ terminal (polkit sẽ hỏi ở đó), hoặc %1.</translation>
+    </message>
+    <message>
+        <source>polkit did not authorise this user to start the helper (wrong password, or no administrator&apos;s rights): ask an administrator to %1.</source>
+        <translation>polkit không cho phép người dùng này khởi động tiến trình hỗ trợ (sai mật khẩu hoặc không có quyền quản trị viên): hãy nhờ quản trị viên %1.</translation>
+    </message>
+    <message>
+        <source>The helper ended at once (status %1): see the system log or the output of the terminal that started Velquor.</source>
+        <translation>Tiến trình hỗ trợ đã kết thúc ngay lập tức (trạng thái %1): hãy xem nhật ký hệ thống hoặc đầu ra của terminal đã khởi động Velquor.</translation>
+    </message>
+    <message>
+        <source>in your desktop&apos;s password window</source>
+        <translation>trong cửa sổ mật khẩu của môi trường desktop</translation>
+    </message>
+    <message>
+        <source>in your desktop&apos;s password window or, where none opens, in the terminal that started Velquor (%1)</source>
+        <translation>trong cửa sổ mật khẩu của môi trường desktop hoặc, nếu không có cửa sổ nào mở ra, trong terminal đã khởi động Velquor (%1)</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s start was given up: the program ends.</source>
+        <translation>Đã bỏ việc khởi động tiến trình hỗ trợ: chương trình đang kết thúc.</translation>
+    </message>
+    <message>
+        <source>The system asks for an administrator&apos;s password to start Velquor&apos;s helper (velquor-helper), %1.</source>
+        <translation>Hệ thống yêu cầu mật khẩu quản trị viên để khởi động tiến trình hỗ trợ của Velquor (velquor-helper), %1.</translation>
+    </message>
+    <message>
+        <source>The helper did not start in time: the system still waits for the administrator&apos;s password, %1. Answer it, then turn Velquor on again.</source>
+        <translation>Tiến trình hỗ trợ không khởi động kịp: hệ thống vẫn đang chờ mật khẩu quản trị viên, %1. Hãy trả lời, rồi bật Velquor lại.</translation>
+    </message>
+    <message>
+        <source>The helper did not start in time.</source>
+        <translation>Tiến trình hỗ trợ không khởi động kịp.</translation>
+    </message>
+    <message>
+        <source>The helper is not running at %1 (%2).</source>
+        <translation>Tiến trình hỗ trợ không chạy tại %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The helper running here serves another user.</source>
+        <translation>Tiến trình hỗ trợ đang chạy ở đây phục vụ người dùng khác.</translation>
+    </message>
+    <message>
+        <source>Another Velquor of this user is already using the helper.</source>
+        <translation>Một Velquor khác của người dùng này đang dùng tiến trình hỗ trợ.</translation>
+    </message>
+    <message>
+        <source>The helper did not answer: %1</source>
+        <translation>Tiến trình hỗ trợ không trả lời: %1</translation>
+    </message>
+    <message>
+        <source>This system has no usable cgroup v2 tree (mounted under /sys/fs/cgroup), which routing games needs.</source>
+        <translation>Hệ thống này không có cây cgroup v2 dùng được (gắn tại /sys/fs/cgroup), thứ cần cho việc định tuyến game.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s nftables could not be used (Debian package &quot;libnftables1&quot; and a kernel with nf_tables).</source>
+        <translation>Không thể dùng nftables của kernel (gói Debian &quot;libnftables1&quot; và kernel có nf_tables).</translation>
+    </message>
+    <message>
+        <source>The kernel lacks TPROXY support for nftables (nft_tproxy), which routing games needs.</source>
+        <translation>Kernel thiếu hỗ trợ TPROXY cho nftables (nft_tproxy), thứ cần cho việc định tuyến game.</translation>
+    </message>
+    <message>
+        <source>The policy route for diverted traffic could not be added.</source>
+        <translation>Không thể thêm tuyến chính sách cho lưu lượng được chuyển hướng.</translation>
+    </message>
+    <message>
+        <source>The kernel refused transparent sockets (IP_TRANSPARENT).</source>
+        <translation>Kernel từ chối socket trong suốt (IP_TRANSPARENT).</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s traffic control (HTB) could not be set up.</source>
+        <translation>Không thể thiết lập điều khiển lưu lượng của kernel (HTB).</translation>
+    </message>
+    <message>
+        <source>The kernel lacks IFB devices (module ifb), which limiting downloads needs.</source>
+        <translation>Kernel thiếu thiết bị IFB (module ifb), thứ cần để giới hạn tải xuống.</translation>
+    </message>
+    <message>
+        <source>No uplink interface (default route) was found to shape.</source>
+        <translation>Không tìm thấy giao diện uplink (tuyến mặc định) nào để điều tiết.</translation>
+    </message>
+    <message>
+        <source>The kernel runs no socket programs for the helper: a game&apos;s sockets are steered once the game is found.</source>
+        <translation>Kernel không chạy chương trình socket cho tiến trình hỗ trợ: socket của game được điều hướng khi tìm thấy game.</translation>
+    </message>
+    <message>
+        <source>The kernel lacks process_madvise, which trimming other processes needs.</source>
+        <translation>Kernel thiếu process_madvise, thứ cần để thu gọn bộ nhớ của tiến trình khác.</translation>
+    </message>
+    <message>
+        <source>A facility of the system is missing.</source>
+        <translation>Thiếu một tính năng của hệ thống.</translation>
+    </message>
+    <message>
+        <source>The helper refused the request.</source>
+        <translation>Tiến trình hỗ trợ đã từ chối yêu cầu.</translation>
+    </message>
+    <message>
+        <source>The helper is busy with another request of the same kind.</source>
+        <translation>Tiến trình hỗ trợ đang bận với một yêu cầu khác cùng loại.</translation>
+    </message>
+    <message>
+        <source>The helper was asked out of order.</source>
+        <translation>Tiến trình hỗ trợ được yêu cầu sai thứ tự.</translation>
+    </message>
+    <message>
+        <source>The helper did not make what the request names.</source>
+        <translation>Tiến trình hỗ trợ không tạo ra thứ mà yêu cầu nêu.</translation>
+    </message>
+    <message>
+        <source>The kernel refused: %1</source>
+        <translation>Kernel từ chối: %1</translation>
+    </message>
+    <message>
+        <source>The helper does not understand this program&apos;s request: reinstall Velquor.</source>
+        <translation>Tiến trình hỗ trợ không hiểu yêu cầu của chương trình này: hãy cài lại Velquor.</translation>
+    </message>
+    <message>
+        <source>The helper answered with an unknown status.</source>
+        <translation>Tiến trình hỗ trợ trả lời với trạng thái không xác định.</translation>
+    </message>
+</context>
+<context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
@@ -3992,6 +4175,13 @@ Chọn game, phần còn lại để chúng tôi lo.</translation>
     <message>
         <source>Start</source>
         <translation>Bắt đầu</translation>
+    </message>
+</context>
+<context>
+    <name>MainProxyStartNotice</name>
+    <message>
+        <source>Password needed</source>
+        <translation>Cần mật khẩu</translation>
     </message>
 </context>
 <context>

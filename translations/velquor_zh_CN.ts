@@ -807,6 +807,10 @@
         <source>Running: %1 (%2)</source>
         <translation>运行中：%1（%2）</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>需要密码</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -3049,6 +3053,185 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperLink</name>
+    <message>
+        <source>the helper&apos;s socket path %1 is too long</source>
+        <translation>辅助进程的套接字路径 %1 过长</translation>
+    </message>
+    <message>
+        <source>what listens at %1 is not the helper</source>
+        <translation>在 %1 监听的不是辅助进程</translation>
+    </message>
+    <message>
+        <source>enable the helper as a service (%1)</source>
+        <translation>将辅助进程启用为服务（%1）</translation>
+    </message>
+    <message>
+        <source>start the helper for your user as root, in a terminal of its own (%1)</source>
+        <translation>在单独的终端中以 root 身份为你的用户启动辅助进程（%1）</translation>
+    </message>
+    <message>
+        <source>Routing games on Linux needs velquor-helper, which is not installed next to the program: reinstall Velquor.</source>
+        <translation>在 Linux 上为游戏分配线路需要 velquor-helper，但它未与程序一同安装：请重新安装 Velquor。</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s pkexec (Debian package &quot;pkexec&quot;), or %1.</source>
+        <translation>启动辅助进程需要 polkit 的 pkexec（Debian 软件包“pkexec”），或者%1。</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is too long a path for the helper&apos;s socket: start Velquor with a shorter XDG_RUNTIME_DIR.</source>
+        <translation>运行时文件夹 %1 的路径对辅助进程的套接字来说过长：请用更短的 XDG_RUNTIME_DIR 启动 Velquor。</translation>
+    </message>
+    <message>
+        <source>pkexec could not be started: %1</source>
+        <translation>无法启动 pkexec：%1</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon, which is not installed: install the Debian package &quot;polkitd&quot;, or %1.</source>
+        <translation>启动辅助进程需要 polkit 的守护进程，但它未安装：请安装 Debian 软件包“polkitd”，或者%1。</translation>
+    </message>
+    <message>
+        <source>The helper ended at once: %1.</source>
+        <translation>辅助进程立即退出了：%1。</translation>
+    </message>
+    <message>
+        <source>The authorisation for the helper was refused (the password question was dismissed).</source>
+        <translation>辅助进程的授权被拒绝（密码询问被取消）。</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon (polkitd), which is not running: start it (systemctl start polkit), or %1.</source>
+        <translation>启动辅助进程需要 polkit 的守护进程（polkitd），但它未在运行：请启动它（systemctl start polkit），或者%1。</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon (polkitd), which is not running: start it with the system&apos;s message bus (dbus), or %1.</source>
+        <translation>启动辅助进程需要 polkit 的守护进程（polkitd），但它未在运行：请随系统消息总线（dbus）一起启动它，或者%1。</translation>
+    </message>
+    <message>
+        <source>No polkit authentication agent could ask for the administrator&apos;s password: start your desktop&apos;s agent, start Velquor from a terminal (polkit asks there), or %1.</source>
+        <translation>没有 polkit 认证代理能询问管理员密码：请启动桌面的认证代理，从终端启动 Velquor（polkit 会在那里询问），或者%1。</translation>
+    </message>
+    <message>
+        <source>polkit did not authorise this user to start the helper (wrong password, or no administrator&apos;s rights): ask an administrator to %1.</source>
+        <translation>polkit 未授权此用户启动辅助进程（密码错误，或没有管理员权限）：请管理员%1。</translation>
+    </message>
+    <message>
+        <source>The helper ended at once (status %1): see the system log or the output of the terminal that started Velquor.</source>
+        <translation>辅助进程立即退出了（状态 %1）：请查看系统日志或启动 Velquor 的终端的输出。</translation>
+    </message>
+    <message>
+        <source>in your desktop&apos;s password window</source>
+        <translation>在桌面的密码窗口中</translation>
+    </message>
+    <message>
+        <source>in your desktop&apos;s password window or, where none opens, in the terminal that started Velquor (%1)</source>
+        <translation>在桌面的密码窗口中；若没有窗口打开，则在启动 Velquor 的终端中（%1）</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s start was given up: the program ends.</source>
+        <translation>已放弃启动辅助进程：程序正在退出。</translation>
+    </message>
+    <message>
+        <source>The system asks for an administrator&apos;s password to start Velquor&apos;s helper (velquor-helper), %1.</source>
+        <translation>系统需要管理员密码来启动 Velquor 的辅助进程（velquor-helper），%1。</translation>
+    </message>
+    <message>
+        <source>The helper did not start in time: the system still waits for the administrator&apos;s password, %1. Answer it, then turn Velquor on again.</source>
+        <translation>辅助进程未能及时启动：系统仍在等待管理员密码，%1。请先回答，然后重新开启 Velquor。</translation>
+    </message>
+    <message>
+        <source>The helper did not start in time.</source>
+        <translation>辅助进程未能及时启动。</translation>
+    </message>
+    <message>
+        <source>The helper is not running at %1 (%2).</source>
+        <translation>辅助进程未在 %1 运行（%2）。</translation>
+    </message>
+    <message>
+        <source>The helper running here serves another user.</source>
+        <translation>此处运行的辅助进程服务于另一个用户。</translation>
+    </message>
+    <message>
+        <source>Another Velquor of this user is already using the helper.</source>
+        <translation>此用户的另一个 Velquor 已在使用辅助进程。</translation>
+    </message>
+    <message>
+        <source>The helper did not answer: %1</source>
+        <translation>辅助进程没有应答：%1</translation>
+    </message>
+    <message>
+        <source>This system has no usable cgroup v2 tree (mounted under /sys/fs/cgroup), which routing games needs.</source>
+        <translation>此系统没有可用的 cgroup v2 树（挂载于 /sys/fs/cgroup），而为游戏分配线路需要它。</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s nftables could not be used (Debian package &quot;libnftables1&quot; and a kernel with nf_tables).</source>
+        <translation>无法使用内核的 nftables（需要 Debian 软件包“libnftables1”和带 nf_tables 的内核）。</translation>
+    </message>
+    <message>
+        <source>The kernel lacks TPROXY support for nftables (nft_tproxy), which routing games needs.</source>
+        <translation>内核缺少 nftables 的 TPROXY 支持（nft_tproxy），而为游戏分配线路需要它。</translation>
+    </message>
+    <message>
+        <source>The policy route for diverted traffic could not be added.</source>
+        <translation>无法为转向的流量添加策略路由。</translation>
+    </message>
+    <message>
+        <source>The kernel refused transparent sockets (IP_TRANSPARENT).</source>
+        <translation>内核拒绝了透明套接字（IP_TRANSPARENT）。</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s traffic control (HTB) could not be set up.</source>
+        <translation>无法设置内核的流量控制（HTB）。</translation>
+    </message>
+    <message>
+        <source>The kernel lacks IFB devices (module ifb), which limiting downloads needs.</source>
+        <translation>内核缺少 IFB 设备（ifb 模块），而限制下载需要它。</translation>
+    </message>
+    <message>
+        <source>No uplink interface (default route) was found to shape.</source>
+        <translation>未找到可整形的上行接口（默认路由）。</translation>
+    </message>
+    <message>
+        <source>The kernel runs no socket programs for the helper: a game&apos;s sockets are steered once the game is found.</source>
+        <translation>内核不为辅助进程运行套接字程序：游戏的套接字将在找到游戏后再转向。</translation>
+    </message>
+    <message>
+        <source>The kernel lacks process_madvise, which trimming other processes needs.</source>
+        <translation>内核缺少 process_madvise，而整理其他进程的内存需要它。</translation>
+    </message>
+    <message>
+        <source>A facility of the system is missing.</source>
+        <translation>缺少系统的某项功能。</translation>
+    </message>
+    <message>
+        <source>The helper refused the request.</source>
+        <translation>辅助进程拒绝了该请求。</translation>
+    </message>
+    <message>
+        <source>The helper is busy with another request of the same kind.</source>
+        <translation>辅助进程正忙于另一个同类请求。</translation>
+    </message>
+    <message>
+        <source>The helper was asked out of order.</source>
+        <translation>对辅助进程的请求顺序不对。</translation>
+    </message>
+    <message>
+        <source>The helper did not make what the request names.</source>
+        <translation>辅助进程并未创建请求所指的对象。</translation>
+    </message>
+    <message>
+        <source>The kernel refused: %1</source>
+        <translation>内核拒绝：%1</translation>
+    </message>
+    <message>
+        <source>The helper does not understand this program&apos;s request: reinstall Velquor.</source>
+        <translation>辅助进程无法理解此程序的请求：请重新安装 Velquor。</translation>
+    </message>
+    <message>
+        <source>The helper answered with an unknown status.</source>
+        <translation>辅助进程返回了未知状态。</translation>
+    </message>
+</context>
+<context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
@@ -3992,6 +4175,13 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Start</source>
         <translation>开始</translation>
+    </message>
+</context>
+<context>
+    <name>MainProxyStartNotice</name>
+    <message>
+        <source>Password needed</source>
+        <translation>需要密码</translation>
     </message>
 </context>
 <context>

@@ -807,6 +807,10 @@
         <source>Running: %1 (%2)</source>
         <translation>執行中：%1（%2）</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>需要密碼</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -3049,6 +3053,185 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperLink</name>
+    <message>
+        <source>the helper&apos;s socket path %1 is too long</source>
+        <translation>輔助程序的通訊端路徑 %1 過長</translation>
+    </message>
+    <message>
+        <source>what listens at %1 is not the helper</source>
+        <translation>在 %1 監聽的不是輔助程序</translation>
+    </message>
+    <message>
+        <source>enable the helper as a service (%1)</source>
+        <translation>將輔助程序啟用為服務（%1）</translation>
+    </message>
+    <message>
+        <source>start the helper for your user as root, in a terminal of its own (%1)</source>
+        <translation>在獨立的終端機中以 root 身分為你的使用者啟動輔助程序（%1）</translation>
+    </message>
+    <message>
+        <source>Routing games on Linux needs velquor-helper, which is not installed next to the program: reinstall Velquor.</source>
+        <translation>在 Linux 上為遊戲分配路線需要 velquor-helper，但它未與程式一同安裝：請重新安裝 Velquor。</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s pkexec (Debian package &quot;pkexec&quot;), or %1.</source>
+        <translation>啟動輔助程序需要 polkit 的 pkexec（Debian 套件「pkexec」），或者%1。</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is too long a path for the helper&apos;s socket: start Velquor with a shorter XDG_RUNTIME_DIR.</source>
+        <translation>執行階段資料夾 %1 的路徑對輔助程序的通訊端來說過長：請用更短的 XDG_RUNTIME_DIR 啟動 Velquor。</translation>
+    </message>
+    <message>
+        <source>pkexec could not be started: %1</source>
+        <translation>無法啟動 pkexec：%1</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon, which is not installed: install the Debian package &quot;polkitd&quot;, or %1.</source>
+        <translation>啟動輔助程序需要 polkit 的常駐程式，但它未安裝：請安裝 Debian 套件「polkitd」，或者%1。</translation>
+    </message>
+    <message>
+        <source>The helper ended at once: %1.</source>
+        <translation>輔助程序立即結束了：%1。</translation>
+    </message>
+    <message>
+        <source>The authorisation for the helper was refused (the password question was dismissed).</source>
+        <translation>輔助程序的授權遭到拒絕（密碼詢問已被取消）。</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon (polkitd), which is not running: start it (systemctl start polkit), or %1.</source>
+        <translation>啟動輔助程序需要 polkit 的常駐程式（polkitd），但它未在執行：請啟動它（systemctl start polkit），或者%1。</translation>
+    </message>
+    <message>
+        <source>Starting the helper needs polkit&apos;s daemon (polkitd), which is not running: start it with the system&apos;s message bus (dbus), or %1.</source>
+        <translation>啟動輔助程序需要 polkit 的常駐程式（polkitd），但它未在執行：請隨系統訊息匯流排（dbus）一起啟動它，或者%1。</translation>
+    </message>
+    <message>
+        <source>No polkit authentication agent could ask for the administrator&apos;s password: start your desktop&apos;s agent, start Velquor from a terminal (polkit asks there), or %1.</source>
+        <translation>沒有 polkit 驗證代理程式能詢問系統管理員密碼：請啟動桌面的驗證代理程式，從終端機啟動 Velquor（polkit 會在那裡詢問），或者%1。</translation>
+    </message>
+    <message>
+        <source>polkit did not authorise this user to start the helper (wrong password, or no administrator&apos;s rights): ask an administrator to %1.</source>
+        <translation>polkit 未授權此使用者啟動輔助程序（密碼錯誤，或沒有系統管理員權限）：請系統管理員%1。</translation>
+    </message>
+    <message>
+        <source>The helper ended at once (status %1): see the system log or the output of the terminal that started Velquor.</source>
+        <translation>輔助程序立即結束了（狀態 %1）：請查看系統記錄或啟動 Velquor 的終端機輸出。</translation>
+    </message>
+    <message>
+        <source>in your desktop&apos;s password window</source>
+        <translation>在桌面的密碼視窗中</translation>
+    </message>
+    <message>
+        <source>in your desktop&apos;s password window or, where none opens, in the terminal that started Velquor (%1)</source>
+        <translation>在桌面的密碼視窗中；若沒有視窗開啟，則在啟動 Velquor 的終端機中（%1）</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s start was given up: the program ends.</source>
+        <translation>已放棄啟動輔助程序：程式正在結束。</translation>
+    </message>
+    <message>
+        <source>The system asks for an administrator&apos;s password to start Velquor&apos;s helper (velquor-helper), %1.</source>
+        <translation>系統需要系統管理員密碼來啟動 Velquor 的輔助程序（velquor-helper），%1。</translation>
+    </message>
+    <message>
+        <source>The helper did not start in time: the system still waits for the administrator&apos;s password, %1. Answer it, then turn Velquor on again.</source>
+        <translation>輔助程序未能及時啟動：系統仍在等待系統管理員密碼，%1。請先回答，然後重新開啟 Velquor。</translation>
+    </message>
+    <message>
+        <source>The helper did not start in time.</source>
+        <translation>輔助程序未能及時啟動。</translation>
+    </message>
+    <message>
+        <source>The helper is not running at %1 (%2).</source>
+        <translation>輔助程序未在 %1 執行（%2）。</translation>
+    </message>
+    <message>
+        <source>The helper running here serves another user.</source>
+        <translation>此處執行的輔助程序服務於另一位使用者。</translation>
+    </message>
+    <message>
+        <source>Another Velquor of this user is already using the helper.</source>
+        <translation>此使用者的另一個 Velquor 已在使用輔助程序。</translation>
+    </message>
+    <message>
+        <source>The helper did not answer: %1</source>
+        <translation>輔助程序沒有回應：%1</translation>
+    </message>
+    <message>
+        <source>This system has no usable cgroup v2 tree (mounted under /sys/fs/cgroup), which routing games needs.</source>
+        <translation>此系統沒有可用的 cgroup v2 樹（掛載於 /sys/fs/cgroup），而為遊戲分配路線需要它。</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s nftables could not be used (Debian package &quot;libnftables1&quot; and a kernel with nf_tables).</source>
+        <translation>無法使用核心的 nftables（需要 Debian 套件「libnftables1」和具備 nf_tables 的核心）。</translation>
+    </message>
+    <message>
+        <source>The kernel lacks TPROXY support for nftables (nft_tproxy), which routing games needs.</source>
+        <translation>核心缺少 nftables 的 TPROXY 支援（nft_tproxy），而為遊戲分配路線需要它。</translation>
+    </message>
+    <message>
+        <source>The policy route for diverted traffic could not be added.</source>
+        <translation>無法為轉向的流量新增原則路由。</translation>
+    </message>
+    <message>
+        <source>The kernel refused transparent sockets (IP_TRANSPARENT).</source>
+        <translation>核心拒絕了透明通訊端（IP_TRANSPARENT）。</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s traffic control (HTB) could not be set up.</source>
+        <translation>無法設定核心的流量控制（HTB）。</translation>
+    </message>
+    <message>
+        <source>The kernel lacks IFB devices (module ifb), which limiting downloads needs.</source>
+        <translation>核心缺少 IFB 裝置（ifb 模組），而限制下載需要它。</translation>
+    </message>
+    <message>
+        <source>No uplink interface (default route) was found to shape.</source>
+        <translation>找不到可整形的上行介面（預設路由）。</translation>
+    </message>
+    <message>
+        <source>The kernel runs no socket programs for the helper: a game&apos;s sockets are steered once the game is found.</source>
+        <translation>核心不為輔助程序執行通訊端程式：遊戲的通訊端將在找到遊戲後再轉向。</translation>
+    </message>
+    <message>
+        <source>The kernel lacks process_madvise, which trimming other processes needs.</source>
+        <translation>核心缺少 process_madvise，而整理其他程序的記憶體需要它。</translation>
+    </message>
+    <message>
+        <source>A facility of the system is missing.</source>
+        <translation>缺少系統的某項功能。</translation>
+    </message>
+    <message>
+        <source>The helper refused the request.</source>
+        <translation>輔助程序拒絕了該請求。</translation>
+    </message>
+    <message>
+        <source>The helper is busy with another request of the same kind.</source>
+        <translation>輔助程序正忙於另一個同類請求。</translation>
+    </message>
+    <message>
+        <source>The helper was asked out of order.</source>
+        <translation>對輔助程序的請求順序不對。</translation>
+    </message>
+    <message>
+        <source>The helper did not make what the request names.</source>
+        <translation>輔助程序並未建立請求所指的對象。</translation>
+    </message>
+    <message>
+        <source>The kernel refused: %1</source>
+        <translation>核心拒絕：%1</translation>
+    </message>
+    <message>
+        <source>The helper does not understand this program&apos;s request: reinstall Velquor.</source>
+        <translation>輔助程序無法理解此程式的請求：請重新安裝 Velquor。</translation>
+    </message>
+    <message>
+        <source>The helper answered with an unknown status.</source>
+        <translation>輔助程序回傳了未知狀態。</translation>
+    </message>
+</context>
+<context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
@@ -3992,6 +4175,13 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Start</source>
         <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>MainProxyStartNotice</name>
+    <message>
+        <source>Password needed</source>
+        <translation>需要密碼</translation>
     </message>
 </context>
 <context>

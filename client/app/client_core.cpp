@@ -863,7 +863,7 @@ void ClientCore::disableAppsWithUnavailableFs() {
 }
 
 bool ClientCore::startProxy() {
-  if (loggingOut() || session().proxy || !coreStarted_) return false;
+  if (loggingOut() || session().proxy || proxyPreparing_ || !coreStarted_) return false;
   const std::optional<DivertDriver> driver = divertDriver();
   if (!driver) {
     if (isRebootRequired() &&
@@ -890,7 +890,74 @@ bool ClientCore::startProxy() {
 
   if (!proxyRestartPending_) postOverlay(tr("Starting Proxy"));
   if (log_exists()) log_debug("Start proxy");
+  if (prepareProxy(*driver)) return true;
+  return launchProxy(*driver);
+}
 
+bool ClientCore::prepareProxy(DivertDriver driver) {
+  FlowDivert* divert = services_.platform.flow_divert.get();
+  if (driver != DivertDriver::NetFilterSdk || !divert) return false;
+  const std::uint64_t run = ++proxyPreparation_;
+  QPointer<ClientCore> self(this);
+  proxyPreparing_ = divert->prepare_in_background(
+      [self, run](const std::string& what) {
+        invoke_on_main_thread(self, [self, run, text = QString::fromStdString(what)] {
+          if (self->proxyPreparing_ && self->proxyPreparation_ == run) {
+            self->onProxyStartWaiting(text);
+          }
+        });
+      },
+      [self, run, driver](const std::string& failure) {
+        invoke_on_main_thread(self, [self, run, driver, failure] {
+          if (self->proxyPreparing_ && self->proxyPreparation_ == run) {
+            self->onProxyPrepared(driver, failure);
+          }
+        });
+      });
+  return proxyPreparing_;
+}
+
+void ClientCore::onProxyStartWaiting(const QString& what) {
+  // The window stays usable while the system asks; the notice says for what and where.
+  if (!proxyRestartPending_) hideOverlay();
+  setProxyStartWaiting(what);
+  showNotification(tr("Password needed"), what, kDialogSeverityWarning);
+}
+
+void ClientCore::onProxyPrepared(DivertDriver driver, const std::string& failure) {
+  endProxyPreparation();
+  const bool goesOn = failure.empty() && !loggingOut() && !closing_ && coreStarted_;
+  if (!goesOn && !proxyRestartPending_) hideOverlay();
+  if (!failure.empty()) {
+    if (log_exists()) log_error("[Proxy] Routing cannot start: " + failure);
+    showDriverFailure(failure);
+    return;
+  }
+  if (!goesOn) return;
+  // The cover went while the system asked; it shows again for the start's last steps.
+  if (!proxyRestartPending_) postOverlay(tr("Starting Proxy"));
+  launchProxy(driver);
+}
+
+void ClientCore::endProxyPreparation() {
+  proxyPreparing_ = false;
+  ++proxyPreparation_;
+  setProxyStartWaiting({});
+}
+
+void ClientCore::cancelProxyPreparation() {
+  if (!proxyPreparing_) return;
+  endProxyPreparation();
+  if (!proxyRestartPending_) hideOverlay();
+}
+
+void ClientCore::setProxyStartWaiting(const QString& what) {
+  if (proxyStartWaiting_ == what) return;
+  proxyStartWaiting_ = what;
+  emit proxyStartWaitingChanged(what);
+}
+
+bool ClientCore::launchProxy(DivertDriver driver) {
   Platform& platform = services_.platform;
   ProxyServices proxyServices;
   proxyServices.client_base = session().host;
@@ -960,7 +1027,7 @@ bool ClientCore::startProxy() {
   session().zombieCloser = closer;
   closer->start();
 
-  if (!proxy->start(*driver)) {
+  if (!proxy->start(driver)) {
     // Nothing runs: the proxy goes now, so that the next start and a waiting quit go on.
     disconnect(proxy.get(), nullptr, this, nullptr);
     if (session().proxy == proxy) session().proxy.reset();
@@ -969,11 +1036,12 @@ bool ClientCore::startProxy() {
     return false;
   }
   if (log_exists()) log_debug("Proxy is now running");
-  emit proxy_started(*driver);
+  emit proxy_started(driver);
   return true;
 }
 
 void ClientCore::stopProxy(bool confirm) {
+  cancelProxyPreparation();
   if (!session().proxy) return;
   if (confirm && Connection::total() > 0) {
     showStopConfirmation([this] { stopProxy(false); }, {});
@@ -1017,6 +1085,7 @@ void ClientCore::onProxyStopped() {
 void ClientCore::stopAndLogout(bool waitForProxy) {
   if (stopInProgress_ || !coreStarted_) return;
   stopInProgress_ = true;
+  cancelProxyPreparation();
   if (!session().proxy) {
     logout();
     return;
@@ -1336,17 +1405,10 @@ void ClientCore::onProxyError(ProxyErrorCode code) {
   switch (static_cast<int>(code)) {
     case 0: {
       // A flow-filter driver of this system can say what is missing and what to install.
-      const std::string why =
-          divertDriver() == DivertDriver::NetFilterSdk && services_.platform.flow_divert
-              ? services_.platform.flow_divert->failure_text()
-              : std::string();
-      showErrorDialog(tr("Proxy error"),
-                      why.empty()
-                          ? tr("Velquor driver is not installed or failed to load. Please reboot "
-                               "your machine and reinstall Velquor, if the error persists, "
-                               "contact our support.")
-                          : tr("Games cannot be routed: %1").arg(QString::fromStdString(why)));
-      reportError(QStringLiteral("WinpkFilter is not loaded"));
+      showDriverFailure(divertDriver() == DivertDriver::NetFilterSdk &&
+                                services_.platform.flow_divert
+                            ? services_.platform.flow_divert->failure_text()
+                            : std::string());
       stopProxy(false);
       return;
     }
@@ -1401,6 +1463,15 @@ void ClientCore::onProxyError(ProxyErrorCode code) {
         log_error("Unknown proxy error code: " + std::to_string(static_cast<int>(code)));
       }
   }
+}
+
+void ClientCore::showDriverFailure(const std::string& why) {
+  showErrorDialog(tr("Proxy error"),
+                  why.empty() ? tr("Velquor driver is not installed or failed to load. Please "
+                                   "reboot your machine and reinstall Velquor, if the error "
+                                   "persists, contact our support.")
+                              : tr("Games cannot be routed: %1").arg(QString::fromStdString(why)));
+  reportError(QStringLiteral("WinpkFilter is not loaded"));
 }
 
 bool ClientCore::isRebootRequired() {

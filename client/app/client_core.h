@@ -196,8 +196,15 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   // Disables the enabled apps whose fixed final server has no usable route; each app is judged
   // when the answer to its route question comes back (on the GUI thread, later).
   void disableAppsWithUnavailableFs();
+  // True when the proxy runs, or its start goes on: where the driver's privileged part must be
+  // started first, which the system does only once an administrator's password is given, that
+  // start runs off this thread, proxyStartWaiting() says meanwhile what the system asks for and
+  // where, and the proxy starts when it is done (or the cause is shown when it failed).
   bool startProxy();
   void stopProxy(bool confirm);
+  // What the proxy's start waits for (a password the system asks for, and where); empty while it
+  // waits for nothing.
+  QString proxyStartWaiting() const { return proxyStartWaiting_; }
   void stopAndLogout(bool waitForProxy);
   void requestLogout(bool forgetCredentials);
   void logout();
@@ -421,6 +428,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void winpkf_thread_is_about_to_start(std::shared_ptr<WinpkFilterThread> winpkf_thread);
   void proxy_started(DivertDriver driver);
   void proxy_stopped();
+  void proxyStartWaitingChanged(QString what);
   void enableMultiInternetChanged(bool enabled);
   void divertDriverChanged(DivertDriver driver);
   // Whether the DNS optimizer has one of its servers in use; the core only relays it.
@@ -460,6 +468,18 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void on_remote_config_settled();
   void runNetworkMap();
   void onProxyStopped();
+  // The proxy's start: readied off the GUI thread where the driver must be started first
+  // (true), then made and started.
+  bool prepareProxy(DivertDriver driver);
+  void onProxyStartWaiting(const QString& what);
+  void onProxyPrepared(DivertDriver driver, const std::string& failure);
+  // The preparation's end (its answer came), or its end for a stop, a logout or a close.
+  void endProxyPreparation();
+  void cancelProxyPreparation();
+  void setProxyStartWaiting(const QString& what);
+  bool launchProxy(DivertDriver driver);
+  // "Games cannot be routed" with the driver's reason, or the driver's absence without one.
+  void showDriverFailure(const std::string& why);
   void onAppStatusChanged(App* app);
   void on_proxy_generic_error(const QString& text);
   void on_first_process_connection(const std::shared_ptr<Connection>& connection);
@@ -523,6 +543,11 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   bool proxyStopRequested_ = false;
   bool proxyRestartPending_ = false;
   bool fellBackAfterBadDriver_ = false;
+  // A start whose driver is readied off the GUI thread; each gets a number, so that the answer
+  // of one given up is dropped.
+  bool proxyPreparing_ = false;
+  std::uint64_t proxyPreparation_ = 0;
+  QString proxyStartWaiting_;
   // Read by the update check's task.
   std::atomic<bool> closing_{false};
   // The event loop has returned: nothing waits for senders any more.

@@ -57,6 +57,8 @@ CoreUiHost::CoreUiHost(QObject* parent, ClientContext& context, ClientCore* core
           &AppControllerHost::velquorStatsJsonChanged);
   connect(core, &ClientCore::passwordExpired, this, &AppControllerHost::passwordExpired);
   connect(core, &ClientCore::proxy_started, this, &AppControllerHost::proxyStarted);
+  connect(core, &ClientCore::proxyStartWaitingChanged, this,
+          &AppControllerHost::proxyStartWaitingChanged);
   connect(core, &ClientCore::proxy_stopped, this, &AppControllerHost::proxyStopped);
   // The rows are rebuilt before anyone else hears that the apps are loaded.
   connect(core, &ClientCore::appsLoaded, this, [this] {
@@ -126,6 +128,9 @@ QString CoreUiHost::statsJson() const { return core_ ? core_->velquorStatsJson()
 
 bool CoreUiHost::hasProxy() const { return core_ && core_->proxy() != nullptr; }
 bool CoreUiHost::startProxy() { return core_ && core_->startProxy(); }
+QString CoreUiHost::proxyStartWaiting() const {
+  return core_ ? core_->proxyStartWaiting() : QString();
+}
 void CoreUiHost::stopProxy(bool ask) {
   if (core_) core_->stopProxy(ask);
 }

@@ -39,6 +39,7 @@ class CoreUiHost : public AppControllerHost {
 
   bool hasProxy() const override;
   bool startProxy() override;
+  QString proxyStartWaiting() const override;
   void stopProxy(bool ask) override;
   std::optional<int> divertDriver() override;
   bool isDivertDriverAvailable(int driver) override;

@@ -25,8 +25,8 @@ void detect_divert_drivers(DivertDriverProbes& probes,
   g_winpkfilter = probes.packet_filter_device_opens() && !(reboot_pending && reboot_pending());
   g_nfsdk = probes.flow_filter_service_running();
   if (log_exists()) {
-    log_debug_format(make_log_format("Winpkfilter available? %1%") % yes_no(g_winpkfilter));
-    log_debug_format(make_log_format("Nfsdk available? %1%") % yes_no(g_nfsdk));
+    log_debug_format(make_log_format("Packet capture available? %1%") % yes_no(g_winpkfilter));
+    log_debug_format(make_log_format("Process routing available? %1%") % yes_no(g_nfsdk));
   }
   g_detected = true;
 }

@@ -8,7 +8,8 @@ class DivertDriverProbes;
 
 // Finds, once per process, which redirection drivers can be used: the packet filter when its
 // device opens and no restart is pending, the flow filter when its service runs (started first
-// when installed). Logs "Winpkfilter available? yes|no" and "Nfsdk available? yes|no". Later
+// when installed). Logs "Packet capture available? yes|no" and "Process routing available?
+// yes|no" (the packet-filter and the flow-filter method, as the settings name them). Later
 // calls do nothing: a driver installed later is seen after the program restarts.
 void detect_divert_drivers(DivertDriverProbes& probes, const std::function<bool()>& reboot_pending);
 

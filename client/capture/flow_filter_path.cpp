@@ -65,16 +65,19 @@ ConnectionInfo flow_of(std::uint8_t protocol, const FlowSocketAddress& local,
 std::optional<bool> FlowFilterPath::check_netfilter_driver_version() {
   const std::optional<std::string> version = state_.services.flow_divert->driver_version();
   if (!version || version->empty()) {
-    log_warning("Nfsdk empty version: was the driver moved?");
+    log_warning("[Proxy] Process routing's driver gave no version");
     return std::nullopt;
   }
   const int extensions = state_.services.flow_divert->extensions_version();
-  log_debug_format(make_log_format("Nfsdk driver version: %1% (extensions v%2%)") % *version %
-                   extensions);
-  if (extensions == kExpectedExtensionsVersion && *version == kExpectedDriverVersion) return true;
-  log_warning_format(make_log_format("Nfsdk bad driver version detected. Expected %1% (extensions "
-                                     "v%2%)") %
-                     kExpectedDriverVersion % kExpectedExtensionsVersion);
+  if (extensions == kExpectedExtensionsVersion && *version == kExpectedDriverVersion) {
+    log_debug("[Proxy] Process routing's driver speaks this program's version");
+    return true;
+  }
+  // The driver's own words: on this system the helper's protocol.
+  log_warning_format(
+      make_log_format("[Proxy] Process routing's driver is of another version (%1%, "
+                      "extensions v%2%) than this program's (%3%, extensions v%4%)") %
+      *version % extensions % kExpectedDriverVersion % kExpectedExtensionsVersion);
   return false;
 }
 
@@ -107,8 +110,8 @@ bool FlowFilterPath::start() {
       const std::string why = divert->failure_text();
       if (!why.empty()) log_error("[Proxy] " + why);
     }
-    log_error_format(make_log_format("Failed to connect to nfsdk driver: %1% / %2%") %
-                     static_cast<int>(status) % (divert ? divert->last_error() : 0));
+    log_error_format(make_log_format("[Proxy] Process routing did not start: %1% (error %2%)") %
+                     flow_status_name(status) % (divert ? divert->last_error() : 0));
     state_.reports.specific_error(ProxyErrorCode::DriverNotLoaded);
     return false;
   }
@@ -135,7 +138,7 @@ bool FlowFilterPath::start() {
     return false;
   }
   connections_.close_active_tcp_connections_to_proxify(nullptr);
-  log_debug("Nfsdk started");
+  log_debug("[Proxy] Process routing started");
   return true;
 }
 
@@ -182,7 +185,7 @@ void FlowFilterPath::stop() {
     std::lock_guard lock(state_.nf_udp_mutex);
     state_.nf_udp_sockets.clear();
   }
-  log_debug("Nfsdk stopped");
+  log_debug("[Proxy] Process routing stopped");
 }
 
 void FlowFilterPath::add_excluded_processes(std::vector<FlowRule>& rules) {
@@ -228,7 +231,7 @@ bool FlowFilterPath::apply_netfilter_rules() {
 
   const FlowStatus status = state_.services.flow_divert->set_rules(rules);
   if (status != FlowStatus::success) {
-    log_error_format(make_log_format("Nfsdk %1% (#%2%) failed: %3%") % "set rules" % 0 %
+    log_error_format(make_log_format("[Proxy] Process routing's rules were refused: %1%") %
                      flow_status_name(status));
     return false;
   }

@@ -236,6 +236,15 @@ class FlowDivert : public FlowControls {
   // Why the last init() failed, in words for the user: what the system lacks and what to
   // install, or that the authorisation was refused. Empty when the status says it all.
   virtual std::string failure_text() { return {}; }
+  // Readies what init() would wait for the user for (a privileged part of the driver that the
+  // system starts only once an administrator's password is given) without waiting on the
+  // calling thread: true, and on a thread of the driver's `waiting` hears what the system asks
+  // for and where, then `done` empty (init() now runs without waiting) or why the start failed,
+  // in words for the user. False where init() waits for nobody: nothing is called.
+  using Preparation = std::function<void(const std::string&)>;
+  virtual bool prepare_in_background(Preparation /*waiting*/, Preparation /*done*/) {
+    return false;
+  }
 };
 
 // The text of a status for logs: "SUCCESS", "FAIL", ... "UNKNOWN".

@@ -18,9 +18,11 @@ class ProcessPriorityClasses {
   static constexpr std::uint32_t kHigh = 0x80;
   static constexpr std::uint32_t kRealtime = 0x100;
 
-  // Error codes: the process may not be changed by this program, or it is gone.
+  // Error codes: the process may not be changed by this program, or it is gone; or the change
+  // needs a privileged part of the program that does not run now, and may work once it runs.
   static constexpr int kAccessDenied = 5;
   static constexpr int kNoSuchProcess = 87;
+  static constexpr int kNotNow = -2;
 
   struct Process {
     std::uint32_t pid = 0;

@@ -147,6 +147,8 @@ AppController::AppController(AppControllerHost* host, QObject* parent)
       emit generalOnboardingStateChanged(static_cast<OnboardingState>(state));
     });
   }
+  connect(host, &AppControllerHost::proxyStartWaitingChanged, this,
+          &AppController::proxyStartWaitingChanged);
   connect(host, &AppControllerHost::appsLoaded, this, [this] {
     const int count = host_ ? host_->communityServersCount() : 0;
     if (count != numCommunityServers_) {
@@ -410,6 +412,10 @@ bool AppController::startProxy() {
   setProxyRunning(host_ && host_->hasProxy());
   BlurInterface::postHideBlur(BlurInterface::instance());
   return false;
+}
+
+QString AppController::proxyStartWaiting() const {
+  return host_ ? host_->proxyStartWaiting() : QString();
 }
 
 void AppController::stopProxy() {

@@ -66,6 +66,9 @@ class AppController : public QObject {
   Q_PROPERTY(bool ipv4Online READ ipv4Online NOTIFY ipv4OnlineChanged)
   Q_PROPERTY(bool ipv6Online READ ipv6Online NOTIFY ipv6OnlineChanged)
   Q_PROPERTY(bool proxyRunning READ proxyRunning NOTIFY proxyRunningChanged)
+  // What the proxy's start waits for (a password the system asks for, and where); empty while it
+  // waits for nothing.
+  Q_PROPERTY(QString proxyStartWaiting READ proxyStartWaiting NOTIFY proxyStartWaitingChanged)
   Q_PROPERTY(bool overlayEnabled READ overlayEnabled NOTIFY overlayEnabledChanged)
   Q_PROPERTY(QAbstractItemModel* installedApps READ installedApps CONSTANT)
   Q_PROPERTY(QJsonArray activeInterfacesModel READ activeInterfacesModel NOTIFY
@@ -112,6 +115,7 @@ class AppController : public QObject {
   bool ipv4Online() const { return ipv4Online_; }
   bool ipv6Online() const { return ipv6Online_; }
   bool proxyRunning() const { return proxyRunning_; }
+  QString proxyStartWaiting() const;
   bool overlayEnabled() const { return overlayEnabled_; }
   QString webPortalUrl() const;
   QString webSiteUrl() const;
@@ -217,6 +221,7 @@ class AppController : public QObject {
   void ipv4OnlineChanged(bool value);
   void ipv6OnlineChanged(bool value);
   void proxyRunningChanged(bool value);
+  void proxyStartWaitingChanged(QString what);
   void overlayEnabledChanged(bool value);
   void activeInterfacesModelChanged(QJsonArray value);
 

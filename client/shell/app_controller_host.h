@@ -64,7 +64,12 @@ class AppControllerHost : public QObject {
 
   // Proxy and drivers. divertDriver: 0 the packet-filter driver, 1 the flow-filter driver.
   virtual bool hasProxy() const = 0;
+  // True when the proxy runs or its start goes on (proxyStartWaiting() may then say what it
+  // waits for).
   virtual bool startProxy() = 0;
+  // What the proxy's start waits for (a password the system asks for, and where); empty while it
+  // waits for nothing.
+  virtual QString proxyStartWaiting() const { return {}; }
   virtual void stopProxy(bool ask) = 0;
   virtual std::optional<int> divertDriver() = 0;
   virtual bool isDivertDriverAvailable(int driver) = 0;
@@ -111,6 +116,7 @@ class AppControllerHost : public QObject {
   void passwordExpired();
   void proxyStarted();
   void proxyStopped();
+  void proxyStartWaitingChanged(QString what);
   void appsLoaded();
   // Every fetch of the banner list that ended, at login and after a change of language.
   void remoteBannersReady();

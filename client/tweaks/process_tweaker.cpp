@@ -17,6 +17,20 @@ using Classes = ProcessPriorityClasses;
 // The lower-case executable name in UTF-8.
 std::string lower(const QString& text) { return text.toLower().toStdString(); }
 
+// Why the system refused a change or a reading, for the log.
+std::string refusal(int error) {
+  switch (error) {
+    case Classes::kAccessDenied:
+      return "this program may not change it";
+    case Classes::kNoSuchProcess:
+      return "it has ended";
+    case Classes::kNotNow:
+      return "that needs the privileged helper, which does not run";
+    default:
+      return "error " + std::to_string(error);
+  }
+}
+
 }  // namespace
 
 ProcessTweaker::ProcessTweaker(ProcessPriorityClasses* classes, Switches switches,
@@ -37,11 +51,12 @@ void ProcessTweaker::restore_background_processes() {
   std::vector<Classes::Process> processes;
   int error = 0;
   if (!classes_->snapshot(&processes, &error)) {
-    log_error_format(make_log_format("Error on restoring priorities of system services: Call "
-                                     "::CreateToolhelp32Snapshot() failed (error %1%)") %
+    log_error_format(make_log_format("Error on restoring the priorities of background programs: "
+                                     "the process list could not be read (error %1%)") %
                      error);
     return;  // the next pass tries again
   }
+  std::unordered_map<std::uint32_t, Lowered> waiting;
   for (const Classes::Process& process : processes) {
     const auto found = lowered_.find(process.pid);
     // A process id that now names another program, or a class someone else changed since, is
@@ -53,12 +68,22 @@ void ProcessTweaker::restore_background_processes() {
       log_info_format(
           make_log_format("Priority of process %1% (%2%) was reverted to original value") %
           process.pid % found->second.name);
+    } else if (error == Classes::kNotNow) {
+      // Nobody is asked for a password in the background: a later pass gives the class back
+      // once the right to do so is there.
+      if (!found->second.waiting) {
+        log_info_format(make_log_format("Priority of process %1% (%2%) is given back once the "
+                                        "privileged helper runs") %
+                        process.pid % found->second.name);
+      }
+      found->second.waiting = true;
+      waiting.insert(*found);
     } else {
       log_error_format(make_log_format("Failed to change priority of process %1% (%2%): %3%") %
-                       process.pid % found->second.name % ("error " + std::to_string(error)));
+                       process.pid % found->second.name % refusal(error));
     }
   }
-  lowered_.clear();
+  lowered_ = std::move(waiting);
 }
 
 void ProcessTweaker::deprioritize_background_processes() {
@@ -70,8 +95,8 @@ void ProcessTweaker::deprioritize_background_processes() {
   std::vector<Classes::Process> processes;
   int error = 0;
   if (!classes_->snapshot(&processes, &error)) {
-    log_error_format(make_log_format("Error on decreasing priorities of system services: Call "
-                                     "::CreateToolhelp32Snapshot() failed (error %1%)") %
+    log_error_format(make_log_format("Error on lowering the priorities of background programs: "
+                                     "the process list could not be read (error %1%)") %
                      error);
     return;
   }
@@ -94,7 +119,7 @@ void ProcessTweaker::deprioritize_background_processes() {
                        name);
     } else {
       log_error_format(make_log_format("Failed to change priority of process %1% (%2%): %3%") %
-                       process.pid % name % ("error " + std::to_string(error)));
+                       process.pid % name % refusal(error));
     }
   }
 }
@@ -119,13 +144,13 @@ void ProcessTweaker::raise_priority(std::uint32_t pid) {
   const std::uint32_t current = classes_->priority_class(pid, &error);
   switch (current) {
     case 0:
-      if (error == Classes::kNoSuchProcess || error == Classes::kAccessDenied) {
-        // The process is gone or may not be opened.
-        log_error_format(
-            make_log_format("Cannot open process %1% with access rights %2% (error %3%)") % pid %
-            1536 % error);
+      if (error == Classes::kNoSuchProcess) {
+        // A game that ended before its first connection was seen is no failure.
+        log_info_format(make_log_format("Process %1% has ended before its priority was raised") %
+                        pid);
       } else {
-        log_error_format(make_log_format("Cannot get priority class of process %1%") % pid);
+        log_error_format(make_log_format("Cannot get priority class of process %1%: %2%") % pid %
+                         refusal(error));
       }
       return;
     case Classes::kHigh:
@@ -140,7 +165,8 @@ void ProcessTweaker::raise_priority(std::uint32_t pid) {
         original_priorities_[pid] = current;
         log_info_format(make_log_format("Priority of process %1% is set to high") % pid);
       } else {
-        log_error_format(make_log_format("Cannot set priority class of process %1%") % pid);
+        log_error_format(make_log_format("Cannot set priority class of process %1%: %2%") % pid %
+                         refusal(error));
       }
       return;
     default:
@@ -157,8 +183,12 @@ void ProcessTweaker::revert_priority(std::uint32_t process_id) {
   if (classes_->set_priority_class(process_id, original, &error)) {
     log_info_format(make_log_format("Priority of process %1% was reverted to original value") %
                     process_id);
+  } else if (error == Classes::kNoSuchProcess) {
+    // A game that exited has no priority to give back.
+    log_info_format(make_log_format("Process %1% has ended: its priority needs no revert") %
+                    process_id);
   } else {
-    log_error_format(make_log_format("Cannot open process %1% with access rights %2% (error %3%)") %
-                     process_id % 512 % error);
+    log_error_format(make_log_format("Cannot revert the priority of process %1%: %2%") %
+                     process_id % refusal(error));
   }
 }

@@ -16,9 +16,10 @@ class ProcessPriorityClasses;
 // Process priority classes for games: while "deprioritize_system" is on, a pass every 15 s lowers
 // the system's background programs (the platform names them) to the idle class, and the first pass
 // after it was turned off gives the processes it lowered back the class they had (where they still
-// run, under the same name, at the idle class); while "prioritize_games" is on, a game's process is
-// raised to high at its first routed connection and given back the class it had at its last one.
-// The switches are read each time it acts. GUI thread.
+// run, under the same name, at the idle class; one whose change waits for a privileged part of the
+// program that does not run yet is tried again at each later pass); while "prioritize_games" is
+// on, a game's process is raised to high at its first routed connection and given back the class
+// it had at its last one. The switches are read each time it acts. GUI thread.
 class ProcessTweaker : public QObject {
  public:
   static constexpr int kPassIntervalMs = 15000;
@@ -44,6 +45,8 @@ class ProcessTweaker : public QObject {
   struct Lowered {
     std::string name;
     std::uint32_t found_class = 0;
+    // Its class's return waits, and the log has said so.
+    bool waiting = false;
   };
 
   ProcessPriorityClasses* classes_;

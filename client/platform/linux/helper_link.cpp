@@ -9,15 +9,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 #include <csignal>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <thread>
 #include <utility>
 
 extern char** environ;
@@ -26,12 +27,25 @@ namespace vh = velquor_helper;
 
 namespace {
 
+// The texts for the user, translated as the helper link's.
+class Texts {
+  Q_DECLARE_TR_FUNCTIONS(HelperLink)
+};
+
 constexpr auto kCallLimit = std::chrono::seconds(15);
 constexpr auto kStartRetry = std::chrono::seconds(30);
+constexpr auto kStartPoll = std::chrono::milliseconds(100);
 
 bool executable(const std::string& path) {
   return !path.empty() && ::access(path.c_str(), X_OK) == 0;
 }
+
+bool exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+std::string text(const QString& translated) { return translated.toStdString(); }
 
 // The terminal this program was started from, when one of its standard streams is it (there
 // pkexec's own text agent asks for the password when no desktop agent runs); empty otherwise.
@@ -45,8 +59,16 @@ std::string starting_terminal() {
   return {};
 }
 
-std::string service_hint() {
-  return "systemctl enable --now velquor-helper@" + std::to_string(::getuid()) + ".service";
+// A word of a shell command as the user types it: quoted where it holds more than a path's
+// plain characters.
+std::string shell_word(const std::string& word) {
+  const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](unsigned char c) {
+    return std::isalnum(c) || std::strchr("/._-+@=:,", c) != nullptr;
+  });
+  if (plain) return word;
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
 std::string program_folder() {
@@ -131,9 +153,19 @@ HelperLink::Options HelperLink::system_options() {
       break;
     }
   }
-  struct stat daemon {};
-  options.polkit_daemon_installed = ::stat("/usr/lib/polkit-1/polkitd", &daemon) == 0 ||
-                                    ::stat("/usr/libexec/polkitd", &daemon) == 0;
+  options.polkit_daemon_installed =
+      exists("/usr/lib/polkit-1/polkitd") || exists("/usr/libexec/polkitd");
+  // systemd's own test of whether it is the service manager that runs (sd_booted).
+  options.systemd_running = exists("/run/systemd/system");
+  options.service_unit_installed = false;
+  for (const char* folder :
+       {"/etc/systemd/system", "/run/systemd/system", "/usr/local/lib/systemd/system",
+        "/usr/lib/systemd/system", "/lib/systemd/system"}) {
+    if (exists(std::string(folder) + "/velquor-helper@.service")) {
+      options.service_unit_installed = true;
+      break;
+    }
+  }
   if (const char* chosen = std::getenv("VELQUOR_HELPER"); chosen && *chosen) {
     options.helper_program = chosen;
     return options;
@@ -170,6 +202,12 @@ HelperLink::HelperLink(Options options)
     : options_(std::move(options)), buffer_(vh::kMaxMessage + 1) {}
 
 HelperLink::~HelperLink() {
+  {
+    std::lock_guard lock(background_mutex_);
+    stopping_ = true;
+  }
+  stop_wait_.notify_all();
+  if (background_.joinable()) background_.join();
   const bool had_helper = connected();
   disconnect();
   if (starter_ > 0) {
@@ -221,7 +259,8 @@ int HelperLink::try_connect_to(const std::string& path, std::string& error) {
   address.sun_family = AF_UNIX;
   if (path.size() >= sizeof(address.sun_path)) {
     ::close(fd);
-    error = "the helper's socket path " + path + " is too long";
+    error = text(
+        Texts::tr("the helper's socket path %1 is too long").arg(QString::fromStdString(path)));
     return -1;
   }
   std::memcpy(address.sun_path, path.c_str(), path.size());
@@ -234,33 +273,53 @@ int HelperLink::try_connect_to(const std::string& path, std::string& error) {
   ucred peer{};
   socklen_t length = sizeof(peer);
   if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != 0) {
-    error = "what listens at " + path + " is not the helper";
+    error =
+        text(Texts::tr("what listens at %1 is not the helper").arg(QString::fromStdString(path)));
     ::close(fd);
     return -1;
   }
   return fd;
 }
 
+std::string HelperLink::other_start(const Options& options) {
+  const std::string uid = std::to_string(::getuid());
+  if (options.systemd_running && options.service_unit_installed) {
+    return text(Texts::tr("enable the helper as a service (%1)")
+                    .arg(QString::fromStdString("systemctl enable --now velquor-helper@" + uid +
+                                                ".service")));
+  }
+  std::string command = "sudo " +
+                        shell_word(options.helper_program.empty() ? std::string("velquor-helper")
+                                                                  : options.helper_program) +
+                        " --uid " + uid;
+  if (!options.runtime_folder.empty()) {
+    command += " --runtime-dir " + shell_word(options.runtime_folder);
+  }
+  return text(Texts::tr("start the helper for your user as root, in a terminal of its own (%1)")
+                  .arg(QString::fromStdString(command)));
+}
+
 std::string HelperLink::start_helper() {
   if (!executable(options_.helper_program)) {
-    return "Routing games on Linux needs velquor-helper, which is not installed next to the "
-           "program. Reinstall Velquor, or enable the helper as a service (" +
-           service_hint() + ").";
+    return text(
+        Texts::tr("Routing games on Linux needs velquor-helper, which is not installed next to the "
+                  "program: reinstall Velquor."));
   }
   if (!executable(options_.pkexec_program)) {
-    return "Starting the helper needs polkit's pkexec (Debian package \"pkexec\"), or the helper "
-           "enabled as a service (" +
-           service_hint() + ").";
+    return text(
+        Texts::tr("Starting the helper needs polkit's pkexec (Debian package \"pkexec\"), or %1.")
+            .arg(QString::fromStdString(other_start(options_))));
   }
   // The helper's socket must fit a socket address where the program will look for it.
   if (options_.socket_path.size() >= sizeof(sockaddr_un::sun_path)) {
-    return "The runtime folder " + options_.runtime_folder +
-           " is too long a path for the helper's socket: start Velquor with a shorter "
-           "XDG_RUNTIME_DIR.";
+    return text(Texts::tr("The runtime folder %1 is too long a path for the helper's socket: start "
+                          "Velquor with a shorter XDG_RUNTIME_DIR.")
+                    .arg(QString::fromStdString(options_.runtime_folder)));
   }
   int output[2];
   if (::pipe2(output, O_CLOEXEC) != 0) {
-    return std::string("pkexec could not be started: ") + std::strerror(errno);
+    return text(Texts::tr("pkexec could not be started: %1")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -281,7 +340,8 @@ std::string HelperLink::start_helper() {
   ::close(output[1]);
   if (spawned != 0) {
     ::close(output[0]);
-    return std::string("pkexec could not be started: ") + std::strerror(spawned);
+    return text(Texts::tr("pkexec could not be started: %1")
+                    .arg(QString::fromLocal8Bit(std::strerror(spawned))));
   }
   starter_ = pid;
   starter_output_ = std::make_shared<StarterOutput>();
@@ -290,55 +350,72 @@ std::string HelperLink::start_helper() {
 }
 
 std::string HelperLink::explain_start_failure(int status, const std::string& output,
-                                              bool polkit_daemon_installed) {
+                                              const Options& options) {
   const auto says = [&output](const char* text) { return output.find(text) != std::string::npos; };
+  const QString other = QString::fromStdString(other_start(options));
   // What the helper itself said last, when it was started and ended at once.
   std::string helper_said;
   if (const std::size_t at = output.rfind("velquor-helper: "); at != std::string::npos) {
     const std::size_t start = at + std::strlen("velquor-helper: ");
     helper_said = output.substr(start, output.find('\n', start) - start);
   }
-  const auto daemon_not_installed = [] {
-    return "Starting the helper needs polkit's daemon, which is not installed: install the "
-           "Debian package \"polkitd\", or enable the helper as a service (" +
-           service_hint() + ").";
+  const auto daemon_not_installed = [&other] {
+    return text(
+        Texts::tr("Starting the helper needs polkit's daemon, which is not installed: install the "
+                  "Debian package \"polkitd\", or %1.")
+            .arg(other));
   };
   if (!helper_said.empty() && helper_said.rfind("usage", 0) != 0) {
-    return "The helper ended at once: " + helper_said + ".";
+    return text(
+        Texts::tr("The helper ended at once: %1.").arg(QString::fromStdString(helper_said)));
   }
   if (status == 126 || says("Request dismissed")) {
-    return "The authorisation for the helper was refused (the password question was "
-           "dismissed).";
+    return text(
+        Texts::tr("The authorisation for the helper was refused (the password question was "
+                  "dismissed)."));
   }
   if (says("Error getting authority") || says("Error checking for authorization") ||
       says("org.freedesktop.PolicyKit1")) {
-    if (!polkit_daemon_installed) return daemon_not_installed();
-    return "Starting the helper needs polkit's daemon (polkitd), which is not running: start it "
-           "(systemctl start polkit), or enable the helper as a service (" +
-           service_hint() + ").";
+    if (!options.polkit_daemon_installed) return daemon_not_installed();
+    if (options.systemd_running) {
+      return text(
+          Texts::tr("Starting the helper needs polkit's daemon (polkitd), which is not running: "
+                    "start it (systemctl start polkit), or %1.")
+              .arg(other));
+    }
+    return text(
+        Texts::tr("Starting the helper needs polkit's daemon (polkitd), which is not running: "
+                  "start it with the system's message bus (dbus), or %1.")
+            .arg(other));
   }
   if (says("No authentication agent found") ||
       says("Error creating textual authentication agent")) {
-    return "No polkit authentication agent could ask for the administrator's password: start "
-           "your desktop's agent, start Velquor from a terminal (polkit asks there), or enable "
-           "the helper as a service (" +
-           service_hint() + ").";
+    return text(
+        Texts::tr("No polkit authentication agent could ask for the administrator's password: "
+                  "start your desktop's agent, start Velquor from a terminal (polkit asks "
+                  "there), or %1.")
+            .arg(other));
   }
   if (says("Not authorized")) {
-    return "polkit did not authorise this user to start the helper (wrong password, or no "
-           "administrator's rights): ask an administrator to enable the helper as a service (" +
-           service_hint() + ").";
+    return text(
+        Texts::tr("polkit did not authorise this user to start the helper (wrong password, or no "
+                  "administrator's rights): ask an administrator to %1.")
+            .arg(other));
   }
-  if (!polkit_daemon_installed && status == 127) return daemon_not_installed();
+  if (!options.polkit_daemon_installed && status == 127) return daemon_not_installed();
   // Whatever pkexec said last, where it said anything.
   std::string last = output;
   while (!last.empty() && (last.back() == '\n' || last.back() == ' ')) last.pop_back();
   if (const std::size_t line = last.rfind('\n'); line != std::string::npos) {
     last.erase(0, line + 1);
   }
-  return "The helper ended at once (status " + std::to_string(status) +
-         (last.empty() ? std::string() : ": " + last) +
-         "): see the system log or the output of the terminal that started Velquor.";
+  const QString said =
+      QString::number(status) +
+      (last.empty() ? QString() : QStringLiteral(": ") + QString::fromStdString(last));
+  return text(
+      Texts::tr("The helper ended at once (status %1): see the system log or the output of the "
+                "terminal that started Velquor.")
+          .arg(said));
 }
 
 std::string HelperLink::start_and_connect(int& fd, const Waiting& waiting) {
@@ -347,12 +424,13 @@ std::string HelperLink::start_and_connect(int& fd, const Waiting& waiting) {
     if (std::string started = start_helper(); !started.empty()) return started;
   }
   const std::string terminal = starting_terminal();
-  const std::string where =
+  const QString where =
       terminal.empty()
-          ? std::string("in your desktop's password window")
-          : "in your desktop's password window or, where none opens, in the terminal that "
-            "started Velquor (" +
-                terminal + ")";
+          ? Texts::tr("in your desktop's password window")
+          : Texts::tr(
+                "in your desktop's password window or, where none opens, in the terminal that "
+                "started Velquor (%1)")
+                .arg(QString::fromStdString(terminal));
   std::string error;
   const auto begun = std::chrono::steady_clock::now();
   const auto deadline = begun + options_.start_wait;
@@ -364,56 +442,158 @@ std::string HelperLink::start_and_connect(int& fd, const Waiting& waiting) {
       const std::string output = starter_output_ ? starter_output_->text_at_end() : std::string();
       fd = try_connect(error);
       if (fd >= 0) return {};
-      return explain_start_failure(code, output, options_.polkit_daemon_installed);
+      return explain_start_failure(code, output, options_);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    {
+      // The wait ends early when the link goes.
+      std::unique_lock lock(background_mutex_);
+      if (stop_wait_.wait_for(lock, kStartPoll, [this] { return stopping_; })) {
+        return text(Texts::tr("The helper's start was given up: the program ends."));
+      }
+    }
     fd = try_connect(error);
     if (fd >= 0) return {};
     if (!told && waiting && std::chrono::steady_clock::now() - begun >= options_.prompt_after) {
       told = true;
-      waiting(
-          "The system asks for an administrator's password to start Velquor's helper "
-          "(velquor-helper), " +
-          where + ".");
+      waiting(text(Texts::tr("The system asks for an administrator's password to start Velquor's "
+                             "helper (velquor-helper), %1.")
+                       .arg(where)));
     }
   }
   if (starter_running()) {
-    return "The helper did not start in time: the system still waits for the administrator's "
-           "password, " +
-           where + ". Answer it, then turn Velquor on again.";
+    return text(Texts::tr("The helper did not start in time: the system still waits for the "
+                          "administrator's password, %1. Answer it, then turn Velquor on again.")
+                    .arg(where));
   }
-  return "The helper did not start in time.";
+  return text(Texts::tr("The helper did not start in time."));
+}
+
+bool HelperLink::start_held_back() {
+  return !start_failure_.empty() && !starter_running() &&
+         std::chrono::steady_clock::now() - start_failed_at_ < kStartRetry;
 }
 
 std::string HelperLink::connect(const Waiting& waiting) {
-  std::lock_guard lock(mutex_);
-  return connect_locked(waiting);
+  {
+    std::lock_guard lock(mutex_);
+    if (fd_ >= 0) return {};
+    std::string error;
+    const int fd = try_connect(error);
+    if (fd >= 0) return adopt_locked(fd);
+    if (options_.helper_program.empty()) {
+      return not_running(error);
+    }
+  }
+  // The wait for the user holds the start alone: the connection's other users go on meanwhile.
+  std::lock_guard start(start_mutex_);
+  return start_and_adopt(waiting);
 }
 
-std::string HelperLink::connect_locked(const Waiting& waiting) {
+std::string HelperLink::start_and_adopt(const Waiting& waiting) {
+  {
+    // Another start, or a helper found meanwhile, may have connected already.
+    std::lock_guard lock(mutex_);
+    if (fd_ >= 0) return {};
+  }
+  if (start_held_back()) return start_failure_;
+  int fd = -1;
+  const std::string failure = start_and_connect(fd, waiting);
+  if (!failure.empty()) {
+    // A start still waiting for the password is no failure to keep: the next connect goes on
+    // waiting for it.
+    if (!starter_running()) {
+      start_failure_ = failure;
+      start_failed_at_ = std::chrono::steady_clock::now();
+    }
+    return failure;
+  }
+  start_failure_.clear();
+  std::lock_guard lock(mutex_);
+  if (fd_ >= 0) {
+    ::close(fd);
+    return {};
+  }
+  return adopt_locked(fd);
+}
+
+std::string HelperLink::connect_to_running() {
+  std::lock_guard lock(mutex_);
   if (fd_ >= 0) return {};
   std::string error;
-  int fd = try_connect(error);
-  if (fd < 0) {
-    if (options_.helper_program.empty()) {
-      return "The helper is not running at " + options_.socket_path + " (" + error + ").";
+  const int fd = try_connect(error);
+  if (fd < 0) return not_running(error);
+  return adopt_locked(fd);
+}
+
+std::string HelperLink::not_running(const std::string& error) const {
+  return text(
+      Texts::tr("The helper is not running at %1 (%2).")
+          .arg(QString::fromStdString(options_.socket_path), QString::fromStdString(error)));
+}
+
+bool HelperLink::connect_in_background(Waiting waiting, Done done) {
+  {
+    std::lock_guard lock(mutex_);
+    if (fd_ >= 0) return false;
+    std::string error;
+    const int fd = try_connect(error);
+    if (fd >= 0) {
+      // Whatever hello answers, connect() answers the same at once.
+      adopt_locked(fd);
+      return false;
     }
-    if (!start_failure_.empty() && !starter_running() &&
-        std::chrono::steady_clock::now() - start_failed_at_ < kStartRetry) {
-      return start_failure_;
+    // Nothing to start, or a start that fails before it asks anything: connect() says why.
+    if (!executable(options_.helper_program) || !executable(options_.pkexec_program)) {
+      return false;
     }
-    const std::string failure = start_and_connect(fd, waiting);
-    if (!failure.empty()) {
-      // A start still waiting for the password is no failure to keep: the next connect goes on
-      // waiting for it.
-      if (!starter_running()) {
-        start_failure_ = failure;
-        start_failed_at_ = std::chrono::steady_clock::now();
-      }
-      return failure;
-    }
-    start_failure_.clear();
   }
+  {
+    // A start that failed a moment ago is not tried again yet: connect() answers with it.
+    std::unique_lock start(start_mutex_, std::try_to_lock);
+    if (start.owns_lock() && start_held_back()) return false;
+  }
+  std::lock_guard lock(background_mutex_);
+  if (stopping_) return false;
+  background_waiters_.emplace_back(std::move(waiting), std::move(done));
+  if (!background_running_) {
+    // The previous thread has left its loop; it only has to end.
+    if (background_.joinable()) background_.join();
+    background_running_ = true;
+    background_ = std::thread([this] { run_background_starts(); });
+  }
+  return true;
+}
+
+void HelperLink::run_background_starts() {
+  for (;;) {
+    std::vector<std::pair<Waiting, Done>> waiters;
+    {
+      std::lock_guard lock(background_mutex_);
+      if (background_waiters_.empty() || stopping_) {
+        background_running_ = false;
+        return;
+      }
+      waiters.swap(background_waiters_);
+    }
+    const std::string answer = connect([&waiters](const std::string& what) {
+      for (const auto& [waiting, done] : waiters) {
+        if (waiting) waiting(what);
+      }
+    });
+    {
+      std::lock_guard lock(background_mutex_);
+      if (stopping_) {
+        background_running_ = false;
+        return;
+      }
+    }
+    for (const auto& [waiting, done] : waiters) {
+      if (done) done(answer);
+    }
+  }
+}
+
+std::string HelperLink::adopt_locked(int fd) {
   fd_ = fd;
   lost_ = false;
   started_.clear();
@@ -425,12 +605,13 @@ std::string HelperLink::connect_locked(const Waiting& waiting) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (answer.status == vh::Status::refused) {
-      return "The helper running here serves another user.";
+      return text(Texts::tr("The helper running here serves another user."));
     }
     if (answer.status == vh::Status::busy) {
-      return "Another Velquor of this user is already using the helper.";
+      return text(Texts::tr("Another Velquor of this user is already using the helper."));
     }
-    return "The helper did not answer: " + explain(answer);
+    return text(
+        Texts::tr("The helper did not answer: %1").arg(QString::fromStdString(explain(answer))));
   }
   const auto reply = vh::body_as<vh::HelloReply>(answer.payload);
   helper_version_ = reply ? reply->version : 0;
@@ -605,47 +786,55 @@ std::string HelperLink::explain(const Result& result) {
       const auto facility = static_cast<vh::Facility>(result.detail);
       switch (facility) {
         case vh::Facility::cgroup2:
-          return "This system has no usable cgroup v2 tree (mounted under /sys/fs/cgroup), "
-                 "which routing games needs.";
+          return text(
+              Texts::tr("This system has no usable cgroup v2 tree (mounted under /sys/fs/cgroup), "
+                        "which routing games needs."));
         case vh::Facility::nftables:
-          return "The kernel's nftables could not be used (Debian package \"libnftables1\" and "
-                 "a kernel with nf_tables).";
+          return text(Texts::tr(
+              "The kernel's nftables could not be used (Debian package \"libnftables1\" and "
+              "a kernel with nf_tables)."));
         case vh::Facility::tproxy:
-          return "The kernel lacks TPROXY support for nftables (nft_tproxy), which routing games "
-                 "needs.";
+          return text(Texts::tr(
+              "The kernel lacks TPROXY support for nftables (nft_tproxy), which routing games "
+              "needs."));
         case vh::Facility::policy_routing:
-          return "The policy route for diverted traffic could not be added.";
+          return text(Texts::tr("The policy route for diverted traffic could not be added."));
         case vh::Facility::transparent_sockets:
-          return "The kernel refused transparent sockets (IP_TRANSPARENT).";
+          return text(Texts::tr("The kernel refused transparent sockets (IP_TRANSPARENT)."));
         case vh::Facility::traffic_control:
-          return "The kernel's traffic control (HTB) could not be set up.";
+          return text(Texts::tr("The kernel's traffic control (HTB) could not be set up."));
         case vh::Facility::ifb:
-          return "The kernel lacks IFB devices (module ifb), which limiting downloads needs.";
+          return text(Texts::tr(
+              "The kernel lacks IFB devices (module ifb), which limiting downloads needs."));
         case vh::Facility::uplink:
-          return "No uplink interface (default route) was found to shape.";
+          return text(Texts::tr("No uplink interface (default route) was found to shape."));
         case vh::Facility::socket_programs:
-          return "The kernel runs no socket programs for the helper: a game's sockets are steered "
-                 "once the game is found.";
+          return text(Texts::tr(
+              "The kernel runs no socket programs for the helper: a game's sockets are steered "
+              "once the game is found."));
         case vh::Facility::process_madvise:
-          return "The kernel lacks process_madvise, which trimming other processes needs.";
+          return text(
+              Texts::tr("The kernel lacks process_madvise, which trimming other processes needs."));
         case vh::Facility::none:
           break;
       }
-      return "A facility of the system is missing.";
+      return text(Texts::tr("A facility of the system is missing."));
     }
     case Status::refused:
-      return "The helper refused the request.";
+      return text(Texts::tr("The helper refused the request."));
     case Status::busy:
-      return "The helper is busy with another request of the same kind.";
+      return text(Texts::tr("The helper is busy with another request of the same kind."));
     case Status::not_started:
-      return "The helper was asked out of order.";
+      return text(Texts::tr("The helper was asked out of order."));
     case Status::not_ours:
-      return "The helper did not make what the request names.";
+      return text(Texts::tr("The helper did not make what the request names."));
     case Status::failed:
-      return std::string("The kernel refused: ") + std::strerror(result.detail);
+      return text(Texts::tr("The kernel refused: %1")
+                      .arg(QString::fromLocal8Bit(std::strerror(result.detail))));
     case Status::unknown_command:
     case Status::bad_arguments:
-      return "The helper does not understand this program's request: reinstall Velquor.";
+      return text(
+          Texts::tr("The helper does not understand this program's request: reinstall Velquor."));
   }
-  return "The helper answered with an unknown status.";
+  return text(Texts::tr("The helper answered with an unknown status."));
 }

@@ -3,12 +3,14 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/asio/ip/address.hpp>
@@ -23,7 +25,9 @@ velquor_helper::Endpoint helper_endpoint_of(boost::asio::ip::address address, st
 // root on this system (its nftables tables, a policy route, control groups, transparent sockets,
 // traffic classes, memory cleanups). One connection for the program's life: the helper undoes
 // everything it set up for the program when the connection ends, however the program ends.
-// Thread-safe; each call waits for its answer.
+// Thread-safe; each call waits for its answer. A start of the helper waits for the user (polkit
+// asks for an administrator's password) without holding the connection: calls made meanwhile
+// answer at once that nothing is connected.
 class HelperLink {
  public:
   struct Options {
@@ -41,8 +45,12 @@ class HelperLink {
     std::string helper_program;
     // polkit's pkexec; empty: none on this system.
     std::string pkexec_program;
-    // Whether polkit's daemon is installed here, for what a failed start says is missing.
+    // What the system has, for what a failed start says is missing and what to do instead:
+    // polkit's daemon installed, systemd the service manager that runs (its services can be
+    // started), and the helper's service unit installed.
     bool polkit_daemon_installed = true;
+    bool systemd_running = true;
+    bool service_unit_installed = true;
     // How long the authorisation prompt and the helper's start may take.
     std::chrono::milliseconds start_wait{std::chrono::seconds(120)};
     // How long a start may go without the helper before the user is told that the system waits
@@ -69,9 +77,10 @@ class HelperLink {
 
   // What a pkexec start that ended with `status`, having written `output`, says to the user:
   // polkit's daemon missing, no agent to ask for the password, the authorisation refused, or why
-  // the helper itself ended.
+  // the helper itself ended; with what else starts the helper on the system `options` describe
+  // (its service where systemd runs and the unit is installed, else the helper started as root).
   static std::string explain_start_failure(int status, const std::string& output,
-                                           bool polkit_daemon_installed);
+                                           const Options& options);
 
   explicit HelperLink(Options options);
 
@@ -91,6 +100,16 @@ class HelperLink {
   // A start whose password is still asked for when the wait ends goes on: the next connect()
   // waits for the same one, and asks nothing new.
   std::string connect(const Waiting& waiting = {});
+  // Connects to a helper that listens already, and never starts one: whoever asks has nobody to
+  // ask for a password (a pass in the background). Empty on success, else why not.
+  std::string connect_to_running();
+  // connect() without waiting on the calling thread where it would start the helper: true, and
+  // connect() runs on a thread of the link's own, telling `waiting` there what the system waits
+  // for and then `done` its answer (a call while one runs joins it). False where connect()
+  // answers without waiting (the helper listens, and is connected now, or cannot be started
+  // yet): nothing is called, and connect() answers at once.
+  using Done = std::function<void(const std::string&)>;
+  bool connect_in_background(Waiting waiting, Done done);
   bool connected() const;
   // The helper's version as hello answered it; 0 before.
   std::uint32_t helper_version() const { return helper_version_; }
@@ -119,15 +138,26 @@ class HelperLink {
   static std::string explain(const Result& result);
 
  private:
-  std::string connect_locked(const Waiting& waiting);
+  // Takes `fd`, connected to the helper, as the link's connection and says hello. With mutex_.
+  std::string adopt_locked(int fd);
   // Keeps a notice that came in `bytes`; false when the message is none.
   bool keep_notice(std::span<const std::uint8_t> bytes);
   void lose_connection_locked();
   Result call_locked(velquor_helper::Command command, std::span<const std::uint8_t> body);
+  // Where no helper listens: the start (or the start that still waits) and the wait for it.
+  // With start_mutex_.
+  std::string start_and_adopt(const Waiting& waiting);
   std::string start_helper();
   // Starts the helper (or goes on with the start that still waits) and waits for its socket;
   // empty with `fd` connected, or why not.
   std::string start_and_connect(int& fd, const Waiting& waiting);
+  // That nothing listens where the helper would, and the error of the connect.
+  std::string not_running(const std::string& error) const;
+  // A start failed a moment ago and none is under way: it is not tried again yet.
+  bool start_held_back();
+  // The way to start the helper that works on this system without polkit, for advice.
+  static std::string other_start(const Options& options);
+  void run_background_starts();
   // The program's socket, then the service's.
   int try_connect(std::string& error);
   int try_connect_to(const std::string& path, std::string& error);
@@ -137,6 +167,8 @@ class HelperLink {
 
   const Options options_;
   mutable std::mutex mutex_;
+  // The start: the pkexec under way, its output and the last failure; taken before mutex_.
+  std::mutex start_mutex_;
   int fd_ = -1;
   std::uint32_t sequence_ = 0;
   std::uint32_t helper_version_ = 0;
@@ -154,4 +186,11 @@ class HelperLink {
   bool lost_ = false;
   bool notice_waiting_ = false;
   std::function<void()> waiting_;
+  // The background start: its thread and who waits for it.
+  std::mutex background_mutex_;
+  std::condition_variable stop_wait_;
+  bool stopping_ = false;
+  bool background_running_ = false;
+  std::vector<std::pair<Waiting, Done>> background_waiters_;
+  std::thread background_;
 };

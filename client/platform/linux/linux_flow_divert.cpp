@@ -161,6 +161,10 @@ std::string LinuxFlowDivert::failure_text() {
   return text;
 }
 
+bool LinuxFlowDivert::prepare_in_background(Preparation waiting, Preparation done) {
+  return link_ && link_->connect_in_background(std::move(waiting), std::move(done));
+}
+
 void LinuxFlowDivert::set_process_filter(ProcessFilter filter) {
   std::lock_guard lock(mutex_);
   filter_ = std::move(filter);
@@ -420,6 +424,19 @@ void LinuxFlowDivert::helper_lost() {
 }
 
 void LinuxFlowDivert::try_resume() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!lost_ || stopping_) return;
+  }
+  // A new helper's start waits for the password on the link's thread, never on this one, which
+  // release() waits for, nor under this object's lock: a later look finds the helper it started.
+  if (link_->connect_in_background(
+          [](const std::string& what) {
+            if (log_exists()) log_info("[FlowDivert] " + what);
+          },
+          {})) {
+    return;
+  }
   std::vector<FlowRule> rules;
   FlowEventHandler* handler = nullptr;
   {
@@ -961,21 +978,21 @@ bool LinuxFlowDivert::receive_datagrams(int fd, bool outbound) {
     std::array<iovec, kDatagramsPerRead> parts{};
     std::array<mmsghdr, kDatagramsPerRead> messages{};
   };
-  static thread_local Slots slots;
+  static thread_local Slots batch;
   for (std::size_t i = 0; i < kDatagramsPerRead; ++i) {
-    slots.parts[i] = iovec{slots.buffer.data() + i * kLargestDatagram, kLargestDatagram};
-    msghdr& message = slots.messages[i].msg_hdr;
+    batch.parts[i] = iovec{batch.buffer.data() + i * kLargestDatagram, kLargestDatagram};
+    msghdr& message = batch.messages[i].msg_hdr;
     message = msghdr{};
-    message.msg_name = &slots.senders[i];
+    message.msg_name = &batch.senders[i];
     message.msg_namelen = sizeof(sockaddr_storage);
-    message.msg_iov = &slots.parts[i];
+    message.msg_iov = &batch.parts[i];
     message.msg_iovlen = 1;
-    message.msg_control = slots.controls[i].data();
-    message.msg_controllen = slots.controls[i].size();
-    slots.messages[i].msg_len = 0;
+    message.msg_control = batch.controls[i].data();
+    message.msg_controllen = batch.controls[i].size();
+    batch.messages[i].msg_len = 0;
   }
   const int received =
-      ::recvmmsg(fd, slots.messages.data(), kDatagramsPerRead, MSG_DONTWAIT, nullptr);
+      ::recvmmsg(fd, batch.messages.data(), kDatagramsPerRead, MSG_DONTWAIT, nullptr);
   receive_calls_.fetch_add(1, std::memory_order_relaxed);
   if (received <= 0) return true;
   datagrams_.fetch_add(static_cast<std::uint64_t>(received), std::memory_order_relaxed);
@@ -985,7 +1002,7 @@ bool LinuxFlowDivert::receive_datagrams(int fd, bool outbound) {
     handler = handler_;
   }
   for (int index = 0; index < received && handler; ++index) {
-    msghdr& message = slots.messages[static_cast<std::size_t>(index)].msg_hdr;
+    msghdr& message = batch.messages[static_cast<std::size_t>(index)].msg_hdr;
     // A datagram cut to its slot is not handed on as if it were whole.
     if (message.msg_flags & MSG_TRUNC) continue;
     Endpoint from, to;
@@ -1003,7 +1020,7 @@ bool LinuxFlowDivert::receive_datagrams(int fd, bool outbound) {
     if (!have_destination || !from_sockaddr(sender, from.address, from.port)) continue;
     const std::span<const std::uint8_t> data(
         static_cast<const std::uint8_t*>(message.msg_iov->iov_base),
-        slots.messages[static_cast<std::size_t>(index)].msg_len);
+        batch.messages[static_cast<std::size_t>(index)].msg_len);
     // Outbound: from the process to its server; inbound: from a server to the process.
     const Endpoint& local = outbound ? from : to;
     const Endpoint& remote = outbound ? to : from;

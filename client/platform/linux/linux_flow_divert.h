@@ -94,6 +94,8 @@ class LinuxFlowDivert : public FlowDivert {
   void selection_changed() override;
   bool set_datagram_loop(std::shared_ptr<FlowDatagramLoop> loop) override;
   std::string failure_text() override;
+  // Starts the helper on the link's own thread where none listens yet.
+  bool prepare_in_background(Preparation waiting, Preparation done) override;
 
   // FlowControls: HTB classes through the helper.
   int add_flow_control(const FlowControlLimits& limits, std::uint32_t* handle) override {

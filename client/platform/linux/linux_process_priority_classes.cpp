@@ -108,10 +108,14 @@ std::uint32_t LinuxProcessPriorityClasses::priority_class(std::uint32_t pid, int
 }
 
 bool LinuxProcessPriorityClasses::set_nice_through_helper(std::uint32_t pid, int nice, int* error) {
-  if (!helper_ || !helper_->available() || !helper_->connect().empty() ||
-      (helper_->helper_features() & vh::kFeaturePriority) == 0) {
+  if (!helper_ || !helper_->available()) return false;
+  // Only a helper that runs: nobody asked for a priority's change, so nobody is asked for a
+  // password; the change waits for a helper that routing starts.
+  if (!helper_->connect_to_running().empty()) {
+    *error = kNotNow;
     return false;
   }
+  if ((helper_->helper_features() & vh::kFeaturePriority) == 0) return false;
   vh::PriorityBody body;
   body.pid = pid;
   body.nice = std::clamp(nice, vh::kHighestNice, vh::kLowestNice);

@@ -17,7 +17,8 @@ class HelperLink;
 // priority of their own processes; raising it again (a game to high, a lowered program back to
 // its class) the kernel allows only with a right the user lacks, so that goes through the
 // helper, which does it for the served user's processes alone (above normal only for a routed
-// game). Other users' processes are refused (access denied).
+// game), when one runs: none is started for it (the change fails as kNotNow until one runs).
+// Other users' processes are refused (access denied).
 class LinuxProcessPriorityClasses : public ProcessPriorityClasses {
  public:
   explicit LinuxProcessPriorityClasses(std::shared_ptr<HelperLink> helper = nullptr);
@@ -36,7 +37,8 @@ class LinuxProcessPriorityClasses : public ProcessPriorityClasses {
   static int io_priority(std::uint32_t tid);
 
  private:
-  // The nice value through the helper; false with the error code when it is not there or refuses.
+  // The nice value through a helper that runs; false with the error code when none runs, it is
+  // not installed, or it refuses.
   bool set_nice_through_helper(std::uint32_t pid, int nice, int* error);
   void set_io_priority(std::uint32_t pid, std::uint32_t priority_class);
 

@@ -275,6 +275,36 @@ void SimFlowDivert::fail_init(FlowStatus status) {
   init_status_ = status;
 }
 
+void SimFlowDivert::ask_at_start(std::string question) {
+  std::lock_guard lock(mutex_);
+  start_question_ = std::move(question);
+}
+
+bool SimFlowDivert::prepare_in_background(Preparation waiting, Preparation done) {
+  std::string question;
+  {
+    std::lock_guard lock(mutex_);
+    if (!start_question_) return false;
+    question = std::move(*start_question_);
+    start_question_.reset();
+    start_done_ = std::move(done);
+  }
+  if (waiting) waiting(question);
+  return true;
+}
+
+bool SimFlowDivert::answer_start(const std::string& failure) {
+  Preparation done;
+  {
+    std::lock_guard lock(mutex_);
+    done = std::move(start_done_);
+    start_done_ = {};
+  }
+  if (!done) return false;
+  done(failure);
+  return true;
+}
+
 void SimFlowDivert::fail_set_rules(FlowStatus status) {
   std::lock_guard lock(mutex_);
   rules_status_ = status;

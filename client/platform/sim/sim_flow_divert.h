@@ -97,6 +97,13 @@ class SimFlowDivert : public FlowDivert {
   // The driver as a test installs it.
   void set_driver_version(std::optional<std::string> version, int extensions);
   void fail_init(FlowStatus status);
+  // The next start waits for the user, as a driver whose privileged part the system starts only
+  // once an administrator's password is given: prepare_in_background tells `question` and waits
+  // until answer_start() gives the answer (empty: the start goes on; else why it failed).
+  void ask_at_start(std::string question);
+  // False when no start waits.
+  bool answer_start(const std::string& failure);
+  bool prepare_in_background(Preparation waiting, Preparation done) override;
   void fail_set_rules(FlowStatus status);
   bool initialised() const;
   std::vector<FlowRule> rules() const;
@@ -204,6 +211,8 @@ class SimFlowDivert : public FlowDivert {
   std::optional<std::string> version_ = "1.7.1.6";
   int extensions_ = 8;
   FlowStatus init_status_ = FlowStatus::success;
+  std::optional<std::string> start_question_;
+  Preparation start_done_;
   FlowStatus rules_status_ = FlowStatus::success;
   struct Process {
     std::string path;

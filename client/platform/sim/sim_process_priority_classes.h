@@ -49,6 +49,10 @@ class SimProcessPriorityClasses : public ProcessPriorityClasses {
       *error = kAccessDenied;
       return false;
     }
+    if (later.count(pid)) {
+      *error = kNotNow;
+      return false;
+    }
     table[pid].priority_class = value;
     changes.push_back({pid, value});
     return true;
@@ -61,6 +65,8 @@ class SimProcessPriorityClasses : public ProcessPriorityClasses {
   // Opened, but the class cannot be read, respectively changed.
   std::set<std::uint32_t> unreadable;
   std::set<std::uint32_t> unchangeable;
+  // Changed only once the privileged part the change needs runs (not yet).
+  std::set<std::uint32_t> later;
   int snapshot_error = 0;
   int snapshots = 0;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> changes;

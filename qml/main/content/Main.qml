@@ -938,6 +938,24 @@ ApplicationWindow {
                         source: "views/Shared/Navbar.qml"
                     }
 
+                    // What routing's start waits for (the administrator's password, and where
+                    // the system asks for it), while it waits.
+                    Loader {
+                        id: proxyStartNotice
+
+                        objectName: "proxyStartNotice"
+
+                        active: AppController.proxyStartWaiting !== ""
+                        visible: active
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        Layout.topMargin: 8
+                        sourceComponent: MainProxyStartNotice {
+                            waitingFor: AppController.proxyStartWaiting
+                        }
+                    }
+
                     Loader {
                         id: modalGeneralOnboarding
 

@@ -99,7 +99,7 @@ TEST_F(CaptureFlowTest, TheStartInstallsTheRulesAndTheStopReleasesTheDriver) {
   EXPECT_EQ(rules[12].filtering_flag, kFlowIndicateConnectRequests);
   EXPECT_EQ(rules[13].filtering_flag, kFlowFilter | kFlowIndicateConnectRequests);
   EXPECT_EQ(rules[14].filtering_flag, kFlowFilter);
-  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Nfsdk started"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[Proxy] Process routing started"));
 
   // Notifications add the rule that shows every packet, and the watcher.
   harness.capture->set_intercepted_packet_notifications(true);
@@ -159,9 +159,11 @@ TEST_F(CaptureFlowTest, AStartThatFailsSaysWhyAndLeavesTheDriverFree) {
     harness.capture->stop(true);
     EXPECT_EQ(harness.events.stopped.load(), 1);
   }
-  EXPECT_TRUE(log.writer->contains(
-      LogLevel::Warning, "Nfsdk bad driver version detected. Expected 1.7.1.6 (extensions v8)"));
-  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Nfsdk set rules (#0) failed: FAIL"));
+  EXPECT_GT(log.writer->countContaining(LogLevel::Warning,
+                                        "than this program's (1.7.1.6, extensions v8)"),
+            0u);
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Error, "[Proxy] Process routing's rules were refused: FAIL"));
 }
 
 TEST_F(CaptureFlowTest, TcpConnectsGoWhereTheirVerdictSays) {

@@ -46,8 +46,8 @@ TEST_F(DivertDriverDetectionTest, RunsOncePerProcessAndLogsItsFindings) {
   probes.packet_filter_device = true;
   EXPECT_FALSE(is_divert_driver_available(DivertDriver::WinpkFilter)) << "nothing before it ran";
   detect_divert_drivers(probes, {});
-  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Winpkfilter available? yes"));
-  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Nfsdk available? no"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Packet capture available? yes"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Process routing available? no"));
 
   SimDivertDriverProbes later;
   later.flow_filter_running = true;

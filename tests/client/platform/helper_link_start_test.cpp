@@ -1,6 +1,7 @@
 // The helper's start through polkit as the user meets it: what the program says when pkexec ends
-// (polkit's daemon missing, no agent, the helper refusing the runtime folder it was given), that
-// it tells while the system waits for the password, and that a retry goes on with the start that
+// (polkit's daemon missing, no agent, the helper refusing the runtime folder it was given) with
+// advice that fits the system, that it tells while the system waits for the password, that a
+// start in the background leaves its caller free, and that a retry goes on with the start that
 // still waits. pkexec is a script of the test's own that speaks as polkit's does and, once
 // "authorised", runs the real helper as pkexec runs it (an emptied environment with PKEXEC_UID)
 // in a network namespace of its own. The helper needs root; elsewhere those cases skip.
@@ -15,9 +16,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,7 +53,7 @@ TEST(HelperStartFailure, SaysWhatIsMissingFromWhatPkexecWrote) {
        "Error getting authority: Error initializing authority: Could not connect: No such file "
        "or directory\n",
        true,
-       {"polkitd", "not running", "systemctl start polkit", "velquor-helper@"}},
+       {"polkitd", "not running"}},
       {127,
        "Error checking for authorization com.velquor.helper: GDBus.Error:org.freedesktop.DBus."
        "Error.ServiceUnknown: The name org.freedesktop.PolicyKit1 was not provided by any "
@@ -59,17 +65,17 @@ TEST(HelperStartFailure, SaysWhatIsMissingFromWhatPkexecWrote) {
        "Error getting authority: Error initializing authority: Could not connect: No such file "
        "or directory\n",
        false,
-       {"not installed", "Debian package \"polkitd\"", "velquor-helper@"}},
+       {"not installed", "Debian package \"polkitd\""}},
       {127,
        "Error executing command as another user: No authentication agent found.\n",
        true,
-       {"No polkit authentication agent", "terminal", "velquor-helper@"}},
+       {"No polkit authentication agent", "terminal"}},
       // pkexec's own text agent, without a terminal to ask at.
       {127,
        "Error creating textual authentication agent: Error opening current controlling terminal "
        "for the process (`/dev/tty'): No such device or address\n",
        true,
-       {"No polkit authentication agent", "velquor-helper@"}},
+       {"No polkit authentication agent"}},
       {127,
        "Error executing command as another user: Not authorized\n\nThis incident has been "
        "reported.\n",
@@ -83,13 +89,44 @@ TEST(HelperStartFailure, SaysWhatIsMissingFromWhatPkexecWrote) {
        {"The helper ended at once: the runtime folder /tmp/x belongs to uid 1000"}},
       {5, "something else\n", true, {"status 5: something else"}},
   };
-  for (const Case& c : cases) {
-    const std::string said =
-        HelperLink::explain_start_failure(c.status, c.output, c.daemon_installed);
-    for (const char* part : c.says) EXPECT_TRUE(contains(said, part)) << c.output << said;
-    // The old guess is said only where no agent was found.
-    if (!contains(c.output, "authentication agent")) {
-      EXPECT_FALSE(contains(said, "authentication agent")) << said;
+  // The other way to start the helper fits the system: its service only where systemd runs and
+  // the unit is installed, otherwise the helper started as root; polkit's daemon is started with
+  // systemctl only where systemd runs.
+  struct System {
+    bool systemd;
+    bool unit;
+  };
+  const std::string uid = std::to_string(::getuid());
+  for (const System system :
+       {System{true, true}, System{true, false}, System{false, true}, System{false, false}}) {
+    HelperLink::Options options;
+    options.helper_program = "/opt/velquor helper/velquor-helper";
+    options.runtime_folder = "/tmp/vq-run/runtime";
+    options.systemd_running = system.systemd;
+    options.service_unit_installed = system.unit;
+    const bool service = system.systemd && system.unit;
+    for (const Case& c : cases) {
+      options.polkit_daemon_installed = c.daemon_installed;
+      const std::string said = HelperLink::explain_start_failure(c.status, c.output, options);
+      SCOPED_TRACE(said);
+      for (const char* part : c.says) EXPECT_TRUE(contains(said, part)) << c.output;
+      // The old guess is said only where no agent was found.
+      if (!contains(c.output, "authentication agent")) {
+        EXPECT_FALSE(contains(said, "authentication agent"));
+      }
+      if (!system.systemd) EXPECT_FALSE(contains(said, "systemctl"));
+      if (!service) EXPECT_FALSE(contains(said, "velquor-helper@"));
+      const bool advises = c.status == 127;
+      if (!advises) continue;
+      if (service) {
+        EXPECT_TRUE(contains(said, "systemctl enable --now velquor-helper@" + uid + ".service"));
+      } else {
+        EXPECT_TRUE(contains(said, "sudo '/opt/velquor helper/velquor-helper' --uid " + uid +
+                                       " --runtime-dir /tmp/vq-run/runtime"));
+      }
+      if (system.systemd && c.daemon_installed && contains(said, "not running")) {
+        EXPECT_TRUE(contains(said, "systemctl start polkit"));
+      }
     }
   }
 }
@@ -259,6 +296,104 @@ TEST_F(HelperLinkStart, ThePasswordQuestionIsToldAndARetryGoesOnWithTheStartThat
   struct stat socket_info {};
   EXPECT_EQ(::stat((runtime / "velquor/helper.socket").c_str(), &socket_info), 0);
   link.disconnect();
+}
+
+// What a start in the background tells, as the program's start of routing hears it.
+struct BackgroundStart {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<std::string> told;
+  std::optional<std::string> answer;
+
+  HelperLink::Waiting waiting() {
+    return [this](const std::string& what) {
+      std::lock_guard lock(mutex);
+      told.push_back(what);
+      changed.notify_all();
+    };
+  }
+  HelperLink::Done done() {
+    return [this](const std::string& failure) {
+      std::lock_guard lock(mutex);
+      answer = failure;
+      changed.notify_all();
+    };
+  }
+  // Waits for `ready` (a hang guard of a minute); false when it did not come.
+  bool wait(const std::function<bool()>& ready) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, std::chrono::minutes(1), ready);
+  }
+};
+
+TEST_F(HelperLinkStart, ABackgroundStartLeavesItsCallerAndTheLinkFreeUntilThePasswordIsGiven) {
+  VQ_NEED_NETWORK_NAMESPACES();
+  const fs::path answer = work / "answer";
+  const std::string pkexec = fake_pkexec("while [ ! -e '" + answer.string() +
+                                         "' ]; do sleep 0.05; done\n" + authorising());
+  HelperLink link(options(pkexec, runtime));
+  BackgroundStart start;
+  ASSERT_TRUE(link.connect_in_background(start.waiting(), start.done()));
+  ASSERT_TRUE(start.wait([&] { return !start.told.empty() || start.answer; }));
+  {
+    std::lock_guard lock(start.mutex);
+    EXPECT_FALSE(start.answer.has_value()) << *start.answer;
+    EXPECT_TRUE(contains(start.told.front(), "asks for an administrator's password"));
+  }
+  // While the system asks, the link's other users are answered at once, and a pass that only
+  // uses a running helper starts none.
+  EXPECT_FALSE(link.connected());
+  EXPECT_FALSE(link.call(velquor_helper::Command::hello).ok());
+  EXPECT_TRUE(contains(link.connect_to_running(), "not running"));
+  EXPECT_EQ(starts(), 1);
+
+  std::ofstream(answer) << "yes";
+  ASSERT_TRUE(start.wait([&] { return start.answer.has_value(); }));
+  EXPECT_EQ(*start.answer, "");
+  EXPECT_TRUE(link.connected());
+  // Connected: nothing more waits.
+  EXPECT_FALSE(link.connect_in_background(start.waiting(), start.done()));
+  EXPECT_EQ(starts(), 1);
+  link.disconnect();
+}
+
+TEST_F(HelperLinkStart, ABackgroundStartThatIsRefusedOrOutwaitedSaysWhy) {
+  struct Case {
+    const char* script;
+    std::chrono::milliseconds wait;
+    const char* says;
+    // The question is still open at the answer: a second start goes on with it.
+    bool still_asking;
+  };
+  const Case cases[] = {
+      {"echo 'Error executing command as another user: Request dismissed' >&2; exit 126\n",
+       std::chrono::seconds(60), "The authorisation for the helper was refused", false},
+      {"while :; do sleep 0.05; done\n", std::chrono::milliseconds(300),
+       "the system still waits for the administrator's password", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    std::filesystem::remove(work / "starts");
+    HelperLink::Options o = options(fake_pkexec(c.script), runtime);
+    o.start_wait = c.wait;
+    HelperLink link(o);
+    BackgroundStart start;
+    ASSERT_TRUE(link.connect_in_background(start.waiting(), start.done()));
+    ASSERT_TRUE(start.wait([&] { return start.answer.has_value(); }));
+    EXPECT_TRUE(contains(*start.answer, c.says)) << *start.answer;
+    EXPECT_FALSE(link.connected());
+    if (c.still_asking) {
+      BackgroundStart again;
+      EXPECT_TRUE(link.connect_in_background(again.waiting(), again.done()));
+      ASSERT_TRUE(again.wait([&] { return again.answer.has_value(); }));
+      EXPECT_TRUE(contains(*again.answer, c.says)) << *again.answer;
+    } else {
+      // A refusal is not asked again at once: the answer comes without a wait.
+      EXPECT_FALSE(link.connect_in_background(start.waiting(), start.done()));
+      EXPECT_TRUE(contains(link.connect(), c.says));
+    }
+    EXPECT_EQ(starts(), 1);
+  }
 }
 
 // The real road: pkexec and polkit's daemon on a system bus of the test's own (a mount namespace

@@ -11,10 +11,12 @@
 #include <boost/asio/ip/address.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -649,6 +651,53 @@ TEST_F(LinuxFlowDivertTest, AClassLimitHoldsBothWaysAnExceptionRunsFreeAndTheLim
   ASSERT_EQ(divert->modify_flow_control(game_class, {}), 0);
   downloader.send_line("download " + source + " 2");
   EXPECT_GT(rate_of(downloader.read_line(30000)), 10'000'000);
+}
+
+// The helper gone, the divert takes a new one up through polkit: while the system asks for the
+// password, neither the divert's lock nor its release waits for the answer (the window's thread
+// stops routing through it).
+TEST_F(LinuxFlowDivertTest, ANewHelpersPasswordQuestionHoldsNeitherTheDivertNorItsRelease) {
+  const std::filesystem::path work =
+      std::filesystem::temp_directory_path() / ("vq-resume-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(work);
+  const std::filesystem::path asking = work / "asking";
+  const std::filesystem::path answer = work / "answer";
+  const std::filesystem::path pkexec = work / "pkexec";
+  // It asks until answered, then is refused.
+  std::ofstream(pkexec) << "#!/bin/sh\n: >'" << asking.string() << "'\nwhile [ ! -e '"
+                        << answer.string() << "' ]; do sleep 0.05; done\nexit 126\n";
+  ::chmod(pkexec.c_str(), 0755);
+  HelperLink::Options options;
+  options.socket_path = helper->socket_path();
+  options.helper_program = velquor_test::helper_program();
+  options.pkexec_program = pkexec.string();
+  auto starting = std::make_shared<LinuxFlowDivert>(std::make_shared<HelperLink>(options));
+  starting->set_process_filter([](std::uint32_t, const std::string&) { return false; });
+  FlowStatus status = FlowStatus::fail;
+  spaces.host->run([&] { status = starting->init(handler); });
+  ASSERT_EQ(status, FlowStatus::success) << starting->failure_text();
+
+  helper->kill_hard();
+  ASSERT_TRUE(eventually([&] { return std::filesystem::exists(asking); }, 30000));
+  // The answer comes once the release has returned (or after a hang guard).
+  std::atomic<bool> released{false};
+  std::atomic<bool> answered_first{false};
+  std::thread answering([&] {
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!released && std::chrono::steady_clock::now() < guard) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    answered_first = !released;
+    std::ofstream(answer) << "no";
+  });
+  // What the window's thread asks of the divert meanwhile: a changed selection, the stop.
+  starting->selection_changed();
+  spaces.host->run([&] { starting->release(); });
+  released = true;
+  answering.join();
+  EXPECT_FALSE(answered_first) << "the release waited for the password";
+  starting.reset();
+  std::filesystem::remove_all(work);
 }
 
 TEST(LinuxFlowDivertWithoutHelper, InitFailsWithAClearReasonAndNothingElse) {

@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,14 +51,17 @@ class ProcessPriorityTest : public ::testing::Test {
     ASSERT_TRUE(helper) << error;
   }
 
-  // Runs `steps` in a process of the user's (the program), with its own link to the helper and
-  // its own classes; the number of the step that failed, or 0. The program's session ends with it.
-  int as_program(const std::function<int(HelperLink&, LinuxProcessPriorityClasses&)>& steps) {
+  // Runs `steps` in a process of the user's (the program), with its own link to the helper
+  // (`adjust` may change its options) and its own classes; the number of the step that failed, or
+  // 0. The program's session ends with it.
+  int as_program(const std::function<int(HelperLink&, LinuxProcessPriorityClasses&)>& steps,
+                 const std::function<void(HelperLink::Options&)>& adjust = {}) {
+    HelperLink::Options options;
+    options.socket_path = helper->socket_path();
+    if (adjust) adjust(options);
     const pid_t program = ::fork();
     if (program == 0) {
       if (::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(100);
-      HelperLink::Options options;
-      options.socket_path = helper->socket_path();
       auto link = std::make_shared<HelperLink>(options);
       LinuxProcessPriorityClasses classes(link);
       ::_exit(steps(*link, classes));
@@ -140,6 +145,69 @@ TEST_F(ProcessPriorityTest, TheHelperTakesOnlyItsRange) {
   });
   EXPECT_EQ(failed, 0);
   end(game);
+}
+
+// Switched off before any game was routed, the minimum priority gives a lowered program its class
+// back only through a helper that runs: the pass starts none, so that nobody is asked for a
+// password that no one asked for, and the class comes back once one runs.
+TEST_F(ProcessPriorityTest, ALoweredProgramGetsItsClassBackOnlyThroughAHelperThatRuns) {
+  const std::string folder = "/tmp/vq-priority-" + std::to_string(::getpid());
+  ::mkdir(folder.c_str(), 0755);
+  // The program's, which its pkexec writes in.
+  ASSERT_EQ(::chown(folder.c_str(), kUser, kUser), 0);
+  const std::string starts = folder + "/starts";
+  const std::string pkexec = folder + "/pkexec";
+  {
+    std::ofstream script(pkexec);
+    script << "#!/bin/sh\necho start >>'" << starts << "'\n"
+           << "echo 'Error executing command as another user: No authentication agent found.' >&2\n"
+           << "exit 127\n";
+  }
+  ::chmod(pkexec.c_str(), 0755);
+  const pid_t lowered = sleeper(kUser);
+  // No helper runs yet; it comes when the program asks for it.
+  helper->kill_hard();
+  int ready[2];
+  int go[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  std::string error;
+  std::unique_ptr<velquor_test::HelperProcess> restarted;
+  std::thread restarting([&] {
+    char byte = 0;
+    if (::read(ready[0], &byte, 1) == 1) {
+      restarted = velquor_test::HelperProcess::restart(*ns, *helper, error, kUser);
+    }
+    [[maybe_unused]] const ssize_t n = ::write(go[1], "g", 1);
+  });
+  const int failed = as_program(
+      [&](HelperLink&, LinuxProcessPriorityClasses& classes) {
+        int error = 0;
+        if (!classes.set_priority_class(lowered, Classes::kIdle, &error)) return 1;
+        if (classes.set_priority_class(lowered, Classes::kNormal, &error)) return 2;
+        if (error != Classes::kNotNow) return 3;
+        if (nice_of(lowered) != 19) return 4;
+        if (std::ifstream(starts).good()) return 5;
+        char byte = 0;
+        if (::write(ready[1], "r", 1) != 1 || ::read(go[0], &byte, 1) != 1) return 6;
+        if (!classes.set_priority_class(lowered, Classes::kNormal, &error)) return 7;
+        if (nice_of(lowered) != 0) return 8;
+        return 0;
+      },
+      [&](HelperLink::Options& options) {
+        // Any program the user may run: the stand-in never starts it.
+        options.helper_program = "/bin/true";
+        options.pkexec_program = pkexec;
+      });
+  // A program that failed before its signal: the restart is not waited for.
+  [[maybe_unused]] const ssize_t n = ::write(ready[1], "", 0);
+  ::close(ready[1]);
+  restarting.join();
+  for (int fd : {ready[0], go[0], go[1]}) ::close(fd);
+  EXPECT_EQ(failed, 0) << error;
+  EXPECT_FALSE(std::ifstream(starts).good()) << "the pass started a helper";
+  end(lowered);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -345,8 +345,8 @@ TEST_F(ProcessTweakerTest, TurningTheSwitchOffGivesTheLoweredProgramsTheirClassB
   deprioritize = false;
   processes.snapshot_error = 31;
   tweaker.deprioritize_background_processes();
-  EXPECT_EQ(log.writer->countContaining(LogLevel::Error,
-                                        "Error on restoring priorities of system services: "),
+  EXPECT_EQ(log.writer->countContaining(
+                LogLevel::Error, "Error on restoring the priorities of background programs: "),
             1u);
   processes.snapshot_error = 0;
   tweaker.deprioritize_background_processes();
@@ -356,8 +356,8 @@ TEST_F(ProcessTweakerTest, TurningTheSwitchOffGivesTheLoweredProgramsTheirClassB
 TEST_F(ProcessTweakerTest, AFailedProcessListEndsThePass) {
   processes.snapshot_error = 31;
   tweaker.deprioritize_background_processes();
-  EXPECT_EQ(log.writer->countContaining(LogLevel::Error,
-                                        "Error on decreasing priorities of system services: "),
+  EXPECT_EQ(log.writer->countContaining(
+                LogLevel::Error, "Error on lowering the priorities of background programs: "),
             1u);
 }
 
@@ -410,13 +410,42 @@ TEST_F(ProcessTweakerTest, AGameThatExitedIsLoggedAndForgotten) {
   tweaker.prioritize_game_process(30, game.app());
   processes.table.erase(30);
   tweaker.revert_priority(30);
-  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "Cannot open process 30"), 1u);
+  // A game that exited is no error: said as what it is, without another system's words.
+  EXPECT_EQ(log.writer->count(LogLevel::Info, "Process 30 has ended: its priority needs no revert"),
+            1u);
   add(30, "other.exe");
   tweaker.revert_priority(30);
   EXPECT_EQ(class_of(30), Classes::kNormal);
   // Gone before the raise: logged, nothing remembered.
   tweaker.prioritize_game_process(31, game.app());
-  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "Cannot open process 31"), 1u);
+  EXPECT_EQ(
+      log.writer->count(LogLevel::Info, "Process 31 has ended before its priority was raised"), 1u);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "Process"), 0u);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "access rights"), 0u);
+}
+
+TEST_F(ProcessTweakerTest, AClassWhoseReturnNeedsTheHelperIsGivenBackOnceItRuns) {
+  add(40, "OneDrive.exe");
+  tweaker.deprioritize_background_processes();
+  ASSERT_EQ(class_of(40), Classes::kIdle);
+  // Switched off before any game was routed: the helper that may raise the class does not run.
+  deprioritize = false;
+  processes.later.insert(40);
+  tweaker.deprioritize_background_processes();
+  tweaker.deprioritize_background_processes();
+  EXPECT_EQ(class_of(40), Classes::kIdle);
+  EXPECT_EQ(log.writer->count(LogLevel::Info,
+                              "Priority of process 40 (onedrive.exe) is given back "
+                              "once the privileged helper runs"),
+            1u);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "Failed to change priority"), 0u);
+  // The helper runs now: the next pass gives the class back, and later passes have nothing to do.
+  processes.later.clear();
+  tweaker.deprioritize_background_processes();
+  EXPECT_EQ(class_of(40), Classes::kNormal);
+  const int snapshots = processes.snapshots;
+  tweaker.deprioritize_background_processes();
+  EXPECT_EQ(processes.snapshots, snapshots);
 }
 
 // On this system the classes are nice values of every thread of a process the program may

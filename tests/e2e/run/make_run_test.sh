@@ -15,13 +15,15 @@
 #     its datagrams cross the bridges once the routes apply. None leaves, and the helper's table,
 #     policy rule and control group and the demo servers' namespace are gone at the end.
 #   make_run_test.sh user <source-dir> <build-dir>
-#     The same, with the run as a user's `make run` starts it: the run and everything it starts
-#     run as a user of the test's own, whose sudo makes the demo servers' namespace and whose
-#     helper runs as its service does (started for that user before the run). The testbed runs as
-#     the user too, and the same checks hold at the end.
+#     The same, with the run as a user's `make run` starts it, which needs neither polkit's
+#     daemon nor systemd (this machine runs neither): the run and everything it starts run as a
+#     user of the test's own, whose sudo makes the demo servers' namespace, installs the helper
+#     (into this mount namespace's own layers over the folders it goes to) and starts it for the
+#     user. The testbed runs as the user too, and the same checks hold at the end.
 #   make_run_test.sh user_no_icmp <source-dir> <build-dir>
 #     A user's run on a system that lets users send no ICMP echo (net.ipv4.ping_group_range
-#     "1 0"): no route can be measured, the game page and its region list say why, and Apply
+#     "1 0"), whose helper runs as its service does (started for that user before the run): no
+#     route can be measured, the game page and its region list say why, and Apply
 #     routes captures nothing of the demo game, which goes on playing direct with its server.
 #     Pictures of the game page go to the page tour (test-artifacts/pages/game/walk-no-icmp-*).
 set -uo pipefail
@@ -80,6 +82,7 @@ run_dir="$work/run"
 export TMPDIR="$work/tmp"
 mkdir -p "$run_dir" "$TMPDIR"
 runner=""
+layers=()
 finish() {
   [ -n "${sniffer:-}" ] && kill "$sniffer" 2>/dev/null
   if [ -n "$runner" ] && kill -0 "$runner" 2>/dev/null; then
@@ -91,6 +94,7 @@ finish() {
   local shots="$build_dir/test-artifacts/make-run/$mode"
   mkdir -p "$shots" && cp -f "$work"/shot-*.png "$shots/" 2>/dev/null
   cp -f "$run_dir/client.log" "$shots/" 2>/dev/null
+  for folder in "${layers[@]}"; do umount "$folder" 2>/dev/null; done
   rm -rf "$work"
   [ -n "${resolv:-}" ] && rm -f "$resolv"
   if [ -n "${user_helper:-}" ]; then kill "$user_helper" 2>/dev/null; wait "$user_helper" 2>/dev/null; fi
@@ -109,9 +113,9 @@ fail() {
   echo "--- testbed:"; tail -n 20 "$run_dir/testbed.err" "$run_dir/demo-servers.err" 2>/dev/null
   exit 1
 }
-# The user of the user case: an entry of its own in this mount namespace's passwd and group,
-# sudo without a password (as a user who typed it once), its runtime folder, and the helper
-# started for it as its service starts it.
+# The user of the user cases: an entry of its own in this mount namespace's passwd and group,
+# sudo without a password (as a user who typed it once), its runtime folder; in the case without
+# ICMP the helper started for it as its service starts it, in the other the run starts it.
 run_uid=0
 as_run_user=()
 if [ "$mode" = user ] || [ "$mode" = user_no_icmp ]; then
@@ -152,11 +156,25 @@ if [ "$mode" = user ] || [ "$mode" = user_no_icmp ]; then
   mkdir -p "$work/home"
   chown "$run_uid:$run_uid" "$work/home" "$run_dir" "$TMPDIR"
   chmod 755 "$work"
-  "$build_dir/tools/helper/velquor-helper" --uid "$run_uid" --runtime-dir "/run/user/$run_uid" \
-    >"$work/user-helper.log" 2>&1 &
-  user_helper=$!
-  for _ in $(seq 50); do [ -S "/run/user/$run_uid/velquor/helper.socket" ] && break; sleep 0.1; done
-  [ -S "/run/user/$run_uid/velquor/helper.socket" ] || fail "the user's helper did not start"
+  if [ "$mode" = user_no_icmp ]; then
+    "$build_dir/tools/helper/velquor-helper" --uid "$run_uid" --runtime-dir "/run/user/$run_uid" \
+      >"$work/user-helper.log" 2>&1 &
+    user_helper=$!
+    for _ in $(seq 50); do [ -S "/run/user/$run_uid/velquor/helper.socket" ] && break; sleep 0.1; done
+    [ -S "/run/user/$run_uid/velquor/helper.socket" ] || fail "the user's helper did not start"
+  else
+    # The run installs the helper and its polkit action with sudo: into this namespace's own
+    # layers over the folders they go to, never the machine's.
+    helper_path=$("$source_dir/scripts/install-helper" --path "$build_dir")
+    for folder in "$(dirname "$(dirname "$(dirname "$helper_path")")")" /usr/share/polkit-1; do
+      [ -d "$folder" ] || skip "no $folder to lay the helper's install over"
+      layer="$work/layer${folder//\//-}"
+      mkdir -p "$layer/upper" "$layer/work"
+      mount -t overlay overlay -o "lowerdir=$folder,upperdir=$layer/upper,workdir=$layer/work" \
+        "$folder" || skip "no overlay mount over $folder here"
+      layers+=("$folder")
+    done
+  fi
   # The user reaches the checkout and the build even below a folder closed to other accounts,
   # in this namespace (its helper and the demo servers' namespace are seen by every process).
   "$source_dir/tests/support/run-past-closed-folders" --here "$source_dir" "$build_dir" ||
@@ -201,6 +219,10 @@ shot() { cp -f "$run_dir/screen.png" "$work/shot-$1.png" 2>/dev/null; }
 
 grep -q "how to start and stop\|start another with\|plays on the simulated host" "$work/out" ||
   fail "the printout does not say how to play the demo game"
+if [ "$mode" = user ]; then
+  grep -q "velquor-helper runs for you (started through sudo" "$work/out" ||
+    fail "the run did not start the helper for the user"
+fi
 wait_log "\[AppUpdater\] No update available" "the program did not reach the login page" 90
 sleep 3
 email=$(sed -n 's/^    "email": *"\([^"]*\)".*/\1/p' "$data" | head -n 1)

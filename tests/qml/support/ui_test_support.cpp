@@ -36,6 +36,7 @@
 #include "client/app/client_context.h"
 #include "client/capture/divert_driver_detection.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
+#include "client/platform/sim/sim_flow_divert.h"
 #include "client/ui/dialog_callback.h"
 #include "client/ui/error_interface.h"
 #include "client/ui/frames_in_turn.h"
@@ -64,6 +65,12 @@ QFileDialog* shown_file_dialog() {
 }
 
 QPointer<ProgramUnderTest> g_program;
+
+// The program's simulated flow-filter driver; null on another platform.
+SimFlowDivert* sim_flow_divert() {
+  return g_program ? dynamic_cast<SimFlowDivert*>(g_program->context().platform().flow_divert.get())
+                   : nullptr;
+}
 
 // The PNG "quality" the pictures are saved at: Qt maps 80 to zlib's fastest level. The pictures
 // are as exact as at the default level (PNG is lossless), about a third larger, and compressed in
@@ -466,6 +473,19 @@ class VelquorTest : public QObject {
     forget_divert_driver_detection_for_testing();
     detect_divert_drivers(*probes, [] { return false; });
     return true;
+  }
+
+  // The simulated host's next start of routing waits for the user: the system "asks" `question`
+  // (what the program tells the user) until answerProxyStart gives the answer, empty when the
+  // password was given, else why the start failed.
+  Q_INVOKABLE bool askAtProxyStart(const QString& question) const {
+    SimFlowDivert* divert = sim_flow_divert();
+    if (divert) divert->ask_at_start(question.toStdString());
+    return divert != nullptr;
+  }
+  Q_INVOKABLE bool answerProxyStart(const QString& failure) const {
+    SimFlowDivert* divert = sim_flow_divert();
+    return divert && divert->answer_start(failure.toStdString());
   }
 
   Q_INVOKABLE void addTestbedFault(const QString& json) const {

@@ -96,6 +96,10 @@ ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed,
                    [this](const QString& title, const QString& message, const QString&) {
                      notifications_.push_back((title + " | " + message).toStdString());
                    });
+  QObject::connect(&context_->errors(), &ErrorInterface::displayDialog, core_.get(),
+                   [this](const QString& title, const QString& message) {
+                     dialogs_.push_back((title + " | " + message).toStdString());
+                   });
 }
 
 ProgramCore::~ProgramCore() {
@@ -123,6 +127,13 @@ bool ProgramCore::settle(const std::function<bool()>& done) {
 }
 
 std::string ProgramCore::start() {
+  if (std::string failed = log_in(); !failed.empty()) return failed;
+  if (!core_->startProxy()) return "the proxy did not start";
+  if (!local_server_) return "the core was not told of a local server";
+  return {};
+}
+
+std::string ProgramCore::log_in() {
   if (!core_->start(true)) return "the core did not start";
   if (!login_->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false)) {
     return "the login did not start";
@@ -132,9 +143,13 @@ std::string ProgramCore::start() {
     return std::string("the core is not running: ") + app_status_name(core_->status());
   }
   if (!game()) return "the data set's game is not in the apps registry";
-  if (!core_->startProxy()) return "the proxy did not start";
-  if (!local_server_) return "the core was not told of a local server";
   return {};
+}
+
+void ProgramCore::dismiss_dialogs() {
+  ErrorInterface& errors = context_->errors();
+  while (errors.isDialogShown()) errors.dismissed();
+  dialogs_.clear();
 }
 
 App* ProgramCore::game() const {

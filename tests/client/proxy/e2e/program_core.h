@@ -51,6 +51,8 @@ class ProgramCore {
   // Starts the core, logs in, waits for the first network map and starts the proxy on the
   // flow-filter driver. Empty on success, else what did not happen.
   std::string start();
+  // start() up to the proxy's start, which is the caller's.
+  std::string log_in();
   // Enables the game with the final server kFinalServerId, as the game page does, and waits for
   // the routes the enabling asks to measure. Empty on success, else what did not happen.
   std::string enable_game();
@@ -78,9 +80,13 @@ class ProgramCore {
   velquor_test::TestbedProcess& testbed() { return testbed_; }
   // The local server of the running proxy (the one the core was told of); null before.
   std::shared_ptr<LocalServer> local_server() const { return local_server_; }
-  // Connections the core was told of, and the notifications it showed ("title | message").
+  // Connections the core was told of, and the notifications and dialogs it showed ("title |
+  // message").
   int connections_created() const { return created_; }
   const std::vector<std::string>& notifications() const { return notifications_; }
+  const std::vector<std::string>& dialogs() const { return dialogs_; }
+  // Answers the dialogs on screen and waiting, as a user closes them, and forgets them.
+  void dismiss_dialogs();
 
  private:
   const std::string data_path_;
@@ -94,6 +100,7 @@ class ProgramCore {
   std::shared_ptr<LocalServer> local_server_;
   int created_ = 0;
   std::vector<std::string> notifications_;
+  std::vector<std::string> dialogs_;
 };
 
 }  // namespace proxy_test

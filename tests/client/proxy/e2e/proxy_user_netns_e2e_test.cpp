@@ -325,7 +325,7 @@ TEST_F(UserRoutingTest, AtItsEndTheProgramEndsTheRoutedConnectionsWithoutBeingRe
   // The game's connection went with the routing: the game sees it end.
   EXPECT_TRUE(game.wait(15000).has_value());
   const std::string log = program_log();
-  EXPECT_NE(log.find("Nfsdk stopped"), std::string::npos) << "the log was not written";
+  EXPECT_NE(log.find("Process routing stopped"), std::string::npos) << "the log was not written";
   EXPECT_EQ(log.find("Close TCP connection"), std::string::npos) << log;
   EXPECT_EQ(log.find("Operation not permitted"), std::string::npos) << log;
 }

@@ -66,6 +66,58 @@ TestCase {
         tryVerify(function () { return AppController.proxyRunning; }, shell.patience);
     }
 
+    // A start of routing that waits for the administrator's password (the helper's start): the
+    // click returns at once, the window says under the bar what is asked for and where and stays
+    // usable, and routing starts on the answer; a refused question ends the start with its cause.
+    function test_aStartThatWaitsForThePasswordSaysSoInTheWindow_data() {
+        return [
+            { tag: "answered", failure: "" },
+            { tag: "refused", failure: "The authorisation for the helper was refused (the password question was dismissed)." }
+        ];
+    }
+
+    function test_aStartThatWaitsForThePasswordSaysSoInTheWindow(data) {
+        var toggle = shell.find("powerSwitch");
+        tryVerify(function () { return AppController.proxyRunning; }, shell.patience);
+        mouseClick(toggle);
+        tryVerify(function () { return !AppController.proxyRunning; }, shell.patience);
+        tryVerify(function () { return !shell.main.overlay && !shell.main.blur; }, shell.patience);
+        var question = "The system asks for an administrator's password to start Velquor's helper "
+            + "(velquor-helper), in your desktop's password window or, where none opens, in the "
+            + "terminal that started Velquor (/dev/pts/7).";
+        verify(VelquorTest.askAtProxyStart(question));
+        mouseClick(toggle);
+        var notice = shell.find("proxyStartNotice");
+        tryVerify(function () { return notice.active && notice.item !== null && notice.item.visible; });
+        compare(notice.item.title, "Password needed");
+        compare(notice.item.description, question);
+        compare(AppController.proxyStartWaiting, question);
+        verify(!AppController.proxyRunning);
+        // The window is live and nothing covers it: the bell opens its drawer meanwhile.
+        tryVerify(function () { return !shell.main.overlay && !shell.main.blur; }, shell.patience);
+        mouseClick(shell.find("bellMouseArea"));
+        tryVerify(function () { return bar.inbox.opened; });
+        bar.closeInboxPopup();
+        tryVerify(function () { return !bar.inbox.visible; });
+        shell.savePicture("shell", "password-question-" + data.tag);
+
+        verify(VelquorTest.answerProxyStart(data.failure));
+        tryVerify(function () { return !notice.active; }, shell.patience);
+        if (data.failure === "") {
+            tryVerify(function () { return AppController.proxyRunning; }, shell.patience);
+            verify(toggle.checked);
+            return;
+        }
+        var dialog = shell.find("modalDialogForErrorInterface");
+        tryVerify(function () { return dialog.active; }, shell.patience);
+        compare(dialog.bodyText, "Games cannot be routed: " + data.failure);
+        verify(!AppController.proxyRunning);
+        verify(!toggle.checked);
+        shell.dismissStartupPrompts();
+        verify(AppController.startProxy());
+        tryVerify(function () { return AppController.proxyRunning; }, shell.patience);
+    }
+
     function test_bellKeepsTheStateOfItsPress() {
         var dot = shell.find("unreadDot");
         verify(!dot.visible, "nothing unread");
