@@ -119,7 +119,9 @@ void walk_login(Road& road) {
 }
 
 // The side bar's entries, by their icons' code points.
-Match sidebar(char16_t glyph) { return Match{QString(QChar(glyph)), true, 0, QRect(0, 60, 80, 700)}; }
+Match sidebar(char16_t glyph) {
+  return Match{QString(QChar(glyph)), true, 0, QRect(0, 60, 80, 700)};
+}
 constexpr char16_t kLibrary = 0xe196;
 constexpr char16_t kAnalyzer = 0xf8da;
 constexpr char16_t kBoost = 0xe0fe;
@@ -175,7 +177,8 @@ void open_page(Road& road, char16_t glyph, const QString& title) {
     ASSERT_TRUE(road.clickOn(sidebar(glyph))) << road.describe().toStdString();
     if (road.waitFor(heading)) return;
     if (network_map_passes(road).first == started) break;
-    std::fprintf(stderr, "road walk: a network-map pass ran at the click on \"%s\"; clicking again\n",
+    std::fprintf(stderr,
+                 "road walk: a network-map pass ran at the click on \"%s\"; clicking again\n",
                  qPrintable(title));
   }
   FAIL() << "the page \"" << title.toStdString() << "\" did not open:\n"
@@ -228,7 +231,8 @@ void walk_library_and_game(Road& road) {
       const QRect row(europe->extents.left(), europe->extents.top() - 4, 700,
                       europe->extents.height() + 8);
       for (const Shown& shown : road.shown()) {
-        pinged = pinged || (row.contains(shown.centre()) && milliseconds.match(shown.name).hasMatch());
+        pinged =
+            pinged || (row.contains(shown.centre()) && milliseconds.match(shown.name).hasMatch());
       }
     }
     if (!pinged) QThread::msleep(100);
@@ -240,38 +244,46 @@ void walk_library_and_game(Road& road) {
   road.click(*europe);
   // The page then draws the route of the region, and stays there when optimized again.
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Game route diagram")), 30000))
-      << "no route after choosing one:\n" << road.describe().toStdString();
+      << "no route after choosing one:\n"
+      << road.describe().toStdString();
   EXPECT_TRUE(road.waitGone(exactly(QStringLiteral("No game route yet")), 0));
-  EXPECT_TRUE(road.waitFor(Match{QStringLiteral("Europe"), true, kLabel, QRect(100, 260, 400, 60)}, 5000))
+  EXPECT_TRUE(
+      road.waitFor(Match{QStringLiteral("Europe"), true, kLabel, QRect(100, 260, 400, 60)}, 5000))
       << "the route button does not name the chosen region";
   road.picture(QStringLiteral("game"), QStringLiteral("3-route-chosen"));
   // Optimizing again asks first, then finds the demo catalogue's routes anew.
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Re-optimize"))));
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Yes, re-optimize"))))
       << road.describe().toStdString();
-  const auto optimized = road.waitFor(exactly(QStringLiteral("Successfully optimized routes.")), 30000);
+  const auto optimized =
+      road.waitFor(exactly(QStringLiteral("Successfully optimized routes.")), 30000);
   road.picture(QStringLiteral("game"), QStringLiteral("4-optimized"));
   EXPECT_TRUE(optimized) << road.describe().toStdString();
   EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Game route diagram")), 0))
-      << "the route went away when optimized again:\n" << road.describe().toStdString();
+      << "the route went away when optimized again:\n"
+      << road.describe().toStdString();
   // Applied, the routes take the game's flow: the connections page lists it.
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Apply routes"))));
 }
 
 // The live flow of the routed game, then its details with the ping chart filling.
 void walk_connections(Road& road) {
-  ASSERT_TRUE(road.waitFor(Match{QStringLiteral("Connections"), true, kLabel, QRect(100, 100, 400, 60)}))
-      << "applying the routes did not open the connections:\n" << road.describe().toStdString();
+  ASSERT_TRUE(
+      road.waitFor(Match{QStringLiteral("Connections"), true, kLabel, QRect(100, 100, 400, 60)}))
+      << "applying the routes did not open the connections:\n"
+      << road.describe().toStdString();
   const auto flow = settled(road, exactly(QStringLiteral("Frankfurt 1")), 30000);
   road.picture(QStringLiteral("connections"), QStringLiteral("1-live-flow"));
   ASSERT_TRUE(flow) << "the routed game's flow is not among the connections:\n"
                     << road.describe().toStdString();
   // The game's UDP flow (its TCP one may be listed beside it), and its details button, the eye
   // glyph in the same row.
-  const auto udp = road.waitFor(Match{QStringLiteral("UDP"), true, kLabel, QRect(700, 340, 200, 470)});
+  const auto udp =
+      road.waitFor(Match{QStringLiteral("UDP"), true, kLabel, QRect(700, 340, 200, 470)});
   ASSERT_TRUE(udp) << "the flow does not say its protocol:\n" << road.describe().toStdString();
-  ASSERT_TRUE(road.clickOn(Match{QString(QChar(0xf06e)), true, kLabel,
-                                 QRect(1200, udp->extents.top() - 10, 240, udp->extents.height() + 20)}))
+  ASSERT_TRUE(
+      road.clickOn(Match{QString(QChar(0xf06e)), true, kLabel,
+                         QRect(1200, udp->extents.top() - 10, 240, udp->extents.height() + 20)}))
       << road.describe().toStdString();
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Demo Arena connection details"))))
       << road.describe().toStdString();
@@ -284,7 +296,8 @@ void walk_connections(Road& road) {
                        sent_label->extents.height() + 8);
   const auto sent_value = [&]() -> QString {
     for (const Shown& shown : road.shown()) {
-      if (sent_row.contains(shown.centre()) && shown.name.contains(QStringLiteral("KB"))) return shown.name;
+      if (sent_row.contains(shown.centre()) && shown.name.contains(QStringLiteral("KB")))
+        return shown.name;
     }
     return {};
   };
@@ -421,7 +434,8 @@ void walk_network_analyzer(Road& road) {
   // The scanner runs against what the program already knows and comes to its end.
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Scanner")))) << road.describe().toStdString();
   // The button in the tab's header (the empty state's link says the same).
-  ASSERT_TRUE(road.clickOn(Match{QStringLiteral("Run scanner"), true, kLabel, QRect(1000, 240, 440, 50)}))
+  ASSERT_TRUE(
+      road.clickOn(Match{QStringLiteral("Run scanner"), true, kLabel, QRect(1000, 240, 440, 50)}))
       << road.describe().toStdString();
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Get ready to test your connection"))))
       << road.describe().toStdString();
@@ -440,14 +454,16 @@ void walk_network_analyzer(Road& road) {
   road.picture(QStringLiteral("network_analyzer"), QStringLiteral("6-scan-share"));
   ASSERT_TRUE(share) << "the scan did not complete:\n" << road.describe().toStdString();
   // Its close glyph sits over the card's top right corner.
-  ASSERT_TRUE(road.clickOn(Match{QString(QChar(0xf00d)), true, 0,
-                                 QRect(share->extents.left(), share->extents.top() - 120, 600, 120)}))
+  ASSERT_TRUE(
+      road.clickOn(Match{QString(QChar(0xf00d)), true, 0,
+                         QRect(share->extents.left(), share->extents.top() - 120, 600, 120)}))
       << road.describe().toStdString();
   EXPECT_TRUE(road.waitGone(text(QStringLiteral("SHOW IT OFF"))));
   EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Last result"))))
       << road.describe().toStdString();
   EXPECT_TRUE(road.waitGone(exactly(QStringLiteral("No scanner run yet")), 0))
-      << "the finished scan left the tab empty:\n" << road.describe().toStdString();
+      << "the finished scan left the tab empty:\n"
+      << road.describe().toStdString();
   road.picture(QStringLiteral("network_analyzer"), QStringLiteral("7-scan-results"));
 }
 
@@ -474,16 +490,19 @@ void walk_shaper(Road& road) {
   const auto title = settled(road, exactly(QStringLiteral("Click to turn on Traffic Shaper")));
   ASSERT_TRUE(title);
   road.picture(QStringLiteral("shaper"), QStringLiteral("1-off"));
-  ASSERT_TRUE(road.clickOn(Match{QString(), false, kLabel,
-                                 QRect(title->centre().x() - 40, title->extents.top() - 100, 80, 95)}));
+  ASSERT_TRUE(
+      road.clickOn(Match{QString(), false, kLabel,
+                         QRect(title->centre().x() - 40, title->extents.top() - 100, 80, 95)}));
   EXPECT_TRUE(road.waitGone(exactly(QStringLiteral("Click to turn on Traffic Shaper"))))
       << road.describe().toStdString();
   EXPECT_FALSE(road.waitFor(exactly(QStringLiteral("Ok, start test")), 0))
       << "the shaper measures again what the scan measured";
   EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Turn off"))));
   EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Running processes"))));
-  EXPECT_TRUE(road.waitFor(Match{QStringLiteral("Demo Arena"), true, kLabel, QRect(100, 450, 1340, 360)}))
-      << "the routed game is not among the shaped processes:\n" << road.describe().toStdString();
+  EXPECT_TRUE(
+      road.waitFor(Match{QStringLiteral("Demo Arena"), true, kLabel, QRect(100, 450, 1340, 360)}))
+      << "the routed game is not among the shaped processes:\n"
+      << road.describe().toStdString();
   // The routed game is among the apps Velquor optimizes, not the other apps.
   EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Optimized")), 5000))
       << road.describe().toStdString();
@@ -512,16 +531,19 @@ void walk_inbox(Road& road) {
   ASSERT_TRUE(cup && welcome) << road.describe().toStdString();
   EXPECT_LT(welcome->extents.top(), cup->extents.top()) << "the inbox reorders the messages";
   for (const Shown* message : {&*welcome, &*cup}) {
-    EXPECT_TRUE(road.waitFor(Match{QStringLiteral("Unread"), true, kLabel,
-                                   QRect(message->extents.right(), message->extents.top() - 10, 600, 40)}, 0))
+    EXPECT_TRUE(
+        road.waitFor(Match{QStringLiteral("Unread"), true, kLabel,
+                           QRect(message->extents.right(), message->extents.top() - 10, 600, 40)},
+                     0))
         << message->name.toStdString() << " is not marked unread";
   }
   const auto mark_all = road.waitFor(exactly(QStringLiteral("Mark all as read")), 0);
   ASSERT_TRUE(mark_all);
-  ASSERT_TRUE(road.clickOn(Match{QString(), false, kLabel,
-                                 QRect(mark_all->extents.right() + 1, 0, 200, 60)}));
+  ASSERT_TRUE(road.clickOn(
+      Match{QString(), false, kLabel, QRect(mark_all->extents.right() + 1, 0, 200, 60)}));
   EXPECT_TRUE(road.waitGone(exactly(QStringLiteral("Welcome to the testbed"))))
-      << "the inbox does not close:\n" << road.describe().toStdString();
+      << "the inbox does not close:\n"
+      << road.describe().toStdString();
 }
 
 // The profile names the account; logging out from it returns to the login form.
@@ -535,7 +557,8 @@ void walk_profile_and_logout(Road& road) {
   road.picture(QStringLiteral("profile"), QStringLiteral("2-log-out"));
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Confirm"))));
   EXPECT_TRUE(road.waitFor(exactly(QStringLiteral("Forgot password?")), 60000))
-      << "logging out did not return to the login form:\n" << road.describe().toStdString();
+      << "logging out did not return to the login form:\n"
+      << road.describe().toStdString();
   road.picture(QStringLiteral("login"), QStringLiteral("3-after-log-out"));
 }
 
@@ -547,8 +570,8 @@ void log_in(Road& road) {
   fill(road, *email, demo_value("email"));
   fill(road, *password, demo_value("password"));
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Login"))));
-  ASSERT_TRUE(road.waitFor(sidebar(kSettings), 60000))
-      << "the login did not reach the home page:\n" << road.describe().toStdString();
+  ASSERT_TRUE(road.waitFor(sidebar(kSettings), 60000)) << "the login did not reach the home page:\n"
+                                                       << road.describe().toStdString();
 }
 
 int explore(const QStringList& steps) {
@@ -566,7 +589,8 @@ int explore(const QStringList& steps) {
     if (verb == QLatin1String("glyph")) {
       // A side-bar entry by its icon's code point (hex).
       const QString glyph(QChar(what.toUShort(nullptr, 16)));
-      if (!road.clickOn(Match{glyph, true, 0, QRect(0, 60, 80, 700)}, 10000)) std::printf("   not shown\n");
+      if (!road.clickOn(Match{glyph, true, 0, QRect(0, 60, 80, 700)}, 10000))
+        std::printf("   not shown\n");
     } else if (verb == QLatin1String("click")) {
       if (!road.clickOn(what, 10000)) std::printf("   not shown\n");
     } else if (verb == QLatin1String("at")) {
@@ -622,8 +646,8 @@ TEST(RoadWalk, ANewUserWalksTheWholeRoad) {
   road.stop();
   ASSERT_TRUE(road.start(QString(), &error)) << error.toStdString();
   // Kept logged in, the program logs in again by itself and opens on its pages.
-  ASSERT_TRUE(road.waitFor(sidebar(kSettings), 60000))
-      << "the kept login did not log in again:\n" << road.describe().toStdString();
+  ASSERT_TRUE(road.waitFor(sidebar(kSettings), 60000)) << "the kept login did not log in again:\n"
+                                                       << road.describe().toStdString();
   EXPECT_FALSE(road.waitFor(exactly(QStringLiteral("Forgot password?")), 0));
   expect_one_pass_after_login(road);
   open_page(road, kSettings, QStringLiteral("General Settings"));
@@ -640,10 +664,9 @@ TEST(RoadWalk, ANewUserWalksTheWholeRoad) {
 
 // A new user who leaves the onboarding through "Create account" (no browser here: the program
 // says it could not open the page, and the login form lies behind), logs in on the form kept
-// logged in and closes the program. The next start shows the onboarding again, and the kept login
-// runs behind it meanwhile: once the onboarding ends, the window goes on to the home page instead
-// of waiting on a login that has already finished.
-TEST(RoadWalk, ALoginKeptAfterCreateAccountGoesOnBehindTheOnboarding) {
+// logged in and closes the program. A user who has logged in has done with the onboarding: the
+// next start goes on to the home page with the kept login, and shows no onboarding page.
+TEST(RoadWalk, ALoginAfterCreateAccountEndsTheOnboarding) {
   Road road;
   QString error;
   ASSERT_TRUE(road.start(QStringLiteral("OPTIMIZED"), &error)) << error.toStdString();
@@ -663,24 +686,13 @@ TEST(RoadWalk, ALoginKeptAfterCreateAccountGoesOnBehindTheOnboarding) {
   ASSERT_FALSE(HasFatalFailure());
   road.stop();
 
-  ASSERT_TRUE(road.start(QStringLiteral("OPTIMIZED"), &error)) << error.toStdString();
-  // The kept login finishes while the onboarding is still up.
-  QDeadlineTimer limit(60000);
-  while (!road.logText().contains(QLatin1String("Logged in")) && !limit.hasExpired()) {
-    QThread::msleep(100);
-  }
-  ASSERT_TRUE(road.logText().contains(QLatin1String("Logged in")))
-      << "the kept login did not log in:\n" << road.logText().right(4000).toStdString();
-  road.picture(QStringLiteral("onboarding"), QStringLiteral("5-again-logged-in-behind"));
-  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Next"))));
-  ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("NEXT LEVEL!"))));
-  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Next"))));
-  ASSERT_TRUE(road.waitFor(text(QStringLiteral("WHY DID YOU PICK US"))));
-  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Login"))));
+  ASSERT_TRUE(road.start(QString(), &error)) << error.toStdString();
   const auto home = road.waitFor(sidebar(kSettings), 60000);
-  road.picture(QStringLiteral("onboarding"), QStringLiteral("6-after-the-onboarding"));
-  EXPECT_TRUE(home) << "the window waits on the login that finished behind the onboarding:\n"
+  road.picture(QStringLiteral("onboarding"), QStringLiteral("5-next-start-logged-in"));
+  EXPECT_TRUE(home) << "the kept login did not reach the home page:\n"
                     << road.describe().toStdString();
+  EXPECT_FALSE(road.waitFor(exactly(QStringLiteral("OPTIMIZED")), 0))
+      << "the onboarding showed again";
   EXPECT_FALSE(road.waitFor(exactly(QStringLiteral("Forgot password?")), 0));
   road.stop();
 }
