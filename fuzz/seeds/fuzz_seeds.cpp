@@ -26,6 +26,7 @@
 #include "tools/helper/protocol/helper_protocol.h"
 #include "tools/testbed/bridge/bridge_codec.h"
 #include "tools/testbed/bridge/setup_request.h"
+#include "tools/testbed/rsa_key_pair.h"
 
 namespace velquor_fuzz {
 
@@ -410,6 +411,32 @@ std::vector<std::pair<const char*, std::string>> rtnetlink_replies() {
           {"acknowledgement", text(nl::refusal(1, 0))}};
 }
 
+// Update files with their signatures and the key that checks them, as the update-signature
+// target reads them: each part but the file after two bytes (big-endian) of its length.
+std::vector<std::pair<const char*, std::string>> update_signature_seeds() {
+  const velquor_testbed::RsaKeyPair key;
+  const auto part = [](const std::string& bytes) {
+    if (bytes.size() > 0xffff) throw std::runtime_error("a part of 64 KB or more");
+    return std::string{static_cast<char>(bytes.size() >> 8),
+                       static_cast<char>(bytes.size() & 0xff)} +
+           bytes;
+  };
+  const auto input = [&](const std::string& pem, const std::string& signature,
+                         const std::string& file) { return part(pem) + part(signature) + file; };
+  const std::string installer = std::string("MZ\x90") + '\0' + " a small installer\n";
+  // Longer than one piece of the check's reading (64 KiB).
+  const std::string large = velquor_test::sample_text(70000);
+  return {
+      {"signed", input(key.public_key_pem(), key.sign(installer), installer)},
+      {"signed_larger_than_a_piece", input(key.public_key_pem(), key.sign(large), large)},
+      {"signed_empty_file", input(key.public_key_pem(), key.sign(""), "")},
+      {"signature_of_another_file", input(key.public_key_pem(), key.sign(large), installer)},
+      {"no_signature", input(key.public_key_pem(), "", installer)},
+      {"no_key", input("-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n",
+                       key.sign(installer), installer)},
+  };
+}
+
 }  // namespace
 
 std::vector<FuzzSeed> make_fuzz_seeds(const std::string& demo_data_path) {
@@ -613,6 +640,9 @@ std::vector<FuzzSeed> make_fuzz_seeds(const std::string& demo_data_path) {
     add("fuzz_rtnetlink_reply", name, std::move(reply));
   for (auto& [name, records] : capture_frame_seeds()) {
     add("fuzz_capture_frames", name, std::move(records));
+  }
+  for (auto& [name, input] : update_signature_seeds()) {
+    add("fuzz_update_signature", name, std::move(input));
   }
   return seeds;
 }
