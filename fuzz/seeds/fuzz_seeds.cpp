@@ -1,8 +1,12 @@
 #include "fuzz/seeds/fuzz_seeds.h"
 
 #include <google/protobuf/util/json_util.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
 
+#include <array>
 #include <boost/json.hpp>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -411,6 +415,40 @@ std::vector<std::pair<const char*, std::string>> rtnetlink_replies() {
           {"acknowledgement", text(nl::refusal(1, 0))}};
 }
 
+// Answers of the kernel's sock_diag to the socket tables: dumps of TCP and UDP sockets (IPv4,
+// dual-stack and IPv6-only IPv6), their end, a refusal, and the acknowledgement of a destruction.
+std::vector<std::pair<const char*, std::string>> sock_diag_replies() {
+  namespace nl = velquor_test::netlink;
+  const auto text = [](const nl::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); };
+  const auto socket = nl::diag_socket;
+  const std::array<std::uint8_t, 16> v4_local = {192, 0, 2, 10};
+  const std::array<std::uint8_t, 16> v4_remote = {198, 51, 100, 7};
+  const std::array<std::uint8_t, 16> mapped = {0, 0, 0,    0,    0,   0, 0, 0,
+                                               0, 0, 0xff, 0xff, 127, 0, 0, 1};
+  const std::array<std::uint8_t, 16> v6 = {0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0,
+                                           0,    0,    0,    0,    0, 0, 0, 9};
+  const std::array<std::uint8_t, 16> any = {};
+  const nl::Bytes v6only = nl::value_attribute(INET_DIAG_SKV6ONLY, std::uint8_t(1));
+  const nl::Bytes dual = nl::value_attribute(INET_DIAG_SKV6ONLY, std::uint8_t(0));
+  const auto tcp = nl::join({
+      nl::message(SOCK_DIAG_BY_FAMILY, 1,
+                  socket(AF_INET, 1, 40000, 27015, v4_local, v4_remote, 11)),
+      nl::message(SOCK_DIAG_BY_FAMILY, 1, socket(AF_INET, 10, 8080, 0, any, any, 12)),
+      nl::message(SOCK_DIAG_BY_FAMILY, 1, socket(AF_INET6, 1, 40001, 443, mapped, mapped, 13),
+                  {dual}),
+      nl::message(SOCK_DIAG_BY_FAMILY, 1, socket(AF_INET6, 1, 40002, 443, v6, v6, 14), {v6only}),
+      nl::done(1),
+  });
+  const auto udp = nl::join({
+      nl::message(SOCK_DIAG_BY_FAMILY, 1, socket(AF_INET, 7, 5353, 0, v4_local, any, 21)),
+      nl::message(SOCK_DIAG_BY_FAMILY, 1, socket(AF_INET6, 7, 5354, 0, any, any, 22), {dual}),
+  });
+  return {{"tcp_dump", text(tcp)},
+          {"udp_dump_without_end", text(udp)},
+          {"refusal", text(nl::refusal(1, EPERM))},
+          {"destroyed", text(nl::refusal(1, 0))}};
+}
+
 // Update files with their signatures and the key that checks them, as the update-signature
 // target reads them: each part but the file after two bytes (big-endian) of its length.
 std::vector<std::pair<const char*, std::string>> update_signature_seeds() {
@@ -641,6 +679,8 @@ std::vector<FuzzSeed> make_fuzz_seeds(const std::string& demo_data_path) {
   for (auto& [name, records] : capture_frame_seeds()) {
     add("fuzz_capture_frames", name, std::move(records));
   }
+  for (auto& [name, reply] : sock_diag_replies())
+    add("fuzz_sock_diag_reply", name, std::move(reply));
   for (auto& [name, input] : update_signature_seeds()) {
     add("fuzz_update_signature", name, std::move(input));
   }
