@@ -415,6 +415,46 @@ std::vector<std::pair<const char*, std::string>> rtnetlink_replies() {
           {"acknowledgement", text(nl::refusal(1, 0))}};
 }
 
+// What velquor-helper sends the program: replies to request 1 (with and without a payload, a
+// refusal, a turn-away), a late reply to another request and its notices.
+std::vector<std::pair<const char*, std::string>> helper_replies() {
+  using namespace velquor_helper;
+  const auto reply = [](Command command, std::uint32_t sequence, Status status, std::int32_t detail,
+                        std::span<const std::uint8_t> payload) {
+    std::vector<std::uint8_t> body(sizeof(ReplyStatus));
+    const ReplyStatus head{static_cast<std::int32_t>(status), detail};
+    std::memcpy(body.data(), &head, sizeof(head));
+    body.insert(body.end(), payload.begin(), payload.end());
+    const auto bytes =
+        encode(static_cast<std::uint16_t>(static_cast<std::uint16_t>(command) | kReplyBit),
+               sequence, body);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  const auto notice = [](std::span<const std::uint8_t> body) {
+    const auto bytes = encode(static_cast<std::uint16_t>(
+                                  kNoticeBit | static_cast<std::uint16_t>(Notice::process_started)),
+                              0, body);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  HelloReply hello;
+  hello.features = kFeatureCloseTcp;
+  ProcessBody started;
+  started.pid = 4242;
+  const std::uint16_t ports[6] = {40001, 40002, 40003, 40004, 40005, 40006};
+  return {
+      {"hello", reply(Command::hello, 1, Status::ok, 0, bytes_of(hello))},
+      {"routing_start_ports",
+       reply(Command::routing_start, 1, Status::ok, 0,
+             std::span(reinterpret_cast<const std::uint8_t*>(ports), sizeof(ports)))},
+      {"unavailable", reply(Command::routing_start, 1, Status::unavailable,
+                            static_cast<std::int32_t>(Facility::nftables), {})},
+      {"turned_away", reply(Command::hello, 0, Status::refused, 0, {})},
+      {"late_reply", reply(Command::set_rules, 7, Status::ok, 0, {})},
+      {"process_started", notice(bytes_of(started))},
+      {"process_started_cut_short", notice(bytes_of(started).first(3))},
+  };
+}
+
 // Answers of the kernel's sock_diag to the socket tables: dumps of TCP and UDP sockets (IPv4,
 // dual-stack and IPv6-only IPv6), their end, a refusal, and the acknowledgement of a destruction.
 std::vector<std::pair<const char*, std::string>> sock_diag_replies() {
@@ -679,6 +719,7 @@ std::vector<FuzzSeed> make_fuzz_seeds(const std::string& demo_data_path) {
   for (auto& [name, records] : capture_frame_seeds()) {
     add("fuzz_capture_frames", name, std::move(records));
   }
+  for (auto& [name, reply] : helper_replies()) add("fuzz_helper_replies", name, std::move(reply));
   for (auto& [name, reply] : sock_diag_replies())
     add("fuzz_sock_diag_reply", name, std::move(reply));
   for (auto& [name, input] : update_signature_seeds()) {
