@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "client/platform/linux/helper_link.h"
+#include "client/platform/linux/proc_stat_line.h"
 #include "client/platform/linux/sock_diag_replies.h"
 
 namespace {
@@ -186,17 +187,9 @@ std::string LinuxSocketTables::process_name(std::uint32_t pid) {
 std::optional<std::uint64_t> LinuxSocketTables::process_start_time(std::uint32_t pid) {
   std::string text;
   if (pid == 0 || !read_text("/proc/" + std::to_string(pid) + "/stat", text)) return {};
-  // The name in parentheses may hold blanks; fields are counted after its closing one.
-  const auto close = text.rfind(')');
-  if (close == std::string::npos) return {};
-  std::istringstream fields(text.substr(close + 2));
-  std::string field;
-  // Field 22 of the line; fields 3 to 21 come before it.
-  for (int i = 3; i < 22 && fields >> field; ++i) {
-  }
-  std::uint64_t start = 0;
-  if (!(fields >> start)) return {};
-  return start;
+  const std::optional<ProcStatLine> stat = read_proc_stat(text);
+  if (!stat) return {};
+  return proc_stat_number(stat->field(22));
 }
 
 std::uint32_t LinuxSocketTables::current_process_id() {
