@@ -239,6 +239,11 @@ void RecaptchaFlow::handleRequest() {
     socket->abort();
     return;
   }
+  // A refused connection is closing: nothing more it sends is read.
+  if (socket->state() != QAbstractSocket::ConnectedState) {
+    socket->readAll();
+    return;
+  }
   // A request may come in pieces, and one connection may carry several.
   QByteArray bytes = pending_.take(socket) + socket->readAll();
   while (!bytes.isEmpty()) {
