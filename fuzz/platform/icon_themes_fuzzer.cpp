@@ -21,9 +21,20 @@ void check_folder(const IconThemes::SizeFolder& folder) {
   for (const int limit : {folder.min_size, folder.max_size, folder.threshold}) {
     if (limit < 0 || limit > IconThemes::kMaxIconSize) __builtin_trap();
   }
-  const int sizes[] = {INT_MIN, -1, 0, 1, 16, 48, 256,
-                       folder.size - 1, folder.size, folder.size + 1,
-                       folder.size * folder.scale, folder.min_size, folder.max_size, INT_MAX};
+  const int sizes[] = {INT_MIN,
+                       -1,
+                       0,
+                       1,
+                       16,
+                       48,
+                       256,
+                       folder.size - 1,
+                       folder.size,
+                       folder.size + 1,
+                       folder.size * folder.scale,
+                       folder.min_size,
+                       folder.max_size,
+                       INT_MAX};
   for (const int wanted : sizes) {
     const qint64 distance = folder.distance(wanted);
     if (distance < 0) __builtin_trap();
