@@ -7,6 +7,9 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+#include <string>
+
 #include "client/log/log.h"
 
 namespace {
@@ -48,7 +51,132 @@ void write_content(QTcpSocket& socket, const QByteArray& type, const QByteArray&
   socket.write(body);
 }
 
+using Request = RecaptchaFlow::Request;
+
+Request refusal(int status, const char* phrase, const char* reason) {
+  Request request;
+  request.kind = Request::Kind::refused;
+  request.status = status;
+  request.phrase = phrase;
+  request.reason = reason;
+  return request;
+}
+
+// A character of a request line's method, target or version, and of a header's name.
+bool visible(char c) { return c > 0x20 && c < 0x7f; }
+
+bool all_visible(QByteArrayView text) {
+  return !text.isEmpty() && std::all_of(text.begin(), text.end(), visible);
+}
+
+QByteArrayView trimmed(QByteArrayView text) {
+  while (!text.isEmpty() && (text.front() == ' ' || text.front() == '\t')) text = text.sliced(1);
+  while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\t')) text.chop(1);
+  return text;
+}
+
+// Whether a line of the head ends in a line feed alone: the page's requests never do.
+bool has_bare_line_feed(QByteArrayView head) {
+  for (qsizetype i = 0; i < head.size(); ++i) {
+    if (head[i] == '\n' && (i == 0 || head[i - 1] != '\r')) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+Request RecaptchaFlow::readRequest(QByteArrayView bytes, QByteArrayView state) {
+  const qsizetype line_end = bytes.indexOf(QByteArrayView("\r\n"));
+  const qsizetype head_end = bytes.indexOf(QByteArrayView("\r\n\r\n"));
+  const QByteArrayView head =
+      bytes.first(head_end >= 0 ? head_end + 2 : std::min(bytes.size(), kMaxRequestHead + 1));
+  if (has_bare_line_feed(head)) return refusal(400, "Bad Request", "malformed line end");
+  if (line_end < 0 || head_end < 0) {
+    if (bytes.size() > kMaxRequestHead) {
+      return refusal(431, "Request Header Fields Too Large", "request head too large");
+    }
+    if (line_end < 0) return {};
+  }
+
+  // "METHOD SP target SP HTTP/1.x", the target in origin form.
+  const QByteArrayView line = bytes.first(line_end);
+  const qsizetype first_space = line.indexOf(' ');
+  const qsizetype second_space = first_space < 0 ? -1 : line.indexOf(' ', first_space + 1);
+  if (second_space < 0) return refusal(400, "Bad Request", "malformed request line");
+  const QByteArrayView method = line.first(first_space);
+  const QByteArrayView target = line.sliced(first_space + 1, second_space - first_space - 1);
+  const QByteArrayView version = line.sliced(second_space + 1);
+  if (!all_visible(method) || !all_visible(target) || target.front() != '/' ||
+      (version != "HTTP/1.1" && version != "HTTP/1.0")) {
+    return refusal(400, "Bad Request", "malformed request line");
+  }
+  if (method != "GET" && method != "POST") {
+    return refusal(405, "Method Not Allowed", "method not allowed");
+  }
+  if (head_end < 0) return {};
+  if (head_end + 4 > kMaxRequestHead) {
+    return refusal(431, "Request Header Fields Too Large", "request head too large");
+  }
+
+  qsizetype body = 0;
+  bool has_length = false;
+  for (qsizetype at = line_end + 2; at < head_end + 2;) {
+    const qsizetype end = bytes.indexOf(QByteArrayView("\r\n"), at);
+    const QByteArrayView header = bytes.sliced(at, end - at);
+    at = end + 2;
+    const qsizetype colon = header.indexOf(':');
+    if (colon <= 0 || !all_visible(header.first(colon))) {
+      return refusal(400, "Bad Request", "malformed header line");
+    }
+    const QByteArrayView name = header.first(colon);
+    const QByteArrayView value = trimmed(header.sliced(colon + 1));
+    if (name.compare(QByteArrayView("Transfer-Encoding"), Qt::CaseInsensitive) == 0) {
+      return refusal(501, "Not Implemented", "transfer codings are not accepted");
+    }
+    if (name.compare(QByteArrayView("Content-Length"), Qt::CaseInsensitive) != 0) continue;
+    if (value.isEmpty() ||
+        !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      return refusal(400, "Bad Request", "malformed content length");
+    }
+    // More digits than any bound has is too large, whatever they say.
+    const qsizetype length = value.size() > 9 ? kMaxRequestBody + 1 : value.toLongLong();
+    if (has_length && length != body) {
+      return refusal(400, "Bad Request", "conflicting content lengths");
+    }
+    has_length = true;
+    body = length;
+  }
+  if (body > kMaxRequestBody) return refusal(413, "Content Too Large", "request body too large");
+  const qsizetype length = head_end + 4 + body;
+  if (bytes.size() < length) return {};
+
+  Request request;
+  request.length = length;
+  const qsizetype question = target.indexOf('?');
+  const QByteArrayView path = question < 0 ? target : target.first(question);
+  const QUrlQuery query(
+      QString::fromLatin1(question < 0 ? QByteArrayView() : target.sliced(question + 1)));
+  const bool page = path.startsWith("/recaptcha.html");
+  const bool callback = path == "/callback";
+  if (page || callback) {
+    // Only the page of this start knows the state: another program's request changes nothing.
+    if (state.isEmpty() ||
+        query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded).toUtf8() != state) {
+      return refusal(403, "Forbidden", "not this page's state");
+    }
+  }
+  if (page) {
+    request.kind = Request::Kind::page;
+  } else if (callback) {
+    request.kind = Request::Kind::callback;
+    request.token = query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);
+  } else if (path.startsWith("/logo.png")) {
+    request.kind = Request::Kind::logo;
+  } else {
+    request.kind = Request::Kind::not_found;
+  }
+  return request;
+}
 
 RecaptchaFlow::RecaptchaFlow(QObject* parent) : QObject(parent) {}
 
@@ -68,9 +196,9 @@ bool RecaptchaFlow::start() {
   callbackServed_ = false;
   state_ = QByteArray::number(QRandomGenerator::system()->generate64(), 16) +
            QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-  emit urlReady(QStringLiteral("http://localhost:%1%2")
+  emit urlReady(QStringLiteral("http://localhost:%1/recaptcha.html?state=%2")
                     .arg(server->serverPort())
-                    .arg(QStringLiteral("/recaptcha.html")));
+                    .arg(QString::fromLatin1(state_)));
   return true;
 }
 
@@ -82,6 +210,7 @@ void RecaptchaFlow::stop() {
   server_->deleteLater();
   server_.clear();
   state_.clear();
+  pending_.clear();
 }
 
 QStringList RecaptchaFlow::providerHosts() {
@@ -95,8 +224,11 @@ QByteArray RecaptchaFlow::escapeAttribute(const QString& text) {
 void RecaptchaFlow::handleNewConnection() {
   while (server_ && server_->hasPendingConnections()) {
     QTcpSocket* socket = server_->nextPendingConnection();
+    // Qt holds no more of a connection's bytes than one request of the page may have.
+    socket->setReadBufferSize(kMaxRequestHead + kMaxRequestBody);
     connect(socket, &QTcpSocket::readyRead, this, &RecaptchaFlow::handleRequest);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QObject::destroyed, this, [this, socket] { pending_.remove(socket); });
   }
 }
 
@@ -107,56 +239,81 @@ void RecaptchaFlow::handleRequest() {
     socket->abort();
     return;
   }
-  const QString text = QString::fromUtf8(socket->readAll());
-  const QString first = text.split(QStringLiteral("\r\n")).value(0);
-  const QStringList parts = first.split(QLatin1Char(' '));
-  if (parts.size() < 2) return;
-  const QString target = parts.at(1);
-  const QByteArray port = QByteArray::number(server_ ? server_->serverPort() : 0);
+  // A refused connection is closing: nothing more it sends is read.
+  if (socket->state() != QAbstractSocket::ConnectedState) {
+    socket->readAll();
+    return;
+  }
+  // A request may come in pieces, and one connection may carry several.
+  QByteArray bytes = pending_.take(socket) + socket->readAll();
+  while (!bytes.isEmpty()) {
+    const Request request = readRequest(bytes, state_);
+    if (request.kind == Request::Kind::incomplete) {
+      pending_.insert(socket, bytes);
+      return;
+    }
+    answer(*socket, request);
+    if (request.kind == Request::Kind::refused) return;
+    // An answer may have ended the page (its callback stops the server).
+    if (!server_ || socket->parent() != server_) return;
+    bytes.remove(0, request.length);
+  }
+}
 
-  if (target.startsWith(QLatin1String("/recaptcha.html"))) {
-    QByteArray page = page_template();
-    if (page.isEmpty()) {
-      socket->write("HTTP/1.1 404 Not Found\r\n\r\nFile not found");
+void RecaptchaFlow::answer(QTcpSocket& socket, const Request& request) {
+  const QByteArray port = QByteArray::number(server_ ? server_->serverPort() : 0);
+  switch (request.kind) {
+    case Request::Kind::incomplete:
+      return;
+    case Request::Kind::refused: {
+      // What is wrong, never what was sent: the request may carry the state and a token.
+      if (log_exists()) {
+        log_warning("[Recaptcha] Refused a request: " + std::to_string(request.status) + " " +
+                    request.reason.toStdString());
+      }
+      const QByteArray body = request.reason + "\n";
+      socket.write("HTTP/1.1 " + QByteArray::number(request.status) + " " + request.phrase +
+                   "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
+                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+      // Whatever follows on this connection cannot be told apart from the refused request.
+      socket.disconnectFromHost();
       return;
     }
-    page.replace("{{PORT}}", port);
-    page.replace("{{STATE}}", state_);
-    page.replace("{{SITEKEY}}", escapeAttribute(siteKey_));
-    write_content(*socket, "text/html", page);
-    return;
+    case Request::Kind::page: {
+      QByteArray page = page_template();
+      if (page.isEmpty()) {
+        socket.write("HTTP/1.1 404 Not Found\r\n\r\nFile not found");
+        return;
+      }
+      page.replace("{{PORT}}", port);
+      page.replace("{{STATE}}", state_);
+      page.replace("{{SITEKEY}}", escapeAttribute(siteKey_));
+      write_content(socket, "text/html", page);
+      return;
+    }
+    case Request::Kind::logo:
+      if (logo().isEmpty()) {
+        socket.write("HTTP/1.1 404 Not Found\r\n\r\n");
+        return;
+      }
+      write_content(socket, "image/png", logo());
+      return;
+    case Request::Kind::callback:
+      if (callbackServed_) {
+        socket.write("HTTP/1.1 200 OK\r\n\r\n");
+        return;
+      }
+      callbackServed_ = true;
+      socket.write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+      socket.flush();
+      if (request.token.isEmpty()) {
+        emit errorOccurred(QStringLiteral("Token not found"));
+      } else {
+        emit finished(request.token);
+      }
+      return;
+    case Request::Kind::not_found:
+      socket.write("HTTP/1.1 404 Not Found\r\n\r\n");
+      return;
   }
-  if (target.startsWith(QLatin1String("/logo.png"))) {
-    if (logo().isEmpty()) {
-      socket->write("HTTP/1.1 404 Not Found\r\n\r\n");
-      return;
-    }
-    write_content(*socket, "image/png", logo());
-    return;
-  }
-  if (target.startsWith(QLatin1String("/callback"))) {
-    const QUrlQuery query(
-        QUrl(QStringLiteral("http://localhost:") + QString::fromLatin1(port) + target));
-    // Only the page of this start knows the state: another page's call changes nothing.
-    if (state_.isEmpty() ||
-        query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded).toUtf8() != state_) {
-      socket->write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
-      return;
-    }
-    if (callbackServed_) {
-      socket->write("HTTP/1.1 200 OK\r\n\r\n");
-      return;
-    }
-    callbackServed_ = true;
-    const QString token = query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);
-    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
-    socket->flush();
-    if (token.isEmpty()) {
-      emit errorOccurred(QStringLiteral("Token not found"));
-    } else {
-      emit finished(token);
-    }
-    return;
-  }
-  socket->write("HTTP/1.1 404 Not Found\r\n\r\n");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/asio/ip/address_v4.hpp>
+#include <boost/program_options/errors.hpp>
 #include <boost/program_options/parsers.hpp>
 #include <boost/program_options/value_semantic.hpp>
 #include <cstdlib>
@@ -47,6 +48,22 @@ bool valid_host(const std::string& host) {
   }
   return true;
 }
+
+// Boost writes an option error's message by replacing each placeholder of its template
+// ("%canonical_option%") until none is left, so that an option or a token the user typed with a
+// placeholder in it ("--b=%canonical_option%", an ambiguous abbreviation) is put in again and
+// again, for ever. The user's text is given with each '%' written "%25" first, which holds no
+// placeholder.
+struct OptionErrorText : po::error_with_option_name {
+  static void defuse_placeholders(po::error_with_option_name& error) {
+    for (auto& [name, value] : error.*(&OptionErrorText::m_substitutions)) {
+      for (std::size_t at = value.find('%'); at != std::string::npos;
+           at = value.find('%', at + 3)) {
+        value.replace(at, 1, "%25");
+      }
+    }
+  }
+};
 
 // The items of a comma-separated list, empty ones dropped.
 std::vector<std::string> split_list(const std::string& text) {
@@ -288,7 +305,10 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv, bo
       }
     }
     command_line_values() = std::move(values);
-  } catch (const std::exception& error) {
+  } catch (std::exception& error) {
+    if (auto* option = dynamic_cast<po::error_with_option_name*>(&error)) {
+      OptionErrorText::defuse_placeholders(*option);
+    }
     throw std::runtime_error(std::string("Failed to parse command-line arguments: ") +
                              error.what());
   }

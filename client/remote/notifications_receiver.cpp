@@ -85,6 +85,37 @@ QString formatIdList(const QSet<int>& ids) {
   return text;
 }
 
+InboxListReply readInboxListReply(const QByteArray& body, bool inactive) {
+  InboxListReply reply;
+  const QJsonDocument document = QJsonDocument::fromJson(body);
+  if (!document.isObject()) {
+    reply.fault = InboxListReply::Fault::not_an_object;
+    return reply;
+  }
+  if (!(inactive ? validateInactiveReply(body) : validateInboxListReply(body))) {
+    reply.fault = InboxListReply::Fault::wrong_format;
+    return reply;
+  }
+  reply.results = document.object().value("data").toObject().value("results").toArray();
+  return reply;
+}
+
+QSet<int> inactiveMessageIds(const QJsonArray& results) {
+  QSet<int> ids;
+  // Only whole numbers of a message id's range: any other number read as an int would be 0,
+  // and withdraw the message that has that id.
+  for (const QJsonValue& id : results) {
+    if (const std::optional<int> whole = whole_number<int>(id)) ids.insert(*whole);
+  }
+  return ids;
+}
+
+std::optional<QString> readNotificationDetailReply(const QByteArray& body) {
+  const QJsonDocument document = QJsonDocument::fromJson(body);
+  if (!document.isObject() || !document.object().contains("id")) return std::nullopt;
+  return resolveNotificationDetail(document.object());
+}
+
 NotificationsReceiver::NotificationsReceiver(HttpContext& http, DiskStorage* storage,
                                              QObject* parent)
     : QObject(parent),
@@ -216,25 +247,23 @@ void NotificationsReceiver::onListReply(QNetworkReply* reply) {
     return;
   }
   if (operation != QNetworkAccessManager::GetOperation) return;
-  const QJsonDocument document = QJsonDocument::fromJson(body);
-  if (!document.isObject()) {
+  const InboxListReply read = readInboxListReply(body, inactive);
+  if (read.fault == InboxListReply::Fault::not_an_object) {
     if (log_exists()) log_warning("[Notifications] Invalid reply");
     return;
   }
-  const QJsonArray results = document.object().value("data").toObject().value("results").toArray();
-  if (inactive) {
-    if (validateInactiveReply(body)) {
-      purgeInactiveMessages(results);
-    } else if (log_exists()) {
-      log_warning("[Notifications] Invalid inactive messages reply format");
+  if (read.fault == InboxListReply::Fault::wrong_format) {
+    if (log_exists()) {
+      log_warning(inactive ? "[Notifications] Invalid inactive messages reply format"
+                           : "[Notifications] Invalid reply format");
     }
     return;
   }
-  if (!validateInboxListReply(body)) {
-    if (log_exists()) log_warning("[Notifications] Invalid reply format");
-    return;
+  if (inactive) {
+    purgeInactiveMessages(read.results);
+  } else {
+    handleList(read.results);
   }
-  handleList(results);
 }
 
 void NotificationsReceiver::handleList(const QJsonArray& messages) {
@@ -316,10 +345,7 @@ void NotificationsReceiver::checkInactiveMessages() {
 }
 
 void NotificationsReceiver::purgeInactiveMessages(const QJsonArray& results) {
-  QSet<int> gone;
-  for (const QJsonValue& id : results) {
-    if (id.isDouble()) gone.insert(id.toInt());
-  }
+  const QSet<int> gone = inactiveMessageIds(results);
   if (gone.isEmpty()) {
     if (log_exists()) {
       log_debug("[Notifications][Inactive] Server reported no inactive messages (" +
@@ -493,19 +519,18 @@ void NotificationsReceiver::onDetailReply(QNetworkReply* reply) {
     failDetail(id, reason);
     return;
   }
-  const QJsonDocument document = QJsonDocument::fromJson(body);
-  if (!document.isObject() || !document.object().contains("id")) {
+  const std::optional<QString> resolved = readNotificationDetailReply(body);
+  if (!resolved) {
     if (log_exists()) log_warning("[Notifications][Detail] Malformed reply payload");
     failDetail(id, QStringLiteral("malformed"));
     return;
   }
   detailTimer_->stop();
   pendingDetailId_ = -1;
-  const QString resolved = resolveNotificationDetail(document.object());
   if (log_exists()) {
-    log_debug("[Notifications][Detail] Resolved detail JSON: " + resolved.toStdString());
+    log_debug("[Notifications][Detail] Resolved detail JSON: " + resolved->toStdString());
   }
-  emit notificationDetailReady(resolved);
+  emit notificationDetailReady(*resolved);
 }
 
 void NotificationsReceiver::failDetail(int id, const QString& reason) {

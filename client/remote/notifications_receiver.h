@@ -123,3 +123,18 @@ class NotificationsReceiver : public QObject {
 
 // The ids in ascending order, at most 50 of them, then " ... (+N more)".
 QString formatIdList(const QSet<int>& ids);
+
+// A list or inactive-messages reply of the inbox, read: the elements of its data.results, or why
+// it has none (no JSON object, or not of the reply's format).
+struct InboxListReply {
+  enum class Fault { none, not_an_object, wrong_format };
+  Fault fault = Fault::none;
+  QJsonArray results;
+};
+InboxListReply readInboxListReply(const QByteArray& body, bool inactive);
+// The message ids that an inactive-messages reply's results name (whole numbers in an int's
+// range; anything else names no message).
+QSet<int> inactiveMessageIds(const QJsonArray& results);
+// The detail (JSON) that a message-detail reply resolves to; nothing for a body that is no
+// message.
+std::optional<QString> readNotificationDetailReply(const QByteArray& body);

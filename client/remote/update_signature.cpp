@@ -23,6 +23,16 @@ QByteArray built_in_update_key() {
 
 bool verify_update_signature(const QString& file_path, const QByteArray& signature,
                              const QByteArray& public_key_pem, QString* error) {
+  QFile file(file_path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  return verify_update_signature(file, signature, public_key_pem, error);
+}
+
+bool verify_update_signature(QIODevice& file, const QByteArray& signature,
+                             const QByteArray& public_key_pem, QString* error) {
   auto fail = [error](const QString& reason) {
     if (error) *error = reason;
     return false;
@@ -33,8 +43,6 @@ bool verify_update_signature(const QString& file_path, const QByteArray& signatu
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
       bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
   if (!key) return fail(QStringLiteral("the update key does not read"));
-  QFile file(file_path);
-  if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
                                                                   EVP_MD_CTX_free);
   if (!context ||
@@ -43,7 +51,7 @@ bool verify_update_signature(const QString& file_path, const QByteArray& signatu
   }
   while (!file.atEnd()) {
     const QByteArray piece = file.read(64 * 1024);
-    if (piece.isEmpty() && file.error() != QFileDevice::NoError) return fail(file.errorString());
+    if (piece.isEmpty() && !file.atEnd()) return fail(file.errorString());
     if (EVP_DigestVerifyUpdate(context.get(), piece.constData(), piece.size()) <= 0) {
       return fail(QStringLiteral("the signature check failed"));
     }

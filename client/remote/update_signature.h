@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 // The public key that signs the program's update files (PEM). The service keeps its private half;
 // the program accepts an update file only with a signature of this key.
 QByteArray built_in_update_key();
@@ -11,4 +13,7 @@ QByteArray built_in_update_key();
 // file never sits in memory. False, with the reason in `error`, when the key does not read, the
 // file cannot be read or the signature does not match.
 bool verify_update_signature(const QString& file_path, const QByteArray& signature,
+                             const QByteArray& public_key_pem, QString* error);
+// The same check over what `data` (open for reading) holds from its position to its end.
+bool verify_update_signature(QIODevice& data, const QByteArray& signature,
                              const QByteArray& public_key_pem, QString* error);

@@ -1,8 +1,12 @@
 #include "fuzz/seeds/fuzz_seeds.h"
 
 #include <google/protobuf/util/json_util.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
 
+#include <array>
 #include <boost/json.hpp>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +30,7 @@
 #include "tools/helper/protocol/helper_protocol.h"
 #include "tools/testbed/bridge/bridge_codec.h"
 #include "tools/testbed/bridge/setup_request.h"
+#include "tools/testbed/rsa_key_pair.h"
 
 namespace velquor_fuzz {
 
@@ -410,6 +415,106 @@ std::vector<std::pair<const char*, std::string>> rtnetlink_replies() {
           {"acknowledgement", text(nl::refusal(1, 0))}};
 }
 
+// What velquor-helper sends the program: replies to request 1 (with and without a payload, a
+// refusal, a turn-away), a late reply to another request and its notices.
+std::vector<std::pair<const char*, std::string>> helper_replies() {
+  using namespace velquor_helper;
+  const auto reply = [](Command command, std::uint32_t sequence, Status status, std::int32_t detail,
+                        std::span<const std::uint8_t> payload) {
+    std::vector<std::uint8_t> body(sizeof(ReplyStatus));
+    const ReplyStatus head{static_cast<std::int32_t>(status), detail};
+    std::memcpy(body.data(), &head, sizeof(head));
+    body.insert(body.end(), payload.begin(), payload.end());
+    const auto bytes =
+        encode(static_cast<std::uint16_t>(static_cast<std::uint16_t>(command) | kReplyBit),
+               sequence, body);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  const auto notice = [](std::span<const std::uint8_t> body) {
+    const auto bytes = encode(static_cast<std::uint16_t>(
+                                  kNoticeBit | static_cast<std::uint16_t>(Notice::process_started)),
+                              0, body);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  HelloReply hello;
+  hello.features = kFeatureCloseTcp;
+  ProcessBody started;
+  started.pid = 4242;
+  const std::uint16_t ports[6] = {40001, 40002, 40003, 40004, 40005, 40006};
+  return {
+      {"hello", reply(Command::hello, 1, Status::ok, 0, bytes_of(hello))},
+      {"routing_start_ports",
+       reply(Command::routing_start, 1, Status::ok, 0,
+             std::span(reinterpret_cast<const std::uint8_t*>(ports), sizeof(ports)))},
+      {"unavailable", reply(Command::routing_start, 1, Status::unavailable,
+                            static_cast<std::int32_t>(Facility::nftables), {})},
+      {"turned_away", reply(Command::hello, 0, Status::refused, 0, {})},
+      {"late_reply", reply(Command::set_rules, 7, Status::ok, 0, {})},
+      {"process_started", notice(bytes_of(started))},
+      {"process_started_cut_short", notice(bytes_of(started).first(3))},
+  };
+}
+
+// Answers of the kernel's sock_diag to the socket tables: dumps of TCP and UDP sockets (IPv4,
+// dual-stack and IPv6-only IPv6), their end, a refusal, and the acknowledgement of a destruction.
+std::vector<std::pair<const char*, std::string>> sock_diag_replies() {
+  namespace nl = velquor_test::netlink;
+  const auto text = [](const nl::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); };
+  const auto socket = nl::diag_socket;
+  const std::array<std::uint8_t, 16> v4_local = {192, 0, 2, 10};
+  const std::array<std::uint8_t, 16> v4_remote = {198, 51, 100, 7};
+  const std::array<std::uint8_t, 16> mapped = {0, 0, 0,    0,    0,   0, 0, 0,
+                                               0, 0, 0xff, 0xff, 127, 0, 0, 1};
+  const std::array<std::uint8_t, 16> v6 = {0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0,
+                                           0,    0,    0,    0,    0, 0, 0, 9};
+  const std::array<std::uint8_t, 16> any = {};
+  const nl::Bytes v6only = nl::value_attribute(INET_DIAG_SKV6ONLY, std::uint8_t(1));
+  const nl::Bytes dual = nl::value_attribute(INET_DIAG_SKV6ONLY, std::uint8_t(0));
+  const auto tcp = nl::join({
+      nl::message(SOCK_DIAG_BY_FAMILY, 1,
+                  socket(AF_INET, 1, 40000, 27015, v4_local, v4_remote, 11)),
+      nl::message(SOCK_DIAG_BY_FAMILY, 1, socket(AF_INET, 10, 8080, 0, any, any, 12)),
+      nl::message(SOCK_DIAG_BY_FAMILY, 1, socket(AF_INET6, 1, 40001, 443, mapped, mapped, 13),
+                  {dual}),
+      nl::message(SOCK_DIAG_BY_FAMILY, 1, socket(AF_INET6, 1, 40002, 443, v6, v6, 14), {v6only}),
+      nl::done(1),
+  });
+  const auto udp = nl::join({
+      nl::message(SOCK_DIAG_BY_FAMILY, 1, socket(AF_INET, 7, 5353, 0, v4_local, any, 21)),
+      nl::message(SOCK_DIAG_BY_FAMILY, 1, socket(AF_INET6, 7, 5354, 0, any, any, 22), {dual}),
+  });
+  return {{"tcp_dump", text(tcp)},
+          {"udp_dump_without_end", text(udp)},
+          {"refusal", text(nl::refusal(1, EPERM))},
+          {"destroyed", text(nl::refusal(1, 0))}};
+}
+
+// Update files with their signatures and the key that checks them, as the update-signature
+// target reads them: each part but the file after two bytes (big-endian) of its length.
+std::vector<std::pair<const char*, std::string>> update_signature_seeds() {
+  const velquor_testbed::RsaKeyPair key;
+  const auto part = [](const std::string& bytes) {
+    if (bytes.size() > 0xffff) throw std::runtime_error("a part of 64 KB or more");
+    return std::string{static_cast<char>(bytes.size() >> 8),
+                       static_cast<char>(bytes.size() & 0xff)} +
+           bytes;
+  };
+  const auto input = [&](const std::string& pem, const std::string& signature,
+                         const std::string& file) { return part(pem) + part(signature) + file; };
+  const std::string installer = std::string("MZ\x90") + '\0' + " a small installer\n";
+  // Longer than one piece of the check's reading (64 KiB).
+  const std::string large = velquor_test::sample_text(70000);
+  return {
+      {"signed", input(key.public_key_pem(), key.sign(installer), installer)},
+      {"signed_larger_than_a_piece", input(key.public_key_pem(), key.sign(large), large)},
+      {"signed_empty_file", input(key.public_key_pem(), key.sign(""), "")},
+      {"signature_of_another_file", input(key.public_key_pem(), key.sign(large), installer)},
+      {"no_signature", input(key.public_key_pem(), "", installer)},
+      {"no_key", input("-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n",
+                       key.sign(installer), installer)},
+  };
+}
+
 }  // namespace
 
 std::vector<FuzzSeed> make_fuzz_seeds(const std::string& demo_data_path) {
@@ -613,6 +718,12 @@ std::vector<FuzzSeed> make_fuzz_seeds(const std::string& demo_data_path) {
     add("fuzz_rtnetlink_reply", name, std::move(reply));
   for (auto& [name, records] : capture_frame_seeds()) {
     add("fuzz_capture_frames", name, std::move(records));
+  }
+  for (auto& [name, reply] : helper_replies()) add("fuzz_helper_replies", name, std::move(reply));
+  for (auto& [name, reply] : sock_diag_replies())
+    add("fuzz_sock_diag_reply", name, std::move(reply));
+  for (auto& [name, input] : update_signature_seeds()) {
+    add("fuzz_update_signature", name, std::move(input));
   }
   return seeds;
 }

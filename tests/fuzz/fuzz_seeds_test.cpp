@@ -210,6 +210,13 @@ const std::map<std::string, Check>& checks() {
          ASSERT_TRUE(header);
          EXPECT_TRUE(velquor_helper::is_known_command(header->command));
        }},
+      {"fuzz_helper_replies",
+       [](const std::string& seed) {
+         const auto header = velquor_helper::decode_header(
+             std::span<const std::uint8_t>(bytes_of(seed), seed.size()));
+         ASSERT_TRUE(header);
+         EXPECT_TRUE(header->command & (velquor_helper::kReplyBit | velquor_helper::kNoticeBit));
+       }},
 #ifdef VQ_WITH_CLIENT
       {"fuzz_proxy_rules", check_proxy_rules},
       {"fuzz_ip_prefix", check_ip_prefixes},

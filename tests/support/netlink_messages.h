@@ -1,13 +1,17 @@
 #pragma once
 
-// rtnetlink answers built byte by byte, as the kernel lays them out: a message header, its body
-// and attributes, each aligned to four bytes. For tests of the readers and their fuzz seeds.
+// rtnetlink and sock_diag answers built byte by byte, as the kernel lays them out: a message
+// header, its body and attributes, each aligned to four bytes. For tests of the readers and their
+// fuzz seeds.
 
+#include <arpa/inet.h>
 #include <linux/if_addr.h>
+#include <linux/inet_diag.h>
 #include <linux/netlink.h>
 #include <linux/nexthop.h>
 #include <linux/rtnetlink.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -79,6 +83,23 @@ inline rtmsg route_body(unsigned char family, unsigned char prefix_length) {
   body.rtm_protocol = RTPROT_BOOT;
   body.rtm_scope = RT_SCOPE_UNIVERSE;
   body.rtm_type = RTN_UNICAST;
+  return body;
+}
+
+// The body of a sock_diag answer's message about one socket (ports in host order, addresses as
+// the kernel gives them: IPv4 in the first four bytes).
+inline inet_diag_msg diag_socket(unsigned char family, unsigned char state,
+                                 std::uint16_t local_port, std::uint16_t remote_port,
+                                 const std::array<std::uint8_t, 16>& local,
+                                 const std::array<std::uint8_t, 16>& remote, std::uint32_t inode) {
+  inet_diag_msg body{};
+  body.idiag_family = family;
+  body.idiag_state = state;
+  body.id.idiag_sport = htons(local_port);
+  body.id.idiag_dport = htons(remote_port);
+  std::memcpy(body.id.idiag_src, local.data(), 16);
+  std::memcpy(body.id.idiag_dst, remote.data(), 16);
+  body.idiag_inode = inode;
   return body;
 }
 

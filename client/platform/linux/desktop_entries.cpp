@@ -98,12 +98,50 @@ DesktopEntries::DesktopEntries(QStringList application_dirs)
 QString DesktopEntries::exec_program(const QString& exec) {
   const QStringList words = exec_words(unescape_entry_value(exec));
   qsizetype first = 0;
-  if (!words.isEmpty() && (words[0] == QLatin1String("env") ||
-                           words[0] == QLatin1String("/usr/bin/env"))) {
+  if (!words.isEmpty() &&
+      (words[0] == QLatin1String("env") || words[0] == QLatin1String("/usr/bin/env"))) {
     first = 1;
     while (first < words.size() && is_variable_assignment(words[first])) ++first;
   }
   return first < words.size() ? words[first] : QString();
+}
+
+std::optional<DesktopEntries::Entry> DesktopEntries::read_entry(const QByteArray& text) {
+  Entry entry;
+  bool in_main_group = false;
+  bool hidden = false;
+  QString exec;
+  QString try_exec;
+  QTextStream stream(text);
+  while (!stream.atEnd()) {
+    const QString line = stream.readLine().trimmed();
+    if (line.startsWith(QLatin1Char('['))) {
+      in_main_group = line == QLatin1String("[Desktop Entry]");
+      continue;
+    }
+    if (!in_main_group) continue;
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals <= 0) continue;
+    const QString key = line.left(equals).trimmed();
+    const QString value = line.mid(equals + 1).trimmed();
+    if (key == QLatin1String("Name")) {
+      entry.name = unescape_entry_value(value);
+    } else if (key == QLatin1String("Icon")) {
+      entry.icon = unescape_entry_value(value);
+    } else if (key == QLatin1String("Exec")) {
+      exec = value;
+    } else if (key == QLatin1String("TryExec")) {
+      try_exec = unescape_entry_value(value);
+    } else if (key == QLatin1String("Hidden")) {
+      hidden = value == QLatin1String("true");
+    }
+  }
+  if (hidden) return std::nullopt;
+  for (const QString& program : {exec_program(exec), try_exec}) {
+    if (!program.isEmpty() && !entry.programs.contains(program)) entry.programs << program;
+  }
+  if (entry.programs.isEmpty()) return std::nullopt;
+  return entry;
 }
 
 std::vector<DesktopEntries::Entry> DesktopEntries::for_executable(const QString& path) {
@@ -147,50 +185,19 @@ void DesktopEntries::load() {
     while (it.hasNext()) files << it.next();
     files.sort();
     for (const QString& file_path : files) {
-      const QString id = root.relativeFilePath(file_path).replace(QLatin1Char('/'), QLatin1Char('-'));
+      const QString id =
+          root.relativeFilePath(file_path).replace(QLatin1Char('/'), QLatin1Char('-'));
       if (seen_ids.contains(id)) continue;
       seen_ids.insert(id);
       QFile file(file_path);
-      if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
-      Entry entry;
-      bool in_main_group = false;
-      bool hidden = false;
-      QString exec;
-      QString try_exec;
-      QTextStream stream(&file);
-      while (!stream.atEnd()) {
-        const QString line = stream.readLine().trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-          in_main_group = line == QLatin1String("[Desktop Entry]");
-          continue;
-        }
-        if (!in_main_group) continue;
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0) continue;
-        const QString key = line.left(equals).trimmed();
-        const QString value = line.mid(equals + 1).trimmed();
-        if (key == QLatin1String("Name")) {
-          entry.name = unescape_entry_value(value);
-        } else if (key == QLatin1String("Icon")) {
-          entry.icon = unescape_entry_value(value);
-        } else if (key == QLatin1String("Exec")) {
-          exec = value;
-        } else if (key == QLatin1String("TryExec")) {
-          try_exec = unescape_entry_value(value);
-        } else if (key == QLatin1String("Hidden")) {
-          hidden = value == QLatin1String("true");
-        }
-      }
-      if (hidden) continue;
-      for (const QString& program : {exec_program(exec), try_exec}) {
-        if (!program.isEmpty() && !entry.programs.contains(program)) entry.programs << program;
-      }
-      if (entry.programs.isEmpty()) continue;
+      if (!file.open(QIODevice::ReadOnly)) continue;
+      std::optional<Entry> entry = read_entry(file.readAll());
+      if (!entry) continue;
       const size_t index = entries_.size();
-      for (const QString& program : entry.programs) {
+      for (const QString& program : entry->programs) {
         (program.startsWith(QLatin1Char('/')) ? by_path_ : by_program_)[program].push_back(index);
       }
-      entries_.push_back(std::move(entry));
+      entries_.push_back(std::move(*entry));
     }
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,10 @@ class DesktopEntries {
   // then those naming a bare program that the search path finds as this very executable; each
   // group in folder order.
   std::vector<Entry> for_executable(const QString& path);
+
+  // The entry that the text of a .desktop file describes; nothing for a hidden entry or one that
+  // names no program.
+  static std::optional<Entry> read_entry(const QByteArray& text);
 
   // The program that an Exec line starts: its first word (quotes and escapes of the entry
   // format undone), after an "env" and its variable assignments.

@@ -21,6 +21,8 @@
 #include <fstream>
 #include <utility>
 
+#include "client/platform/linux/helper_replies.h"
+
 extern char** environ;
 
 namespace vh = velquor_helper;
@@ -653,14 +655,10 @@ void HelperLink::lose_connection_locked() {
 }
 
 bool HelperLink::keep_notice(std::span<const std::uint8_t> bytes) {
-  const auto header = vh::decode_header(bytes);
-  if (!header || (header->command & vh::kNoticeBit) == 0 || (header->command & vh::kReplyBit)) {
-    return false;
-  }
-  const auto notice = static_cast<vh::Notice>(header->command & ~vh::kNoticeBit);
-  const auto body = vh::body_as<vh::ProcessBody>(bytes.subspan(sizeof(vh::Header)));
-  if (notice == vh::Notice::process_started && body) {
-    started_.push_back(body->pid);
+  const helper_replies::Message message = helper_replies::read_message(bytes, 0);
+  if (message.kind != helper_replies::Message::Kind::notice) return false;
+  if (message.started) {
+    started_.push_back(*message.started);
     notice_waiting_ = true;
   }
   return true;
@@ -744,27 +742,22 @@ HelperLink::Result HelperLink::call_locked(vh::Command command,
       drop_fds();
       continue;
     }
-    const auto header = vh::decode_header(bytes);
-    vh::ReplyStatus status;
-    if (!header || (header->command & vh::kReplyBit) == 0 ||
-        header->size < sizeof(vh::ReplyStatus)) {
+    const helper_replies::Message message = helper_replies::read_message(bytes, sequence);
+    if (message.kind == helper_replies::Message::Kind::malformed) {
       drop_fds();
       result.detail = EPROTO;
       ::close(fd_);
       fd_ = -1;
       return result;
     }
-    std::memcpy(&status, bytes.data() + sizeof(vh::Header), sizeof(status));
-    // A turn-away (sequence 0) answers whatever was asked first.
-    if (header->sequence != sequence && header->sequence != 0) {
+    if (message.kind == helper_replies::Message::Kind::other_reply) {
       drop_fds();
       if (!sent) break;
       continue;
     }
-    result.status = static_cast<vh::Status>(status.status);
-    result.detail = status.detail;
-    result.payload.assign(bytes.begin() + sizeof(vh::Header) + sizeof(vh::ReplyStatus),
-                          bytes.end());
+    result.status = message.status;
+    result.detail = message.detail;
+    result.payload.assign(message.payload.begin(), message.payload.end());
     result.fds = std::move(fds);
     if (!sent) {
       ::close(fd_);

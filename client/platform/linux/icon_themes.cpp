@@ -7,9 +7,9 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -20,11 +20,9 @@ const QString kFallbackTheme = QStringLiteral("hicolor");
 
 // The groups of an index.theme file, or of a settings file of the same form: group name -> key
 // -> value (later keys overwrite).
-std::map<QString, std::map<QString, QString>> read_theme_index(const QString& path) {
+std::map<QString, std::map<QString, QString>> read_groups(const QByteArray& text) {
   std::map<QString, std::map<QString, QString>> groups;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return groups;
-  QTextStream stream(&file);
+  QTextStream stream(text);
   std::map<QString, QString>* group = nullptr;
   while (!stream.atEnd()) {
     const QString line = stream.readLine().trimmed();
@@ -38,6 +36,13 @@ std::map<QString, std::map<QString, QString>> read_theme_index(const QString& pa
     (*group)[line.left(equals).trimmed()] = line.mid(equals + 1).trimmed();
   }
   return groups;
+}
+
+// The whole file; empty when it cannot be read.
+QByteArray read_file(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
 }
 
 QStringList comma_list(const QString& value) {
@@ -54,67 +59,97 @@ bool is_theme_name(const QString& name) {
          name != QLatin1String(".") && name != QLatin1String("..");
 }
 
-// The value of `key` in `group` of the settings file `path`, without the quotes a hand-written
-// file may put around it; empty when absent.
-QString setting(const QString& path, const QString& group, const QString& key) {
-  const auto groups = read_theme_index(path);
+}  // namespace
+
+bool IconThemes::SizeFolder::matches(int wanted) const {
+  if (scale != 1) return false;
+  switch (kind) {
+    case Kind::fixed:
+      return size == wanted;
+    case Kind::scalable:
+      return min_size <= wanted && wanted <= max_size;
+    case Kind::threshold:
+      return size - threshold <= wanted && wanted <= size + threshold;
+  }
+  return false;
+}
+
+qint64 IconThemes::SizeFolder::distance(int wanted) const {
+  qint64 low = qint64(size) * scale;
+  qint64 high = low;
+  if (kind == Kind::scalable) {
+    low = qint64(min_size) * scale;
+    high = qint64(max_size) * scale;
+  } else if (kind == Kind::threshold) {
+    low = qint64(size - threshold) * scale;
+    high = qint64(size + threshold) * scale;
+  }
+  if (wanted < low) return low - wanted;
+  if (wanted > high) return wanted - high;
+  return 0;
+}
+
+IconThemes::Index IconThemes::read_index(const QByteArray& text) {
+  Index index;
+  const auto groups = read_groups(text);
+  const auto main = groups.find(QStringLiteral("Icon Theme"));
+  if (main == groups.end()) return index;
+  index.is_theme = true;
+  const auto value = [](const std::map<QString, QString>& group, const char* key) {
+    const auto it = group.find(QString::fromLatin1(key));
+    return it == group.end() ? QString() : it->second;
+  };
+  index.inherits = comma_list(value(main->second, "Inherits"));
+  QStringList folders = comma_list(value(main->second, "Directories"));
+  folders << comma_list(value(main->second, "ScaledDirectories"));
+  folders.removeDuplicates();
+  for (const QString& folder : folders) {
+    const auto group = groups.find(folder);
+    if (group == groups.end()) continue;
+    const auto number = [&](const char* key, int fallback) {
+      bool read = false;
+      const int n = value(group->second, key).toInt(&read);
+      return read ? n : fallback;
+    };
+    SizeFolder entry;
+    entry.path = folder;
+    entry.size = number("Size", 0);
+    entry.scale = std::max(1, number("Scale", 1));
+    if (entry.size <= 0 || entry.size > kMaxIconSize || entry.scale > kMaxIconScale) continue;
+    // Limits beyond the bounds mean "any size": the bounds serve as well.
+    entry.min_size = std::clamp(number("MinSize", entry.size), 0, kMaxIconSize);
+    entry.max_size = std::clamp(number("MaxSize", entry.size), 0, kMaxIconSize);
+    entry.threshold = std::clamp(number("Threshold", 2), 0, kMaxIconSize);
+    const QString type = value(group->second, "Type");
+    if (type == QLatin1String("Fixed")) {
+      entry.kind = SizeFolder::Kind::fixed;
+    } else if (type == QLatin1String("Scalable")) {
+      entry.kind = SizeFolder::Kind::scalable;
+    }
+    index.folders.push_back(entry);
+  }
+  return index;
+}
+
+QString IconThemes::setting_value(const QByteArray& text, const QString& group,
+                                  const QString& key) {
+  const auto groups = read_groups(text);
   const auto found = groups.find(group);
   if (found == groups.end()) return {};
   const auto value = found->second.find(key);
   if (value == found->second.end()) return {};
-  QString text = value->second;
-  if (text.size() >= 2 && text.front() == text.back() &&
-      (text.front() == QLatin1Char('"') || text.front() == QLatin1Char('\''))) {
-    text = text.mid(1, text.size() - 2).trimmed();
+  QString setting = value->second;
+  if (setting.size() >= 2 && setting.front() == setting.back() &&
+      (setting.front() == QLatin1Char('"') || setting.front() == QLatin1Char('\''))) {
+    setting = setting.mid(1, setting.size() - 2).trimmed();
   }
-  return text;
+  return setting;
 }
 
-}  // namespace
-
-// One theme: the folders where it is installed and its size folders as its index describes them.
+// One theme: the folders where it is installed and what its index says.
 struct IconThemes::Theme {
-  enum class Kind { fixed, scalable, threshold };
-  struct SizeFolder {
-    QString path;  // below the theme's folder
-    int size = 0;
-    int scale = 1;
-    Kind kind = Kind::threshold;
-    int min_size = 0;
-    int max_size = 0;
-    int threshold = 2;
-
-    bool matches(int wanted) const {
-      if (scale != 1) return false;
-      switch (kind) {
-        case Kind::fixed:
-          return size == wanted;
-        case Kind::scalable:
-          return min_size <= wanted && wanted <= max_size;
-        case Kind::threshold:
-          return size - threshold <= wanted && wanted <= size + threshold;
-      }
-      return false;
-    }
-    int distance(int wanted) const {
-      int low = size * scale;
-      int high = size * scale;
-      if (kind == Kind::scalable) {
-        low = min_size * scale;
-        high = max_size * scale;
-      } else if (kind == Kind::threshold) {
-        low = (size - threshold) * scale;
-        high = (size + threshold) * scale;
-      }
-      if (wanted < low) return low - wanted;
-      if (wanted > high) return wanted - high;
-      return 0;
-    }
-  };
-
   QStringList roots;  // <base>/<theme name> folders that exist
-  QStringList inherits;
-  std::vector<SizeFolder> folders;
+  Index index;
 };
 
 IconThemes::IconThemes(QStringList base_dirs, QStringList themes, QStringList pixmap_dirs)
@@ -132,50 +167,18 @@ const IconThemes::Theme* IconThemes::theme(const QString& name) {
     return nullptr;
   }
   auto theme = std::make_shared<Theme>();
-  std::map<QString, std::map<QString, QString>> index;
   for (const QString& base : base_dirs_) {
     const QString root = base + QLatin1Char('/') + name;
     if (!QFileInfo(root).isDir()) continue;
     theme->roots << root;
-    if (index.empty()) index = read_theme_index(root + QStringLiteral("/index.theme"));
+    // The first folder with a theme's index describes the theme.
+    if (!theme->index.is_theme) {
+      theme->index = read_index(read_file(root + QStringLiteral("/index.theme")));
+    }
   }
-  const auto main = index.find(QStringLiteral("Icon Theme"));
-  if (theme->roots.isEmpty() || main == index.end()) {
+  if (theme->roots.isEmpty() || !theme->index.is_theme) {
     loaded_.insert(name, nullptr);
     return nullptr;
-  }
-  const auto value = [](const std::map<QString, QString>& group, const char* key) {
-    const auto it = group.find(QString::fromLatin1(key));
-    return it == group.end() ? QString() : it->second;
-  };
-  theme->inherits = comma_list(value(main->second, "Inherits"));
-  QStringList folders = comma_list(value(main->second, "Directories"));
-  folders << comma_list(value(main->second, "ScaledDirectories"));
-  folders.removeDuplicates();
-  for (const QString& folder : folders) {
-    const auto group = index.find(folder);
-    if (group == index.end()) continue;
-    bool ok = false;
-    Theme::SizeFolder entry;
-    entry.path = folder;
-    entry.size = value(group->second, "Size").toInt(&ok);
-    if (!ok || entry.size <= 0) continue;
-    const auto number = [&](const char* key, int fallback) {
-      bool read = false;
-      const int n = value(group->second, key).toInt(&read);
-      return read ? n : fallback;
-    };
-    entry.scale = std::max(1, number("Scale", 1));
-    entry.min_size = number("MinSize", entry.size);
-    entry.max_size = number("MaxSize", entry.size);
-    entry.threshold = number("Threshold", 2);
-    const QString type = value(group->second, "Type");
-    if (type == QLatin1String("Fixed")) {
-      entry.kind = Theme::Kind::fixed;
-    } else if (type == QLatin1String("Scalable")) {
-      entry.kind = Theme::Kind::scalable;
-    }
-    theme->folders.push_back(entry);
   }
   loaded_.insert(name, theme);
   return theme.get();
@@ -183,10 +186,10 @@ const IconThemes::Theme* IconThemes::theme(const QString& name) {
 
 QString IconThemes::find_in(const Theme& theme, const QString& name, int size) const {
   QString closest;
-  int closest_distance = INT_MAX;
-  for (const Theme::SizeFolder& folder : theme.folders) {
+  qint64 closest_distance = std::numeric_limits<qint64>::max();
+  for (const SizeFolder& folder : theme.index.folders) {
     const bool matches = folder.matches(size);
-    const int distance = folder.distance(size);
+    const qint64 distance = folder.distance(size);
     if (!matches && distance >= closest_distance) continue;
     for (const QString& root : theme.roots) {
       for (const char* suffix : kIconSuffixes) {
@@ -222,7 +225,7 @@ QString IconThemes::find(const QString& given, int size) {
     if (!found) return {};
     QString file = find_in(*found, name, size);
     if (!file.isEmpty()) return file;
-    for (const QString& parent : found->inherits) {
+    for (const QString& parent : found->index.inherits) {
       if (parent == kFallbackTheme) continue;
       file = search(parent);
       if (!file.isEmpty()) return file;
@@ -261,8 +264,8 @@ QString IconThemes::configured_theme(const QStringList& config_dirs, const QStri
       on_kde ? std::vector<Source>{kde, gtk4, gtk3} : std::vector<Source>{gtk4, gtk3, kde};
   for (const Source& source : sources) {
     for (const QString& folder : config_dirs) {
-      const QString name =
-          setting(folder + QLatin1Char('/') + source.file, source.group, source.key);
+      const QString name = setting_value(read_file(folder + QLatin1Char('/') + source.file),
+                                         source.group, source.key);
       if (name.isEmpty()) continue;
       if (is_theme_name(name)) return name;
       // A value that is no theme's name does not hide the next folder's.

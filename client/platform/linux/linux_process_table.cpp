@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "client/platform/linux/flow_process_scanner.h"
+#include "client/platform/linux/proc_stat_line.h"
 
 namespace {
 
@@ -56,20 +57,18 @@ bool LinuxProcessTable::entries(std::vector<ProcessEntry>& processes, int& syste
   if (!list(pids, system_error)) return false;
   processes.reserve(pids.size());
   for (const uint32_t pid : pids) {
-    // "pid (name) state ppid ...": the name may hold spaces and parentheses, so the fields
-    // after it are found from its last closing parenthesis.
-    QFile stat(proc_ + QStringLiteral("/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) continue;  // ended meanwhile
-    const QByteArray line = stat.readAll();
-    const qsizetype open = line.indexOf('(');
-    const qsizetype close = line.lastIndexOf(')');
-    if (open < 0 || close < open) continue;
-    const QList<QByteArray> fields = line.mid(close + 1).trimmed().split(' ');
-    bool ok = false;
-    const uint32_t parent = fields.size() >= 2 ? fields[1].toUInt(&ok) : 0;
-    ProcessEntry entry{pid, ok ? parent : 0, {}};
+    QFile file(proc_ + QStringLiteral("/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) continue;  // ended meanwhile
+    const QByteArray line = file.readAll();
+    const std::optional<ProcStatLine> stat =
+        read_proc_stat(std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
+    if (!stat) continue;
+    const std::optional<std::uint64_t> parent = proc_stat_number(stat->field(4));
+    ProcessEntry entry{
+        pid, parent && *parent <= UINT32_MAX ? static_cast<uint32_t>(*parent) : 0, {}};
     const QString path = image_path(pid);
-    entry.exe_name = path.isEmpty() ? QString::fromUtf8(line.mid(open + 1, close - open - 1))
+    entry.exe_name = path.isEmpty() ? QString::fromUtf8(stat->name.data(),
+                                                        static_cast<qsizetype>(stat->name.size()))
                                     : QFileInfo(path).fileName();
     processes.push_back(std::move(entry));
   }

@@ -20,63 +20,10 @@
 #include <vector>
 
 #include "client/platform/linux/helper_link.h"
+#include "client/platform/linux/proc_stat_line.h"
+#include "client/platform/linux/sock_diag_replies.h"
 
 namespace {
-
-using boost::asio::ip::address;
-using boost::asio::ip::address_v4;
-using boost::asio::ip::address_v6;
-
-TcpRowState row_state(int protocol, std::uint8_t state) {
-  if (protocol != IPPROTO_TCP) return TcpRowState::none;
-  switch (state) {
-    case 1:
-      return TcpRowState::established;
-    case 2:
-      return TcpRowState::syn_sent;
-    case 3:
-      return TcpRowState::syn_received;
-    case 4:
-      return TcpRowState::fin_wait1;
-    case 5:
-      return TcpRowState::fin_wait2;
-    case 6:
-      return TcpRowState::time_wait;
-    case 7:
-      return TcpRowState::closed;
-    case 8:
-      return TcpRowState::close_wait;
-    case 9:
-      return TcpRowState::last_ack;
-    case 10:
-      return TcpRowState::listen;
-    case 11:
-      return TcpRowState::closing;
-    default:
-      return TcpRowState::none;
-  }
-}
-
-address read_address(int family, const __be32 words[4]) {
-  if (family == AF_INET) {
-    address_v4::bytes_type bytes;
-    std::memcpy(bytes.data(), words, 4);
-    return address_v4(bytes);
-  }
-  address_v6::bytes_type bytes;
-  std::memcpy(bytes.data(), words, 16);
-  return address_v6(bytes);
-}
-
-// The IPv4 form of an IPv6 address of a dual-stack socket: mapped addresses convert, the
-// unspecified address stays unspecified. Nothing for any other address.
-std::optional<address> as_ipv4(const address& a) {
-  const address_v6 v6 = a.to_v6();
-  if (v6.is_v4_mapped())
-    return address(boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, v6));
-  if (v6.is_unspecified()) return address(address_v4::any());
-  return std::nullopt;
-}
 
 class NetlinkSocket {
  public:
@@ -102,13 +49,8 @@ bool send_request(const NetlinkSocket& socket, DiagRequest& message) {
                   sizeof kernel) == static_cast<ssize_t>(sizeof message);
 }
 
-struct DumpedSocket {
-  inet_diag_msg message;
-  bool v6only = false;
-};
-
 // Runs one dump; false when the kernel refuses it.
-bool dump(int family, int protocol, std::vector<DumpedSocket>& sockets) {
+bool dump(int family, int protocol, std::vector<sock_diag::DumpedSocket>& sockets) {
   NetlinkSocket socket;
   if (socket.fd() < 0) return false;
   DiagRequest message{};
@@ -126,27 +68,13 @@ bool dump(int family, int protocol, std::vector<DumpedSocket>& sockets) {
       if (errno == EINTR) continue;
       return false;
     }
-    int length = static_cast<int>(got);
-    for (auto* header = reinterpret_cast<nlmsghdr*>(buffer.data()); NLMSG_OK(header, length);
-         header = NLMSG_NEXT(header, length)) {
-      if (header->nlmsg_type == NLMSG_DONE) return true;
-      if (header->nlmsg_type == NLMSG_ERROR) return false;
-      if (header->nlmsg_type != SOCK_DIAG_BY_FAMILY ||
-          header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
-        continue;
-      }
-      DumpedSocket& dumped = sockets.emplace_back();
-      std::memcpy(&dumped.message, NLMSG_DATA(header), sizeof(inet_diag_msg));
-      int attributes_length =
-          static_cast<int>(header->nlmsg_len - NLMSG_LENGTH(sizeof(inet_diag_msg)));
-      for (auto* attribute = reinterpret_cast<rtattr*>(static_cast<char*>(NLMSG_DATA(header)) +
-                                                       sizeof(inet_diag_msg));
-           RTA_OK(attribute, attributes_length);
-           attribute = RTA_NEXT(attribute, attributes_length)) {
-        if (attribute->rta_type == INET_DIAG_SKV6ONLY && RTA_PAYLOAD(attribute) >= 1) {
-          dumped.v6only = *static_cast<std::uint8_t*>(RTA_DATA(attribute)) != 0;
-        }
-      }
+    switch (sock_diag::read_dump(buffer.data(), static_cast<std::size_t>(got), sockets)) {
+      case sock_diag::DumpStep::more:
+        break;
+      case sock_diag::DumpStep::done:
+        return true;
+      case sock_diag::DumpStep::refused:
+        return false;
     }
   }
 }
@@ -206,33 +134,12 @@ bool LinuxSocketTables::udp_table(SocketIpVersion version, std::vector<SocketRow
 bool LinuxSocketTables::read_table(int protocol, SocketIpVersion version,
                                    std::vector<SocketRow>& rows) {
   rows.clear();
-  std::vector<DumpedSocket> sockets;
+  std::vector<sock_diag::DumpedSocket> sockets;
   if (version == SocketIpVersion::v4 && !dump(AF_INET, protocol, sockets)) return false;
   // IPv6 sockets that are not IPv6-only carry IPv4 flows as mapped addresses.
   if (!dump(AF_INET6, protocol, sockets)) return false;
   std::vector<std::uint64_t> inodes;
-  for (const DumpedSocket& dumped : sockets) {
-    const inet_diag_msg& m = dumped.message;
-    address local = read_address(m.idiag_family, m.id.idiag_src);
-    address remote = read_address(m.idiag_family, m.id.idiag_dst);
-    if (version == SocketIpVersion::v4 && m.idiag_family == AF_INET6) {
-      if (dumped.v6only) continue;
-      const auto local4 = as_ipv4(local);
-      const auto remote4 = as_ipv4(remote);
-      if (!local4 || !remote4) continue;
-      local = *local4;
-      remote = *remote4;
-    } else if (version == SocketIpVersion::v6 && local.to_v6().is_v4_mapped()) {
-      continue;
-    }
-    SocketRow& row = rows.emplace_back();
-    row.local_address = local;
-    row.local_port = ntohs(m.id.idiag_sport);
-    row.remote_address = remote;
-    row.remote_port = ntohs(m.id.idiag_dport);
-    row.state = row_state(protocol, m.idiag_state);
-    inodes.push_back(m.idiag_inode);
-  }
+  sock_diag::table_rows(protocol, version, sockets, rows, inodes);
   std::lock_guard lock(owners_mutex_);
   bool rescanned = false;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -280,17 +187,9 @@ std::string LinuxSocketTables::process_name(std::uint32_t pid) {
 std::optional<std::uint64_t> LinuxSocketTables::process_start_time(std::uint32_t pid) {
   std::string text;
   if (pid == 0 || !read_text("/proc/" + std::to_string(pid) + "/stat", text)) return {};
-  // The name in parentheses may hold blanks; fields are counted after its closing one.
-  const auto close = text.rfind(')');
-  if (close == std::string::npos) return {};
-  std::istringstream fields(text.substr(close + 2));
-  std::string field;
-  // Field 22 of the line; fields 3 to 21 come before it.
-  for (int i = 3; i < 22 && fields >> field; ++i) {
-  }
-  std::uint64_t start = 0;
-  if (!(fields >> start)) return {};
-  return start;
+  const std::optional<ProcStatLine> stat = read_proc_stat(text);
+  if (!stat) return {};
+  return proc_stat_number(stat->field(22));
 }
 
 std::uint32_t LinuxSocketTables::current_process_id() {
@@ -371,17 +270,17 @@ bool LinuxSocketTables::destroy_tcp_socket(const SocketRow& row, std::string& er
   }
   alignas(nlmsghdr) std::array<char, 4096> buffer;
   const ssize_t got = ::recv(socket.fd(), buffer.data(), buffer.size(), 0);
-  const auto* header = reinterpret_cast<const nlmsghdr*>(buffer.data());
-  if (got < static_cast<ssize_t>(NLMSG_LENGTH(sizeof(nlmsgerr))) ||
-      header->nlmsg_type != NLMSG_ERROR) {
+  const std::optional<int> answer =
+      got < 0 ? std::nullopt
+              : sock_diag::read_acknowledgement(buffer.data(), static_cast<std::size_t>(got));
+  if (!answer) {
     code = EIO;
     error = "no answer from the kernel";
     return false;
   }
-  const auto* answer = static_cast<const nlmsgerr*>(NLMSG_DATA(header));
-  if (answer->error != 0) {
-    code = -answer->error;
-    error = ::strerror(-answer->error);
+  if (*answer != 0) {
+    code = *answer;
+    error = ::strerror(*answer);
     return false;
   }
   return true;

@@ -14,6 +14,7 @@
 #include "client/account/remote_2fa_service.h"
 #include "tests/client/account/login_fixture.h"
 #include "tests/client/support/event_loop.h"
+#include "tests/client/support/log_capture.h"
 
 namespace login_test {
 namespace {
@@ -87,7 +88,13 @@ TEST_F(LoginStepsTest, CaptchaRequiredThenTokenThenSuccess) {
   ASSERT_EQ(captcha.count(), 1) << "the page starts by itself";
   const QString url = captcha.at(0).at(0).toString();
   const quint16 port = controller->recaptchaFlow()->port();
-  EXPECT_EQ(url, QStringLiteral("http://localhost:%1/recaptcha.html").arg(port));
+  const QByteArray state = controller->recaptchaFlow()->state();
+  ASSERT_GE(state.size(), 16);
+  EXPECT_EQ(url, QStringLiteral("http://localhost:%1/recaptcha.html?state=%2")
+                     .arg(port)
+                     .arg(QString::fromLatin1(state)));
+  // Only the address the web view was given serves the page.
+  EXPECT_EQ(http_get(QStringLiteral("http://localhost:%1/recaptcha.html").arg(port)).status, 403);
 
   // The page carries the port and the site key as data, escaped.
   const HttpResult page = http_get(url);
@@ -168,8 +175,10 @@ TEST_F(LoginStepsTest, CaptchaPageServesByPrefixAndAnswersOneCallback) {
   };
   const QByteArray state = flow.state();
   const Case cases[] = {
-      {"GET /recaptcha.html?x=1 HTTP/1.1\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Type: text/html"},
-      {"GET /recaptcha.htmlx HTTP/1.1\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Type: text/html"},
+      {"GET /recaptcha.html?state=" + state + "&x=1 HTTP/1.1\r\n\r\n",
+       "HTTP/1.1 200 OK\r\nContent-Type: text/html"},
+      {"GET /recaptcha.htmlx?state=" + state + " HTTP/1.1\r\n\r\n",
+       "HTTP/1.1 200 OK\r\nContent-Type: text/html"},
       {"GET /RECAPTCHA.HTML HTTP/1.1\r\n\r\n", "HTTP/1.1 404 Not Found\r\n\r\n"},
       {"POST /callback?state=" + state + "&token=abc HTTP/1.1\r\n\r\n",
        "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"},
@@ -182,7 +191,8 @@ TEST_F(LoginStepsTest, CaptchaPageServesByPrefixAndAnswersOneCallback) {
   }
   ASSERT_EQ(finished.count(), 1);
   EXPECT_EQ(finished.at(0).at(0).toString(), QStringLiteral("abc"));
-  EXPECT_TRUE(raw_request(port, "GET\r\n\r\n", 300).isEmpty()) << "a bare method gets no answer";
+  EXPECT_TRUE(raw_request(port, "GET\r\n\r\n").startsWith("HTTP/1.1 400 Bad Request\r\n"))
+      << "a bare method is refused";
 
   // The page's logo is a PNG, as its address and its content type say.
   const QByteArray logo = raw_request(port, "GET /logo.png HTTP/1.1\r\n\r\n");
@@ -214,6 +224,174 @@ TEST_F(LoginStepsTest, StoppedCaptchaPageAnswersNoOpenConnection) {
   answer += open.readAll();
   EXPECT_TRUE(answer.isEmpty()) << answer.constData();
   EXPECT_NE(open.state(), QAbstractSocket::ConnectedState) << "the server closed it";
+}
+
+// What the captcha page's listener reads from a connection: only the requests the page makes
+// (its page with this start's state, its logo, its callback with the state), whole, within their
+// bounds; anything else is refused with the status that says why.
+TEST(RecaptchaRequests, OnlyWhatThePageSendsIsAccepted) {
+  using Kind = RecaptchaFlow::Request::Kind;
+  const QByteArray state = "5eed5eed5eed5eed";
+  const QByteArray long_token(RecaptchaFlow::kMaxRequestHead, 'a');
+  struct Case {
+    QByteArray bytes;
+    Kind kind;
+    int status = 0;      // refused
+    QString token = {};  // callback
+  };
+  const Case cases[] = {
+      {"GET /callback?state=" + state + "&token=abc HTTP/1.1\r\nHost: localhost:1\r\n\r\n",
+       Kind::callback, 0, "abc"},
+      {"GET /callback?token=a%2Bb%20c&state=" + state + " HTTP/1.0\r\n\r\n", Kind::callback, 0,
+       "a+b c"},
+      {"GET /callback?state=" + state + " HTTP/1.1\r\n\r\n", Kind::callback, 0, ""},
+      {"POST /callback?state=" + state + "&token=abc HTTP/1.1\r\ncontent-length: 5\r\n\r\nhello",
+       Kind::callback, 0, "abc"},
+      {"GET /recaptcha.html?state=" + state + " HTTP/1.1\r\n\r\n", Kind::page},
+      {"GET /logo.png HTTP/1.1\r\n\r\n", Kind::logo},
+      {"GET /favicon.ico HTTP/1.1\r\n\r\n", Kind::not_found},
+      {"GET /callbackx?state=" + state + "&token=abc HTTP/1.1\r\n\r\n", Kind::not_found},
+      // Not whole yet.
+      {"", Kind::incomplete},
+      {"GET /callback?state=" + state + "&tok", Kind::incomplete},
+      {"GET /callback?state=" + state + "&token=abc HTTP/1.1\r\nHost: x\r\n", Kind::incomplete},
+      {"POST /callback?state=" + state + "&token=abc HTTP/1.1\r\nContent-Length: 5\r\n\r\nhel",
+       Kind::incomplete},
+      // Without this start's state.
+      {"GET /callback?token=abc HTTP/1.1\r\n\r\n", Kind::refused, 403},
+      {"GET /callback?state=" + state + "0&token=abc HTTP/1.1\r\n\r\n", Kind::refused, 403},
+      {"GET /callback?state=&token=abc HTTP/1.1\r\n\r\n", Kind::refused, 403},
+      {"GET /recaptcha.html HTTP/1.1\r\n\r\n", Kind::refused, 403},
+      // Malformed request lines and heads.
+      {"GET\r\n\r\n", Kind::refused, 400},
+      {"GET /callback?state=" + state + "&token=abc\r\n\r\n", Kind::refused, 400},
+      {"GET callback HTTP/1.1\r\n\r\n", Kind::refused, 400},
+      {"GET /a b HTTP/1.1\r\n\r\n", Kind::refused, 400},
+      {"GET  /callback HTTP/1.1\r\n\r\n", Kind::refused, 400},
+      {"GET /callback HTTP/2.0\r\n\r\n", Kind::refused, 400},
+      {"GET /call\x01"
+       "back HTTP/1.1\r\n\r\n",
+       Kind::refused, 400},
+      {"GET /callback?state=" + state + "&token=abc HTTP/1.1\n\n", Kind::refused, 400},
+      {"GET /x HTTP/1.1\r\nNo colon here\r\n\r\n", Kind::refused, 400},
+      {"GET /x HTTP/1.1\r\n folded: x\r\n\r\n", Kind::refused, 400},
+      {"GET /x HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", Kind::refused, 400},
+      {"GET /x HTTP/1.1\r\nContent-Length: -1\r\n\r\n", Kind::refused, 400},
+      {"DELETE /callback?state=" + state + "&token=abc HTTP/1.1\r\n\r\n", Kind::refused, 405},
+      // Beyond the bounds.
+      {"POST /callback?state=" + state + "&token=abc HTTP/1.1\r\nContent-Length: 4097\r\n\r\n",
+       Kind::refused, 413},
+      {"POST /x HTTP/1.1\r\nContent-Length: 99999999999999999999\r\n\r\n", Kind::refused, 413},
+      {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", Kind::refused, 501},
+      {"GET /callback?state=" + state + "&token=" + long_token + " HTTP/1.1\r\n\r\n", Kind::refused,
+       431},
+      {"GET /" + long_token, Kind::refused, 431},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes.left(120).toStdString());
+    const RecaptchaFlow::Request request = RecaptchaFlow::readRequest(c.bytes, state);
+    EXPECT_EQ(request.kind, c.kind);
+    if (c.kind == Kind::refused) {
+      EXPECT_EQ(request.status, c.status);
+      EXPECT_FALSE(request.reason.isEmpty());
+      continue;
+    }
+    if (c.kind == Kind::incomplete) continue;
+    EXPECT_EQ(request.token.toStdString(), c.token.toStdString());
+    EXPECT_EQ(request.length, c.bytes.size());
+    // A request is read only once it is whole, and the bytes after it are the next one's.
+    for (qsizetype cut = 0; cut < c.bytes.size(); ++cut) {
+      ASSERT_EQ(RecaptchaFlow::readRequest(c.bytes.first(cut), state).kind, Kind::incomplete)
+          << cut;
+    }
+    EXPECT_EQ(RecaptchaFlow::readRequest(c.bytes + "GET /logo.png", state).length, c.bytes.size());
+  }
+  // Before a start there is no state to carry.
+  EXPECT_EQ(RecaptchaFlow::readRequest("GET /callback?state=&token=abc HTTP/1.1\r\n\r\n", "").kind,
+            Kind::refused);
+}
+
+// Everything the server writes until it closes the connection (or `wait_ms` has passed); the
+// request goes out in the given pieces.
+QByteArray until_closed(quint16 port, const std::vector<QByteArray>& pieces, int wait_ms = 5000) {
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, port);
+  if (!socket.waitForConnected(wait_ms)) return {};
+  QByteArray answer;
+  QDeadlineTimer limit(wait_ms);
+  for (const QByteArray& piece : pieces) {
+    socket.write(piece);
+    socket.flush();
+    // Each piece arrives on its own before the next.
+    QDeadlineTimer pause(50);
+    while (!pause.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  while (!limit.hasExpired() && socket.state() == QAbstractSocket::ConnectedState) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    answer += socket.readAll();
+  }
+  return answer + socket.readAll();
+}
+
+// Any local program reaches the listener: what is not the page's gets a clear error and the
+// connection's end, the page's callback in pieces still counts, and the log names neither the
+// state nor a token.
+TEST(RecaptchaListener, RefusesClearlyAndLogsNothingItWasSent) {
+  ScopedCapturedLog log;
+  RecaptchaFlow flow;
+  QSignalSpy finished(&flow, &RecaptchaFlow::finished);
+  QSignalSpy failed(&flow, &RecaptchaFlow::errorOccurred);
+  ASSERT_TRUE(flow.start());
+  const QByteArray state = flow.state();
+  const QByteArray token = "tok-SECRET-7731";
+  struct Case {
+    QByteArray request;
+    QByteArray status_line;
+  };
+  const Case cases[] = {
+      {"GET /callback?state=" + state + "x&token=" + token + " HTTP/1.1\r\n\r\n",
+       "HTTP/1.1 403 Forbidden\r\n"},
+      {"GET /callback?token=" + token + " HTTP/1.1\r\n\r\n", "HTTP/1.1 403 Forbidden\r\n"},
+      {"POST /callback?state=" + state + "&token=" + token +
+           " HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n",
+       "HTTP/1.1 413 Content Too Large\r\n"},
+      {"GET /callback?state=" + state + "&token=" + token + "\r\n\r\n",
+       "HTTP/1.1 400 Bad Request\r\n"},
+      {"GET /callback?state=" + state +
+           "&token=" + QByteArray(RecaptchaFlow::kMaxRequestHead, 'x') + " HTTP/1.1\r\n\r\n",
+       "HTTP/1.1 431 Request Header Fields Too Large\r\n"},
+  };
+  for (const Case& c : cases) {
+    const QByteArray answer = until_closed(flow.port(), {c.request});
+    EXPECT_TRUE(answer.startsWith(c.status_line)) << answer.left(200).constData();
+    EXPECT_TRUE(answer.contains("\r\nConnection: close\r\n")) << answer.left(200).constData();
+    EXPECT_FALSE(answer.endsWith("\r\n\r\n")) << "the answer says why";
+  }
+  EXPECT_EQ(finished.count(), 0);
+  EXPECT_EQ(failed.count(), 0);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "[Recaptcha] Refused a request: "),
+            std::size(cases));
+
+  // The page's callback, cut in the middle of its token, still ends the step.
+  const QByteArray callback =
+      "GET /callback?state=" + state + "&token=" + token + " HTTP/1.1\r\nHost: localhost\r\n\r\n";
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, flow.port());
+  ASSERT_TRUE(socket.waitForConnected(5000));
+  const qsizetype cut = callback.indexOf("SECRET");
+  socket.write(callback.left(cut));
+  socket.flush();
+  QDeadlineTimer pause(100);
+  while (!pause.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_EQ(finished.count() + failed.count(), 0) << "half a request is no callback";
+  socket.write(callback.mid(cut));
+  ASSERT_TRUE(wait_for([&] { return finished.count() == 1; }));
+  EXPECT_EQ(finished.at(0).at(0).toString(), QString::fromLatin1(token));
+
+  for (const auto& [level, text] : log.writer->snapshot()) {
+    EXPECT_EQ(text.find(state.toStdString()), std::string::npos) << text;
+    EXPECT_EQ(text.find("SECRET"), std::string::npos) << text;
+  }
 }
 
 TEST_F(LoginStepsTest, TwoFactorRequiredWrongCodeResendRightCode) {

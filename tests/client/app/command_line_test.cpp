@@ -240,6 +240,9 @@ const FailureCase kFailureCases[] = {
     {"RepeatedSwitch", {"--logging", "--logging"}, "logging"},
     {"RepeatedValueOption", {"--ws=a", "--ws=b"}, "ws"},
     {"AmbiguousAbbreviation", {"--debug"}, "debug"},
+    // What the user typed is no placeholder of the message.
+    {"AmbiguousAbbreviationWithAPlaceholder", {"--b=%canonical_option%"}, "%25canonical_option%25"},
+    {"AmbiguousAbbreviationWithAToken", {"--debug=%original_token%"}, "%25original_token%25"},
     // The parse error wins over "--version": nothing is printed and the process goes on.
     {"ParseErrorBeforeVersion", {"--version", "--logging", "--logging"}, "logging"},
     {"SwitchWithValue", {"--logging=yes"}, "logging"},

@@ -130,6 +130,36 @@ TEST_F(DesktopProgramIconsTest, TheEntrysIconThenTheProgramsOwnNameInTheThemes) 
   }
 }
 
+// Sizes and scales of an index.theme that no picture has, as any theme may write them (the
+// user's own ones too): their folders rank behind every real one, with no size arithmetic
+// wrapping around.
+TEST_F(DesktopProgramIconsTest, SizesBeyondAnyIconNeverRankFirst) {
+  struct Case {
+    const char* theme;
+    const char* huge_group;  // the keys of the folder "huge"
+    const char* real;        // the other folder, "<n>x<n>", of that size and fixed
+  };
+  const Case cases[] = {
+      {"largest-int", "Size=2147483647\nType=Threshold\n", "32x32"},
+      {"largest-int-doubled", "Size=2147483647\nScale=2\nType=Fixed\n", "128x128"},
+      {"wraps-to-negative", "Size=1073741848\nScale=2\nType=Fixed\n", "16x16"},
+      {"huge-scale", "Size=48\nScale=2147483647\nType=Fixed\n", "256x256"},
+  };
+  for (const Case& c : cases) {
+    const std::string theme = std::string("icons/") + c.theme;
+    const std::string size = std::string(c.real).substr(0, std::string(c.real).find('x'));
+    put(theme + "/index.theme", QStringLiteral("[Icon Theme]\nName=T\nDirectories=huge,%1\n"
+                                               "[huge]\n%2[%1]\nSize=%3\nType=Fixed\n")
+                                    .arg(QString::fromUtf8(c.real), QString::fromUtf8(c.huge_group),
+                                         QString::fromStdString(size)));
+    touch(theme + "/huge/app.png");
+    touch(theme + "/" + c.real + "/app.png");
+    IconThemes themes(places.icon_dirs, {QString::fromUtf8(c.theme)}, {});
+    EXPECT_EQ(themes.find(QStringLiteral("app"), 48).toStdString(),
+              at(QString::fromStdString(theme + "/" + c.real + "/app.png")).toStdString());
+  }
+}
+
 TEST_F(DesktopProgramIconsTest, IconNamesNeverLeaveTheThemes) {
   put("a/applications/escape.desktop", "[Desktop Entry]\nName=Escape\nExec=" + dir.path() +
                                            "/bin/iconless\nIcon=../../pictures/tool\n");

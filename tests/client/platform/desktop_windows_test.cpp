@@ -44,6 +44,8 @@ TEST(ProcessEntriesTest, ParentsAndNamesComeFromTheProcFileSystem) {
       {"1", "1 (init) S 0 1 1 0", "/sbin/init", true, 0, "init"},
       {"120", "120 (my (odd) game) S 1 120 120 0", nullptr, true, 1, "my (odd) game"},
       {"121", "121 (helper) R 120 120 120 0", "/opt/game/helper bin", true, 120, "helper bin"},
+      // A name of the process's own choosing, with a line end and what looks like fields.
+      {"124", "124 (x) S 9 (\n y) S 77 124 124 0", nullptr, true, 77, "x) S 9 (\n y"},
       {"122", nullptr, nullptr, false, 0, ""},
       {"123", "garbage", nullptr, false, 0, ""},
   };

@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <errno.h>
+#include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -9,12 +10,17 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cstring>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "client/platform/linux/linux_socket_tables.h"
+#include "client/platform/linux/sock_diag_replies.h"
 #include "client/platform/sim/sim_socket_tables.h"
+#include "tests/support/netlink_messages.h"
 #include "tests/support/netns_gtest.h"
 #include "tests/support/test_netns.h"
 
@@ -243,6 +249,64 @@ TEST(LinuxSocketTables, ClosingAConnectionResetsIt) {
     EXPECT_FALSE(tables.close_tcp_connection(*row, error));
     EXPECT_FALSE(error.empty());
   });
+}
+
+// The kernel's answers read without the kernel: the dump's messages up to its end, each table
+// with its own family's sockets only (a socket of another family, as no kernel answers a dump,
+// is no row rather than an address of the wrong kind), and the answer to a destruction.
+TEST(SockDiagReplies, DumpsTablesAndAcknowledgements) {
+  namespace nl = velquor_test::netlink;
+  const std::array<std::uint8_t, 16> v4 = {192, 0, 2, 10};
+  const std::array<std::uint8_t, 16> v6 = {0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0,
+                                           0,    0,    0,    0,    0, 0, 0, 9};
+  const std::array<std::uint8_t, 16> other = {};
+  const nl::Bytes only = nl::value_attribute(INET_DIAG_SKV6ONLY, std::uint8_t(1));
+  const nl::Bytes dump = nl::join({
+      nl::message(SOCK_DIAG_BY_FAMILY, 1, nl::diag_socket(AF_INET, 1, 1000, 80, v4, v4, 11)),
+      nl::message(SOCK_DIAG_BY_FAMILY, 1, nl::diag_socket(AF_INET6, 10, 1001, 0, v6, v6, 12),
+                  {only}),
+      nl::message(SOCK_DIAG_BY_FAMILY, 1, nl::diag_socket(AF_UNIX, 1, 1002, 0, other, other, 13)),
+      nl::done(1),
+      nl::message(SOCK_DIAG_BY_FAMILY, 1, nl::diag_socket(AF_INET, 1, 1003, 80, v4, v4, 14)),
+  });
+  std::vector<std::uint32_t> aligned((dump.size() + 3) / 4);
+  std::memcpy(aligned.data(), dump.data(), dump.size());
+  std::vector<sock_diag::DumpedSocket> sockets;
+  EXPECT_EQ(sock_diag::read_dump(aligned.data(), dump.size(), sockets), sock_diag::DumpStep::done);
+  ASSERT_EQ(sockets.size(), 3u) << "nothing after the end";
+  EXPECT_TRUE(sockets[1].v6only);
+
+  std::vector<SocketRow> rows;
+  std::vector<std::uint64_t> inodes;
+  sock_diag::table_rows(IPPROTO_TCP, SocketIpVersion::v4, sockets, rows, inodes);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].local_address, make_address("192.0.2.10"));
+  EXPECT_EQ(rows[0].local_port, 1000);
+  EXPECT_EQ(rows[0].state, TcpRowState::established);
+  EXPECT_EQ(inodes, std::vector<std::uint64_t>{11});
+  // An IPv4 socket in the IPv6 table's dump is none of its rows.
+  sock_diag::table_rows(IPPROTO_UDP, SocketIpVersion::v6, sockets, rows, inodes);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].local_address, make_address("2001:db8::9"));
+  EXPECT_EQ(rows[0].state, TcpRowState::none);
+  EXPECT_EQ(inodes, std::vector<std::uint64_t>{12});
+
+  struct Answer {
+    nl::Bytes bytes;
+    std::optional<int> error;
+  };
+  const Answer answers[] = {
+      {nl::refusal(1, 0), 0},
+      {nl::refusal(1, EPERM), EPERM},
+      {nl::refusal(1, INT_MIN), EPROTO},
+      {nl::done(1), std::nullopt},
+      {nl::Bytes(8, 0), std::nullopt},
+  };
+  for (const Answer& answer : answers) {
+    std::vector<std::uint32_t> copy((answer.bytes.size() + 3) / 4);
+    std::memcpy(copy.data(), answer.bytes.data(), answer.bytes.size());
+    EXPECT_EQ(sock_diag::read_acknowledgement(copy.data(), answer.bytes.size()), answer.error);
+  }
 }
 
 TEST(SimSocketTables, RowsByVersionProcessesAndFaults) {

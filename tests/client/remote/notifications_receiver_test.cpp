@@ -219,6 +219,17 @@ TEST_F(NotificationsReceiverTest, OpeningTheDrawerPurgesWithdrawnMessages) {
       LogLevel::Debug, "[Notifications][Inactive] Server reported 2 inactive message(s): 2, 9"));
 }
 
+// An entry of the withdrawn ids that is no message id (a fraction, a number beyond an id's range,
+// a text) withdraws nothing: none of them is the message 0.
+TEST_F(NotificationsReceiverTest, OnlyWholeIdsWithdrawMessages) {
+  serve_inbox({message(0, published(3)), message(1, published(2)), message(2, published(1))},
+              {1.5, 4294967296.0, -0.5, "1", QJsonValue::Null, 2});
+  ASSERT_TRUE(sync(*receiver));
+  receiver->setDrawerOpen(true);
+  ASSERT_TRUE(wait_for([&] { return !receiver->drawerLoading(); }));
+  EXPECT_EQ(rows(*receiver), (std::vector<int>{0, 1}));
+}
+
 TEST_F(NotificationsReceiverTest, MessagesArrivingWhileTheDrawerIsOpenWaitForTheNextOpening) {
   serve_inbox({message(1, published(3))});
   ASSERT_TRUE(sync(*receiver));
