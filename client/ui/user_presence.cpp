@@ -4,11 +4,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#include <atomic>
-
 namespace {
-
-std::atomic<UserPresence*> g_user_presence{nullptr};
 
 // What a person's hands do. Crossings, focus and hover events are left out: a window that opens
 // under a still pointer, or an item that moves under it, is nobody's doing.
@@ -53,18 +49,12 @@ UserPresence::UserPresence(QObject* parent) : QObject(parent) {
   update();
 }
 
-UserPresence::~UserPresence() {
-  UserPresence* self = this;
-  g_user_presence.compare_exchange_strong(self, nullptr);
-}
+UserPresence::~UserPresence() = default;
 
 UserPresence* UserPresence::instance() {
-  UserPresence* current = g_user_presence.load();
-  if (current) return current;
-  auto* created = new UserPresence();
-  if (g_user_presence.compare_exchange_strong(current, created)) return created;
-  delete created;
-  return current;
+  // Kept for the whole process: the engines and the program's start-up share it.
+  static UserPresence* const presence = new UserPresence();
+  return presence;
 }
 
 void UserPresence::setIdleInterval(int ms) {
