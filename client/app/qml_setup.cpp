@@ -17,6 +17,7 @@
 #include "client/app/hook_check.h"
 #include "client/app/service_targets.h"
 #include "client/app/velquor_app.h"
+#include "client/app/window_drawing.h"
 #include "client/capture/winpkfilter_thread.h"
 #include "client/common/first_frame_report.h"
 #include "client/common/startup_trace.h"
@@ -290,6 +291,7 @@ bool handle_root_object(VelquorApp* application, QObject* object, const QUrl& ur
     application->mainWindowId = static_cast<quintptr>(main->winId());
     report_first_frame_when_asked(main);
     trace_first_frame(main);
+    follow_user_presence(main);
     startup_trace("main window's handle taken");
   } else {
     log_error("Could not determine app window");

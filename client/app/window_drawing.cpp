@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include "client/ui/gl_share_context.h"
+#include "client/ui/user_presence.h"
 
 void prepare_window_drawing() {
   GlShareContext::defer();
@@ -17,4 +18,10 @@ void prepare_window_drawing() {
 void set_program_environment() {
   qputenv("QML_DISABLE_DISK_CACHE", "0");
   qputenv("QT_QUICK_FLICKABLE_WHEEL_DECELERATION", "5000");
+}
+
+void follow_user_presence(QWindow* main) {
+  UserPresence* presence = UserPresence::instance();
+  presence->watchWindow(main);
+  presence->setIdleInterval(UserPresence::kProgramIdleMs);
 }

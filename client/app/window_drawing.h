@@ -1,5 +1,7 @@
 #pragma once
 
+class QWindow;
+
 // How the program's windows draw, set first thing in main(), before the application object and
 // before any other thread runs (it sets environment variables that Qt reads):
 // - with OpenGL, their contexts sharing with the one GlShareContext makes beside the application
@@ -22,3 +24,8 @@ void prepare_window_drawing();
 // thread walks it (the graphics driver's loader reads variables hundreds of times while the shared
 // OpenGL context is made).
 void set_program_environment();
+
+// The program's looping animations draw only while someone can see them (UserPresence): not while
+// the main window is hidden or minimised or another program holds the focus, nor once a minute
+// has passed without input; the next input brings them back.
+void follow_user_presence(QWindow* main);

@@ -19,7 +19,10 @@ QImage AppIconImageProvider::requestImage(const QString& id, QSize* size,
   bool ok = false;
   const int32_t app = id.toInt(&ok, 10);
   if (!ok) return QImage();
-  QImage image = cache->icon_image(libvelquor::AppID(app));
+  // An icon still downloading is not there yet: its file is being written, and reading it would
+  // take it for a corrupt one and delete it under the download.
+  const libvelquor::AppID app_id(app);
+  QImage image = cache->is_icon_available(app_id) ? cache->icon_image(app_id) : QImage();
   if (size) *size = image.size();
   if (!image.isNull() && requestedSize.width() >= 1 && requestedSize.height() >= 1) {
     image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);

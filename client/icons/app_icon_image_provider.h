@@ -2,7 +2,8 @@
 
 #include <QQuickImageProvider>
 
-// Icons of registered applications.
+// Icons of registered applications: the icon cache's picture of an icon it has on disk, none
+// for one that it has not (yet).
 class AppIconImageProvider : public QQuickImageProvider {
  public:
   AppIconImageProvider();

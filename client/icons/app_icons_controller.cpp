@@ -10,6 +10,14 @@ namespace {
 
 const QString kAppIconPrefix = QStringLiteral("image://appicon/");
 
+// The app of an "image://appicon/<id>" source; false for any other source.
+bool app_of(const QString& source, int32_t& app) {
+  if (!source.startsWith(kAppIconPrefix)) return false;
+  bool ok = false;
+  app = source.mid(kAppIconPrefix.size()).toInt(&ok, 10);
+  return ok;
+}
+
 }  // namespace
 
 AppIconsController::AppIconsController(QObject* parent) : QObject(parent) {}
@@ -24,9 +32,8 @@ void AppIconsController::load(const QString& source, QObject* icon) {
     set_item_source(icon, source);
     return;
   }
-  bool ok = false;
-  const int32_t id = source.mid(kAppIconPrefix.size()).toInt(&ok, 10);
-  if (!ok) {
+  int32_t id = 0;
+  if (!app_of(source, id)) {
     if (log_exists()) {
       log_debug("[AppIconsController] Invalid icon source: " + source.toStdString());
     }
@@ -86,6 +93,10 @@ void AppIconsController::on_icon_result(libvelquor::AppID app_id, bool success) 
   for (QObject* address : items) {
     const auto entry = items_.find(address);
     if (entry == items_.end()) continue;
+    // The item was given another app's icon since (a delegate taken for another row): it waits
+    // for that one, whose icon may still be downloading.
+    int32_t wanted = 0;
+    if (!app_of(entry->second.source, wanted) || wanted != app_id.value()) continue;
     if (success && entry->second.item) set_item_source(entry->second.item, entry->second.source);
     items_.erase(entry);
   }

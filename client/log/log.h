@@ -85,7 +85,8 @@ void library_log_error_handler(const char* text);
 void install_library_log_handlers();
 
 // Qt bridge: passes every message to the handler installed before, then logs it when it maps to
-// a level (warnings, critical and fatal errors, info) and the log exists.
+// a level (warnings, critical and fatal errors, info) and the log exists. A line that the console
+// writer hands to Qt is only passed on: it comes from the log.
 void qt_message_to_log(QtMsgType type, const QMessageLogContext& context, const QString& message);
 void install_qt_message_handler();
 // Debug lines of Qt's categories and of the QML console (console.log, console.debug, qDebug) are

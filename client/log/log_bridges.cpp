@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "client/log/console_log.h"
 #include "client/log/log.h"
 #include "libvelquor/api/log.h"
 
@@ -29,14 +30,20 @@ void library_log_warning_handler(const char* text) { log_library_line(LogLevel::
 void library_log_error_handler(const char* text) { log_library_line(LogLevel::Error, text); }
 
 void qt_message_to_log(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  QtMessageHandler previous = previous_qt_handler();
+  // A line of the log on its way to the terminal through the console writer: shown, and not
+  // logged a second time.
+  if (ConsoleLog::handing_to_qt()) {
+    if (previous) previous(type, context, message);
+    return;
+  }
   // The pages' console.info lines go to the log alone (the console writer, where one runs,
-  // shows them from there); everything else reaches the terminal too.
+  // shows them from there); everything else reaches the terminal here.
   const bool page_information =
       type == QtInfoMsg && context.category &&
       (std::strcmp(context.category, "qml") == 0 || std::strcmp(context.category, "js") == 0);
-  if (QtMessageHandler previous = previous_qt_handler(); previous && !page_information) {
-    previous(type, context, message);
-  }
+  const bool shown = previous && !page_information;
+  if (shown) previous(type, context, message);
 
   LogLevel level;
   switch (type) {
@@ -59,6 +66,7 @@ void qt_message_to_log(QtMsgType type, const QMessageLogContext& context, const 
       QStringLiteral("%1:%2 %3: %4")
           .arg(QString::fromUtf8(context.file ? context.file : ""), QString::number(context.line),
                QString::fromUtf8(context.function ? context.function : ""), message);
+  const ConsoleLog::ShownOnTerminal once(shown);
   log_message(level, line.toStdString(), false);
 }
 

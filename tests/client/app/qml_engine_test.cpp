@@ -1,5 +1,6 @@
 #include <QBuffer>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -9,7 +10,6 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QGuiApplication>
 #include <QSignalSpy>
 #include <algorithm>
 #include <fstream>
@@ -92,6 +92,36 @@ TEST_F(AppQmlEngine, LoadsTheRootComponentAndFindsBothWindows) {
   log_rhi_backend();
   EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "RHI backend: "), 1u)
       << "one line, although two QML windows exist";
+}
+
+// The pages' looping animations follow the program's main window as start-up gives it to the
+// presence state: shown and in front they play, hidden they rest; a minute without input rests
+// them too.
+TEST_F(AppQmlEngine, TheLoopsFollowTheMainWindowAndAMinuteWithoutInput) {
+  QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated,
+                   [](QObject* object, const QUrl& url) {
+                     handle_root_object(test_application(), object, url);
+                   });
+  engine->load(QUrl(QString::fromLatin1(kRootComponentUrl)));
+  ASSERT_EQ(engine->rootObjects().size(), 1);
+  QWindow* main = nullptr;
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    if (window->objectName() == QLatin1String("main")) main = window;
+  }
+  ASSERT_NE(main, nullptr);
+  main->show();
+  main->requestActivate();
+  ASSERT_TRUE(wait_for([&] { return main->isExposed() && main->isActive(); }));
+  auto state = create(
+      "import QtQml\nimport velquor\n"
+      "QtObject { property bool drawing: UserPresence.drawingAllowed;"
+      " property int idle: UserPresence.idleInterval }\n");
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->property("idle").toInt(), 60000);
+  EXPECT_TRUE(wait_for([&] { return state->property("drawing").toBool(); }));
+  main->hide();
+  EXPECT_TRUE(wait_for([&] { return !state->property("drawing").toBool(); }))
+      << "the loops play behind a hidden window";
 }
 
 TEST_F(AppQmlEngine, RootObjectFailuresAreLogged) {

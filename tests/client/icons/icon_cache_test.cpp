@@ -34,8 +34,9 @@ class IconCacheTest : public ::testing::Test, public icons_test::IconsFixture {
   static InitialData served_apps(const std::string& prefix, int32_t count, const QString& query) {
     InitialData data;
     for (int32_t id = 1; id <= count; ++id) {
-      data.apps.push_back(app_with_icon(
-          id, serve_picture(prefix + "-" + std::to_string(id), png(4), query), QStringLiteral("m")));
+      data.apps.push_back(
+          app_with_icon(id, serve_picture(prefix + "-" + std::to_string(id), png(4), query),
+                        QStringLiteral("m")));
     }
     return data;
   }
@@ -134,7 +135,9 @@ TEST_F(IconCacheTest, TrackersAnswerInOrderAndNeverInsideTheCall) {
   std::vector<std::pair<int, bool>> answers;
   auto track = [&](IconCacheRequestTracker* tracker, int tag) {
     QObject::connect(tracker, &IconCacheRequestTracker::icon_result,
-                     [&answers, tag](AppID, bool success) { answers.push_back({tag, success}); });
+                     [&answers, tag](AppID, bool success) {
+                       answers.push_back({tag, success});
+                     });
   };
   track(cache->request_icon(AppID(1)), 0);
   EXPECT_EQ(log.writer->count(LogLevel::Warning, "[IconCache] Unknown app icon: 1"), 1u)
@@ -201,7 +204,8 @@ TEST_F(IconCacheTest, CancelAtCloseDropsTheQueueAndEndsTheRunningDownloads) {
   EXPECT_EQ(cache->queued_count(), 0);
   ASSERT_TRUE(idle(*cache, 15000)) << "aborted well before the answers come";
   EXPECT_EQ(completed.count(), 1);
-  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "[IconCache] Cannot download icon: "), 10u);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "[IconCache] Cannot download icon: "),
+            10u);
   for (int32_t id = 11; id <= 14; ++id) {
     EXPECT_EQ(starts(*log.writer, data.apps[id - 1].icon_url), 0u) << id;
   }
@@ -303,8 +307,7 @@ TEST_F(AppIconsControllerTest, TheNewestSourceOfAnItemWinsAndADestroyedItemGetsN
   const QString one = serve_picture("newest-1.png", png(8), QStringLiteral("delay=100"));
   const QString two = serve_picture("newest-2.png", png(8), QStringLiteral("delay=300"));
   InitialData data;
-  data.apps = {app_with_icon(1, one, "m"), app_with_icon(2, two, "m"),
-               app_with_icon(3, one, "m3")};
+  data.apps = {app_with_icon(1, one, "m"), app_with_icon(2, two, "m"), app_with_icon(3, one, "m3")};
   auto cache = session();
   cache->update_icons(data);
   ASSERT_TRUE(idle(*cache));
@@ -317,6 +320,34 @@ TEST_F(AppIconsControllerTest, TheNewestSourceOfAnItemWinsAndADestroyedItemGetsN
   controller.load(QStringLiteral("image://appicon/3"), doomed);
   objects.erase(std::find_if(objects.begin(), objects.end(),
                              [doomed](const auto& o) { return o.get() == doomed; }));
+  ASSERT_TRUE(idle(*cache));
+  EXPECT_EQ(source(icon), "image://appicon/2");
+}
+
+// A tile that shows another game while the first one's icon still downloads (a list's delegate
+// taken for another row) waits for the new game's icon: the first icon's arrival gives it nothing,
+// and each source it is given names an icon on disk, so the picture is never asked for before it
+// is cached (the provider then read the file being written, took it for corrupt and deleted it).
+TEST_F(AppIconsControllerTest, AnItemIsGivenOnlyAnIconThatIsOnDisk) {
+  ScopedCapturedLog log;
+  const QString one = serve_picture("waiting-1.png", png(8), QStringLiteral("delay=100"));
+  const QString two = serve_picture("waiting-2.png", png(8), QStringLiteral("delay=1500"));
+  InitialData data;
+  data.apps = {app_with_icon(1, one, "m"), app_with_icon(2, two, "m")};
+  auto cache = session();
+  cache->update_icons(InitialData{});
+  cache->update_icons(data);
+  ASSERT_TRUE(idle(*cache));
+  for (int32_t id : {1, 2}) QFile::remove(cache->icon_path(AppID(id)));
+
+  QObject* icon = item();
+  controller.load(QStringLiteral("image://appicon/1"), icon);
+  controller.load(QStringLiteral("image://appicon/2"), icon);
+  ASSERT_TRUE(wait_for([&] { return cache->is_icon_available(AppID(1)); }));
+  // The second download takes more than a second longer; read while it still runs.
+  if (!cache->is_icon_available(AppID(2))) {
+    EXPECT_EQ(source(icon), "default") << "given the second game's icon before it is on disk";
+  }
   ASSERT_TRUE(idle(*cache));
   EXPECT_EQ(source(icon), "image://appicon/2");
 }
@@ -355,6 +386,26 @@ TEST_F(IconCacheTest, TheAppIconProviderServesTheCachedImageScaledToTheRequest) 
     EXPECT_EQ(reported, c.reported) << c.id;
   }
   EXPECT_EQ(log.writer->count(LogLevel::Error, "App icons not available yet"), 1u);
+}
+
+// An icon asked for while it downloads (a plain image of its address, a reload at another size)
+// is not there yet: the answer is no picture, and the file being written is neither read nor
+// taken for a corrupt one and deleted, so the download still lands.
+TEST_F(IconCacheTest, TheAppIconProviderLeavesADownloadingIconAlone) {
+  ScopedCapturedLog log;
+  AppIconImageProvider provider;
+  InitialData data;
+  data.apps = {app_with_icon(
+      1, serve_picture("provider-slow.png", png(40), QStringLiteral("delay=500")), "m")};
+  auto cache = session();
+  cache->update_icons(data);
+  ASSERT_EQ(cache->running_count(), 1);
+  QSize size(-1, -1);
+  EXPECT_TRUE(provider.requestImage(QStringLiteral("1"), &size, QSize()).isNull());
+  ASSERT_TRUE(idle(*cache));
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "Icon is corrupted"), 0u);
+  EXPECT_TRUE(cache->is_icon_available(AppID(1)));
+  EXPECT_EQ(provider.requestImage(QStringLiteral("1"), &size, QSize()).size(), QSize(40, 40));
 }
 
 }  // namespace

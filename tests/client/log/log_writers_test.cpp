@@ -2,6 +2,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -159,21 +161,69 @@ TEST(ConsoleLogTest, LevelsMapToQtSeverities) {
   EXPECT_EQ(QtRecorder::received(), expected);
 }
 
-TEST(ConsoleLogTest, ConsoleLinesComeBackThroughTheQtBridgeOnce) {
+// What the process writes to its standard error while it lives: Qt's own output, which a
+// message raised inside the message handler goes to.
+class StandardErrorCapture {
+ public:
+  StandardErrorCapture() : file_(std::tmpfile()) {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    ::dup2(::fileno(file_), STDERR_FILENO);
+  }
+  ~StandardErrorCapture() {
+    restore();
+    std::fclose(file_);
+  }
+  std::string text() {
+    restore();
+    std::string content;
+    std::rewind(file_);
+    for (int c = std::fgetc(file_); c != EOF; c = std::fgetc(file_)) content += char(c);
+    return content;
+  }
+
+ private:
+  void restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+    saved_ = -1;
+  }
+  std::FILE* file_;
+  int saved_ = -1;
+};
+
+// With the console writer attached, each line of the log, the program's own and Qt's alike,
+// reaches the log and the terminal once: the writer hands the log's lines to Qt's output, which
+// passes them to the Qt bridge, and the bridge hands Qt's messages to the log, whose console
+// writer would show them a second time.
+TEST(ConsoleLogTest, EachLineReachesTheLogAndTheTerminalOnce) {
   WithoutLog scope;
-  QtRecorder recorder;
+  QtRecorder terminal;
   install_qt_message_handler();
   auto writer = std::make_shared<RecordingWriter>();
   auto log = Log::instance();
   log->add_writer(writer);
   log->add_writer(std::make_shared<ConsoleLog>());
-  log_warning("[Test] twice");
-  log_debug("[Test] once");
-  const std::vector<std::pair<LogLevel, std::string>> expected = {
-      {LogLevel::Warning, ":0 : [Test] twice"},
-      {LogLevel::Warning, "[Test] twice"},
-      {LogLevel::Debug, "[Test] once"}};
-  EXPECT_EQ(writer->lines, expected);
+  StandardErrorCapture standardError;
+  log_warning("[Test] once");
+  log_info("[Test] info once");
+  log_debug("[Test] debug once");
+  QMessageLogger("widget.cpp", 7, "f").warning("went wrong");
+  const std::string unhandled = standardError.text();
+  const std::vector<std::pair<LogLevel, std::string>> logged = {
+      {LogLevel::Warning, "[Test] once"},
+      {LogLevel::Info, "[Test] info once"},
+      {LogLevel::Debug, "[Test] debug once"},
+      {LogLevel::Warning, "widget.cpp:7 f: went wrong"}};
+  EXPECT_EQ(writer->lines, logged);
+  const std::vector<std::pair<QtMsgType, QString>> shown = {{QtWarningMsg, "[Test] once"},
+                                                            {QtInfoMsg, "[Test] info once"},
+                                                            {QtDebugMsg, "[Test] debug once"},
+                                                            {QtWarningMsg, "went wrong"}};
+  EXPECT_EQ(QtRecorder::received(), shown);
+  EXPECT_EQ(unhandled, "") << "lines that came back into the handler";
 }
 
 // The pages' console.info lines reach the log and stay off the terminal; their warnings, and

@@ -1,5 +1,6 @@
 #include "tests/qml/support/ui_test_support.h"
 
+#include <QtQml/private/qqmlengine_p.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <sys/resource.h>
 
@@ -401,6 +402,13 @@ class VelquorTest : public QObject {
   }
   // Whether the program's windows take turns to draw, and the graphics device they draw with.
   Q_INVOKABLE bool framesInTurn() const { return FramesInTurn::inTurns(); }
+
+  // What the engine of `object` counts as still being made: objects on their way in the
+  // background, and any count that a creation left behind.
+  Q_INVOKABLE int creationsInProgress(QObject* object) const {
+    QQmlEngine* engine = object ? qmlEngine(object) : nullptr;
+    return engine ? QQmlEnginePrivate::get(engine)->inProgressCreations : -1;
+  }
   Q_INVOKABLE QString graphicsDevice() const {
     return QString::fromUtf8(FramesInTurn::graphicsDevice());
   }

@@ -46,6 +46,7 @@ Item {
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 source: "qrc:/qt/qml/velquor/content/assets/images/animations/offline.gif"
+                paused: !UserPresence.drawingAllowed
             }
         }
 

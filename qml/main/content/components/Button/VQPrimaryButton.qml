@@ -94,6 +94,7 @@ Button {
                     to: 360
                     duration: 900
                     loops: Animation.Infinite
+                    paused: running && !UserPresence.drawingAllowed
                     running: root.loading
                 }
             }

@@ -448,6 +448,7 @@ Popup {
                 SequentialAnimation on x {
                     running: root.syncLoading
                     loops: Animation.Infinite
+                    paused: running && !UserPresence.drawingAllowed
 
                     NumberAnimation {
                         from: -syncBar.width

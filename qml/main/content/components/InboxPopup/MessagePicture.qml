@@ -1,4 +1,5 @@
 import QtQuick
+import velquor
 
 // A message's picture in a box whose height follows its width, the picture covering the box;
 // while it loads a pulsing block stands in (`placeholder`), and one that cannot load leaves the
@@ -23,6 +24,7 @@ Item {
         SequentialAnimation on opacity {
             running: box.placeholder && picture.status === Image.Loading
             loops: Animation.Infinite
+            paused: running && !UserPresence.drawingAllowed
 
             NumberAnimation {
                 to: 0.8

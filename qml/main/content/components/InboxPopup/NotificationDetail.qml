@@ -222,6 +222,7 @@ Item {
                         SequentialAnimation on opacity {
                             running: root.loading
                             loops: Animation.Infinite
+                            paused: running && !UserPresence.drawingAllowed
 
                             NumberAnimation {
                                 to: modelData.a

@@ -49,6 +49,7 @@ ColumnLayout {
                 to: 360
                 duration: 4500
                 loops: Animation.Infinite
+                paused: running && !UserPresence.drawingAllowed
                 running: root.visible
             }
 

@@ -345,6 +345,7 @@ Dialog {
                             to: 360
                             duration: 900
                             loops: Animation.Infinite
+                            paused: running && !UserPresence.drawingAllowed
                             running: dialog.isRightButtonLoading
                         }
                     }

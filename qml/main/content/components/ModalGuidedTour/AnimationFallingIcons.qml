@@ -195,6 +195,7 @@ ColumnLayout {
 
         running: false
         loops: Animation.Infinite
+        paused: running && !UserPresence.drawingAllowed
 
         NumberAnimation { target: iconsContainer; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InCubic }
         ScriptAction { script: root.resetScene() }

@@ -89,6 +89,7 @@ Item {
             id: scrollAnimation
 
             loops: Animation.Infinite
+            paused: running && !UserPresence.drawingAllowed
 
             NumberAnimation { target: pathView; property: "offset"; to: 1; duration: 800; easing.type: Easing.InOutQuad }
             PauseAnimation { duration: 2200 }
@@ -147,6 +148,7 @@ Item {
             id: iconSearchAnimation
 
             loops: Animation.Infinite
+            paused: running && !UserPresence.drawingAllowed
 
             PauseAnimation { duration: 1000 }
             PauseAnimation { duration: 2000 }

@@ -7,7 +7,8 @@ import velquor
 // rocket, "Ready to optimize?" and an "Add" mark, framed by a thin ring along which a red
 // highlight sweeps from left to right about every three seconds, for as long as the ring shows
 // (`movingGradientAnimation`: the button shown, and the embedder's page in view); otherwise the
-// sweep stands still where it is and the window draws nothing for it.
+// sweep stands still where it is and the window draws nothing for it. It stands still too while
+// nobody is there to see it (UserPresence), and goes on from where it stood.
 // A click opens the games library; the embedding document offers `optimizeClicked()`, which the
 // click calls first.
 Button {
@@ -126,7 +127,7 @@ Button {
             objectName: "sweepTimer"
             interval: Math.round(1000 / sweepTimer.fps)
             repeat: true
-            running: optimizeGameButton.movingGradientAnimation
+            running: optimizeGameButton.movingGradientAnimation && UserPresence.drawingAllowed
             onTriggered: optimizeGameButton.advanceSweep()
         }
     }

@@ -172,7 +172,7 @@ Item {
                             Timer {
                                 interval: 100
                                 repeat: true
-                                running: impl.isLoading && root.visible
+                                running: impl.isLoading && root.visible && UserPresence.drawingAllowed
                                 onTriggered: {
                                     spinner.step = (spinner.step + 1) % spinner.totalSteps;
                                     spinnerImage.rotation = spinner.step * spinner.angleStep;

@@ -25,6 +25,7 @@ Item {
         to: root.dotCount
         duration: root.dotCount * root.stepMs
         loops: Animation.Infinite
+        paused: running && !UserPresence.drawingAllowed
         running: root.running
     }
 

@@ -281,6 +281,8 @@ Velquor_Page {
 
                         objectName: "applySweep"
                         loops: Animation.Infinite
+                        // Rests where it stands while nobody is there to see it (UserPresence).
+                        paused: applySweep.running && !UserPresence.drawingAllowed
                         running: applySweep.wanted
 
                         NumberAnimation {

@@ -903,6 +903,7 @@ Popup {
                                     to: 360
                                     duration: 900
                                     loops: Animation.Infinite
+                                    paused: running && !UserPresence.drawingAllowed
                                     running: popupRequestGame.isRequestLoading
                                 }
                             }

@@ -166,9 +166,11 @@ Item {
     Timer {
         id: autoSwipeTimer
 
+        objectName: "autoSwipeTimer"
         interval: root.autoSwipeInterval
         repeat: true
-        running: swipeView.count > 1 && !root.hoverPaused && !root.paused
+        // Nobody there (UserPresence): no page turns, each of which would redraw the window.
+        running: swipeView.count > 1 && !root.hoverPaused && !root.paused && UserPresence.drawingAllowed
         onTriggered: {
             if (swipeView.count > 0)
                 swipeView.currentIndex = (swipeView.currentIndex + 1) % swipeView.count;

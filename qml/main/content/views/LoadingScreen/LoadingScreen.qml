@@ -132,6 +132,7 @@ Rectangle {
                         to: 360
                         duration: 4500
                         loops: Animation.Infinite
+                        paused: running && !UserPresence.drawingAllowed
                         running: loadingScreen.visible
                     }
                 }

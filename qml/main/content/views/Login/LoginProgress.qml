@@ -29,6 +29,7 @@ Item {
             to: 360
             duration: 4500
             loops: Animation.Infinite
+            paused: running && !UserPresence.drawingAllowed
             running: root.visible
         }
     }

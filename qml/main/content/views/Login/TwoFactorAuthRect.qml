@@ -460,6 +460,7 @@ Rectangle {
                                 to: 360
                                 duration: 1000
                                 loops: Animation.Infinite
+                                paused: running && !UserPresence.drawingAllowed
                                 running: root.isLoading
                             }
                         }

@@ -276,6 +276,7 @@ Rectangle {
                         to: -progressBar.width / 3
                         duration: 1000
                         loops: Animation.Infinite
+                        paused: running && !UserPresence.drawingAllowed
                     }
                 }
             }

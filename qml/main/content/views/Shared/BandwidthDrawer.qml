@@ -629,6 +629,7 @@ Popup {
                                 to: 360
                                 duration: 1000
                                 loops: Animation.Infinite
+                                paused: running && !UserPresence.drawingAllowed
                                 running: page1Item.visible && loadingSpinner.visible
                             }
                         }

@@ -277,13 +277,15 @@ Dialog {
         }
     }
 
-    // The glow blinks, a fade out and back in every two seconds, for as long as it shows.
+    // The glow blinks, a fade out and back in every two seconds, for as long as it shows and
+    // someone is there to see it (UserPresence).
     SequentialAnimation {
         id: blinkAnimation
 
         objectName: "ispBlink"
         running: backgroundInitialBadgeISP.visible
         loops: Animation.Infinite
+        paused: blinkAnimation.running && !UserPresence.drawingAllowed
 
         NumberAnimation {
             target: backgroundInitialBadgeISP

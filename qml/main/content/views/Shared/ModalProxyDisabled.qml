@@ -133,6 +133,7 @@ Dialog {
                 objectName: "proxyOffAnimation"
                 source: "qrc:/qt/qml/velquor/content/assets/images/modalProxyDisabled/proxyoff.gif"
                 playing: true
+                paused: !UserPresence.drawingAllowed
                 Layout.preferredWidth: dialog.width - 48
                 Layout.preferredHeight: 139
             }

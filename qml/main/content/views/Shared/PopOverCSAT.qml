@@ -279,15 +279,15 @@ Item {
 
                 GradientStop {
                     color: "#111317"
-                    NumberAnimation on position { from: -0.5; to: 1; duration: 1000; loops: Animation.Infinite; running: impl.isLoading }
+                    NumberAnimation on position { from: -0.5; to: 1; duration: 1000; loops: Animation.Infinite; running: impl.isLoading; paused: running && !UserPresence.drawingAllowed }
                 }
                 GradientStop {
                     color: impl.isLoading ? "#313741" : "#111317"
-                    NumberAnimation on position { from: -0.5; to: 1.5; duration: 1000; loops: Animation.Infinite; running: impl.isLoading }
+                    NumberAnimation on position { from: -0.5; to: 1.5; duration: 1000; loops: Animation.Infinite; running: impl.isLoading; paused: running && !UserPresence.drawingAllowed }
                 }
                 GradientStop {
                     color: "#111317"
-                    NumberAnimation on position { from: 0; to: 2; duration: 1000; loops: Animation.Infinite; running: impl.isLoading }
+                    NumberAnimation on position { from: 0; to: 2; duration: 1000; loops: Animation.Infinite; running: impl.isLoading; paused: running && !UserPresence.drawingAllowed }
                 }
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import velquor
 
 // The shimmer that fills a rectangle while its content loads: a lighter band sweeps from left to
 // right once a second, looping; disabled, the fill is flat. The rectangle it fills tells it
@@ -17,6 +18,7 @@ Gradient {
         to: 1
         duration: 1000
         loops: Animation.Infinite
+        paused: running && !UserPresence.drawingAllowed
         running: shimmer.enabled && shimmer.shown
     }
 

@@ -147,6 +147,11 @@ TestCase {
     }
 
     function test_2_detailsPageShowsLiveFiguresRoutesAndChart() {
+        // The click that opens the details takes the tree out of the window: nothing may be left
+        // holding the press on it (Qt then disconnects from the window the tree no longer has).
+        failOnWarning(/Unexpected nullptr parameter/);
+        // The rows' game icons wait for the icon on disk: none is asked for before it is there.
+        failOnWarning(/Failed to get image from provider/);
         const tcp = ConnectionsTest.openTcp();
         verify(tcp > 0, "the game's TCP connection opened");
         compare(ConnectionsTest.exchangeTcp(tcp, 5000), "");

@@ -719,6 +719,25 @@ GamePageHarness {
             verify(sweep.running, "running again");
         }
 
+        // Nobody at the program (no input for the idle interval, a short one here): the sweep
+        // rests where it stands, and the next input brings it back.
+        function test_apply_sweep_rests_while_nobody_is_there() {
+            GamePageController.enableApplyRoutes = true;
+            main.resetRouteSettings = true;
+            const page = open();
+            const sweep = part(page, "applySweep");
+            tryVerify(() => sweep.running && !sweep.paused, 5000, "the sweep calls for attention");
+            try {
+                UserPresence.idleInterval = 200;
+                tryVerify(() => sweep.paused, 5000, "the sweep rests once nobody is there");
+                verify(sweep.running, "paused, not stopped: it goes on from where it stands");
+                mouseMove(page, 5, 5);
+                verify(!sweep.paused, "the next input brings it back");
+            } finally {
+                UserPresence.idleInterval = 0;
+            }
+        }
+
         function test_apply_sweep_waits_for_the_enabled_button() {
             main.resetRouteSettings = true;
             const page = open();

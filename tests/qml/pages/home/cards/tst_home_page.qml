@@ -296,6 +296,85 @@ HomeHarness {
                 tryCompare(pictures[j], "status", Image.Null, 5000, "picture " + j + " let go");
         }
 
+        // Nobody at the program: the page's looping animations rest, the optimize button's sweep
+        // standing where it is and the banners no longer turning, and no animation asks the
+        // window for a frame; the next input starts them again, the sweep from where it stood.
+        // Nobody is there once the idle interval (a short one here) has passed without input, and
+        // for whoever is there while another program is in front or the window is minimised.
+        function test_loopsRestWhileNobodyIsThere_data() {
+            return [
+                { tag: "no input for the idle interval",
+                  away: function () {
+                      UserPresence.idleInterval = 200;
+                      tryVerify(function () { return !UserPresence.present; }, 5000, "nobody there");
+                  },
+                  back: function () { mouseMove(main, main.width / 2, 3); } },
+                { tag: "another program in front",
+                  away: function () { HomeTest.setApplicationActive(false); },
+                  back: function () { HomeTest.setApplicationActive(true); } },
+                { tag: "the window minimised",
+                  away: function () {
+                      HomeTest.watchWindow(main.Window.window);
+                      main.Window.window.showMinimized();
+                  },
+                  back: function () {
+                      main.Window.window.showNormal();
+                      main.Window.window.requestActivate();
+                  } }
+            ];
+        }
+
+        function test_loopsRestWhileNobodyIsThere(data) {
+            mouseMove(main, main.width - 1, main.height - 1);
+            var page = makePage();
+            var button = findChild(page, "optimizeButton");
+            var ticks = findChild(button, "sweepTimer");
+            var turns = findChild(page, "autoSwipeTimer");
+            tryVerify(function () { return ticks.running && turns.running; }, 5000, "the sweep and the banners play");
+            try {
+                data.away();
+                tryVerify(function () { return !UserPresence.drawingAllowed; }, 5000, "drawing stops");
+                verify(!ticks.running, "the sweep stands still");
+                verify(!turns.running, "the banners wait");
+                var stood = button.sweepPositions;
+                tryVerify(function () { return Frames.runningAnimations() === 0; }, 5000,
+                          "animations asking for frames: " + Frames.runningAnimations());
+                data.back();
+                tryVerify(function () { return UserPresence.drawingAllowed; }, 5000, "drawing comes back");
+                verify(ticks.running, "the sweep goes on");
+                verify(turns.running, "the banners turn again");
+                compare(button.sweepPositions, stood, "from where it stood");
+            } finally {
+                UserPresence.idleInterval = 0;
+                HomeTest.setApplicationActive(true);
+                if (main.Window.window.visibility === Window.Minimized)
+                    main.Window.window.showNormal();
+                HomeTest.watchWindow(null);
+            }
+        }
+
+        // The teaser's glow rests with the other loops while nobody is there, where it stands, and
+        // blinks on with the next input.
+        function test_ispTeaserBlinkRestsWhileNobodyIsThere() {
+            mouseMove(main, main.width - 1, main.height - 1);
+            ProfileController.ispContractUpdated = true;
+            var page = makePage();
+            var modal = findChild(page, "ispModal");
+            tryVerify(function () { return modal.opened; });
+            var blink = findChild(modal, "ispBlink");
+            verify(blink.running && !blink.paused, "the glow blinks");
+            try {
+                UserPresence.idleInterval = 200;
+                tryVerify(function () { return blink.paused; }, 5000, "the blink rests once nobody is there");
+                verify(blink.running, "paused where it stands, not stopped");
+                mouseMove(main, main.width / 2, 3);
+                verify(!blink.paused, "the next input brings it back");
+            } finally {
+                UserPresence.idleInterval = 0;
+                modal.close();
+            }
+        }
+
         // The teaser's glow blinks for as long as the teaser shows it, past its third blink as
         // well; revealing the reward hides the glow, and the blink stops with it.
         function test_ispTeaserBlinksWhileItShows() {

@@ -1,6 +1,7 @@
 // Services of the home cards' suite: the controllers' doubles (home_doubles.h) and HomeTest,
 // which installs the test picture cache, fills a games list with rows and reads the QR code
 // picture module by module.
+#include <qpa/qwindowsysteminterface.h>
 #include <qrencode.h>
 
 #include <QtQml/qqml.h>
@@ -16,11 +17,13 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QWindow>
 
 #include <memory>
 
 #include "client/shell/apps_filter_model.h"
 #include "client/shell/apps_model.h"
+#include "client/ui/user_presence.h"
 #include "tests/qml/pages/home/support/home_doubles.h"
 
 namespace {
@@ -76,6 +79,18 @@ class HomeTest : public QObject {
   // The addresses the picture cache was asked for, in order.
   Q_INVOKABLE QStringList askedPictures() const { return cache_->asked(); }
   Q_INVOKABLE void clearAskedPictures() { cache_->clear(); }
+
+  // The program in front (`active`) or behind another program's window, as the windowing system
+  // tells it.
+  Q_INVOKABLE void setApplicationActive(bool active) const {
+    QWindowSystemInterface::handleApplicationStateChanged<
+        QWindowSystemInterface::SynchronousDelivery>(
+        active ? Qt::ApplicationActive : Qt::ApplicationInactive, true);
+  }
+  // The window whose state the presence follows, as start-up gives it the main window; null: none.
+  Q_INVOKABLE void watchWindow(QObject* window) const {
+    UserPresence::instance()->watchWindow(qobject_cast<QWindow*>(window));
+  }
 
   // Makes `rows` ({id, name, category, icon, createdAt}) the source of an apps filter model.
   Q_INVOKABLE void fillApps(QObject* filterModel, const QVariantList& rows) {

@@ -510,6 +510,23 @@ TestCase {
         tc.clickWhenShown("btnRunning");
     }
 
+    // Every row of the list has a priority box whose popup is made on its first press: making
+    // the rows and taking them away again (a search, a tab, the page's end) leaves nothing that
+    // the engine counts as still being made, which it would warn of at its end.
+    function test_c_rowsLeaveNothingBeingMade() {
+        tc.openPage();
+        tryVerify(function () { return tc.box("Arena") !== null; }, shell.patience);
+        const list = tc.find("processList");
+        verify(list.count > 1, "rows with their boxes");
+        const search = tc.find("textFieldSearchProcess");
+        search.text = "ARE";
+        tryCompare(list, "count", 1);
+        search.text = "";
+        tryVerify(function () { return list.count > 1; }, shell.patience);
+        tryVerify(function () { return VelquorTest.creationsInProgress(list) === 0; }, shell.patience,
+                  "objects counted as still being made: " + VelquorTest.creationsInProgress(list));
+    }
+
     function test_d_sortOrders() {
         tc.openPage();
         tc.clickWhenShown("sortButton");

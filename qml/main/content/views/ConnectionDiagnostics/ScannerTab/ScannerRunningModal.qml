@@ -264,6 +264,7 @@ Dialog {
                     to: 360
                     duration: 4500
                     loops: Animation.Infinite
+                    paused: running && !UserPresence.drawingAllowed
                     running: !root.scannerFailed && !root.atFinalStep
                 }
             }

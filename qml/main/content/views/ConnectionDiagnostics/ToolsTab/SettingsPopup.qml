@@ -505,6 +505,7 @@ Dialog {
                             to: 360
                             duration: 900
                             loops: Animation.Infinite
+                            paused: running && !UserPresence.drawingAllowed
                             direction: RotationAnimation.Clockwise
                             running: settingsPopup.isRightButtonLoading
                         }

@@ -35,19 +35,19 @@ Rectangle {
             objectName: "cellApplication"
             spacing: 8
 
-            Image {
+            // Through the icon controller, which sets the game's icon once it is on disk: asked
+            // for while it still downloads, the picture was not there yet.
+            AppIcon {
                 objectName: "gameIcon"
+                iconSource: parent.cellData && parent.cellData.appIcon ? parent.cellData.appIcon : ""
+                width: 20
+                height: 20
                 Layout.preferredWidth: 20
                 Layout.preferredHeight: 20
                 Layout.leftMargin: 12
                 Layout.alignment: Qt.AlignVCenter
-                sourceSize.width: 20
-                sourceSize.height: 20
-                source: parent.cellData && parent.cellData.appIcon ? parent.cellData.appIcon : ""
                 visible: !!parent.cellData && parent.cellData.isRoot
                 smooth: true
-                cache: true
-                asynchronous: true
             }
 
             Text {
@@ -482,12 +482,17 @@ Rectangle {
                 }
                 onClicked: {
                     if (!treeViewDelegate.hasChildren || treeViewDelegate.details) {
-                        pagesLoader.navigate("views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails",
-                                             "ConnectionDetails", {
-                                                 "connectionId": treeViewDelegate.model.id,
-                                                 "gameName": treeViewDelegate.model.gameName,
-                                                 "gameIcon": treeViewDelegate.model.appIcon
-                                             });
+                        // Once the click has been delivered: the tree's own tap handler still
+                        // holds the press, and the details page takes the tree out of the window
+                        // (Qt 6.4's handler then disconnects from the window the tree no longer
+                        // has).
+                        Qt.callLater(pagesLoader.navigate,
+                                     "views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails",
+                                     "ConnectionDetails", {
+                                         "connectionId": treeViewDelegate.model.id,
+                                         "gameName": treeViewDelegate.model.gameName,
+                                         "gameIcon": treeViewDelegate.model.appIcon
+                                     });
                         return;
                     }
                     treeView.toggleExpanded(treeViewDelegate.row);

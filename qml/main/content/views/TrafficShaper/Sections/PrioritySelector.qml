@@ -16,8 +16,13 @@ ComboBox {
     // one of TrafficShaperModel's policies.
     required property var options
     property bool initialized: false
+    // The popup, once the first press has made it. Read from here rather than from `popup`: a
+    // binding that reads the box's `popup` while the box is being made, the style's popup being
+    // replaced by none, leaves the engine counting one object as still being made for as long as
+    // it lives (Qt 6.4), and it warns of them at its end.
+    property Popup madePopup: null
     // Whether the popup shows: there is no popup before the first press.
-    readonly property bool popupShown: priorityBox.popup !== null && priorityBox.popup.visible
+    readonly property bool popupShown: priorityBox.madePopup !== null && priorityBox.madePopup.visible
 
     signal chosen(int value)
 
@@ -51,8 +56,10 @@ ComboBox {
 
     // A press (of the pointer or a key) opens the popup on its release: it exists by then.
     onPressedChanged: {
-        if (priorityBox.pressed && priorityBox.popup === null)
-            priorityBox.popup = optionPopupComponent.createObject(priorityBox, { parent: priorityBox });
+        if (priorityBox.pressed && priorityBox.madePopup === null) {
+            priorityBox.madePopup = optionPopupComponent.createObject(priorityBox, { parent: priorityBox });
+            priorityBox.popup = priorityBox.madePopup;
+        }
     }
 
     onActivated: function (index) {
