@@ -260,7 +260,11 @@ uint32_t ResolvedAdapterDns::set_interface_settings(const std::string& interface
     if (servers.isEmpty()) return 87;  // nothing that is an address
     call = QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
                                           QStringLiteral("SetLinkDNS"));
-    call << static_cast<int>(index) << QVariant::fromValue(servers);
+    // Marshalled here, on this thread: the message goes on to QtDBus's own thread, which frees
+    // it, and holds the servers in D-Bus's form only, never this list.
+    QDBusArgument list;
+    list << servers;
+    call << static_cast<int>(index) << QVariant::fromValue(list);
   }
   const QDBusMessage reply = bus.call(call, QDBus::Block, 10000);
   if (reply.type() == QDBusMessage::ErrorMessage) return 5;  // refused
