@@ -75,36 +75,41 @@ std::unique_ptr<QObject> handle_pings(QQmlEngine& engine, Emitter& emitter, cons
   return handler;
 }
 
-[[noreturn]] void leave_a_block_from_a_qml_handler_and_exit() {
-  std::thread([] {
-    QQmlEngine engine;
-    Emitter emitter;
-    std::unique_ptr<QObject> handler = handle_pings(engine, emitter, "emitter.leaveABlock()");
-    emit emitter.ping();
-  }).join();
+// Runs `work` on a thread that then ends, and exits.
+[[noreturn]] void run_and_exit(void (*work)()) {
+  std::thread(work).join();
   std::exit(0);
+}
+
+// What other threads handed to this one, delivered.
+void deliver_posted_events() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void leave_a_block_from_a_qml_handler() {
+  QQmlEngine engine;
+  Emitter emitter;
+  std::unique_ptr<QObject> handler = handle_pings(engine, emitter, "emitter.leaveABlock()");
+  emit emitter.ping();
 }
 
 // Emitted on another thread, the signal's argument is copied by Qt QML, which hands it to the
 // emitter's thread; delivered there, the proxy goes, and the copy's block stays.
-[[noreturn]] void leave_a_block_from_a_copy_qt_makes_and_exit() {
-  std::thread([] {
-    QQmlEngine engine;
-    Emitter emitter;
-    qRegisterMetaType<Payload>();
-    std::unique_ptr<QObject> handler = handle_pings(engine, emitter, "");
-    std::thread([&emitter] { emit emitter.carried(Payload()); }).join();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }).join();
-  std::exit(0);
+void leave_a_block_from_a_copy_qt_makes() {
+  QQmlEngine engine;
+  Emitter emitter;
+  qRegisterMetaType<Payload>();
+  std::unique_ptr<QObject> handler = handle_pings(engine, emitter, "");
+  std::thread([&emitter] { emit emitter.carried(Payload()); }).join();
+  deliver_posted_events();
 }
 
 TEST(QtSanitizerDeathTest, ReportsABlockOfOursLeftByACopyQtQmlMakes) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   take_full_allocation_stacks();
   EXPECT_EXIT(
-      leave_a_block_from_a_copy_qt_makes_and_exit(),
+      run_and_exit(leave_a_block_from_a_copy_qt_makes),
       [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; },
       // The copy that signalEmitted makes (QML's own copy for the handler is reported as well).
       "LeakSanitizer: detected memory leaks.*Direct leak of 4322 byte.*"
@@ -115,30 +120,26 @@ TEST(QtSanitizerDeathTest, ReportsABlockOfOursLeftByAQmlHandler) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   take_full_allocation_stacks();
   EXPECT_EXIT(
-      leave_a_block_from_a_qml_handler_and_exit(),
+      run_and_exit(leave_a_block_from_a_qml_handler),
       [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; },
       "LeakSanitizer: detected memory leaks.*Direct leak of 4321 byte.*leaveABlock");
 }
 
 // Emitted on another thread, the ping goes to the emitter's thread through Qt's proxy; the
 // emitter goes before that thread delivers it, and the proxy stays.
-[[noreturn]] void leave_a_proxy_of_qt_and_exit() {
-  std::thread([] {
-    QQmlEngine engine;
-    auto emitter = std::make_unique<Emitter>();
-    std::unique_ptr<QObject> handler = handle_pings(engine, *emitter, "");
-    std::thread([&emitter] { emit emitter->ping(); }).join();
-    emitter.reset();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }).join();
-  std::exit(0);
+void leave_a_proxy_of_qt() {
+  QQmlEngine engine;
+  auto emitter = std::make_unique<Emitter>();
+  std::unique_ptr<QObject> handler = handle_pings(engine, *emitter, "");
+  std::thread([&emitter] { emit emitter->ping(); }).join();
+  emitter.reset();
+  deliver_posted_events();
 }
 
 TEST(QtSanitizerDeathTest, LetsThroughTheProxyQtLeavesForASignalWhoseObjectWent) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   take_full_allocation_stacks();
-  EXPECT_EXIT(leave_a_proxy_of_qt_and_exit(), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(run_and_exit(leave_a_proxy_of_qt), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

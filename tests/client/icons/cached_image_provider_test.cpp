@@ -76,6 +76,20 @@ class CachedImageProviderTest : public ::testing::Test {
     return static_cast<QQuickImageResponsePrivate*>(QObjectPrivate::get(response))
         ->finished.loadAcquire();
   }
+  // A thread that asks for pictures as Qt Quick's loading thread does, with an object to run
+  // the asking on.
+  struct AskingThread {
+    AskingThread() {
+      thread.start();
+      loader.moveToThread(&thread);
+    }
+    ~AskingThread() {
+      thread.quit();
+      thread.wait();
+    }
+    QThread thread;
+    QObject loader;
+  };
   static size_t downloads(RecordingWriter& log) {
     return log.countContaining(LogLevel::Debug, "[ImagesCache] Download ");
   }
@@ -110,10 +124,9 @@ TEST_F(CachedImageProviderTest, EveryResponseReachesTheLoadingThreadOnce) {
     if (!c.no_network) services.network = [this] { return &http.network; };
     provider.set_services(services);
 
-    QThread loading;
-    loading.start();
-    QObject loader;
-    loader.moveToThread(&loading);
+    AskingThread asking;
+    QThread& loading = asking.thread;
+    QObject& loader = asking.loader;
     std::atomic<int> deliveries{0};
     std::atomic<bool> on_loading_thread{true};
     std::atomic<QQuickImageResponse*> asked{nullptr};
@@ -162,10 +175,9 @@ TEST_F(CachedImageProviderTest, AnEndThatNoLoaderReadsGoesWithTheThreadThatAsked
     };
     provider.set_services(services);
 
-    QThread loading;
-    loading.start();
-    QObject loader;
-    loader.moveToThread(&loading);
+    AskingThread asking;
+    QThread& loading = asking.thread;
+    QObject& loader = asking.loader;
     std::atomic<int> deliveries{0};
     std::atomic<bool> end_announced{false};
     QPointer<QQuickImageResponse> response;
