@@ -99,7 +99,7 @@ struct Range {
 // The code segments of the loaded objects, learnt as code of a newly loaded one shows up: no
 // object the process loads is left out, the ones loaded after start (the web engine comes with
 // the first web view, the charts with their QML import) among them. Added to, never changed:
-// readers take the entries below `count` without a lock.
+// readers take the entries below `segment_count` without a lock.
 struct Segment {
   Range range;
   Code code;
@@ -110,6 +110,8 @@ std::atomic<int> segment_count{0};
 // The objects seen by the last scan (the dynamic linker's count of loads).
 unsigned long long scanned_loads = ~0ull;
 std::mutex scan_mutex;
+// Where each of kQtFunctions starts and ends once its library has been seen; an end of 0 until
+// then.
 std::atomic<std::uintptr_t> qt_functions[kQtFunctionCount][2];
 
 const char* file_name(const char* path) {
