@@ -73,16 +73,19 @@ package-check: package
 # Debug build of everything (library, program, tools, tests and the fuzz targets' seed runs) with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and every test of it. Leaks that lie inside Qt,
 # D-Bus, fontconfig or Mesa, and that the program cannot free, are named in
-# scripts/sanitizer-suppressions.txt, each with its reason. The test programs that host the web
-# view let two faults of Chromium's through where its own code in libQt6WebEngineCore makes them
-# (tests/support/web_engine_sanitizer.cpp); every check runs in them as in every other.
+# scripts/sanitizer-suppressions.txt, each with its reason, and each run prints how many leaks
+# and bytes each entry took. The test programs that host Qt Quick's windows or the web view let
+# through the blocks that Qt's and Chromium's own code leaves, and two faults of Chromium's, where
+# that code makes them (tests/support/qt_sanitizer.cpp); every check runs in them as in every
+# other. Stack frames of the functions that return are checked after they return too
+# (detect_stack_use_after_return: a callback that reads a caller's frame that has gone).
 # Line tables only (-g1): reports keep exact files and lines at a fraction of the disk of full
 # debug information. -O0: the instrumented sources compile in less than half the time they take
 # at -O1 (17 s against 38 s for one of the library's heavier sources), and the build is most of
 # the run.
 SANITIZER_CFLAGS = -O0 -g1
-SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=0 \
-  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizer-suppressions.txt:print_suppressions=0 \
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizer-suppressions.txt:print_suppressions=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # `make asan-configure` and `make tsan-configure` only configure their folders (ASAN_BUILD,
 # TSAN_BUILD): `make test` checks that both still configure and can make every target's inputs.
@@ -105,7 +108,8 @@ asan: asan-configure
 # through Qt's queues and start QProcess's children with fork() (tests/client/support/tsan_*.cpp).
 # The build knows the tests' options too: the probe's cases run with them.
 TSAN_LABEL ?= client
-TSAN_OPTIONS_VALUE = suppressions=$(CURDIR)/scripts/tsan-suppressions.txt:second_deadlock_stack=1:history_size=4
+# Each test program prints the suppressions that took a report, and how many (print_suppressions).
+TSAN_OPTIONS_VALUE = suppressions=$(CURDIR)/scripts/tsan-suppressions.txt:second_deadlock_stack=1:history_size=4:print_suppressions=1
 TSAN_ENV = TSAN_OPTIONS=$(TSAN_OPTIONS_VALUE)
 tsan-configure: deps
 	cmake -S . -B $(TSAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELQUOR_THREAD_SANITIZER=ON \

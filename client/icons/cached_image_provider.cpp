@@ -14,10 +14,13 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QThread>
+#include <QThreadStorage>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <utility>
 
 #include "client/http/request_tracker.h"
@@ -27,20 +30,59 @@ namespace {
 
 const QString kQrcPrefix = QStringLiteral("qrc:");
 
-// One request of the provider. Made on the image-loading thread, then moved to the provider's
+// The relay of one thread that asks for pictures from another than the provider's (Qt Quick's
+// image-loading thread): a response's later end is announced through it, on that thread. It is
+// made there with the thread's first request, and goes when the thread ends, on that thread
+// itself: its deletion needs no event loop, which has stopped by then.
+struct RelayLink {
+  std::mutex mutex;
+  QObject* relay = nullptr;  // null once the thread has ended
+};
+
+class ThreadRelay {
+ public:
+  ThreadRelay() : link_(std::make_shared<RelayLink>()) { link_->relay = new QObject; }
+  ~ThreadRelay() {
+    QObject* relay = nullptr;
+    {
+      std::lock_guard lock(link_->mutex);
+      relay = std::exchange(link_->relay, nullptr);
+    }
+    // Takes the calls that the ended loop left undelivered with it.
+    delete relay;
+  }
+  ThreadRelay(const ThreadRelay&) = delete;
+  ThreadRelay& operator=(const ThreadRelay&) = delete;
+
+  const std::shared_ptr<RelayLink>& link() const { return link_; }
+
+  // The current thread's relay, made on its first call there.
+  static std::shared_ptr<RelayLink> of_current_thread() {
+    // Never destroyed: a thread that ends after the program's statics still finds it.
+    static auto* const relays = new QThreadStorage<ThreadRelay*>;
+    if (!relays->hasLocalData()) relays->setLocalData(new ThreadRelay);
+    return relays->localData()->link();
+  }
+
+ private:
+  std::shared_ptr<RelayLink> link_;
+};
+
+// One request of the provider. Made on the thread that asks for it, then moved to the provider's
 // thread where every attempt, timer and the result run.
 //
-// Its end is announced on the image-loading thread, never on the provider's: Qt Quick's loader
+// Its end is announced on the thread that asked, never on the provider's: Qt Quick's loader
 // connects to finished() only after the request has returned, and then reads the response's own
 // finished mark to catch an end it missed. An end announced from another thread between the two
 // reached the loader twice, and its second delivery handed the already deleted response back to
 // Qt (a crash, or a hang in a later event post). A picture that is there at once is announced
-// before the request returns; a later end goes through a relay that lives on the loading thread,
-// and so comes after the loader has done with the request.
+// before the request returns; a later end goes through the asking thread's relay, and so comes
+// after the loader has done with the request.
 class CachedImageResponse : public QQuickImageResponse {
  public:
   CachedImageResponse(CachedImageProvider* provider, const QString& id, const QSize& requestedSize)
-      : relay_(new QObject),
+      : link_(QThread::currentThread() == provider->thread() ? nullptr
+                                                             : ThreadRelay::of_current_thread()),
         provider_(provider),
         requestedSize_(requestedSize),
         id_(id),
@@ -66,13 +108,16 @@ class CachedImageResponse : public QQuickImageResponse {
   ~CachedImageResponse() override {
     // A response Qt Quick drops while a transfer runs takes the transfer with it.
     if (reply_) reply_->deleteLater();
-    if (relay_) relay_->deleteLater();
   }
 
   bool ready() const { return ready_; }
 
   // The end of a response whose picture was there at once, on the thread that asks for it.
-  void finishAtOnce() { signalImage(); }
+  void finishAtOnce() {
+    fitToRequestedSize();
+    finishedSent_ = true;
+    emit finished();
+  }
 
   QQuickTextureFactory* textureFactory() const override {
     return QQuickTextureFactory::textureFactoryForImage(image_);
@@ -172,10 +217,51 @@ class CachedImageResponse : public QQuickImageResponse {
     signalImage();
   }
 
-  // A requested size of one dimension (a source width alone, as the home cards ask) scales to
-  // it with the aspect kept; a picture is never made larger.
+  // The end of the response, on the provider's thread.
   void signalImage() {
     if (abandoned_) return;
+    fitToRequestedSize();
+    finishedSent_ = true;
+    if (!link_) {
+      emit finished();
+      return;
+    }
+    {
+      std::lock_guard lock(link_->mutex);
+      if (link_->relay) {
+        QMetaObject::invokeMethod(link_->relay, EndDelivery(this), Qt::QueuedConnection);
+        return;
+      }
+    }
+    // The asking thread has ended, and Qt Quick's loader with it: no one is left to read the
+    // result or to delete the response.
+    deleteLater();
+  }
+
+  // The end of a response handed to its asking thread's relay. Delivered there, it announces the
+  // end, and the response is the loader's from then on: it deletes it once it has read the
+  // result. Dropped undelivered, when the thread ended first, the loader is gone and the delivery
+  // deletes the response.
+  class EndDelivery {
+   public:
+    explicit EndDelivery(CachedImageResponse* response) : response_(response) {}
+    EndDelivery(EndDelivery&& other) noexcept
+        : response_(std::exchange(other.response_, nullptr)) {}
+    EndDelivery(const EndDelivery&) = delete;
+    EndDelivery& operator=(const EndDelivery&) = delete;
+    EndDelivery& operator=(EndDelivery&&) = delete;
+    ~EndDelivery() {
+      if (response_) response_->deleteLater();
+    }
+    void operator()() { emit std::exchange(response_, nullptr)->finished(); }
+
+   private:
+    CachedImageResponse* response_;
+  };
+
+  // A requested size of one dimension (a source width alone, as the home cards ask) scales to
+  // it with the aspect kept; a picture is never made larger.
+  void fitToRequestedSize() {
     const int width = requestedSize_.width();
     const int height = requestedSize_.height();
     if (!image_.isNull() && width >= 1 && height >= 1) {
@@ -185,21 +271,6 @@ class CachedImageResponse : public QQuickImageResponse {
     } else if (!image_.isNull() && height >= 1 && height < image_.height()) {
       image_ = image_.scaledToHeight(height, Qt::SmoothTransformation);
     }
-    finishedSent_ = true;
-    QObject* relay = std::exchange(relay_, nullptr);
-    if (!relay || relay->thread() == QThread::currentThread()) {
-      if (relay) relay->deleteLater();
-      emit finished();
-      return;
-    }
-    // From here the response is the loader's: it deletes it once it has read the result.
-    QMetaObject::invokeMethod(
-        relay,
-        [this, relay] {
-          relay->deleteLater();
-          emit finished();
-        },
-        Qt::QueuedConnection);
   }
 
   // Nothing goes out after this: Qt Quick would delete a response that it no longer knows.
@@ -210,8 +281,8 @@ class CachedImageResponse : public QQuickImageResponse {
     deleteLater();
   }
 
-  // Made on the loading thread and owned by the response until the end is handed to it.
-  QObject* relay_;
+  // The asking thread's relay; null when the provider's thread asked.
+  const std::shared_ptr<RelayLink> link_;
   CachedImageProvider* provider_;
   QPointer<QNetworkReply> reply_;
   const QSize requestedSize_;

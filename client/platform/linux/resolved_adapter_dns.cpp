@@ -281,7 +281,11 @@ uint32_t ResolvedAdapterDns::set_interface_settings(const std::string& interface
     if (servers.isEmpty()) return 87;  // nothing that is an address
     call = QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
                                           QStringLiteral("SetLinkDNS"));
-    call << static_cast<int>(index) << QVariant::fromValue(servers);
+    // Marshalled here, on this thread: the message goes on to QtDBus's own thread, which frees
+    // it, and holds the servers in D-Bus's form only, never this list.
+    QDBusArgument list;
+    list << servers;
+    call << static_cast<int>(index) << QVariant::fromValue(list);
   }
   // Where polkit wants a password, resolved has it asked for instead of refusing at once.
   call.setInteractiveAuthorizationAllowed(true);

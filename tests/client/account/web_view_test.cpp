@@ -3,6 +3,7 @@
 // drawn with OpenGL from before the application object, the engine's libraries not linked.
 #include <QFile>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -18,11 +19,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "client/account/vq_web_view.h"
+#include "client/account/web_engine_hooks.h"
 #include "client/account/web_request_filter.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/qml/keep_gl_driver.h"
@@ -181,8 +184,9 @@ TEST(WebViewTest, RunsScriptsInThePage) {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-// The sanitizer build lets two faults of the web engine's own through in this program
-// (tests/support/web_engine_sanitizer.cpp); the same faults in code of ours are still reported.
+// The sanitizer build lets the blocks that the web engine leaves and two faults of its own through
+// in this program (tests/support/qt_sanitizer.cpp); the same faults in code of ours are still
+// reported, code that the engine calls among it.
 // Each case runs in a child program of its own, which the report ends.
 
 // Made by our code, freed through a base of another size.
@@ -221,6 +225,56 @@ TEST(WebViewSanitizerDeathTest, ReportsAStringBufferOfOursLeftAtExit) {
       leave_a_string_buffer_and_exit(),
       [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; },
       "LeakSanitizer: detected memory leaks.*Direct leak of 4001 byte");
+}
+
+// A request check of ours that leaves a block nothing refers to. The engine calls it under its
+// own frames, for each request of a page.
+bool leaving_request_check(const QUrl&) {
+  char* volatile block = new char[4323];
+  block[0] = 'v';
+  block = nullptr;
+  return true;
+}
+
+// The engine's view itself (not the program's, which installs the program's check), given the
+// leaving check before it loads anything, loads a page and goes.
+[[noreturn]] void leave_a_block_from_the_request_check_and_exit() {
+  {
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick
+import QtWebEngine
+Window { width: 320; height: 240; visible: true
+  WebEngineView { objectName: "view"; anchors.fill: parent } }
+)",
+                      QUrl());
+    std::unique_ptr<QObject> window(component.create());
+    QObject* view = window ? window->findChild<QObject*>(QStringLiteral("view")) : nullptr;
+    QLibrary hooks(QStringLiteral(VQ_WEB_ENGINE_HOOKS));
+    const auto install =
+        reinterpret_cast<VqInstallWebRequestCheck>(hooks.resolve(kVqInstallWebRequestCheckSymbol));
+    if (view == nullptr || install == nullptr || !install(view, &leaving_request_check)) {
+      std::_Exit(3);
+    }
+    PageServer server;
+    QSignalSpy loaded(view, SIGNAL(loadingChanged(QWebEngineLoadingInfo)));
+    view->setProperty("url", server.page("/page.html"));
+    if (!wait_for([&] { return !server.paths.empty() && loaded.count() >= 2; }, 120000)) {
+      std::_Exit(4);
+    }
+  }
+  drain_events();
+  std::exit(0);
+}
+
+TEST(WebViewSanitizerDeathTest, ReportsABlockOfOursLeftByTheRequestCheck) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      leave_a_block_from_the_request_check_and_exit(),
+      [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; },
+      "LeakSanitizer: detected memory leaks.*Direct leak of [0-9]+ byte\\(s\\) in [0-9]+ "
+      "object\\(s\\) allocated from:[^\n]*\n[^\n]*\n[^\n]*in leaving_request_check");
 }
 #endif
 

@@ -76,6 +76,20 @@ class CachedImageProviderTest : public ::testing::Test {
     return static_cast<QQuickImageResponsePrivate*>(QObjectPrivate::get(response))
         ->finished.loadAcquire();
   }
+  // A thread that asks for pictures as Qt Quick's loading thread does, with an object to run
+  // the asking on.
+  struct AskingThread {
+    AskingThread() {
+      thread.start();
+      loader.moveToThread(&thread);
+    }
+    ~AskingThread() {
+      thread.quit();
+      thread.wait();
+    }
+    QThread thread;
+    QObject loader;
+  };
   static size_t downloads(RecordingWriter& log) {
     return log.countContaining(LogLevel::Debug, "[ImagesCache] Download ");
   }
@@ -110,10 +124,9 @@ TEST_F(CachedImageProviderTest, EveryResponseReachesTheLoadingThreadOnce) {
     if (!c.no_network) services.network = [this] { return &http.network; };
     provider.set_services(services);
 
-    QThread loading;
-    loading.start();
-    QObject loader;
-    loader.moveToThread(&loading);
+    AskingThread asking;
+    QThread& loading = asking.thread;
+    QObject& loader = asking.loader;
     std::atomic<int> deliveries{0};
     std::atomic<bool> on_loading_thread{true};
     std::atomic<QQuickImageResponse*> asked{nullptr};
@@ -137,6 +150,68 @@ TEST_F(CachedImageProviderTest, EveryResponseReachesTheLoadingThreadOnce) {
     loading.quit();
     loading.wait();
     delete asked.load();
+  }
+}
+
+// A response that ends when the thread that asked for it has no event loop left (Qt Quick's
+// loading thread ends with its engine) reaches no loader, and so no one of Qt Quick deletes it:
+// it goes by itself, and nothing of its end stays behind on the ended thread.
+TEST_F(CachedImageProviderTest, AnEndThatNoLoaderReadsGoesWithTheThreadThatAsked) {
+  const struct {
+    const char* name;
+    bool thread_ends_first;  // or with the end already on its way to it
+  } cases[] = {
+      {"the end comes after the asking thread has ended", true},
+      {"the asking thread ends with the end on its way", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::atomic<bool> ended_on_provider_thread{false};
+    CachedImageProvider::Services services;
+    // The transfer cannot start: the response ends on the provider's thread right after this.
+    services.network = [&]() -> QNetworkAccessManager* {
+      ended_on_provider_thread = true;
+      return nullptr;
+    };
+    provider.set_services(services);
+
+    AskingThread asking;
+    QThread& loading = asking.thread;
+    QObject& loader = asking.loader;
+    std::atomic<int> deliveries{0};
+    std::atomic<bool> end_announced{false};
+    QPointer<QQuickImageResponse> response;
+    QMetaObject::invokeMethod(&loader, [&] {
+      QQuickImageResponse* asked =
+          provider.requestImageResponse(base() + QStringLiteral("/testbed/picture/a.png"), {});
+      response = asked;
+      QObject::connect(asked, &QQuickImageResponse::finished, &loader, [&] { ++deliveries; });
+      if (!c.thread_ends_first) {
+        QDeadlineTimer limit(10000);
+        while (!end_announced && !limit.hasExpired()) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+      }
+      // The loop ends before it runs anything posted to it meanwhile.
+      QThread::currentThread()->quit();
+    });
+    if (c.thread_ends_first) {
+      loading.wait();
+    } else {
+      // The provider's thread has announced the end once the event that ended it has returned.
+      EXPECT_TRUE(wait_for([&] {
+        if (ended_on_provider_thread) end_announced = true;
+        return loading.isFinished();
+      }));
+      EXPECT_TRUE(end_announced.load());
+    }
+    loading.wait();
+    EXPECT_TRUE(wait_for([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return response.isNull();
+    })) << "the response outlived the thread that asked for it";
+    EXPECT_EQ(deliveries.load(), 0);
+    if (response) delete response.data();
   }
 }
 

@@ -169,7 +169,11 @@ TestCase {
         verify(RamOptimizer.addExceptions(["/usr/bin/voice-chat", "/opt/games/<b>odd</b>/game"]));
         tryCompare(RamOptimizer.exceptions, "length", 2);
         verify(BoostTestbench.storedExceptions().indexOf("/usr/bin/voice-chat") >= 0, "stored");
-        tryVerify(function () { return flow.findAll(flow.page, "allowListRow").length === 2; });
+        // Both rows, laid out one below the other.
+        tryVerify(function () {
+            const rows = flow.findAll(flow.page, "allowListRow");
+            return rows.length === 2 && rows[0].y !== rows[1].y;
+        });
         // Names and paths from the system are shown literally.
         const names = flow.findAll(flow.page, "allowListPath").map(t => t.text);
         verify(names.indexOf("/opt/games/<b>odd</b>/game") >= 0, names);
@@ -181,6 +185,35 @@ TestCase {
         flow.waitForText("Allow list updated!");
         tryCompare(RamOptimizer.exceptions, "length", 1);
         verify(BoostTestbench.storedExceptions().indexOf("/usr/bin/voice-chat") < 0, "removed from the store");
+    }
+
+    // The allow list changes while the tab lays itself out: the window changes its size, and the
+    // routine's notice comes and goes and with it the settings card's height. The table shows
+    // each list's rows, and lays out no row that the list has lost (its layout read deleted rows).
+    function test_7_theAllowListChangesWhileTheTabLaysItselfOut() {
+        const paths = ["/usr/bin/voice-chat", "/usr/bin/recorder", "/opt/games/Arena Shooter/arena-shooter",
+                       "/usr/bin/overlay"];
+        const rowsShown = function () {
+            return flow.findAll(flow.page, "allowListRow").length === RamOptimizer.exceptions.length;
+        };
+        flow.open(1);
+        for (let round = 0; round < 12; ++round) {
+            const small = round % 2 === 1;
+            RamOptimizer.routineType = small ? RamOptimizer.AppSessionStarted : RamOptimizer.NotSet;
+            RamOptimizer.addExceptions(paths.slice(0, 1 + round % 4));
+            shell.main.resizeAspectRatio = small ? 0.75 : 1;
+            AppController.applicationWindowSize = small ? 1 : 0;
+            wait(0);
+            RamOptimizer.removeExceptions(paths.slice(0, 1 + (round * 3) % 4));
+            if (round % 3 !== 0)
+                shell.waitForIdle();
+            tryVerify(rowsShown, 5000, "the rows of round " + round);
+            RamOptimizer.clearExceptions();
+            wait(0);
+        }
+        shell.setScale(1);
+        tryVerify(rowsShown);
+        verify(flow.find("allowListEmptyState").visible);
     }
 
     function test_8_aDamagedStoredListIsEmpty() {

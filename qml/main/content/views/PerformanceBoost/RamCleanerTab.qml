@@ -647,48 +647,85 @@ Item {
                                 }
                             }
 
-                            Repeater {
-                                model: RamOptimizer.exceptions
+                            // The rows stand in a column of their own, one cell of the table's layout:
+                            // Qt 6.4's layouts read a row that the repeater has just deleted when the
+                            // list changes while they lay themselves out, which ended the program.
+                            Column {
+                                id: allowListRows
 
-                                delegate: RowLayout {
-                                    id: allowListRow
+                                objectName: "allowListRows"
+                                Layout.fillWidth: true
 
-                                    required property var modelData
-                                    property var itemData: allowListRow.modelData
+                                Repeater {
+                                    model: RamOptimizer.exceptions
 
-                                    objectName: "allowListRow"
-                                    Layout.fillWidth: true
-                                    Layout.preferredHeight: 40
-                                    spacing: 0
+                                    delegate: RowLayout {
+                                        id: allowListRow
 
-                                    RowLayout {
-                                        Layout.minimumWidth: impl.allowListLeftColumnWidth
-                                        Layout.maximumWidth: impl.allowListLeftColumnWidth
-                                        Layout.fillHeight: true
-                                        spacing: 8
+                                        required property var modelData
+                                        property var itemData: allowListRow.modelData
 
-                                        Image {
-                                            id: appIcon
+                                        objectName: "allowListRow"
+                                        width: allowListRows.width
+                                        height: 40
+                                        spacing: 0
 
-                                            Layout.preferredWidth: 20
-                                            Layout.preferredHeight: 20
-                                            Layout.alignment: Qt.AlignVCenter
-                                            source: allowListRow.itemData.icon
-                                            sourceSize.width: 20
-                                            sourceSize.height: 20
-                                            fillMode: Image.PreserveAspectFit
-                                            visible: appIcon.status === Image.Ready
+                                        RowLayout {
+                                            Layout.minimumWidth: impl.allowListLeftColumnWidth
+                                            Layout.maximumWidth: impl.allowListLeftColumnWidth
+                                            Layout.fillHeight: true
+                                            spacing: 8
+
+                                            Image {
+                                                id: appIcon
+
+                                                Layout.preferredWidth: 20
+                                                Layout.preferredHeight: 20
+                                                Layout.alignment: Qt.AlignVCenter
+                                                source: allowListRow.itemData.icon
+                                                sourceSize.width: 20
+                                                sourceSize.height: 20
+                                                fillMode: Image.PreserveAspectFit
+                                                visible: appIcon.status === Image.Ready
+                                            }
+
+                                            Text {
+                                                id: appName
+
+                                                objectName: "allowListName"
+                                                Layout.fillWidth: true
+                                                Layout.fillHeight: true
+                                                Layout.rightMargin: 12
+                                                text: allowListRow.itemData.name
+                                                textFormat: Text.PlainText
+                                                verticalAlignment: Text.AlignVCenter
+                                                elide: Text.ElideRight
+                                                color: "#EBECED"
+                                                font.family: "Ubuntu"
+                                                font.pixelSize: 12
+
+                                                HoverHandler {
+                                                    id: appNameHover
+
+                                                    cursorShape: appName.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                                }
+
+                                                VelquorToolTip {
+                                                    title: Scripts.literalRichText(allowListRow.itemData.name)
+                                                    visible: appName.truncated && appNameHover.hovered
+                                                }
+                                            }
                                         }
 
                                         Text {
-                                            id: appName
+                                            id: appPath
 
-                                            objectName: "allowListName"
+                                            objectName: "allowListPath"
                                             Layout.fillWidth: true
                                             Layout.fillHeight: true
-                                            Layout.rightMargin: 12
-                                            text: allowListRow.itemData.name
+                                            text: allowListRow.itemData.path
                                             textFormat: Text.PlainText
+                                            horizontalAlignment: Text.AlignLeft
                                             verticalAlignment: Text.AlignVCenter
                                             elide: Text.ElideRight
                                             color: "#EBECED"
@@ -696,69 +733,42 @@ Item {
                                             font.pixelSize: 12
 
                                             HoverHandler {
-                                                id: appNameHover
+                                                id: appPathHover
 
-                                                cursorShape: appName.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                                cursorShape: Qt.PointingHandCursor
                                             }
 
                                             VelquorToolTip {
-                                                title: Scripts.literalRichText(allowListRow.itemData.name)
-                                                visible: appName.truncated && appNameHover.hovered
+                                                title: Scripts.literalRichText(allowListRow.itemData.path)
+                                                visible: appPath.truncated && appPathHover.hovered
                                             }
                                         }
-                                    }
 
-                                    Text {
-                                        id: appPath
+                                        Item {
+                                            Layout.minimumWidth: impl.trashIconColumnWidth
+                                            Layout.maximumWidth: impl.trashIconColumnWidth
+                                            Layout.fillHeight: true
 
-                                        objectName: "allowListPath"
-                                        Layout.fillWidth: true
-                                        Layout.fillHeight: true
-                                        text: allowListRow.itemData.path
-                                        textFormat: Text.PlainText
-                                        horizontalAlignment: Text.AlignLeft
-                                        verticalAlignment: Text.AlignVCenter
-                                        elide: Text.ElideRight
-                                        color: "#EBECED"
-                                        font.family: "Ubuntu"
-                                        font.pixelSize: 12
+                                            Button {
+                                                id: deleteButton
 
-                                        HoverHandler {
-                                            id: appPathHover
+                                                objectName: "deleteButton"
+                                                anchors.centerIn: parent
+                                                width: 30
+                                                height: 30
+                                                background: null
+                                                text: ""
+                                                icon.source: "qrc:/qt/qml/velquor/content/assets/images/icons/trash.svg"
+                                                icon.width: 16
+                                                icon.height: 16
+                                                icon.color: deleteButtonHoverHandler.hovered ? "#EBECED" : "#878D97"
+                                                onClicked: impl.removeAllowListEntry(allowListRow.itemData)
 
-                                            cursorShape: Qt.PointingHandCursor
-                                        }
+                                                HoverHandler {
+                                                    id: deleteButtonHoverHandler
 
-                                        VelquorToolTip {
-                                            title: Scripts.literalRichText(allowListRow.itemData.path)
-                                            visible: appPath.truncated && appPathHover.hovered
-                                        }
-                                    }
-
-                                    Item {
-                                        Layout.minimumWidth: impl.trashIconColumnWidth
-                                        Layout.maximumWidth: impl.trashIconColumnWidth
-                                        Layout.fillHeight: true
-
-                                        Button {
-                                            id: deleteButton
-
-                                            objectName: "deleteButton"
-                                            anchors.centerIn: parent
-                                            width: 30
-                                            height: 30
-                                            background: null
-                                            text: ""
-                                            icon.source: "qrc:/qt/qml/velquor/content/assets/images/icons/trash.svg"
-                                            icon.width: 16
-                                            icon.height: 16
-                                            icon.color: deleteButtonHoverHandler.hovered ? "#EBECED" : "#878D97"
-                                            onClicked: impl.removeAllowListEntry(allowListRow.itemData)
-
-                                            HoverHandler {
-                                                id: deleteButtonHoverHandler
-
-                                                cursorShape: Qt.PointingHandCursor
+                                                    cursorShape: Qt.PointingHandCursor
+                                                }
                                             }
                                         }
                                     }
