@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -57,6 +58,7 @@
 #include "client/platform/sim/sim_process_table.h"
 #include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_software_updates.h"
+#include "client/proxy/connection.h"
 #include "client/remote/alerts_receiver.h"
 #include "client/remote/notifications_receiver.h"
 #include "client/remote/remote_config.h"
@@ -849,6 +851,17 @@ TEST_F(ProgramWiring, AToolsFlowGoesThroughTheBridgesToTheNamedServer) {
   })) << "no bridge was asked for the tool's server";
   EXPECT_EQ(setup.value("fs_alias").toString(), "fra-fs1");
   EXPECT_EQ(setup.value("destination_port").toInt(), 5201);
+  // The tool's connection leaves the recent games as they were: the tool shares the Chrome app's
+  // id, and no one picked it.
+  ASSERT_TRUE(settle([&] {
+    return std::any_of(core.connections().begin(), core.connections().end(),
+                       [](const std::shared_ptr<Connection>& connection) {
+                         return connection->app &&
+                                connection->app->storage_id() != connection->app->id();
+                       });
+  })) << "the tool's connection is not the program's";
+  EXPECT_FALSE(p().storage().state.recent_apps.value().split(',').contains(QStringLiteral("5020")))
+      << p().storage().state.recent_apps.value().toStdString();
   flow.close_udp(socket);
   core.stopProxy(false);
   ASSERT_TRUE(settle([&] { return core.proxy() == nullptr; }));
