@@ -2282,6 +2282,10 @@
         <source>The routes of your choice are being measured: the game is routed once one is found.</source>
         <translation>يجري قياس مسارات اختيارك: يُوجَّه مرور اللعبة عبرها فور العثور على مسار.</translation>
     </message>
+    <message>
+        <source>Re-optimizing…</source>
+        <translation>جارٍ إعادة التحسين…</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>

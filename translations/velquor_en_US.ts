@@ -2280,6 +2280,10 @@
         <source>The routes of your choice are being measured: the game is routed once one is found.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Re-optimizing…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>

@@ -2282,6 +2282,10 @@
         <source>The routes of your choice are being measured: the game is routed once one is found.</source>
         <translation>Se están midiendo las rutas de tu elección: el juego se enruta en cuanto se encuentre una.</translation>
     </message>
+    <message>
+        <source>Re-optimizing…</source>
+        <translation>Reoptimizando…</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>

@@ -2282,6 +2282,10 @@
         <source>The routes of your choice are being measured: the game is routed once one is found.</source>
         <translation>As rotas da sua escolha estão sendo medidas: o jogo é roteado assim que uma for encontrada.</translation>
     </message>
+    <message>
+        <source>Re-optimizing…</source>
+        <translation>Reotimizando…</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>

@@ -2282,6 +2282,10 @@
         <source>The routes of your choice are being measured: the game is routed once one is found.</source>
         <translation>Маршруты выбранного варианта измеряются: игра пойдёт через них, как только найдётся маршрут.</translation>
     </message>
+    <message>
+        <source>Re-optimizing…</source>
+        <translation>Переоптимизация…</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>

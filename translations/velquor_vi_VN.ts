@@ -2282,6 +2282,10 @@
         <source>The routes of your choice are being measured: the game is routed once one is found.</source>
         <translation>Các tuyến của lựa chọn của bạn đang được đo: trò chơi sẽ được định tuyến ngay khi tìm thấy một tuyến.</translation>
     </message>
+    <message>
+        <source>Re-optimizing…</source>
+        <translation>Đang tối ưu lại…</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>

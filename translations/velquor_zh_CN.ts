@@ -2282,6 +2282,10 @@
         <source>The routes of your choice are being measured: the game is routed once one is found.</source>
         <translation>正在测量所选线路：找到可用线路后，游戏流量即经由该线路。</translation>
     </message>
+    <message>
+        <source>Re-optimizing…</source>
+        <translation>正在重新优化…</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>

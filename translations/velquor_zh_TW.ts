@@ -2282,6 +2282,10 @@
         <source>The routes of your choice are being measured: the game is routed once one is found.</source>
         <translation>正在測量所選路線：找到可用路線後，遊戲流量即經由該路線。</translation>
     </message>
+    <message>
+        <source>Re-optimizing…</source>
+        <translation>正在重新最佳化…</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
