@@ -1535,6 +1535,10 @@
         <source>Changing the DNS servers… Your system may ask for an administrator&apos;s password.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reading the DNS settings of your network adapters…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -1733,6 +1737,18 @@
     </message>
     <message>
         <source>Nothing on this system changes the DNS servers: systemd-resolved does not run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network adapters in use could not be determined, so the DNS servers they use are not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system did not tell the DNS servers of the network adapters in time: systemd-resolved did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2278,6 +2294,10 @@
     </message>
     <message>
         <source>The routes of your choice are being measured: the game is routed once one is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-optimizing…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -792,7 +792,7 @@ bool ClientCore::dnsOptimizerServerInUse() const {
   environment.adapters = services_.platform.adapter_dns.get();
   environment.settings = &services_.storage.dns_optimizer;
   environment.providers = options_.dns_providers;
-  return DnsOptimizer(std::move(environment)).optimizedServerInUse();
+  return DnsOptimizer::serverInUse(environment);
 }
 
 void ClientCore::on_remote_banners_settled() {

@@ -804,6 +804,16 @@ void NetworkInterfacesModel::applyMultiInternetInterfaces() {
       appliedInterfaces_.push_back(iface);
     }
   }
+  // One interface is no choice between interfaces: the library keeps its default interface, the
+  // one whose routes the runs measured. Handed over alone, the interface would have no measured
+  // route until a run measured it, and every route question would answer "Not found" meanwhile
+  // (a game with a fixed server was disabled at the end of the next run).
+  const bool single = multiInternetEnabled_ && appliedInterfaces_.size() == 1;
+  if (single) {
+    handed.clear();
+    appliedInterfaces_.clear();
+    change = false;
+  }
   const std::shared_ptr<ClientBase> host = environment_ ? environment_->clientBase() : nullptr;
   if (!host) {
     line(LogLevel::Error,
@@ -830,8 +840,13 @@ void NetworkInterfacesModel::applyMultiInternetInterfaces() {
   }
   if (lookupEnded) passCompletedDuringDiscovery_ = false;
   const bool multiInternet = multiInternetEnabled_;
+  if (single && !change) {
+    line(LogLevel::Info,
+         "[NetworkInterfaces] Skipping network map: fewer than 2 active multi-internet "
+         "interfaces");
+  }
   host->run_and_wait([map, multiInternet, handed = std::move(handed)]() mutable {
-    if (multiInternet) {
+    if (multiInternet && !handed.empty()) {
       line(LogLevel::Debug, "[NetworkInterfaces] Use %1% interfaces for multi-internet",
            handed.size());
     }
@@ -840,10 +855,6 @@ void NetworkInterfacesModel::applyMultiInternetInterfaces() {
   if (change) {
     if (!routePingsAllowed_) {
       line(LogLevel::Debug, "[NetworkInterfaces] Omit pinging routes, as it's currently inhibited");
-    } else if (multiInternetEnabled_ && appliedInterfaces_.size() == 1) {
-      line(LogLevel::Info,
-           "[NetworkInterfaces] Skipping network map: fewer than 2 active multi-internet "
-           "interfaces");
     } else if (!environment_->scheduleRoutePings()) {
       line(LogLevel::Error, "[NetworkInterfaces] Network map controller is not defined");
     }

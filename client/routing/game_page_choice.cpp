@@ -213,33 +213,43 @@ void GamePageController::on_network_map_completed() {
 void GamePageController::on_run_completed(uint64_t run, bool success) {
   if (run == 0 || run != optimization_run_) return;
   optimization_run_ = 0;
+  const uint64_t number = optimizing_;
+  if (!success) {
+    finish_optimization(number, std::nullopt);
+    return;
+  }
   // A completed run that found nothing is no success: the page must not say it optimized.
-  if (success)
-    emit routesOptimized(routes_found());
-  else
-    emit routesOptimizationFailed();
+  if (!app_ || !app_->environment().network_map()) {
+    finish_optimization(number, false);
+    return;
+  }
+  ask_route_found(optimization_candidates(), app_->route_target_id(),
+                  [this, number](bool found) { finish_optimization(number, found); });
 }
 
-bool GamePageController::routes_found() const {
-  const auto map = network_map();
-  if (!map || !app_) return false;
+std::vector<libvelquor::FinalServerID> GamePageController::optimization_candidates() const {
   std::vector<libvelquor::FinalServerID> candidates;
   if (static_fs_) {
     candidates.push_back(static_fs_->id);
   } else if (!app_->allowed_fs_ids().empty()) {
     candidates = app_->allowed_fs_ids();
-  } else {
+  } else if (const auto map = app_->environment().network_map()) {
     map->for_each_fs([&candidates](const std::shared_ptr<FinalServer>& fs) {
       if (fs) candidates.push_back(fs->id);
       return true;
     });
   }
-  for (const libvelquor::FinalServerID fs : candidates) {
-    for (const auto& [interface, routes] : map->get_best_routes_for_app(*app_, fs, kDisplayPort)) {
-      if (!routes.empty()) return true;
-    }
-  }
-  return false;
+  return candidates;
+}
+
+void GamePageController::finish_optimization(uint64_t number, std::optional<bool> found) {
+  if (number == 0 || number != optimizing_) return;
+  optimizing_ = 0;
+  emit routesOptimizingChanged(false);
+  if (found)
+    emit routesOptimized(*found);
+  else
+    emit routesOptimizationFailed();
 }
 
 void GamePageController::refresh_pings_blocked_reason() {
@@ -403,13 +413,17 @@ void GamePageController::setCommunityServerId(uint32_t id) {
 }
 
 void GamePageController::optimizeRoutes() {
+  // A new optimization takes the place of one under way.
+  const bool under_way = optimizing_ != 0;
+  optimizing_ = ++optimizations_;
+  if (!under_way) emit routesOptimizingChanged(true);
   // A run whose pings cannot start ends inside the schedule call: its number is taken first.
   optimization_run_ = network_map_controller_.next_run_number();
   if (schedule_network_map_for_selected_fs(RoutesOptimizationReason::ExplicitOptimization) != 0)
     return;
   optimization_run_ = 0;
   log_warning("[GamePage] No run could start to optimize the routes");
-  emit routesOptimizationFailed();
+  finish_optimization(optimizing_, std::nullopt);
 }
 
 bool GamePageController::isContinentAvailable(const QString& regionCode) const {
@@ -705,15 +719,22 @@ void GamePageController::decide_pending_apply() {
 void GamePageController::ask_pending_apply_route() {
   PendingApply& apply = *pending_apply_;
   apply.wait = 0;
-  const auto map = app_->environment().network_map();
   const RouteTarget target =
       apply.community ? RouteTarget(apply.community->id) : RouteTarget(app_->id());
-  // The question waits for a round trip to the routing library's thread: never on this one.
+  ask_route_found(apply_candidates(apply), target, [this, number = apply.number](bool found) {
+    on_pending_apply_answer(number, found);
+  });
+}
+
+void GamePageController::ask_route_found(std::vector<libvelquor::FinalServerID> candidates,
+                                         RouteTarget target,
+                                         std::function<void(bool found)> answer) {
   QPointer<GamePageController> self(this);
   QThreadPool::globalInstance()->start(
-      [self, map, number = apply.number, candidates = apply_candidates(apply), target,
+      [self, map = app_->environment().network_map(), candidates = std::move(candidates), target,
        prefer_local = app_->prefer_local_bridges(), prefer_ipv6 = app_->prefer_ipv6_routes(),
-       limit = static_cast<uint64_t>(app_->max_routes_per_connection())] {
+       limit = static_cast<uint64_t>(app_->max_routes_per_connection()),
+       answer = std::move(answer)] {
         bool found = false;
         try {
           for (const libvelquor::FinalServerID fs : candidates) {
@@ -726,8 +747,8 @@ void GamePageController::ask_pending_apply_route() {
         } catch (const std::exception& e) {
           log_error(std::string("[GamePage] Cannot get the routes of the choice: ") + e.what());
         }
-        invoke_on_main_thread(QCoreApplication::instance(), [self, number, found] {
-          if (self) self->on_pending_apply_answer(number, found);
+        invoke_on_main_thread(QCoreApplication::instance(), [self, answer, found] {
+          if (self) answer(found);
         });
       });
 }

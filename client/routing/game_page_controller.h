@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -60,6 +61,9 @@ class GamePageController : public QObject {
   // are not measured yet (or are being measured), then for the network map's answer. Until then
   // the game keeps what it had; routesApplyFinished tells the outcome.
   Q_PROPERTY(bool routesMeasuring READ routesMeasuring NOTIFY routesMeasuringChanged)
+  // A re-optimization is under way: its ping run, then the question whether the network map has
+  // a route to the game's server; routesOptimized or routesOptimizationFailed ends it.
+  Q_PROPERTY(bool routesOptimizing READ routesOptimizing NOTIFY routesOptimizingChanged)
   Q_PROPERTY(bool downloadFromVelquorCDNisAvailable READ downloadFromVelquorCDNisAvailable NOTIFY
                  downloadFromVelquorCDNisAvailableChanged)
   Q_PROPERTY(int networkInterfaceListIndex READ networkInterfaceListIndex WRITE
@@ -172,6 +176,7 @@ class GamePageController : public QObject {
   bool hasRoute() const { return has_route_; }
   bool canApplyRoutes() const { return can_apply_routes_; }
   bool routesMeasuring() const { return pending_apply_ != nullptr; }
+  bool routesOptimizing() const { return optimizing_ != 0; }
   bool downloadFromVelquorCDNisAvailable() const { return cdn_download_available_; }
   int networkInterfaceListIndex() const { return network_interface_list_index_; }
   const QJsonArray& routes() const { return routes_; }
@@ -304,6 +309,7 @@ class GamePageController : public QObject {
   void hasRouteChanged(bool value);
   void canApplyRoutesChanged(bool value);
   void routesMeasuringChanged(bool value);
+  void routesOptimizingChanged(bool value);
   // The end of an Apply that applyRoutes() took: `applied` when the game now has the choice and
   // is routed; otherwise the game, its stored choice and its routing are as they were, and the
   // page says why (serverUnavailable and its reason).
@@ -416,8 +422,11 @@ class GamePageController : public QObject {
   // game selection and choices
   void load_app_routes();
   void on_network_map_completed();
-  // Whether the network map has a route to the chosen final server, else to any the game may use.
-  bool routes_found() const;
+  // The final servers a re-optimization judges: the chosen one, else any the game may use.
+  std::vector<libvelquor::FinalServerID> optimization_candidates() const;
+  // Ends the optimization numbered `number` (the newest only) with its outcome: found, not
+  // found, or failed (empty).
+  void finish_optimization(uint64_t number, std::optional<bool> found);
   void refresh_pings_blocked_reason();
   // Returns the run's number (0: none started).
   uint64_t schedule_network_map_for_selected_fs(RoutesOptimizationReason reason);
@@ -433,6 +442,11 @@ class GamePageController : public QObject {
   std::vector<libvelquor::FinalServerID> apply_candidates(const PendingApply& apply) const;
   void decide_pending_apply();
   void ask_pending_apply_route();
+  // Asks off the GUI thread whether the game's view of the network map has a route to any of
+  // `candidates` for `target` (each library question waits for a round trip to the library's
+  // thread); `answer` gets it on the GUI thread, unless the page has gone by then.
+  void ask_route_found(std::vector<libvelquor::FinalServerID> candidates, RouteTarget target,
+                       std::function<void(bool found)> answer);
   void on_pending_apply_answer(uint64_t number, bool has_route);
   bool commit_apply(const PendingApply& apply);
   void cancel_pending_apply();
@@ -540,6 +554,9 @@ class GamePageController : public QObject {
   bool ping_after_route_details_ = false;
   // The run optimizeRoutes() started whose completion has not been reported yet; 0: none.
   uint64_t optimization_run_ = 0;
+  // The number of the optimization under way (its run or its route question); 0: none.
+  uint64_t optimizing_ = 0;
+  uint64_t optimizations_ = 0;
   std::unique_ptr<PendingApply> pending_apply_;
   uint64_t applies_ = 0;
   uint64_t apply_waits_ = 0;

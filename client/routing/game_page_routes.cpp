@@ -187,6 +187,12 @@ GamePageController::RouteDetails GamePageController::compute_route_details(
           select_best_routes_across_interfaces(map, routes, request.fs, request.count);
       break;
     case Show::interface:
+      // With one interface the library routes through its default interface, which is that one.
+      if (routes.size() == 1 && routes.begin()->first == libvelquor::NetworkInterfaceID(0) &&
+          routes.find(request.interface) == routes.end()) {
+        show_interface(routes.begin()->first);
+        break;
+      }
       if (routes.find(request.interface) == routes.end()) {
         log_error(fmt::format("No routes for interface {}", request.interface.value()));
         details.stopped = true;

@@ -10,6 +10,14 @@
 #include "client/log/log.h"
 #include "client/settings/setting.h"
 
+namespace {
+
+// A tool app of "proxify-tools": the registry keys it apart from the catalogue's app whose id it
+// shares. The user never picked it, and listed under that id it would stand for that app.
+bool is_tool(const App* app) { return app->storage_id() != app->id(); }
+
+}  // namespace
+
 RecentApps::RecentApps(Setting<QString>* setting, QObject* parent)
     : QObject(parent), setting_(setting) {}
 
@@ -39,7 +47,7 @@ void RecentApps::load(const AppsRegistry& registry) {
   // The registry's map has no order of its own: ids give a stable one.
   std::vector<App*> enabled;
   for (const auto& [id, app] : registry.apps()) {
-    if (app->is_enabled() && !known_.count(app->id())) enabled.push_back(app);
+    if (app->is_enabled() && !is_tool(app) && !known_.count(app->id())) enabled.push_back(app);
   }
   std::sort(enabled.begin(), enabled.end(),
             [](const App* a, const App* b) { return a->id().value() < b->id().value(); });
@@ -51,7 +59,7 @@ void RecentApps::load(const AppsRegistry& registry) {
 }
 
 void RecentApps::touch(App* app) {
-  if (!app) return;
+  if (!app || is_tool(app)) return;
   std::list<App*>& list = list_of(app);
   if (known_.insert(app->id()).second) {
     list.push_front(app);
@@ -71,7 +79,7 @@ void RecentApps::touch(App* app) {
 }
 
 void RecentApps::on_app_enabled_changed(App* app) {
-  if (!app || !known_.count(app->id())) return;
+  if (!app || is_tool(app) || !known_.count(app->id())) return;
   std::list<App*>& target = list_of(app);
   std::list<App*>& other = &target == &enabled_ ? disabled_ : enabled_;
   const auto it = std::find(target.begin(), target.end(), app);

@@ -15,19 +15,22 @@ void InterfaceDnsConfig::primary_and_secondary(std::string& primary, std::string
   secondary = servers.substr(comma + 1);
 }
 
-std::vector<ActiveDnsAdapter> get_active_dns_adapters(AdapterDns& dns) {
+std::optional<std::vector<ActiveDnsAdapter>> find_active_dns_adapters(AdapterDns& dns) {
   std::optional<std::vector<ActiveDnsAdapter>> adapters = dns.active_adapters();
-  if (!adapters) {
-    log_error("[DNS] Could not determine the active adapters");
-    return {};
-  }
-  return std::move(*adapters);
+  if (!adapters) log_error("[DNS] Could not determine the active adapters");
+  return adapters;
+}
+
+std::vector<ActiveDnsAdapter> get_active_dns_adapters(AdapterDns& dns) {
+  return find_active_dns_adapters(dns).value_or(std::vector<ActiveDnsAdapter>());
 }
 
 std::optional<InterfaceDnsConfig> get_interface_dns_config(AdapterDns& dns,
-                                                           const std::string& interface_id) {
+                                                           const std::string& interface_id,
+                                                           uint32_t* error_out) {
   uint32_t error = 0;
   const std::optional<AdapterDns::Settings> settings = dns.interface_settings(interface_id, &error);
+  if (error_out) *error_out = settings ? 0 : error;
   if (!settings) {
     log_error_format(make_log_format("[DNS] Cannot get interface DNS config: %1%") % error);
     return std::nullopt;

@@ -23,9 +23,14 @@ struct InterfaceDnsConfig {
   void primary_and_secondary(std::string& primary, std::string& secondary) const;
 };
 
+// Empty when the active adapters cannot be determined.
+std::optional<std::vector<ActiveDnsAdapter>> find_active_dns_adapters(AdapterDns& dns);
+// The same, a failure read as no adapters.
 std::vector<ActiveDnsAdapter> get_active_dns_adapters(AdapterDns& dns);
+// `error`, when given, gets the system's error code of a failed read (0 otherwise).
 std::optional<InterfaceDnsConfig> get_interface_dns_config(AdapterDns& dns,
-                                                           const std::string& interface_id);
+                                                           const std::string& interface_id,
+                                                           uint32_t* error = nullptr);
 // `error`, when given, gets the system's error code of a refused change (0 otherwise).
 bool set_interface_dns_config(AdapterDns& dns, const std::string& interface_id,
                               const InterfaceDnsConfig& config, uint32_t* error = nullptr);

@@ -23,29 +23,165 @@ namespace {
 // The host every test query asks for; the answer's content is not looked at.
 const QString kTestHost = QStringLiteral("dnstest.velquor.com");
 
+std::vector<DnsProvider> providers_of(const DnsOptimizer::Environment& environment) {
+  if (!environment.providers.empty()) return environment.providers;
+  return {dns_providers().begin(), dns_providers().end()};
+}
+
 }  // namespace
 
 DnsOptimizer::DnsOptimizer(Environment environment, QObject* parent)
     : QObject(parent), env_(std::move(environment)) {
-  if (env_.providers.empty()) env_.providers.assign(dns_providers().begin(), dns_providers().end());
+  env_.providers = providers_of(env_);
   pinger_ = new DnsPinger(this);
   pinger_->port = env_.dns_port;
   localRanges_.add_reserved_ranges(true);
   initServers();
-  recheckAvailability();
   pinger_->reportDnsReplies = true;
   connect(pinger_, &DnsPinger::dnsReply, this, &DnsOptimizer::onDnsReply);
-  // Last: construction itself sends nothing through the relay.
-  if (env_.in_use_changed) {
-    connect(this, &DnsOptimizer::optimizedServerInUseChanged, this,
-            [relay = env_.in_use_changed](bool value) { relay(value); });
-  }
+  // The first read settles the server in use; the relay follows its answer, so that what the
+  // optimizer finds at its start is sent through it by nothing.
+  startRead(false, [this](const AdapterReading&) {
+    settleFirstRead();
+    connectRelay();
+  });
 }
 
 DnsOptimizer::~DnsOptimizer() {
-  // The job uses the adapter layer and the settings: it ends (its wait for the user bounded by
-  // the system's time limit) before they may go.
+  // The jobs use the adapter layer and the settings: they end (their waits for the system and the
+  // user bounded by its time limits) before those may go.
   changeJob_.waitForFinished();
+  readJob_.waitForFinished();
+}
+
+bool DnsOptimizer::serverInUse(const Environment& environment) {
+  if (!environment.adapters) return false;
+  return providerInUse(providers_of(environment), readAdapters(*environment.adapters, false))
+      .has_value();
+}
+
+void DnsOptimizer::connectRelay() {
+  if (!env_.in_use_changed) return;
+  connect(this, &DnsOptimizer::optimizedServerInUseChanged, this,
+          [relay = env_.in_use_changed](bool value) { relay(value); });
+}
+
+DnsOptimizer::AdapterReading DnsOptimizer::readAdapters(AdapterDns& adapters,
+                                                        bool with_system_servers) {
+  AdapterReading reading;
+  reading.changeable = adapters.changeable();
+  std::optional<std::vector<ActiveDnsAdapter>> active = find_active_dns_adapters(adapters);
+  reading.listed = active.has_value();
+  if (active) reading.adapters = std::move(*active);
+  for (const ActiveDnsAdapter& adapter : reading.adapters) {
+    uint32_t error = 0;
+    reading.configs.push_back(get_interface_dns_config(adapters, adapter.interface_id, &error));
+    if (reading.error == 0) reading.error = error;
+  }
+  if (with_system_servers) reading.system_servers = get_system_dns_servers(adapters);
+  return reading;
+}
+
+std::optional<std::size_t> DnsOptimizer::providerInUse(const std::vector<DnsProvider>& providers,
+                                                       const AdapterReading& reading) {
+  for (const std::optional<InterfaceDnsConfig>& config : reading.configs) {
+    if (!config) continue;
+    std::string primary, secondary;
+    config->primary_and_secondary(primary, secondary);
+    if (primary.empty() || secondary.empty()) continue;
+    for (std::size_t i = 0; i < providers.size(); ++i) {
+      if (providers[i].primary == primary && providers[i].secondary == secondary) return i;
+    }
+  }
+  return std::nullopt;
+}
+
+void DnsOptimizer::startRead(bool with_system_servers,
+                             std::function<void(const AdapterReading&)> then) {
+  readRequests_.push_back({with_system_servers, std::move(then)});
+  setReading(true);
+  if (!readJobRunning_ && !changeRunning_) runNextRead();
+}
+
+void DnsOptimizer::runNextRead() {
+  if (readRequests_.empty()) {
+    setReading(false);
+    return;
+  }
+  std::vector<ReadRequest> requests = std::move(readRequests_);
+  readRequests_.clear();
+  bool with_system_servers = false;
+  for (const ReadRequest& request : requests) {
+    with_system_servers = with_system_servers || request.with_system_servers;
+  }
+  readJobRunning_ = true;
+  AdapterDns* adapters = env_.adapters;
+  QPointer<DnsOptimizer> self(this);
+  // Handed over by a queued call: the destructor waits for the job on the GUI thread (see
+  // runChange).
+  readJob_ = QtConcurrent::run(
+      [self, adapters, with_system_servers, requests = std::move(requests)]() mutable {
+        AdapterReading reading;
+        if (adapters) {
+          reading = readAdapters(*adapters, with_system_servers);
+        } else {
+          reading.listed = true;  // nothing to list
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, reading, requests = std::move(requests)] {
+              if (!self) return;
+              self->readJobRunning_ = false;
+              self->applyReading(reading);
+              for (const ReadRequest& request : requests) {
+                if (request.then) request.then(reading);
+              }
+              if (!self->changeRunning_) self->runNextRead();
+            },
+            Qt::QueuedConnection);
+      });
+}
+
+void DnsOptimizer::setReading(bool value) {
+  if (value == reading_) return;
+  reading_ = value;
+  emit readingChanged(value);
+}
+
+void DnsOptimizer::applyReading(const AdapterReading& reading) {
+  if (!settled_) {
+    // The placeholder goes: the first answer names (and logs) the server in use, whichever.
+    settled_ = true;
+    currentServer_ = nullptr;
+  }
+  updateCurrentServer(reading);
+  setChangeable(reading.changeable);
+  setAvailable(reading.changeable && !reading.adapters.empty());
+  setReadRefusal(reading);
+}
+
+void DnsOptimizer::setReadRefusal(const AdapterReading& reading) {
+  QString text;
+  if (!reading.listed) {
+    text =
+        tr("The network adapters in use could not be determined, so the DNS servers they use "
+           "are not known.");
+  } else if (reading.error == AdapterDns::kTimedOut) {
+    text =
+        tr("The system did not tell the DNS servers of the network adapters in time: "
+           "systemd-resolved did not answer.");
+  } else if (reading.error != 0) {
+    text = tr("The system could not tell the DNS servers of some network adapters.");
+  }
+  if (text == readRefusal_) return;
+  readRefusal_ = text;
+  emit readRefusalChanged(text);
+}
+
+void DnsOptimizer::setChangeable(bool value) {
+  if (value == changeable_) return;
+  changeable_ = value;
+  emit changeableChanged(value);
 }
 
 QList<DnsServer*> DnsOptimizer::entries() const {
@@ -70,7 +206,11 @@ void DnsOptimizer::initServers() {
   windowsServer_->setName(QStringLiteral("Windows"));
   probes_.push_back({windowsServer_});
   windowsServerFollowsSystem_ = true;
-  updateCurrentServer();
+  // Until the first read has answered: the entry nothing is known of, shown by no page.
+  currentServer_ = windowsServer_;
+}
+
+void DnsOptimizer::settleFirstRead() {
   if (optimizedServerInUse_ && env_.settings) {
     const QString primary = env_.settings->sys_primary_dns.value();
     if (!primary.isEmpty()) {
@@ -82,26 +222,10 @@ void DnsOptimizer::initServers() {
   }
 }
 
-void DnsOptimizer::updateCurrentServer() {
-  DnsServer* match = nullptr;
-  if (env_.adapters) {
-    for (const ActiveDnsAdapter& adapter : get_active_dns_adapters(*env_.adapters)) {
-      const auto config = get_interface_dns_config(*env_.adapters, adapter.interface_id);
-      if (!config) continue;
-      std::string primary, secondary;
-      config->primary_and_secondary(primary, secondary);
-      if (primary.empty() || secondary.empty()) continue;
-      for (const ServerProbe& probe : probes_) {
-        if (isWindowsServer(probe.server)) continue;
-        if (probe.server->primaryIp().toStdString() == primary &&
-            probe.server->secondaryIp().toStdString() == secondary) {
-          match = probe.server;
-          break;
-        }
-      }
-      if (match) break;
-    }
-  }
+void DnsOptimizer::updateCurrentServer(const AdapterReading& reading) {
+  // The probes begin with the providers, in the table's order.
+  const std::optional<std::size_t> provider = providerInUse(env_.providers, reading);
+  DnsServer* match = provider ? probes_[*provider].server : nullptr;
   setCurrentServer(match ? match : windowsServer_);
   setOptimizedServerInUse(match != nullptr);
 }
@@ -130,9 +254,8 @@ void DnsOptimizer::setOptimizedServerInUse(bool value) {
   emit optimizedServerInUseChanged(value);
 }
 
-void DnsOptimizer::refreshWindowsServer() {
-  if (!env_.adapters) return;
-  const auto servers = get_system_dns_servers(*env_.adapters);
+void DnsOptimizer::refreshWindowsServer(const AdapterReading& reading) {
+  const auto& servers = reading.system_servers;
   if (!servers) return;
   windowsServer_->setPrimaryIp(QString::fromStdString(servers->first));
   windowsServer_->setSecondaryIp(QString::fromStdString(servers->second));
@@ -150,14 +273,7 @@ void DnsOptimizer::updateWindowsUsesLocalDns() {
   }
 }
 
-void DnsOptimizer::recheckAvailability() {
-  const bool changeable = env_.adapters && env_.adapters->changeable();
-  if (changeable != changeable_) {
-    changeable_ = changeable;
-    emit changeableChanged(changeable);
-  }
-  setAvailable(changeable && !get_active_dns_adapters(*env_.adapters).empty());
-}
+void DnsOptimizer::recheckAvailability() { startRead(false, {}); }
 
 void DnsOptimizer::setAvailable(bool value) {
   if (value == available_) return;
@@ -175,21 +291,33 @@ bool DnsOptimizer::startTest() {
   if (testRunning_) return false;
   log_info("[DNS] Start test");
   for (ServerProbe& probe : probes_) probe.sentCount = probe.replyCount = probe.rttSumMs = 0;
+  const uint64_t test = ++tests_;
+  setTestRunning(true);
+  // The system's servers and the server in use are read first; a test stopped meanwhile
+  // measures nothing.
+  startRead(true, [this, test](const AdapterReading& reading) {
+    refreshForTest(reading);
+    if (testRunning_ && test == tests_) beginMeasuring();
+  });
+  return true;
+}
+
+void DnsOptimizer::refreshForTest(const AdapterReading& reading) {
+  // The reading's answer has set the server in use already.
   if (windowsServerFollowsSystem_) {
-    refreshWindowsServer();
-    updateCurrentServer();
-  } else {
-    updateCurrentServer();
-    if (!optimizedServerInUse_) {
-      if (env_.settings) {
-        env_.settings->sys_primary_dns.erase();
-        env_.settings->sys_secondary_dns.erase();
-      }
-      windowsServerFollowsSystem_ = true;
-      refreshWindowsServer();
-      updateCurrentServer();
+    refreshWindowsServer(reading);
+  } else if (!optimizedServerInUse_) {
+    if (env_.settings) {
+      env_.settings->sys_primary_dns.erase();
+      env_.settings->sys_secondary_dns.erase();
     }
+    windowsServerFollowsSystem_ = true;
+    refreshWindowsServer(reading);
   }
+  updateCurrentServer(reading);
+}
+
+void DnsOptimizer::beginMeasuring() {
   auto* round = new QTimer(this);
   auto* completion = new QTimer(this);
   round->setInterval(kRoundInterval);
@@ -201,9 +329,7 @@ bool DnsOptimizer::startTest() {
     connect(this, &DnsOptimizer::testFinished, timer, &QObject::deleteLater);
     timer->start();
   }
-  setTestRunning(true);
   sendQueryRound();
-  return true;
 }
 
 void DnsOptimizer::stopTest() {
@@ -382,6 +508,8 @@ void DnsOptimizer::runChange(std::function<ChangeOutcome()> job,
           self->changeRunning_ = false;
           done(outcome);
           emit self->changeRunningChanged(false);
+          // Reads asked while the change ran read what it left.
+          if (self && !self->readJobRunning_ && !self->readRequests_.empty()) self->runNextRead();
         },
         Qt::QueuedConnection);
   });
@@ -435,7 +563,7 @@ bool DnsOptimizer::setServer(int index) {
                        [this, entry] { emit serverUnchanged(entry->name(), entry->isFastest()); });
     return true;
   }
-  if (!changeable_ || changeRunning_) return false;
+  if (!changeable_ || changeRunning_ || reading_) return false;
   const std::vector<ActiveDnsAdapter> active =
       env_.adapters ? get_active_dns_adapters(*env_.adapters) : std::vector<ActiveDnsAdapter>();
   const std::string primary = entry->primaryIp().toStdString();
@@ -451,9 +579,14 @@ bool DnsOptimizer::setServer(int index) {
   QPointer<DnsServer> chosen(entry);
   runChange(
       [adapters, settings, changes] {
-        if (!adapters || changes.empty()) return ChangeOutcome();
-        rememberAdaptersBefore(*adapters, settings);
-        return applyChanges(*adapters, changes, true);
+        if (!adapters) return ChangeOutcome();
+        ChangeOutcome outcome;
+        if (!changes.empty()) {
+          rememberAdaptersBefore(*adapters, settings);
+          outcome = applyChanges(*adapters, changes, true);
+        }
+        outcome.after = readAdapters(*adapters, false);
+        return outcome;
       },
       [this, chosen](const ChangeOutcome& outcome) {
         if (chosen) finishServerChange(chosen, outcome);
@@ -472,7 +605,7 @@ void DnsOptimizer::finishServerChange(DnsServer* entry, const ChangeOutcome& out
     }
     if (env_.flush_dns_cache) env_.flush_dns_cache();
   }
-  updateCurrentServer();
+  applyReading(outcome.after);
   updateServers();
   const QStringList failed = outcome.failedNames;
   if (success && !failed.isEmpty() && log_exists()) {
@@ -488,7 +621,7 @@ void DnsOptimizer::finishServerChange(DnsServer* entry, const ChangeOutcome& out
 }
 
 bool DnsOptimizer::resetWindowsDefault() {
-  if (!changeable_ || changeRunning_) return false;
+  if (!changeable_ || changeRunning_ || reading_) return false;
   const std::vector<ActiveDnsAdapter> adapters =
       env_.adapters ? get_active_dns_adapters(*env_.adapters) : std::vector<ActiveDnsAdapter>();
   if (adapters.empty()) {
@@ -516,8 +649,13 @@ bool DnsOptimizer::resetWindowsDefault() {
     changes.push_back(std::move(change));
   }
   AdapterDns* dns = env_.adapters;
-  runChange([dns, changes] { return applyChanges(*dns, changes, false); },
-            [this, before](const ChangeOutcome& outcome) { finishReset(before, outcome); });
+  runChange(
+      [dns, changes] {
+        ChangeOutcome outcome = applyChanges(*dns, changes, false);
+        outcome.after = readAdapters(*dns, true);
+        return outcome;
+      },
+      [this, before](const ChangeOutcome& outcome) { finishReset(before, outcome); });
   return true;
 }
 
@@ -544,8 +682,8 @@ void DnsOptimizer::finishReset(const QJsonObject& before, const ChangeOutcome& o
     }
   }
   windowsServerFollowsSystem_ = true;
-  refreshWindowsServer();
-  updateCurrentServer();
+  refreshWindowsServer(outcome.after);
+  applyReading(outcome.after);
   updateServers();
   emit resetFinished(true);
 }

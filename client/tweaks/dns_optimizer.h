@@ -9,6 +9,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "client/common/service_hooks.h"
@@ -17,6 +20,7 @@
 #include "client/netbase/ip_prefix_set.h"
 #include "client/platform/adapter_dns.h"
 #include "client/settings/disk_storage.h"
+#include "client/tweaks/adapter_dns_settings.h"
 
 class DnsPinger;
 class QHostAddress;
@@ -34,6 +38,15 @@ class QJsonObject;
 // before it changes the servers. The adapters are changed on a worker of the thread pool, one
 // change at a time, while `changeRunning` tells the page; the outcome comes back to the GUI
 // thread, and a refused change says why in `changeRefusal`.
+//
+// Reading the adapters' settings waits for the system too (each adapter's answer may take
+// seconds): every read runs on a worker while `reading` tells the page, and what it found
+// (whether the servers can be changed, the active adapters, their servers) comes back to the GUI
+// thread. Construction starts the first read and returns: until it has answered, the current
+// server is the "Windows" entry with no addresses, which the page does not show, and `available`
+// and `changeable` keep their initial true. The first answer sends nothing through the relay of
+// `in_use_changed`; later changes do. A read that could not tell an adapter's servers says why
+// in `readRefusal`.
 class DnsOptimizer : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool available READ available NOTIFY availableChanged)
@@ -45,6 +58,8 @@ class DnsOptimizer : public QObject {
   Q_PROPERTY(bool optimizedServerInUse READ optimizedServerInUse NOTIFY optimizedServerInUseChanged)
   Q_PROPERTY(bool changeRunning READ changeRunning NOTIFY changeRunningChanged)
   Q_PROPERTY(QString changeRefusal READ changeRefusal NOTIFY changeRefusalChanged)
+  Q_PROPERTY(bool reading READ reading NOTIFY readingChanged)
+  Q_PROPERTY(QString readRefusal READ readRefusal NOTIFY readRefusalChanged)
 
  public:
   // What the optimizer uses of the program.
@@ -70,6 +85,11 @@ class DnsOptimizer : public QObject {
   explicit DnsOptimizer(Environment environment, QObject* parent = nullptr);
   ~DnsOptimizer() override;
 
+  // Whether an active adapter uses one of the providers' servers now, as a new optimizer would
+  // find once its first read has answered. Reads on the calling thread, which waits for the
+  // system's answers.
+  static bool serverInUse(const Environment& environment);
+
   // Whether it can be used: this system changes the adapters' servers, and an active IPv4
   // adapter exists.
   bool available() const { return available_; }
@@ -85,11 +105,17 @@ class DnsOptimizer : public QObject {
   // Why the last switch or reset changed no adapter, in words for the user; empty when it went
   // through or the system gave no reason.
   QString changeRefusal() const { return changeRefusal_; }
+  // A read of the adapters' settings is under way.
+  bool reading() const { return reading_; }
+  // Why the last read could not tell the servers of an active adapter (or which adapters are
+  // active), in words for the user; empty when it could.
+  QString readRefusal() const { return readRefusal_; }
   // The entry that stands for the system's own servers.
   DnsServer* windowsServer() const { return windowsServer_; }
   // Every entry: the providers in table order, the "Windows" entry last.
   QList<DnsServer*> entries() const;
 
+  // True when the test has begun: it measures once a read of the adapters has answered.
   Q_INVOKABLE bool startTest();
   Q_INVOKABLE void stopTest();
   // False when no entry has the index, or another change runs; the outcome follows as
@@ -97,6 +123,7 @@ class DnsOptimizer : public QObject {
   Q_INVOKABLE bool setServer(int index);
   // True when the reset has begun; its outcome follows as resetFinished.
   Q_INVOKABLE bool resetWindowsDefault();
+  // Reads the adapters again; `available` and `changeable` follow its answer.
   Q_INVOKABLE void recheckAvailability();
 
   static constexpr std::chrono::milliseconds kRoundInterval{200};
@@ -122,6 +149,8 @@ class DnsOptimizer : public QObject {
   void changeRefusalChanged(QString value);
   // A reset has ended: at least one adapter got back what it had (success), or none did.
   void resetFinished(bool success);
+  void readingChanged(bool value);
+  void readRefusalChanged(QString value);
 
  private:
   struct ServerProbe {
@@ -131,12 +160,50 @@ class DnsOptimizer : public QObject {
     uint32_t rttSumMs = 0;
   };
 
+  // What one read of the adapters found; made on a worker.
+  struct AdapterReading {
+    bool changeable = false;
+    // The active adapters could be determined.
+    bool listed = false;
+    std::vector<ActiveDnsAdapter> adapters;
+    // Each adapter's settings, in the order of `adapters`; empty where they could not be read.
+    std::vector<std::optional<InterfaceDnsConfig>> configs;
+    // The system's error code of the first adapter whose settings could not be read.
+    uint32_t error = 0;
+    // Read only when asked for.
+    std::optional<std::pair<std::string, std::string>> system_servers;
+  };
+
   static bool isWindowsServer(const DnsServer* server);
+  // Reads on the calling thread (a worker, or a caller that may wait).
+  static AdapterReading readAdapters(AdapterDns& adapters, bool with_system_servers);
+  // The first provider whose two addresses an active adapter has as its static servers.
+  static std::optional<std::size_t> providerInUse(const std::vector<DnsProvider>& providers,
+                                                  const AdapterReading& reading);
+  // Reads on a worker, then `then` (may be empty) on the GUI thread, while `reading` says so.
+  // Reads run one at a time, and never while a change runs: one asked meanwhile is served by the
+  // next read, which answers every request waiting for it.
+  void startRead(bool with_system_servers, std::function<void(const AdapterReading&)> then);
+  void runNextRead();
+  void setReading(bool value);
+  // Takes what a read found: whether the servers can be changed, the adapters there are, and the
+  // server in use.
+  void applyReading(const AdapterReading& reading);
+  void setReadRefusal(const AdapterReading& reading);
+  void setChangeable(bool value);
+  void connectRelay();
   void initServers();
-  void updateCurrentServer();
+  // After the first read's answer: while a provider is in use, the "Windows" entry shows the
+  // system's servers stored at the switch to it.
+  void settleFirstRead();
+  void updateCurrentServer(const AdapterReading& reading);
   void setCurrentServer(DnsServer* server);
   void setOptimizedServerInUse(bool value);
-  void refreshWindowsServer();
+  void refreshWindowsServer(const AdapterReading& reading);
+  // Once the read a test asked for has answered: the "Windows" entry and the server in use as
+  // the test finds them, then (unless the test was stopped meanwhile) its measurement.
+  void refreshForTest(const AdapterReading& reading);
+  void beginMeasuring();
   void updateWindowsUsesLocalDns();
   void sendQueryRound();
   void onDnsReply(const QHostAddress& server, bool hasIpRecords, int rtt);
@@ -156,6 +223,8 @@ class DnsOptimizer : public QObject {
     QStringList takenIds;
     // The system's error code of the first refusal.
     uint32_t error = 0;
+    // The adapters as they are after the change, read by the change's worker.
+    AdapterReading after;
   };
   // Applies the changes on the calling thread (a worker); with `verify`, a change counts only
   // when the adapter reads back what was set.
@@ -187,4 +256,17 @@ class DnsOptimizer : public QObject {
   bool changeRunning_ = false;
   QString changeRefusal_;
   QFuture<void> changeJob_;
+  struct ReadRequest {
+    bool with_system_servers = false;
+    std::function<void(const AdapterReading&)> then;
+  };
+  bool reading_ = false;
+  // The first read has answered.
+  bool settled_ = false;
+  std::vector<ReadRequest> readRequests_;
+  bool readJobRunning_ = false;
+  QFuture<void> readJob_;
+  QString readRefusal_;
+  // Raised by every test start: a read that answers for an older one starts no measurement.
+  uint64_t tests_ = 0;
 };

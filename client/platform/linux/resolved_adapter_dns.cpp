@@ -106,6 +106,15 @@ uint32_t change_error(const QString& name) {
   return AdapterDns::kFailed;
 }
 
+// What an error answer to a read says kept it: no answer in time, resolved gone, or (any other)
+// no such link.
+uint32_t read_error(const QDBusMessage& reply) {
+  const uint32_t error = change_error(reply.errorName());
+  return error == AdapterDns::kTimedOut || error == AdapterDns::kNotSupported
+             ? error
+             : AdapterDns::kNotFound;
+}
+
 bool resolved_runs(QDBusConnection& bus) {
   return bus.isConnected() && bus.interface() &&
          bus.interface()->isServiceRegistered(kService).value();
@@ -117,14 +126,18 @@ std::string ipv4_text(const QByteArray& bytes) {
   return inet_ntop(AF_INET, bytes.constData(), text, sizeof text) ? std::string(text) : "";
 }
 
-// A property of a resolved object, or an invalid argument.
+// A property of a resolved object; an invalid argument, with the error code, when resolved did
+// not give it within `limit`.
 QDBusArgument property(QDBusConnection& bus, const QString& path, const QString& interface,
-                       const QString& name) {
+                       const QString& name, std::chrono::milliseconds limit, uint32_t* error) {
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, path, kProperties, QStringLiteral("Get"));
   call << interface << name;
-  const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+  const QDBusMessage reply = bus.call(call, QDBus::Block, static_cast<int>(limit.count()));
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+    if (error) *error = read_error(reply);
+    return {};
+  }
   return reply.arguments().first().value<QDBusVariant>().variant().value<QDBusArgument>();
 }
 
@@ -228,13 +241,19 @@ std::optional<AdapterDns::Settings> ResolvedAdapterDns::interface_settings(
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, kManagerPath, kManager, QStringLiteral("GetLink"));
   call << static_cast<int>(index);
-  const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
+  const QDBusMessage reply = bus.call(call, QDBus::Block, static_cast<int>(read_limit_.count()));
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-    if (error) *error = kNotFound;
+    if (error) *error = read_error(reply);
     return std::nullopt;
   }
   const QString path = reply.arguments().first().value<QDBusObjectPath>().path();
-  const QDBusArgument dns = property(bus, path, kLink, QStringLiteral("DNS"));
+  uint32_t read = 0;
+  const QDBusArgument dns = property(bus, path, kLink, QStringLiteral("DNS"), read_limit_, &read);
+  // A link whose servers resolved did not tell has none that the program knows of.
+  if (read != 0) {
+    if (error) *error = read;
+    return std::nullopt;
+  }
   QList<LinkServer> servers;
   if (dns.currentType() == QDBusArgument::ArrayType) dns >> servers;
   std::string text;
@@ -310,7 +329,8 @@ std::optional<std::pair<std::string, std::string>> ResolvedAdapterDns::system_se
     QDBusConnection bus = this->bus();
     if (resolved_runs(bus)) {
       register_types();
-      const QDBusArgument dns = property(bus, kManagerPath, kManager, QStringLiteral("DNS"));
+      const QDBusArgument dns =
+          property(bus, kManagerPath, kManager, QStringLiteral("DNS"), read_limit_, error);
       QList<ManagerServer> list;
       if (dns.currentType() == QDBusArgument::ArrayType) dns >> list;
       for (const ManagerServer& server : list) {

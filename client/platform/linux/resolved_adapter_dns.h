@@ -31,6 +31,9 @@ class ResolvedAdapterDns : public AdapterDns {
  public:
   // How long a change may wait for resolved, the user's password included.
   static constexpr std::chrono::milliseconds kChangeTimeLimit{std::chrono::minutes(2)};
+  // How long a read of resolved's settings may wait for its answer; past it the read answers
+  // kTimedOut.
+  static constexpr std::chrono::milliseconds kReadTimeLimit{5000};
 
   // On the system bus, or on `bus` (tests); `pins_file` empty: the servers given are known to
   // this object alone.
@@ -48,6 +51,7 @@ class ResolvedAdapterDns : public AdapterDns {
   bool changeable() override;
 
   void set_change_time_limit(std::chrono::milliseconds limit) { change_limit_ = limit; }
+  void set_read_time_limit(std::chrono::milliseconds limit) { read_limit_ = limit; }
 
  private:
   QDBusConnection bus() const;
@@ -57,6 +61,7 @@ class ResolvedAdapterDns : public AdapterDns {
   std::optional<QDBusConnection> bus_;
   QString pins_file_;
   std::chrono::milliseconds change_limit_ = kChangeTimeLimit;
+  std::chrono::milliseconds read_limit_ = kReadTimeLimit;
   // The servers the program set per interface name, in the form they read back in.
   std::mutex mutex_;
   std::map<std::string, std::string> pinned_;

@@ -12,8 +12,9 @@
 // Network adapters with their DNS settings in memory, as a test sets them: active or not, which
 // ones refuse reads or changes, and the system's servers, which follow the first active adapter's
 // static servers unless a test fixes them. Every change is recorded, with the thread it came on;
-// while a test holds changes, they wait for its release as a change waits for a password. The
-// calls may come from any thread; a test sets the members while no call runs.
+// while a test holds changes, they wait for its release as a change waits for a password, and
+// while it holds reads, an adapter's settings wait as a slow system's answer does. The calls may
+// come from any thread; a test sets the members while no call runs.
 class SimAdapterDns : public AdapterDns {
  public:
   struct SimAdapter {
@@ -38,7 +39,9 @@ class SimAdapterDns : public AdapterDns {
     return active;
   }
   std::optional<Settings> interface_settings(const std::string& id, uint32_t* error) override {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    // Bounded, so that a test that forgets to release ends.
+    released_.wait_for(lock, std::chrono::seconds(60), [this] { return !reads_held_; });
     SimAdapter* a = find(id);
     const uint32_t code = !a ? kNotFound : a->read_error;
     if (error) *error = code;
@@ -89,6 +92,14 @@ class SimAdapterDns : public AdapterDns {
     }
     released_.notify_all();
   }
+  // Reads of an adapter's settings wait from now on until the hold is taken back.
+  void hold_reads(bool held) {
+    {
+      std::lock_guard lock(mutex_);
+      reads_held_ = held;
+    }
+    released_.notify_all();
+  }
   // Changes that have come, waiting or done.
   std::size_t changes_asked() {
     std::lock_guard lock(mutex_);
@@ -116,4 +127,5 @@ class SimAdapterDns : public AdapterDns {
   std::mutex mutex_;
   std::condition_variable released_;
   bool held_ = false;
+  bool reads_held_ = false;
 };

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -57,6 +58,7 @@
 #include "client/platform/sim/sim_process_table.h"
 #include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_software_updates.h"
+#include "client/proxy/connection.h"
 #include "client/remote/alerts_receiver.h"
 #include "client/remote/notifications_receiver.h"
 #include "client/remote/remote_config.h"
@@ -355,60 +357,101 @@ class ProgramWiring : public ::testing::Test {
   }
 };
 
+// This machine's own interface as the simulated system's one uplink (index 7, a default route,
+// on the internet), so that its public address lookup reaches the testbed from its address; the
+// interface goes, and multi-internet is off, at the end.
+class OneUplink {
+ public:
+  static constexpr int kIndex = 7;
+
+  explicit OneUplink(Program& program)
+      : program_(program),
+        tables_(static_cast<SimNetworkTables&>(*program.context().platform().network_tables)),
+        given_(public_targets()) {
+    outside_ = ipv4_address_outside_loopback();
+    if (outside_.isNull()) return;
+    PublicTargets installed = given_;
+    installed.defaultServiceHost.clear();
+    set_public_targets(installed);
+    SystemInterface uplink;
+    uplink.index = kIndex;
+    uplink.name = uplink.humanReadableName = QStringLiteral("eth7");
+    uplink.hardwareAddress = QStringLiteral("AA:00:00:00:00:07");
+    uplink.up = uplink.running = true;
+    uplink.medium = InterfaceMedium::wired;
+    SystemAddress address;
+    address.ip = outside_;
+    address.prefixLength = 24;
+    uplink.addresses.push_back(address);
+    SystemRoute internet;
+    internet.interfaceIndex = kIndex;
+    internet.destination = QHostAddress(QStringLiteral("0.0.0.0"));
+    tables_.setInterfaces({uplink});
+    tables_.setRoutes({internet});
+    tables_.setInternetReport({{kIndex, {true, false}}});
+  }
+  ~OneUplink() {
+    if (!outside_.isNull()) {
+      program_.core().setMultiInternetEnabled(false);
+      tables_.setInterfaces({});
+      tables_.setRoutes({});
+      tables_.setInternetReport({});
+      NetworkInterfacesModel* model = model_();
+      model->rediscoverIfMonitoring();
+      EXPECT_TRUE(settle([&] { return model->firstActiveInterface() == nullptr; }));
+    }
+    set_public_targets(given_);
+  }
+
+  // Null where this machine has no IPv4 address outside loopback.
+  const QHostAddress& outside() const { return outside_; }
+
+  // The program's model finds the interface and looks its public address up.
+  bool discover() {
+    NetworkInterfacesModel* model = model_();
+    model->rediscoverIfMonitoring();
+    return settle([&] {
+      const std::shared_ptr<NetworkInterface> first = model->firstActiveInterface();
+      return first && first->index == kIndex && !first->publicIPv4.isEmpty();
+    });
+  }
+
+ private:
+  NetworkInterfacesModel* model_() { return program_.core().networkInterfaces(); }
+
+  Program& program_;
+  SimNetworkTables& tables_;
+  const PublicTargets given_;
+  QHostAddress outside_;
+};
+
+// Whether a run numbered `from` or later has completed among `runs`.
+bool run_completed_since(const QSignalSpy& runs, uint64_t from) {
+  for (const QList<QVariant>& run : runs) {
+    if (run[0].toULongLong() >= from) return true;
+  }
+  return false;
+}
+
 // The network analyzer's scan measures over the program's one interfaces model: its report
 // names the interface that model found, the public address and provider that the service the core
 // logged in to saw for it, and the core's multi-internet switch. The installed program names no
 // web service on its command line, and the lookups go to the service all the same.
 TEST_F(ProgramWiring, AScansReportCarriesThePublicAddressOfTheProgramsInterface) {
-  // An interface of this machine's own, so that its lookup reaches the testbed from its address.
-  const QHostAddress outside = ipv4_address_outside_loopback();
-  if (outside.isNull()) GTEST_SKIP() << "no IPv4 address outside loopback here";
-  const PublicTargets given = public_targets();
-  struct Restore {
-    PublicTargets targets;
-    ~Restore() { set_public_targets(targets); }
-  } restore{given};
-  PublicTargets installed = given;
-  installed.defaultServiceHost.clear();
-  set_public_targets(installed);
-
-  constexpr int kIndex = 7;
-  auto& tables = static_cast<SimNetworkTables&>(*p().context().platform().network_tables);
-  SystemInterface uplink;
-  uplink.index = kIndex;
-  uplink.name = uplink.humanReadableName = QStringLiteral("eth7");
-  uplink.hardwareAddress = QStringLiteral("AA:00:00:00:00:07");
-  uplink.up = uplink.running = true;
-  uplink.medium = InterfaceMedium::wired;
-  SystemAddress address;
-  address.ip = outside;
-  address.prefixLength = 24;
-  uplink.addresses.push_back(address);
-  SystemRoute internet;
-  internet.interfaceIndex = kIndex;
-  internet.destination = QHostAddress(QStringLiteral("0.0.0.0"));
-  tables.setInterfaces({uplink});
-  tables.setRoutes({internet});
-  tables.setInternetReport({{kIndex, {true, false}}});
+  OneUplink uplink(p());
+  if (uplink.outside().isNull()) GTEST_SKIP() << "no IPv4 address outside loopback here";
   NetworkMapController& map = p().context().network_map();
   QSignalSpy runs(&map, &NetworkMapController::runCompleted);
   const uint64_t next = map.next_run_number();
   NetworkInterfacesModel* model = p().core().networkInterfaces();
-  model->rediscoverIfMonitoring();
-  ASSERT_TRUE(settle([&] {
-    const std::shared_ptr<NetworkInterface> first = model->firstActiveInterface();
-    return first && first->index == kIndex && !first->publicIPv4.isEmpty();
-  })) << "the program's model did not look the interface's public address up";
+  ASSERT_TRUE(uplink.discover())
+      << "the program's model did not look the interface's public address up";
   // The new public address has the routes measured again; the user switches multi-internet on
   // once that run is over.
-  ASSERT_TRUE(settle([&] {
-    for (const QList<QVariant>& run : runs) {
-      if (run[0].toULongLong() >= next) return true;
-    }
-    return false;
-  })) << "the interface's arrival had no routes measured";
+  ASSERT_TRUE(settle([&] { return run_completed_since(runs, next); }))
+      << "the interface's arrival had no routes measured";
   ASSERT_TRUE(p().core().setMultiInternetEnabled(true));
-  ASSERT_TRUE(model->setMultiInternetInterfaceEnabled(kIndex, true));
+  ASSERT_TRUE(model->setMultiInternetInterfaceEnabled(OneUplink::kIndex, true));
 
   auto* scanner = singleton<ScannerController>("ScannerController");
   ASSERT_NE(scanner, nullptr);
@@ -419,17 +462,71 @@ TEST_F(ProgramWiring, AScansReportCarriesThePublicAddressOfTheProgramsInterface)
   ASSERT_EQ(done.count(), 1);
   const QJsonObject report = done[0][1].toJsonObject();
   EXPECT_EQ(report.value("isp").toString(), "Testbed ISP");
-  EXPECT_EQ(report.value("ip").toString(), outside.toString());
+  EXPECT_EQ(report.value("ip").toString(), uplink.outside().toString());
   const QJsonObject iface = report.value("networkInterface").toObject();
-  EXPECT_EQ(iface.value("index").toInt(), kIndex) << QJsonDocument(report).toJson().toStdString();
+  EXPECT_EQ(iface.value("index").toInt(), OneUplink::kIndex)
+      << QJsonDocument(report).toJson().toStdString();
   EXPECT_TRUE(iface.value("miActive").toBool()) << "the core's multi-internet switch is on";
+}
 
-  p().core().setMultiInternetEnabled(false);
-  tables.setInterfaces({});
-  tables.setRoutes({});
-  tables.setInternetReport({});
-  model->rediscoverIfMonitoring();
-  EXPECT_TRUE(settle([&] { return model->firstActiveInterface() == nullptr; }));
+// Multi-internet switched on with the machine's one interface, while a ping run measures the
+// routes: one interface is no choice between interfaces, the routes stay the ones measured, and
+// the route questions after the run find them: the tools, whose server is fixed, keep their
+// routes and stay routed.
+TEST_F(ProgramWiring, MultiInternetWithOneInterfaceKeepsTheMeasuredRoutes) {
+  OneUplink uplink(p());
+  if (uplink.outside().isNull()) GTEST_SKIP() << "no IPv4 address outside loopback here";
+  const auto failed_questions = [&] {
+    return p().log->writer->countContaining(LogLevel::Error,
+                                            "Cannot get best initial routes: Not found");
+  };
+  const std::size_t failed_before = failed_questions();
+  ASSERT_TRUE(uplink.discover());
+  NetworkMapController& map = p().context().network_map();
+  QSignalSpy runs(&map, &NetworkMapController::runCompleted);
+  const uint64_t run = map.schedule_ping_for_explicit_optimization(
+      RoutesOptimizationReason::NetworkInterfacesChanged, libvelquor::Continents{}, 1);
+  ASSERT_NE(run, 0u);
+  ASSERT_NE(map.continents_in_measurement(), 0) << "no ping run measures the routes";
+  ASSERT_TRUE(p().core().setMultiInternetEnabled(true));
+  ASSERT_TRUE(
+      p().core().networkInterfaces()->setMultiInternetInterfaceEnabled(OneUplink::kIndex, true));
+  ASSERT_TRUE(settle(
+      [&] { return run_completed_since(runs, run) && map.continents_in_measurement() == 0; }));
+  std::size_t tools = 0;
+  for (const auto& [id, app] : p().core().appsRegistry()->apps()) {
+    if (!app || app->storage_id() == app->id()) continue;
+    ++tools;
+    std::optional<bool> unavailable;
+    app->check_selected_fs_unavailable([&](bool answer) { unavailable = answer; });
+    ASSERT_TRUE(settle([&] { return unavailable.has_value(); })) << app->name().toStdString();
+    EXPECT_FALSE(*unavailable) << app->name().toStdString() << ": no route to its server";
+    EXPECT_TRUE(app->is_enabled()) << app->name().toStdString();
+  }
+  EXPECT_EQ(tools, AppsRegistry::tool_apps().size());
+
+  // The game page shows a fixed server's routes for the interface, as for all interfaces.
+  auto* page = singleton<GamePageController>("GamePageController");
+  ASSERT_NE(page, nullptr);
+  // Two UDP routes for its UDP connections (the data set gives the game no rule that names any).
+  ASSERT_TRUE(p().core()
+                  .appsRegistry()
+                  ->find_app(libvelquor::AppID(kGame))
+                  ->set_routes_for_udp_connection(0, 2));
+  QSignalSpy loaded(page, &GamePageController::fsInfoLoaded);
+  page->setAppId(kGame);
+  ASSERT_TRUE(settle([&] { return loaded.count() > 0; }));
+  page->setAutomaticFs(false);
+  for (const int row : {1, 0}) {
+    SCOPED_TRACE(row);
+    QSignalSpy details(page, &GamePageController::routeDetailsUpdated);
+    page->setNetworkInterfaceListIndex(row);
+    page->setSelectedStaticFs(100);
+    ASSERT_TRUE(settle([&] { return details.count() > 0 && !page->displayed_routes().empty(); }))
+        << "no route of the server shows";
+  }
+  page->setAppId(-1);
+  EXPECT_EQ(failed_questions(), failed_before);
 }
 
 // The service's alert waits for the main screen, then runs with what the account holds and
@@ -754,6 +851,17 @@ TEST_F(ProgramWiring, AToolsFlowGoesThroughTheBridgesToTheNamedServer) {
   })) << "no bridge was asked for the tool's server";
   EXPECT_EQ(setup.value("fs_alias").toString(), "fra-fs1");
   EXPECT_EQ(setup.value("destination_port").toInt(), 5201);
+  // The tool's connection leaves the recent games as they were: the tool shares the Chrome app's
+  // id, and no one picked it.
+  ASSERT_TRUE(settle([&] {
+    return std::any_of(core.connections().begin(), core.connections().end(),
+                       [](const std::shared_ptr<Connection>& connection) {
+                         return connection->app &&
+                                connection->app->storage_id() != connection->app->id();
+                       });
+  })) << "the tool's connection is not the program's";
+  EXPECT_FALSE(p().storage().state.recent_apps.value().split(',').contains(QStringLiteral("5020")))
+      << p().storage().state.recent_apps.value().toStdString();
   flow.close_udp(socket);
   core.stopProxy(false);
   ASSERT_TRUE(settle([&] { return core.proxy() == nullptr; }));

@@ -15,9 +15,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -63,6 +65,50 @@ class LoginAppEnvironment : public TestEnvironment {
   }
   std::shared_ptr<NetworkMap> real_map;
   NetworkMapController* controller = nullptr;
+};
+
+// Holds the routing library's thread from hold() until release(): a page that waited for the
+// library on the GUI thread would hang there, so a guard lets it go after ten seconds.
+class LibraryHold {
+ public:
+  explicit LibraryHold(ClientBase& host) : host_(host) {}
+  ~LibraryHold() {
+    release();
+    if (guard_.joinable()) guard_.join();
+  }
+  // Once; later calls change nothing.
+  void hold() {
+    if (holding_.exchange(true)) return;
+    host_.post([opened = opened_] { opened.wait(); });
+    guard_ = std::thread([this] {
+      for (int i = 0; i < 500 && !released_.load(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      open();
+    });
+  }
+  bool holding() const { return holding_.load(); }
+  // Whether the library's thread is still held (or not held yet).
+  bool held() const {
+    return opened_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  }
+  void release() {
+    released_ = true;
+    open();
+  }
+
+ private:
+  void open() {
+    std::call_once(once_, [this] { gate_.set_value(); });
+  }
+
+  ClientBase& host_;
+  std::promise<void> gate_;
+  std::shared_future<void> opened_ = gate_.get_future().share();
+  std::once_flag once_;
+  std::atomic<bool> holding_{false};
+  std::atomic<bool> released_{false};
+  std::thread guard_;
 };
 
 class GamePageTestbed : public ::testing::Test {
@@ -496,30 +542,48 @@ TEST_F(GamePageTestbed, RouteDetailsNeverWaitOnTheLibraryOnTheGuiThread) {
   page->setAppId(demo::kGame);
   ASSERT_TRUE(wait_for([&] { return loaded.count() > 0; }));
   page->setAutomaticFs(false);
-  // The library's thread is held until the page has answered; were the page to wait for it here,
-  // only the hang guard would let it go.
-  auto gate = std::make_shared<std::promise<void>>();
-  std::shared_future<void> opened = gate->get_future().share();
-  std::atomic<bool> answered{false};
-  std::once_flag once;
-  const auto open = [&] { std::call_once(once, [&] { gate->set_value(); }); };
-  login.host->post([opened] { opened.wait(); });
-  std::thread hang_guard([&] {
-    for (int i = 0; i < 500 && !answered.load(); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    open();
-  });
+  LibraryHold hold(*login.host);
+  hold.hold();
   QSignalSpy details(page.get(), &GamePageController::routeDetailsUpdated);
   page->setSelectedStaticFs(demo::kFrankfurt);
-  const bool returned_while_held =
-      opened.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-  answered = true;
-  open();
-  hang_guard.join();
+  const bool returned_while_held = hold.held();
+  hold.release();
   EXPECT_TRUE(returned_while_held);
   ASSERT_TRUE(wait_for([&] { return details.count() > 0; }, 30000));
   EXPECT_FALSE(page->routes().isEmpty());
+}
+
+// Re-optimize asks whether the network map has a route once its run has ended: the question
+// waits for the library's thread off the GUI thread, which goes on serving its events while the
+// page says that it optimizes, and the outcome follows the answer.
+TEST_F(GamePageTestbed, AReOptimizationAsksForTheRouteOffTheGuiThread) {
+  QSignalSpy loaded(page.get(), &GamePageController::fsInfoLoaded);
+  page->setAppId(demo::kGame);
+  ASSERT_TRUE(wait_for([&] { return loaded.count() > 0; }));
+  page->setAutomaticFs(false);
+  page->setSelectedStaticFs(demo::kFrankfurt);
+  ASSERT_TRUE(wait_for([&] { return network_map.continents_in_measurement() == 0; }, 60000));
+  // The library's thread is held from the end of the optimization's run, before the page asks.
+  LibraryHold hold(*login.host);
+  QObject::connect(&network_map, &NetworkMapController::networkMapCompleted, page.get(),
+                   [&] { hold.hold(); });
+  QSignalSpy optimized(page.get(), &GamePageController::routesOptimized);
+  QSignalSpy failed(page.get(), &GamePageController::routesOptimizationFailed);
+  page->optimizeRoutes();
+  EXPECT_TRUE(page->routesOptimizing());
+  ASSERT_TRUE(wait_for([&] { return hold.holding(); }, 60000)) << "the run never ended";
+  // An event posted now is served while the library is still held.
+  bool served_while_held = false;
+  QTimer::singleShot(0, page.get(), [&] { served_while_held = hold.held(); });
+  ASSERT_TRUE(wait_for([&] { return served_while_held || !hold.held(); }, 30000));
+  EXPECT_TRUE(served_while_held) << "the GUI thread waited for the library";
+  EXPECT_TRUE(page->routesOptimizing()) << "the page does not say that it waits";
+  EXPECT_EQ(optimized.count(), 0);
+  hold.release();
+  ASSERT_TRUE(wait_for([&] { return optimized.count() > 0; }, 30000));
+  EXPECT_TRUE(optimized.first().at(0).toBool()) << "no route to Frankfurt after the run";
+  EXPECT_EQ(failed.count(), 0);
+  EXPECT_FALSE(page->routesOptimizing());
 }
 
 }  // namespace

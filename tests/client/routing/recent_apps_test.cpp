@@ -3,6 +3,10 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "client/routing/recent_apps.h"
 #include "tests/client/routing/routing_apps.h"
 #include "tests/client/routing/routing_test_environment.h"
@@ -128,6 +132,52 @@ TEST_F(RecentAppsTest, TheOrderSurvivesARestart) {
   recent.load(again);
   std::vector<int32_t> ids = order(recent);
   EXPECT_EQ(ids, (std::vector<int32_t>{20, 7, 30}));
+}
+
+// The tool apps of "proxify-tools" share the Chrome app's id and are routed without the user
+// picking them: none joins the recent games, whatever they do, and a game is listed once.
+TEST_F(RecentAppsTest, TheToolAppsStayOutOfTheRecentGames) {
+  apps.env.map->add_fs(2, 4);
+  apps.data.apps.push_back(RoutingApps::game(9, "Chrome", {1}));
+  apps.env.tools_fs = QStringLiteral("FS 2");
+  registry = &apps.load();
+  std::vector<App*> tools;
+  for (const auto& [key, listed] : registry->apps()) {
+    if (listed->storage_id() != listed->id()) tools.push_back(listed);
+  }
+  ASSERT_EQ(tools.size(), AppsRegistry::tool_apps().size());
+  RecentApps recent(&env.disk.state.recent_apps);
+  recent.load(*registry);
+  EXPECT_TRUE(order(recent).empty()) << "an enabled tool was listed";
+  recent.touch(app(7));
+  recent.touch(app(9));
+  // What happens to a tool: it is used (a connection of it), disabled, enabled again.
+  const std::pair<const char*, std::function<void(App*)>> events[] = {
+      {"used", [&](App* tool) { recent.touch(tool); }},
+      {"disabled",
+       [&](App* tool) {
+         tool->disable();
+         recent.on_app_enabled_changed(tool);
+       }},
+      {"used while disabled", [&](App* tool) { recent.touch(tool); }},
+      {"enabled",
+       [&](App* tool) {
+         ASSERT_TRUE(tool->enable());
+         recent.on_app_enabled_changed(tool);
+       }},
+  };
+  for (App* tool : tools) {
+    for (const auto& [name, event] : events) {
+      SCOPED_TRACE(tool->name().toStdString() + " " + name);
+      event(tool);
+      EXPECT_EQ(stored().toStdString(), "9,7");
+      EXPECT_EQ(recent.at(0), app(9)) << "a tool took the Chrome app's place";
+    }
+  }
+  EXPECT_EQ(order(recent), (std::vector<int32_t>{9, 7}));
+  RecentApps restarted(&env.disk.state.recent_apps);
+  restarted.load(*registry);
+  EXPECT_EQ(order(restarted), (std::vector<int32_t>{9, 7}));
 }
 
 }  // namespace

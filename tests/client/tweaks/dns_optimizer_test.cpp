@@ -9,7 +9,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -21,12 +23,42 @@
 #include "client/settings/disk_storage.h"
 #include "client/tweaks/dns_optimizer.h"
 #include "tests/client/platform/private_bus.h"
+#include "tests/client/platform/resolved_stand_in.h"
 #include "tests/client/support/log_capture.h"
 #include "tests/client/support/loopback_dns_peer.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+
+// The settings of this machine's loopback link through systemd-resolved (a stand-in here),
+// listed as the one active adapter; counts the answers to the reads of its settings.
+class LoopbackOverResolved : public AdapterDns {
+ public:
+  explicit LoopbackOverResolved(ResolvedAdapterDns& resolved) : resolved_(resolved) {}
+
+  std::optional<std::vector<Adapter>> active_adapters() override {
+    return std::vector<Adapter>{{"lo", "Loopback"}};
+  }
+  std::optional<Settings> interface_settings(const std::string& id, uint32_t* error) override {
+    std::optional<Settings> settings = resolved_.interface_settings(id, error);
+    ++answered;
+    return settings;
+  }
+  uint32_t set_interface_settings(const std::string& id, const Settings& settings) override {
+    return resolved_.set_interface_settings(id, settings);
+  }
+  std::optional<std::pair<std::string, std::string>> system_servers(uint32_t* error) override {
+    return resolved_.system_servers(error);
+  }
+  bool doh_supported() override { return false; }
+  bool changeable() override { return resolved_.changeable(); }
+
+  std::atomic<int> answered{0};
+
+ private:
+  ResolvedAdapterDns& resolved_;
+};
 
 class DnsOptimizerTest : public ::testing::Test {
  protected:
@@ -55,6 +87,10 @@ class DnsOptimizerTest : public ::testing::Test {
   std::string servers_of(const char* id) {
     const auto* a = adapters.find(id);
     return a->settings.automatic ? "auto" : a->settings.servers;
+  }
+  // Waits until the reads of the adapters have answered on the optimizer's thread.
+  static bool read(DnsOptimizer& optimizer) {
+    return QTest::qWaitFor([&] { return !optimizer.reading(); }, 10000);
   }
   // Waits until the change under way has come back to the optimizer's thread.
   static bool settled(DnsOptimizer& optimizer) {
@@ -93,10 +129,11 @@ TEST_F(DnsOptimizerTest, RanksLoopbackPeersByTheirAnswers) {
   adapters.fixed_system_servers = std::pair{std::string("192.168.1.1"), std::string()};
 
   DnsOptimizer optimizer(environment(port));
+  ASSERT_TRUE(read(optimizer));
   EXPECT_TRUE(optimizer.servers().isEmpty());
   EXPECT_EQ(optimizer.currentServer(), optimizer.windowsServer());
   EXPECT_FALSE(optimizer.optimizedServerInUse());
-  EXPECT_TRUE(relayed.empty());  // construction sends nothing through the relay
+  EXPECT_TRUE(relayed.empty());  // the start sends nothing through the relay
 
   QSignalSpy finished(&optimizer, &DnsOptimizer::testFinished);
   ASSERT_TRUE(optimizer.startTest());
@@ -147,6 +184,7 @@ TEST_F(DnsOptimizerTest, AnAbortedTestKeepsTheRanking) {
 TEST_F(DnsOptimizerTest, SwitchingAndResettingGivesEachAdapterWhatItHad) {
   adapters.adapters.push_back({{"wwan0", "Mobile"}, true, {true, "", {}}, "", 0, 31});
   DnsOptimizer optimizer(environment());
+  ASSERT_TRUE(read(optimizer));
   QSignalSpy changed(&optimizer, &DnsOptimizer::serverChanged);
   QSignalSpy incomplete(&optimizer, &DnsOptimizer::serverChangeIncomplete);
   // Before a ranking every entry has index -1: -1 picks the first provider.
@@ -198,6 +236,7 @@ TEST_F(DnsOptimizerTest, AnAdapterThatDoesNotTakeTheServersIsNotCounted) {
   adapters.adapters.resize(1);
   adapters.find("eth0")->ignores_writes = true;
   DnsOptimizer optimizer(environment());
+  ASSERT_TRUE(read(optimizer));
   QSignalSpy error(&optimizer, &DnsOptimizer::serverChangeError);
   QSignalSpy changed(&optimizer, &DnsOptimizer::serverChanged);
   ASSERT_TRUE(optimizer.setServer(-1));
@@ -213,6 +252,7 @@ TEST_F(DnsOptimizerTest, ARestartWhileAProviderIsInUseShowsTheStoredServers) {
   storage.dns_optimizer.sys_primary_dns.set_value(QStringLiteral("10.0.0.53"));
   storage.dns_optimizer.sys_secondary_dns.set_value(QStringLiteral("10.0.0.54"));
   DnsOptimizer optimizer(environment());
+  ASSERT_TRUE(read(optimizer));
   EXPECT_TRUE(optimizer.optimizedServerInUse());
   EXPECT_EQ(optimizer.currentServer()->name(), QStringLiteral("Slow"));
   EXPECT_EQ(optimizer.windowsServer()->primaryIp(), QStringLiteral("10.0.0.53"));
@@ -220,12 +260,14 @@ TEST_F(DnsOptimizerTest, ARestartWhileAProviderIsInUseShowsTheStoredServers) {
   // Swapped addresses are not the provider.
   adapters.find("eth0")->settings.servers = "127.0.0.5,127.0.0.4";
   DnsOptimizer swapped(environment());
+  ASSERT_TRUE(read(swapped));
   EXPECT_FALSE(swapped.optimizedServerInUse());
 }
 
 TEST_F(DnsOptimizerTest, WithoutActiveAdapters) {
   for (auto& a : adapters.adapters) a.active = false;
   DnsOptimizer optimizer(environment());
+  ASSERT_TRUE(read(optimizer));
   EXPECT_FALSE(optimizer.available());
   QSignalSpy error(&optimizer, &DnsOptimizer::serverChangeError);
   ASSERT_TRUE(optimizer.setServer(-1));
@@ -235,6 +277,8 @@ TEST_F(DnsOptimizerTest, WithoutActiveAdapters) {
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[DNS] No active IPv4 adapters found"));
   adapters.adapters[0].active = true;
   optimizer.recheckAvailability();
+  EXPECT_TRUE(optimizer.reading());
+  ASSERT_TRUE(read(optimizer));
   EXPECT_TRUE(optimizer.available());
 }
 
@@ -246,6 +290,7 @@ TEST_F(DnsOptimizerTest, TheSimulatedHostIsOnAnIpv4Network) {
   DnsOptimizer::Environment env = environment();
   env.adapters = platform.adapter_dns.get();
   DnsOptimizer optimizer(std::move(env));
+  ASSERT_TRUE(read(optimizer));
   EXPECT_TRUE(optimizer.available()) << "the simulated host read as IPv6-only";
   const std::vector<std::string> resolvers = platform.system_resolvers->servers();
   ASSERT_FALSE(resolvers.empty());
@@ -268,6 +313,7 @@ TEST_F(DnsOptimizerTest, TheSimulatedHostIsOnAnIpv4Network) {
 TEST_F(DnsOptimizerTest, AChangeWaitsForTheUserOffTheGuiThread) {
   adapters.adapters.resize(1);
   DnsOptimizer optimizer(environment());
+  ASSERT_TRUE(read(optimizer));
   QSignalSpy changed(&optimizer, &DnsOptimizer::serverChanged);
   adapters.hold_changes(true);
   ASSERT_TRUE(optimizer.setServer(-1));
@@ -313,6 +359,7 @@ TEST_F(DnsOptimizerTest, ARefusedChangeSaysWhy) {
       a.settings = {true, "", {}};
     }
     DnsOptimizer optimizer(environment());
+    ASSERT_TRUE(read(optimizer));
     QSignalSpy error(&optimizer, &DnsOptimizer::serverChangeError);
     ASSERT_TRUE(optimizer.setServer(-1));
     ASSERT_TRUE(error.wait(10000));
@@ -355,6 +402,7 @@ TEST_F(DnsOptimizerTest, TheLogSpeaksOfTheSystemsOwnServers) {
     DnsOptimizer optimizer(std::move(env));
     ASSERT_TRUE(optimizer.startTest());
     optimizer.stopTest();
+    ASSERT_TRUE(read(optimizer));
   }
   QDBusConnection::disconnectFromBus(QStringLiteral("dns-log"));
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[DNS] Current DNS: the system's own servers"));
@@ -372,9 +420,60 @@ TEST_F(DnsOptimizerTest, LocalSystemServersAreNamedSo) {
   DnsOptimizer optimizer(environment(1));
   ASSERT_TRUE(optimizer.startTest());
   optimizer.stopTest();
+  ASSERT_TRUE(read(optimizer));
   EXPECT_TRUE(
       log.writer->contains(LogLevel::Debug, "[DNS] The system's own DNS servers are local: 1"));
   EXPECT_EQ(log.writer->countContaining(LogLevel::Debug, "Windows"), 0u);
+}
+
+// Reading an adapter's servers waits for systemd-resolved (seconds where it is slow): the
+// optimizer's start returns while the read waits, says that it reads, offers no change and sends
+// nothing through the relay; the server in use comes with resolved's answer. A read that resolved
+// leaves unanswered names that as the reason.
+TEST_F(DnsOptimizerTest, ReadingTheAdaptersWaitsForTheSystemOffTheGuiThread) {
+  ResolvedOnPrivateBus stand_in;
+  const QString problem = stand_in.start();
+  if (problem == QLatin1String("no dbus-daemon here")) GTEST_SKIP() << "no dbus-daemon here";
+  ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+  ResolvedAdapterDns resolved(*stand_in.client);
+  // The program gave the link the "Fast" provider's servers earlier.
+  AdapterDns::Settings fast;
+  fast.automatic = false;
+  fast.servers = "127.0.0.2,127.0.0.3";
+  ASSERT_EQ(resolved.set_interface_settings("lo", fast), 0u);
+  LoopbackOverResolved loopback(resolved);
+  DnsOptimizer::Environment env = environment(1);
+  env.adapters = &loopback;
+
+  stand_in.resolved.hold();
+  DnsOptimizer optimizer(std::move(env));
+  EXPECT_EQ(loopback.answered.load(), 0) << "the optimizer's start waited for resolved";
+  EXPECT_TRUE(optimizer.reading());
+  QTRY_COMPARE_WITH_TIMEOUT(stand_in.resolved.reads_held(), 1u, 10000);
+  // The GUI thread serves its events meanwhile; nothing is taken for the server in use.
+  bool served = false;
+  QTimer::singleShot(0, &optimizer, [&] { served = true; });
+  QTRY_VERIFY_WITH_TIMEOUT(served, 10000);
+  EXPECT_TRUE(optimizer.reading());
+  EXPECT_FALSE(optimizer.optimizedServerInUse());
+  EXPECT_FALSE(optimizer.setServer(-1)) << "a change offered before the servers are known";
+  stand_in.resolved.release_reads();
+  ASSERT_TRUE(read(optimizer));
+  EXPECT_TRUE(optimizer.optimizedServerInUse());
+  EXPECT_EQ(optimizer.currentServer()->name(), QStringLiteral("Fast"));
+  EXPECT_TRUE(optimizer.readRefusal().isEmpty()) << optimizer.readRefusal().toStdString();
+  EXPECT_TRUE(relayed.empty()) << "the first answer went through the relay";
+
+  // resolved leaves the next read unanswered past the read's time limit.
+  resolved.set_read_time_limit(std::chrono::milliseconds(300));
+  stand_in.resolved.hold();
+  optimizer.recheckAvailability();
+  ASSERT_TRUE(read(optimizer));
+  EXPECT_TRUE(optimizer.readRefusal().contains(QStringLiteral("did not answer")))
+      << optimizer.readRefusal().toStdString();
+  EXPECT_FALSE(optimizer.optimizedServerInUse()) << "a server that could not be read is in use";
+  EXPECT_EQ(relayed, std::vector<bool>{false});
+  stand_in.resolved.release_reads();
 }
 
 }  // namespace

@@ -38,6 +38,10 @@ TestCase {
     }
 
     function cleanup() {
+        BoostTestbench.holdAdapterReads(false);
+        BoostTestbench.setAdapterReadError("eth0", 0);
+        BoostTestbench.setAdapterReadError("wlan0", 0);
+        tryVerify(function () { return !DnsOptimizer.reading; }, 10000, "no read runs");
         BoostTestbench.holdAdapterChanges(false);
         tryVerify(function () { return !DnsOptimizer.changeRunning; }, 10000, "no change runs");
         VelquorTest.setWindowsSystem(false);
@@ -343,5 +347,42 @@ TestCase {
         } finally {
             BoostTestbench.setDnsServersSilent(false);
         }
+    }
+
+    // The system may take seconds to tell the adapters' servers: while the optimizer reads them
+    // the tab says so and shows no server, the window goes on, and the test follows the answer.
+    function test_13_theTabSaysThatItReadsTheAdapters() {
+        BoostTestbench.holdAdapterReads(true);
+        flow.open(2);
+        const reading = flow.find("dnsReadingState");
+        tryVerify(function () { return reading.visible; }, 5000, "the tab shows the read");
+        verify(DnsOptimizer.reading);
+        verify(flow.shows("Reading the DNS settings of your network adapters\u2026"));
+        for (const state of ["dnsResults", "dnsTestingState", "dnsErrorState", "dnsIpv6OnlyState",
+                             "dnsUnchangeableState"]) {
+            const item = flow.find(state);
+            verify(!item || !item.visible, state + " is hidden");
+        }
+        verify(!DnsOptimizer.testRunning, "the test does not wait for the servers");
+        shell.savePage("performance_boost", "dns_reading_the_adapters");
+        BoostTestbench.holdAdapterReads(false);
+        tryVerify(function () { return DnsOptimizer.testRunning || tc.tab().isTestingDns; }, 10000,
+                  "the test follows the answer");
+        tryVerify(function () { return !tc.tab().isTestingDns; }, 15000, "the test ends");
+        verify(!reading.visible);
+        verify(flow.find("dnsResults").visible);
+    }
+
+    // The system did not tell an adapter's servers in time: the tab says why above the ranking.
+    function test_14_aReadLeftUnansweredSaysWhy() {
+        BoostTestbench.setAdapterReadError("wlan0", 1460);
+        tc.openTested();
+        const refusal = flow.find("dnsReadRefusal");
+        verify(refusal.visible, "the tab names no reason");
+        verify(flow.shows("The system did not tell the DNS servers of the network adapters in time: systemd-resolved did not answer."));
+        verify(flow.find("dnsResults").visible);
+        BoostTestbench.setAdapterReadError("wlan0", 0);
+        tc.openTested();
+        verify(!flow.find("dnsReadRefusal").visible, "the reason outlasts a read that told the servers");
     }
 }

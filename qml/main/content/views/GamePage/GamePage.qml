@@ -799,7 +799,10 @@ Velquor_Page {
 
                             objectName: "optimizeroutesButton"
                             hoverEnabled: true
+                            // A re-optimization under way (its run, then the route question)
+                            // is waited for.
                             enabled: !main.isTutorialRunning && !!gamePageItem.diagramVisible
+                                     && !GamePageController.routesOptimizing
                             opacity: optimizeroutesButton.enabled ? 1 : 0.5
                             padding: 0
                             Layout.preferredWidth: optimizeContent.implicitWidth + 28
@@ -840,8 +843,9 @@ Velquor_Page {
                                     }
 
                                     Text {
+                                        objectName: "optimizeRoutesText"
                                         anchors.verticalCenter: parent.verticalCenter
-                                        text: qsTr("Re-optimize")
+                                        text: GamePageController.routesOptimizing ? qsTr("Re-optimizing…") : qsTr("Re-optimize")
                                         color: optimizeroutesButton.enabled ? "#EBECED" : "#313741"
                                         font.family: "Ubuntu"
                                         font.pixelSize: 14

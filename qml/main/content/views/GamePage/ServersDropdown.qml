@@ -219,7 +219,22 @@ Item {
 
     onVisibleChanged: root.resetSearchForAServer()
 
+    // New lists (a ping update) while a search is shown: the search runs again over them, so that
+    // its rows stay the search's, with their new pings.
+    function searchShown() {
+        return root.serverType === "auto" && root.isSearchingMode && textFieldSearchRoutes.text !== "";
+    }
+
+    onContinentFilteredChanged: {
+        if (root.searchShown())
+            root.handleSearch(textFieldSearchRoutes.text);
+    }
+
     onAvailableFsRegionsContinentsChanged: {
+        if (root.searchShown()) {
+            root.handleSearch(textFieldSearchRoutes.text);
+            return;
+        }
         if (root.availableFsRegionsContinents !== undefined && root.serverType === "auto" && root.controller) {
             const selected = String(root.controller.selectedContinent || "");
             root.modelFilterRegions = (root.availableFsRegionsContinents || []).filter(function (region) {
@@ -735,6 +750,7 @@ Item {
                             spacing: 8
 
                             Label {
+                                objectName: "labelRegionName"
                                 text: regionRow.modelData ? String(regionRow.modelData.name || "") : ""
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
@@ -746,6 +762,7 @@ Item {
                             }
 
                             PingLabel {
+                                objectName: "labelRegionPing"
                                 entry: regionRow.modelData
                                 wide: 60
                             }

@@ -7,7 +7,9 @@ import velquor
 // The "DNS Optimizer" tab. Each time it is shown it tests the public DNS servers and the
 // system's own, shows the server the adapters use now above the others in rank order, switches
 // the adapters to a chosen server and back to the system's default, and says in a snackbar how a
-// change went. Hiding the tab during a test cancels it silently.
+// change went. Hiding the tab during a test cancels it silently. While the optimizer reads the
+// adapters' settings (the system may take seconds to tell them) the tab says so and shows no
+// server; the test waits for that answer.
 Item {
     id: dnsOptimizerTab
 
@@ -15,6 +17,8 @@ Item {
     property bool isReady: false
     property bool dnsAvailable: true
     property bool wasCancelled: false
+    // A test was asked for while the adapters were being read: it starts with their answer.
+    property bool testAfterRead: false
     readonly property string notMeasuredNote: AppController.windowsSystem
         ? qsTr("This DNS entry refers to the local/Windows DNS and may be cached, so its response time cannot be reliably measured.")
         : qsTr("This DNS entry refers to the system's own DNS and may be cached, so its response time cannot be reliably measured.")
@@ -105,6 +109,10 @@ Item {
     }
 
     function startDnsTest() {
+        if (DnsOptimizer.reading) {
+            dnsOptimizerTab.testAfterRead = true;
+            return;
+        }
         if (!DnsOptimizer.available) {
             dnsOptimizerTab.dnsAvailable = false;
             return;
@@ -149,10 +157,19 @@ Item {
             DnsOptimizer.stopTest();
             dnsOptimizerTab.isTestingDns = false;
         }
+        if (!dnsOptimizerTab.visible)
+            dnsOptimizerTab.testAfterRead = false;
     }
 
     Connections {
         target: DnsOptimizer
+
+        function onReadingChanged(reading) {
+            if (reading || !dnsOptimizerTab.testAfterRead)
+                return;
+            dnsOptimizerTab.testAfterRead = false;
+            dnsOptimizerTab.startDnsTest();
+        }
 
         function onTestFinished(success) {
             if (dnsOptimizerTab.wasCancelled) {
@@ -336,7 +353,7 @@ Item {
                         Layout.preferredWidth: Math.min(resetText.implicitWidth + 28, 240)
                         visible: !emptyState.visible
                         enabled: !dnsOptimizerTab.isTestingDns && DnsOptimizer.optimizedServerInUse
-                                 && !DnsOptimizer.changeRunning
+                                 && !DnsOptimizer.changeRunning && !DnsOptimizer.reading
                         onClicked: dnsOptimizerTab.resetToDefault()
 
                         background: Rectangle {
@@ -420,6 +437,66 @@ Item {
             }
         }
 
+        // The adapters' settings are being read: no server is known yet.
+        Rectangle {
+            objectName: "dnsReadingState"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 430
+            radius: 8
+            color: "#111317"
+            visible: DnsOptimizer.reading && !dnsOptimizerTab.isTestingDns
+
+            ColumnLayout {
+                anchors.centerIn: parent
+                width: parent.width - 48
+                spacing: 16
+
+                VQSpinner {
+                    Layout.bottomMargin: 24
+                    Layout.alignment: Qt.AlignHCenter
+                    running: parent.visible
+                }
+
+                Text {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr("Reading the DNS settings of your network adapters…")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: "#EBECED"
+                    font.family: "Ubuntu"
+                    font.pixelSize: 16
+                    font.weight: 600
+                }
+            }
+        }
+
+        // The last read could not tell the servers of an adapter: why.
+        Rectangle {
+            objectName: "dnsReadRefusal"
+            Layout.fillWidth: true
+            Layout.preferredHeight: readRefusalText.implicitHeight + 32
+            radius: 8
+            color: "#111317"
+            visible: DnsOptimizer.readRefusal !== "" && !DnsOptimizer.reading && !dnsOptimizerTab.isTestingDns
+
+            Text {
+                id: readRefusalText
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: 24
+                anchors.rightMargin: 24
+                text: DnsOptimizer.readRefusal
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: "#F2B84B"
+                font.family: "Ubuntu"
+                font.pixelSize: 14
+            }
+        }
+
         Loader {
             id: initialStateLoader
 
@@ -476,7 +553,8 @@ Item {
             radius: 8
             color: "#111317"
             clip: true
-            visible: !dnsOptimizerTab.isTestingDns && !dnsOptimizerTab.dnsAvailable && DnsOptimizer.available
+            visible: !dnsOptimizerTab.isTestingDns && !DnsOptimizer.reading && !dnsOptimizerTab.dnsAvailable
+                     && DnsOptimizer.available
 
             EmptyStateComponent {
                 anchors.centerIn: parent
@@ -499,7 +577,8 @@ Item {
             radius: 8
             color: "#111317"
             clip: true
-            visible: !dnsOptimizerTab.isTestingDns && !DnsOptimizer.available && DnsOptimizer.changeable
+            visible: !dnsOptimizerTab.isTestingDns && !DnsOptimizer.reading && !DnsOptimizer.available
+                     && DnsOptimizer.changeable
 
             EmptyStateComponent {
                 anchors.centerIn: parent
@@ -522,7 +601,7 @@ Item {
             radius: 8
             color: "#111317"
             clip: true
-            visible: !dnsOptimizerTab.isTestingDns && !DnsOptimizer.changeable
+            visible: !dnsOptimizerTab.isTestingDns && !DnsOptimizer.reading && !DnsOptimizer.changeable
 
             EmptyStateComponent {
                 anchors.centerIn: parent
@@ -539,7 +618,7 @@ Item {
             id: listContainer
 
             objectName: "dnsResults"
-            visible: !dnsOptimizerTab.isTestingDns && dnsOptimizerTab.dnsAvailable
+            visible: !dnsOptimizerTab.isTestingDns && !DnsOptimizer.reading && dnsOptimizerTab.dnsAvailable
             spacing: 24
             Layout.fillWidth: true
             Layout.bottomMargin: 36
@@ -1094,7 +1173,7 @@ Item {
                                 Layout.preferredWidth: chooseButtonText.implicitWidth + fastestIcon.implicitWidth
                                                        + (delegateRoot.srv.isFastest ? 48 : 28)
                                 visible: !delegateRoot.isCurrent
-                                enabled: delegateRoot.choosable && !DnsOptimizer.changeRunning
+                                enabled: delegateRoot.choosable && !DnsOptimizer.changeRunning && !DnsOptimizer.reading
                                 contentItem: null
                                 onClicked: {
                                     if (!delegateRoot.choosable)

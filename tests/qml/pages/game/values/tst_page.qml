@@ -442,6 +442,9 @@ GamePageHarness {
                 dialog.rightButtonClicked();
                 compare(GamePageController.calls, ["optimizeRoutes()"]);
                 verify(page.isOptimizeRoutesNetworkMap);
+                // Until the outcome the button says that it optimizes, and takes no second click.
+                compare(part(page, "optimizeRoutesText").text, "Re-optimizing…");
+                verify(!button.enabled);
                 // Another run's end, failed or not, leaves the round going.
                 NetworkMapController.networkMapCompleted(false);
                 NetworkMapController.networkMapCompleted(true);
@@ -451,13 +454,11 @@ GamePageHarness {
                 compare(GamePageController.calls, []);
             }
             tryCompare(dialog, "opened", false);
-            for (const end of data.ends) {
-                if (end === "failed")
-                    GamePageController.routesOptimizationFailed();
-                else
-                    GamePageController.routesOptimized(end === "found");
-            }
+            for (const end of data.ends)
+                GamePageController.finishOptimization(end);
             verify(!page.isOptimizeRoutesNetworkMap);
+            compare(part(page, "optimizeRoutesText").text, "Re-optimize");
+            verify(button.enabled);
             compare(snackbars(), data.snackbar);
         }
 

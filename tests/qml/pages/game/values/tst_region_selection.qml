@@ -204,6 +204,56 @@ GamePageHarness {
             compare(codes(page.continentFiltered), continents);
         }
 
+        // A ping update of the regions while a search is shown on the automatic panel: the rows
+        // stay the search's, with their new pings, until the search is cleared.
+        function test_a_ping_update_keeps_the_search_data() {
+            return [
+                { tag: "grouped by continent", grouped: true, list: "availableFsRegionsContinentsListView",
+                  name: "labelRegionName", ping: "labelRegionPing" },
+                { tag: "custom regions", grouped: false, list: "customRegionsRootListView",
+                  name: "labelCustomRegion", ping: "labelCustomPing" }
+            ];
+        }
+
+        function test_a_ping_update_keeps_the_search(data) {
+            GamePageController.regionSelectionAvailable = true;
+            GamePageController.groupRegionsByContinent = data.grouped;
+            GamePageController.automaticFs = true;
+            GamePageController.availableFsRegions = main.customRegions;
+            const page = open();
+            const dropdown = part(page, "serversDropdownAuto");
+            tryVerify(() => dropdown.visible);
+            const search = part(dropdown, "textFieldSearchRoutes");
+            mouseClick(search);
+            for (const key of "central")
+                keyClick(key);
+            compare(search.text, "central");
+            const list = part(dropdown, data.list);
+            const rows = () => {
+                const found = [];
+                for (let i = 0; i < list.count; ++i) {
+                    const row = list.itemAtIndex(i);
+                    if (row)
+                        found.push(part(row, data.name).text + " " + part(row, data.ping).text);
+                }
+                return found;
+            };
+            tryCompare(list, "count", 1);
+            compare(rows(), ["US Central 90 ms"]);
+
+            GamePageController.availableFsRegions = main.customRegions.map(
+                        region => Object.assign({}, region, { ping: region.ping + 5, isUpdatePingButton: false }));
+            Frames.waitForFrame(page);
+            compare(list.count, 1, "the search's rows were replaced");
+            tryCompare(list, "count", 1);
+            compare(rows(), ["US Central 95 ms"]);
+
+            search.selectAll();
+            keyClick(Qt.Key_Delete);
+            compare(search.text, "");
+            verify(!dropdown.isSearchingMode);
+        }
+
         function chooseIn(page, dropdown, name, id, updatePing) {
             part(page, dropdown).serverSelectionChanged(name, id, updatePing);
         }

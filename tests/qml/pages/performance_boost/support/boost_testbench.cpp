@@ -277,8 +277,16 @@ class BoostTestbench : public QObject {
       adapter->write_error = static_cast<uint32_t>(code);
     }
   }
+  // The error code a read of the adapter's settings answers (0: none).
+  Q_INVOKABLE void setAdapterReadError(const QString& id, int code) {
+    if (auto* adapter = adapters().find(id.toStdString())) {
+      adapter->read_error = static_cast<uint32_t>(code);
+    }
+  }
   // Changes of the adapters wait (as for the user's password) until taken back.
   Q_INVOKABLE void holdAdapterChanges(bool held) { adapters().hold_changes(held); }
+  // Reads of the adapters' settings wait (a slow system's answer) until taken back.
+  Q_INVOKABLE void holdAdapterReads(bool held) { adapters().hold_reads(held); }
   // Whether the adapters are up with a gateway (the optimizer's availability).
   Q_INVOKABLE void setAdaptersActive(bool active) {
     for (auto& adapter : adapters().adapters) adapter.active = active;

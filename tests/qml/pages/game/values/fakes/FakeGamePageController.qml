@@ -22,7 +22,7 @@ QtObject {
         routesConfigurable: true, supportsTcp: true, supportsUdp: true,
         numTcpRoutesForTcp: 2, numUdpRoutesForTcp: 0, numTcpRoutesForUdp: 0, numUdpRoutesForUdp: 2,
         supportsOverlay: true, overlayEnabled: false,
-        routesMeasuring: false,
+        routesMeasuring: false, routesOptimizing: false,
         applyResult: true, applyAnswersLater: false, updatePingResult: true, availableContinents: ["EU", "NA"]
     })
 
@@ -79,6 +79,7 @@ QtObject {
     property bool supportsOverlay
     property bool overlayEnabled
     property bool routesMeasuring
+    property bool routesOptimizing
     property FsSelection fsSelectionController: FsSelection {}
 
     // What the next calls answer. An Apply taken (applyResult) ends at once, or, with
@@ -128,7 +129,15 @@ QtObject {
         fake.routesApplyFinished(applied);
     }
     function toggleApp(enabled) { fake.record("toggleApp(" + enabled + ")"); fake.appEnabled = enabled && fake.hasRoute; }
-    function optimizeRoutes() { fake.record("optimizeRoutes()"); }
+    function optimizeRoutes() { fake.record("optimizeRoutes()"); fake.routesOptimizing = true; }
+    // Ends the re-optimization under way: "found", "none" or "failed".
+    function finishOptimization(end) {
+        fake.routesOptimizing = false;
+        if (end === "failed")
+            fake.routesOptimizationFailed();
+        else
+            fake.routesOptimized(end === "found");
+    }
     function resetSettings() { fake.record("resetSettings()"); fake.fsInfoLoaded(); }
     function updateRoutesPing() { fake.record("updateRoutesPing()"); return fake.updatePingResult; }
     function updateCommunityServersPing() { fake.record("updateCommunityServersPing()"); }
