@@ -1539,7 +1539,7 @@
     </message>
     <message>
         <source>Reading the DNS settings of your network adapters…</source>
-        <translation>{'ar_SA': 'جارٍ قراءة إعدادات DNS لمحوّلات الشبكة لديك…', 'es_ES': 'Leyendo la configuración DNS de tus adaptadores de red…', 'pt_BR': 'Lendo as configurações de DNS dos seus adaptadores de rede…', 'ru_RU': 'Читаем настройки DNS ваших сетевых адаптеров…', 'vi_VN': 'Đang đọc cài đặt DNS của các bộ điều hợp mạng…', 'zh_CN': '正在读取网络适配器的 DNS 设置…', 'zh_TW': '正在讀取網路介面卡的 DNS 設定…'}</translation>
+        <translation>Leyendo la configuración DNS de tus adaptadores de red…</translation>
     </message>
 </context>
 <context>
@@ -1743,15 +1743,15 @@
     </message>
     <message>
         <source>The network adapters in use could not be determined, so the DNS servers they use are not known.</source>
-        <translation>{'ar_SA': 'تعذّر تحديد محوّلات الشبكة المستخدمة، لذا فإن خوادم DNS التي تستخدمها غير معروفة.', 'es_ES': 'No se pudieron determinar los adaptadores de red en uso, por lo que no se conocen los servidores DNS que usan.', 'pt_BR': 'Não foi possível determinar os adaptadores de rede em uso, por isso os servidores DNS que eles usam não são conhecidos.', 'ru_RU': 'Не удалось определить используемые сетевые адаптеры, поэтому их DNS-серверы неизвестны.', 'vi_VN': 'Không xác định được các bộ điều hợp mạng đang dùng, nên không biết máy chủ DNS mà chúng sử dụng.', 'zh_CN': '无法确定正在使用的网络适配器，因此不知道它们使用的 DNS 服务器。', 'zh_TW': '無法確定正在使用的網路介面卡，因此不知道它們使用的 DNS 伺服器。'}</translation>
+        <translation>No se pudieron determinar los adaptadores de red en uso, por lo que no se conocen los servidores DNS que usan.</translation>
     </message>
     <message>
         <source>The system did not tell the DNS servers of the network adapters in time: systemd-resolved did not answer.</source>
-        <translation>{'ar_SA': 'لم يُبلغ النظام عن خوادم DNS لمحوّلات الشبكة في الوقت المحدد: لم يستجب systemd-resolved.', 'es_ES': 'El sistema no indicó a tiempo los servidores DNS de los adaptadores de red: systemd-resolved no respondió.', 'pt_BR': 'O sistema não informou a tempo os servidores DNS dos adaptadores de rede: o systemd-resolved não respondeu.', 'ru_RU': 'Система не сообщила вовремя DNS-серверы сетевых адаптеров: systemd-resolved не ответил.', 'vi_VN': 'Hệ thống không cho biết kịp thời máy chủ DNS của các bộ điều hợp mạng: systemd-resolved không phản hồi.', 'zh_CN': '系统未能及时告知网络适配器的 DNS 服务器：systemd-resolved 没有应答。', 'zh_TW': '系統未能及時告知網路介面卡的 DNS 伺服器：systemd-resolved 沒有回應。'}</translation>
+        <translation>El sistema no indicó a tiempo los servidores DNS de los adaptadores de red: systemd-resolved no respondió.</translation>
     </message>
     <message>
         <source>The system could not tell the DNS servers of some network adapters.</source>
-        <translation>{'ar_SA': 'تعذّر على النظام الإبلاغ عن خوادم DNS لبعض محوّلات الشبكة.', 'es_ES': 'El sistema no pudo indicar los servidores DNS de algunos adaptadores de red.', 'pt_BR': 'O sistema não conseguiu informar os servidores DNS de alguns adaptadores de rede.', 'ru_RU': 'Системе не удалось сообщить DNS-серверы некоторых сетевых адаптеров.', 'vi_VN': 'Hệ thống không cho biết được máy chủ DNS của một số bộ điều hợp mạng.', 'zh_CN': '系统无法告知部分网络适配器的 DNS 服务器。', 'zh_TW': '系統無法告知部分網路介面卡的 DNS 伺服器。'}</translation>
+        <translation>El sistema no pudo indicar los servidores DNS de algunos adaptadores de red.</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,10 @@
 // byte choosing them) and its exceptions, the in-memory configuration hive's file (every key and
 // value walked), and the DNS optimizer's record of the adapters' servers before its first switch
 // (restored onto two simulated adapters).
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -13,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "client/platform/memory_config_hive.h"
 #include "client/platform/sim/sim_adapter_dns.h"
@@ -115,7 +119,22 @@ void restore_adapters(DiskStorage& settings, const QString& text) {
   environment.adapters = &adapters;
   environment.settings = &settings.dns_optimizer;
   DnsOptimizer optimizer(environment);
+  // The optimizer reads the adapters and changes them on a worker: the reset begins once the
+  // read has answered, and its outcome comes back through the event loop.
+  const auto until = [](const auto& done) {
+    QDeadlineTimer limit(10000);
+    while (!done() && !limit.hasExpired()) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (!done()) std::abort();
+  };
+  until([&] { return !optimizer.reading(); });
+  std::optional<bool> reset;
+  QObject::connect(&optimizer, &DnsOptimizer::resetFinished,
+                   [&](bool success) { reset = success; });
   if (!optimizer.resetWindowsDefault()) std::abort();
+  until([&] { return reset.has_value(); });
+  if (!*reset) std::abort();
   // Every adapter took what it had before, or automatic servers: none is left without servers.
   for (const SimAdapterDns::SimAdapter& adapter : adapters.adapters) {
     if (!adapter.settings.automatic && adapter.settings.servers.empty()) std::abort();
