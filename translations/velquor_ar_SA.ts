@@ -2921,6 +2921,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>GeneralSettingsController</name>
+    <message>
+        <source>Beta - WFP driver is not available</source>
+        <translation>تجريبي - برنامج تشغيل WFP غير متاح</translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS driver is not available</source>
+        <translation>قديم - برنامج تشغيل NDIS غير متاح</translation>
+    </message>
+    <message>
+        <source>Cannot change packet redirection method</source>
+        <translation>تعذّر تغيير طريقة إعادة توجيه الحزم</translation>
+    </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>يلزم إعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>Please restart the system to use the NDIS driver</source>
+        <translation>يُرجى إعادة تشغيل النظام لاستخدام برنامج تشغيل NDIS</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>إعادة التشغيل</translation>
+    </message>
+</context>
+<context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>

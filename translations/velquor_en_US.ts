@@ -2885,6 +2885,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>GeneralSettingsController</name>
+    <message>
+        <source>Beta - WFP driver is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS driver is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot change packet redirection method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart the system to use the NDIS driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>

@@ -2921,6 +2921,37 @@ conexiones de red.</translation>
     </message>
 </context>
 <context>
+    <name>GeneralSettingsController</name>
+    <message>
+        <source>Beta - WFP driver is not available</source>
+        <translation>Beta - el controlador WFP no está disponible</translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS driver is not available</source>
+        <translation>Heredado - el controlador NDIS no está disponible</translation>
+    </message>
+    <message>
+        <source>Cannot change packet redirection method</source>
+        <translation>No se puede cambiar el método de redirección de paquetes</translation>
+    </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Es necesario reiniciar</translation>
+    </message>
+    <message>
+        <source>Please restart the system to use the NDIS driver</source>
+        <translation>Reinicia el sistema para usar el controlador NDIS</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+</context>
+<context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>

@@ -2921,6 +2921,37 @@ conexões de rede.</translation>
     </message>
 </context>
 <context>
+    <name>GeneralSettingsController</name>
+    <message>
+        <source>Beta - WFP driver is not available</source>
+        <translation>Beta - o driver WFP não está disponível</translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS driver is not available</source>
+        <translation>Legado - o driver NDIS não está disponível</translation>
+    </message>
+    <message>
+        <source>Cannot change packet redirection method</source>
+        <translation>Não é possível alterar o método de redirecionamento de pacotes</translation>
+    </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Reinicialização necessária</translation>
+    </message>
+    <message>
+        <source>Please restart the system to use the NDIS driver</source>
+        <translation>Reinicie o sistema para usar o driver NDIS</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+</context>
+<context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>

@@ -2921,6 +2921,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>GeneralSettingsController</name>
+    <message>
+        <source>Beta - WFP driver is not available</source>
+        <translation>Бета — драйвер WFP недоступен</translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS driver is not available</source>
+        <translation>Устаревший — драйвер NDIS недоступен</translation>
+    </message>
+    <message>
+        <source>Cannot change packet redirection method</source>
+        <translation>Не удалось сменить метод перенаправления пакетов</translation>
+    </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Нужна перезагрузка</translation>
+    </message>
+    <message>
+        <source>Please restart the system to use the NDIS driver</source>
+        <translation>Перезагрузите систему, чтобы использовать драйвер NDIS</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Перезагрузить</translation>
+    </message>
+</context>
+<context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>

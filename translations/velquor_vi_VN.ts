@@ -2921,6 +2921,37 @@ các kết nối mạng của bạn.</translation>
     </message>
 </context>
 <context>
+    <name>GeneralSettingsController</name>
+    <message>
+        <source>Beta - WFP driver is not available</source>
+        <translation>Beta - trình điều khiển WFP không khả dụng</translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS driver is not available</source>
+        <translation>Cũ - trình điều khiển NDIS không khả dụng</translation>
+    </message>
+    <message>
+        <source>Cannot change packet redirection method</source>
+        <translation>Không thể thay đổi phương thức chuyển hướng gói tin</translation>
+    </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Cần khởi động lại</translation>
+    </message>
+    <message>
+        <source>Please restart the system to use the NDIS driver</source>
+        <translation>Hãy khởi động lại hệ thống để dùng trình điều khiển NDIS</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Khởi động lại</translation>
+    </message>
+</context>
+<context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>

@@ -2921,6 +2921,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>GeneralSettingsController</name>
+    <message>
+        <source>Beta - WFP driver is not available</source>
+        <translation>测试版 - WFP 驱动不可用</translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS driver is not available</source>
+        <translation>旧版 - NDIS 驱动不可用</translation>
+    </message>
+    <message>
+        <source>Cannot change packet redirection method</source>
+        <translation>无法更改数据包重定向方式</translation>
+    </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>需要重启</translation>
+    </message>
+    <message>
+        <source>Please restart the system to use the NDIS driver</source>
+        <translation>请重启系统以使用 NDIS 驱动</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+</context>
+<context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>

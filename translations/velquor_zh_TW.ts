@@ -2921,6 +2921,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>GeneralSettingsController</name>
+    <message>
+        <source>Beta - WFP driver is not available</source>
+        <translation>測試版 - WFP 驅動程式無法使用</translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS driver is not available</source>
+        <translation>舊版 - NDIS 驅動程式無法使用</translation>
+    </message>
+    <message>
+        <source>Cannot change packet redirection method</source>
+        <translation>無法變更封包重新導向方式</translation>
+    </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>需要重新啟動</translation>
+    </message>
+    <message>
+        <source>Please restart the system to use the NDIS driver</source>
+        <translation>請重新啟動系統以使用 NDIS 驅動程式</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重新啟動</translation>
+    </message>
+</context>
+<context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
