@@ -5426,10 +5426,6 @@ The order is not kept when your computer restarts.</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation>تعذّرت إعادة ربط مفتاح الاختصار {%1, %2}، GLE=%3</translation>
-    </message>
-    <message>
         <source>HotKey error</source>
         <translation>خطأ في مفتاح الاختصار</translation>
     </message>
@@ -5472,6 +5468,26 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>Velquor could not start.</source>
         <translation>تعذّر تشغيل Velquor.</translation>
+    </message>
+    <message>
+        <source>another program holds this combination</source>
+        <translation>برنامج آخر يستخدم هذه التركيبة</translation>
+    </message>
+    <message>
+        <source>this system has no keyboard service to bind it with</source>
+        <translation>لا توجد في هذا النظام خدمة لوحة مفاتيح لربطها</translation>
+    </message>
+    <message>
+        <source>this system cannot name the key</source>
+        <translation>هذا النظام لا يتعرف على المفتاح</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>الخطأ %1</translation>
+    </message>
+    <message>
+        <source>Failed to rebind to hot key {%1, %2}: %3</source>
+        <translation>تعذّرت إعادة ربط مفتاح الاختصار {%1, %2}: %3</translation>
     </message>
 </context>
 <context>

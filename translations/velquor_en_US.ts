@@ -5379,10 +5379,6 @@ The order is not kept when your computer restarts.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>HotKey error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5424,6 +5420,26 @@ The order is not kept when your computer restarts.</source>
     </message>
     <message>
         <source>Velquor could not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program holds this combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this system has no keyboard service to bind it with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this system cannot name the key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to rebind to hot key {%1, %2}: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

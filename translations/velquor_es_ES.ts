@@ -5426,10 +5426,6 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation>No se pudo volver a asignar la tecla de acceso rápido {%1, %2}, GLE=%3</translation>
-    </message>
-    <message>
         <source>HotKey error</source>
         <translation>Error de tecla de acceso rápido</translation>
     </message>
@@ -5472,6 +5468,26 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
     <message>
         <source>Velquor could not start.</source>
         <translation>No se pudo iniciar Velquor.</translation>
+    </message>
+    <message>
+        <source>another program holds this combination</source>
+        <translation>otro programa usa esta combinación</translation>
+    </message>
+    <message>
+        <source>this system has no keyboard service to bind it with</source>
+        <translation>este sistema no tiene un servicio de teclado para asignarla</translation>
+    </message>
+    <message>
+        <source>this system cannot name the key</source>
+        <translation>este sistema no reconoce la tecla</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>Failed to rebind to hot key {%1, %2}: %3</source>
+        <translation>No se pudo volver a asignar la tecla de acceso rápido {%1, %2}: %3</translation>
     </message>
 </context>
 <context>

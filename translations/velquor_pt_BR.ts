@@ -5426,10 +5426,6 @@ A ordem não é mantida quando o computador reinicia.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation>Falha ao reassociar a tecla de atalho {%1, %2}, GLE=%3</translation>
-    </message>
-    <message>
         <source>HotKey error</source>
         <translation>Erro na tecla de atalho</translation>
     </message>
@@ -5472,6 +5468,26 @@ A ordem não é mantida quando o computador reinicia.</translation>
     <message>
         <source>Velquor could not start.</source>
         <translation>Não foi possível iniciar o Velquor.</translation>
+    </message>
+    <message>
+        <source>another program holds this combination</source>
+        <translation>outro programa usa esta combinação</translation>
+    </message>
+    <message>
+        <source>this system has no keyboard service to bind it with</source>
+        <translation>este sistema não tem serviço de teclado para associá-la</translation>
+    </message>
+    <message>
+        <source>this system cannot name the key</source>
+        <translation>este sistema não reconhece a tecla</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erro %1</translation>
+    </message>
+    <message>
+        <source>Failed to rebind to hot key {%1, %2}: %3</source>
+        <translation>Falha ao reassociar a tecla de atalho {%1, %2}: %3</translation>
     </message>
 </context>
 <context>

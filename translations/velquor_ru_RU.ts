@@ -5426,10 +5426,6 @@ The order is not kept when your computer restarts.</source>
         <translation>ОК</translation>
     </message>
     <message>
-        <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation>Не удалось переназначить горячую клавишу {%1, %2}, GLE=%3</translation>
-    </message>
-    <message>
         <source>HotKey error</source>
         <translation>Ошибка горячей клавиши</translation>
     </message>
@@ -5472,6 +5468,26 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>Velquor could not start.</source>
         <translation>Не удалось запустить Velquor.</translation>
+    </message>
+    <message>
+        <source>another program holds this combination</source>
+        <translation>это сочетание занято другой программой</translation>
+    </message>
+    <message>
+        <source>this system has no keyboard service to bind it with</source>
+        <translation>в этой системе нет службы клавиатуры, чтобы назначить его</translation>
+    </message>
+    <message>
+        <source>this system cannot name the key</source>
+        <translation>эта система не знает такой клавиши</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>ошибка %1</translation>
+    </message>
+    <message>
+        <source>Failed to rebind to hot key {%1, %2}: %3</source>
+        <translation>Не удалось переназначить горячую клавишу {%1, %2}: %3</translation>
     </message>
 </context>
 <context>

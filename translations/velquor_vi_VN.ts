@@ -5426,10 +5426,6 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
         <translation>OK</translation>
     </message>
     <message>
-        <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation>Không thể gán lại phím nóng {%1, %2}, GLE=%3</translation>
-    </message>
-    <message>
         <source>HotKey error</source>
         <translation>Lỗi phím nóng</translation>
     </message>
@@ -5472,6 +5468,26 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
     <message>
         <source>Velquor could not start.</source>
         <translation>Không thể khởi động Velquor.</translation>
+    </message>
+    <message>
+        <source>another program holds this combination</source>
+        <translation>một chương trình khác đang giữ tổ hợp phím này</translation>
+    </message>
+    <message>
+        <source>this system has no keyboard service to bind it with</source>
+        <translation>hệ thống này không có dịch vụ bàn phím để gán</translation>
+    </message>
+    <message>
+        <source>this system cannot name the key</source>
+        <translation>hệ thống này không nhận ra phím đó</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>lỗi %1</translation>
+    </message>
+    <message>
+        <source>Failed to rebind to hot key {%1, %2}: %3</source>
+        <translation>Không thể gán lại phím nóng {%1, %2}: %3</translation>
     </message>
 </context>
 <context>

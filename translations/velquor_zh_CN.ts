@@ -5426,10 +5426,6 @@ The order is not kept when your computer restarts.</source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation>无法重新绑定热键 {%1, %2}，GLE=%3</translation>
-    </message>
-    <message>
         <source>HotKey error</source>
         <translation>热键错误</translation>
     </message>
@@ -5472,6 +5468,26 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>Velquor could not start.</source>
         <translation>Velquor 无法启动。</translation>
+    </message>
+    <message>
+        <source>another program holds this combination</source>
+        <translation>另一个程序占用了此组合键</translation>
+    </message>
+    <message>
+        <source>this system has no keyboard service to bind it with</source>
+        <translation>此系统没有可用于绑定的键盘服务</translation>
+    </message>
+    <message>
+        <source>this system cannot name the key</source>
+        <translation>此系统无法识别该按键</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>Failed to rebind to hot key {%1, %2}: %3</source>
+        <translation>无法重新绑定热键 {%1, %2}：%3</translation>
     </message>
 </context>
 <context>

@@ -5426,10 +5426,6 @@ The order is not kept when your computer restarts.</source>
         <translation>確定</translation>
     </message>
     <message>
-        <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation>無法重新綁定快速鍵 {%1, %2}，GLE=%3</translation>
-    </message>
-    <message>
         <source>HotKey error</source>
         <translation>快速鍵錯誤</translation>
     </message>
@@ -5472,6 +5468,26 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>Velquor could not start.</source>
         <translation>Velquor 無法啟動。</translation>
+    </message>
+    <message>
+        <source>another program holds this combination</source>
+        <translation>另一個程式占用了此組合鍵</translation>
+    </message>
+    <message>
+        <source>this system has no keyboard service to bind it with</source>
+        <translation>此系統沒有可用於綁定的鍵盤服務</translation>
+    </message>
+    <message>
+        <source>this system cannot name the key</source>
+        <translation>此系統無法識別該按鍵</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>錯誤 %1</translation>
+    </message>
+    <message>
+        <source>Failed to rebind to hot key {%1, %2}: %3</source>
+        <translation>無法重新綁定快速鍵 {%1, %2}：%3</translation>
     </message>
 </context>
 <context>

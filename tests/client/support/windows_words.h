@@ -24,6 +24,7 @@ inline const std::vector<std::string>& windows_words() {
                                               "runasadmin",
                                               "registry of installed",
                                               "WSAIoctl",
+                                              "GLE=",
                                               "Windows Performance",
                                               "Windows Firewall"};
   return words;
