@@ -4639,6 +4639,10 @@ The order is not kept when your computer restarts.</source>
         <source>Not now</source>
         <translation>ليس الآن</translation>
     </message>
+    <message>
+        <source>Addresses not renewed. The new priority already applies.</source>
+        <translation>لم تُجدَّد العناوين. الأولوية الجديدة مطبقة بالفعل.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>

@@ -4592,6 +4592,10 @@ The order is not kept when your computer restarts.</source>
         <source>Not now</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Addresses not renewed. The new priority already applies.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>

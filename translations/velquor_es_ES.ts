@@ -4639,6 +4639,10 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
         <source>Not now</source>
         <translation>Ahora no</translation>
     </message>
+    <message>
+        <source>Addresses not renewed. The new priority already applies.</source>
+        <translation>Direcciones no renovadas. La nueva prioridad ya se aplica.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>

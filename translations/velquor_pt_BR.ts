@@ -4639,6 +4639,10 @@ A ordem não é mantida quando o computador reinicia.</translation>
         <source>Not now</source>
         <translation>Agora não</translation>
     </message>
+    <message>
+        <source>Addresses not renewed. The new priority already applies.</source>
+        <translation>Endereços não renovados. A nova prioridade já vale.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>

@@ -4639,6 +4639,10 @@ The order is not kept when your computer restarts.</source>
         <source>Not now</source>
         <translation>Не сейчас</translation>
     </message>
+    <message>
+        <source>Addresses not renewed. The new priority already applies.</source>
+        <translation>Адреса не обновлены. Новый приоритет уже действует.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>

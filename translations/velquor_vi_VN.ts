@@ -4639,6 +4639,10 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
         <source>Not now</source>
         <translation>Để sau</translation>
     </message>
+    <message>
+        <source>Addresses not renewed. The new priority already applies.</source>
+        <translation>Chưa gia hạn địa chỉ. Mức ưu tiên mới đã áp dụng.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>

@@ -4639,6 +4639,10 @@ The order is not kept when your computer restarts.</source>
         <source>Not now</source>
         <translation>暂不</translation>
     </message>
+    <message>
+        <source>Addresses not renewed. The new priority already applies.</source>
+        <translation>地址未更新。新的优先级已生效。</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>

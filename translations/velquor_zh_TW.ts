@@ -4639,6 +4639,10 @@ The order is not kept when your computer restarts.</source>
         <source>Not now</source>
         <translation>暫不</translation>
     </message>
+    <message>
+        <source>Addresses not renewed. The new priority already applies.</source>
+        <translation>位址未更新。新的優先順序已生效。</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>

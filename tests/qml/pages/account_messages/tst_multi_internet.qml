@@ -384,6 +384,43 @@ TestCase {
         PagesTest.scriptCommand("/usr/bin/nmcli", 0);
     }
 
+    // What the warning after a failed restart of the connections tells: here the order applied
+    // when it was saved, and only the addresses were not renewed; on Windows the restart applies
+    // the order, so the user is asked to reconnect for it.
+    function test_09b_theFailedRenewalSaysWhatIsTrueHere_data() {
+        return [
+            { tag: "this desktop", windows: false,
+              body: "Addresses not renewed. The new priority already applies." },
+            { tag: "windows", windows: true,
+              body: "Your network addresses could not be renewed. Reconnect your networks to apply the new priority." }
+        ];
+    }
+
+    function test_09b_theFailedRenewalSaysWhatIsTrueHere(data) {
+        VelquorTest.setWindowsSystem(data.windows);
+        try {
+            tc.setUp(false, true, tc.twoInterfaces);
+            tc.switchOn();
+            PagesTest.scriptCommand("/usr/bin/nmcli", 1);
+            var failed = signalSpy.createObject(tc, { target: MultiInternetController, signalName: "ipRenewFailed" });
+            var before = PagesTest.commands().length;
+            tryVerify(function () {
+                MultiInternetController.renewIpAddresses();
+                return PagesTest.commands().length > before;
+            }, 20000, "the renewal started");
+            failed.wait(20000);
+            tryVerify(function () {
+                var texts = VelquorTest.visibleTexts(shell.main);
+                return texts.indexOf("Connections not restarted") >= 0 && texts.indexOf(data.body) >= 0;
+            }, 5000, "the warning says what is true here: " + data.body);
+            if (!data.windows)
+                shell.savePage("multi_internet", "renewal_failed_this_desktop");
+        } finally {
+            PagesTest.scriptCommand("/usr/bin/nmcli", 0);
+            VelquorTest.setWindowsSystem(false);
+        }
+    }
+
     // One snackbar per refresh the page asked for: the first settled discovery after the click
     // takes the flag, later ones find it cleared.
     function test_10_oneSnackbarPerRefresh() {
