@@ -3372,6 +3372,18 @@ network connections.</source>
         <source>Select a priority for each network.</source>
         <translation>اختر أولوية لكل شبكة.</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>كلمة المرور مطلوبة</translation>
+    </message>
+    <message>
+        <source>Network priority not set</source>
+        <translation>لم يتم ضبط أولوية الشبكة</translation>
+    </message>
+    <message>
+        <source>Your networks keep their order.</source>
+        <translation>تحتفظ شبكاتك بترتيبها.</translation>
+    </message>
 </context>
 <context>
     <name>LastSessionData</name>
@@ -6395,6 +6407,29 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>All</source>
         <translation>الكل</translation>
+    </message>
+</context>
+<context>
+    <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>يتطلب تغيير ترتيب واجهات الشبكة صلاحيات المسؤول (CAP_NET_ADMIN)</translation>
+    </message>
+    <message>
+        <source>%1, which Velquor does not have.</source>
+        <translation>%1، وهي صلاحيات لا يملكها Velquor.</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper sets only the order&apos;s metrics (%2 to %3).</source>
+        <translation>%1: مساعد Velquor يضبط مقاييس الترتيب فقط (من %2 إلى %3).</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot change it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1، والمساعد قيد التشغيل (velquor-helper) من إصدار أقدم لا يمكنه تغييره: أعد تشغيله، أو ثبّت مساعد Velquor من جديد.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not change the order: %1</source>
+        <translation>لم يغيّر مساعد Velquor الترتيب: %1</translation>
     </message>
 </context>
 <context>

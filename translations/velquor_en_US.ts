@@ -3332,6 +3332,18 @@ network connections.</source>
         <source>Select a priority for each network.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network priority not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your networks keep their order.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LastSessionData</name>
@@ -6347,6 +6359,29 @@ The order is not kept when your computer restarts.</source>
     </message>
     <message>
         <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, which Velquor does not have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper sets only the order&apos;s metrics (%2 to %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot change it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not change the order: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

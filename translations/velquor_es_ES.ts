@@ -3372,6 +3372,18 @@ conexiones de red.</translation>
         <source>Select a priority for each network.</source>
         <translation>Selecciona una prioridad para cada red.</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Se necesita la contraseña</translation>
+    </message>
+    <message>
+        <source>Network priority not set</source>
+        <translation>Prioridad de red no establecida</translation>
+    </message>
+    <message>
+        <source>Your networks keep their order.</source>
+        <translation>Tus redes mantienen su orden.</translation>
+    </message>
 </context>
 <context>
     <name>LastSessionData</name>
@@ -6395,6 +6407,29 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
     <message>
         <source>All</source>
         <translation>Todas</translation>
+    </message>
+</context>
+<context>
+    <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>Cambiar el orden de las interfaces de red requiere derechos de administrador (CAP_NET_ADMIN)</translation>
+    </message>
+    <message>
+        <source>%1, which Velquor does not have.</source>
+        <translation>%1, que Velquor no tiene.</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper sets only the order&apos;s metrics (%2 to %3).</source>
+        <translation>%1: el asistente de Velquor solo establece las métricas del orden (de %2 a %3).</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot change it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1, y el asistente en ejecución (velquor-helper) es de una versión anterior que no puede cambiarlo: reinícialo o vuelve a instalar el asistente de Velquor.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not change the order: %1</source>
+        <translation>El asistente de Velquor no cambió el orden: %1</translation>
     </message>
 </context>
 <context>

@@ -3372,6 +3372,18 @@ conexões de rede.</translation>
         <source>Select a priority for each network.</source>
         <translation>Selecione uma prioridade para cada rede.</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Senha necessária</translation>
+    </message>
+    <message>
+        <source>Network priority not set</source>
+        <translation>Prioridade de rede não definida</translation>
+    </message>
+    <message>
+        <source>Your networks keep their order.</source>
+        <translation>Suas redes mantêm a ordem atual.</translation>
+    </message>
 </context>
 <context>
     <name>LastSessionData</name>
@@ -6395,6 +6407,29 @@ A ordem não é mantida quando o computador reinicia.</translation>
     <message>
         <source>All</source>
         <translation>Todas</translation>
+    </message>
+</context>
+<context>
+    <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>Alterar a ordem das interfaces de rede exige direitos de administrador (CAP_NET_ADMIN)</translation>
+    </message>
+    <message>
+        <source>%1, which Velquor does not have.</source>
+        <translation>%1, que o Velquor não tem.</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper sets only the order&apos;s metrics (%2 to %3).</source>
+        <translation>%1: o auxiliar do Velquor define apenas as métricas da ordem (de %2 a %3).</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot change it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1, e o auxiliar em execução (velquor-helper) é de uma versão mais antiga que não pode alterá-la: reinicie-o ou instale o auxiliar do Velquor novamente.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not change the order: %1</source>
+        <translation>O auxiliar do Velquor não alterou a ordem: %1</translation>
     </message>
 </context>
 <context>

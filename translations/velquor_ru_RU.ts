@@ -3372,6 +3372,18 @@ network connections.</source>
         <source>Select a priority for each network.</source>
         <translation>Выберите приоритет для каждой сети.</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Нужен пароль</translation>
+    </message>
+    <message>
+        <source>Network priority not set</source>
+        <translation>Приоритет сетей не задан</translation>
+    </message>
+    <message>
+        <source>Your networks keep their order.</source>
+        <translation>Порядок ваших сетей не изменился.</translation>
+    </message>
 </context>
 <context>
     <name>LastSessionData</name>
@@ -6395,6 +6407,29 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>All</source>
         <translation>Все</translation>
+    </message>
+</context>
+<context>
+    <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>Для изменения порядка сетевых интерфейсов нужны права администратора (CAP_NET_ADMIN)</translation>
+    </message>
+    <message>
+        <source>%1, which Velquor does not have.</source>
+        <translation>%1, которых у Velquor нет.</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper sets only the order&apos;s metrics (%2 to %3).</source>
+        <translation>%1: помощник Velquor задаёт только метрики порядка (от %2 до %3).</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot change it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1, а запущенный помощник (velquor-helper) более старой версии и не может его изменить: перезапустите его или установите помощник Velquor заново.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not change the order: %1</source>
+        <translation>Помощник Velquor не изменил порядок: %1</translation>
     </message>
 </context>
 <context>

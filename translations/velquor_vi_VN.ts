@@ -3372,6 +3372,18 @@ các kết nối mạng của bạn.</translation>
         <source>Select a priority for each network.</source>
         <translation>Chọn mức ưu tiên cho từng mạng.</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Cần mật khẩu</translation>
+    </message>
+    <message>
+        <source>Network priority not set</source>
+        <translation>Chưa đặt mức ưu tiên mạng</translation>
+    </message>
+    <message>
+        <source>Your networks keep their order.</source>
+        <translation>Các mạng của bạn giữ nguyên thứ tự.</translation>
+    </message>
 </context>
 <context>
     <name>LastSessionData</name>
@@ -6395,6 +6407,29 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
     <message>
         <source>All</source>
         <translation>Tất cả</translation>
+    </message>
+</context>
+<context>
+    <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>Thay đổi thứ tự các giao diện mạng cần quyền quản trị viên (CAP_NET_ADMIN)</translation>
+    </message>
+    <message>
+        <source>%1, which Velquor does not have.</source>
+        <translation>%1, mà Velquor không có.</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper sets only the order&apos;s metrics (%2 to %3).</source>
+        <translation>%1: trình trợ giúp của Velquor chỉ đặt các metric của thứ tự (từ %2 đến %3).</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot change it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1, và trình trợ giúp đang chạy (velquor-helper) là phiên bản cũ hơn không thể thay đổi: hãy khởi động lại nó, hoặc cài lại trình trợ giúp của Velquor.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not change the order: %1</source>
+        <translation>Trình trợ giúp của Velquor không thay đổi thứ tự: %1</translation>
     </message>
 </context>
 <context>

@@ -3372,6 +3372,18 @@ network connections.</source>
         <source>Select a priority for each network.</source>
         <translation>为每个网络选择优先级。</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>需要密码</translation>
+    </message>
+    <message>
+        <source>Network priority not set</source>
+        <translation>网络优先级未设置</translation>
+    </message>
+    <message>
+        <source>Your networks keep their order.</source>
+        <translation>你的网络保持原有顺序。</translation>
+    </message>
 </context>
 <context>
     <name>LastSessionData</name>
@@ -6395,6 +6407,29 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>All</source>
         <translation>全部</translation>
+    </message>
+</context>
+<context>
+    <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>更改网络接口的顺序需要管理员权限（CAP_NET_ADMIN）</translation>
+    </message>
+    <message>
+        <source>%1, which Velquor does not have.</source>
+        <translation>%1，而 Velquor 没有这些权限。</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper sets only the order&apos;s metrics (%2 to %3).</source>
+        <translation>%1：Velquor 的助手只设置顺序所用的跃点数（%2 到 %3）。</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot change it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1，而正在运行的助手（velquor-helper）版本较旧，无法更改：请重启它，或重新安装 Velquor 的助手。</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not change the order: %1</source>
+        <translation>Velquor 的助手未更改顺序：%1</translation>
     </message>
 </context>
 <context>

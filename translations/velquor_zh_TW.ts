@@ -3372,6 +3372,18 @@ network connections.</source>
         <source>Select a priority for each network.</source>
         <translation>為每個網路選擇優先順序。</translation>
     </message>
+    <message>
+        <source>Password needed</source>
+        <translation>需要密碼</translation>
+    </message>
+    <message>
+        <source>Network priority not set</source>
+        <translation>網路優先順序未設定</translation>
+    </message>
+    <message>
+        <source>Your networks keep their order.</source>
+        <translation>你的網路維持原有順序。</translation>
+    </message>
 </context>
 <context>
     <name>LastSessionData</name>
@@ -6395,6 +6407,29 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>All</source>
         <translation>全部</translation>
+    </message>
+</context>
+<context>
+    <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>變更網路介面的順序需要管理員權限（CAP_NET_ADMIN）</translation>
+    </message>
+    <message>
+        <source>%1, which Velquor does not have.</source>
+        <translation>%1，而 Velquor 沒有這些權限。</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper sets only the order&apos;s metrics (%2 to %3).</source>
+        <translation>%1：Velquor 的協助程式只設定順序所用的躍點數（%2 到 %3）。</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot change it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1，而正在執行的協助程式（velquor-helper）版本較舊，無法變更：請重新啟動它，或重新安裝 Velquor 的協助程式。</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not change the order: %1</source>
+        <translation>Velquor 的協助程式未變更順序：%1</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,16 @@ bool run_command(const Namespace& ns, const std::vector<std::string>& argv) {
   return code && *code == 0;
 }
 
+std::vector<std::string> command_lines(const Namespace& ns, const std::vector<std::string>& argv) {
+  std::vector<std::string> lines;
+  std::string error;
+  std::unique_ptr<Child> child = ns.spawn(argv, error);
+  if (!child) return lines;
+  while (std::optional<std::string> line = child->read_line()) lines.push_back(*line);
+  child->wait();
+  return lines;
+}
+
 int listen_tcp(const Namespace& ns, const char* address, uint16_t& port) {
   int fd = -1;
   ns.run([&] {

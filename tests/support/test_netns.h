@@ -88,6 +88,8 @@ class Namespace {
 
 // Runs `argv` (argv[0] an absolute path) inside `ns` to its end; true when it exited with 0.
 bool run_command(const Namespace& ns, const std::vector<std::string>& argv);
+// The same, and the lines it wrote on its standard output.
+std::vector<std::string> command_lines(const Namespace& ns, const std::vector<std::string>& argv);
 
 // A TCP listener in `ns` on the IPv4 `address` (port 0: a free one, written to `port`); the
 // kernel completes handshakes without accepting. The descriptor, or -1; the caller closes it.
