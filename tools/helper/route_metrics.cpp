@@ -87,17 +87,22 @@ int move_route(NetlinkSocket& socket, const DefaultRoute& route, int index, std:
   return 0;
 }
 
+// The interface's default routes; false with the kernel's error number and what failed.
+bool read_routes(NetlinkSocket& socket, int index, std::vector<DefaultRoute>& routes, int& detail,
+                 std::string& error) {
+  detail = socket.is_open() ? read_default_routes(socket, index, routes) : EIO;
+  if (detail == 0) return true;
+  error = std::string("cannot read the routes: ") + std::strerror(detail);
+  return false;
+}
+
 }  // namespace
 
 Status RouteMetrics::set(int index, std::uint32_t metric, int& detail, std::string& error) {
   if (metric == 0) return restore(index, detail, error);
   NetlinkSocket socket(NETLINK_ROUTE);
   std::vector<DefaultRoute> routes;
-  detail = socket.is_open() ? read_default_routes(socket, index, routes) : EIO;
-  if (detail != 0) {
-    error = std::string("cannot read the routes: ") + std::strerror(detail);
-    return Status::failed;
-  }
+  if (!read_routes(socket, index, routes, detail, error)) return Status::failed;
   std::vector<Changed>& changed = changed_[index];
   for (const DefaultRoute& route : routes) {
     const auto known = std::find_if(changed.begin(), changed.end(), [&](const Changed& entry) {
@@ -123,15 +128,13 @@ Status RouteMetrics::set(int index, std::uint32_t metric, int& detail, std::stri
 Status RouteMetrics::restore(int index, int& detail, std::string& error) {
   const auto found = changed_.find(index);
   if (found == changed_.end()) return Status::ok;
-  const std::vector<Changed> changed = std::move(found->second);
-  changed_.erase(found);
   NetlinkSocket socket(NETLINK_ROUTE);
   std::vector<DefaultRoute> routes;
-  detail = socket.is_open() ? read_default_routes(socket, index, routes) : EIO;
-  if (detail != 0) {
-    error = std::string("cannot read the routes: ") + std::strerror(detail);
-    return Status::failed;
-  }
+  const bool read = read_routes(socket, index, routes, detail, error);
+  // What could not be given back now is not tried again: the routes are the system's again.
+  const std::vector<Changed> changed = std::move(found->second);
+  changed_.erase(found);
+  if (!read) return Status::failed;
   Status status = Status::ok;
   for (const Changed& entry : changed) {
     // A route the connection manager has made again since is its own: it is left as it is.

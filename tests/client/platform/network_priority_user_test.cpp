@@ -13,7 +13,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,16 +28,8 @@ namespace {
 constexpr uid_t kPlayer = 65534;
 
 int default_route_metric(const testns::Namespace& ns, const char* device) {
-  const std::vector<std::string> lines = testns::command_lines(
-      ns, {"/usr/sbin/ip", "-4", "-o", "route", "show", "default", "dev", device});
-  if (lines.size() != 1) return -1;
-  std::istringstream words(lines.front());
-  std::string word;
-  int metric = 0;
-  while (words >> word) {
-    if (word == "metric") words >> metric;
-  }
-  return metric;
+  const std::vector<int> metrics = testns::default_route_metrics(ns, 4, device);
+  return metrics.size() == 1 ? metrics.front() : -1;
 }
 
 class NetworkPriorityUserTest : public ::testing::Test {
@@ -49,11 +40,9 @@ class NetworkPriorityUserTest : public ::testing::Test {
     ns = testns::Namespace::create(error);
     peer = testns::Namespace::create(error);
     ASSERT_TRUE(ns && peer) << error;
-    ASSERT_TRUE(testns::add_veth_pair(*ns, "up0", *peer, "gw0", error) &&
-                ns->add_address("up0", "10.71.0.2/24", error))
+    ASSERT_TRUE(
+        testns::add_uplink(*ns, "up0", *peer, "gw0", "10.71.0.2/24", "10.71.0.1", 100, error))
         << error;
-    ASSERT_TRUE(testns::run_command(*ns, {"/usr/sbin/ip", "route", "add", "default", "via",
-                                          "10.71.0.1", "dev", "up0", "metric", "100"}));
     ns->run([&] { up0 = static_cast<int>(if_nametoindex("up0")); });
     helper = velquor_test::HelperProcess::start(*ns, error, {}, kPlayer);
     ASSERT_TRUE(helper) << error;

@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,23 +22,6 @@ namespace {
 using namespace velquor_helper;
 using helper_test::Client;
 
-// The metrics of the device's default routes of one family ("-4", "-6"), as the kernel lists them.
-std::vector<int> default_metrics(const testns::Namespace& ns, const char* family,
-                                 const char* device) {
-  std::vector<int> metrics;
-  for (const std::string& line : testns::command_lines(
-           ns, {"/usr/sbin/ip", family, "-o", "route", "show", "default", "dev", device})) {
-    std::istringstream words(line);
-    std::string word;
-    int metric = 0;
-    while (words >> word) {
-      if (word == "metric") words >> metric;
-    }
-    metrics.push_back(metric);
-  }
-  return metrics;
-}
-
 class HelperRouteMetricsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -48,16 +30,11 @@ class HelperRouteMetricsTest : public ::testing::Test {
     ns = testns::Namespace::create(error);
     peer = testns::Namespace::create(error);
     ASSERT_TRUE(ns && peer) << error;
-    ASSERT_TRUE(testns::add_veth_pair(*ns, "up0", *peer, "gw0", error) &&
-                testns::add_veth_pair(*ns, "up1", *peer, "gw1", error) &&
-                ns->add_address("up0", "10.61.0.2/24", error) &&
-                ns->add_address("up1", "10.62.0.2/24", error))
+    ASSERT_TRUE(
+        testns::add_uplink(*ns, "up0", *peer, "gw0", "10.61.0.2/24", "10.61.0.1", 100, error) &&
+        testns::add_uplink(*ns, "up1", *peer, "gw1", "10.62.0.2/24", "10.62.0.1", 600, error))
         << error;
     const std::vector<std::vector<std::string>> commands{
-        {"/usr/sbin/ip", "route", "add", "default", "via", "10.61.0.1", "dev", "up0", "metric",
-         "100"},
-        {"/usr/sbin/ip", "route", "add", "default", "via", "10.62.0.1", "dev", "up1", "metric",
-         "600"},
         {"/usr/sbin/ip", "-6", "addr", "add", "2001:db8:62::2/64", "dev", "up1", "nodad"},
         {"/usr/sbin/ip", "-6", "route", "add", "default", "via", "2001:db8:62::1", "dev", "up1",
          "metric", "1024"},
@@ -79,9 +56,9 @@ class HelperRouteMetricsTest : public ::testing::Test {
   }
 
   // Waits for the helper to undo what the session set (it sees the connection end).
-  bool settles_at(const char* family, const char* device, std::vector<int> wanted) {
+  bool settles_at(int family, const char* device, std::vector<int> wanted) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (default_metrics(*ns, family, device) != wanted) {
+    while (testns::default_route_metrics(*ns, family, device) != wanted) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -108,21 +85,21 @@ TEST_F(HelperRouteMetricsTest, TheOrderTakesEveryDefaultRouteAndTheSessionsEndGi
 
     ASSERT_EQ(order(client, up0, 11), Status::ok);
     ASSERT_EQ(order(client, up1, 10), Status::ok);
-    EXPECT_EQ(default_metrics(*ns, "-4", "up0"), std::vector<int>{11});
-    EXPECT_EQ(default_metrics(*ns, "-4", "up1"), std::vector<int>{10});
-    EXPECT_EQ(default_metrics(*ns, "-6", "up1"), std::vector<int>{10});
+    EXPECT_EQ(testns::default_route_metrics(*ns, 4, "up0"), std::vector<int>{11});
+    EXPECT_EQ(testns::default_route_metrics(*ns, 4, "up1"), std::vector<int>{10});
+    EXPECT_EQ(testns::default_route_metrics(*ns, 6, "up1"), std::vector<int>{10});
     // The same again changes nothing; metric 0 gives the interface its own back.
     ASSERT_EQ(order(client, up0, 11), Status::ok);
-    EXPECT_EQ(default_metrics(*ns, "-4", "up0"), std::vector<int>{11});
+    EXPECT_EQ(testns::default_route_metrics(*ns, 4, "up0"), std::vector<int>{11});
     ASSERT_EQ(order(client, up0, 0), Status::ok);
-    EXPECT_EQ(default_metrics(*ns, "-4", "up0"), std::vector<int>{100});
+    EXPECT_EQ(testns::default_route_metrics(*ns, 4, "up0"), std::vector<int>{100});
     ASSERT_EQ(order(client, up0, 12), Status::ok);
-    EXPECT_EQ(default_metrics(*ns, "-4", "up0"), std::vector<int>{12});
+    EXPECT_EQ(testns::default_route_metrics(*ns, 4, "up0"), std::vector<int>{12});
   }
   // The program has gone: every route has the metric it had before.
-  EXPECT_TRUE(settles_at("-4", "up0", {100}));
-  EXPECT_TRUE(settles_at("-4", "up1", {600}));
-  EXPECT_TRUE(settles_at("-6", "up1", {1024}));
+  EXPECT_TRUE(settles_at(4, "up0", {100}));
+  EXPECT_TRUE(settles_at(4, "up1", {600}));
+  EXPECT_TRUE(settles_at(6, "up1", {1024}));
 }
 
 TEST_F(HelperRouteMetricsTest, OnlyTheOrdersMetricsOfThisNamespacesInterfacesAreTaken) {
@@ -147,7 +124,7 @@ TEST_F(HelperRouteMetricsTest, OnlyTheOrdersMetricsOfThisNamespacesInterfacesAre
   }
   const std::vector<std::uint8_t> short_body(sizeof(RouteMetricBody) - 1);
   EXPECT_EQ(client.call(Command::set_route_metric, short_body).status, Status::bad_arguments);
-  EXPECT_EQ(default_metrics(*ns, "-4", "up0"), std::vector<int>{100});
+  EXPECT_EQ(testns::default_route_metrics(*ns, 4, "up0"), std::vector<int>{100});
   // The session goes on.
   EXPECT_EQ(order(client, up0, kLastOrderMetric), Status::ok);
 }
@@ -165,8 +142,8 @@ TEST_F(HelperRouteMetricsTest, ARouteMadeAgainSinceIsLeftAtTheSessionsEnd) {
                                           "10.61.0.1", "dev", "up0", "metric", "20"}));
     ASSERT_EQ(order(client, up1, 11), Status::ok);
   }
-  EXPECT_TRUE(settles_at("-4", "up1", {600}));
-  EXPECT_EQ(default_metrics(*ns, "-4", "up0"), std::vector<int>{20});
+  EXPECT_TRUE(settles_at(4, "up1", {600}));
+  EXPECT_EQ(testns::default_route_metrics(*ns, 4, "up0"), std::vector<int>{20});
 }
 
 }  // namespace
