@@ -2941,6 +2941,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>GeneralSettingsController</name>
+    <message>
+        <source>Beta - WFP driver is not available</source>
+        <translation>تجريبي - برنامج تشغيل WFP غير متاح</translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS driver is not available</source>
+        <translation>قديم - برنامج تشغيل NDIS غير متاح</translation>
+    </message>
+    <message>
+        <source>Cannot change packet redirection method</source>
+        <translation>تعذّر تغيير طريقة إعادة توجيه الحزم</translation>
+    </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>يلزم إعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>Please restart the system to use the NDIS driver</source>
+        <translation>يُرجى إعادة تشغيل النظام لاستخدام برنامج تشغيل NDIS</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>إعادة التشغيل</translation>
+    </message>
+</context>
+<context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
@@ -3360,6 +3391,18 @@ network connections.</source>
     <message>
         <source>Select a priority for each network.</source>
         <translation>اختر أولوية لكل شبكة.</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>كلمة المرور مطلوبة</translation>
+    </message>
+    <message>
+        <source>Network priority not set</source>
+        <translation>لم يتم ضبط أولوية الشبكة</translation>
+    </message>
+    <message>
+        <source>Your networks keep their order.</source>
+        <translation>تحتفظ شبكاتك بترتيبها.</translation>
     </message>
 </context>
 <context>
@@ -4628,6 +4671,10 @@ The order is not kept when your computer restarts.</source>
         <source>Not now</source>
         <translation>ليس الآن</translation>
     </message>
+    <message>
+        <source>Addresses not renewed. The new priority already applies.</source>
+        <translation>لم تُجدَّد العناوين. الأولوية الجديدة مطبقة بالفعل.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5415,10 +5462,6 @@ The order is not kept when your computer restarts.</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation>تعذّرت إعادة ربط مفتاح الاختصار {%1, %2}، GLE=%3</translation>
-    </message>
-    <message>
         <source>HotKey error</source>
         <translation>خطأ في مفتاح الاختصار</translation>
     </message>
@@ -5461,6 +5504,26 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>Velquor could not start.</source>
         <translation>تعذّر تشغيل Velquor.</translation>
+    </message>
+    <message>
+        <source>another program holds this combination</source>
+        <translation>برنامج آخر يستخدم هذه التركيبة</translation>
+    </message>
+    <message>
+        <source>this system has no keyboard service to bind it with</source>
+        <translation>لا توجد في هذا النظام خدمة لوحة مفاتيح لربطها</translation>
+    </message>
+    <message>
+        <source>this system cannot name the key</source>
+        <translation>هذا النظام لا يتعرف على المفتاح</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>الخطأ %1</translation>
+    </message>
+    <message>
+        <source>Failed to rebind to hot key {%1, %2}: %3</source>
+        <translation>تعذّرت إعادة ربط مفتاح الاختصار {%1, %2}: %3</translation>
     </message>
 </context>
 <context>
@@ -6364,6 +6427,29 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>All</source>
         <translation>الكل</translation>
+    </message>
+</context>
+<context>
+    <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>يتطلب تغيير ترتيب واجهات الشبكة صلاحيات المسؤول (CAP_NET_ADMIN)</translation>
+    </message>
+    <message>
+        <source>%1, which Velquor does not have.</source>
+        <translation>%1، وهي صلاحيات لا يملكها Velquor.</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper sets only the order&apos;s metrics (%2 to %3).</source>
+        <translation>%1: مساعد Velquor يضبط مقاييس الترتيب فقط (من %2 إلى %3).</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot change it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1، والمساعد قيد التشغيل (velquor-helper) من إصدار أقدم لا يمكنه تغييره: أعد تشغيله، أو ثبّت مساعد Velquor من جديد.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not change the order: %1</source>
+        <translation>لم يغيّر مساعد Velquor الترتيب: %1</translation>
     </message>
 </context>
 <context>

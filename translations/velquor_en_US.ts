@@ -2905,6 +2905,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>GeneralSettingsController</name>
+    <message>
+        <source>Beta - WFP driver is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS driver is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot change packet redirection method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart the system to use the NDIS driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
@@ -3319,6 +3350,18 @@ network connections.</source>
     </message>
     <message>
         <source>Select a priority for each network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network priority not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your networks keep their order.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4581,6 +4624,10 @@ The order is not kept when your computer restarts.</source>
         <source>Not now</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Addresses not renewed. The new priority already applies.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5368,10 +5415,6 @@ The order is not kept when your computer restarts.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>HotKey error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5413,6 +5456,26 @@ The order is not kept when your computer restarts.</source>
     </message>
     <message>
         <source>Velquor could not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program holds this combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this system has no keyboard service to bind it with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this system cannot name the key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to rebind to hot key {%1, %2}: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6316,6 +6379,29 @@ The order is not kept when your computer restarts.</source>
     </message>
     <message>
         <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, which Velquor does not have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper sets only the order&apos;s metrics (%2 to %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot change it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not change the order: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2941,6 +2941,37 @@ conexiones de red.</translation>
     </message>
 </context>
 <context>
+    <name>GeneralSettingsController</name>
+    <message>
+        <source>Beta - WFP driver is not available</source>
+        <translation>Beta - el controlador WFP no está disponible</translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS driver is not available</source>
+        <translation>Heredado - el controlador NDIS no está disponible</translation>
+    </message>
+    <message>
+        <source>Cannot change packet redirection method</source>
+        <translation>No se puede cambiar el método de redirección de paquetes</translation>
+    </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Es necesario reiniciar</translation>
+    </message>
+    <message>
+        <source>Please restart the system to use the NDIS driver</source>
+        <translation>Reinicia el sistema para usar el controlador NDIS</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+</context>
+<context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
@@ -3360,6 +3391,18 @@ conexiones de red.</translation>
     <message>
         <source>Select a priority for each network.</source>
         <translation>Selecciona una prioridad para cada red.</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Se necesita la contraseña</translation>
+    </message>
+    <message>
+        <source>Network priority not set</source>
+        <translation>Prioridad de red no establecida</translation>
+    </message>
+    <message>
+        <source>Your networks keep their order.</source>
+        <translation>Tus redes mantienen su orden.</translation>
     </message>
 </context>
 <context>
@@ -4628,6 +4671,10 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
         <source>Not now</source>
         <translation>Ahora no</translation>
     </message>
+    <message>
+        <source>Addresses not renewed. The new priority already applies.</source>
+        <translation>Direcciones no renovadas. La nueva prioridad ya se aplica.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5415,10 +5462,6 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation>No se pudo volver a asignar la tecla de acceso rápido {%1, %2}, GLE=%3</translation>
-    </message>
-    <message>
         <source>HotKey error</source>
         <translation>Error de tecla de acceso rápido</translation>
     </message>
@@ -5461,6 +5504,26 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
     <message>
         <source>Velquor could not start.</source>
         <translation>No se pudo iniciar Velquor.</translation>
+    </message>
+    <message>
+        <source>another program holds this combination</source>
+        <translation>otro programa usa esta combinación</translation>
+    </message>
+    <message>
+        <source>this system has no keyboard service to bind it with</source>
+        <translation>este sistema no tiene un servicio de teclado para asignarla</translation>
+    </message>
+    <message>
+        <source>this system cannot name the key</source>
+        <translation>este sistema no reconoce la tecla</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>Failed to rebind to hot key {%1, %2}: %3</source>
+        <translation>No se pudo volver a asignar la tecla de acceso rápido {%1, %2}: %3</translation>
     </message>
 </context>
 <context>
@@ -6364,6 +6427,29 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
     <message>
         <source>All</source>
         <translation>Todas</translation>
+    </message>
+</context>
+<context>
+    <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>Cambiar el orden de las interfaces de red requiere derechos de administrador (CAP_NET_ADMIN)</translation>
+    </message>
+    <message>
+        <source>%1, which Velquor does not have.</source>
+        <translation>%1, que Velquor no tiene.</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper sets only the order&apos;s metrics (%2 to %3).</source>
+        <translation>%1: el asistente de Velquor solo establece las métricas del orden (de %2 a %3).</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot change it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1, y el asistente en ejecución (velquor-helper) es de una versión anterior que no puede cambiarlo: reinícialo o vuelve a instalar el asistente de Velquor.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not change the order: %1</source>
+        <translation>El asistente de Velquor no cambió el orden: %1</translation>
     </message>
 </context>
 <context>

@@ -2941,6 +2941,37 @@ conexões de rede.</translation>
     </message>
 </context>
 <context>
+    <name>GeneralSettingsController</name>
+    <message>
+        <source>Beta - WFP driver is not available</source>
+        <translation>Beta - o driver WFP não está disponível</translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS driver is not available</source>
+        <translation>Legado - o driver NDIS não está disponível</translation>
+    </message>
+    <message>
+        <source>Cannot change packet redirection method</source>
+        <translation>Não é possível alterar o método de redirecionamento de pacotes</translation>
+    </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Reinicialização necessária</translation>
+    </message>
+    <message>
+        <source>Please restart the system to use the NDIS driver</source>
+        <translation>Reinicie o sistema para usar o driver NDIS</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+</context>
+<context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
@@ -3360,6 +3391,18 @@ conexões de rede.</translation>
     <message>
         <source>Select a priority for each network.</source>
         <translation>Selecione uma prioridade para cada rede.</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Senha necessária</translation>
+    </message>
+    <message>
+        <source>Network priority not set</source>
+        <translation>Prioridade de rede não definida</translation>
+    </message>
+    <message>
+        <source>Your networks keep their order.</source>
+        <translation>Suas redes mantêm a ordem atual.</translation>
     </message>
 </context>
 <context>
@@ -4628,6 +4671,10 @@ A ordem não é mantida quando o computador reinicia.</translation>
         <source>Not now</source>
         <translation>Agora não</translation>
     </message>
+    <message>
+        <source>Addresses not renewed. The new priority already applies.</source>
+        <translation>Endereços não renovados. A nova prioridade já vale.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5415,10 +5462,6 @@ A ordem não é mantida quando o computador reinicia.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation>Falha ao reassociar a tecla de atalho {%1, %2}, GLE=%3</translation>
-    </message>
-    <message>
         <source>HotKey error</source>
         <translation>Erro na tecla de atalho</translation>
     </message>
@@ -5461,6 +5504,26 @@ A ordem não é mantida quando o computador reinicia.</translation>
     <message>
         <source>Velquor could not start.</source>
         <translation>Não foi possível iniciar o Velquor.</translation>
+    </message>
+    <message>
+        <source>another program holds this combination</source>
+        <translation>outro programa usa esta combinação</translation>
+    </message>
+    <message>
+        <source>this system has no keyboard service to bind it with</source>
+        <translation>este sistema não tem serviço de teclado para associá-la</translation>
+    </message>
+    <message>
+        <source>this system cannot name the key</source>
+        <translation>este sistema não reconhece a tecla</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erro %1</translation>
+    </message>
+    <message>
+        <source>Failed to rebind to hot key {%1, %2}: %3</source>
+        <translation>Falha ao reassociar a tecla de atalho {%1, %2}: %3</translation>
     </message>
 </context>
 <context>
@@ -6364,6 +6427,29 @@ A ordem não é mantida quando o computador reinicia.</translation>
     <message>
         <source>All</source>
         <translation>Todas</translation>
+    </message>
+</context>
+<context>
+    <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>Alterar a ordem das interfaces de rede exige direitos de administrador (CAP_NET_ADMIN)</translation>
+    </message>
+    <message>
+        <source>%1, which Velquor does not have.</source>
+        <translation>%1, que o Velquor não tem.</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper sets only the order&apos;s metrics (%2 to %3).</source>
+        <translation>%1: o auxiliar do Velquor define apenas as métricas da ordem (de %2 a %3).</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot change it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1, e o auxiliar em execução (velquor-helper) é de uma versão mais antiga que não pode alterá-la: reinicie-o ou instale o auxiliar do Velquor novamente.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not change the order: %1</source>
+        <translation>O auxiliar do Velquor não alterou a ordem: %1</translation>
     </message>
 </context>
 <context>

@@ -2941,6 +2941,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>GeneralSettingsController</name>
+    <message>
+        <source>Beta - WFP driver is not available</source>
+        <translation>Бета — драйвер WFP недоступен</translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS driver is not available</source>
+        <translation>Устаревший — драйвер NDIS недоступен</translation>
+    </message>
+    <message>
+        <source>Cannot change packet redirection method</source>
+        <translation>Не удалось сменить метод перенаправления пакетов</translation>
+    </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Нужна перезагрузка</translation>
+    </message>
+    <message>
+        <source>Please restart the system to use the NDIS driver</source>
+        <translation>Перезагрузите систему, чтобы использовать драйвер NDIS</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Перезагрузить</translation>
+    </message>
+</context>
+<context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
@@ -3360,6 +3391,18 @@ network connections.</source>
     <message>
         <source>Select a priority for each network.</source>
         <translation>Выберите приоритет для каждой сети.</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Нужен пароль</translation>
+    </message>
+    <message>
+        <source>Network priority not set</source>
+        <translation>Приоритет сетей не задан</translation>
+    </message>
+    <message>
+        <source>Your networks keep their order.</source>
+        <translation>Порядок ваших сетей не изменился.</translation>
     </message>
 </context>
 <context>
@@ -4628,6 +4671,10 @@ The order is not kept when your computer restarts.</source>
         <source>Not now</source>
         <translation>Не сейчас</translation>
     </message>
+    <message>
+        <source>Addresses not renewed. The new priority already applies.</source>
+        <translation>Адреса не обновлены. Новый приоритет уже действует.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5415,10 +5462,6 @@ The order is not kept when your computer restarts.</source>
         <translation>ОК</translation>
     </message>
     <message>
-        <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation>Не удалось переназначить горячую клавишу {%1, %2}, GLE=%3</translation>
-    </message>
-    <message>
         <source>HotKey error</source>
         <translation>Ошибка горячей клавиши</translation>
     </message>
@@ -5461,6 +5504,26 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>Velquor could not start.</source>
         <translation>Не удалось запустить Velquor.</translation>
+    </message>
+    <message>
+        <source>another program holds this combination</source>
+        <translation>это сочетание занято другой программой</translation>
+    </message>
+    <message>
+        <source>this system has no keyboard service to bind it with</source>
+        <translation>в этой системе нет службы клавиатуры, чтобы назначить его</translation>
+    </message>
+    <message>
+        <source>this system cannot name the key</source>
+        <translation>эта система не знает такой клавиши</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>ошибка %1</translation>
+    </message>
+    <message>
+        <source>Failed to rebind to hot key {%1, %2}: %3</source>
+        <translation>Не удалось переназначить горячую клавишу {%1, %2}: %3</translation>
     </message>
 </context>
 <context>
@@ -6364,6 +6427,29 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>All</source>
         <translation>Все</translation>
+    </message>
+</context>
+<context>
+    <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>Для изменения порядка сетевых интерфейсов нужны права администратора (CAP_NET_ADMIN)</translation>
+    </message>
+    <message>
+        <source>%1, which Velquor does not have.</source>
+        <translation>%1, которых у Velquor нет.</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper sets only the order&apos;s metrics (%2 to %3).</source>
+        <translation>%1: помощник Velquor задаёт только метрики порядка (от %2 до %3).</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot change it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1, а запущенный помощник (velquor-helper) более старой версии и не может его изменить: перезапустите его или установите помощник Velquor заново.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not change the order: %1</source>
+        <translation>Помощник Velquor не изменил порядок: %1</translation>
     </message>
 </context>
 <context>

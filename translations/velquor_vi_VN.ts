@@ -2941,6 +2941,37 @@ các kết nối mạng của bạn.</translation>
     </message>
 </context>
 <context>
+    <name>GeneralSettingsController</name>
+    <message>
+        <source>Beta - WFP driver is not available</source>
+        <translation>Beta - trình điều khiển WFP không khả dụng</translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS driver is not available</source>
+        <translation>Cũ - trình điều khiển NDIS không khả dụng</translation>
+    </message>
+    <message>
+        <source>Cannot change packet redirection method</source>
+        <translation>Không thể thay đổi phương thức chuyển hướng gói tin</translation>
+    </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Cần khởi động lại</translation>
+    </message>
+    <message>
+        <source>Please restart the system to use the NDIS driver</source>
+        <translation>Hãy khởi động lại hệ thống để dùng trình điều khiển NDIS</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Khởi động lại</translation>
+    </message>
+</context>
+<context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
@@ -3360,6 +3391,18 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>Select a priority for each network.</source>
         <translation>Chọn mức ưu tiên cho từng mạng.</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Cần mật khẩu</translation>
+    </message>
+    <message>
+        <source>Network priority not set</source>
+        <translation>Chưa đặt mức ưu tiên mạng</translation>
+    </message>
+    <message>
+        <source>Your networks keep their order.</source>
+        <translation>Các mạng của bạn giữ nguyên thứ tự.</translation>
     </message>
 </context>
 <context>
@@ -4628,6 +4671,10 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
         <source>Not now</source>
         <translation>Để sau</translation>
     </message>
+    <message>
+        <source>Addresses not renewed. The new priority already applies.</source>
+        <translation>Chưa gia hạn địa chỉ. Mức ưu tiên mới đã áp dụng.</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5415,10 +5462,6 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
         <translation>OK</translation>
     </message>
     <message>
-        <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation>Không thể gán lại phím nóng {%1, %2}, GLE=%3</translation>
-    </message>
-    <message>
         <source>HotKey error</source>
         <translation>Lỗi phím nóng</translation>
     </message>
@@ -5461,6 +5504,26 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
     <message>
         <source>Velquor could not start.</source>
         <translation>Không thể khởi động Velquor.</translation>
+    </message>
+    <message>
+        <source>another program holds this combination</source>
+        <translation>một chương trình khác đang giữ tổ hợp phím này</translation>
+    </message>
+    <message>
+        <source>this system has no keyboard service to bind it with</source>
+        <translation>hệ thống này không có dịch vụ bàn phím để gán</translation>
+    </message>
+    <message>
+        <source>this system cannot name the key</source>
+        <translation>hệ thống này không nhận ra phím đó</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>lỗi %1</translation>
+    </message>
+    <message>
+        <source>Failed to rebind to hot key {%1, %2}: %3</source>
+        <translation>Không thể gán lại phím nóng {%1, %2}: %3</translation>
     </message>
 </context>
 <context>
@@ -6364,6 +6427,29 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
     <message>
         <source>All</source>
         <translation>Tất cả</translation>
+    </message>
+</context>
+<context>
+    <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>Thay đổi thứ tự các giao diện mạng cần quyền quản trị viên (CAP_NET_ADMIN)</translation>
+    </message>
+    <message>
+        <source>%1, which Velquor does not have.</source>
+        <translation>%1, mà Velquor không có.</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper sets only the order&apos;s metrics (%2 to %3).</source>
+        <translation>%1: trình trợ giúp của Velquor chỉ đặt các metric của thứ tự (từ %2 đến %3).</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot change it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1, và trình trợ giúp đang chạy (velquor-helper) là phiên bản cũ hơn không thể thay đổi: hãy khởi động lại nó, hoặc cài lại trình trợ giúp của Velquor.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not change the order: %1</source>
+        <translation>Trình trợ giúp của Velquor không thay đổi thứ tự: %1</translation>
     </message>
 </context>
 <context>

@@ -2941,6 +2941,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>GeneralSettingsController</name>
+    <message>
+        <source>Beta - WFP driver is not available</source>
+        <translation>测试版 - WFP 驱动不可用</translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS driver is not available</source>
+        <translation>旧版 - NDIS 驱动不可用</translation>
+    </message>
+    <message>
+        <source>Cannot change packet redirection method</source>
+        <translation>无法更改数据包重定向方式</translation>
+    </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>需要重启</translation>
+    </message>
+    <message>
+        <source>Please restart the system to use the NDIS driver</source>
+        <translation>请重启系统以使用 NDIS 驱动</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+</context>
+<context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
@@ -3360,6 +3391,18 @@ network connections.</source>
     <message>
         <source>Select a priority for each network.</source>
         <translation>为每个网络选择优先级。</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>需要密码</translation>
+    </message>
+    <message>
+        <source>Network priority not set</source>
+        <translation>网络优先级未设置</translation>
+    </message>
+    <message>
+        <source>Your networks keep their order.</source>
+        <translation>你的网络保持原有顺序。</translation>
     </message>
 </context>
 <context>
@@ -4628,6 +4671,10 @@ The order is not kept when your computer restarts.</source>
         <source>Not now</source>
         <translation>暂不</translation>
     </message>
+    <message>
+        <source>Addresses not renewed. The new priority already applies.</source>
+        <translation>地址未更新。新的优先级已生效。</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5415,10 +5462,6 @@ The order is not kept when your computer restarts.</source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation>无法重新绑定热键 {%1, %2}，GLE=%3</translation>
-    </message>
-    <message>
         <source>HotKey error</source>
         <translation>热键错误</translation>
     </message>
@@ -5461,6 +5504,26 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>Velquor could not start.</source>
         <translation>Velquor 无法启动。</translation>
+    </message>
+    <message>
+        <source>another program holds this combination</source>
+        <translation>另一个程序占用了此组合键</translation>
+    </message>
+    <message>
+        <source>this system has no keyboard service to bind it with</source>
+        <translation>此系统没有可用于绑定的键盘服务</translation>
+    </message>
+    <message>
+        <source>this system cannot name the key</source>
+        <translation>此系统无法识别该按键</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>Failed to rebind to hot key {%1, %2}: %3</source>
+        <translation>无法重新绑定热键 {%1, %2}：%3</translation>
     </message>
 </context>
 <context>
@@ -6364,6 +6427,29 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>All</source>
         <translation>全部</translation>
+    </message>
+</context>
+<context>
+    <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>更改网络接口的顺序需要管理员权限（CAP_NET_ADMIN）</translation>
+    </message>
+    <message>
+        <source>%1, which Velquor does not have.</source>
+        <translation>%1，而 Velquor 没有这些权限。</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper sets only the order&apos;s metrics (%2 to %3).</source>
+        <translation>%1：Velquor 的助手只设置顺序所用的跃点数（%2 到 %3）。</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot change it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1，而正在运行的助手（velquor-helper）版本较旧，无法更改：请重启它，或重新安装 Velquor 的助手。</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not change the order: %1</source>
+        <translation>Velquor 的助手未更改顺序：%1</translation>
     </message>
 </context>
 <context>

@@ -2941,6 +2941,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>GeneralSettingsController</name>
+    <message>
+        <source>Beta - WFP driver is not available</source>
+        <translation>測試版 - WFP 驅動程式無法使用</translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS driver is not available</source>
+        <translation>舊版 - NDIS 驅動程式無法使用</translation>
+    </message>
+    <message>
+        <source>Cannot change packet redirection method</source>
+        <translation>無法變更封包重新導向方式</translation>
+    </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>需要重新啟動</translation>
+    </message>
+    <message>
+        <source>Please restart the system to use the NDIS driver</source>
+        <translation>請重新啟動系統以使用 NDIS 驅動程式</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重新啟動</translation>
+    </message>
+</context>
+<context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
@@ -3360,6 +3391,18 @@ network connections.</source>
     <message>
         <source>Select a priority for each network.</source>
         <translation>為每個網路選擇優先順序。</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>需要密碼</translation>
+    </message>
+    <message>
+        <source>Network priority not set</source>
+        <translation>網路優先順序未設定</translation>
+    </message>
+    <message>
+        <source>Your networks keep their order.</source>
+        <translation>你的網路維持原有順序。</translation>
     </message>
 </context>
 <context>
@@ -4628,6 +4671,10 @@ The order is not kept when your computer restarts.</source>
         <source>Not now</source>
         <translation>暫不</translation>
     </message>
+    <message>
+        <source>Addresses not renewed. The new priority already applies.</source>
+        <translation>位址未更新。新的優先順序已生效。</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5415,10 +5462,6 @@ The order is not kept when your computer restarts.</source>
         <translation>確定</translation>
     </message>
     <message>
-        <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation>無法重新綁定快速鍵 {%1, %2}，GLE=%3</translation>
-    </message>
-    <message>
         <source>HotKey error</source>
         <translation>快速鍵錯誤</translation>
     </message>
@@ -5461,6 +5504,26 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>Velquor could not start.</source>
         <translation>Velquor 無法啟動。</translation>
+    </message>
+    <message>
+        <source>another program holds this combination</source>
+        <translation>另一個程式占用了此組合鍵</translation>
+    </message>
+    <message>
+        <source>this system has no keyboard service to bind it with</source>
+        <translation>此系統沒有可用於綁定的鍵盤服務</translation>
+    </message>
+    <message>
+        <source>this system cannot name the key</source>
+        <translation>此系統無法識別該按鍵</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>錯誤 %1</translation>
+    </message>
+    <message>
+        <source>Failed to rebind to hot key {%1, %2}: %3</source>
+        <translation>無法重新綁定快速鍵 {%1, %2}：%3</translation>
     </message>
 </context>
 <context>
@@ -6364,6 +6427,29 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>All</source>
         <translation>全部</translation>
+    </message>
+</context>
+<context>
+    <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>變更網路介面的順序需要管理員權限（CAP_NET_ADMIN）</translation>
+    </message>
+    <message>
+        <source>%1, which Velquor does not have.</source>
+        <translation>%1，而 Velquor 沒有這些權限。</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper sets only the order&apos;s metrics (%2 to %3).</source>
+        <translation>%1：Velquor 的協助程式只設定順序所用的躍點數（%2 到 %3）。</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot change it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1，而正在執行的協助程式（velquor-helper）版本較舊，無法變更：請重新啟動它，或重新安裝 Velquor 的協助程式。</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not change the order: %1</source>
+        <translation>Velquor 的協助程式未變更順序：%1</translation>
     </message>
 </context>
 <context>

@@ -1424,7 +1424,8 @@ void ClientCore::onProxyError(ProxyErrorCode code) {
                             "problem."),
                          kDialogSeverityWarning);
         reportError(QStringLiteral("Firewall blocks Proxy (winpktfilter)"));
-        if (log_exists()) log_warning("Firewall blocked Velquor. Switching to NFSDK.");
+        if (log_exists())
+          log_warning("Firewall blocked Velquor's packet capture. Switching to process routing.");
         storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
         emit divertDriverChanged(DivertDriver::NetFilterSdk);
         switchDivertDriver();

@@ -59,12 +59,12 @@ void ClientCore::requestStats() {
 
 namespace {
 
-// One finding of a system check, logged as the check's name and "Enabled", "Disabled" or, where
-// the system has no such setting, "not available on this system".
-void log_finding(const char* name, std::optional<bool> enabled) {
+// One finding of a system check, logged as the check's name and "Enabled" or "Disabled"; where
+// the system has no such setting, as what the setting does and "not available on this system".
+void log_finding(const char* name, const char* absent, std::optional<bool> enabled) {
   if (!log_exists()) return;
-  log_info(std::string(name) +
-           (enabled ? (*enabled ? "Enabled" : "Disabled") : "not available on this system"));
+  log_info(enabled ? std::string(name) + (*enabled ? "Enabled" : "Disabled")
+                   : std::string(absent) + "not available on this system");
 }
 
 }  // namespace
@@ -74,16 +74,16 @@ void ClientCore::sendConfigDiagnostics() {
   QJsonObject config;
   config.insert(QStringLiteral("high_udp_ports"), services_.storage.routes.high_udp_ports.value());
   const std::optional<bool> countersOff = checks.performance_counters_disabled();
-  log_finding("Windows Performance Counters: ",
+  log_finding("Windows Performance Counters: ", "Performance counters switch: ",
               countersOff ? std::optional(!*countersOff) : std::nullopt);
   // A check the system cannot answer is left out of the record.
   if (countersOff) config.insert(QStringLiteral("win_perf_counters"), !*countersOff);
   const std::optional<bool> lastAccessOff = checks.file_last_access_disabled();
-  log_finding("NTFS Last Access Update: ",
+  log_finding("NTFS Last Access Update: ", "File last-access updates switch: ",
               lastAccessOff ? std::optional(!*lastAccessOff) : std::nullopt);
   if (lastAccessOff) config.insert(QStringLiteral("ntfs_last_access"), !*lastAccessOff);
   const bool peering = checks.update_peering_on();
-  log_finding("Windows Update Delivery Optimization: ",
+  log_finding("Windows Update Delivery Optimization: ", "Peer-to-peer update downloads: ",
               checks.has_update_peering() ? std::optional(peering) : std::nullopt);
   config.insert(QStringLiteral("win_update_delivery_optimiz"), peering);
   diagnostics_send_json("config", config);

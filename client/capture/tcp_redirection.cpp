@@ -137,7 +137,7 @@ bool TcpRedirection::on_tcp_from_app(App* app, const ConnectionInfo& flow,
                           is_ipv4 ? state_.local_tcp_port_v4 : state_.local_tcp_port_v6);
   frame_rewrite::update_tcp_checksums(packet);
   stack_queue.enqueue(frame.frame);
-  if (log_exists()) trace_tcp_frame("Injected frame (TCP) to MSTCP", packet);
+  if (log_exists()) trace_tcp_frame("Injected frame (TCP) to the network stack", packet);
   return true;
 }
 
@@ -158,7 +158,7 @@ void TcpRedirection::reset_towards_app(CapturedFrame& frame, FrameSendQueue& sta
   tcp[13] = static_cast<std::uint8_t>((tcp[13] & 0xD4) | kRst | kAck);
   frame_rewrite::update_tcp_checksums(packet);
   stack_queue.enqueue(frame.frame);
-  if (log_exists()) trace_tcp_frame("Injected frame (TCP RST) to MSTCP", packet);
+  if (log_exists()) trace_tcp_frame("Injected frame (TCP RST) to the network stack", packet);
 }
 
 bool TcpRedirection::on_tcp_from_local_server(CapturedFrame& frame, FrameSendQueue& stack_queue) {
@@ -199,7 +199,7 @@ bool TcpRedirection::on_tcp_from_local_server(CapturedFrame& frame, FrameSendQue
   frame_rewrite::set_port(packet.tcp + 2, original.src_port_net);
   frame_rewrite::update_tcp_checksums(packet);
   stack_queue.enqueue(frame.frame);
-  if (log_exists()) trace_tcp_frame("Injected frame (TCP) to MSTCP", packet);
+  if (log_exists()) trace_tcp_frame("Injected frame (TCP) to the network stack", packet);
   return true;
 }
 
@@ -219,7 +219,7 @@ std::optional<bool> TcpRedirection::restore_inbound_for_game(PacketDivert& api,
     frame_rewrite::update_tcp_checksums(packet);
     const DivertFrame* one[] = {frame.frame};
     if (!api.send_to_stack(frame.adapter, one)) {
-      log_error("[Proxy] Cannot send redirected inbound packet to MSTCP");
+      log_error("[Proxy] Cannot send redirected inbound packet to the network stack");
       return false;
     }
     if (log_exists()) {

@@ -93,7 +93,7 @@ void UdpRedirection::stop_routing(const char* failure) {
   // the capture stops (the program then shows routing as off).
   if (routing_stopped_) return;
   routing_stopped_ = true;
-  state_.show_error(QStringLiteral("[winpkf_thread] ") + QString::fromLatin1(failure));
+  state_.show_error(QStringLiteral("[Packet capture] ") + QString::fromLatin1(failure));
   if (state_.reports.stop) state_.reports.stop();
 }
 
@@ -163,7 +163,7 @@ bool UdpRedirection::on_udp_from_app(
                      flow.src_port % flow.dst_address.to_string() % flow.dst_port);
   }
   if (datagram) {
-    constexpr char kFailure[] = "Cannot send fragmented restored UDP packet to MSTCP";
+    constexpr char kFailure[] = "Cannot send fragmented restored UDP packet to the network stack";
     const bool sent = inject_reassembled(api, frame.adapter, *datagram, network_order(block_port),
                                          state_.local_udp_port, kFailure);
     forget_datagram();
@@ -177,10 +177,11 @@ bool UdpRedirection::on_udp_from_app(
   frame_rewrite::set_port(packet.udp, network_order(block_port));
   frame_rewrite::set_port(packet.udp + 2, state_.local_udp_port);
   frame_rewrite::update_udp_checksums(packet);
-  if (inject_to_stack(api, frame.adapter, *frame.frame,
-                      "[Proxy] Cannot inject packet to MSTCP (redirect UDP frame to LS)") &&
+  if (inject_to_stack(
+          api, frame.adapter, *frame.frame,
+          "[Proxy] Cannot inject packet to the network stack (redirect UDP frame to LS)") &&
       log_exists()) {
-    trace_udp_frame("Injected frame (UDP) to MSTCP", packet);
+    trace_udp_frame("Injected frame (UDP) to the network stack", packet);
   }
   return true;
 }
@@ -217,7 +218,7 @@ void UdpRedirection::on_udp_from_local_server(PacketDivert& api, CapturedFrame& 
   }
   // Back to the game: from the server's port it addressed, to its own port.
   if (datagram) {
-    constexpr char kFailure[] = "Cannot send restored fragmented UDP-packet to MSTCP";
+    constexpr char kFailure[] = "Cannot send restored fragmented UDP-packet to the network stack";
     const bool sent = inject_reassembled(api, frame.adapter, *datagram, original.dst_port_net,
                                          original.src_port_net, kFailure);
     forget_datagram();
@@ -229,12 +230,12 @@ void UdpRedirection::on_udp_from_local_server(PacketDivert& api, CapturedFrame& 
   frame_rewrite::set_port(packet.udp, original.dst_port_net);
   frame_rewrite::set_port(packet.udp + 2, original.src_port_net);
   frame_rewrite::update_udp_checksums(packet);
-  constexpr char kFailure[] = "Cannot send UDP-packet to MSTCP";
+  constexpr char kFailure[] = "Cannot send UDP-packet to the network stack";
   if (!inject_to_stack(api, frame.adapter, *frame.frame, kFailure)) {
     stop_routing(kFailure);
     return;
   }
-  if (log_exists()) trace_udp_frame("Injected frame (UDP) to MSTCP", packet);
+  if (log_exists()) trace_udp_frame("Injected frame (UDP) to the network stack", packet);
 }
 
 bool UdpRedirection::inject_reassembled(PacketDivert& api, DivertAdapterHandle adapter,
@@ -264,7 +265,7 @@ bool UdpRedirection::inject_reassembled(PacketDivert& api, DivertAdapterHandle a
     if (!inject_to_stack(api, adapter, *datagram.fragments[i].frame, failure)) {
       all_sent = false;
     } else if (log_exists()) {
-      trace_udp_frame("Injected restored frame (fragmented UDP) to MSTCP", packets[i]);
+      trace_udp_frame("Injected restored frame (fragmented UDP) to the network stack", packets[i]);
     }
   }
   return all_sent;
@@ -335,7 +336,7 @@ bool UdpRedirection::on_inbound_udp_frame(PacketDivert& api, CapturedFrame& fram
       ipv6_update_udp_checksum(frame.packet);
     }
     if (!inject_to_stack(api, frame.adapter, *frame.frame,
-                         "[Proxy] Cannot inject modified inbound packet to MSTCP")) {
+                         "[Proxy] Cannot inject modified inbound packet to the network stack")) {
       return false;
     }
     if (log_exists()) trace_udp_frame("Redirected fixed inbound packet", frame.packet);
@@ -383,7 +384,7 @@ bool UdpRedirection::inject_replacement(PacketDivert& api, CapturedFrame& frame,
     return false;
   frame_rewrite::update_udp_checksums(rebuilt);
   if (!inject_to_stack(api, frame.adapter, built,
-                       "[Proxy] Cannot inject new inbound packet to MSTCP")) {
+                       "[Proxy] Cannot inject new inbound packet to the network stack")) {
     return false;
   }
   if (log_exists()) trace_udp_frame("Injected new inbound packet", rebuilt);

@@ -13,7 +13,7 @@ bool WinpkFilterAdapter::init(const MacAddress& mac, DivertAdapterHandle adapter
   // Events are the driver's own here, so the driver must be there before one can be made.
   const std::shared_ptr<PacketDivert> divert = api.lock();
   if (!divert) {
-    last_error = QStringLiteral("WinpkFilter API is not available");
+    last_error = QStringLiteral("Packet capture is not available");
     return false;
   }
   packet_event = divert->create_event();

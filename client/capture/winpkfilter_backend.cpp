@@ -57,7 +57,7 @@ void WinpkFilterThread::run_winpktfilter() {
     filter = std::make_unique<WinpkFilter>(state_.services.packet_divert);
     const std::shared_ptr<PacketDivert> api = filter->api();
     if (!api) {
-      emit generic_error_occurred(QStringLiteral("WinpkFilter API is not available"));
+      emit generic_error_occurred(QStringLiteral("Packet capture is not available"));
       return;
     }
     ndis_api_ = api;
@@ -80,9 +80,9 @@ void WinpkFilterThread::run_winpktfilter() {
       emit generic_error_occurred(QStringLiteral("Cannot update filter rules"));
       return;
     }
-    log_debug("[Proxy] Enter: WinpkFilter thread");
+    log_debug("[Proxy] Enter: packet capture thread");
     struct LeaveLine {
-      ~LeaveLine() { log_debug("[Proxy] Leave: WinpkFilter thread"); }
+      ~LeaveLine() { log_debug("[Proxy] Leave: packet capture thread"); }
     } leave_line;
     std::shared_ptr<DivertEvent> stop_event = api->create_event();
     if (!stop_event) {
@@ -97,7 +97,7 @@ void WinpkFilterThread::run_winpktfilter() {
     run_adapter_lists(*api, *filter, list_event, stop_event);
     api->set_adapter_list_change_event(nullptr);
   } catch (const std::exception& error) {
-    log_error(std::string("[Proxy] WinpkFilter thread interrupted: ") + error.what());
+    log_error(std::string("[Proxy] Packet capture thread interrupted: ") + error.what());
   }
   if (filter) filter->close();
 }
@@ -138,8 +138,9 @@ void WinpkFilterThread::run_adapter_lists(PacketDivert& api, WinpkFilter& filter
       const DivertWaitResult waited = api.wait_any(events);
       if (waited.kind == DivertWaitResult::Kind::failed) {
         log_error("Cannot wait for adapter events: error " + std::to_string(waited.error));
-        state_.show_error(QStringLiteral("[winpkf_thread] Cannot wait for adapter events: error %1")
-                              .arg(waited.error));
+        state_.show_error(
+            QStringLiteral("[Packet capture] Cannot wait for adapter events: error %1")
+                .arg(waited.error));
         stop(false);
         return;
       }

@@ -123,7 +123,7 @@ bool WinpkFilterThread::start() {
     });
   } catch (const std::system_error& error) {
     // Without a thread nothing would ever tell the stop work that the back-end has left.
-    log_error_format(make_log_format("[Proxy] Cannot start WinpkFilter thread: %1%") %
+    log_error_format(make_log_format("[Proxy] Cannot start the packet capture thread: %1%") %
                      error.what());
     finish_packet_filter_thread();
     return false;
@@ -161,7 +161,7 @@ void WinpkFilterThread::stop_backend() {
       std::lock_guard lock(thread_mutex_);
       if (stop_event_) stop_event_->set();
     }
-    log_debug("WinpkFilter wait termination...");
+    log_debug("[Proxy] Waiting for the packet capture to end...");
     std::thread thread;
     {
       std::unique_lock lock(thread_mutex_);
@@ -177,7 +177,7 @@ void WinpkFilterThread::stop_backend() {
         thread.join();
       }
     }
-    log_debug("WinpkFilter stopped");
+    log_debug("[Proxy] Packet capture stopped");
   } else {
     flow_.stop();
   }

@@ -136,8 +136,8 @@ void GenericScanner::scan() {
     run_trace("telemetry", [&] { scan_telemetry_keys(telemetry); });
   } else if (log_exists()) {
     log_info(
-        "[GenericScanner] This system keeps no registry of installed programs: no uninstaller or "
-        "telemetry keys to scan");
+        "[GenericScanner] This system keeps no central list of installed programs: nothing to "
+        "scan");
   }
   apps.reserve(apps.size() + uninstall.size() + telemetry.size());
   for (auto& entry : uninstall) apps.insert(std::move(entry));

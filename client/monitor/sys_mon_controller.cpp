@@ -95,8 +95,8 @@ void SysMonController::construct() {
     // A system without access tokens has none of what they grant, nor their rules.
     if (log_exists()) {
       log_info(
-          "[SystemMonitor] This system has no uiAccess right, runasadmin compatibility layer or "
-          "secure location for it: none is checked");
+          "[SystemMonitor] This system grants programs no right of their own to draw over "
+          "full-screen games: none is checked");
     }
   } else {
     if (log_exists()) {

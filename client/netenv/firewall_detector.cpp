@@ -146,7 +146,8 @@ void FirewallDetector::send_test_packets() {
   }
   const std::shared_ptr<PacketDivert> api = api_.lock();
   if (!api) {
-    line(LogLevel::Error, "[FirewallDetector] WinpkFilter API is not available");
+    line(LogLevel::Error,
+         "[FirewallDetector] Packet capture has stopped: no test packet can be sent");
     cannot_test(QStringLiteral("the driver is gone"));
     return;
   }

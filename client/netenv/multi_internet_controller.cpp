@@ -48,9 +48,16 @@ MultiInternetController::MultiInternetController(const Services& services, QObje
     connect(services_.switchSource, SIGNAL(enableMultiInternetChanged(bool)), this,
             SIGNAL(enableMultiInternetChanged(bool)));
   }
+  // Told on the worker that changes a metric; heard here.
+  connect(services_.tables, &NetworkTables::authorisationWaiting, this,
+          &MultiInternetController::prioritiesWaiting);
 }
 
-MultiInternetController::~MultiInternetController() { waitForPendingWrites(); }
+MultiInternetController::~MultiInternetController() {
+  waitForPendingWrites();
+  applyJob_.waitForFinished();
+  reorderJob_.waitForFinished();
+}
 
 bool MultiInternetController::enableMultiInternet() const { return isSwitchOn(); }
 
@@ -148,70 +155,105 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
       return false;
     }
   }
+  if (prioritiesApplying_) {
+    line(LogLevel::Error, "The interfaces priorities are being changed already");
+    return false;
+  }
+  std::vector<MetricTarget> targets;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    targets.push_back({list[i]->index, list[i]->name, wanted[i] + 9});
+  }
+  setPrioritiesApplying(true);
+  NetworkTables* tables = services_.tables;
+  auto* watcher = new QFutureWatcher<ApplyOutcome>(this);
+  connect(watcher, &QFutureWatcher<ApplyOutcome>::finished, this, [this, watcher] {
+    const ApplyOutcome outcome = watcher->result();
+    watcher->deleteLater();
+    onPrioritiesApplied(outcome);
+  });
+  applyJob_ = QtConcurrent::run(QThreadPool::globalInstance(),
+                                [tables, targets] { return applyMetrics(*tables, targets); });
+  watcher->setFuture(applyJob_);
+  return true;
+}
 
+MultiInternetController::ApplyOutcome MultiInternetController::applyMetrics(
+    NetworkTables& tables, const std::vector<MetricTarget>& targets) {
+  ApplyOutcome outcome;
   // A refused change is undone: that needs each interface's metric from before. An interface
   // without an IPv4 default route has its IPv6 one's; one with neither (offline) has nothing to
   // set and nothing to undo.
-  std::optional<QHash<int, int>> before = metricsBefore(list);
-  if (!before) return false;
-
-  // Whichever way this ends, the model re-reads the metrics and rebuilds its lists.
-  struct Refresh {
-    NetworkInterfacesModel* model;
-    ~Refresh() { model->refreshModels(); }
-  } refresh{services_.model};
+  const std::optional<QHash<int, int>> before = metricsBefore(tables, targets, outcome.reason);
+  if (!before) return outcome;
   struct Applied {
     int index;
     int metric;
   };
   std::vector<Applied> applied;
-  QHash<int, int> chosen;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const NetworkInterface& iface = *list[i];
-    const int metric = wanted[i] + 9;
-    line(LogLevel::Debug, "Set interface %1% (#%2%) metric to %3%", iface.name, iface.index,
-         metric);
+  for (const MetricTarget& target : targets) {
+    line(LogLevel::Debug, "Set interface %1% (#%2%) metric to %3%", target.name, target.index,
+         target.metric);
     QString error;
-    if (!services_.tables->setInterfaceMetric(iface.index, metric, error)) {
-      line(LogLevel::Error, "Setting interface #%1% metric to %2% failed: %3%", iface.index, metric,
-           error);
+    if (!tables.setInterfaceMetric(target.index, target.metric, error)) {
+      line(LogLevel::Error, "Setting interface #%1% metric to %2% failed: %3%", target.index,
+           target.metric, error);
+      outcome.reason = error;
       // The interfaces changed so far get their metrics back: a half-applied order is none.
       for (auto it = applied.rbegin(); it != applied.rend(); ++it) {
         QString undoError;
-        if (!services_.tables->setInterfaceMetric(it->index, it->metric, undoError)) {
+        if (!tables.restoreInterfaceMetric(it->index, it->metric, undoError)) {
           line(LogLevel::Error, "Restoring interface #%1% metric %2% failed: %3%", it->index,
                it->metric, undoError);
         }
       }
-      return false;
+      return outcome;
     }
-    if (before->contains(iface.index)) applied.push_back({iface.index, before->value(iface.index)});
-    chosen.insert(iface.index, metric);
+    if (before->contains(target.index))
+      applied.push_back({target.index, before->value(target.index)});
+    outcome.chosen.insert(target.index, target.metric);
     // This system keeps no per-interface metric of its own across reboots: the connection
     // manager applies its profile's metric again.
     line(LogLevel::Warning, "Cannot persist interface %1% (#%2%) priority across reboots",
-         iface.name, iface.index);
+         target.name, target.index);
   }
-  chosenMetrics_ = chosen;
+  outcome.applied = true;
+  return outcome;
+}
+
+void MultiInternetController::onPrioritiesApplied(const ApplyOutcome& outcome) {
+  setPrioritiesApplying(false);
+  // Whichever way it ended, the model re-reads the metrics and rebuilds its lists.
+  services_.model->refreshModels();
+  if (!outcome.applied) {
+    emit networkInterfacesPrioritiesSet(false, outcome.reason);
+    return;
+  }
+  chosenMetrics_ = outcome.chosen;
   ipAddressRenewNeeded_ = true;
   emit ipAddressRenewNeededChanged(true);
-  return true;
+  emit networkInterfacesPrioritiesSet(true, QString());
+}
+
+void MultiInternetController::setPrioritiesApplying(bool value) {
+  if (prioritiesApplying_ == value) return;
+  prioritiesApplying_ = value;
+  emit prioritiesApplyingChanged(value);
 }
 
 std::optional<QHash<int, int>> MultiInternetController::metricsBefore(
-    const std::vector<std::shared_ptr<NetworkInterface>>& list) const {
+    NetworkTables& tables, const std::vector<MetricTarget>& targets, QString& reason) {
   QHash<int, int> metrics;
-  QString error;
-  if (!services_.tables->interfaceMetrics(metrics, error)) {
-    line(LogLevel::Error, "Getting interfaces metrics failed: %1%", error);
+  if (!tables.interfaceMetrics(metrics, reason)) {
+    line(LogLevel::Error, "Getting interfaces metrics failed: %1%", reason);
     return std::nullopt;
   }
-  const bool allKnown = std::all_of(
-      list.begin(), list.end(), [&](const auto& iface) { return metrics.contains(iface->index); });
+  const bool allKnown = std::all_of(targets.begin(), targets.end(), [&](const MetricTarget& t) {
+    return metrics.contains(t.index);
+  });
   if (allKnown) return metrics;
   std::vector<SystemRoute> routes;
-  if (!services_.tables->routes(routes, error)) {
-    line(LogLevel::Error, "[NetworkInterfaces] Getting the routes failed: error %1%", error);
+  if (!tables.routes(routes, reason)) {
+    line(LogLevel::Error, "[NetworkInterfaces] Getting the routes failed: error %1%", reason);
     return std::nullopt;
   }
   QHash<int, int> ipv6;
@@ -287,44 +329,14 @@ void MultiInternetController::onRenewEnded(bool ok, const QString& error) {
 }
 
 void MultiInternetController::reorderAfterRenew() {
-  QHash<int, int> metrics;
-  std::vector<SystemRoute> routes;
-  QString error;
-  if (services_.tables->interfaceMetrics(metrics, error) &&
-      services_.tables->routes(routes, error)) {
-    const auto routeBack = [&](int index) {
-      if (metrics.contains(index)) return true;
-      return std::any_of(routes.begin(), routes.end(), [index](const SystemRoute& route) {
-        return route.interfaceIndex == index && route.prefixLength == 0;
-      });
-    };
-    bool changed = false;
-    for (auto it = reorderPending_.begin(); it != reorderPending_.end();) {
-      if (!routeBack(it.key())) {
-        ++it;
-        continue;
-      }
-      if (metrics.value(it.key(), -1) != it.value()) {
-        QString refused;
-        if (services_.tables->setInterfaceMetric(it.key(), it.value(), refused)) {
-          line(LogLevel::Info, "Interface #%1% is back: its metric is %2% again", it.key(),
-               it.value());
-          changed = true;
-        } else {
-          line(LogLevel::Error, "Setting interface #%1% metric to %2% again failed: %3%", it.key(),
-               it.value(), refused);
-        }
-      }
-      it = reorderPending_.erase(it);
-    }
-    if (changed) services_.model->refreshModels();
-  }
   reorderWaitedMs_ += timing_.reorderPollMs;
+  // One look at a time: a look whose change waits for the user holds the next ones back.
+  if (reorderJob_.isRunning()) return;
   if (reorderPending_.isEmpty()) {
     reorderTimer_.stop();
     return;
   }
-  if (reorderWaitedMs_ >= timing_.reorderLimitMs) {
+  if (reorderWaitedMs_ > timing_.reorderLimitMs) {
     reorderTimer_.stop();
     for (auto it = reorderPending_.begin(); it != reorderPending_.end(); ++it) {
       line(LogLevel::Warning,
@@ -333,7 +345,50 @@ void MultiInternetController::reorderAfterRenew() {
            it.key());
     }
     reorderPending_.clear();
+    return;
   }
+  NetworkTables* tables = services_.tables;
+  auto* watcher = new QFutureWatcher<ReorderOutcome>(this);
+  connect(watcher, &QFutureWatcher<ReorderOutcome>::finished, this, [this, watcher] {
+    const ReorderOutcome outcome = watcher->result();
+    watcher->deleteLater();
+    for (const int index : outcome.settled) reorderPending_.remove(index);
+    if (outcome.changed) services_.model->refreshModels();
+    if (reorderPending_.isEmpty()) reorderTimer_.stop();
+  });
+  reorderJob_ = QtConcurrent::run(
+      QThreadPool::globalInstance(),
+      [tables, pending = reorderPending_] { return reorderPass(*tables, pending); });
+  watcher->setFuture(reorderJob_);
+}
+
+MultiInternetController::ReorderOutcome MultiInternetController::reorderPass(
+    NetworkTables& tables, const QHash<int, int>& pending) {
+  ReorderOutcome outcome;
+  QHash<int, int> metrics;
+  std::vector<SystemRoute> routes;
+  QString error;
+  if (!tables.interfaceMetrics(metrics, error) || !tables.routes(routes, error)) return outcome;
+  const auto routeBack = [&](int index) {
+    if (metrics.contains(index)) return true;
+    return std::any_of(routes.begin(), routes.end(), [index](const SystemRoute& route) {
+      return route.interfaceIndex == index && route.prefixLength == 0;
+    });
+  };
+  for (auto it = pending.begin(); it != pending.end(); ++it) {
+    if (!routeBack(it.key())) continue;
+    outcome.settled.append(it.key());
+    if (metrics.value(it.key(), -1) == it.value()) continue;
+    QString refused;
+    if (tables.setInterfaceMetric(it.key(), it.value(), refused)) {
+      line(LogLevel::Info, "Interface #%1% is back: its metric is %2% again", it.key(), it.value());
+      outcome.changed = true;
+    } else {
+      line(LogLevel::Error, "Setting interface #%1% metric to %2% again failed: %3%", it.key(),
+           it.value(), refused);
+    }
+  }
+  return outcome;
 }
 
 void MultiInternetController::restartInterfacesDiscovery() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QHash>
 #include <QJsonArray>
 #include <QString>
@@ -32,6 +33,10 @@ class NetworkTables;
 // The renewal restarts the connections (NetworkManager's networking off and on), after which the
 // connection manager gives the routes its own metrics again: once the interfaces' default routes
 // are back, the order chosen last is set on them again.
+//
+// The metrics are changed off the GUI thread, one change at a time: where the program may not
+// change them itself the system's helper does, whose start may wait for an administrator's
+// password.
 class MultiInternetController : public AsyncController {
   Q_OBJECT
   Q_PROPERTY(bool enableMultiInternet READ enableMultiInternet WRITE setEnableMultiInternet RESET
@@ -46,6 +51,7 @@ class MultiInternetController : public AsyncController {
                  interfacesDiscoveryRunningChanged)
   Q_PROPERTY(int numEnabledInterfaces READ numEnabledInterfaces NOTIFY numEnabledInterfacesChanged)
   Q_PROPERTY(int numActiveInterfaces READ numActiveInterfaces NOTIFY numActiveInterfacesChanged)
+  Q_PROPERTY(bool prioritiesApplying READ prioritiesApplying NOTIFY prioritiesApplyingChanged)
 
  public:
   // What the controller works with; all but the game-page model must be given and outlive it.
@@ -107,8 +113,12 @@ class MultiInternetController : public AsyncController {
   int numEnabledInterfaces() const { return numEnabledInterfaces_; }
   int numActiveInterfaces() const { return numActiveInterfaces_; }
   bool ipRenewInProgress() const { return ipRenewInProgress_; }
+  bool prioritiesApplying() const { return prioritiesApplying_; }
 
   Q_INVOKABLE void enableNetworkInterface(int ifindex, bool enable);
+  // False at once, changing nothing, for priorities that do not give every listed interface its
+  // own and while an earlier change is applied; true when the change started, whose end
+  // networkInterfacesPrioritiesSet tells.
   Q_INVOKABLE bool setNetworkInterfacesPriorities(const QVariantMap& priorities);
   Q_INVOKABLE void renewIpAddresses();
   Q_INVOKABLE void restartInterfacesDiscovery();
@@ -129,21 +139,52 @@ class MultiInternetController : public AsyncController {
   void interfaceDisconnected(QString name);
   // A renewal command failed (did not start, crashed, ran past its limit or exited non-zero).
   void ipRenewFailed(QString error);
+  void prioritiesApplyingChanged(bool value);
+  // The change of the order ended: applied (ipAddressRenewNeededChanged(true) came just before),
+  // or refused, with the system's reason, every interface keeping its metric.
+  void networkInterfacesPrioritiesSet(bool applied, QString reason);
+  // The change waits for the user: what the system asks and where.
+  void prioritiesWaiting(QString what);
 
  private:
+  struct MetricTarget {
+    int index = 0;
+    QString name;
+    int metric = 0;
+  };
+  struct ApplyOutcome {
+    bool applied = false;
+    QString reason;
+    QHash<int, int> chosen;
+  };
+  struct ReorderOutcome {
+    // The interfaces whose route was back: set again, or refused.
+    QList<int> settled;
+    bool changed = false;
+  };
+
   void onMiInterfacesModelChanged();
   void onDiscoveryStarted();
   void onDiscoveryFinished();
   void onDiscoveryDebounced();
   void onRenewEnded(bool ok, const QString& error);
   bool isSwitchOn() const { return services_.isEnabled && services_.isEnabled(); }
-  // Each listed interface's metric before a change of the order (an IPv4 default route's, else
-  // an IPv6 one's; absent for an interface with neither); none when the tables cannot be read.
-  std::optional<QHash<int, int>> metricsBefore(
-      const std::vector<std::shared_ptr<NetworkInterface>>& list) const;
+  // On a worker: each target's metric, the interfaces changed so far getting theirs back when one
+  // is refused.
+  static ApplyOutcome applyMetrics(NetworkTables& tables, const std::vector<MetricTarget>& targets);
+  // Each target's metric before a change of the order (an IPv4 default route's, else an IPv6
+  // one's; absent for an interface with neither); none, with the reason, when the tables cannot
+  // be read.
+  static std::optional<QHash<int, int>> metricsBefore(NetworkTables& tables,
+                                                      const std::vector<MetricTarget>& targets,
+                                                      QString& reason);
+  void onPrioritiesApplied(const ApplyOutcome& outcome);
+  void setPrioritiesApplying(bool value);
   // Sets the chosen order again on the interfaces whose default routes are back; ends the wait
   // once all are, or at its limit.
   void reorderAfterRenew();
+  // On a worker: one look at the interfaces still waited for.
+  static ReorderOutcome reorderPass(NetworkTables& tables, const QHash<int, int>& pending);
 
   Services services_;
   const Timing timing_;
@@ -161,4 +202,8 @@ class MultiInternetController : public AsyncController {
   QHash<int, int> reorderPending_;
   QTimer reorderTimer_;
   int reorderWaitedMs_ = 0;
+  bool prioritiesApplying_ = false;
+  // The metric changes under way, waited for when the controller goes.
+  QFuture<ApplyOutcome> applyJob_;
+  QFuture<ReorderOutcome> reorderJob_;
 };

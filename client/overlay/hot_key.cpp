@@ -13,6 +13,20 @@ namespace {
 
 std::atomic<int> last_hot_key_id{0};
 
+// What a refusal of the system's keyboard means, for the user.
+QString refusal_text(uint32_t error) {
+  switch (error) {
+    case GlobalHotKeys::kAlreadyRegistered:
+      return QObject::tr("another program holds this combination");
+    case GlobalHotKeys::kNotSupported:
+      return QObject::tr("this system has no keyboard service to bind it with");
+    case GlobalHotKeys::kInvalidParameter:
+      return QObject::tr("this system cannot name the key");
+    default:
+      return QObject::tr("error %1").arg(error);
+  }
+}
+
 }  // namespace
 
 int HotKey::bind(unsigned modifiers, unsigned virtualKey, uintptr_t window) {
@@ -36,10 +50,10 @@ int HotKey::bind(unsigned modifiers, unsigned virtualKey, uintptr_t window) {
   if (had_previous) {
     registered_ = keys.register_hot_key(window, id_, modifiers_, virtualKey_) == 0;
   }
-  const QString message = QObject::tr("Failed to rebind to hot key {%1, %2}, GLE=%3")
+  const QString message = QObject::tr("Failed to rebind to hot key {%1, %2}: %3")
                               .arg(modifiers)
                               .arg(virtualKey)
-                              .arg(error);
+                              .arg(refusal_text(error));
   log_error(message.toStdString());
   dispatcher_.show_error_dialog(QObject::tr("HotKey error"), message);
   return 0;

@@ -135,7 +135,9 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.system_resolvers = std::make_unique<ResolvConfResolvers>();
   p.host_resolver = std::make_unique<QtHostResolver>();
   p.network_information = QtNetworkInformation::create();
-  p.network_tables = std::make_unique<RtnetlinkNetworkTables>();
+  auto network_tables = std::make_unique<RtnetlinkNetworkTables>();
+  network_tables->setHelper(helper);
+  p.network_tables = std::move(network_tables);
   p.logon_startup = std::make_unique<XdgAutostart>();
   p.driver_installer = std::make_unique<LinuxDriverInstaller>();
   p.driver_inventory = std::make_unique<LinuxDriverInventory>();

@@ -54,7 +54,9 @@ struct InterfaceInternet {
 
 // The system's network tables: interfaces with their addresses, routes, interface metrics and
 // the connection manager's per-interface internet report, with a signal for every change of
-// them. Lives on the GUI thread; every read is synchronous and keeps nothing.
+// them. Lives on the GUI thread; every read is synchronous and keeps nothing. The reads and the
+// metric changes may also be called from one worker at a time: a metric change may wait for an
+// administrator's password, which the GUI thread never does.
 class NetworkTables : public QObject {
   Q_OBJECT
 
@@ -81,8 +83,15 @@ class NetworkTables : public QObject {
   // Gives the interface's default routes this metric; true with nothing done when it has none;
   // false with the reason when refused.
   virtual bool setInterfaceMetric(int index, int metric, QString& error) = 0;
+  // Gives them back `metric`, the one they had before this program's change of them.
+  virtual bool restoreInterfaceMetric(int index, int metric, QString& error) {
+    return setInterfaceMetric(index, metric, error);
+  }
 
  signals:
   // Something in the tables changed (raw, one per system event).
   void changed();
+  // A metric change waits for the user: what the system asks and where (an administrator's
+  // password in the desktop's agent or a terminal). Emitted on the thread that changes it.
+  void authorisationWaiting(const QString& what);
 };

@@ -547,7 +547,9 @@ bool TrafficShaper::is_shaping_active() const {
 
 bool TrafficShaper::set_enabled(bool on) {
   if (environment_.divert_driver() == ShaperDriver::packet_filter) {
-    debug(QStringLiteral("TrafficShaper is disabled for Legacy NDIS driver"));
+    debug(
+        QStringLiteral("[TrafficShaper] Not available with packet capture: it shapes what process "
+                       "routing carries"));
     return false;
   }
   if (on && environment_.drweb_filter_present()) {
@@ -722,8 +724,8 @@ std::pair<std::uint64_t, std::uint64_t> TrafficShaper::class_traffic(
 bool TrafficShaper::check(int status, const char* operation, std::uint64_t endpoint) const {
   if (status == 0) return true;
   if (log_exists()) {
-    log_error_format(make_log_format("Nfsdk %1% (#%2%) failed: %3%") % operation % endpoint %
-                     flow_status_name(status));
+    log_error_format(make_log_format("[TrafficShaper] Cannot %1% (#%2%): %3%") % operation %
+                     endpoint % flow_status_name(status));
   }
   return false;
 }

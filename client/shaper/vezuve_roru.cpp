@@ -124,7 +124,7 @@ void VezuveRoru::kick() {
   std::vector<SocketRow> rows;
   if (!sockets_.tcp_table(SocketIpVersion::v4, rows)) {
     if (log_exists()) {
-      log_error_format(make_log_format("Failed to get extended TCP-table, GLE=%1%") % 0);
+      log_error("[VezuveRoru] Cannot read the system's TCP connections, nothing closed");
     }
     return;
   }

@@ -26,9 +26,6 @@ namespace {
 constexpr char kInstallerName[] = "snetcfg.exe";
 constexpr char kDriverPackage[] = "drivers/ndvlquor_lwf.inf";
 
-const char* tr_context() { return "GeneralSettingsController"; }
-QString tr_text(const char* text) { return QCoreApplication::translate(tr_context(), text); }
-
 int accuracy_from_text(const QString& text, bool* ok) {
   *ok = true;
   if (text == QLatin1String("low")) return 0;
@@ -291,14 +288,14 @@ void GeneralSettingsController::setPacketRedirectionMethod(QString val) {
     if (!environment_.is_divert_driver_available(*driver)) {
       QString reason = environment_.divert_driver_refusal(*driver);
       if (*driver == DivertDriver::NetFilterSdk) {
-        if (reason.isEmpty()) reason = tr_text("Beta - WFP driver is not available");
+        if (reason.isEmpty()) reason = tr("Beta - WFP driver is not available");
       } else if (ndisRequiresReboot_) {
         offerRestartForPacketFilter(val, old);
         return;
       } else if (reason.isEmpty()) {
-        reason = tr_text("Legacy - NDIS driver is not available");
+        reason = tr("Legacy - NDIS driver is not available");
       }
-      environment_.show_error_dialog(tr_text("Cannot change packet redirection method"), reason);
+      environment_.show_error_dialog(tr("Cannot change packet redirection method"), reason);
       invoke_on_main_thread(this, [this, old] { revertShownMethod(old); });
       return;
     }
@@ -327,8 +324,8 @@ void GeneralSettingsController::offerRestartForPacketFilter(const QString& text,
     return;
   }
   DialogCallback* callback = errors->showDialog(
-      tr_text("Restart needed"), tr_text("Please restart the system to use the NDIS driver"),
-      kDialogSeverityInfo, tr_text("Cancel"), tr_text("Restart"), false, QString());
+      tr("Restart needed"), tr("Please restart the system to use the NDIS driver"),
+      kDialogSeverityInfo, tr("Cancel"), tr("Restart"), false, QString());
   if (!callback) return;
   connect(callback, &DialogCallback::rightButtonClicked, this, [this, text] {
     restartAccepted_ = true;

@@ -46,7 +46,7 @@ bool set_interface_dns_config(AdapterDns& dns, const std::string& interface_id,
                               const InterfaceDnsConfig& config, uint32_t* error_out) {
   if (error_out) *error_out = 0;
   if (!config.doh.empty() && !is_doh_supported(dns)) {
-    log_error("[DNS] DoH is not supported in this Windows version");
+    log_error("[DNS] DNS over HTTPS is not supported on this system");
     return false;
   }
   AdapterDns::Settings settings;

@@ -127,7 +127,7 @@ bool set_core_parking_enabled(ConfigHive& hive, bool enable) {
 
 bool are_performance_counters_disabled(ConfigHive& hive) {
   if (!hive.present()) {
-    log_info("Windows Performance Counters: not available on this system");
+    log_info("Performance counters switch: not available on this system");
     return false;
   }
   bool disabled = false;

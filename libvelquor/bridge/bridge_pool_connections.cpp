@@ -254,7 +254,7 @@ void BridgePool::on_bridge_socket_connected(const std::shared_ptr<BridgePoolSock
       if (env->qualitative_socket_qos()) {
         if (const int code = set_socket_qualitative_qos(socket->as_tcp().native_handle());
             code != 0) {
-          printf_error_line("WSAIoctl(SIO_SET_QOS) failed with error code %d", code);
+          printf_error_line("Cannot give the bridge socket its priority (error code %d)", code);
         }
       }
     }

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string_view>
 #include <thread>
 
@@ -392,6 +393,46 @@ bool run_command(const Namespace& ns, const std::vector<std::string>& argv) {
   if (!child) return false;
   const std::optional<int> code = child->wait();
   return code && *code == 0;
+}
+
+std::vector<std::string> command_lines(const Namespace& ns, const std::vector<std::string>& argv) {
+  std::vector<std::string> lines;
+  std::string error;
+  std::unique_ptr<Child> child = ns.spawn(argv, error);
+  if (!child) return lines;
+  while (std::optional<std::string> line = child->read_line()) lines.push_back(*line);
+  child->wait();
+  return lines;
+}
+
+bool add_uplink(const Namespace& ns, const std::string& device, const Namespace& peer,
+                const std::string& peer_device, const std::string& cidr, const std::string& gateway,
+                int metric, std::string& error) {
+  if (!add_veth_pair(ns, device, peer, peer_device, error) ||
+      !ns.add_address(device, cidr, error)) {
+    return false;
+  }
+  if (!run_command(ns, {"/usr/sbin/ip", "route", "add", "default", "via", gateway, "dev", device,
+                        "metric", std::to_string(metric)})) {
+    error = "cannot add the default route through " + device;
+    return false;
+  }
+  return true;
+}
+
+std::vector<int> default_route_metrics(const Namespace& ns, int family, const std::string& device) {
+  std::vector<int> metrics;
+  for (const std::string& line : command_lines(ns, {"/usr/sbin/ip", family == 6 ? "-6" : "-4", "-o",
+                                                    "route", "show", "default", "dev", device})) {
+    std::istringstream words(line);
+    std::string word;
+    int metric = 0;
+    while (words >> word) {
+      if (word == "metric") words >> metric;
+    }
+    metrics.push_back(metric);
+  }
+  return metrics;
 }
 
 int listen_tcp(const Namespace& ns, const char* address, uint16_t& port) {

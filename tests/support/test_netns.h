@@ -88,6 +88,8 @@ class Namespace {
 
 // Runs `argv` (argv[0] an absolute path) inside `ns` to its end; true when it exited with 0.
 bool run_command(const Namespace& ns, const std::vector<std::string>& argv);
+// The same, and the lines it wrote on its standard output.
+std::vector<std::string> command_lines(const Namespace& ns, const std::vector<std::string>& argv);
 
 // A TCP listener in `ns` on the IPv4 `address` (port 0: a free one, written to `port`); the
 // kernel completes handshakes without accepting. The descriptor, or -1; the caller closes it.
@@ -96,5 +98,15 @@ int listen_tcp(const Namespace& ns, const char* address, uint16_t& port);
 // A veth pair: `name_a` in `a`, `name_b` in `b`, both up.
 bool add_veth_pair(const Namespace& a, const std::string& name_a, const Namespace& b,
                    const std::string& name_b, std::string& error);
+
+// An uplink of `ns`: a veth pair to `peer`, `device` with the IPv4 address `cidr` and a default
+// route through `gateway` (on the pair's subnet) of that metric.
+bool add_uplink(const Namespace& ns, const std::string& device, const Namespace& peer,
+                const std::string& peer_device, const std::string& cidr, const std::string& gateway,
+                int metric, std::string& error);
+
+// The metrics of `device`'s default routes of one family (4 or 6) in `ns`, as the kernel lists
+// them (0 for a route without one).
+std::vector<int> default_route_metrics(const Namespace& ns, int family, const std::string& device);
 
 }  // namespace testns

@@ -1,6 +1,7 @@
 #include "tools/helper/helper_session.h"
 
 #include <fcntl.h>
+#include <net/if.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -324,7 +325,7 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       if (!hello) return bad();
       HelloReply reply;
       reply.features = kFeatureRouting | kFeatureShaping | kFeatureMemory | kFeatureBirthMarks |
-                       kFeatureCloseTcp | kFeaturePriority;
+                       kFeatureCloseTcp | kFeaturePriority | kFeatureRouteMetrics;
       return answer(command, sequence, Status::ok, 0, bytes_of(reply));
     }
     case Command::routing_start:
@@ -578,6 +579,22 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
         return bad();
       }
       return set_priority(sequence, *priority);
+    }
+    case Command::set_route_metric: {
+      const auto route = body_as<RouteMetricBody>(body);
+      if (!route || route->index <= 0 ||
+          (route->metric != 0 &&
+           (route->metric < kFirstOrderMetric || route->metric > kLastOrderMetric))) {
+        return bad();
+      }
+      // An interface of this network namespace, the helper's and the program's.
+      char name[IF_NAMESIZE] = {};
+      if (::if_indextoname(static_cast<unsigned>(route->index), name) == nullptr) {
+        last_error_ = "no interface " + std::to_string(route->index);
+        return answer(command, sequence, Status::failed, ENODEV);
+      }
+      return answer(command, sequence,
+                    metrics_.set(route->index, route->metric, detail, last_error_), detail);
     }
   }
   return answer(command, sequence, Status::unknown_command);

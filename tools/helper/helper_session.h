@@ -20,6 +20,7 @@
 #include "tools/helper/nft_ruleset.h"
 #include "tools/helper/policy_route.h"
 #include "tools/helper/protocol/helper_protocol.h"
+#include "tools/helper/route_metrics.h"
 #include "tools/helper/routing_table_text.h"
 
 namespace velquor_helper {
@@ -89,6 +90,7 @@ class HelperSession {
   std::unique_ptr<Routing> routing_;
   std::unique_ptr<TrafficShaping> shaping_;
   MemoryCleanup memory_;
+  RouteMetrics metrics_;
   ExecWatcher execs_;
   DatagramSender sender_;
   // Processes raised above normal priority: the nice value each had, and when it started.

@@ -27,6 +27,7 @@
 #include <mutex>
 #include <utility>
 
+#include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/rtnetlink_messages.h"
 
 namespace {
@@ -71,7 +72,8 @@ QString errno_text(int code) { return QString::fromLocal8Bit(std::strerror(code)
 // Sends one request and hands every answer message to `each` until the dump ends or the
 // request is acknowledged. False with the reason on an error.
 bool exchange(int fd, unsigned& sequence, nlmsghdr* request,
-              const std::function<void(const nlmsghdr*)>& each, QString& error) {
+              const std::function<void(const nlmsghdr*)>& each, QString& error,
+              int* refused = nullptr) {
   if (fd < 0) {
     error = QStringLiteral("no netlink socket");
     return false;
@@ -99,6 +101,7 @@ bool exchange(int fd, unsigned& sequence, nlmsghdr* request,
         return true;
       case rtnetlink::ReplyEnd::failed:
         error = errno_text(code);
+        if (refused) *refused = code;
         return false;
       case rtnetlink::ReplyEnd::more:
         break;
@@ -208,7 +211,7 @@ void add_attribute(nlmsghdr* header, std::size_t capacity, unsigned short type, 
 }
 
 bool change_route(int fd, unsigned& sequence, const RouteRow& row, int metric, bool add,
-                  QString& error) {
+                  QString& error, int* refused = nullptr) {
   struct {
     nlmsghdr header;
     rtmsg body;
@@ -241,7 +244,7 @@ bool change_route(int fd, unsigned& sequence, const RouteRow& row, int metric, b
     }
   }
   return exchange(
-      fd, sequence, &request.header, [](const nlmsghdr*) {}, error);
+      fd, sequence, &request.header, [](const nlmsghdr*) {}, error, refused);
 }
 
 }  // namespace
@@ -325,6 +328,7 @@ RtnetlinkNetworkTables::~RtnetlinkNetworkTables() {
 }
 
 std::vector<SystemInterface> RtnetlinkNetworkTables::interfaces() const {
+  std::lock_guard lock(query_mutex_);
   std::vector<SystemInterface> list;
   std::map<int, std::size_t> position;
   QString error;
@@ -354,7 +358,10 @@ std::vector<SystemInterface> RtnetlinkNetworkTables::interfaces() const {
 
 bool RtnetlinkNetworkTables::routes(std::vector<SystemRoute>& out, QString& error) const {
   std::vector<RouteRow> rows;
-  if (!read_routes(query_, sequence_, rows, error)) return false;
+  {
+    std::lock_guard lock(query_mutex_);
+    if (!read_routes(query_, sequence_, rows, error)) return false;
+  }
   out.clear();
   for (RouteRow& row : rows) {
     // Local, broadcast and other special routes carry no traffic out of the machine.
@@ -366,7 +373,10 @@ bool RtnetlinkNetworkTables::routes(std::vector<SystemRoute>& out, QString& erro
 
 bool RtnetlinkNetworkTables::interfaceMetrics(QHash<int, int>& out, QString& error) const {
   std::vector<RouteRow> rows;
-  if (!read_routes(query_, sequence_, rows, error)) return false;
+  {
+    std::lock_guard lock(query_mutex_);
+    if (!read_routes(query_, sequence_, rows, error)) return false;
+  }
   out.clear();
   for (const RouteRow& row : rows) {
     if (row.family != AF_INET || row.type != RTN_UNICAST || row.route.prefixLength != 0 ||
@@ -490,26 +500,44 @@ void RtnetlinkNetworkTables::onEvents() {
 }
 
 bool RtnetlinkNetworkTables::setInterfaceMetric(int index, int metric, QString& error) {
-  std::vector<RouteRow> rows;
-  if (!read_routes(query_, sequence_, rows, error)) return false;
+  return changeInterfaceMetric(index, metric, false, error);
+}
+
+bool RtnetlinkNetworkTables::restoreInterfaceMetric(int index, int metric, QString& error) {
+  return changeInterfaceMetric(index, metric, true, error);
+}
+
+bool RtnetlinkNetworkTables::changeInterfaceMetric(int index, int metric, bool restore,
+                                                   QString& error) {
   bool any = false;
   bool shared = false;
-  for (const RouteRow& row : rows) {
-    if (row.route.interfaceIndex != index || row.route.prefixLength != 0 ||
-        row.type != RTN_UNICAST || row.table != RT_TABLE_MAIN) {
-      continue;
+  int refused = 0;
+  {
+    std::lock_guard lock(query_mutex_);
+    std::vector<RouteRow> rows;
+    if (!read_routes(query_, sequence_, rows, error)) return false;
+    for (const RouteRow& row : rows) {
+      if (row.route.interfaceIndex != index || row.route.prefixLength != 0 ||
+          row.type != RTN_UNICAST || row.table != RT_TABLE_MAIN) {
+        continue;
+      }
+      // A path of a shared route keeps the metric of the route as a whole.
+      if (row.shared) {
+        shared = true;
+        continue;
+      }
+      any = true;
+      if (row.route.metric == metric) continue;
+      // The metric is part of a route's key: add the route with the new one, then drop the old.
+      if (!change_route(query_, sequence_, row, metric, true, error, &refused)) {
+        if (refused == EPERM) break;
+        return false;
+      }
+      if (!change_route(query_, sequence_, row, row.route.metric, false, error)) return false;
     }
-    // A path of a shared route keeps the metric of the route as a whole.
-    if (row.shared) {
-      shared = true;
-      continue;
-    }
-    any = true;
-    if (row.route.metric == metric) continue;
-    // The metric is part of a route's key: add the route with the new one, then drop the old.
-    if (!change_route(query_, sequence_, row, metric, true, error)) return false;
-    if (!change_route(query_, sequence_, row, row.route.metric, false, error)) return false;
   }
+  // The kernel refused the user before anything changed: the helper changes them all.
+  if (refused == EPERM) return changeThroughHelper(index, restore ? 0 : metric, error);
   if (!any && shared) {
     error = QStringLiteral(
         "the interface's default route is shared with other paths (a multipath route or a "
@@ -518,5 +546,46 @@ bool RtnetlinkNetworkTables::setInterfaceMetric(int index, int metric, QString& 
   }
   // Without a default route of either family (an interface that is offline, or whose routes
   // another table holds) there is nothing to set.
+  return true;
+}
+
+bool RtnetlinkNetworkTables::changeThroughHelper(int index, int metric, QString& error) {
+  namespace vh = velquor_helper;
+  const QString needed =
+      tr("Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)");
+  if (!helper_) {
+    error = tr("%1, which Velquor does not have.").arg(needed);
+    return false;
+  }
+  const std::uint32_t wanted = static_cast<std::uint32_t>(metric);
+  if (wanted != 0 && (wanted < vh::kFirstOrderMetric || wanted > vh::kLastOrderMetric)) {
+    error = tr("%1: Velquor's helper sets only the order's metrics (%2 to %3).")
+                .arg(needed)
+                .arg(vh::kFirstOrderMetric)
+                .arg(vh::kLastOrderMetric);
+    return false;
+  }
+  const std::string unreachable = helper_->connect(
+      [this](const std::string& what) { emit authorisationWaiting(QString::fromStdString(what)); });
+  if (!unreachable.empty()) {
+    error = needed + QStringLiteral(": ") + QString::fromStdString(unreachable);
+    return false;
+  }
+  if ((helper_->helper_features() & vh::kFeatureRouteMetrics) == 0) {
+    error = tr("%1, and the helper that runs (velquor-helper) is of an older version that cannot "
+               "change it: restart it, or install Velquor's helper again.")
+                .arg(needed);
+    return false;
+  }
+  vh::RouteMetricBody body;
+  body.index = index;
+  body.metric = wanted;
+  const HelperLink::Result result =
+      helper_->call(vh::Command::set_route_metric, vh::bytes_of(body));
+  if (!result.ok()) {
+    error = tr("Velquor's helper did not change the order: %1")
+                .arg(QString::fromStdString(HelperLink::explain(result)));
+    return false;
+  }
   return true;
 }

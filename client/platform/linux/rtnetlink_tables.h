@@ -4,11 +4,13 @@
 #include <QSocketNotifier>
 
 #include <chrono>
+#include <memory>
+#include <mutex>
 #include <optional>
 
-#include <memory>
-
 #include "client/platform/network_tables.h"
+
+class HelperLink;
 
 // An interface's medium from what the kernel tells of it in sysfs: its hardware type (the
 // ARPHRD_* number of "type"), the device type of its "uevent" ("wlan", "wwan", ...), whether it
@@ -26,6 +28,10 @@ InterfaceMedium interface_medium(int hardware_type, const QString& device_type, 
 // manager that hangs holds no window. internetReport() answers the latest report at once (empty
 // before the first) and starts a new one; a report that differs from the one before is announced
 // with changed().
+//
+// A metric change is the kernel's to refuse a user without CAP_NET_ADMIN: then velquor-helper does
+// it, for as long as the program's connection to it lasts (started through polkit where none runs,
+// which may ask for an administrator's password: the caller waits off the GUI thread).
 class RtnetlinkNetworkTables : public NetworkTables {
   Q_OBJECT
 
@@ -50,15 +56,25 @@ class RtnetlinkNetworkTables : public NetworkTables {
   void unwatchChanges() override;
   bool isWatching() const override { return notifier_ != nullptr; }
   bool setInterfaceMetric(int index, int metric, QString& error) override;
+  bool restoreInterfaceMetric(int index, int metric, QString& error) override;
+
+  // Who changes the metrics where the kernel refuses this program; none: the refusal stands.
+  void setHelper(std::shared_ptr<HelperLink> helper) { helper_ = std::move(helper); }
 
  private:
   struct Report;
 
   void onEvents();
+  bool changeInterfaceMetric(int index, int metric, bool restore, QString& error);
+  // The helper's change: `metric`, or with 0 the metric from before its change.
+  bool changeThroughHelper(int index, int metric, QString& error);
 
   int query_ = -1;
   int events_ = -1;
+  // The query socket and its sequence: the GUI thread's reads and a worker's metric change.
+  mutable std::mutex query_mutex_;
   mutable unsigned sequence_ = 1;
+  std::shared_ptr<HelperLink> helper_;
   QSocketNotifier* notifier_ = nullptr;
   // Shared with a report being asked for, which may outlive the tables.
   std::shared_ptr<Report> report_;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 #include <vector>
 
 #include "client/platform/network_tables.h"
 
 // Network tables as a test sets them. Metric changes are recorded, not applied to the machine;
-// a test may refuse them.
+// a test may refuse them. The routes, metrics and changes may be read and changed from a worker
+// while the test's thread sets them.
 class SimNetworkTables : public NetworkTables {
  public:
   struct MetricChange {
@@ -18,6 +21,7 @@ class SimNetworkTables : public NetworkTables {
 
   std::vector<SystemInterface> interfaces() const override { return interfaces_; }
   bool routes(std::vector<SystemRoute>& out, QString& error) const override {
+    std::lock_guard lock(mutex_);
     if (!routesError_.isEmpty()) {
       error = routesError_;
       return false;
@@ -26,6 +30,7 @@ class SimNetworkTables : public NetworkTables {
     return true;
   }
   bool interfaceMetrics(QHash<int, int>& out, QString& error) const override {
+    std::lock_guard lock(mutex_);
     if (!metricsError_.isEmpty()) {
       error = metricsError_;
       return false;
@@ -44,9 +49,17 @@ class SimNetworkTables : public NetworkTables {
   void unwatchChanges() override { watching_ = false; }
   bool isWatching() const override { return watching_; }
   bool setInterfaceMetric(int index, int metric, QString& error) override {
-    metricChanges.push_back({index, metric});
-    if (!refuseMetric.isEmpty() && (refuseMetricIndex == 0 || refuseMetricIndex == index)) {
-      error = refuseMetric;
+    std::unique_lock lock(mutex_);
+    if (!hold_.isEmpty()) {
+      const QString what = hold_;
+      lock.unlock();
+      emit authorisationWaiting(what);
+      lock.lock();
+      released_.wait(lock, [this] { return hold_.isEmpty(); });
+    }
+    metricChanges_.push_back({index, metric});
+    if (!refuseMetric_.isEmpty() && (refuseMetricIndex_ == 0 || refuseMetricIndex_ == index)) {
+      error = refuseMetric_;
       return false;
     }
     metrics_.insert(index, metric);
@@ -55,10 +68,37 @@ class SimNetworkTables : public NetworkTables {
 
   // The test's side. Each setter changes the tables without a signal; `announce` signals.
   void setInterfaces(std::vector<SystemInterface> list) { interfaces_ = std::move(list); }
-  void setRoutes(std::vector<SystemRoute> list) { routes_ = std::move(list); }
-  void setRoutesError(QString error) { routesError_ = std::move(error); }
-  void setMetrics(QHash<int, int> metrics) { metrics_ = std::move(metrics); }
-  void setMetricsError(QString error) { metricsError_ = std::move(error); }
+  void setRoutes(std::vector<SystemRoute> list) {
+    std::lock_guard lock(mutex_);
+    routes_ = std::move(list);
+  }
+  void setRoutesError(QString error) {
+    std::lock_guard lock(mutex_);
+    routesError_ = std::move(error);
+  }
+  void setMetrics(QHash<int, int> metrics) {
+    std::lock_guard lock(mutex_);
+    metrics_ = std::move(metrics);
+  }
+  void setMetricsError(QString error) {
+    std::lock_guard lock(mutex_);
+    metricsError_ = std::move(error);
+  }
+  // Metric changes refused with `reason`: only this interface's (0: every one).
+  void refuseMetrics(QString reason, int index = 0) {
+    std::lock_guard lock(mutex_);
+    refuseMetric_ = std::move(reason);
+    refuseMetricIndex_ = index;
+  }
+  // The metric changes asked for, in order.
+  std::vector<MetricChange> metricChanges() const {
+    std::lock_guard lock(mutex_);
+    return metricChanges_;
+  }
+  void clearMetricChanges() {
+    std::lock_guard lock(mutex_);
+    metricChanges_.clear();
+  }
   void setDevice(const QString& interfaceName, const QString& device) {
     devices_.insert(interfaceName, device);
   }
@@ -67,12 +107,27 @@ class SimNetworkTables : public NetworkTables {
     if (watching_) emit changed();
   }
 
-  std::vector<MetricChange> metricChanges;
-  QString refuseMetric;
-  // Only this interface's change is refused (0: every one).
-  int refuseMetricIndex = 0;
+  // Metric changes wait, as a helper's start waits for the user's password: each says `what`
+  // (authorisationWaiting) and waits until releaseChanges().
+  void holdChanges(QString what) {
+    std::lock_guard lock(mutex_);
+    hold_ = std::move(what);
+  }
+  void releaseChanges() {
+    {
+      std::lock_guard lock(mutex_);
+      hold_.clear();
+    }
+    released_.notify_all();
+  }
 
  private:
+  mutable std::mutex mutex_;
+  std::condition_variable released_;
+  QString hold_;
+  std::vector<MetricChange> metricChanges_;
+  QString refuseMetric_;
+  int refuseMetricIndex_ = 0;
   std::vector<SystemInterface> interfaces_;
   std::vector<SystemRoute> routes_;
   QString routesError_;

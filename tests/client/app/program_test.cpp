@@ -507,8 +507,8 @@ TEST_F(AppProgram, WhatThisSystemLacksIsSaidOnceAsInformation) {
   ASSERT_TRUE(log.contains("RHI backend: ")) << "the user interface is up";
   for (const char* line :
        {"[Info ] Crash reports are not available on this system: no crash handler is built for it",
-        "[Info ] [SystemMonitor] This system has no uiAccess right, runasadmin compatibility layer "
-        "or secure location for it: none is checked"}) {
+        "[Info ] [SystemMonitor] This system grants programs no right of their own to draw over "
+        "full-screen games: none is checked"}) {
     EXPECT_EQ(log.count(line), 1) << line << "\n" << log.toStdString();
   }
   for (const char* fault : {"Could not set up crash handler", "uiAccess not granted",
@@ -516,7 +516,8 @@ TEST_F(AppProgram, WhatThisSystemLacksIsSaidOnceAsInformation) {
     EXPECT_FALSE(log.contains(fault)) << fault;
   }
   // Nor does the log speak of Windows' facilities as if this system had them.
-  for (const char* windows : {"WMI", "nvml.dll", "handler.exe", ".exe"}) {
+  for (const char* windows : {"WMI", "nvml.dll", "handler.exe", ".exe", "uiAccess", "runasadmin",
+                              "Windows Performance"}) {
     EXPECT_FALSE(log.contains(windows)) << windows << "\n" << log.toStdString();
   }
 }

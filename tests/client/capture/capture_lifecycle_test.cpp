@@ -188,7 +188,7 @@ TEST(CaptureLifecycle, AFailedWaitIsShownAndStopsTheCapture) {
   std::lock_guard lock(harness.events.mutex);
   EXPECT_EQ(
       harness.dialogs,
-      std::vector<QString>{"Error | [winpkf_thread] Cannot wait for adapter events: error 6"});
+      std::vector<QString>{"Error | [Packet capture] Cannot wait for adapter events: error 6"});
 }
 
 // The calling thread, and the threads it would make, may make no thread from now on: a process at

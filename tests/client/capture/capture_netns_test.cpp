@@ -15,6 +15,8 @@
 #include "client/platform/linux/net_offload.h"
 #include "client/platform/linux/tap_packet_divert.h"
 #include "tests/client/capture/capture_harness.h"
+#include "tests/client/support/log_capture.h"
+#include "tests/client/support/windows_words.h"
 #include "tests/support/netns_gtest.h"
 #include "tests/support/test_netns.h"
 
@@ -222,6 +224,9 @@ class CaptureNetnsTest : public ::testing::Test {
     other_process.reset();
     listener.reset();
     direct.reset();
+    // The capture's start, its routed flows and its stop are told in this system's words.
+    const std::vector<std::string> windows = lines_speaking_of_windows(log.writer->snapshot());
+    EXPECT_TRUE(windows.empty()) << windows.front();
   }
 
   std::unique_ptr<testns::Child> spawn(const char* program) {
@@ -236,6 +241,7 @@ class CaptureNetnsTest : public ::testing::Test {
     return child.read_line().value_or("error no answer");
   }
 
+  ScopedCapturedLog log;
   CaptureHarness harness;
   std::unique_ptr<testns::Namespace> host;
   std::unique_ptr<testns::Namespace> server;

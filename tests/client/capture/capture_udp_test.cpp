@@ -285,19 +285,19 @@ TEST_F(CaptureUdpTest, AFailedInjectionTowardsTheGameStopsTheCapture) {
   const std::vector<Case> cases = {
       {"a datagram of the game",
        {testframes::build(H::outbound(17, kHost, 27005, kServer, 27015))},
-       "[Proxy] Cannot inject packet to MSTCP (redirect UDP frame to LS)",
+       "[Proxy] Cannot inject packet to the network stack (redirect UDP frame to LS)",
        nullptr},
       {"an answer to the game",
        {testframes::build(H::outbound(17, kHost, H::kLocalUdp, kServer, 27005))},
-       "Cannot send UDP-packet to MSTCP",
-       "Error | [winpkf_thread] Cannot send UDP-packet to MSTCP"},
+       "Cannot send UDP-packet to the network stack",
+       "Error | [Packet capture] Cannot send UDP-packet to the network stack"},
       {"a fragmented datagram of the game", fragments(27005, 27015, 79),
-       "Cannot send fragmented restored UDP packet to MSTCP",
-       "Error | [winpkf_thread] Cannot send fragmented restored UDP packet to MSTCP"},
+       "Cannot send fragmented restored UDP packet to the network stack",
+       "Error | [Packet capture] Cannot send fragmented restored UDP packet to the network stack"},
       {"a fragmented answer to the game",
        testframes::fragment_ipv4(testframes::build(answer), 1480),
-       "Cannot send restored fragmented UDP-packet to MSTCP",
-       "Error | [winpkf_thread] Cannot send restored fragmented UDP-packet to MSTCP"},
+       "Cannot send restored fragmented UDP-packet to the network stack",
+       "Error | [Packet capture] Cannot send restored fragmented UDP-packet to the network stack"},
   };
   for (const Case& c : cases) {
     ScopedCapturedLog log;
@@ -352,8 +352,9 @@ TEST_F(CaptureUdpTest, AReadOfFailingAnswersShowsOneDialog) {
   EXPECT_TRUE(wait_for([&] { return harness.capture->failed_injections() == answers.size(); }));
   EXPECT_TRUE(wait_for([&] { return harness.events.stopped == 1; }));
   std::lock_guard lock(harness.events.mutex);
-  EXPECT_EQ(harness.dialogs, std::vector<QString>{QStringLiteral(
-                                 "Error | [winpkf_thread] Cannot send UDP-packet to MSTCP")});
+  EXPECT_EQ(harness.dialogs,
+            std::vector<QString>{QStringLiteral(
+                "Error | [Packet capture] Cannot send UDP-packet to the network stack")});
 }
 
 }  // namespace

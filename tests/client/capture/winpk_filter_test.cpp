@@ -59,7 +59,7 @@ TEST_F(WinpkFilterTest, AClosedFilterHasNoDriverForNewAdapters) {
   EXPECT_EQ(filter.last_error(), QStringLiteral("Cannot enumerate network adapters"));
   WinpkFilterAdapter adapter(&filter);
   EXPECT_FALSE(adapter.init({2, 0, 0, 0, 0, 1}, 1, kDivertModeTunnel));
-  EXPECT_EQ(adapter.last_error, QStringLiteral("WinpkFilter API is not available"));
+  EXPECT_EQ(adapter.last_error, QStringLiteral("Packet capture is not available"));
   adapter.setParent(nullptr);
 }
 

@@ -217,8 +217,9 @@ TEST_F(FirewallDetectorTest, RunsThatCannotTestSayWhyAndRaiseNothing) {
               1u);
   }
   EXPECT_EQ(device->sent_to_stack_count(), 0u);
-  EXPECT_TRUE(
-      log.writer->contains(LogLevel::Error, "[FirewallDetector] WinpkFilter API is not available"));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error,
+      "[FirewallDetector] Packet capture has stopped: no test packet can be sent"));
 }
 
 }  // namespace

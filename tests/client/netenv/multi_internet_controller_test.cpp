@@ -7,6 +7,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "client/netenv/game_page_network_interfaces_model.h"
@@ -79,6 +80,17 @@ class MultiInternetControllerTest : public ::testing::Test {
     return s;
   }
 
+  // Sets the order and waits for the change's end: whether it was applied, with the reason of a
+  // refusal; nothing when the controller refused the priorities at once.
+  std::optional<bool> prioritize(MultiInternetController& controller, const QVariantMap& order,
+                                 QString* reason = nullptr) {
+    QSignalSpy ended(&controller, &MultiInternetController::networkInterfacesPrioritiesSet);
+    if (!controller.setNetworkInterfacesPriorities(order)) return std::nullopt;
+    if (!wait_for([&] { return !ended.isEmpty(); })) return std::nullopt;
+    if (reason) *reason = ended.at(0).at(1).toString();
+    return ended.at(0).at(0).toBool();
+  }
+
   ScopedCapturedLog log;
   Switch toggle;
   SimNetworkTables tables;
@@ -90,27 +102,28 @@ class MultiInternetControllerTest : public ::testing::Test {
 TEST_F(MultiInternetControllerTest, PrioritiesBecomeMetricsAndAskForARenew) {
   MultiInternetController controller(services(), nullptr, timing);
   QSignalSpy renew(&controller, &MultiInternetController::ipAddressRenewNeededChanged);
-  EXPECT_TRUE(controller.setNetworkInterfacesPriorities(
-      {{"AA:00:00:00:00:02", 1}, {"AA:00:00:00:00:03", QStringLiteral("2")}}));
-  ASSERT_EQ(tables.metricChanges.size(), 2u);
-  EXPECT_EQ(tables.metricChanges[0].index, 2);
-  EXPECT_EQ(tables.metricChanges[0].metric, 10);
-  EXPECT_EQ(tables.metricChanges[1].index, 3);
-  EXPECT_EQ(tables.metricChanges[1].metric, 11);
+  EXPECT_EQ(prioritize(controller,
+                       {{"AA:00:00:00:00:02", 1}, {"AA:00:00:00:00:03", QStringLiteral("2")}}),
+            true);
+  ASSERT_EQ(tables.metricChanges().size(), 2u);
+  EXPECT_EQ(tables.metricChanges()[0].index, 2);
+  EXPECT_EQ(tables.metricChanges()[0].metric, 10);
+  EXPECT_EQ(tables.metricChanges()[1].index, 3);
+  EXPECT_EQ(tables.metricChanges()[1].metric, 11);
   EXPECT_TRUE(controller.ipAddressRenewNeeded());
   ASSERT_EQ(renew.size(), 1);
   EXPECT_TRUE(renew.at(0).at(0).toBool());
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Set interface Ethernet (#2) metric to 10"));
 
   // Equal priorities give equal metrics; an empty list and an empty map succeed too.
-  tables.metricChanges.clear();
-  EXPECT_TRUE(controller.setNetworkInterfacesPriorities(
-      {{"AA:00:00:00:00:02", 3}, {"AA:00:00:00:00:03", 3}}));
-  EXPECT_EQ(tables.metricChanges[0].metric, 12);
-  EXPECT_EQ(tables.metricChanges[1].metric, 12);
+  tables.clearMetricChanges();
+  EXPECT_EQ(prioritize(controller, {{"AA:00:00:00:00:02", 3}, {"AA:00:00:00:00:03", 3}}), true);
+  ASSERT_EQ(tables.metricChanges().size(), 2u);
+  EXPECT_EQ(tables.metricChanges()[0].metric, 12);
+  EXPECT_EQ(tables.metricChanges()[1].metric, 12);
   toggle.on = false;
   model.setInterfaces(model.interfaces());
-  EXPECT_TRUE(controller.setNetworkInterfacesPriorities({}));
+  EXPECT_EQ(prioritize(controller, {}), true);
 }
 
 TEST_F(MultiInternetControllerTest, FaultyPrioritiesChangeNothing) {
@@ -135,20 +148,22 @@ TEST_F(MultiInternetControllerTest, FaultyPrioritiesChangeNothing) {
     EXPECT_FALSE(controller.setNetworkInterfacesPriorities(c.priorities)) << c.line;
     EXPECT_TRUE(log.writer->contains(LogLevel::Error, c.line)) << c.line;
   }
-  EXPECT_TRUE(tables.metricChanges.empty());
+  EXPECT_TRUE(tables.metricChanges().empty());
   EXPECT_FALSE(controller.ipAddressRenewNeeded());
 }
 
 TEST_F(MultiInternetControllerTest, ARefusedMetricRollsBackTheEarlierOnes) {
   MultiInternetController controller(services(), nullptr, timing);
   // The first interface takes its metric, the second is refused: the first gets 100 back.
-  tables.refuseMetric = QStringLiteral("Operation not permitted");
-  tables.refuseMetricIndex = 3;
-  EXPECT_FALSE(controller.setNetworkInterfacesPriorities(
-      {{"AA:00:00:00:00:02", 1}, {"AA:00:00:00:00:03", 2}}));
-  ASSERT_EQ(tables.metricChanges.size(), 3u);
-  EXPECT_EQ(tables.metricChanges[2].index, 2);
-  EXPECT_EQ(tables.metricChanges[2].metric, 100);
+  tables.refuseMetrics(QStringLiteral("Operation not permitted"), 3);
+  QString reason;
+  EXPECT_EQ(prioritize(controller, {{"AA:00:00:00:00:02", 1}, {"AA:00:00:00:00:03", 2}}, &reason),
+            false);
+  // The refusal reaches the page with the system's reason.
+  EXPECT_EQ(reason, QStringLiteral("Operation not permitted"));
+  ASSERT_EQ(tables.metricChanges().size(), 3u);
+  EXPECT_EQ(tables.metricChanges()[2].index, 2);
+  EXPECT_EQ(tables.metricChanges()[2].metric, 100);
   EXPECT_TRUE(log.writer->contains(
       LogLevel::Error, "Setting interface #3 metric to 11 failed: Operation not permitted"));
   EXPECT_FALSE(controller.ipAddressRenewNeeded());
@@ -161,20 +176,51 @@ TEST_F(MultiInternetControllerTest, AnInterfaceWithoutAnIpv4DefaultRouteTakesIts
   QSignalSpy renew(&controller, &MultiInternetController::ipAddressRenewNeededChanged);
   const QVariantMap order{{"AA:00:00:00:00:02", 2}, {"AA:00:00:00:00:03", 1}};
   tables.setMetrics({{2, 100}});
-  EXPECT_TRUE(controller.setNetworkInterfacesPriorities(order));
-  ASSERT_EQ(tables.metricChanges.size(), 2u);
-  EXPECT_EQ(tables.metricChanges[0].metric, 11);
-  EXPECT_EQ(tables.metricChanges[1].index, 3);
-  EXPECT_EQ(tables.metricChanges[1].metric, 10);
+  EXPECT_EQ(prioritize(controller, order), true);
+  ASSERT_EQ(tables.metricChanges().size(), 2u);
+  EXPECT_EQ(tables.metricChanges()[0].metric, 11);
+  EXPECT_EQ(tables.metricChanges()[1].index, 3);
+  EXPECT_EQ(tables.metricChanges()[1].metric, 10);
   EXPECT_TRUE(controller.ipAddressRenewNeeded());
   EXPECT_EQ(renew.size(), 1);
 
-  tables.metricChanges.clear();
+  tables.clearMetricChanges();
   tables.setMetrics({{2, 100}, {3, 600}});
   tables.setMetricsError(QStringLiteral("table busy"));
-  EXPECT_FALSE(controller.setNetworkInterfacesPriorities(order));
-  EXPECT_TRUE(tables.metricChanges.empty());
+  QString reason;
+  EXPECT_EQ(prioritize(controller, order, &reason), false);
+  EXPECT_EQ(reason, QStringLiteral("table busy"));
+  EXPECT_TRUE(tables.metricChanges().empty());
   EXPECT_EQ(renew.size(), 1);
+}
+
+// A change of the order may wait for the user (the system's helper asks for an administrator's
+// password): the call returns at once, the controller says what it waits for and takes no second
+// change meanwhile, and the change ends once the user has answered.
+TEST_F(MultiInternetControllerTest, AChangeThatWaitsForThePasswordHoldsNoCaller) {
+  MultiInternetController controller(services(), nullptr, timing);
+  QSignalSpy waiting(&controller, &MultiInternetController::prioritiesWaiting);
+  QSignalSpy applying(&controller, &MultiInternetController::prioritiesApplyingChanged);
+  QSignalSpy ended(&controller, &MultiInternetController::networkInterfacesPrioritiesSet);
+  tables.holdChanges(QStringLiteral("An administrator's password is asked for in /dev/pts/3"));
+  const QVariantMap order{{"AA:00:00:00:00:02", 2}, {"AA:00:00:00:00:03", 1}};
+  ASSERT_TRUE(controller.setNetworkInterfacesPriorities(order));
+  EXPECT_TRUE(controller.prioritiesApplying());
+  ASSERT_TRUE(wait_for([&] { return !waiting.isEmpty(); }));
+  EXPECT_EQ(waiting.at(0).at(0).toString(),
+            QStringLiteral("An administrator's password is asked for in /dev/pts/3"));
+  EXPECT_FALSE(controller.setNetworkInterfacesPriorities(order));
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Error, "The interfaces priorities are being changed already"));
+  EXPECT_TRUE(ended.isEmpty());
+  EXPECT_FALSE(controller.ipAddressRenewNeeded());
+  tables.releaseChanges();
+  ASSERT_TRUE(wait_for([&] { return !ended.isEmpty(); }));
+  EXPECT_TRUE(ended.at(0).at(0).toBool());
+  EXPECT_TRUE(controller.ipAddressRenewNeeded());
+  EXPECT_FALSE(controller.prioritiesApplying());
+  ASSERT_EQ(applying.size(), 2);
+  EXPECT_EQ(tables.metricChanges().size(), 2u);
 }
 
 TEST_F(MultiInternetControllerTest, RenewRunsTheCommandsAndDefersADiscovery) {
@@ -216,17 +262,16 @@ TEST_F(MultiInternetControllerTest, TheChosenOrderSurvivesTheRestartOfTheConnect
   timing.reorderPollMs = 20;
   timing.reorderLimitMs = 60000;
   MultiInternetController controller(services(), nullptr, timing);
-  ASSERT_TRUE(controller.setNetworkInterfacesPriorities(
-      {{"AA:00:00:00:00:02", 2}, {"AA:00:00:00:00:03", 1}}));
+  ASSERT_EQ(prioritize(controller, {{"AA:00:00:00:00:02", 2}, {"AA:00:00:00:00:03", 1}}), true);
   // The networking is off: no interface has its route.
   tables.setMetrics({});
   controller.renewIpAddresses();
   ASSERT_TRUE(wait_for([&] { return runner.calls().size() == 2; }));
   wait_for([] { return false; }, 200);
-  tables.metricChanges.clear();
+  tables.clearMetricChanges();
   // NetworkManager brings the links back with the metrics of its own.
   tables.setMetrics({{2, 100}, {3, 600}});
-  ASSERT_TRUE(wait_for([&] { return tables.metricChanges.size() == 2; }));
+  ASSERT_TRUE(wait_for([&] { return tables.metricChanges().size() == 2; }));
   QHash<int, int> metrics;
   QString error;
   ASSERT_TRUE(tables.interfaceMetrics(metrics, error));
@@ -234,25 +279,24 @@ TEST_F(MultiInternetControllerTest, TheChosenOrderSurvivesTheRestartOfTheConnect
   EXPECT_EQ(metrics.value(3), 10);
   EXPECT_TRUE(log.writer->contains(LogLevel::Info, "Interface #3 is back: its metric is 10 again"));
   wait_for([] { return false; }, 200);
-  EXPECT_EQ(tables.metricChanges.size(), 2u) << "set once";
+  EXPECT_EQ(tables.metricChanges().size(), 2u) << "set once";
 
   // Only the first comes back this time.
   MultiInternetController::Timing shortWait = timing;
   shortWait.reorderLimitMs = 200;
   MultiInternetController later(services(), nullptr, shortWait);
-  ASSERT_TRUE(
-      later.setNetworkInterfacesPriorities({{"AA:00:00:00:00:02", 1}, {"AA:00:00:00:00:03", 2}}));
+  ASSERT_EQ(prioritize(later, {{"AA:00:00:00:00:02", 1}, {"AA:00:00:00:00:03", 2}}), true);
   tables.setMetrics({{2, 100}});
-  tables.metricChanges.clear();
+  tables.clearMetricChanges();
   later.renewIpAddresses();
   ASSERT_TRUE(wait_for([&] {
     return log.writer->contains(LogLevel::Warning,
                                 "Interface #3 did not come back after the connections restarted: "
                                 "its priority is not set again");
   }));
-  ASSERT_EQ(tables.metricChanges.size(), 1u);
-  EXPECT_EQ(tables.metricChanges[0].index, 2);
-  EXPECT_EQ(tables.metricChanges[0].metric, 10);
+  ASSERT_EQ(tables.metricChanges().size(), 1u);
+  EXPECT_EQ(tables.metricChanges()[0].index, 2);
+  EXPECT_EQ(tables.metricChanges()[0].metric, 10);
 }
 
 TEST_F(MultiInternetControllerTest, AFailedRenewIsReportedAndStillNeeded) {

@@ -347,7 +347,10 @@ TEST_F(NetworkInterfacesNetnsTest, PrioritiesSetWhatEachInterfaceHas) {
     order[records[0]->macAddress] = 3;
     order[records[1]->macAddress] = 1;
     order[records[2]->macAddress] = 2;
-    ok = controller.setNetworkInterfacesPriorities(order);
+    QSignalSpy ended(&controller, &MultiInternetController::networkInterfacesPrioritiesSet);
+    ASSERT_TRUE(controller.setNetworkInterfacesPriorities(order));
+    ASSERT_TRUE(ended.wait(10000));
+    ok = ended.at(0).at(0).toBool();
     std::vector<SystemRoute> routes;
     QString failure;
     ASSERT_TRUE(tables.routes(routes, failure)) << failure.toStdString();

@@ -76,11 +76,12 @@ TEST_F(HotKeyTest, ARefusedCombinationGivesZeroAndOneDialog) {
     const int calls_before = keys->calls;
     EXPECT_EQ(key.bind(kCtrlShift, 0x4B), 0) << c.name;
     ASSERT_EQ(dialogs.size(), 1u) << c.name;
-    EXPECT_EQ(dialogs[0], QStringLiteral("HotKey error | Failed to rebind to hot key {6, 75}, "
-                                         "GLE=1409"))
+    EXPECT_EQ(dialogs[0], QStringLiteral("HotKey error | Failed to rebind to hot key {6, 75}: "
+                                         "another program holds this combination"))
         << c.name;
-    EXPECT_TRUE(
-        log.writer->contains(LogLevel::Error, "Failed to rebind to hot key {6, 75}, GLE=1409"));
+    EXPECT_TRUE(log.writer->contains(
+        LogLevel::Error,
+        "Failed to rebind to hot key {6, 75}: another program holds this combination"));
     if (c.bound_before) {
       // Unregister, the refused attempt, the previous combination again under the new id.
       EXPECT_EQ(keys->calls - calls_before, 3) << c.name;

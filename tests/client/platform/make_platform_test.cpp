@@ -276,7 +276,7 @@ TEST(MakePlatform, SimSideTakesTheMachinesNetworkWhenAsked) {
   QHash<int, int> before;
   ASSERT_TRUE(system.interfaceMetrics(before, error));
   ASSERT_TRUE(tables->setInterfaceMetric(machine.front().index, 4321, error));
-  ASSERT_EQ(tables->metricChanges.size(), 1u);
+  ASSERT_EQ(tables->metricChanges().size(), 1u);
   QHash<int, int> after;
   ASSERT_TRUE(system.interfaceMetrics(after, error));
   EXPECT_EQ(after, before) << "the machine's metrics are left as they were";

@@ -386,8 +386,8 @@ TEST_F(TrafficShaperTest, AFailedTreeLeavesNothingBehind) {
   } failing;
   EXPECT_FALSE(shaper->reinit_flow_controls(failing));
   EXPECT_EQ(failing.flow_control_count(), 0u);
-  EXPECT_TRUE(
-      log.writer->contains(LogLevel::Error, "Nfsdk init primary flow control (#0) failed: FAIL"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error,
+                                   "[TrafficShaper] Cannot init primary flow control (#0): FAIL"));
   environment.add(20, 1, "C:\\Games\\game.exe");
   auto shaping_class = shaper->bind_endpoint(1, true, 20);
   EXPECT_FALSE(shaper->assign_endpoint(1, true, shaping_class, true, false, nullptr));
@@ -569,8 +569,9 @@ TEST_F(TrafficShaperTest, SwitchingOnIsRefusedForTheLegacyDriverAndDrWeb) {
   auto shaper = make();
   environment.driver = ShaperDriver::packet_filter;
   EXPECT_FALSE(shaper->set_enabled(true));
-  EXPECT_TRUE(
-      log.writer->contains(LogLevel::Debug, "TrafficShaper is disabled for Legacy NDIS driver"));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Debug,
+      "[TrafficShaper] Not available with packet capture: it shapes what process routing carries"));
   environment.driver = ShaperDriver::flow_filter;
   environment.drweb = true;
   EXPECT_FALSE(shaper->set_enabled(true));

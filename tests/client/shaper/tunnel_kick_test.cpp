@@ -166,7 +166,8 @@ TEST_F(TunnelKickTest, ThePressClosesTheForegroundProcesssConnections) {
   sockets.fail_table_reads(true);
   kick.kick();
   EXPECT_EQ(sockets.closed_tcp_connections().size(), before);
-  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Failed to get extended TCP-table, GLE=0"));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error, "[VezuveRoru] Cannot read the system's TCP connections, nothing closed"));
 }
 
 // Through this system's socket tables: the test process is the foreground application and its

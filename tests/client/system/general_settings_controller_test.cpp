@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTranslator>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <functional>
@@ -20,6 +21,7 @@
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
 #include "tests/client/system/settings_environment.h"
+#include "translations/translation_catalogues.h"
 
 namespace {
 
@@ -213,6 +215,44 @@ TEST_F(GeneralSettingsTest, APendingRestartOffersItForThePacketFilterDriver) {
   // No correction once the restart was accepted: the page hears the stored choice.
   ASSERT_EQ(spy.count(), 2);
   EXPECT_EQ(spy.at(1).at(0).toString(), "winpkf");
+}
+
+// The refusals and the restart offer speak the user's language: each catalogue translates them.
+TEST_F(GeneralSettingsTest, TheRefusalsAndTheRestartOfferAreTranslatedInEveryLanguage) {
+  env.device_opens = true;
+  env.reboot_required = true;
+  auto& c = make();
+  QSignalSpy shown(&env.error_interface, &ErrorInterface::displayDialog);
+  const std::string refusal =
+      "Cannot change packet redirection method: Beta - WFP driver is not available";
+  for (const QString& locale : translation_catalogue_locales()) {
+    if (locale == QLatin1String("en_US")) continue;
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/translations/velquor_%1.qm").arg(locale)));
+    QCoreApplication::installTranslator(&translator);
+    env.error_dialogs.clear();
+    shown.clear();
+    env.flow_filter_available = false;
+    env.packet_filter_available = true;
+    c.setPacketRedirectionMethod("nfsdk");
+    env.flow_filter_available = true;
+    env.packet_filter_available = false;
+    c.setPacketRedirectionMethod("winpkf");
+    env.error_interface.dismissed();
+    drain_events();
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_EQ(env.error_dialogs.size(), 1) << locale.toStdString();
+    EXPECT_NE(env.error_dialogs.front().toStdString(), refusal) << locale.toStdString();
+    ASSERT_EQ(shown.count(), 1) << locale.toStdString();
+    const std::vector<std::pair<int, std::string>> english{
+        {0, "Restart needed"},
+        {1, "Please restart the system to use the NDIS driver"},
+        {3, "Cancel"},
+        {4, "Restart"}};
+    for (const auto& [argument, text] : english) {
+      EXPECT_NE(shown.at(0).at(argument).toString().toStdString(), text) << locale.toStdString();
+    }
+  }
 }
 
 TEST_F(GeneralSettingsTest, ChoosingAMethodRestartsTheProxyOnlyWhenTheDriverChanges) {

@@ -354,7 +354,7 @@ left=$(pgrep -f "$run_dir|$work" | grep -v "^$$\$")
 
 if [ "$mode" != road ]; then
   # The routed run's log tells what this system does, not Windows' tools, libraries and keys.
-  windows=$(grep -E "advfirewall|nvml\.dll|handler\.exe|registry keys|WMI|Windows DNS|GetModuleFileName|WinpkFilterThread|CreateToolhelp32Snapshot|access rights|Winpkfilter available|Nfsdk|nfsdk driver|without WFP|Windows uses local DNS|Current DNS: Windows|powercfg" "$run_dir/client.log")
+  windows=$(grep -E "advfirewall|nvml\.dll|handler\.exe|registry keys|registry of installed|WMI|Windows DNS|GetModuleFileName|WinpkFilter|Winpkfilter|winpkf_thread|MSTCP|NDIS|WFP|CreateToolhelp32Snapshot|Toolhelp|access rights|uiAccess|runasadmin|Nfsdk|nfsdk driver|NFSDK|Windows uses local DNS|Current DNS: Windows|Windows Performance|Windows Update|Windows Firewall|Windows version|NTFS|WSAIoctl|GLE=|powercfg|netsh" "$run_dir/client.log")
   [ -z "$windows" ] || fail "the log speaks of Windows: $windows"
   # What this system lacks is said once, not at every tick.
   unavailable=$(grep -c "\[RamCleanup\] Unavailable" "$run_dir/client.log")

@@ -48,6 +48,7 @@ TEST(HelperProtocol, OnlyKnownCommandsAreKnown) {
   EXPECT_TRUE(is_known_command(static_cast<std::uint16_t>(Command::compact_memory)));
   EXPECT_TRUE(is_known_command(static_cast<std::uint16_t>(Command::set_game_names)));
   EXPECT_TRUE(is_known_command(static_cast<std::uint16_t>(Command::close_tcp)));
+  EXPECT_TRUE(is_known_command(static_cast<std::uint16_t>(Command::set_route_metric)));
   for (std::uint16_t unknown : {0, 15, 19, 27, 33, 999, 0x8001, 0xffff}) {
     EXPECT_FALSE(is_known_command(unknown)) << unknown;
   }

@@ -56,6 +56,8 @@ const char* command_name(std::uint16_t command) {
       return "compact-memory";
     case Command::set_priority:
       return "set-priority";
+    case Command::set_route_metric:
+      return "set-route-metric";
   }
   return "unknown";
 }

@@ -66,6 +66,9 @@ enum class Command : std::uint16_t {
   compact_memory = 32,
   // The nice value of a process of the served user (PriorityBody).
   set_priority = 40,
+  // The metric of an interface's default routes: the order of the network interfaces
+  // (RouteMetricBody).
+  set_route_metric = 50,
 };
 
 // A reply carries the command it answers with this bit set.
@@ -164,6 +167,8 @@ inline constexpr std::uint32_t kFeatureBirthMarks = 8;
 inline constexpr std::uint32_t kFeatureCloseTcp = 16;
 // set_priority is understood.
 inline constexpr std::uint32_t kFeaturePriority = 32;
+// set_route_metric is understood.
+inline constexpr std::uint32_t kFeatureRouteMetrics = 64;
 
 struct HelloReply {
   std::uint32_t version = kProtocolVersion;
@@ -288,6 +293,18 @@ inline constexpr std::int32_t kLowestNice = 19;
 struct PriorityBody {
   std::uint32_t pid = 0;
   std::int32_t nice = 0;
+};
+
+// set_route_metric: the metric that every plain default route of the main table through the
+// interface of `index` (in the helper's network namespace) takes, IPv4 and IPv6: one of the
+// order's, from kFirstOrderMetric (the interface preferred first) to kLastOrderMetric; or 0, the
+// metric each had before the session changed it. Every route changed gets its metric back when
+// the session ends.
+inline constexpr std::uint32_t kFirstOrderMetric = 10;
+inline constexpr std::uint32_t kLastOrderMetric = kFirstOrderMetric + 255;
+struct RouteMetricBody {
+  std::int32_t index = 0;
+  std::uint32_t metric = 0;
 };
 
 // Class minors the helper accepts: 1..kMaxClassMinor (the qdisc's own handle is 0; the queues

@@ -203,7 +203,7 @@ class PagesTest : public QObject {
     t->setRoutes(routes);
     t->setMetrics(metrics);
     t->setInternetReport(report);
-    t->metricChanges.clear();
+    t->clearMetricChanges();
     t->setMetricsError({});
     t->announce();
   }
@@ -212,13 +212,24 @@ class PagesTest : public QObject {
   Q_INVOKABLE QVariantList metricChanges() const {
     QVariantList out;
     if (SimNetworkTables* t = tables()) {
-      for (const auto& change : t->metricChanges)
+      for (const auto& change : t->metricChanges())
         out.append(QVariantMap{{"index", change.index}, {"metric", change.metric}});
     }
     return out;
   }
   Q_INVOKABLE void setMetricsError(const QString& error) const {
     if (SimNetworkTables* t = tables()) t->setMetricsError(error);
+  }
+  // Metric changes refused with `reason` (empty: taken again).
+  Q_INVOKABLE void refuseMetrics(const QString& reason) const {
+    if (SimNetworkTables* t = tables()) t->refuseMetrics(reason);
+  }
+  // Metric changes wait for the user, as a helper's start does, until released.
+  Q_INVOKABLE void holdMetricChanges(const QString& what) const {
+    if (SimNetworkTables* t = tables()) t->holdChanges(what);
+  }
+  Q_INVOKABLE void releaseMetricChanges() const {
+    if (SimNetworkTables* t = tables()) t->releaseChanges();
   }
 
   // "program arg arg" of every command the program ran.

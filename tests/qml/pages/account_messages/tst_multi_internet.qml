@@ -359,13 +359,58 @@ TestCase {
         p.choosePriority(1, 1);
         PagesTest.setMetricsError("table busy");
         p.save();
+        tryVerify(function () { return p.saveButton.enabled; }, 10000, "Save is offered again");
         compare(PagesTest.metricChanges(), []);
         verify(p.opened, "the popup stays open");
-        verify(p.saveButton.enabled);
         verify(!item("modalPrimaryConfirmationLoader").active);
         PagesTest.setMetricsError("");
         p.close();
         tryCompare(item("interfacesPopupItem"), "active", false);
+    }
+
+    // Where the system refuses the order (a user without the right, and no helper to do it), the
+    // panel stays open and says why in the system's words; while a change waits for the user's
+    // password, the page says so, and Save waits for the change's end.
+    function test_08b_aRefusalNamesItsReasonAndAWaitIsShown() {
+        tc.setUp(false, true, tc.twoInterfaces);
+        tc.switchOn();
+        var p = tc.popup();
+        p.choosePriority(0, 2);
+        p.choosePriority(1, 1);
+        var reason = "Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN): no helper runs";
+        PagesTest.refuseMetrics(reason);
+        // A snackbar of an earlier case may still lie over Save: the click goes on until Save takes it.
+        var save = shell.findByObjectName(p.contentItem, "saveButtonMouseArea");
+        var notice = shell.findByObjectName(p.contentItem, "priorityNotice");
+        try {
+            shell.clickSettled(save, function () {
+                return notice.visible && notice.title === "Network priority not set" && notice.description === reason;
+            }, "the panel names the reason");
+            verify(p.opened, "the popup stays open");
+            tryVerify(function () { return p.saveButton.enabled; }, 10000, "Save is offered again");
+            verify(!item("modalPrimaryConfirmationLoader").active);
+            verify(VelquorTest.visibleTexts(shell.main).indexOf("Failed to set network priority!") >= 0);
+            shell.savePage("multi_internet", "priority_refused");
+        } finally {
+            PagesTest.refuseMetrics("");
+        }
+
+        var asked = "An administrator's password is asked for in the desktop's authentication agent.";
+        PagesTest.holdMetricChanges(asked);
+        try {
+            shell.clickSettled(save, function () {
+                return notice.visible && notice.title === "Password needed" && notice.description === asked;
+            }, "the panel says what the change waits for");
+            verify(!p.saveButton.enabled, "no second change while one waits");
+            verify(!shell.findByObjectName(p.contentItem, "cancelButton").enabled, "the panel stays for the change's end");
+            shell.savePage("multi_internet", "priority_waiting_for_password");
+        } finally {
+            PagesTest.releaseMetricChanges();
+        }
+        var confirmation = item("modalPrimaryConfirmationLoader");
+        tryVerify(function () { return confirmation.item && confirmation.item.opened; }, 10000, "applied once answered");
+        shell.clickSettled(shell.findByObjectName(confirmation.item.contentItem.parent, "leftButton"),
+                           function () { return !confirmation.active; }, "the dialog goes");
     }
 
     function test_09_aFailingRenewalWarns() {
@@ -382,6 +427,43 @@ TestCase {
         failed.wait(20000);
         compare(failed.count, 1);
         PagesTest.scriptCommand("/usr/bin/nmcli", 0);
+    }
+
+    // What the warning after a failed restart of the connections tells: here the order applied
+    // when it was saved, and only the addresses were not renewed; on Windows the restart applies
+    // the order, so the user is asked to reconnect for it.
+    function test_09b_theFailedRenewalSaysWhatIsTrueHere_data() {
+        return [
+            { tag: "this desktop", windows: false,
+              body: "Addresses not renewed. The new priority already applies." },
+            { tag: "windows", windows: true,
+              body: "Your network addresses could not be renewed. Reconnect your networks to apply the new priority." }
+        ];
+    }
+
+    function test_09b_theFailedRenewalSaysWhatIsTrueHere(data) {
+        VelquorTest.setWindowsSystem(data.windows);
+        try {
+            tc.setUp(false, true, tc.twoInterfaces);
+            tc.switchOn();
+            PagesTest.scriptCommand("/usr/bin/nmcli", 1);
+            var failed = signalSpy.createObject(tc, { target: MultiInternetController, signalName: "ipRenewFailed" });
+            var before = PagesTest.commands().length;
+            tryVerify(function () {
+                MultiInternetController.renewIpAddresses();
+                return PagesTest.commands().length > before;
+            }, 20000, "the renewal started");
+            failed.wait(20000);
+            tryVerify(function () {
+                var texts = VelquorTest.visibleTexts(shell.main);
+                return texts.indexOf("Connections not restarted") >= 0 && texts.indexOf(data.body) >= 0;
+            }, 5000, "the warning says what is true here: " + data.body);
+            if (!data.windows)
+                shell.savePage("multi_internet", "renewal_failed_this_desktop");
+        } finally {
+            PagesTest.scriptCommand("/usr/bin/nmcli", 0);
+            VelquorTest.setWindowsSystem(false);
+        }
     }
 
     // One snackbar per refresh the page asked for: the first settled discovery after the click

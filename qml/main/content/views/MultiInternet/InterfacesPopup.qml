@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Velquor.LayeringSystem
+import Velquor.Widgets
 import velquor
 
 // "Set network priority order": the multi-internet interfaces as cards with a priority each.
@@ -14,6 +15,10 @@ Popup {
 
     property var interfacesData: []
     property var orderOptions: []
+    // Why the system refused the last Save (its own words); empty when it did not.
+    property string refusal: ""
+    // While the change waits for the user: what the system asks and where.
+    property string waitingFor: ""
     // Tests read the parts.
     property alias saveButton: saveButton
     property alias listView: listView
@@ -64,10 +69,11 @@ Popup {
             if (typeof entry.macAddress === "string" && entry.macAddress !== "" && entry.priority > 0)
                 priorities[entry.macAddress] = entry.priority;
         }
+        // The order is applied off the window's thread (the system may ask for a password): its
+        // end comes as networkInterfacesPrioritiesSet, and Save waits for it.
+        interfacesPopup.refusal = "";
         if (MultiInternetController.setNetworkInterfacesPriorities(priorities)) {
-            Snackbar.show("interfaces-network-priority-set", Snackbar.success, qsTr("Network priority set!"),
-                          qsTr("Your connections have been prioritized as selected. Multi internet is active."));
-            interfacesPopup.close();
+            saveButton.enabled = false;
         } else {
             Snackbar.show("interfaces-network-priority-failed", Snackbar.warning, qsTr("Failed to set network priority!"),
                           qsTr("Please check your configuration and try again."));
@@ -87,6 +93,7 @@ Popup {
     onVisibleChanged: {
         if (!interfacesPopup.visible)
             return;
+        interfacesPopup.refusal = "";
         interfacesPopup.loadInterfacesData();
         interfacesPopup.validateSaveButton();
     }
@@ -191,6 +198,19 @@ Popup {
             }
         }
 
+        // What the change waits for (the system asks for a password), or why it was refused.
+        VQInlineMessage {
+            objectName: "priorityNotice"
+            visible: interfacesPopup.waitingFor !== "" || interfacesPopup.refusal !== ""
+            type: interfacesPopup.waitingFor !== "" ? VQInlineMessage.Type.Warning : VQInlineMessage.Type.Error
+            title: interfacesPopup.waitingFor !== "" ? qsTr("Password needed") : qsTr("Network priority not set")
+            description: interfacesPopup.waitingFor !== "" ? interfacesPopup.waitingFor : interfacesPopup.refusal
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.topMargin: 16
+        }
+
         Rectangle {
             id: divider
 
@@ -209,6 +229,8 @@ Popup {
                 id: cancelButton
 
                 objectName: "cancelButton"
+                // The change under way ends in this panel: it says how.
+                enabled: !MultiInternetController.prioritiesApplying
                 Layout.preferredHeight: 44
                 Layout.alignment: Qt.AlignVCenter
                 Layout.preferredWidth: cancelLabel.implicitWidth + 28
@@ -310,6 +332,25 @@ Popup {
                 return;
             interfacesPopup.close();
             interfacesPopup.requestPrimaryConfirmation();
+        }
+
+        function onNetworkInterfacesPrioritiesSet(applied, reason) {
+            interfacesPopup.waitingFor = "";
+            if (applied) {
+                Snackbar.show("interfaces-network-priority-set", Snackbar.success, qsTr("Network priority set!"),
+                              qsTr("Your connections have been prioritized as selected. Multi internet is active."));
+                interfacesPopup.close();
+                return;
+            }
+            // The networks keep their order; the panel shows the system's reason in full.
+            interfacesPopup.refusal = reason;
+            Snackbar.show("interfaces-network-priority-failed", Snackbar.warning, qsTr("Failed to set network priority!"),
+                          qsTr("Your networks keep their order."));
+            interfacesPopup.validateSaveButton();
+        }
+
+        function onPrioritiesWaiting(what) {
+            interfacesPopup.waitingFor = what;
         }
     }
 }

@@ -443,9 +443,13 @@ Velquor_Page {
                           qsTr("All available networks for Multi internet have been listed."));
         }
 
+        // Here the order applied before the restart was asked for: the restart only renews the
+        // addresses.
         function onIpRenewFailed(error) {
             Snackbar.show("multi-internet-renew-failed", Snackbar.warning, qsTr("Connections not restarted"),
-                          qsTr("Your network addresses could not be renewed. Reconnect your networks to apply the new priority."));
+                          AppController.windowsSystem
+                          ? qsTr("Your network addresses could not be renewed. Reconnect your networks to apply the new priority.")
+                          : qsTr("Addresses not renewed. The new priority already applies."));
         }
     }
 

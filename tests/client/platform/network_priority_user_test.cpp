@@ -1,0 +1,160 @@
+// The order of the network interfaces as a normal user meets it: the kernel refuses the user a
+// change of a default route's metric, so velquor-helper makes it, for as long as the program's
+// session lasts; without a helper to ask, the refusal says what it takes. The helper runs in a
+// network namespace for an unprivileged uid, and the program is a process of that uid in the same
+// namespace. Needs root (CI runs as root); elsewhere it skips and says why.
+#include <gtest/gtest.h>
+
+#include <net/if.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/platform/linux/helper_link.h"
+#include "client/platform/linux/rtnetlink_tables.h"
+#include "client/platform/make_platform.h"
+#include "tests/support/helper_process.h"
+#include "tests/support/netns_gtest.h"
+
+namespace {
+
+constexpr uid_t kPlayer = 65534;
+
+int default_route_metric(const testns::Namespace& ns, const char* device) {
+  const std::vector<int> metrics = testns::default_route_metrics(ns, 4, device);
+  return metrics.size() == 1 ? metrics.front() : -1;
+}
+
+class NetworkPriorityUserTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VQ_NEED_NETWORK_NAMESPACES();
+    std::string error;
+    ns = testns::Namespace::create(error);
+    peer = testns::Namespace::create(error);
+    ASSERT_TRUE(ns && peer) << error;
+    ASSERT_TRUE(
+        testns::add_uplink(*ns, "up0", *peer, "gw0", "10.71.0.2/24", "10.71.0.1", 100, error))
+        << error;
+    ns->run([&] { up0 = static_cast<int>(if_nametoindex("up0")); });
+    helper = velquor_test::HelperProcess::start(*ns, error, {}, kPlayer);
+    ASSERT_TRUE(helper) << error;
+  }
+
+  // Runs `steps` as the program: a process of the user's in the namespace, with its own tables
+  // and, unless `helperless`, its link to the helper. The number of the step that failed, or 0;
+  // the program's session ends with it.
+  int as_program(const std::function<int(RtnetlinkNetworkTables&)>& steps,
+                 bool helperless = false) {
+    const pid_t program = ::fork();
+    if (program == 0) {
+      if (::setns(ns->fd(), CLONE_NEWNET) != 0) ::_exit(100);
+      if (::setgid(kPlayer) != 0 || ::setuid(kPlayer) != 0) ::_exit(101);
+      RtnetlinkNetworkTables tables;
+      if (!helperless) {
+        HelperLink::Options options;
+        options.socket_path = helper->socket_path();
+        tables.setHelper(std::make_shared<HelperLink>(options));
+      }
+      ::_exit(steps(tables));
+    }
+    int status = 0;
+    ::waitpid(program, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+  }
+
+  std::unique_ptr<testns::Namespace> ns;
+  std::unique_ptr<testns::Namespace> peer;
+  std::unique_ptr<velquor_test::HelperProcess> helper;
+  int up0 = 0;
+};
+
+TEST_F(NetworkPriorityUserTest, TheHelperSetsTheOrderForTheUserWhileTheProgramRuns) {
+  const int failed = as_program([&](RtnetlinkNetworkTables& tables) {
+    QString error;
+    if (!tables.setInterfaceMetric(up0, 10, error)) {
+      std::fprintf(stderr, "%s\n", qPrintable(error));
+      return 1;
+    }
+    QHash<int, int> metrics;
+    if (!tables.interfaceMetrics(metrics, error) || metrics.value(up0) != 10) return 2;
+    // The undo of a refused order gives the interface its own metric back.
+    if (!tables.restoreInterfaceMetric(up0, 100, error)) return 3;
+    if (!tables.interfaceMetrics(metrics, error) || metrics.value(up0) != 100) return 4;
+    if (!tables.setInterfaceMetric(up0, 11, error)) return 5;
+    return 0;
+  });
+  EXPECT_EQ(failed, 0);
+  // The program has gone: the route has its metric from before.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (default_route_metric(*ns, "up0") != 100 && std::chrono::steady_clock::now() < limit) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(default_route_metric(*ns, "up0"), 100);
+}
+
+// The program's tables as the platform composes them ask the program's helper.
+TEST_F(NetworkPriorityUserTest, ThePlatformsTablesAskTheProgramsHelper) {
+  const int failed = as_program(
+      [&](RtnetlinkNetworkTables&) {
+        PlatformOptions options;
+        options.data_folder = QStringLiteral("/nonexistent");
+        options.helper = HelperLink::Options{};
+        options.helper->socket_path = helper->socket_path();
+        const Platform platform = make_platform(PlatformKind::system, options);
+        QString error;
+        if (!platform.network_tables->setInterfaceMetric(up0, 12, error)) {
+          std::fprintf(stderr, "%s\n", qPrintable(error));
+          return 1;
+        }
+        QHash<int, int> metrics;
+        if (!platform.network_tables->interfaceMetrics(metrics, error)) return 2;
+        return metrics.value(up0) == 12 ? 0 : 3;
+      },
+      true);
+  EXPECT_EQ(failed, 0);
+}
+
+// Where nobody can do it for the user, the refusal names what it takes and why it is missing,
+// and the route keeps its metric.
+TEST_F(NetworkPriorityUserTest, WithoutAHelperTheRefusalSaysWhatItTakes) {
+  struct Case {
+    const char* name;
+    bool helperless;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"no helper to ask", true, "Velquor does not have"},
+      {"the helper is not running", false, "The helper is not running"},
+  };
+  helper->stop();
+  for (const Case& c : cases) {
+    const int failed = as_program(
+        [&](RtnetlinkNetworkTables& tables) {
+          QString error;
+          if (tables.setInterfaceMetric(up0, 10, error)) return 1;
+          if (!error.contains(QStringLiteral(
+                  "Changing the order of the network interfaces needs administrator rights "
+                  "(CAP_NET_ADMIN)"))) {
+            return 2;
+          }
+          if (!error.contains(QString::fromLatin1(c.says))) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 3;
+          }
+          return 0;
+        },
+        c.helperless);
+    EXPECT_EQ(failed, 0) << c.name;
+    EXPECT_EQ(default_route_metric(*ns, "up0"), 100) << c.name;
+  }
+}
+
+}  // namespace
