@@ -83,6 +83,17 @@
 
 namespace {
 
+// What the DNS optimizer reads to tell whether the adapters use one of the offered providers'
+// servers: the platform's adapter layer, the settings and the providers, which outlive the core.
+DnsOptimizer::Environment dns_optimizer_environment(Platform& platform, DiskStorage& storage,
+                                                    const std::vector<DnsProvider>& providers) {
+  DnsOptimizer::Environment environment;
+  environment.adapters = platform.adapter_dns.get();
+  environment.settings = &storage.dns_optimizer;
+  environment.providers = providers;
+  return environment;
+}
+
 // The web service's notices, from the routing library's I/O thread to the core.
 class CoreNotices final : public LibraryNotices {
  public:
@@ -776,9 +787,13 @@ void ClientCore::on_remote_config_settled() {
         return config ? config->dnsOverrideServer() : std::nullopt;
       };
     }
-    // A DNS optimizer of its own, over the providers the page offers, tells whether the adapters
-    // use one of its servers.
-    sources.optimizer_in_use = [this] { return dnsOptimizerServerInUse(); };
+    // Whether the adapters use one of the servers the page offers, asked on a worker: it holds
+    // the platform's adapter layer and the providers, nothing of this core.
+    sources.optimizer_in_use = [environment =
+                                    dns_optimizer_environment(services_.platform, services_.storage,
+                                                              options_.dns_providers)] {
+      return DnsOptimizer::serverInUse(environment);
+    };
     check_service_hooks("DnsOverride", sources.hooks());
     auto* override = new DnsOverride(std::move(sources), this);
     connect(this, &ClientCore::dnsOptimizerInUseChanged, override, &DnsOverride::update_enabled);
@@ -788,11 +803,8 @@ void ClientCore::on_remote_config_settled() {
 }
 
 bool ClientCore::dnsOptimizerServerInUse() const {
-  DnsOptimizer::Environment environment;
-  environment.adapters = services_.platform.adapter_dns.get();
-  environment.settings = &services_.storage.dns_optimizer;
-  environment.providers = options_.dns_providers;
-  return DnsOptimizer::serverInUse(environment);
+  return DnsOptimizer::serverInUse(
+      dns_optimizer_environment(services_.platform, services_.storage, options_.dns_providers));
 }
 
 void ClientCore::on_remote_banners_settled() {

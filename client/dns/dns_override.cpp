@@ -1,5 +1,8 @@
 #include "client/dns/dns_override.h"
 
+#include <QMetaObject>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <boost/asio/ip/address.hpp>
 
 #include <cstring>
@@ -11,6 +14,8 @@ DnsOverride::DnsOverride(Sources sources, QObject* parent)
   load_remote_config();
   update_enabled();
 }
+
+DnsOverride::~DnsOverride() { question_.waitForFinished(); }
 
 void DnsOverride::load_remote_config() {
   if (!sources_.override_server) {
@@ -39,7 +44,30 @@ void DnsOverride::update_enabled() {
     set_enabled(false);
     return;
   }
-  const bool in_use = sources_.optimizer_in_use && sources_.optimizer_in_use();
+  if (asking_) {
+    ask_again_ = true;
+    return;
+  }
+  ask_optimizer();
+}
+
+void DnsOverride::ask_optimizer() {
+  asking_ = true;
+  question_ = QtConcurrent::run([this, ask = sources_.optimizer_in_use] {
+    const bool in_use = ask && ask();
+    // Queued to this object, which waits for the question before it goes.
+    QMetaObject::invokeMethod(
+        this, [this, in_use] { take_answer(in_use); }, Qt::QueuedConnection);
+  });
+}
+
+void DnsOverride::take_answer(bool in_use) {
+  asking_ = false;
+  if (ask_again_) {
+    ask_again_ = false;
+    ask_optimizer();
+    return;
+  }
   if (in_use) {
     log_debug("[DnsOverride] Disabled because DnsOptimizer is in use");
     set_enabled(false);

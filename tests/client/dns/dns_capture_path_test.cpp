@@ -2,6 +2,8 @@
 // redirection rules and the DNS override, as frames on the wire and towards the stack.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "client/dns/dns_override.h"
 #include "client/dns/domain_name_server.h"
 #include "tests/client/capture/capture_harness.h"
@@ -51,6 +53,8 @@ class DnsCapturePathTest : public ::testing::Test {
     if (server) {
       dns_override = std::make_unique<DnsOverride>(
           DnsOverride::Sources{[server] { return server; }, [] { return false; }});
+      // The optimizer's answer comes on the next turns of the event loop.
+      if (!QTest::qWaitFor([&] { return !dns_override->asking(); }, 10000)) return false;
     }
     CaptureServices services = harness.services();
     services.dns_override = dns_override.get();

@@ -3,6 +3,8 @@
 // sockets and TCP connections to port 53 are re-addressed when they connect.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
@@ -41,6 +43,8 @@ class DnsFlowPathTest : public ::testing::Test {
   bool start_with_override(const QString& server) {
     dns_override = std::make_unique<DnsOverride>(
         DnsOverride::Sources{[server] { return server; }, [] { return false; }});
+    // The optimizer's answer comes on the next turns of the event loop.
+    if (!QTest::qWaitFor([&] { return !dns_override->asking(); }, 10000)) return false;
     CaptureServices services = harness.services();
     services.dns_override = dns_override.get();
     harness.create(std::move(services));
