@@ -102,6 +102,11 @@ TEST_F(NetworkPriorityUserTest, TheHelperSetsTheOrderForTheUserWhileTheProgramRu
 
 // The program's tables as the platform composes them ask the program's helper.
 TEST_F(NetworkPriorityUserTest, ThePlatformsTablesAskTheProgramsHelper) {
+#if defined(__SANITIZE_THREAD__)
+  // The platform starts threads in the forked program, which ThreadSanitizer does not allow in
+  // the child of a process that runs threads of its own.
+  GTEST_SKIP() << "ThreadSanitizer stops a forked child that starts threads";
+#endif
   const int failed = as_program(
       [&](RtnetlinkNetworkTables&) {
         PlatformOptions options;
