@@ -1,11 +1,13 @@
 #include "client/dns/dns_override.h"
 
 #include <QMetaObject>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QPromise>
+#include <QThreadPool>
 
 #include <boost/asio/ip/address.hpp>
 
 #include <cstring>
+#include <memory>
 
 #include "client/log/log.h"
 
@@ -53,11 +55,15 @@ void DnsOverride::update_enabled() {
 
 void DnsOverride::ask_optimizer() {
   asking_ = true;
-  question_ = QtConcurrent::run([this, ask = sources_.optimizer_in_use] {
+  auto asked = std::make_shared<QPromise<void>>();
+  question_ = asked->future();
+  asked->start();
+  QThreadPool::globalInstance()->start([this, asked, ask = sources_.optimizer_in_use] {
     const bool in_use = ask && ask();
     // Queued to this object, which waits for the question before it goes.
     QMetaObject::invokeMethod(
         this, [this, in_use] { take_answer(in_use); }, Qt::QueuedConnection);
+    asked->finish();
   });
 }
 
