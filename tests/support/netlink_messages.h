@@ -69,11 +69,15 @@ Bytes message(std::uint16_t type, std::uint32_t sequence, const Body& body,
 
 inline Bytes done(std::uint32_t sequence) { return message(NLMSG_DONE, sequence, int(0)); }
 
-inline Bytes refusal(std::uint32_t sequence, int error) {
+// An error message whose error field holds `field` as it stands (the kernel writes a negated
+// errno there; a reader must also survive values it never writes).
+inline Bytes error_message(std::uint32_t sequence, int field) {
   nlmsgerr body{};
-  body.error = -error;
+  body.error = field;
   return message(NLMSG_ERROR, sequence, body);
 }
+
+inline Bytes refusal(std::uint32_t sequence, int error) { return error_message(sequence, -error); }
 
 inline rtmsg route_body(unsigned char family, unsigned char prefix_length) {
   rtmsg body{};

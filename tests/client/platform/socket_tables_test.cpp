@@ -298,7 +298,7 @@ TEST(SockDiagReplies, DumpsTablesAndAcknowledgements) {
   const Answer answers[] = {
       {nl::refusal(1, 0), 0},
       {nl::refusal(1, EPERM), EPERM},
-      {nl::refusal(1, INT_MIN), EPROTO},
+      {nl::error_message(1, INT_MIN), EPROTO},
       {nl::done(1), std::nullopt},
       {nl::Bytes(8, 0), std::nullopt},
   };
