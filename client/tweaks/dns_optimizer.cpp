@@ -128,7 +128,7 @@ void DnsOptimizer::runNextRead() {
           reading.listed = true;  // nothing to list
         }
         QMetaObject::invokeMethod(
-            qApp,
+            QCoreApplication::instance(),
             [self, reading, requests = std::move(requests)] {
               if (!self) return;
               self->readJobRunning_ = false;
@@ -502,7 +502,7 @@ void DnsOptimizer::runChange(std::function<ChangeOutcome()> job,
   changeJob_ = QtConcurrent::run([self, job = std::move(job), done = std::move(done)] {
     const ChangeOutcome outcome = job();
     QMetaObject::invokeMethod(
-        qApp,
+        QCoreApplication::instance(),
         [self, done, outcome] {
           if (!self) return;
           self->changeRunning_ = false;

@@ -4,6 +4,7 @@
 // Engine booster on a fixture game and GPU high performance.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -94,7 +95,8 @@ class ZodAvevaControllerTest : public ::testing::Test {
     env.show_error = [this](const QString& title, const QString& text) {
       std::lock_guard lock(mutex);
       errors << title + QStringLiteral(": ") + text;
-      errorsOnGuiThread = errorsOnGuiThread && QThread::currentThread() == qApp->thread();
+      errorsOnGuiThread =
+          errorsOnGuiThread && QThread::currentThread() == QCoreApplication::instance()->thread();
     };
     env.ask = [this](const QString& title, const QString&, const QString&,
                      std::function<void()> onYes) {
