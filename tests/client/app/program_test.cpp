@@ -413,7 +413,10 @@ TEST_F(AppProgram, AFirstStartFlushesItsSettingsOnce) {
       << "the first start's settings are written";
   stop(first);
   EXPECT_EQ(first.exitCode(), 0);
-  const QStringList syncs = probeLines("sync");
+  // The QML disk cache flushes each compiled file it writes, on the first start after a build or
+  // with an empty cache: those flushes are not the settings'.
+  QStringList syncs = probeLines("sync");
+  syncs.removeIf([](const QString& sync) { return sync.contains(QLatin1String("/qmlcache/")); });
   EXPECT_LE(syncs.size(), 10) << syncs.join('\n').toStdString();
   // Each commit ends with the file's own flush.
   EXPECT_EQ(std::count_if(syncs.begin(), syncs.end(),
@@ -693,10 +696,14 @@ TEST(ProgramFile, HoldsNoTextThatIsStoredHidden) {
   const QByteArray bytes = program.readAll();
   for (const HiddenLiteralUse& use : uses) {
     if (kAlsoInTheOpen.count(use.text) != 0) continue;
+    // A literal is stored with its terminating zero; a short text may also stand inside a
+    // longer name (a debug build's symbols), which is not the text.
     const QByteArray plain = QByteArray::fromStdString(use.text);
     const QString text = QString::fromUtf8(plain);
-    const QByteArray wide(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    EXPECT_FALSE(bytes.contains(plain)) << use.file << ": " << use.text.substr(0, 80);
+    const QByteArray wide =
+        QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2) +
+        QByteArray(2, '\0');
+    EXPECT_FALSE(bytes.contains(plain + '\0')) << use.file << ": " << use.text.substr(0, 80);
     EXPECT_FALSE(bytes.contains(wide)) << use.file << ": " << use.text.substr(0, 80) << " (UTF-16)";
   }
 }
