@@ -9,6 +9,19 @@
 #include "client/netenv/network_environment.h"
 #include "velquor_qml_plugin_imports.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build: this program draws offscreen, with Qt Quick's software scene graph, whose
+// cache of the image providers' textures Qt leaves behind at exit (the leak suppression of
+// scripts/sanitizer-suppressions.txt names the Qt function that fills it). Qt's libraries are
+// built without frame pointers, so the fast unwinder stops at the first Qt frame and the images
+// those textures hold would read as leaks of no known maker: allocation stacks are taken with the
+// full unwinder, as the program's own sanitizer build does offscreen
+// (client/platform/linux/sanitizer_startup.cpp). ASAN_OPTIONS still overrides it.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+  return "fast_unwind_on_malloc=0:malloc_context_size=30";
+}
+#endif
+
 // The program's own application object, offscreen, with the user's folders moved into a
 // temporary directory so no case touches the real ones.
 int main(int argc, char** argv) {
