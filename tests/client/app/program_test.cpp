@@ -677,6 +677,18 @@ const std::set<std::string> kAlsoInTheOpen = {
     "newPassword",
     "Your password has expired. Please log in again and change it."};
 
+// Whether `bytes` hold `text` other than as the start of a longer name: a debug build keeps the
+// names of its symbols (fmt's invalid_code_point), which are not the text.
+bool holds_text(const QByteArray& bytes, const QByteArray& text) {
+  for (qsizetype at = bytes.indexOf(text); at >= 0; at = bytes.indexOf(text, at + 1)) {
+    const qsizetype after = at + text.size();
+    if (after == bytes.size()) return true;
+    const char next = bytes[after];
+    if (!std::isalnum(static_cast<unsigned char>(next)) && next != '_') return true;
+  }
+  return false;
+}
+
 // The built-in texts that are stored hidden appear in the program's file neither as plain bytes
 // nor as the UTF-16 of a Qt string literal; and every feature that stores texts hidden does.
 TEST(ProgramFile, HoldsNoTextThatIsStoredHidden) {
@@ -696,14 +708,10 @@ TEST(ProgramFile, HoldsNoTextThatIsStoredHidden) {
   const QByteArray bytes = program.readAll();
   for (const HiddenLiteralUse& use : uses) {
     if (kAlsoInTheOpen.count(use.text) != 0) continue;
-    // A literal is stored with its terminating zero; a short text may also stand inside a
-    // longer name (a debug build's symbols), which is not the text.
     const QByteArray plain = QByteArray::fromStdString(use.text);
     const QString text = QString::fromUtf8(plain);
-    const QByteArray wide =
-        QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2) +
-        QByteArray(2, '\0');
-    EXPECT_FALSE(bytes.contains(plain + '\0')) << use.file << ": " << use.text.substr(0, 80);
+    const QByteArray wide(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    EXPECT_FALSE(holds_text(bytes, plain)) << use.file << ": " << use.text.substr(0, 80);
     EXPECT_FALSE(bytes.contains(wide)) << use.file << ": " << use.text.substr(0, 80) << " (UTF-16)";
   }
 }
