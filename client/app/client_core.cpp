@@ -234,7 +234,9 @@ ClientCore::~ClientCore() {
   networkInterfaces_->stopMonitoring();
   if (session().proxy) session().proxy->stop_for_destruction();
   session().proxy.reset();
-  if (networkMapTask_.isRunning()) networkMapTask_.waitForFinished();
+  // The apps' task reads this core until it ends. The future is the last step of its chain,
+  // which does not run until the task has ended: it is waited for unless it has finished.
+  if (!networkMapTask_.isFinished()) networkMapTask_.waitForFinished();
   if (session().host) session().host->stop();
   session().host.reset();
   library_callbacks::remove_notices(notices_.get());
@@ -1129,7 +1131,7 @@ void ClientCore::requestLogout(bool forgetCredentials) {
 void ClientCore::logout() {
   if (status_ == AppStatus::logout) return;
   setStatus(AppStatus::do_logout);
-  if (networkMapTask_.isRunning()) {
+  if (!networkMapTask_.isFinished()) {
     if (log_exists()) log_debug("Waiting for network map task to finish...");
     networkMapTask_.waitForFinished();
   }

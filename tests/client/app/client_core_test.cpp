@@ -7,15 +7,19 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "client/account/account.h"
 #include "client/account/login_controller.h"
@@ -377,6 +381,35 @@ TEST_F(ClientCoreTest, FailedAppsDataLeavesTheSessionUsable) {
   ASSERT_TRUE(reach_running());
   EXPECT_EQ(appsLoaded.count(), 1);
   EXPECT_NE(c.appsRegistry()->find_app(libvelquor::AppID(kRuleApp)), nullptr);
+}
+
+// A core that goes while its apps are being built waits for that task, which reads the core (the
+// apps' environment) to its end; the task is still held when the core is told to go.
+TEST_F(ClientCoreTest, ACoreThatGoesWhileItsAppsAreBuiltWaitsForTheTask) {
+  struct Held {
+    QSemaphore started;
+    QSemaphore go;
+    std::atomic<bool> returned{false};
+  };
+  auto held = std::make_shared<Held>();
+  options.apps_data_probe = [held] {
+    held->started.release();
+    held->go.acquire();
+    held->returned = true;
+  };
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(
+      login->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
+  ASSERT_TRUE(settle([&] { return held->started.available() > 0; }));
+  std::thread release([held] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    held->go.release();
+  });
+  login.reset();
+  core.reset();
+  EXPECT_TRUE(held->returned) << "the core went while its apps' task still ran";
+  release.join();
 }
 
 TEST_F(ClientCoreTest, ProxyThatCannotStartIsReleasedAtOnce) {
