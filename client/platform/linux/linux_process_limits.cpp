@@ -17,8 +17,9 @@
 #if defined(VQ_ADDRESS_SANITIZER)
 // Under the address sanitizer the system's limit cannot apply (see limit_own_memory): its
 // allocator refuses allocations instead, once they or what the process holds pass these sizes.
-// Every process that limits its memory links this file.
-extern "C" const char* __asan_default_options() {
+// Every process that limits its memory links this file. Visible to the sanitizer's runtime,
+// which looks the function up in the executable (the build hides symbols by default).
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
   return "allocator_may_return_null=1:max_allocation_size_mb=256:soft_rss_limit_mb=384:"
          "hard_rss_limit_mb=768";
 }
