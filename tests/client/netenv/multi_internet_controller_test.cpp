@@ -277,7 +277,10 @@ TEST_F(MultiInternetControllerTest, TheChosenOrderSurvivesTheRestartOfTheConnect
   ASSERT_TRUE(tables.interfaceMetrics(metrics, error));
   EXPECT_EQ(metrics.value(2), 11);
   EXPECT_EQ(metrics.value(3), 10);
-  EXPECT_TRUE(log.writer->contains(LogLevel::Info, "Interface #3 is back: its metric is 10 again"));
+  // The look that set the metric says so once it has set it, on its worker.
+  EXPECT_TRUE(wait_for([&] {
+    return log.writer->contains(LogLevel::Info, "Interface #3 is back: its metric is 10 again");
+  }));
   wait_for([] { return false; }, 200);
   EXPECT_EQ(tables.metricChanges().size(), 2u) << "set once";
 
