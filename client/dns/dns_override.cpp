@@ -7,7 +7,9 @@
 #include <boost/asio/ip/address.hpp>
 
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <optional>
 
 #include "client/log/log.h"
 
@@ -59,7 +61,14 @@ void DnsOverride::ask_optimizer() {
   question_ = asked->future();
   asked->start();
   QThreadPool::globalInstance()->start([this, asked, ask = sources_.optimizer_in_use] {
-    const bool in_use = ask && ask();
+    std::optional<bool> in_use;
+    try {
+      in_use = ask && ask();
+    } catch (const std::exception& error) {
+      log_error_format(
+          make_log_format("[DnsOverride] Cannot tell whether the DNS optimizer is in use: %1%") %
+          error.what());
+    }
     // Queued to this object, which waits for the question before it goes.
     QMetaObject::invokeMethod(
         this, [this, in_use] { take_answer(in_use); }, Qt::QueuedConnection);
@@ -67,14 +76,15 @@ void DnsOverride::ask_optimizer() {
   });
 }
 
-void DnsOverride::take_answer(bool in_use) {
+void DnsOverride::take_answer(std::optional<bool> in_use) {
   asking_ = false;
   if (ask_again_) {
     ask_again_ = false;
     ask_optimizer();
     return;
   }
-  if (in_use) {
+  if (!in_use) return;
+  if (*in_use) {
     log_debug("[DnsOverride] Disabled because DnsOptimizer is in use");
     set_enabled(false);
   } else {

@@ -56,7 +56,8 @@ class DnsOverride : public QObject {
  private:
   void load_remote_config();
   void ask_optimizer();
-  void take_answer(bool in_use);
+  // The optimizer's answer; none when the question failed, which leaves the override as it was.
+  void take_answer(std::optional<bool> in_use);
   void set_enabled(bool enabled);
 
   Sources sources_;

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "tests/client/support/log_capture.h"
@@ -178,6 +179,30 @@ TEST(DnsOverride, TheOptimizerIsAskedOffTheWindowsThread) {
   ASSERT_TRUE(answered(override_));
   EXPECT_TRUE(override_.enabled());
   EXPECT_EQ(spy.count(), 1);
+}
+
+// A question that fails says why and leaves the override as it was; the next one is asked as
+// usual.
+TEST(DnsOverride, AFailedQuestionLeavesTheOverrideAsItWas) {
+  ScopedCapturedLog log;
+  std::atomic<bool> fail = true;
+  World world;
+  world.server = QStringLiteral("203.0.113.53");
+  DnsOverride::Sources sources = world.sources();
+  sources.optimizer_in_use = [&fail] {
+    if (fail) throw std::runtime_error("adapters unreadable");
+    return false;
+  };
+  DnsOverride override_(std::move(sources));
+  ASSERT_TRUE(answered(override_));
+  EXPECT_FALSE(override_.enabled());
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error,
+      "[DnsOverride] Cannot tell whether the DNS optimizer is in use: adapters unreadable"));
+  fail = false;
+  override_.update_enabled();
+  ASSERT_TRUE(answered(override_));
+  EXPECT_TRUE(override_.enabled());
 }
 
 }  // namespace
