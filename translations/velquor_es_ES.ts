@@ -1796,6 +1796,17 @@
     </message>
 </context>
 <context>
+    <name>EthtoolAdapterEee</name>
+    <message>
+        <source>The driver of %1 did not switch Energy-Efficient Ethernet: %2</source>
+        <translation>El controlador de %1 no cambió Energy-Efficient Ethernet: %2</translation>
+    </message>
+    <message>
+        <source>Switching Energy-Efficient Ethernet of %1 needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>Cambiar Energy-Efficient Ethernet de %1 requiere derechos de administrador (CAP_NET_ADMIN)</translation>
+    </message>
+</context>
+<context>
     <name>Exceptions</name>
     <message>
         <source>Add exception</source>
@@ -3280,6 +3291,25 @@ conexiones de red.</translation>
     <message>
         <source>The helper answered with an unknown status.</source>
         <translation>El proceso auxiliar respondió con un estado desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>HelperRequests</name>
+    <message>
+        <source>%1, which Velquor does not have: its helper (velquor-helper) is not installed.</source>
+        <translation>%1, que Velquor no tiene: su asistente (velquor-helper) no está instalado.</translation>
+    </message>
+    <message>
+        <source>%1, and Velquor&apos;s helper (velquor-helper) does not run: use this setting&apos;s own switch, which starts the helper (the system asks for an administrator&apos;s password).</source>
+        <translation>%1, y el asistente de Velquor (velquor-helper) no está en ejecución: usa el interruptor propio de este ajuste, que inicia el asistente (el sistema pide la contraseña de un administrador).</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot do it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1, y el asistente en ejecución (velquor-helper) es de una versión anterior que no puede hacerlo: reinícialo o vuelve a instalar el asistente de Velquor.</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper did not make the change: %2</source>
+        <translation>%1: el asistente de Velquor no hizo el cambio: %2</translation>
     </message>
 </context>
 <context>
@@ -8158,7 +8188,7 @@ Estadísticas de ping para %1:
 <context>
     <name>ZodAvevaController</name>
     <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
+        <source>Energy Efficient Ethernet (EEE) reduces power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>Energy Efficient Ethernet (EEE) reduce el consumo de energía en periodos de poca actividad de datos, pero afecta al rendimiento. Para desactivar EEE ahora, hay que reiniciar los adaptadores de red y se interrumpirán las conexiones a internet.</translation>
     </message>
     <message>
@@ -8180,6 +8210,14 @@ Estadísticas de ping para %1:
     <message>
         <source>Unreal Engine Booster</source>
         <translation>Unreal Engine Booster</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Se necesita la contraseña</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network adapters has Energy-Efficient Ethernet.</source>
+        <translation>Ningún adaptador de red de este equipo tiene Energy-Efficient Ethernet.</translation>
     </message>
 </context>
 </TS>

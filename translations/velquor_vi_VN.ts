@@ -1796,6 +1796,17 @@
     </message>
 </context>
 <context>
+    <name>EthtoolAdapterEee</name>
+    <message>
+        <source>The driver of %1 did not switch Energy-Efficient Ethernet: %2</source>
+        <translation>Trình điều khiển của %1 không chuyển Energy-Efficient Ethernet: %2</translation>
+    </message>
+    <message>
+        <source>Switching Energy-Efficient Ethernet of %1 needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>Chuyển Energy-Efficient Ethernet của %1 cần quyền quản trị viên (CAP_NET_ADMIN)</translation>
+    </message>
+</context>
+<context>
     <name>Exceptions</name>
     <message>
         <source>Add exception</source>
@@ -3280,6 +3291,25 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>The helper answered with an unknown status.</source>
         <translation>Tiến trình hỗ trợ trả lời với trạng thái không xác định.</translation>
+    </message>
+</context>
+<context>
+    <name>HelperRequests</name>
+    <message>
+        <source>%1, which Velquor does not have: its helper (velquor-helper) is not installed.</source>
+        <translation>%1, mà Velquor không có: trình trợ giúp của nó (velquor-helper) chưa được cài đặt.</translation>
+    </message>
+    <message>
+        <source>%1, and Velquor&apos;s helper (velquor-helper) does not run: use this setting&apos;s own switch, which starts the helper (the system asks for an administrator&apos;s password).</source>
+        <translation>%1, và trình trợ giúp của Velquor (velquor-helper) không chạy: hãy dùng công tắc riêng của cài đặt này, công tắc đó sẽ khởi động trình trợ giúp (hệ thống sẽ hỏi mật khẩu quản trị viên).</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot do it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1, và trình trợ giúp đang chạy (velquor-helper) là phiên bản cũ hơn không làm được việc này: hãy khởi động lại nó, hoặc cài lại trình trợ giúp của Velquor.</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper did not make the change: %2</source>
+        <translation>%1: trình trợ giúp của Velquor đã không thực hiện thay đổi: %2</translation>
     </message>
 </context>
 <context>
@@ -8157,7 +8187,7 @@ Thống kê ping cho %1:
 <context>
     <name>ZodAvevaController</name>
     <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
+        <source>Energy Efficient Ethernet (EEE) reduces power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>Energy Efficient Ethernet (EEE) giúp giảm tiêu thụ điện khi ít hoạt động dữ liệu, nhưng ảnh hưởng đến hiệu năng. Để tắt EEE ngay, cần khởi động lại các bộ điều hợp mạng và kết nối internet sẽ bị gián đoạn.</translation>
     </message>
     <message>
@@ -8179,6 +8209,14 @@ Thống kê ping cho %1:
     <message>
         <source>Unreal Engine Booster</source>
         <translation>Unreal Engine Booster</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Cần mật khẩu</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network adapters has Energy-Efficient Ethernet.</source>
+        <translation>Không bộ điều hợp mạng nào của máy tính này có Energy-Efficient Ethernet.</translation>
     </message>
 </context>
 </TS>

@@ -1796,6 +1796,17 @@
     </message>
 </context>
 <context>
+    <name>EthtoolAdapterEee</name>
+    <message>
+        <source>The driver of %1 did not switch Energy-Efficient Ethernet: %2</source>
+        <translation>%1 的驅動程式未切換節能乙太網路（EEE）：%2</translation>
+    </message>
+    <message>
+        <source>Switching Energy-Efficient Ethernet of %1 needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>切換 %1 的節能乙太網路（EEE）需要管理員權限（CAP_NET_ADMIN）</translation>
+    </message>
+</context>
+<context>
     <name>Exceptions</name>
     <message>
         <source>Add exception</source>
@@ -3280,6 +3291,25 @@ network connections.</source>
     <message>
         <source>The helper answered with an unknown status.</source>
         <translation>輔助程序回傳了未知狀態。</translation>
+    </message>
+</context>
+<context>
+    <name>HelperRequests</name>
+    <message>
+        <source>%1, which Velquor does not have: its helper (velquor-helper) is not installed.</source>
+        <translation>%1，而 Velquor 沒有這些權限：它的協助程式（velquor-helper）未安裝。</translation>
+    </message>
+    <message>
+        <source>%1, and Velquor&apos;s helper (velquor-helper) does not run: use this setting&apos;s own switch, which starts the helper (the system asks for an administrator&apos;s password).</source>
+        <translation>%1，而 Velquor 的協助程式（velquor-helper）未在執行：請使用此設定本身的開關，它會啟動協助程式（系統會要求輸入管理員密碼）。</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot do it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1，而正在執行的協助程式（velquor-helper）版本較舊，無法執行此操作：請重新啟動它，或重新安裝 Velquor 的協助程式。</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper did not make the change: %2</source>
+        <translation>%1：Velquor 的協助程式未進行變更：%2</translation>
     </message>
 </context>
 <context>
@@ -8157,7 +8187,7 @@ Ping statistics for %1:
 <context>
     <name>ZodAvevaController</name>
     <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
+        <source>Energy Efficient Ethernet (EEE) reduces power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>節能乙太網路（EEE）會在資料傳輸較少時降低耗電，但會影響效能。不過，要立即停用 EEE，必須重新啟動網路介面卡，並中斷網路連線。</translation>
     </message>
     <message>
@@ -8179,6 +8209,14 @@ Ping statistics for %1:
     <message>
         <source>Unreal Engine Booster</source>
         <translation>Unreal Engine 加速</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>需要密碼</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network adapters has Energy-Efficient Ethernet.</source>
+        <translation>這台電腦的網路介面卡都不支援節能乙太網路（EEE）。</translation>
     </message>
 </context>
 </TS>

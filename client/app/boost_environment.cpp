@@ -15,6 +15,7 @@
 #include "client/tweaks/adl_gpu_optimization.h"
 #include "client/tweaks/nvml_gpu_optimization.h"
 #include "client/tweaks/process_tweaker.h"
+#include "client/ui/error_interface.h"
 
 ZodAvevaController::Environment boost_environment(ClientContext& context, ClientCore* core,
                                                   PowerConfig& power) {
@@ -24,6 +25,7 @@ ZodAvevaController::Environment boost_environment(ClientContext& context, Client
   env.quick_keys = &context.storage()->general.quick_keys;
   env.hive = platform.config_hive.get();
   env.management = platform.system_management.get();
+  env.adapter_eee = platform.adapter_eee.get();
   env.checks = platform.system_checks.get();
   env.commands = platform.command_runner.get();
   env.system_folder = platform.system_management->system_directory();
@@ -77,6 +79,9 @@ ZodAvevaController::Environment boost_environment(ClientContext& context, Client
     profiles.push_back(std::make_unique<NvmlGpuOptimization>(libraries));
     profiles.push_back(std::make_unique<AdlGpuOptimization>(libraries));
     return profiles;
+  };
+  env.notice = [&errors = context.errors()](const QString& title, const QString& text) {
+    emit errors.displaySnackbar(title, text, severity_to_string(kDialogSeverityWarning));
   };
   env.attach = [core](ZodAvevaController& controller) {
     ProcessTweaker* tweaker = controller.processTweaker();

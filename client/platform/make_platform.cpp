@@ -5,6 +5,7 @@
 #include "client/platform/linux/absent_config_hive.h"
 #include "client/platform/linux/dbus_desktop_notifications.h"
 #include "client/platform/linux/desktop_program_icons.h"
+#include "client/platform/linux/ethtool_adapter_eee.h"
 #include "client/platform/linux/eventfd_stop_events.h"
 #include "client/platform/linux/file_instance_lock.h"
 #include "client/platform/linux/helper_link.h"
@@ -150,6 +151,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.adapter_dns = std::make_unique<ResolvedAdapterDns>(
       options.data_folder.isEmpty() ? QString()
                                     : options.data_folder + QStringLiteral("/dns-links.json"));
+  p.adapter_eee = std::make_unique<EthtoolAdapterEee>(helper);
   p.system_memory = std::make_unique<ProcSystemMemory>("/proc", helper);
   p.timer_resolution = std::make_unique<UnavailableTimerResolution>();
   p.filter_keys = std::make_unique<UnavailableFilterKeys>();

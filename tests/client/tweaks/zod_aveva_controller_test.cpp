@@ -36,6 +36,7 @@
 #include "client/tweaks/zod_aveva_controller.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/client/tweaks/fake_adapter_eee.h"
 #include "tests/client/tweaks/scripted_tools.h"
 
 namespace {
@@ -110,6 +111,10 @@ class ZodAvevaControllerTest : public ::testing::Test {
     };
     env.installed_apps = [this] { return installed; };
     env.user_folders = [this] { return UserSettingsFolders{local(), root() / "config"}; };
+    env.adapter_eee = useDrivers ? &drivers : nullptr;
+    env.notice = [this](const QString& title, const QString& text) {
+      notices << title + QStringLiteral(": ") + text;
+    };
     env.gpu_profiles = [this] {
       std::vector<std::unique_ptr<GpuProfileBase>> profiles;
       if (gpuUsable) {
@@ -181,6 +186,9 @@ class ZodAvevaControllerTest : public ::testing::Test {
   std::vector<InstalledAppEntry> installed;
   bool gpuUsable = false;
   FakeGpuProfile* gpu = nullptr;
+  bool useDrivers = false;
+  FakeAdapterEee drivers;
+  QStringList notices;
   bool answerYes = false;
   std::mutex mutex;
   QStringList errors;
@@ -493,8 +501,9 @@ TEST_F(ZodAvevaControllerTest, TheEnergyEfficientEthernetCheckAsksOncePerDatabas
   EXPECT_TRUE(c->energyEffEthernetSupported());
   EXPECT_EQ(questions, (QStringList{"Energy Efficient Ethernet"}));
   EXPECT_TRUE(storage.fps_boost.user_asked_to_disabled_eee.value());
-  // Yes: the adapters are switched off and restarted, the check paused, the switch signalled.
-  ASSERT_EQ(disabled.count(), 1);
+  // Yes: the adapters are switched off and restarted, the check paused, the switch signalled,
+  // off the window's thread.
+  ASSERT_TRUE(wait_for([&] { return disabled.count() == 1; }));
   EXPECT_TRUE(disabled.at(0).at(0).toBool());
   EXPECT_EQ(pauses, (QList<int>{10000, 10000}));
   EXPECT_FALSE(restartedAdapters.isEmpty());
@@ -637,6 +646,55 @@ TEST_F(ZodAvevaControllerTest, GpuHighPerformanceWithoutAProfileFallsBack) {
   EXPECT_FALSE(storage.fps_boost.gpu_high_performance.value());
   EXPECT_TRUE(log.writer->contains(
       LogLevel::Warning, "[ZodAvevaController] GPU High Performance: failed to apply profile."));
+}
+
+// The adapters' drivers (this system's way): the switch is offered where one of them has the
+// feature, and says why where none has; a change asks the system from a worker only, and a
+// refusal's dialog names its reason.
+TEST_F(ZodAvevaControllerTest, EnergyEfficientEthernetOverTheAdaptersDrivers) {
+  useDrivers = true;
+  drivers.adapters = {{2, "enp2s0", false, false, {}}};
+  {
+    auto c = make();
+    c->checkEnergyEfficientEthernet();
+    ASSERT_TRUE(wait_for([&] { return c->pendingReadings() == 0; }));
+    EXPECT_FALSE(c->energyEffEthernetSupported());
+    EXPECT_FALSE(c->isTweakAvailable("disableEnergyEffEthernet"));
+    EXPECT_EQ(c->energyEffEthernetUnsupportedReason(),
+              "None of this computer's network adapters has Energy-Efficient Ethernet.");
+  }
+  drivers.adapters.push_back({3, "enp3s0", true, true, {}});
+  auto c = make();
+  c->checkEnergyEfficientEthernet();
+  ASSERT_TRUE(wait_for([&] { return c->pendingReadings() == 0; }));
+  EXPECT_TRUE(c->isTweakAvailable("disableEnergyEffEthernet"));
+  EXPECT_TRUE(c->energyEffEthernetUnsupportedReason().isEmpty());
+  c->getVqDisableEnergyEffEthernet();
+  ASSERT_TRUE(wait_for([&] { return c->pendingReadings() == 0; }));
+  EXPECT_FALSE(c->getVqDisableEnergyEffEthernet());
+
+  // From a worker (the card's own switch) the change may ask the system, and the window says
+  // what it waits for; on the window's thread (the mode buttons) it may not.
+  drivers.waiting = "The system asks for an administrator's password";
+  QtConcurrent::run([&] { c->setProperty("disableEnergyEffEthernet", true); }).waitForFinished();
+  ASSERT_EQ(drivers.changes.size(), 1u);
+  EXPECT_EQ(drivers.changes[0].adapter, "enp3s0");
+  EXPECT_FALSE(drivers.changes[0].enable);
+  EXPECT_TRUE(drivers.changes[0].may_ask);
+  ASSERT_TRUE(wait_for([&] { return !notices.isEmpty(); }));
+  EXPECT_EQ(notices,
+            QStringList{"Password needed: The system asks for an administrator's password"});
+  EXPECT_TRUE(errorList().isEmpty());
+  drivers.refusal = "Switching Energy-Efficient Ethernet of enp3s0 needs administrator rights";
+  c->setProperty("disableEnergyEffEthernet", false);
+  ASSERT_EQ(drivers.changes.size(), 2u);
+  EXPECT_FALSE(drivers.changes[1].may_ask);
+  drain_events();
+  EXPECT_EQ(
+      errorList(),
+      QStringList{"Cannot switch state: Failed to switch Energy Efficient Ethernet state\n\n"
+                  "Switching Energy-Efficient Ethernet of enp3s0 needs administrator rights"});
+  EXPECT_TRUE(restartedAdapters.isEmpty());
 }
 
 TEST_F(ZodAvevaControllerTest, GpuHighPerformanceIsAppliedAtStartAndReset) {

@@ -57,6 +57,7 @@
 #include "client/ui/error_interface.h"
 #include "client/ui/qml_registration.h"
 #include "tests/client/support/loopback_dns_peer.h"
+#include "tests/client/tweaks/fake_adapter_eee.h"
 
 namespace {
 
@@ -261,6 +262,40 @@ class BoostTestbench : public QObject {
   }
   Q_INVOKABLE void setGameCaptureSettings(bool present) {
     static_cast<SimSystemChecks&>(*platform().system_checks).game_capture_settings = present;
+  }
+
+  // --- this system's devices -----------------------------------------------------------------
+
+  // The adapters' drivers keep Energy-Efficient Ethernet, as on this system: objects {name,
+  // hasEee, enabled}. Before the page's controllers are made.
+  Q_INVOKABLE void useAdapterDrivers(const QVariantList& adapters) {
+    adapterEee_ = std::make_unique<FakeAdapterEee>();
+    int index = 2;
+    for (const QVariant& item : adapters) {
+      const QVariantMap adapter = item.toMap();
+      adapterEee_->adapters.push_back(
+          {index++,
+           adapter.value(QStringLiteral("name")).toString().toStdString(),
+           adapter.value(QStringLiteral("hasEee")).toBool(),
+           adapter.value(QStringLiteral("enabled")).toBool(),
+           {}});
+    }
+    pointServices();
+  }
+  // The drivers refuse a change with `reason` (empty: they take it again).
+  Q_INVOKABLE void refuseAdapterChanges(const QString& reason) {
+    std::lock_guard lock(adapterEee_->mutex);
+    adapterEee_->refusal = reason.toStdString();
+  }
+  // "enp3s0 off", ... of the changes the drivers were asked for.
+  Q_INVOKABLE QStringList adapterChanges() {
+    std::lock_guard lock(adapterEee_->mutex);
+    QStringList changes;
+    for (const auto& change : adapterEee_->changes) {
+      changes << QString::fromStdString(change.adapter) +
+                     (change.enable ? QStringLiteral(" on") : QStringLiteral(" off"));
+    }
+    return changes;
   }
 
   // --- DNS ------------------------------------------------------------------------------------
@@ -563,6 +598,7 @@ class BoostTestbench : public QObject {
                               {"Verisign", "127.0.0.27", "127.0.0.28", false}};
     services.dns.dns_port = port_;
     services.boost.system_folder = QString::fromLatin1(kSystemFolder);
+    if (adapterEee_) services.boost.adapter_eee = adapterEee_.get();
     services.ram.finalize_delay_ms = 1500;
     register_tweaks_qml_types([services] { return services; });
   }
@@ -578,6 +614,7 @@ class BoostTestbench : public QObject {
   QStringList dialogs_;
   bool lockHiveOnError_ = false;
   QTemporaryDir files_;
+  std::unique_ptr<FakeAdapterEee> adapterEee_;
 };
 
 void register_boost_testbench() {
