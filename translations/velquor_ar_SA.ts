@@ -7222,6 +7222,29 @@ and %2</source>
     </message>
 </context>
 <context>
+    <name>SysfsAmdgpuCard</name>
+    <message>
+        <source>power cap</source>
+        <translation>حد الطاقة</translation>
+    </message>
+    <message>
+        <source>performance level</source>
+        <translation>مستوى الأداء</translation>
+    </message>
+    <message>
+        <source>clock table</source>
+        <translation>جدول الترددات</translation>
+    </message>
+    <message>
+        <source>The driver of %1 did not take the %2 &quot;%3&quot;: %4</source>
+        <translation>لم يقبل برنامج تشغيل %1 القيمة &quot;%3&quot; لـ%2: %4</translation>
+    </message>
+    <message>
+        <source>Changing the %1 of %2 needs administrator rights</source>
+        <translation>يتطلب تغيير %1 على %2 صلاحيات المسؤول</translation>
+    </message>
+</context>
+<context>
     <name>SystemTweakCard</name>
     <message>
         <source>You will need to restart your computer</source>
@@ -8222,6 +8245,22 @@ Ping statistics for %1:
     <message>
         <source>None of this computer&apos;s network adapters has Energy-Efficient Ethernet.</source>
         <translation>لا يوجد في أي من محولات الشبكة في هذا الكمبيوتر ميزة Energy-Efficient Ethernet.</translation>
+    </message>
+    <message>
+        <source>Looking for a graphics card that can be tuned…</source>
+        <translation>جارٍ البحث عن بطاقة رسومات يمكن ضبطها…</translation>
+    </message>
+    <message>
+        <source>No graphics card here can be tuned: neither an NVIDIA card with its driver&apos;s management library (libnvidia-ml.so.1) nor a card of AMD&apos;s amdgpu driver was found.</source>
+        <translation>لا توجد هنا بطاقة رسومات يمكن ضبطها: لم يُعثر على بطاقة NVIDIA مع مكتبة الإدارة الخاصة ببرنامج تشغيلها (libnvidia-ml.so.1) ولا على بطاقة تعمل ببرنامج تشغيل amdgpu من AMD.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s gaming profile was not applied.</source>
+        <translation>لم يُطبَّق ملف الألعاب الخاص ببطاقة الرسومات.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s driver defaults were not restored.</source>
+        <translation>لم تُستعَد الإعدادات الافتراضية لبرنامج تشغيل بطاقة الرسومات.</translation>
     </message>
 </context>
 </TS>

@@ -7222,6 +7222,29 @@ y %2</translation>
     </message>
 </context>
 <context>
+    <name>SysfsAmdgpuCard</name>
+    <message>
+        <source>power cap</source>
+        <translation>límite de potencia</translation>
+    </message>
+    <message>
+        <source>performance level</source>
+        <translation>nivel de rendimiento</translation>
+    </message>
+    <message>
+        <source>clock table</source>
+        <translation>tabla de frecuencias</translation>
+    </message>
+    <message>
+        <source>The driver of %1 did not take the %2 &quot;%3&quot;: %4</source>
+        <translation>El controlador de %1 no aceptó el valor &quot;%3&quot; para %2: %4</translation>
+    </message>
+    <message>
+        <source>Changing the %1 of %2 needs administrator rights</source>
+        <translation>Cambiar el %1 de %2 requiere derechos de administrador</translation>
+    </message>
+</context>
+<context>
     <name>SystemTweakCard</name>
     <message>
         <source>You will need to restart your computer</source>
@@ -8218,6 +8241,22 @@ Estadísticas de ping para %1:
     <message>
         <source>None of this computer&apos;s network adapters has Energy-Efficient Ethernet.</source>
         <translation>Ningún adaptador de red de este equipo tiene Energy-Efficient Ethernet.</translation>
+    </message>
+    <message>
+        <source>Looking for a graphics card that can be tuned…</source>
+        <translation>Buscando una tarjeta gráfica que se pueda ajustar…</translation>
+    </message>
+    <message>
+        <source>No graphics card here can be tuned: neither an NVIDIA card with its driver&apos;s management library (libnvidia-ml.so.1) nor a card of AMD&apos;s amdgpu driver was found.</source>
+        <translation>Aquí no se puede ajustar ninguna tarjeta gráfica: no se encontró ni una tarjeta NVIDIA con la biblioteca de gestión de su controlador (libnvidia-ml.so.1) ni una tarjeta del controlador amdgpu de AMD.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s gaming profile was not applied.</source>
+        <translation>No se aplicó el perfil de juego de la tarjeta gráfica.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s driver defaults were not restored.</source>
+        <translation>No se restauraron los valores predeterminados del controlador de la tarjeta gráfica.</translation>
     </message>
 </context>
 </TS>

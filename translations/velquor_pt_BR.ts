@@ -7222,6 +7222,29 @@ e %2</translation>
     </message>
 </context>
 <context>
+    <name>SysfsAmdgpuCard</name>
+    <message>
+        <source>power cap</source>
+        <translation>limite de potência</translation>
+    </message>
+    <message>
+        <source>performance level</source>
+        <translation>nível de desempenho</translation>
+    </message>
+    <message>
+        <source>clock table</source>
+        <translation>tabela de clocks</translation>
+    </message>
+    <message>
+        <source>The driver of %1 did not take the %2 &quot;%3&quot;: %4</source>
+        <translation>O driver de %1 não aceitou o valor &quot;%3&quot; para %2: %4</translation>
+    </message>
+    <message>
+        <source>Changing the %1 of %2 needs administrator rights</source>
+        <translation>Alterar o %1 de %2 exige direitos de administrador</translation>
+    </message>
+</context>
+<context>
     <name>SystemTweakCard</name>
     <message>
         <source>You will need to restart your computer</source>
@@ -8218,6 +8241,22 @@ Estatísticas de ping para %1:
     <message>
         <source>None of this computer&apos;s network adapters has Energy-Efficient Ethernet.</source>
         <translation>Nenhum adaptador de rede deste computador tem Energy-Efficient Ethernet.</translation>
+    </message>
+    <message>
+        <source>Looking for a graphics card that can be tuned…</source>
+        <translation>Procurando uma placa de vídeo que possa ser ajustada…</translation>
+    </message>
+    <message>
+        <source>No graphics card here can be tuned: neither an NVIDIA card with its driver&apos;s management library (libnvidia-ml.so.1) nor a card of AMD&apos;s amdgpu driver was found.</source>
+        <translation>Nenhuma placa de vídeo aqui pode ser ajustada: não foi encontrada nem uma placa NVIDIA com a biblioteca de gerenciamento do driver (libnvidia-ml.so.1) nem uma placa do driver amdgpu da AMD.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s gaming profile was not applied.</source>
+        <translation>O perfil de jogo da placa de vídeo não foi aplicado.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s driver defaults were not restored.</source>
+        <translation>Os padrões do driver da placa de vídeo não foram restaurados.</translation>
     </message>
 </context>
 </TS>

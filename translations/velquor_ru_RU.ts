@@ -7222,6 +7222,29 @@ and %2</source>
     </message>
 </context>
 <context>
+    <name>SysfsAmdgpuCard</name>
+    <message>
+        <source>power cap</source>
+        <translation>ограничение мощности</translation>
+    </message>
+    <message>
+        <source>performance level</source>
+        <translation>уровень производительности</translation>
+    </message>
+    <message>
+        <source>clock table</source>
+        <translation>таблица частот</translation>
+    </message>
+    <message>
+        <source>The driver of %1 did not take the %2 &quot;%3&quot;: %4</source>
+        <translation>Драйвер %1 не принял значение «%3» для параметра «%2»: %4</translation>
+    </message>
+    <message>
+        <source>Changing the %1 of %2 needs administrator rights</source>
+        <translation>Для изменения параметра «%1» на %2 нужны права администратора</translation>
+    </message>
+</context>
+<context>
     <name>SystemTweakCard</name>
     <message>
         <source>You will need to restart your computer</source>
@@ -8219,6 +8242,22 @@ Ping statistics for %1:
     <message>
         <source>None of this computer&apos;s network adapters has Energy-Efficient Ethernet.</source>
         <translation>Ни у одного сетевого адаптера этого компьютера нет Energy-Efficient Ethernet.</translation>
+    </message>
+    <message>
+        <source>Looking for a graphics card that can be tuned…</source>
+        <translation>Поиск видеокарты, которую можно настроить…</translation>
+    </message>
+    <message>
+        <source>No graphics card here can be tuned: neither an NVIDIA card with its driver&apos;s management library (libnvidia-ml.so.1) nor a card of AMD&apos;s amdgpu driver was found.</source>
+        <translation>Здесь нет видеокарты, которую можно настроить: не найдено ни карты NVIDIA с библиотекой управления её драйвера (libnvidia-ml.so.1), ни карты драйвера AMD amdgpu.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s gaming profile was not applied.</source>
+        <translation>Игровой профиль видеокарты не применён.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s driver defaults were not restored.</source>
+        <translation>Значения драйвера видеокарты по умолчанию не восстановлены.</translation>
     </message>
 </context>
 </TS>

@@ -7222,6 +7222,29 @@ và %2</translation>
     </message>
 </context>
 <context>
+    <name>SysfsAmdgpuCard</name>
+    <message>
+        <source>power cap</source>
+        <translation>giới hạn công suất</translation>
+    </message>
+    <message>
+        <source>performance level</source>
+        <translation>mức hiệu năng</translation>
+    </message>
+    <message>
+        <source>clock table</source>
+        <translation>bảng xung nhịp</translation>
+    </message>
+    <message>
+        <source>The driver of %1 did not take the %2 &quot;%3&quot;: %4</source>
+        <translation>Trình điều khiển của %1 không nhận giá trị &quot;%3&quot; cho %2: %4</translation>
+    </message>
+    <message>
+        <source>Changing the %1 of %2 needs administrator rights</source>
+        <translation>Thay đổi %1 của %2 cần quyền quản trị viên</translation>
+    </message>
+</context>
+<context>
     <name>SystemTweakCard</name>
     <message>
         <source>You will need to restart your computer</source>
@@ -8217,6 +8240,22 @@ Thống kê ping cho %1:
     <message>
         <source>None of this computer&apos;s network adapters has Energy-Efficient Ethernet.</source>
         <translation>Không bộ điều hợp mạng nào của máy tính này có Energy-Efficient Ethernet.</translation>
+    </message>
+    <message>
+        <source>Looking for a graphics card that can be tuned…</source>
+        <translation>Đang tìm card đồ họa có thể tinh chỉnh…</translation>
+    </message>
+    <message>
+        <source>No graphics card here can be tuned: neither an NVIDIA card with its driver&apos;s management library (libnvidia-ml.so.1) nor a card of AMD&apos;s amdgpu driver was found.</source>
+        <translation>Không có card đồ họa nào ở đây có thể tinh chỉnh: không tìm thấy card NVIDIA có thư viện quản lý của trình điều khiển (libnvidia-ml.so.1), cũng không tìm thấy card dùng trình điều khiển amdgpu của AMD.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s gaming profile was not applied.</source>
+        <translation>Chưa áp dụng cấu hình chơi game của card đồ họa.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s driver defaults were not restored.</source>
+        <translation>Chưa khôi phục các giá trị mặc định của trình điều khiển card đồ họa.</translation>
     </message>
 </context>
 </TS>

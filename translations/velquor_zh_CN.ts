@@ -7222,6 +7222,29 @@ and %2</source>
     </message>
 </context>
 <context>
+    <name>SysfsAmdgpuCard</name>
+    <message>
+        <source>power cap</source>
+        <translation>功耗上限</translation>
+    </message>
+    <message>
+        <source>performance level</source>
+        <translation>性能级别</translation>
+    </message>
+    <message>
+        <source>clock table</source>
+        <translation>频率表</translation>
+    </message>
+    <message>
+        <source>The driver of %1 did not take the %2 &quot;%3&quot;: %4</source>
+        <translation>%1 的驱动程序未接受%2“%3”：%4</translation>
+    </message>
+    <message>
+        <source>Changing the %1 of %2 needs administrator rights</source>
+        <translation>更改 %2 的%1需要管理员权限</translation>
+    </message>
+</context>
+<context>
     <name>SystemTweakCard</name>
     <message>
         <source>You will need to restart your computer</source>
@@ -8217,6 +8240,22 @@ Ping statistics for %1:
     <message>
         <source>None of this computer&apos;s network adapters has Energy-Efficient Ethernet.</source>
         <translation>这台电脑的网络适配器都不支持节能以太网（EEE）。</translation>
+    </message>
+    <message>
+        <source>Looking for a graphics card that can be tuned…</source>
+        <translation>正在查找可调节的显卡…</translation>
+    </message>
+    <message>
+        <source>No graphics card here can be tuned: neither an NVIDIA card with its driver&apos;s management library (libnvidia-ml.so.1) nor a card of AMD&apos;s amdgpu driver was found.</source>
+        <translation>这里没有可调节的显卡：既未找到带有驱动管理库（libnvidia-ml.so.1）的 NVIDIA 显卡，也未找到使用 AMD amdgpu 驱动的显卡。</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s gaming profile was not applied.</source>
+        <translation>未应用显卡的游戏配置。</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s driver defaults were not restored.</source>
+        <translation>未恢复显卡驱动的默认设置。</translation>
     </message>
 </context>
 </TS>

@@ -7222,6 +7222,29 @@ and %2</source>
     </message>
 </context>
 <context>
+    <name>SysfsAmdgpuCard</name>
+    <message>
+        <source>power cap</source>
+        <translation>功耗上限</translation>
+    </message>
+    <message>
+        <source>performance level</source>
+        <translation>效能等級</translation>
+    </message>
+    <message>
+        <source>clock table</source>
+        <translation>頻率表</translation>
+    </message>
+    <message>
+        <source>The driver of %1 did not take the %2 &quot;%3&quot;: %4</source>
+        <translation>%1 的驅動程式未接受%2「%3」：%4</translation>
+    </message>
+    <message>
+        <source>Changing the %1 of %2 needs administrator rights</source>
+        <translation>變更 %2 的%1需要管理員權限</translation>
+    </message>
+</context>
+<context>
     <name>SystemTweakCard</name>
     <message>
         <source>You will need to restart your computer</source>
@@ -8217,6 +8240,22 @@ Ping statistics for %1:
     <message>
         <source>None of this computer&apos;s network adapters has Energy-Efficient Ethernet.</source>
         <translation>這台電腦的網路介面卡都不支援節能乙太網路（EEE）。</translation>
+    </message>
+    <message>
+        <source>Looking for a graphics card that can be tuned…</source>
+        <translation>正在尋找可調整的顯示卡…</translation>
+    </message>
+    <message>
+        <source>No graphics card here can be tuned: neither an NVIDIA card with its driver&apos;s management library (libnvidia-ml.so.1) nor a card of AMD&apos;s amdgpu driver was found.</source>
+        <translation>這裡沒有可調整的顯示卡：既未找到具有驅動程式管理程式庫（libnvidia-ml.so.1）的 NVIDIA 顯示卡，也未找到使用 AMD amdgpu 驅動程式的顯示卡。</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s gaming profile was not applied.</source>
+        <translation>未套用顯示卡的遊戲設定檔。</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s driver defaults were not restored.</source>
+        <translation>未還原顯示卡驅動程式的預設值。</translation>
     </message>
 </context>
 </TS>

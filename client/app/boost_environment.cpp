@@ -13,6 +13,7 @@
 #include "client/platform/platform.h"
 #include "client/system/message_dialog.h"
 #include "client/tweaks/adl_gpu_optimization.h"
+#include "client/tweaks/amdgpu_gpu_optimization.h"
 #include "client/tweaks/nvml_gpu_optimization.h"
 #include "client/tweaks/process_tweaker.h"
 #include "client/ui/error_interface.h"
@@ -74,10 +75,13 @@ ZodAvevaController::Environment boost_environment(ClientContext& context, Client
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
     return folders;
   };
-  env.gpu_profiles = [libraries = platform.gpu_libraries] {
+  // The platform's libraries when the controller is made (a test's machine may have put others).
+  env.gpu_profiles = [&platform](const SystemWait& wait) {
+    const std::shared_ptr<GpuLibraries> libraries = platform.gpu_libraries;
     std::vector<std::unique_ptr<GpuProfileBase>> profiles;
     profiles.push_back(std::make_unique<NvmlGpuOptimization>(libraries));
     profiles.push_back(std::make_unique<AdlGpuOptimization>(libraries));
+    profiles.push_back(std::make_unique<AmdgpuGpuOptimization>(libraries, wait));
     return profiles;
   };
   env.notice = [&errors = context.errors()](const QString& title, const QString& text) {

@@ -56,8 +56,12 @@ ZodAvevaController::ZodAvevaController(Environment environment, QObject* parent)
   // The tools live in the Windows folder; a system without one has none of them.
   toolTweaks_ = env_.commands && env_.management && !env_.management->windows_directory().isEmpty();
   inputLagReducer_ = std::make_unique<InputLagReducer>(env_.timers);
+  // The profiles run on the GPU pool, never on the window's thread: they may wait for the user.
+  SystemWait gpuWait = systemWait();
+  gpuWait.may_ask = true;
   gpu_ = std::make_unique<GpuPerformanceOptimization>(
-      env_.gpu_profiles ? env_.gpu_profiles() : std::vector<std::unique_ptr<GpuProfileBase>>{});
+      env_.gpu_profiles ? env_.gpu_profiles(gpuWait)
+                        : std::vector<std::unique_ptr<GpuProfileBase>>{});
   enginePool_ = std::make_unique<QThreadPool>();
   gpuPool_ = std::make_unique<QThreadPool>();
   enginePool_->setMaxThreadCount(1);
@@ -756,6 +760,14 @@ QString ZodAvevaController::energyEffEthernetUnsupportedReason() const {
   return tr("None of this computer's network adapters has Energy-Efficient Ethernet.");
 }
 
+QString ZodAvevaController::gpuHighPerformanceUnsupportedReason() const {
+  if (gpuHighPerformanceSupported_) return {};
+  if (!gpuSelectionDone_) return tr("Looking for a graphics card that can be tuned…");
+  return tr(
+      "No graphics card here can be tuned: neither an NVIDIA card with its driver's "
+      "management library (libnvidia-ml.so.1) nor a card of AMD's amdgpu driver was found.");
+}
+
 void ZodAvevaController::gpuStartupJob() {
   gpu_->select_gpu();
   const bool selected = gpu_->selected() != nullptr;
@@ -767,9 +779,12 @@ void ZodAvevaController::gpuStartupJob() {
 }
 
 void ZodAvevaController::onGpuSelected(bool selected) {
-  if (selected == gpuHighPerformanceSupported_) return;
-  gpuHighPerformanceSupported_ = selected;
-  emit gpuHighPerformanceSupportedChanged(selected);
+  gpuSelectionDone_ = true;
+  if (selected != gpuHighPerformanceSupported_) {
+    gpuHighPerformanceSupported_ = selected;
+    emit gpuHighPerformanceSupportedChanged(selected);
+  }
+  emit gpuHighPerformanceUnsupportedReasonChanged();
 }
 
 void ZodAvevaController::setEnableGpuHighPerformance(bool val) {
@@ -781,11 +796,19 @@ void ZodAvevaController::gpuHighPerformanceJob(bool apply) {
   if (apply ? gpu_->apply() : gpu_->reset()) return;
   log_warning(std::string("[ZodAvevaController] GPU High Performance: failed to ") +
               (apply ? "apply" : "revert") + " profile.");
-  if (!apply) return;
+  const QString reason = QString::fromStdString(gpu_->last_failure());
   QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (env_.settings) env_.settings->gpu_high_performance.set_value(false);
-      },
-      Qt::QueuedConnection);
+      this, [this, apply, reason] { onGpuJobFailed(apply, reason); }, Qt::QueuedConnection);
+}
+
+void ZodAvevaController::onGpuJobFailed(bool apply, const QString& reason) {
+  // The switch falls back from a refused apply; a refused reset leaves it off as written. Either
+  // way the window says what the card kept.
+  if (apply && env_.settings) env_.settings->gpu_high_performance.set_value(false);
+  QString why = reason;
+  if (why.isEmpty() && !gpuHighPerformanceSupported_) why = gpuHighPerformanceUnsupportedReason();
+  QString text = apply ? tr("The graphics card's gaming profile was not applied.")
+                       : tr("The graphics card's driver defaults were not restored.");
+  if (!why.isEmpty()) text += QStringLiteral("\n\n") + why;
+  showError(kSwitchTitle, text);
 }

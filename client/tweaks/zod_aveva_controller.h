@@ -104,6 +104,8 @@ class ZodAvevaController : public AsyncController {
   // Why the switch is not offered, in words for the user; empty while it is.
   Q_PROPERTY(QString energyEffEthernetUnsupportedReason READ energyEffEthernetUnsupportedReason
                  NOTIFY energyEffEthernetUnsupportedReasonChanged)
+  Q_PROPERTY(QString gpuHighPerformanceUnsupportedReason READ gpuHighPerformanceUnsupportedReason
+                 NOTIFY gpuHighPerformanceUnsupportedReasonChanged)
 
  public:
   static constexpr int CURRENT_NEW_FEATURE_ID = 4;
@@ -142,8 +144,10 @@ class ZodAvevaController : public AsyncController {
     std::function<std::vector<InstalledAppEntry>()> installed_apps;
     // The user's folders of per-user data.
     std::function<UserSettingsFolders()> user_folders;
-    // The GPU profiles to choose from (made on the GUI thread, used on the GPU pool).
-    std::function<std::vector<std::unique_ptr<GpuProfileBase>>()> gpu_profiles;
+    // The GPU profiles to choose from (made on the GUI thread, used on the GPU pool); `wait` is
+    // what their changes may wait for.
+    std::function<std::vector<std::unique_ptr<GpuProfileBase>>(const SystemWait& wait)>
+        gpu_profiles;
     // A notice in the window (what a change waits for); GUI thread.
     std::function<void(const QString& title, const QString& text)> notice;
     // Connects the program's signals to the controller (connections, apps, remote Unreal
@@ -178,6 +182,7 @@ class ZodAvevaController : public AsyncController {
   bool gpuHighPerformanceSupported() const { return gpuHighPerformanceSupported_; }
   QStringList seenNewFeatures();
   QString energyEffEthernetUnsupportedReason() const;
+  QString gpuHighPerformanceUnsupportedReason() const;
 
   ProcessTweaker* processTweaker() const { return processTweaker_; }
 
@@ -276,6 +281,7 @@ class ZodAvevaController : public AsyncController {
   void gpuHighPerformanceSupportedChanged(bool value);
   void seenNewFeaturesChanged();
   void energyEffEthernetUnsupportedReasonChanged();
+  void gpuHighPerformanceUnsupportedReasonChanged();
 
  private:
   enum Live {
@@ -326,6 +332,7 @@ class ZodAvevaController : public AsyncController {
   void gpuStartupJob();
   void gpuHighPerformanceJob(bool apply);
   void onGpuSelected(bool selected);
+  void onGpuJobFailed(bool apply, const QString& reason);
 
   Environment env_;
   bool energyEfficientEthernetCheckStarted_ = false;
@@ -340,6 +347,8 @@ class ZodAvevaController : public AsyncController {
   bool hiveTweaks_ = false;
   bool toolTweaks_ = false;
   bool gpuHighPerformanceSupported_ = false;
+  // The start-up job has looked for a card.
+  bool gpuSelectionDone_ = false;
   // Power-scheme calls and quick-keys changes come from writers on workers too.
   std::mutex powerMutex_;
   std::mutex quickKeysMutex_;

@@ -1,31 +1,38 @@
-// This system's counterpart of the performance switch that changes the network adapters:
-// Energy-Efficient Ethernet through ethtool over the physical adapters of the program's network
-// namespace. The kernel answers in a network namespace (a veth has no EEE and is no adapter of the
-// machine); a user's change is made by the real helper; what the program asks the helper for an
-// adapter the namespace cannot have is seen through its request. Needs root for the namespaces
-// and the helper (CI runs as root); elsewhere those cases skip and say why.
+// This system's counterparts of the performance switches that change devices: Energy-Efficient
+// Ethernet through ethtool over the physical adapters of the program's network namespace, the
+// graphics card of the amdgpu driver through its sysfs files, and NVIDIA's management library
+// loaded at run time. The kernel answers in a network namespace (a veth has no EEE and is no
+// adapter of the machine); a user's change is made by the real helper; what the program asks the
+// helper for an adapter the namespace cannot have is seen through its request. Needs root for the
+// namespaces and the helper (CI runs as root); elsewhere those cases skip and say why.
 #include <gtest/gtest.h>
 
 #include <net/if.h>
 #include <sched.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "client/platform/linux/dl_nvml_library.h"
 #include "client/platform/linux/ethtool_adapter_eee.h"
 #include "client/platform/linux/helper_link.h"
+#include "client/platform/linux/sysfs_amdgpu_card.h"
+#include "tests/support/amdgpu_sysfs_tree.h"
 #include "tests/support/helper_process.h"
 #include "tests/support/netns_gtest.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 namespace vh = velquor_helper;
 
 constexpr uid_t kDeviceUser = 65534;
@@ -46,6 +53,26 @@ int as_users_program(const testns::Namespace& ns, const velquor_test::HelperProc
   ::waitpid(program, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
 }
+
+// A folder any user may read, gone with the case.
+class OpenSysFolder {
+ public:
+  OpenSysFolder() {
+    char folder[] = "/tmp/vq-sys-XXXXXX";
+    if (::mkdtemp(folder)) path_ = folder;
+    if (!path_.empty()) {
+      fs::permissions(path_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    }
+  }
+  ~OpenSysFolder() {
+    if (!path_.empty()) fs::remove_all(path_);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
 
 // --- Energy-Efficient Ethernet ------------------------------------------------------------------
 
@@ -174,6 +201,88 @@ TEST_F(EthtoolEeeNamespaceTest, AUsersChangeReachesTheHelperWhichTurnsAwayAVeth)
     return 0;
   });
   EXPECT_EQ(failed, 0);
+}
+
+// --- the amdgpu driver's card
+// ---------------------------------------------------------------------
+
+TEST(SysfsAmdgpuCard, TheCardOfTheDriverIsFoundAndItsFilesRead) {
+  OpenSysFolder sys;
+  ASSERT_FALSE(sys.path().empty());
+  velquor_test::write_amdgpu_tree(sys.path(), {.overdrive = false});
+  std::string error;
+  const auto card = SysfsAmdgpuCard::open(sys.path().string(), {}, &error);
+  ASSERT_TRUE(card) << error;
+  EXPECT_EQ(card->name(), "amdgpu 1002:73bf");
+  std::string text;
+  EXPECT_TRUE(card->read(AmdgpuCard::File::power_cap_max, text));
+  EXPECT_EQ(text, "255000000\n");
+  EXPECT_TRUE(card->read(AmdgpuCard::File::performance_level, text));
+  // Without overdrive the driver has no clock table to read.
+  EXPECT_FALSE(card->read(AmdgpuCard::File::od_clock_table, text));
+  // Root writes the driver's file itself.
+  EXPECT_TRUE(card->write(AmdgpuCard::File::power_cap, "255000000", SystemWait{}, error)) << error;
+  EXPECT_EQ(velquor_test::read_sys_file(velquor_test::amdgpu_hwmon(sys.path()) / "power1_cap"),
+            "255000000\n");
+  // A folder without a card of the driver has none.
+  OpenSysFolder empty;
+  EXPECT_FALSE(SysfsAmdgpuCard::open(empty.path().string(), {}, &error));
+  EXPECT_NE(error.find("no graphics card of the amdgpu driver"), std::string::npos);
+}
+
+// A user's write goes to the real helper, which writes the driver's file; a value the card does
+// not take is refused with its file as it was.
+TEST(SysfsAmdgpuCardUser, TheHelperWritesForAUsersProgram) {
+  VQ_NEED_NETWORK_NAMESPACES();
+  OpenSysFolder sys;
+  ASSERT_FALSE(sys.path().empty());
+  velquor_test::write_amdgpu_tree(sys.path());
+  std::string error;
+  const auto ns = testns::Namespace::create(error);
+  ASSERT_TRUE(ns) << error;
+  auto helper = velquor_test::HelperProcess::start(*ns, error, {"--sys-root", sys.path().string()},
+                                                   kDeviceUser);
+  ASSERT_TRUE(helper) << error;
+  const int failed = as_users_program(*ns, *helper, [&](std::shared_ptr<HelperLink> link) {
+    std::string why;
+    const auto card = SysfsAmdgpuCard::open(sys.path().string(), helper_requests(link), &why);
+    if (!card) return 1;
+    if (!card->write(AmdgpuCard::File::power_cap, "255000000", SystemWait{}, why)) {
+      std::fprintf(stderr, "%s\n", why.c_str());
+      return 2;
+    }
+    if (card->write(AmdgpuCard::File::power_cap, "900000000", SystemWait{}, why)) return 3;
+    if (why.find("needs administrator rights") == std::string::npos) return 4;
+    return 0;
+  });
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(velquor_test::read_sys_file(velquor_test::amdgpu_hwmon(sys.path()) / "power1_cap"),
+            "255000000\n");
+}
+
+// --- NVIDIA's library
+// -----------------------------------------------------------------------------
+
+TEST(DlNvmlLibrary, TheLibraryIsLoadedWithWhatItHas) {
+  std::string error;
+  EXPECT_FALSE(DlNvmlLibrary::load("/nonexistent/libnvidia-ml.so.1", &error));
+  EXPECT_NE(error.find("/nonexistent/libnvidia-ml.so.1"), std::string::npos) << error;
+
+  const auto full = DlNvmlLibrary::load(VQ_NVML_STAND_IN, &error);
+  ASSERT_TRUE(full) << error;
+  EXPECT_TRUE(full->has(NvmlLibrary::kSetLockedClocks));
+  EXPECT_TRUE(full->has(NvmlLibrary::kPowerLimit));
+  // An older library lacks the clock locks; a call of one fails without calling through null.
+  const auto older = DlNvmlLibrary::load(VQ_NVML_STAND_IN_NO_LOCKS, &error);
+  ASSERT_TRUE(older) << error;
+  EXPECT_FALSE(older->has(NvmlLibrary::kSetLockedClocks));
+  EXPECT_FALSE(older->has(NvmlLibrary::kResetLockedClocks));
+  EXPECT_NE(older->set_locked_clocks(0, 1, 2), NvmlLibrary::kSuccess);
+  NvmlLibrary::Device device = 0;
+  ASSERT_EQ(older->device_by_index(0, &device), NvmlLibrary::kSuccess);
+  std::string name;
+  EXPECT_EQ(older->name(device, &name), NvmlLibrary::kSuccess);
+  EXPECT_EQ(name, "Stand-in GeForce");
 }
 
 }  // namespace

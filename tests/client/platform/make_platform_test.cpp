@@ -14,6 +14,7 @@
 #include "client/platform/linux/linux_driver_inventory.h"
 #include "client/platform/linux/linux_firewall_rules.h"
 #include "client/platform/linux/linux_flow_divert.h"
+#include "client/platform/linux/linux_gpu_libraries.h"
 #include "client/platform/linux/linux_hardware_info.h"
 #include "client/platform/linux/linux_icmp_echo.h"
 #include "client/platform/linux/linux_library_info.h"
@@ -140,6 +141,7 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   EXPECT_TRUE(is<X11GlobalHotKeys>(p.global_hot_keys));
   EXPECT_TRUE(is<ResolvedAdapterDns>(p.adapter_dns));
   EXPECT_TRUE(is<EthtoolAdapterEee>(p.adapter_eee));
+  EXPECT_TRUE(is<LinuxGpuLibraries>(p.gpu_libraries));
   EXPECT_TRUE(is<ProcSystemMemory>(p.system_memory));
   // This system's memory figures are readable; its cleanups are not offered.
   uint32_t error = 0;

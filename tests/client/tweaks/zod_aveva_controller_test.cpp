@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "client/platform/linux/linux_gpu_libraries.h"
 #include "client/platform/linux/posix_file_access.h"
 #include "client/platform/memory_config_hive.h"
 #include "client/platform/sim/sim_input_tweaks.h"
@@ -33,6 +34,7 @@
 #include "client/tweaks/fast_keys.h"
 #include "client/tweaks/gpu_performance.h"
 #include "client/tweaks/ini_patcher.h"
+#include "client/tweaks/nvml_gpu_optimization.h"
 #include "client/tweaks/zod_aveva_controller.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
@@ -115,8 +117,9 @@ class ZodAvevaControllerTest : public ::testing::Test {
     env.notice = [this](const QString& title, const QString& text) {
       notices << title + QStringLiteral(": ") + text;
     };
-    env.gpu_profiles = [this] {
+    env.gpu_profiles = [this](const SystemWait&) {
       std::vector<std::unique_ptr<GpuProfileBase>> profiles;
+      if (gpuLibraries) profiles.push_back(std::make_unique<NvmlGpuOptimization>(gpuLibraries));
       if (gpuUsable) {
         auto profile = std::make_unique<FakeGpuProfile>(true);
         gpu = profile.get();
@@ -186,6 +189,8 @@ class ZodAvevaControllerTest : public ::testing::Test {
   std::vector<InstalledAppEntry> installed;
   bool gpuUsable = false;
   FakeGpuProfile* gpu = nullptr;
+  // A real profile's libraries, where a test gives them.
+  std::shared_ptr<GpuLibraries> gpuLibraries;
   bool useDrivers = false;
   FakeAdapterEee drivers;
   QStringList notices;
@@ -695,6 +700,41 @@ TEST_F(ZodAvevaControllerTest, EnergyEfficientEthernetOverTheAdaptersDrivers) {
       QStringList{"Cannot switch state: Failed to switch Energy Efficient Ethernet state\n\n"
                   "Switching Energy-Efficient Ethernet of enp3s0 needs administrator rights"});
   EXPECT_TRUE(restartedAdapters.isEmpty());
+}
+
+// NVIDIA's library as this system's driver ships it (a stand-in that refuses the changes as it
+// refuses a user): the switch falls back and the dialog names the library's refusal.
+TEST_F(ZodAvevaControllerTest, GpuHighPerformanceRefusedByTheDriverSaysWhy) {
+  QTemporaryDir calls;
+  qputenv("VQ_NVML_STAND_IN_LOG", calls.filePath("calls").toUtf8());
+  qputenv("VQ_NVML_STAND_IN_CODES",
+          "nvmlDeviceSetPowerManagementLimit=4,nvmlDeviceSetGpuLockedClocks=4");
+  gpuLibraries = std::make_shared<LinuxGpuLibraries>(
+      LinuxGpuLibraries::Places{VQ_NVML_STAND_IN, "/nonexistent"},
+      [](const HelperAsk&) { return std::string("no helper"); });
+  auto c = make();
+  ASSERT_TRUE(c->gpuHighPerformanceSupported());
+  EXPECT_TRUE(c->gpuHighPerformanceUnsupportedReason().isEmpty());
+  c->setEnableGpuHighPerformance(true);
+  c->waitForJobs();
+  ASSERT_TRUE(wait_for([&] { return !errorList().isEmpty(); }));
+  EXPECT_EQ(
+      errorList(),
+      QStringList{"Cannot switch state: The graphics card's gaming profile was not applied."
+                  "\n\nPower limit: permission denied. Run executable as Admin/Root to modify "
+                  "profile settings. Core clock lock: permission denied. Run executable as "
+                  "Admin/Root to modify profile settings."});
+  EXPECT_FALSE(storage.fps_boost.gpu_high_performance.value());
+  qunsetenv("VQ_NVML_STAND_IN_CODES");
+  qunsetenv("VQ_NVML_STAND_IN_LOG");
+}
+
+TEST_F(ZodAvevaControllerTest, GpuHighPerformanceWithoutACardSaysWhy) {
+  auto c = make();
+  EXPECT_FALSE(c->gpuHighPerformanceSupported());
+  EXPECT_EQ(c->gpuHighPerformanceUnsupportedReason(),
+            "No graphics card here can be tuned: neither an NVIDIA card with its driver's "
+            "management library (libnvidia-ml.so.1) nor a card of AMD's amdgpu driver was found.");
 }
 
 TEST_F(ZodAvevaControllerTest, GpuHighPerformanceIsAppliedAtStartAndReset) {

@@ -6,9 +6,9 @@ import VelquorBoostTest
 import "../../support"
 
 // The System tweaks tab where this system's facilities find the devices they act on: a network
-// adapter whose driver has Energy-Efficient Ethernet. Its switch is offered and changes the
-// device, and a refusal of the device's driver is shown with its reason and leaves the switch as
-// it was.
+// adapter whose driver has Energy-Efficient Ethernet, and a graphics card of the amdgpu driver
+// (its sysfs files in a stand-in tree). Each switch is offered and changes the device, and a
+// refusal of the device's driver is shown with its reason and leaves the switch as it was.
 TestCase {
     id: tc
 
@@ -33,6 +33,7 @@ TestCase {
         BoostTestbench.clearErrorDialogs();
         BoostTestbench.useAdapterDrivers([{ name: "enp3s0", hasEee: true, enabled: true },
                                           { name: "enp4s0", hasEee: false, enabled: false }]);
+        BoostTestbench.useAmdgpuCard(true);
         shell.start();
         shell.login();
     }
@@ -67,14 +68,30 @@ TestCase {
         tryVerify(function () { return !toggle._loading; }, 10000, "no spinner left on " + key);
     }
 
-    // The card is offered with no reason against it, and its switch changes the adapter.
-    function test_01_theSwitchChangesTheAdapterTheSystemFound() {
+    // Each card is offered with no reason against it, and its switch changes the device and
+    // gives it back.
+    function test_01_theSwitchesChangeTheDevicesTheSystemFound() {
         flow.open(0);
         const tab = flow.find("systemTweaksTab");
+        tryVerify(function () { return tab.getCheckPermission("enableGpuHighPerformance"); }, 10000,
+                  "the card of the amdgpu driver is offered");
         verify(tab.getCheckPermission("disableEnergyEffEthernet"), "the adapter is offered");
-        verify(!flow.find("settingInfo", flow.card("disableEnergyEffEthernet")).visible,
-               "no reason shown");
-        verify(flow.toggleOf("disableEnergyEffEthernet").enabled, "it can be switched");
+        for (const key of ["enableGpuHighPerformance", "disableEnergyEffEthernet"]) {
+            verify(!flow.find("settingInfo", flow.card(key)).visible, key + " has no reason shown");
+            verify(flow.toggleOf(key).enabled, key + " can be switched");
+        }
+
+        tc.clickSwitch("enableGpuHighPerformance");
+        tryCompare(ZodAvevaController, "enableGpuHighPerformance", true, 10000);
+        tryVerify(function () { return BoostTestbench.amdgpuFile("power1_cap") === "255000000"; }, 10000,
+                  "the power cap at the card's highest");
+        compare(BoostTestbench.amdgpuFile("power_dpm_force_performance_level"), "manual");
+        tc.settled("enableGpuHighPerformance");
+        tc.clickSwitch("enableGpuHighPerformance");
+        tryCompare(ZodAvevaController, "enableGpuHighPerformance", false, 10000);
+        tryVerify(function () { return BoostTestbench.amdgpuFile("power1_cap") === "203000000"; }, 10000,
+                  "the driver's default power cap");
+        compare(BoostTestbench.amdgpuFile("power_dpm_force_performance_level"), "auto");
 
         tc.clickSwitch("disableEnergyEffEthernet");
         tc.confirm("disableEnergyEffEthernet");
@@ -104,5 +121,19 @@ TestCase {
         tc.settled("disableEnergyEffEthernet");
         compare(!!ZodAvevaController.disableEnergyEffEthernet, before);
         compare(flow.toggleOf("disableEnergyEffEthernet").checked, before, "the switch as before");
+    }
+
+    function test_03_aCardThatRefusesTheProfileFallsBackAndSaysWhy() {
+        flow.open(0);
+        BoostTestbench.refuseAmdgpuWrites();
+        tc.clickSwitch("enableGpuHighPerformance");
+        tryVerify(function () { return BoostTestbench.errorDialogs().length > 0; }, 10000, "an error dialog");
+        const dialog = BoostTestbench.errorDialogs()[0];
+        verify(dialog.indexOf("Cannot switch state: The graphics card's gaming profile was not applied.") === 0,
+               dialog);
+        verify(dialog.indexOf("Failed to raise the power cap") > 0, dialog);
+        tryCompare(ZodAvevaController, "enableGpuHighPerformance", false, 10000);
+        tc.settled("enableGpuHighPerformance");
+        verify(!flow.toggleOf("enableGpuHighPerformance").checked, "the switch fell back");
     }
 }

@@ -6,8 +6,8 @@ import VelquorBoostTest
 import "../../support"
 
 // The System tweaks tab where this system's facilities answer but find nothing to act on: no
-// network adapter whose driver has Energy-Efficient Ethernet. The card says so, and its switch is
-// not offered.
+// network adapter whose driver has Energy-Efficient Ethernet, no graphics card of NVIDIA's
+// library or the amdgpu driver. Each card says so, and its switch is not offered.
 TestCase {
     id: tc
 
@@ -30,6 +30,7 @@ TestCase {
     function initTestCase() {
         BoostTestbench.clearErrorDialogs();
         BoostTestbench.useAdapterDrivers([{ name: "enp2s0", hasEee: false, enabled: false }]);
+        BoostTestbench.useAmdgpuCard(false);
         shell.start();
         shell.login();
     }
@@ -41,7 +42,10 @@ TestCase {
     function test_01_eachCardSaysWhatWasNotFound_data() {
         return [
             { tag: "network power saving", key: "disableEnergyEffEthernet",
-              reason: "None of this computer's network adapters has Energy-Efficient Ethernet." }
+              reason: "None of this computer's network adapters has Energy-Efficient Ethernet." },
+            { tag: "graphics card", key: "enableGpuHighPerformance",
+              reason: "No graphics card here can be tuned: neither an NVIDIA card with its driver's "
+                      + "management library (libnvidia-ml.so.1) nor a card of AMD's amdgpu driver was found." }
         ];
     }
 
@@ -69,6 +73,7 @@ TestCase {
         wait(200);
         verify(!toggle.checked);
         compare(BoostTestbench.adapterChanges(), []);
+        verify(!ZodAvevaController.enableGpuHighPerformance);
         compare(BoostTestbench.errorDialogs(), []);
     }
 }

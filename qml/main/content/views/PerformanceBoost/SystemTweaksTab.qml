@@ -211,12 +211,14 @@ Item {
         }
     }
 
-    // Why the tweak `key` is not offered where the controller knows it (no adapter it can act
-    // on); empty otherwise.
+    // Why the tweak `key` is not offered where the controller knows it (no adapter or graphics
+    // card it can act on); empty otherwise.
     function unsupportedReason(key) {
         switch (key) {
         case "disableEnergyEffEthernet":
             return ZodAvevaController.energyEffEthernetUnsupportedReason;
+        case "enableGpuHighPerformance":
+            return ZodAvevaController.gpuHighPerformanceUnsupportedReason;
         default:
             return "";
         }
