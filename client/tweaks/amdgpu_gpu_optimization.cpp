@@ -30,7 +30,8 @@ std::optional<int> value_in(const std::string& word, const char* unit) {
     return std::nullopt;
   }
   const std::string digits = low.substr(0, low.size() - suffix.size());
-  if (digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) {
+  if (digits.size() > 6 || !std::all_of(digits.begin(), digits.end(),
+                                        [](unsigned char c) { return std::isdigit(c) != 0; })) {
     return std::nullopt;
   }
   return std::stoi(digits);
