@@ -1796,6 +1796,17 @@
     </message>
 </context>
 <context>
+    <name>EthtoolAdapterEee</name>
+    <message>
+        <source>The driver of %1 did not switch Energy-Efficient Ethernet: %2</source>
+        <translation>لم يبدّل برنامج تشغيل %1 ميزة Energy-Efficient Ethernet: %2</translation>
+    </message>
+    <message>
+        <source>Switching Energy-Efficient Ethernet of %1 needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>يتطلب تبديل Energy-Efficient Ethernet على %1 صلاحيات المسؤول (CAP_NET_ADMIN)</translation>
+    </message>
+</context>
+<context>
     <name>Exceptions</name>
     <message>
         <source>Add exception</source>
@@ -3280,6 +3291,25 @@ network connections.</source>
     <message>
         <source>The helper answered with an unknown status.</source>
         <translation>أجابت العملية المساعدة بحالة غير معروفة.</translation>
+    </message>
+</context>
+<context>
+    <name>HelperRequests</name>
+    <message>
+        <source>%1, which Velquor does not have: its helper (velquor-helper) is not installed.</source>
+        <translation>%1، وهي صلاحيات لا يملكها Velquor: مساعده (velquor-helper) غير مثبّت.</translation>
+    </message>
+    <message>
+        <source>%1, and Velquor&apos;s helper (velquor-helper) does not run: use this setting&apos;s own switch, which starts the helper (the system asks for an administrator&apos;s password).</source>
+        <translation>%1، ومساعد Velquor (velquor-helper) لا يعمل: استخدم مفتاح هذا الإعداد نفسه، فهو يشغّل المساعد (يطلب النظام كلمة مرور المسؤول).</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot do it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1، والمساعد قيد التشغيل (velquor-helper) من إصدار أقدم لا يمكنه ذلك: أعد تشغيله، أو ثبّت مساعد Velquor من جديد.</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper did not make the change: %2</source>
+        <translation>%1: لم يُجرِ مساعد Velquor التغيير: %2</translation>
     </message>
 </context>
 <context>
@@ -7192,6 +7222,29 @@ and %2</source>
     </message>
 </context>
 <context>
+    <name>SysfsAmdgpuCard</name>
+    <message>
+        <source>power cap</source>
+        <translation>حد الطاقة</translation>
+    </message>
+    <message>
+        <source>performance level</source>
+        <translation>مستوى الأداء</translation>
+    </message>
+    <message>
+        <source>clock table</source>
+        <translation>جدول الترددات</translation>
+    </message>
+    <message>
+        <source>The driver of %1 did not take the %2 &quot;%3&quot;: %4</source>
+        <translation>لم يقبل برنامج تشغيل %1 القيمة &quot;%3&quot; لـ%2: %4</translation>
+    </message>
+    <message>
+        <source>Changing the %1 of %2 needs administrator rights</source>
+        <translation>يتطلب تغيير %1 على %2 صلاحيات المسؤول</translation>
+    </message>
+</context>
+<context>
     <name>SystemTweakCard</name>
     <message>
         <source>You will need to restart your computer</source>
@@ -8162,7 +8215,7 @@ Ping statistics for %1:
 <context>
     <name>ZodAvevaController</name>
     <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
+        <source>Energy Efficient Ethernet (EEE) reduces power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>تقلل ميزة Energy Efficient Ethernet (EEE) استهلاك الطاقة خلال فترات انخفاض نشاط البيانات، لكنها تؤثر على الأداء. ولتعطيل EEE الآن، يجب إعادة تشغيل محوّلات الشبكة وستنقطع اتصالات الإنترنت.</translation>
     </message>
     <message>
@@ -8184,6 +8237,30 @@ Ping statistics for %1:
     <message>
         <source>Unreal Engine Booster</source>
         <translation>معزّز Unreal Engine</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>كلمة المرور مطلوبة</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network adapters has Energy-Efficient Ethernet.</source>
+        <translation>لا يوجد في أي من محولات الشبكة في هذا الكمبيوتر ميزة Energy-Efficient Ethernet.</translation>
+    </message>
+    <message>
+        <source>Looking for a graphics card that can be tuned…</source>
+        <translation>جارٍ البحث عن بطاقة رسومات يمكن ضبطها…</translation>
+    </message>
+    <message>
+        <source>No graphics card here can be tuned: neither an NVIDIA card with its driver&apos;s management library (libnvidia-ml.so.1) nor a card of AMD&apos;s amdgpu driver was found.</source>
+        <translation>لا توجد هنا بطاقة رسومات يمكن ضبطها: لم يُعثر على بطاقة NVIDIA مع مكتبة الإدارة الخاصة ببرنامج تشغيلها (libnvidia-ml.so.1) ولا على بطاقة تعمل ببرنامج تشغيل amdgpu من AMD.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s gaming profile was not applied.</source>
+        <translation>لم يُطبَّق ملف الألعاب الخاص ببطاقة الرسومات.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s driver defaults were not restored.</source>
+        <translation>لم تُستعَد الإعدادات الافتراضية لبرنامج تشغيل بطاقة الرسومات.</translation>
     </message>
 </context>
 </TS>

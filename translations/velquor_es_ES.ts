@@ -1796,6 +1796,17 @@
     </message>
 </context>
 <context>
+    <name>EthtoolAdapterEee</name>
+    <message>
+        <source>The driver of %1 did not switch Energy-Efficient Ethernet: %2</source>
+        <translation>El controlador de %1 no cambió Energy-Efficient Ethernet: %2</translation>
+    </message>
+    <message>
+        <source>Switching Energy-Efficient Ethernet of %1 needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>Cambiar Energy-Efficient Ethernet de %1 requiere derechos de administrador (CAP_NET_ADMIN)</translation>
+    </message>
+</context>
+<context>
     <name>Exceptions</name>
     <message>
         <source>Add exception</source>
@@ -3280,6 +3291,25 @@ conexiones de red.</translation>
     <message>
         <source>The helper answered with an unknown status.</source>
         <translation>El proceso auxiliar respondió con un estado desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>HelperRequests</name>
+    <message>
+        <source>%1, which Velquor does not have: its helper (velquor-helper) is not installed.</source>
+        <translation>%1, que Velquor no tiene: su asistente (velquor-helper) no está instalado.</translation>
+    </message>
+    <message>
+        <source>%1, and Velquor&apos;s helper (velquor-helper) does not run: use this setting&apos;s own switch, which starts the helper (the system asks for an administrator&apos;s password).</source>
+        <translation>%1, y el asistente de Velquor (velquor-helper) no está en ejecución: usa el interruptor propio de este ajuste, que inicia el asistente (el sistema pide la contraseña de un administrador).</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot do it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1, y el asistente en ejecución (velquor-helper) es de una versión anterior que no puede hacerlo: reinícialo o vuelve a instalar el asistente de Velquor.</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper did not make the change: %2</source>
+        <translation>%1: el asistente de Velquor no hizo el cambio: %2</translation>
     </message>
 </context>
 <context>
@@ -7192,6 +7222,29 @@ y %2</translation>
     </message>
 </context>
 <context>
+    <name>SysfsAmdgpuCard</name>
+    <message>
+        <source>power cap</source>
+        <translation>límite de potencia</translation>
+    </message>
+    <message>
+        <source>performance level</source>
+        <translation>nivel de rendimiento</translation>
+    </message>
+    <message>
+        <source>clock table</source>
+        <translation>tabla de frecuencias</translation>
+    </message>
+    <message>
+        <source>The driver of %1 did not take the %2 &quot;%3&quot;: %4</source>
+        <translation>El controlador de %1 no aceptó el valor &quot;%3&quot; para %2: %4</translation>
+    </message>
+    <message>
+        <source>Changing the %1 of %2 needs administrator rights</source>
+        <translation>Cambiar el %1 de %2 requiere derechos de administrador</translation>
+    </message>
+</context>
+<context>
     <name>SystemTweakCard</name>
     <message>
         <source>You will need to restart your computer</source>
@@ -8158,7 +8211,7 @@ Estadísticas de ping para %1:
 <context>
     <name>ZodAvevaController</name>
     <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
+        <source>Energy Efficient Ethernet (EEE) reduces power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>Energy Efficient Ethernet (EEE) reduce el consumo de energía en periodos de poca actividad de datos, pero afecta al rendimiento. Para desactivar EEE ahora, hay que reiniciar los adaptadores de red y se interrumpirán las conexiones a internet.</translation>
     </message>
     <message>
@@ -8180,6 +8233,30 @@ Estadísticas de ping para %1:
     <message>
         <source>Unreal Engine Booster</source>
         <translation>Unreal Engine Booster</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Se necesita la contraseña</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network adapters has Energy-Efficient Ethernet.</source>
+        <translation>Ningún adaptador de red de este equipo tiene Energy-Efficient Ethernet.</translation>
+    </message>
+    <message>
+        <source>Looking for a graphics card that can be tuned…</source>
+        <translation>Buscando una tarjeta gráfica que se pueda ajustar…</translation>
+    </message>
+    <message>
+        <source>No graphics card here can be tuned: neither an NVIDIA card with its driver&apos;s management library (libnvidia-ml.so.1) nor a card of AMD&apos;s amdgpu driver was found.</source>
+        <translation>Aquí no se puede ajustar ninguna tarjeta gráfica: no se encontró ni una tarjeta NVIDIA con la biblioteca de gestión de su controlador (libnvidia-ml.so.1) ni una tarjeta del controlador amdgpu de AMD.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s gaming profile was not applied.</source>
+        <translation>No se aplicó el perfil de juego de la tarjeta gráfica.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s driver defaults were not restored.</source>
+        <translation>No se restauraron los valores predeterminados del controlador de la tarjeta gráfica.</translation>
     </message>
 </context>
 </TS>

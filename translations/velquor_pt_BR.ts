@@ -1796,6 +1796,17 @@
     </message>
 </context>
 <context>
+    <name>EthtoolAdapterEee</name>
+    <message>
+        <source>The driver of %1 did not switch Energy-Efficient Ethernet: %2</source>
+        <translation>O driver de %1 não alterou o Energy-Efficient Ethernet: %2</translation>
+    </message>
+    <message>
+        <source>Switching Energy-Efficient Ethernet of %1 needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>Alterar o Energy-Efficient Ethernet de %1 exige direitos de administrador (CAP_NET_ADMIN)</translation>
+    </message>
+</context>
+<context>
     <name>Exceptions</name>
     <message>
         <source>Add exception</source>
@@ -3280,6 +3291,25 @@ conexões de rede.</translation>
     <message>
         <source>The helper answered with an unknown status.</source>
         <translation>O processo auxiliar respondeu com um status desconhecido.</translation>
+    </message>
+</context>
+<context>
+    <name>HelperRequests</name>
+    <message>
+        <source>%1, which Velquor does not have: its helper (velquor-helper) is not installed.</source>
+        <translation>%1, que o Velquor não tem: o auxiliar dele (velquor-helper) não está instalado.</translation>
+    </message>
+    <message>
+        <source>%1, and Velquor&apos;s helper (velquor-helper) does not run: use this setting&apos;s own switch, which starts the helper (the system asks for an administrator&apos;s password).</source>
+        <translation>%1, e o auxiliar do Velquor (velquor-helper) não está em execução: use o próprio botão desta configuração, que inicia o auxiliar (o sistema pede a senha de um administrador).</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot do it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1, e o auxiliar em execução (velquor-helper) é de uma versão mais antiga que não pode fazer isso: reinicie-o ou instale o auxiliar do Velquor novamente.</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper did not make the change: %2</source>
+        <translation>%1: o auxiliar do Velquor não fez a alteração: %2</translation>
     </message>
 </context>
 <context>
@@ -7192,6 +7222,29 @@ e %2</translation>
     </message>
 </context>
 <context>
+    <name>SysfsAmdgpuCard</name>
+    <message>
+        <source>power cap</source>
+        <translation>limite de potência</translation>
+    </message>
+    <message>
+        <source>performance level</source>
+        <translation>nível de desempenho</translation>
+    </message>
+    <message>
+        <source>clock table</source>
+        <translation>tabela de clocks</translation>
+    </message>
+    <message>
+        <source>The driver of %1 did not take the %2 &quot;%3&quot;: %4</source>
+        <translation>O driver de %1 não aceitou o valor &quot;%3&quot; para %2: %4</translation>
+    </message>
+    <message>
+        <source>Changing the %1 of %2 needs administrator rights</source>
+        <translation>Alterar o %1 de %2 exige direitos de administrador</translation>
+    </message>
+</context>
+<context>
     <name>SystemTweakCard</name>
     <message>
         <source>You will need to restart your computer</source>
@@ -8158,7 +8211,7 @@ Estatísticas de ping para %1:
 <context>
     <name>ZodAvevaController</name>
     <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
+        <source>Energy Efficient Ethernet (EEE) reduces power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>O Energy Efficient Ethernet (EEE) reduz o consumo de energia em períodos de pouca atividade de dados, mas afeta o desempenho. Para desativar o EEE agora, os adaptadores de rede precisam ser reiniciados e as conexões com a internet serão interrompidas.</translation>
     </message>
     <message>
@@ -8180,6 +8233,30 @@ Estatísticas de ping para %1:
     <message>
         <source>Unreal Engine Booster</source>
         <translation>Unreal Engine Booster</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Senha necessária</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network adapters has Energy-Efficient Ethernet.</source>
+        <translation>Nenhum adaptador de rede deste computador tem Energy-Efficient Ethernet.</translation>
+    </message>
+    <message>
+        <source>Looking for a graphics card that can be tuned…</source>
+        <translation>Procurando uma placa de vídeo que possa ser ajustada…</translation>
+    </message>
+    <message>
+        <source>No graphics card here can be tuned: neither an NVIDIA card with its driver&apos;s management library (libnvidia-ml.so.1) nor a card of AMD&apos;s amdgpu driver was found.</source>
+        <translation>Nenhuma placa de vídeo aqui pode ser ajustada: não foi encontrada nem uma placa NVIDIA com a biblioteca de gerenciamento do driver (libnvidia-ml.so.1) nem uma placa do driver amdgpu da AMD.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s gaming profile was not applied.</source>
+        <translation>O perfil de jogo da placa de vídeo não foi aplicado.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s driver defaults were not restored.</source>
+        <translation>Os padrões do driver da placa de vídeo não foram restaurados.</translation>
     </message>
 </context>
 </TS>

@@ -1796,6 +1796,17 @@
     </message>
 </context>
 <context>
+    <name>EthtoolAdapterEee</name>
+    <message>
+        <source>The driver of %1 did not switch Energy-Efficient Ethernet: %2</source>
+        <translation>Драйвер %1 не переключил Energy-Efficient Ethernet: %2</translation>
+    </message>
+    <message>
+        <source>Switching Energy-Efficient Ethernet of %1 needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>Для переключения Energy-Efficient Ethernet на %1 нужны права администратора (CAP_NET_ADMIN)</translation>
+    </message>
+</context>
+<context>
     <name>Exceptions</name>
     <message>
         <source>Add exception</source>
@@ -3280,6 +3291,25 @@ network connections.</source>
     <message>
         <source>The helper answered with an unknown status.</source>
         <translation>Вспомогательный процесс ответил неизвестным статусом.</translation>
+    </message>
+</context>
+<context>
+    <name>HelperRequests</name>
+    <message>
+        <source>%1, which Velquor does not have: its helper (velquor-helper) is not installed.</source>
+        <translation>%1, которых у Velquor нет: его помощник (velquor-helper) не установлен.</translation>
+    </message>
+    <message>
+        <source>%1, and Velquor&apos;s helper (velquor-helper) does not run: use this setting&apos;s own switch, which starts the helper (the system asks for an administrator&apos;s password).</source>
+        <translation>%1, а помощник Velquor (velquor-helper) не запущен: воспользуйтесь собственным переключателем этой настройки — он запускает помощник (система запросит пароль администратора).</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot do it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1, а запущенный помощник (velquor-helper) более старой версии и не умеет этого: перезапустите его или установите помощник Velquor заново.</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper did not make the change: %2</source>
+        <translation>%1: помощник Velquor не внёс изменение: %2</translation>
     </message>
 </context>
 <context>
@@ -7192,6 +7222,29 @@ and %2</source>
     </message>
 </context>
 <context>
+    <name>SysfsAmdgpuCard</name>
+    <message>
+        <source>power cap</source>
+        <translation>ограничение мощности</translation>
+    </message>
+    <message>
+        <source>performance level</source>
+        <translation>уровень производительности</translation>
+    </message>
+    <message>
+        <source>clock table</source>
+        <translation>таблица частот</translation>
+    </message>
+    <message>
+        <source>The driver of %1 did not take the %2 &quot;%3&quot;: %4</source>
+        <translation>Драйвер %1 не принял значение «%3» для параметра «%2»: %4</translation>
+    </message>
+    <message>
+        <source>Changing the %1 of %2 needs administrator rights</source>
+        <translation>Для изменения параметра «%1» на %2 нужны права администратора</translation>
+    </message>
+</context>
+<context>
     <name>SystemTweakCard</name>
     <message>
         <source>You will need to restart your computer</source>
@@ -8159,7 +8212,7 @@ Ping statistics for %1:
 <context>
     <name>ZodAvevaController</name>
     <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
+        <source>Energy Efficient Ethernet (EEE) reduces power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>Energy Efficient Ethernet (EEE) снижает энергопотребление при низкой сетевой активности, но ухудшает производительность. Чтобы отключить EEE сейчас, нужно перезапустить сетевые адаптеры, и интернет-подключения будут прерваны.</translation>
     </message>
     <message>
@@ -8181,6 +8234,30 @@ Ping statistics for %1:
     <message>
         <source>Unreal Engine Booster</source>
         <translation>Ускоритель Unreal Engine</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Нужен пароль</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network adapters has Energy-Efficient Ethernet.</source>
+        <translation>Ни у одного сетевого адаптера этого компьютера нет Energy-Efficient Ethernet.</translation>
+    </message>
+    <message>
+        <source>Looking for a graphics card that can be tuned…</source>
+        <translation>Поиск видеокарты, которую можно настроить…</translation>
+    </message>
+    <message>
+        <source>No graphics card here can be tuned: neither an NVIDIA card with its driver&apos;s management library (libnvidia-ml.so.1) nor a card of AMD&apos;s amdgpu driver was found.</source>
+        <translation>Здесь нет видеокарты, которую можно настроить: не найдено ни карты NVIDIA с библиотекой управления её драйвера (libnvidia-ml.so.1), ни карты драйвера AMD amdgpu.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s gaming profile was not applied.</source>
+        <translation>Игровой профиль видеокарты не применён.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s driver defaults were not restored.</source>
+        <translation>Значения драйвера видеокарты по умолчанию не восстановлены.</translation>
     </message>
 </context>
 </TS>

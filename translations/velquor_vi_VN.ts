@@ -1796,6 +1796,17 @@
     </message>
 </context>
 <context>
+    <name>EthtoolAdapterEee</name>
+    <message>
+        <source>The driver of %1 did not switch Energy-Efficient Ethernet: %2</source>
+        <translation>Trình điều khiển của %1 không chuyển Energy-Efficient Ethernet: %2</translation>
+    </message>
+    <message>
+        <source>Switching Energy-Efficient Ethernet of %1 needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>Chuyển Energy-Efficient Ethernet của %1 cần quyền quản trị viên (CAP_NET_ADMIN)</translation>
+    </message>
+</context>
+<context>
     <name>Exceptions</name>
     <message>
         <source>Add exception</source>
@@ -3280,6 +3291,25 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>The helper answered with an unknown status.</source>
         <translation>Tiến trình hỗ trợ trả lời với trạng thái không xác định.</translation>
+    </message>
+</context>
+<context>
+    <name>HelperRequests</name>
+    <message>
+        <source>%1, which Velquor does not have: its helper (velquor-helper) is not installed.</source>
+        <translation>%1, mà Velquor không có: trình trợ giúp của nó (velquor-helper) chưa được cài đặt.</translation>
+    </message>
+    <message>
+        <source>%1, and Velquor&apos;s helper (velquor-helper) does not run: use this setting&apos;s own switch, which starts the helper (the system asks for an administrator&apos;s password).</source>
+        <translation>%1, và trình trợ giúp của Velquor (velquor-helper) không chạy: hãy dùng công tắc riêng của cài đặt này, công tắc đó sẽ khởi động trình trợ giúp (hệ thống sẽ hỏi mật khẩu quản trị viên).</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot do it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1, và trình trợ giúp đang chạy (velquor-helper) là phiên bản cũ hơn không làm được việc này: hãy khởi động lại nó, hoặc cài lại trình trợ giúp của Velquor.</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper did not make the change: %2</source>
+        <translation>%1: trình trợ giúp của Velquor đã không thực hiện thay đổi: %2</translation>
     </message>
 </context>
 <context>
@@ -7192,6 +7222,29 @@ và %2</translation>
     </message>
 </context>
 <context>
+    <name>SysfsAmdgpuCard</name>
+    <message>
+        <source>power cap</source>
+        <translation>giới hạn công suất</translation>
+    </message>
+    <message>
+        <source>performance level</source>
+        <translation>mức hiệu năng</translation>
+    </message>
+    <message>
+        <source>clock table</source>
+        <translation>bảng xung nhịp</translation>
+    </message>
+    <message>
+        <source>The driver of %1 did not take the %2 &quot;%3&quot;: %4</source>
+        <translation>Trình điều khiển của %1 không nhận giá trị &quot;%3&quot; cho %2: %4</translation>
+    </message>
+    <message>
+        <source>Changing the %1 of %2 needs administrator rights</source>
+        <translation>Thay đổi %1 của %2 cần quyền quản trị viên</translation>
+    </message>
+</context>
+<context>
     <name>SystemTweakCard</name>
     <message>
         <source>You will need to restart your computer</source>
@@ -8157,7 +8210,7 @@ Thống kê ping cho %1:
 <context>
     <name>ZodAvevaController</name>
     <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
+        <source>Energy Efficient Ethernet (EEE) reduces power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>Energy Efficient Ethernet (EEE) giúp giảm tiêu thụ điện khi ít hoạt động dữ liệu, nhưng ảnh hưởng đến hiệu năng. Để tắt EEE ngay, cần khởi động lại các bộ điều hợp mạng và kết nối internet sẽ bị gián đoạn.</translation>
     </message>
     <message>
@@ -8179,6 +8232,30 @@ Thống kê ping cho %1:
     <message>
         <source>Unreal Engine Booster</source>
         <translation>Unreal Engine Booster</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Cần mật khẩu</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network adapters has Energy-Efficient Ethernet.</source>
+        <translation>Không bộ điều hợp mạng nào của máy tính này có Energy-Efficient Ethernet.</translation>
+    </message>
+    <message>
+        <source>Looking for a graphics card that can be tuned…</source>
+        <translation>Đang tìm card đồ họa có thể tinh chỉnh…</translation>
+    </message>
+    <message>
+        <source>No graphics card here can be tuned: neither an NVIDIA card with its driver&apos;s management library (libnvidia-ml.so.1) nor a card of AMD&apos;s amdgpu driver was found.</source>
+        <translation>Không có card đồ họa nào ở đây có thể tinh chỉnh: không tìm thấy card NVIDIA có thư viện quản lý của trình điều khiển (libnvidia-ml.so.1), cũng không tìm thấy card dùng trình điều khiển amdgpu của AMD.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s gaming profile was not applied.</source>
+        <translation>Chưa áp dụng cấu hình chơi game của card đồ họa.</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s driver defaults were not restored.</source>
+        <translation>Chưa khôi phục các giá trị mặc định của trình điều khiển card đồ họa.</translation>
     </message>
 </context>
 </TS>

@@ -1796,6 +1796,17 @@
     </message>
 </context>
 <context>
+    <name>EthtoolAdapterEee</name>
+    <message>
+        <source>The driver of %1 did not switch Energy-Efficient Ethernet: %2</source>
+        <translation>%1 的驱动程序未切换节能以太网（EEE）：%2</translation>
+    </message>
+    <message>
+        <source>Switching Energy-Efficient Ethernet of %1 needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>切换 %1 的节能以太网（EEE）需要管理员权限（CAP_NET_ADMIN）</translation>
+    </message>
+</context>
+<context>
     <name>Exceptions</name>
     <message>
         <source>Add exception</source>
@@ -3280,6 +3291,25 @@ network connections.</source>
     <message>
         <source>The helper answered with an unknown status.</source>
         <translation>辅助进程返回了未知状态。</translation>
+    </message>
+</context>
+<context>
+    <name>HelperRequests</name>
+    <message>
+        <source>%1, which Velquor does not have: its helper (velquor-helper) is not installed.</source>
+        <translation>%1，而 Velquor 没有这些权限：它的助手（velquor-helper）未安装。</translation>
+    </message>
+    <message>
+        <source>%1, and Velquor&apos;s helper (velquor-helper) does not run: use this setting&apos;s own switch, which starts the helper (the system asks for an administrator&apos;s password).</source>
+        <translation>%1，而 Velquor 的助手（velquor-helper）未在运行：请使用此设置自己的开关，它会启动助手（系统会要求输入管理员密码）。</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot do it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1，而正在运行的助手（velquor-helper）版本较旧，无法执行此操作：请重启它，或重新安装 Velquor 的助手。</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper did not make the change: %2</source>
+        <translation>%1：Velquor 的助手未进行更改：%2</translation>
     </message>
 </context>
 <context>
@@ -7192,6 +7222,29 @@ and %2</source>
     </message>
 </context>
 <context>
+    <name>SysfsAmdgpuCard</name>
+    <message>
+        <source>power cap</source>
+        <translation>功耗上限</translation>
+    </message>
+    <message>
+        <source>performance level</source>
+        <translation>性能级别</translation>
+    </message>
+    <message>
+        <source>clock table</source>
+        <translation>频率表</translation>
+    </message>
+    <message>
+        <source>The driver of %1 did not take the %2 &quot;%3&quot;: %4</source>
+        <translation>%1 的驱动程序未接受%2“%3”：%4</translation>
+    </message>
+    <message>
+        <source>Changing the %1 of %2 needs administrator rights</source>
+        <translation>更改 %2 的%1需要管理员权限</translation>
+    </message>
+</context>
+<context>
     <name>SystemTweakCard</name>
     <message>
         <source>You will need to restart your computer</source>
@@ -8157,7 +8210,7 @@ Ping statistics for %1:
 <context>
     <name>ZodAvevaController</name>
     <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
+        <source>Energy Efficient Ethernet (EEE) reduces power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>节能以太网（EEE）会在数据传输较少时降低功耗，但会影响性能。不过，要立即停用 EEE，必须重启网络适配器，并中断网络连接。</translation>
     </message>
     <message>
@@ -8179,6 +8232,30 @@ Ping statistics for %1:
     <message>
         <source>Unreal Engine Booster</source>
         <translation>Unreal Engine 加速</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>需要密码</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network adapters has Energy-Efficient Ethernet.</source>
+        <translation>这台电脑的网络适配器都不支持节能以太网（EEE）。</translation>
+    </message>
+    <message>
+        <source>Looking for a graphics card that can be tuned…</source>
+        <translation>正在查找可调节的显卡…</translation>
+    </message>
+    <message>
+        <source>No graphics card here can be tuned: neither an NVIDIA card with its driver&apos;s management library (libnvidia-ml.so.1) nor a card of AMD&apos;s amdgpu driver was found.</source>
+        <translation>这里没有可调节的显卡：既未找到带有驱动管理库（libnvidia-ml.so.1）的 NVIDIA 显卡，也未找到使用 AMD amdgpu 驱动的显卡。</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s gaming profile was not applied.</source>
+        <translation>未应用显卡的游戏配置。</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s driver defaults were not restored.</source>
+        <translation>未恢复显卡驱动的默认设置。</translation>
     </message>
 </context>
 </TS>

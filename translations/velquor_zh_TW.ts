@@ -1796,6 +1796,17 @@
     </message>
 </context>
 <context>
+    <name>EthtoolAdapterEee</name>
+    <message>
+        <source>The driver of %1 did not switch Energy-Efficient Ethernet: %2</source>
+        <translation>%1 的驅動程式未切換節能乙太網路（EEE）：%2</translation>
+    </message>
+    <message>
+        <source>Switching Energy-Efficient Ethernet of %1 needs administrator rights (CAP_NET_ADMIN)</source>
+        <translation>切換 %1 的節能乙太網路（EEE）需要管理員權限（CAP_NET_ADMIN）</translation>
+    </message>
+</context>
+<context>
     <name>Exceptions</name>
     <message>
         <source>Add exception</source>
@@ -3280,6 +3291,25 @@ network connections.</source>
     <message>
         <source>The helper answered with an unknown status.</source>
         <translation>輔助程序回傳了未知狀態。</translation>
+    </message>
+</context>
+<context>
+    <name>HelperRequests</name>
+    <message>
+        <source>%1, which Velquor does not have: its helper (velquor-helper) is not installed.</source>
+        <translation>%1，而 Velquor 沒有這些權限：它的協助程式（velquor-helper）未安裝。</translation>
+    </message>
+    <message>
+        <source>%1, and Velquor&apos;s helper (velquor-helper) does not run: use this setting&apos;s own switch, which starts the helper (the system asks for an administrator&apos;s password).</source>
+        <translation>%1，而 Velquor 的協助程式（velquor-helper）未在執行：請使用此設定本身的開關，它會啟動協助程式（系統會要求輸入管理員密碼）。</translation>
+    </message>
+    <message>
+        <source>%1, and the helper that runs (velquor-helper) is of an older version that cannot do it: restart it, or install Velquor&apos;s helper again.</source>
+        <translation>%1，而正在執行的協助程式（velquor-helper）版本較舊，無法執行此操作：請重新啟動它，或重新安裝 Velquor 的協助程式。</translation>
+    </message>
+    <message>
+        <source>%1: Velquor&apos;s helper did not make the change: %2</source>
+        <translation>%1：Velquor 的協助程式未進行變更：%2</translation>
     </message>
 </context>
 <context>
@@ -7192,6 +7222,29 @@ and %2</source>
     </message>
 </context>
 <context>
+    <name>SysfsAmdgpuCard</name>
+    <message>
+        <source>power cap</source>
+        <translation>功耗上限</translation>
+    </message>
+    <message>
+        <source>performance level</source>
+        <translation>效能等級</translation>
+    </message>
+    <message>
+        <source>clock table</source>
+        <translation>頻率表</translation>
+    </message>
+    <message>
+        <source>The driver of %1 did not take the %2 &quot;%3&quot;: %4</source>
+        <translation>%1 的驅動程式未接受%2「%3」：%4</translation>
+    </message>
+    <message>
+        <source>Changing the %1 of %2 needs administrator rights</source>
+        <translation>變更 %2 的%1需要管理員權限</translation>
+    </message>
+</context>
+<context>
     <name>SystemTweakCard</name>
     <message>
         <source>You will need to restart your computer</source>
@@ -8157,7 +8210,7 @@ Ping statistics for %1:
 <context>
     <name>ZodAvevaController</name>
     <message>
-        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
+        <source>Energy Efficient Ethernet (EEE) reduces power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>節能乙太網路（EEE）會在資料傳輸較少時降低耗電，但會影響效能。不過，要立即停用 EEE，必須重新啟動網路介面卡，並中斷網路連線。</translation>
     </message>
     <message>
@@ -8179,6 +8232,30 @@ Ping statistics for %1:
     <message>
         <source>Unreal Engine Booster</source>
         <translation>Unreal Engine 加速</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>需要密碼</translation>
+    </message>
+    <message>
+        <source>None of this computer&apos;s network adapters has Energy-Efficient Ethernet.</source>
+        <translation>這台電腦的網路介面卡都不支援節能乙太網路（EEE）。</translation>
+    </message>
+    <message>
+        <source>Looking for a graphics card that can be tuned…</source>
+        <translation>正在尋找可調整的顯示卡…</translation>
+    </message>
+    <message>
+        <source>No graphics card here can be tuned: neither an NVIDIA card with its driver&apos;s management library (libnvidia-ml.so.1) nor a card of AMD&apos;s amdgpu driver was found.</source>
+        <translation>這裡沒有可調整的顯示卡：既未找到具有驅動程式管理程式庫（libnvidia-ml.so.1）的 NVIDIA 顯示卡，也未找到使用 AMD amdgpu 驅動程式的顯示卡。</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s gaming profile was not applied.</source>
+        <translation>未套用顯示卡的遊戲設定檔。</translation>
+    </message>
+    <message>
+        <source>The graphics card&apos;s driver defaults were not restored.</source>
+        <translation>未還原顯示卡驅動程式的預設值。</translation>
     </message>
 </context>
 </TS>

@@ -13,8 +13,10 @@
 #include "client/platform/platform.h"
 #include "client/system/message_dialog.h"
 #include "client/tweaks/adl_gpu_optimization.h"
+#include "client/tweaks/amdgpu_gpu_optimization.h"
 #include "client/tweaks/nvml_gpu_optimization.h"
 #include "client/tweaks/process_tweaker.h"
+#include "client/ui/error_interface.h"
 
 ZodAvevaController::Environment boost_environment(ClientContext& context, ClientCore* core,
                                                   PowerConfig& power) {
@@ -24,6 +26,7 @@ ZodAvevaController::Environment boost_environment(ClientContext& context, Client
   env.quick_keys = &context.storage()->general.quick_keys;
   env.hive = platform.config_hive.get();
   env.management = platform.system_management.get();
+  env.adapter_eee = platform.adapter_eee.get();
   env.checks = platform.system_checks.get();
   env.commands = platform.command_runner.get();
   env.system_folder = platform.system_management->system_directory();
@@ -72,11 +75,17 @@ ZodAvevaController::Environment boost_environment(ClientContext& context, Client
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
     return folders;
   };
-  env.gpu_profiles = [libraries = platform.gpu_libraries] {
+  // The platform's libraries when the controller is made (a test's machine may have put others).
+  env.gpu_profiles = [&platform](const SystemWait& wait) {
+    const std::shared_ptr<GpuLibraries> libraries = platform.gpu_libraries;
     std::vector<std::unique_ptr<GpuProfileBase>> profiles;
     profiles.push_back(std::make_unique<NvmlGpuOptimization>(libraries));
     profiles.push_back(std::make_unique<AdlGpuOptimization>(libraries));
+    profiles.push_back(std::make_unique<AmdgpuGpuOptimization>(libraries, wait));
     return profiles;
+  };
+  env.notice = [&errors = context.errors()](const QString& title, const QString& text) {
+    emit errors.displaySnackbar(title, text, severity_to_string(kDialogSeverityWarning));
   };
   env.attach = [core](ZodAvevaController& controller) {
     ProcessTweaker* tweaker = controller.processTweaker();

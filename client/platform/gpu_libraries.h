@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "client/platform/system_wait.h"
+
 // The NVIDIA management library's calls the program makes, once the library is loaded. Every
 // call answers the library's code: 0 success, 3 not supported, 4 no permission, anything else a
 // failure. Power limits in milliwatts, clocks in MHz. One thread at a time.
@@ -174,8 +176,34 @@ class AdlLibrary {
                                const Od8Current& current) = 0;
 };
 
-// The graphics drivers' management libraries, loaded by full path from the system's folder
-// (never from the search path, where a planted library would run in the program).
+// One graphics card of the amdgpu driver, through the controls the driver gives it: the board
+// power cap (microwatts), the performance level and, where overdrive is enabled, the clock table
+// (its text as the driver writes it: "OD_SCLK:", "0: 500Mhz", ..., "OD_RANGE:", "SCLK: 500Mhz
+// 2150Mhz"). One thread at a time.
+class AmdgpuCard {
+ public:
+  enum class File {
+    power_cap,
+    power_cap_max,
+    power_cap_min,
+    power_cap_default,
+    performance_level,
+    od_clock_table,
+  };
+  virtual ~AmdgpuCard() = default;
+  // The driver's name of the card and its ids ("amdgpu 1002:73bf").
+  virtual std::string name() const = 0;
+  // The file's text; false where the card has no such file (the clock table without overdrive).
+  virtual bool read(File file, std::string& text) = 0;
+  // A write to the power cap, the performance level or the clock table ("s LEVEL MHZ [MV]", "c"
+  // to commit, "r" for the driver's defaults); false with the reason, in words for the user.
+  virtual bool write(File file, const std::string& value, const SystemWait& wait,
+                     std::string& error) = 0;
+};
+
+// The graphics drivers' management facilities: the libraries of NVIDIA's and AMD's drivers,
+// loaded from the system's own library folders (never from the program's working folder, where a
+// planted library would run in the program), and the amdgpu driver's controls.
 class GpuLibraries {
  public:
   virtual ~GpuLibraries() = default;
@@ -183,4 +211,6 @@ class GpuLibraries {
   virtual std::unique_ptr<NvmlLibrary> load_nvml(std::string* error) = 0;
   // The AMD display library under its 64-bit name, else under its other name.
   virtual std::unique_ptr<AdlLibrary> load_adl(std::string* error) = 0;
+  // The first card the amdgpu driver drives; null, with the reason, when there is none.
+  virtual std::unique_ptr<AmdgpuCard> open_amdgpu(std::string* error) = 0;
 };

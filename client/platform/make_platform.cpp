@@ -5,6 +5,7 @@
 #include "client/platform/linux/absent_config_hive.h"
 #include "client/platform/linux/dbus_desktop_notifications.h"
 #include "client/platform/linux/desktop_program_icons.h"
+#include "client/platform/linux/ethtool_adapter_eee.h"
 #include "client/platform/linux/eventfd_stop_events.h"
 #include "client/platform/linux/file_instance_lock.h"
 #include "client/platform/linux/helper_link.h"
@@ -14,6 +15,7 @@
 #include "client/platform/linux/linux_driver_inventory.h"
 #include "client/platform/linux/linux_firewall_rules.h"
 #include "client/platform/linux/linux_flow_divert.h"
+#include "client/platform/linux/linux_gpu_libraries.h"
 #include "client/platform/linux/linux_hardware_info.h"
 #include "client/platform/linux/linux_icmp_echo.h"
 #include "client/platform/linux/linux_library_info.h"
@@ -44,7 +46,6 @@
 #include "client/platform/linux/resolved_dns_cache.h"
 #include "client/platform/linux/rtnetlink_tables.h"
 #include "client/platform/linux/signal_termination_requests.h"
-#include "client/platform/linux/unavailable_gpu_libraries.h"
 #include "client/platform/linux/unavailable_input_tweaks.h"
 #include "client/platform/linux/x11_desktop_windows.h"
 #include "client/platform/linux/x11_global_hot_keys.h"
@@ -150,11 +151,12 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.adapter_dns = std::make_unique<ResolvedAdapterDns>(
       options.data_folder.isEmpty() ? QString()
                                     : options.data_folder + QStringLiteral("/dns-links.json"));
+  p.adapter_eee = std::make_unique<EthtoolAdapterEee>(helper);
   p.system_memory = std::make_unique<ProcSystemMemory>("/proc", helper);
   p.timer_resolution = std::make_unique<UnavailableTimerResolution>();
   p.filter_keys = std::make_unique<UnavailableFilterKeys>();
   p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>(helper);
-  p.gpu_libraries = std::make_shared<UnavailableGpuLibraries>();
+  p.gpu_libraries = std::make_shared<LinuxGpuLibraries>(helper);
   p.performance_counters = std::make_shared<ProcPerformanceCounters>();
   p.frame_telemetry =
       std::make_unique<ProcFrameTelemetry>(p.performance_counters, *p.hardware_info);

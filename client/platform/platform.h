@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/platform/adapter_dns.h"
+#include "client/platform/adapter_eee.h"
 #include "client/platform/command_runner.h"
 #include "client/platform/config_hive.h"
 #include "client/platform/crash_reporter_client.h"
@@ -132,6 +133,9 @@ struct Platform {
   std::shared_ptr<GlobalHotKeys> global_hot_keys;
   // The network adapters' DNS servers (the DNS optimizer).
   std::unique_ptr<AdapterDns> adapter_dns;
+  // Energy-Efficient Ethernet as the adapters' drivers keep it; null where the system keeps it in
+  // the configuration hive (the simulated one).
+  std::unique_ptr<AdapterEee> adapter_eee;
   // Physical memory, the processes' working sets and the memory cleanups (the RAM optimizer).
   std::unique_ptr<SystemMemory> system_memory;
   // The system timer's resolution (the input-lag reducer).

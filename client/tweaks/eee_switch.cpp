@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/log/log.h"
+#include "client/platform/adapter_eee.h"
 #include "client/system/registry_key.h"
 #include "client/system/wmi.h"
 #include "client/tweaks/hive_locations.h"
@@ -143,4 +144,52 @@ void restart_network_adapter(SystemManagement& management, const QString& device
   } catch (const std::exception& e) {
     log_error(std::string("[EEE] Cannot restart network adapter: ") + e.what());
   }
+}
+
+bool is_eee_supported(AdapterEee& drivers) {
+  for (const AdapterEee::Adapter& adapter : drivers.physical_adapters()) {
+    if (!adapter.has_eee) continue;
+    log_debug_format(make_log_format("[EEE] Supported at least by %1%") % adapter.name);
+    return true;
+  }
+  log_debug("[EEE] Not supported by any adapter");
+  return false;
+}
+
+bool is_eee_enabled(AdapterEee& drivers) {
+  for (const AdapterEee::Adapter& adapter : drivers.physical_adapters()) {
+    if (!adapter.read_error.empty()) {
+      log_error("[EEE] Cannot read Energy-Efficient Ethernet of " + adapter.name + ": " +
+                adapter.read_error);
+      continue;
+    }
+    if (!adapter.has_eee) continue;
+    log_debug("[EEE] Found physical network adapter with Energy-Efficient Ethernet: " +
+              adapter.name);
+    if (!adapter.enabled) continue;
+    log_debug("[EEE] Enabled at least for \"" + adapter.name + "\"");
+    return true;
+  }
+  return false;
+}
+
+bool set_eee_enabled(AdapterEee& drivers, bool enable, const SystemWait& wait,
+                     std::string* failure) {
+  bool any = false;
+  bool all = true;
+  for (const AdapterEee::Adapter& adapter : drivers.physical_adapters()) {
+    if (!adapter.has_eee) continue;
+    any = true;
+    std::string error;
+    if (drivers.set_enabled(adapter, enable, wait, error)) {
+      log_debug(std::string("[EEE] Switched Energy-Efficient Ethernet ") + (enable ? "on" : "off") +
+                " for " + adapter.name);
+      continue;
+    }
+    log_error("[EEE] Cannot switch Energy-Efficient Ethernet of " + adapter.name + ": " + error);
+    if (failure) *failure += (failure->empty() ? "" : "\n") + error;
+    all = false;
+  }
+  if (!any) log_debug("[EEE] No adapter has Energy-Efficient Ethernet to switch");
+  return any && all;
 }

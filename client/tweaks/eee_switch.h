@@ -4,7 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
+#include "client/platform/system_wait.h"
+
+class AdapterEee;
 class ConfigHive;
 class RegistryKey;
 class SystemManagement;
@@ -36,3 +40,14 @@ bool is_virtual_network_adapter(const QString& mac_address, const QString& produ
 bool open_network_adapter_class_key(std::uint32_t device_index, bool writable, RegistryKey& key);
 // Disables and enables the adapter again; failures are logged.
 void restart_network_adapter(SystemManagement& management, const QString& device_id);
+
+// The same over the adapters' drivers (this system's way): the physical adapters whose drivers
+// have EEE count, the others (veth, bridges, tunnels) do not; a change takes at once, with no
+// restart of the adapter. They throw the driver facility's std::runtime_error when the adapters
+// cannot be listed.
+bool is_eee_supported(AdapterEee& drivers);
+bool is_eee_enabled(AdapterEee& drivers);
+// True only when every adapter with EEE took the change; false, with the reasons in `failure`,
+// when one did not or none has EEE.
+bool set_eee_enabled(AdapterEee& drivers, bool enable, const SystemWait& wait,
+                     std::string* failure = nullptr);

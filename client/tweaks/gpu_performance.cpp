@@ -38,3 +38,7 @@ bool GpuPerformanceOptimization::reset() { return selected_ && selected_->reset(
 GpuInfo GpuPerformanceOptimization::selected_info() const {
   return selected_ ? selected_->info() : GpuInfo{};
 }
+
+std::string GpuPerformanceOptimization::last_failure() const {
+  return selected_ ? selected_->last_failure() : std::string();
+}

@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 enum class GpuVendor { NVIDIA = 0, AMD = 1 };
@@ -24,6 +25,9 @@ class GpuProfileBase {
   virtual bool apply() = 0;
   // Gives back what apply changed; true when it was given back.
   virtual bool reset() = 0;
+  // What kept the last apply or reset from doing all it was to, as the profile logged it; empty
+  // when nothing did.
+  virtual std::string last_failure() const { return {}; }
 };
 
 // The profiles of every vendor, the one selected for this machine (an NVIDIA card before any
@@ -37,6 +41,8 @@ class GpuPerformanceOptimization {
   bool apply();
   bool reset();
   GpuInfo selected_info() const;
+  // The selected profile's last failure; empty when none is selected.
+  std::string last_failure() const;
   GpuProfileBase* selected() const { return selected_; }
 
  private:

@@ -25,14 +25,19 @@ std::string NvmlGpuOptimization::error_text(int code) {
 }
 
 void NvmlGpuOptimization::report(const char* operation, int code) {
+  std::string text;
   if (code == Nvml::kNotSupported) {
-    nvml_info(std::string(operation) + ": not supported on this GPU/driver.");
+    text = std::string(operation) + ": not supported on this GPU/driver.";
+    nvml_info(text);
   } else if (code == Nvml::kNoPermission) {
-    nvml_warning(std::string(operation) +
-            ": permission denied. Run executable as Admin/Root to modify profile settings.");
+    text = std::string(operation) +
+           ": permission denied. Run executable as Admin/Root to modify profile settings.";
+    nvml_warning(text);
   } else {
-    nvml_warning(std::string(operation) + " failed: " + error_text(code));
+    text = std::string(operation) + " failed: " + error_text(code);
+    nvml_warning(text);
   }
+  failure_ += (failure_.empty() ? "" : " ") + text;
 }
 
 void NvmlGpuOptimization::release() {
@@ -78,6 +83,7 @@ bool NvmlGpuOptimization::initialize() {
 
 bool NvmlGpuOptimization::apply() {
   if (!initialized_ || !device_) return false;
+  failure_.clear();
   nvml_info("Applying Gaming Performance Profile...");
   bool changed = false;
   if (nvml_->has(Nvml::kPowerLimitConstraints) && nvml_->has(Nvml::kSetPowerLimit)) {
@@ -116,12 +122,14 @@ bool NvmlGpuOptimization::apply() {
     nvml_info("Profile Applied.");
   } else {
     nvml_warning("No performance optimization could be applied.");
+    if (failure_.empty()) failure_ = "No performance optimization could be applied.";
   }
   return changed;
 }
 
 bool NvmlGpuOptimization::reset() {
   if (!initialized_ || !device_) return false;
+  failure_.clear();
   nvml_info("Resetting to Default GPU Profile...");
   bool result = true;
   if (nvml_->has(Nvml::kResetLockedClocks)) {

@@ -19,6 +19,7 @@ class NvmlGpuOptimization : public GpuProfileBase {
   GpuInfo info() const override { return {GpuVendor::NVIDIA, name_}; }
   bool apply() override;
   bool reset() override;
+  std::string last_failure() const override { return failure_; }
 
  private:
   void release();
@@ -32,4 +33,6 @@ class NvmlGpuOptimization : public GpuProfileBase {
   QByteArray name_;
   // The power limit in force before the first apply.
   std::optional<unsigned> foundLimit_;
+  // What the last apply or reset reported of its refusals.
+  std::string failure_;
 };

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "client/log/log.h"
+#include "client/platform/adapter_eee.h"
 #include "client/platform/config_hive.h"
 #include "client/platform/system_checks.h"
 #include "client/platform/system_management.h"
@@ -55,8 +56,12 @@ ZodAvevaController::ZodAvevaController(Environment environment, QObject* parent)
   // The tools live in the Windows folder; a system without one has none of them.
   toolTweaks_ = env_.commands && env_.management && !env_.management->windows_directory().isEmpty();
   inputLagReducer_ = std::make_unique<InputLagReducer>(env_.timers);
+  // The profiles run on the GPU pool, never on the window's thread: they may wait for the user.
+  SystemWait gpuWait = systemWait();
+  gpuWait.may_ask = true;
   gpu_ = std::make_unique<GpuPerformanceOptimization>(
-      env_.gpu_profiles ? env_.gpu_profiles() : std::vector<std::unique_ptr<GpuProfileBase>>{});
+      env_.gpu_profiles ? env_.gpu_profiles(gpuWait)
+                        : std::vector<std::unique_ptr<GpuProfileBase>>{});
   enginePool_ = std::make_unique<QThreadPool>();
   gpuPool_ = std::make_unique<QThreadPool>();
   enginePool_->setMaxThreadCount(1);
@@ -119,6 +124,21 @@ void ZodAvevaController::showError(const QString& title, const QString& text) {
     QMetaObject::invokeMethod(
         this, [this, title, text] { env_.show_error(title, text); }, Qt::QueuedConnection);
   }
+}
+
+SystemWait ZodAvevaController::systemWait() {
+  SystemWait wait;
+  wait.may_ask = QThread::currentThread() != thread();
+  wait.waiting = [this](const std::string& what) {
+    const QString text = QString::fromStdString(what);
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+          if (env_.notice) env_.notice(tr("Password needed"), text);
+        },
+        Qt::QueuedConnection);
+  };
+  return wait;
 }
 
 // --- persisted switches -------------------------------------------------------------------------
@@ -319,7 +339,7 @@ bool ZodAvevaController::isTweakAvailable(const QString& key) {
 bool ZodAvevaController::liveAvailable(Live live) const {
   switch (live) {
     case kEee:
-      return hiveTweaks_ && env_.management;
+      return env_.adapter_eee || (hiveTweaks_ && env_.management);
     case kGameBar:
     case kCoreParking:
     case kPerfCounters:
@@ -347,6 +367,7 @@ bool ZodAvevaController::liveReading(Live live) {
   if (!liveAvailable(live)) return false;
   switch (live) {
     case kEee: {
+      if (env_.adapter_eee) return !is_eee_enabled(*env_.adapter_eee);
       if (!env_.hive || !env_.management) throw std::runtime_error("not available");
       EeeServices services{*env_.hive, *env_.management, env_.restart_adapter};
       return !is_eee_enabled(services);
@@ -449,10 +470,11 @@ std::optional<bool> ZodAvevaController::changeLive(Live live, bool val) {
     switch (live) {
       case kEee: {
         if (env_.pause_connectivity_check) env_.pause_connectivity_check(kEeeConnectivityPauseMs);
-        if (!env_.hive || !env_.management) throw std::runtime_error("not available");
-        EeeServices services{*env_.hive, *env_.management, env_.restart_adapter};
-        if (!set_eee_enabled(services, !val)) {
+        std::string reason;
+        if (!switchEee(!val, &reason)) {
           failure = QStringLiteral("Failed to switch Energy Efficient Ethernet state");
+          // The dialog names what kept the adapters from it.
+          if (!reason.empty()) failure += QStringLiteral("\n\n") + QString::fromStdString(reason);
         }
         break;
       }
@@ -556,6 +578,13 @@ VQ_LIVE_SLOTS(DisableWindowsSearch, kWindowsSearch)
 
 #undef VQ_LIVE_SLOTS
 
+bool ZodAvevaController::switchEee(bool enable, std::string* failure) {
+  if (env_.adapter_eee) return set_eee_enabled(*env_.adapter_eee, enable, systemWait(), failure);
+  if (!env_.hive || !env_.management) throw std::runtime_error("not available");
+  EeeServices services{*env_.hive, *env_.management, env_.restart_adapter};
+  return set_eee_enabled(services, enable);
+}
+
 void ZodAvevaController::checkEnergyEfficientEthernet() {
   if (energyEfficientEthernetCheckStarted_) return;
   energyEfficientEthernetCheckStarted_ = true;
@@ -578,6 +607,11 @@ void ZodAvevaController::checkEnergyEfficientEthernet() {
     }
   });
   watcher->setFuture(QtConcurrent::run([this, supported] {
+    if (env_.adapter_eee) {
+      const bool enabled = is_eee_enabled(*env_.adapter_eee);
+      supported->store(is_eee_supported(*env_.adapter_eee));
+      return enabled;
+    }
     EeeServices services{*env_.hive, *env_.management, env_.restart_adapter};
     const bool enabled = is_eee_enabled(services);
     supported->store(is_eee_supported(*env_.management));
@@ -589,6 +623,7 @@ void ZodAvevaController::onEnergyEfficientEthernetChecked(bool enabled, bool sup
   if (supported != energyEffEthernetSupported_.load()) {
     energyEffEthernetSupported_ = supported;
     emit energyEffEthernetSupportedChanged(supported);
+    emit energyEffEthernetUnsupportedReasonChanged();
   }
   // Where no adapter offers it there is nothing to turn off: asking would only restart the
   // network for nothing.
@@ -598,18 +633,30 @@ void ZodAvevaController::onEnergyEfficientEthernetChecked(bool enabled, bool sup
   }
   if (env_.ask) {
     env_.ask(QStringLiteral("Energy Efficient Ethernet"),
-             tr("Energy Efficient Ethernet (EEE) reduce power consumption during periods of low "
+             tr("Energy Efficient Ethernet (EEE) reduces power consumption during periods of low "
                 "data activity, but leads to performance impact. But to disable EEE now, network "
                 "adapters must be restarted and Internet-connections must be interrupted."),
              tr("Disable EEE and restart network adapters now?"), [this] {
-               if (env_.pause_connectivity_check) {
-                 env_.pause_connectivity_check(kEeeConnectivityPauseMs);
-               }
-               if (env_.hive && env_.management) {
-                 EeeServices services{*env_.hive, *env_.management, env_.restart_adapter};
-                 set_eee_enabled(services, false);
-               }
-               setDisableEnergyEffEthernet(true);
+               // The change may wait for the system (the helper's password): not here, on the
+               // window's thread. The destruction waits for it as for a reading.
+               auto* watcher = new QFutureWatcher<bool>(this);
+               readings_.append(watcher);
+               connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
+                 readings_.removeOne(watcher);
+                 watcher->deleteLater();
+               });
+               watcher->setFuture(QtConcurrent::run([this] {
+                 if (env_.pause_connectivity_check) {
+                   env_.pause_connectivity_check(kEeeConnectivityPauseMs);
+                 }
+                 try {
+                   if (liveAvailable(kEee)) switchEee(false, nullptr);
+                 } catch (const std::exception& e) {
+                   log_error(std::string("[EEE] Cannot switch the adapters: ") + e.what());
+                 }
+                 setDisableEnergyEffEthernet(true);
+                 return true;
+               }));
              });
   }
   env_.settings->user_asked_to_disabled_eee.set_value(true);
@@ -706,6 +753,21 @@ void ZodAvevaController::unrealEngineBoosterJob(bool apply,
   if (!told.isEmpty()) showError(tr("Unreal Engine Booster"), told.join(QStringLiteral("\n\n")));
 }
 
+QString ZodAvevaController::energyEffEthernetUnsupportedReason() const {
+  // A system without the setting at all has no adapters to name: the switch is not available
+  // on it.
+  if (energyEffEthernetSupported_ || !liveAvailable(kEee)) return {};
+  return tr("None of this computer's network adapters has Energy-Efficient Ethernet.");
+}
+
+QString ZodAvevaController::gpuHighPerformanceUnsupportedReason() const {
+  if (gpuHighPerformanceSupported_) return {};
+  if (!gpuSelectionDone_) return tr("Looking for a graphics card that can be tuned…");
+  return tr(
+      "No graphics card here can be tuned: neither an NVIDIA card with its driver's "
+      "management library (libnvidia-ml.so.1) nor a card of AMD's amdgpu driver was found.");
+}
+
 void ZodAvevaController::gpuStartupJob() {
   gpu_->select_gpu();
   const bool selected = gpu_->selected() != nullptr;
@@ -717,9 +779,12 @@ void ZodAvevaController::gpuStartupJob() {
 }
 
 void ZodAvevaController::onGpuSelected(bool selected) {
-  if (selected == gpuHighPerformanceSupported_) return;
-  gpuHighPerformanceSupported_ = selected;
-  emit gpuHighPerformanceSupportedChanged(selected);
+  gpuSelectionDone_ = true;
+  if (selected != gpuHighPerformanceSupported_) {
+    gpuHighPerformanceSupported_ = selected;
+    emit gpuHighPerformanceSupportedChanged(selected);
+  }
+  emit gpuHighPerformanceUnsupportedReasonChanged();
 }
 
 void ZodAvevaController::setEnableGpuHighPerformance(bool val) {
@@ -731,11 +796,19 @@ void ZodAvevaController::gpuHighPerformanceJob(bool apply) {
   if (apply ? gpu_->apply() : gpu_->reset()) return;
   log_warning(std::string("[ZodAvevaController] GPU High Performance: failed to ") +
               (apply ? "apply" : "revert") + " profile.");
-  if (!apply) return;
+  const QString reason = QString::fromStdString(gpu_->last_failure());
   QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (env_.settings) env_.settings->gpu_high_performance.set_value(false);
-      },
-      Qt::QueuedConnection);
+      this, [this, apply, reason] { onGpuJobFailed(apply, reason); }, Qt::QueuedConnection);
+}
+
+void ZodAvevaController::onGpuJobFailed(bool apply, const QString& reason) {
+  // The switch falls back from a refused apply; a refused reset leaves it off as written. Either
+  // way the window says what the card kept.
+  if (apply && env_.settings) env_.settings->gpu_high_performance.set_value(false);
+  QString why = reason;
+  if (why.isEmpty() && !gpuHighPerformanceSupported_) why = gpuHighPerformanceUnsupportedReason();
+  QString text = apply ? tr("The graphics card's gaming profile was not applied.")
+                       : tr("The graphics card's driver defaults were not restored.");
+  if (!why.isEmpty()) text += QStringLiteral("\n\n") + why;
+  showError(kSwitchTitle, text);
 }

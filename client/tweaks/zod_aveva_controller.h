@@ -17,10 +17,12 @@
 #include <vector>
 
 #include "client/common/service_hooks.h"
+#include "client/platform/system_wait.h"
 #include "client/settings/disk_storage.h"
 #include "client/tweaks/unreal_engine_optimization.h"
 #include "client/ui/async_property_controller.h"
 
+class AdapterEee;
 class CommandRunner;
 class ConfigHive;
 class FastKeys;
@@ -99,6 +101,11 @@ class ZodAvevaController : public AsyncController {
   Q_PROPERTY(bool gpuHighPerformanceSupported READ gpuHighPerformanceSupported NOTIFY
                  gpuHighPerformanceSupportedChanged)
   Q_PROPERTY(QStringList seenNewFeatures READ seenNewFeatures NOTIFY seenNewFeaturesChanged)
+  // Why the switch is not offered, in words for the user; empty while it is.
+  Q_PROPERTY(QString energyEffEthernetUnsupportedReason READ energyEffEthernetUnsupportedReason
+                 NOTIFY energyEffEthernetUnsupportedReasonChanged)
+  Q_PROPERTY(QString gpuHighPerformanceUnsupportedReason READ gpuHighPerformanceUnsupportedReason
+                 NOTIFY gpuHighPerformanceUnsupportedReasonChanged)
 
  public:
   static constexpr int CURRENT_NEW_FEATURE_ID = 4;
@@ -110,6 +117,9 @@ class ZodAvevaController : public AsyncController {
     Setting<bool>* quick_keys = nullptr;
     ConfigHive* hive = nullptr;
     SystemManagement* management = nullptr;
+    // Energy-Efficient Ethernet as the adapters' drivers keep it; null: in the hive, with the
+    // management service's adapters.
+    AdapterEee* adapter_eee = nullptr;
     // Which of the switchable system settings this system has at all.
     SystemChecks* checks = nullptr;
     CommandRunner* commands = nullptr;
@@ -134,8 +144,12 @@ class ZodAvevaController : public AsyncController {
     std::function<std::vector<InstalledAppEntry>()> installed_apps;
     // The user's folders of per-user data.
     std::function<UserSettingsFolders()> user_folders;
-    // The GPU profiles to choose from (made on the GUI thread, used on the GPU pool).
-    std::function<std::vector<std::unique_ptr<GpuProfileBase>>()> gpu_profiles;
+    // The GPU profiles to choose from (made on the GUI thread, used on the GPU pool); `wait` is
+    // what their changes may wait for.
+    std::function<std::vector<std::unique_ptr<GpuProfileBase>>(const SystemWait& wait)>
+        gpu_profiles;
+    // A notice in the window (what a change waits for); GUI thread.
+    std::function<void(const QString& title, const QString& text)> notice;
     // Connects the program's signals to the controller (connections, apps, remote Unreal
     // configurations).
     std::function<void(ZodAvevaController&)> attach;
@@ -149,6 +163,7 @@ class ZodAvevaController : public AsyncController {
               {"installed_apps", bool(installed_apps)},
               {"user_folders", bool(user_folders)},
               {"gpu_profiles", bool(gpu_profiles)},
+              {"notice", bool(notice)},
               {"attach", bool(attach)}};
     }
   };
@@ -166,6 +181,8 @@ class ZodAvevaController : public AsyncController {
   bool energyEffEthernetSupported() const { return energyEffEthernetSupported_; }
   bool gpuHighPerformanceSupported() const { return gpuHighPerformanceSupported_; }
   QStringList seenNewFeatures();
+  QString energyEffEthernetUnsupportedReason() const;
+  QString gpuHighPerformanceUnsupportedReason() const;
 
   ProcessTweaker* processTweaker() const { return processTweaker_; }
 
@@ -263,6 +280,8 @@ class ZodAvevaController : public AsyncController {
   void energyEffEthernetSupportedChanged(bool value);
   void gpuHighPerformanceSupportedChanged(bool value);
   void seenNewFeaturesChanged();
+  void energyEffEthernetUnsupportedReasonChanged();
+  void gpuHighPerformanceUnsupportedReasonChanged();
 
  private:
   enum Live {
@@ -299,6 +318,12 @@ class ZodAvevaController : public AsyncController {
   void finishReading(Live live, bool ok, bool result, unsigned writes_at_start);
   void emitLive(Live live, bool value);
   void showError(const QString& title, const QString& text);
+  // What a change made on the calling thread may wait for: the window hears of a wait; the
+  // window's own thread waits for nobody.
+  SystemWait systemWait();
+  // The adapters' switch, by the drivers or in the hive; false, with the reason where one is
+  // known, when it did not take.
+  bool switchEee(bool enable, std::string* failure);
   void resetThroughProperty(const char* name, bool current);
 
   // `asked`: the user switched the booster, so what kept a game from it is told, not only logged.
@@ -307,6 +332,7 @@ class ZodAvevaController : public AsyncController {
   void gpuStartupJob();
   void gpuHighPerformanceJob(bool apply);
   void onGpuSelected(bool selected);
+  void onGpuJobFailed(bool apply, const QString& reason);
 
   Environment env_;
   bool energyEfficientEthernetCheckStarted_ = false;
@@ -321,6 +347,8 @@ class ZodAvevaController : public AsyncController {
   bool hiveTweaks_ = false;
   bool toolTweaks_ = false;
   bool gpuHighPerformanceSupported_ = false;
+  // The start-up job has looked for a card.
+  bool gpuSelectionDone_ = false;
   // Power-scheme calls and quick-keys changes come from writers on workers too.
   std::mutex powerMutex_;
   std::mutex quickKeysMutex_;

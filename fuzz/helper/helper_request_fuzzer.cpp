@@ -1,9 +1,13 @@
 // What velquor-helper reads from the program's socket, as root, before it acts: a message's
-// header and the body of each command, and the rule language written from what passed.
+// header and the body of each command, the rule language written from what passed, and the
+// values the graphics card's controls take.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <string>
 
+#include "tools/helper/amdgpu_controls.h"
 #include "tools/helper/protocol/helper_protocol.h"
 #include "tools/helper/routing_table_text.h"
 
@@ -40,5 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (const auto shaping_class = body_as<ClassBody>(body)) (void)valid_class(*shaping_class);
   if (const auto classify = body_as<ClassifyBody>(body)) (void)valid_classify(*classify);
+  // A card without folders reads no file: the power cap is refused unread, the other controls'
+  // values are checked as text.
+  if (const auto control = body_as<AmdgpuControlBody>(body)) {
+    const std::string value(control->value, strnlen(control->value, sizeof(control->value)));
+    (void)valid_amdgpu_value({}, static_cast<AmdgpuControl>(control->control), value);
+  }
   return 0;
 }

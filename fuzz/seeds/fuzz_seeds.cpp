@@ -8,6 +8,7 @@
 #include <boost/json.hpp>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -327,6 +328,15 @@ std::vector<std::pair<std::string, std::string>> helper_requests() {
   classify.local = game;
   classify.remote = server;
   requests.emplace_back("classify_flow", request(Command::classify_flow, bytes_of(classify)));
+  EeeBody eee;
+  eee.index = 2;
+  requests.emplace_back("set_eee", request(Command::set_eee, bytes_of(eee)));
+  AmdgpuControlBody clock;
+  clock.card = 1;
+  clock.control = static_cast<std::uint8_t>(AmdgpuControl::od_clock_table);
+  std::memcpy(clock.value, "s 0 2000 850", 12);
+  requests.emplace_back("set_amdgpu_control",
+                        request(Command::set_amdgpu_control, bytes_of(clock)));
   return requests;
 }
 

@@ -1,8 +1,9 @@
 // velquor-helper: the small privileged half of the program on Linux. It serves one user's program
 // over a Unix socket in that user's runtime folder and does, on request, only what needs root:
 // its own nftables tables, a policy route, its own control groups, transparent sockets, the
-// traffic shaper's queueing classes and the memory cleanups. Started through polkit (pkexec) for
-// one run of the program, or as a system service for one user (--uid).
+// traffic shaper's queueing classes, the memory cleanups, and the user's choices of the network
+// adapters' Energy-Efficient Ethernet and of the amdgpu driver's graphics card controls. Started
+// through polkit (pkexec) for one run of the program, or as a system service for one user (--uid).
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -28,7 +29,7 @@ namespace {
 void usage() {
   std::fprintf(stderr,
                "usage: velquor-helper --uid UID [--once] [--runtime-dir DIR] [--proc-root DIR] "
-               "[--netns PATH]\n"
+               "[--sys-root DIR] [--netns PATH]\n"
                "       (through pkexec the user is the one pkexec names; only --runtime-dir, a "
                "folder of that user's own)\n");
 }
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
         netns_path = argv[++i];
       } else if (arg == "--proc-root" && i + 1 < argc) {
         options.setup.proc_root = argv[++i];
+      } else if (arg == "--sys-root" && i + 1 < argc) {
+        options.setup.sys_root = argv[++i];
       } else if (arg == "--version") {
         std::printf("velquor-helper protocol %u\n", kProtocolVersion);
         return 0;

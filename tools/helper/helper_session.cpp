@@ -11,7 +11,9 @@
 #include <cstring>
 #include <fstream>
 
+#include "tools/helper/amdgpu_controls.h"
 #include "tools/helper/birth_marks.h"
+#include "tools/helper/ethernet_eee.h"
 #include "tools/helper/process_owner.h"
 #include "tools/helper/process_priority.h"
 #include "tools/helper/socket_marks.h"
@@ -304,6 +306,56 @@ HelperSession::Reply HelperSession::set_priority(std::uint32_t sequence,
   return answer(command, sequence, Status::ok);
 }
 
+HelperSession::Reply HelperSession::set_eee(std::uint32_t sequence, const EeeBody& eee) {
+  const auto command = static_cast<std::uint16_t>(Command::set_eee);
+  std::vector<NetworkDevice> devices;
+  if (const int error = list_network_devices(devices)) {
+    last_error_ = "no list of the network devices";
+    return answer(command, sequence, Status::failed, error);
+  }
+  // An adapter of this network namespace, the helper's and the program's.
+  const auto device = std::find_if(devices.begin(), devices.end(),
+                                   [&](const NetworkDevice& d) { return d.index == eee.index; });
+  if (device == devices.end()) {
+    last_error_ = "no interface " + std::to_string(eee.index);
+    return answer(command, sequence, Status::failed, ENODEV);
+  }
+  // The machine's own adapters only: what software makes (a veth of a container, a bridge, a
+  // tunnel) is not the program's to change.
+  if (!device->physical()) {
+    last_error_ = device->name + " is no physical adapter";
+    return answer(command, sequence, Status::refused, EPERM);
+  }
+  if (const int error = write_eee(device->name, eee.enable != 0)) {
+    last_error_ = "EEE of " + device->name + " not switched: " + std::strerror(error);
+    return answer(command, sequence, Status::failed, error);
+  }
+  return answer(command, sequence, Status::ok);
+}
+
+HelperSession::Reply HelperSession::set_amdgpu_control(std::uint32_t sequence,
+                                                       const AmdgpuControlBody& body) {
+  const auto command = static_cast<std::uint16_t>(Command::set_amdgpu_control);
+  const auto control = static_cast<AmdgpuControl>(body.control);
+  const std::string value(body.value);
+  AmdgpuCardFolders folders;
+  if (!amdgpu_card_folders(setup_.sys_root, body.card, folders)) {
+    last_error_ = "card" + std::to_string(body.card) + " is no card of the amdgpu driver";
+    return answer(command, sequence, Status::refused, ENODEV);
+  }
+  // Refused as the driver refuses a value it does not take.
+  if (!valid_amdgpu_value(folders, control, value)) {
+    last_error_ = "a value card" + std::to_string(body.card) + " does not take: " + value;
+    return answer(command, sequence, Status::failed, EINVAL);
+  }
+  if (const int error = write_amdgpu_control(folders, control, value)) {
+    last_error_ =
+        "card" + std::to_string(body.card) + " refused " + value + ": " + std::strerror(error);
+    return answer(command, sequence, Status::failed, error);
+  }
+  return answer(command, sequence, Status::ok);
+}
+
 HelperSession::Reply HelperSession::dispatch(const Header& header,
                                              std::span<const std::uint8_t> body) {
   const std::uint16_t command = header.command;
@@ -325,7 +377,8 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       if (!hello) return bad();
       HelloReply reply;
       reply.features = kFeatureRouting | kFeatureShaping | kFeatureMemory | kFeatureBirthMarks |
-                       kFeatureCloseTcp | kFeaturePriority | kFeatureRouteMetrics;
+                       kFeatureCloseTcp | kFeaturePriority | kFeatureRouteMetrics | kFeatureEee |
+                       kFeatureAmdgpu;
       return answer(command, sequence, Status::ok, 0, bytes_of(reply));
     }
     case Command::routing_start:
@@ -595,6 +648,24 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       }
       return answer(command, sequence,
                     metrics_.set(route->index, route->metric, detail, last_error_), detail);
+    }
+    case Command::set_eee: {
+      const auto eee = body_as<EeeBody>(body);
+      if (!eee || eee->index <= 0 || eee->enable > 1 || eee->reserved[0] || eee->reserved[1] ||
+          eee->reserved[2]) {
+        return bad();
+      }
+      return set_eee(sequence, *eee);
+    }
+    case Command::set_amdgpu_control: {
+      const auto control = body_as<AmdgpuControlBody>(body);
+      if (!control || control->reserved[0] || control->reserved[1] || control->reserved[2] ||
+          control->control < static_cast<std::uint8_t>(AmdgpuControl::performance_level) ||
+          control->control > static_cast<std::uint8_t>(AmdgpuControl::power_cap) ||
+          std::memchr(control->value, '\0', sizeof(control->value)) == nullptr) {
+        return bad();
+      }
+      return set_amdgpu_control(sequence, *control);
     }
   }
   return answer(command, sequence, Status::unknown_command);

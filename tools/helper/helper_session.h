@@ -33,6 +33,8 @@ struct SessionSetup {
   uid_t uid = 0;
   // Where /proc is for the system-wide memory controls; a test points it at a folder of its own.
   std::string proc_root = "/proc";
+  // Where /sys is for the graphics cards' controls; a test points it at a stand-in tree.
+  std::string sys_root = "/sys";
   // The text of the helper's /proc/self/mountinfo (the cgroup v2 tree is found there).
   std::string mountinfo;
   // The kernel's id of the network namespace (its inode number).
@@ -79,6 +81,8 @@ class HelperSession {
   Reply routing_start(std::uint32_t sequence);
   void routing_stop();
   Reply set_priority(std::uint32_t sequence, const PriorityBody& priority);
+  Reply set_eee(std::uint32_t sequence, const EeeBody& eee);
+  Reply set_amdgpu_control(std::uint32_t sequence, const AmdgpuControlBody& body);
   // Gives the processes raised above normal priority the nice value each had before.
   void restore_priorities();
   Reply answer(std::uint16_t command, std::uint32_t sequence, Status status, int detail = 0,

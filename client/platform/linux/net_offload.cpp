@@ -2,15 +2,15 @@
 
 #include <errno.h>
 #include <linux/ethtool.h>
-#include <linux/sockios.h>
 #include <net/if.h>
 #include <string.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <utility>
+
+#include "tools/helper/ethernet_eee.h"
 
 bool disable_interface_offloads(const std::string& name, std::string& error) {
   if (name.empty() || name.size() >= IFNAMSIZ) {
@@ -34,11 +34,9 @@ bool disable_interface_offloads(const std::string& name, std::string& error) {
     ethtool_value value{};
     value.cmd = command;
     value.data = 0;
-    ifreq request{};
-    ::strncpy(request.ifr_name, name.c_str(), IFNAMSIZ - 1);
-    request.ifr_data = reinterpret_cast<char*>(&value);
-    if (::ioctl(fd, SIOCETHTOOL, &request) != 0 && errno != EOPNOTSUPP) {
-      if (ok) error = name + ": cannot switch off " + feature + ": " + ::strerror(errno);
+    const int refused = velquor_helper::ethtool_request(fd, name, &value);
+    if (refused != 0 && refused != EOPNOTSUPP) {
+      if (ok) error = name + ": cannot switch off " + feature + ": " + ::strerror(refused);
       ok = false;
     }
   }

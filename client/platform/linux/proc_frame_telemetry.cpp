@@ -1,6 +1,5 @@
 #include "client/platform/linux/proc_frame_telemetry.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -10,6 +9,7 @@
 #include <cstring>
 
 #include "client/platform/hardware_info.h"
+#include "tools/helper/amdgpu_controls.h"
 
 namespace {
 
@@ -20,28 +20,13 @@ QByteArray read_sys_file(const QString& path) {
 }
 
 // The cards of the display system ("card0", "card1"; not their connectors), by number.
-std::vector<std::uint32_t> drm_card_numbers(const QString& sys) {
-  static const QRegularExpression card(QStringLiteral("^card(\\d+)$"));
-  std::vector<std::uint32_t> numbers;
-  for (const QString& name : QDir(sys + "/class/drm").entryList(QDir::Dirs | QDir::System)) {
-    const QRegularExpressionMatch match = card.match(name);
-    if (match.hasMatch()) numbers.push_back(match.captured(1).toUInt());
-  }
-  std::sort(numbers.begin(), numbers.end());
-  return numbers;
+std::vector<unsigned> drm_card_numbers(const QString& sys) {
+  return velquor_helper::drm_card_numbers(sys.toStdString());
 }
 
 // "<driver> <vendor>:<device>", e.g. "amdgpu 1002:73bf".
 QString drm_card_name(const QString& device_folder) {
-  const QString driver = QFileInfo(device_folder + "/driver").symLinkTarget();
-  const QString vendor = QString::fromLatin1(read_sys_file(device_folder + "/vendor")).trimmed();
-  const QString device = QString::fromLatin1(read_sys_file(device_folder + "/device")).trimmed();
-  QString name = driver.isEmpty() ? QStringLiteral("GPU") : QFileInfo(driver).fileName();
-  if (!vendor.isEmpty()) {
-    name += QLatin1Char(' ') + vendor.mid(vendor.startsWith("0x") ? 2 : 0) + QLatin1Char(':') +
-            device.mid(device.startsWith("0x") ? 2 : 0);
-  }
-  return name;
+  return QString::fromStdString(velquor_helper::drm_card_name(device_folder.toStdString()));
 }
 
 void lay_out_values(FrameTelemetry::Element* elements, std::uint64_t count) {
@@ -228,7 +213,7 @@ FrameTelemetry::Status ProcFrameTelemetry::stop_tracking(Session, std::uint32_t)
 FrameTelemetry::Status ProcFrameTelemetry::devices(Session, std::vector<Device>* devices) {
   devices->clear();
   devices->push_back({kCpuDevice, 2, QString(), 0});
-  for (const std::uint32_t card : drm_card_numbers(sys_)) {
+  for (const unsigned card : drm_card_numbers(sys_)) {
     const QString folder = sys_ + QStringLiteral("/class/drm/card%1/device").arg(card);
     const QString vendor = QString::fromLatin1(read_sys_file(folder + "/vendor")).trimmed();
     devices->push_back({card + 1, kGraphicsAdapter, drm_card_name(folder), vendor.toUInt(nullptr, 16)});
@@ -242,7 +227,7 @@ std::optional<std::vector<GraphicsAdapters::Adapter>> DrmGraphicsAdapters::list(
     std::uint32_t* error) {
   if (error) *error = 0;
   std::vector<Adapter> adapters;
-  for (const std::uint32_t card : drm_card_numbers(sys_)) {
+  for (const unsigned card : drm_card_numbers(sys_)) {
     const QString folder = sys_ + QStringLiteral("/class/drm/card%1/device").arg(card);
     adapters.push_back({drm_card_name(folder), 0, card,
                         read_sys_file(folder + "/mem_info_vram_total").trimmed().toULongLong()});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -291,8 +293,128 @@ class SimAdlLibrary : public AdlLibrary {
   std::shared_ptr<SimAdlDriver> driver_;
 };
 
+// One simulated card of the amdgpu driver, answering as the driver's files do: the power cap
+// within its bounds, the performance level, and (with overdrive) a clock table whose edits ("s
+// LEVEL MHZ [MV]", "r") take only in the manual level and count once committed ("c"). Writes and
+// their refusals (by file, an error number) are the test's to see and set.
+struct SimAmdgpuState {
+  std::mutex mutex;
+  std::string name = "amdgpu 1002:73bf";
+  std::uint64_t cap_uw = 203000000;
+  std::uint64_t cap_min_uw = 0;
+  std::uint64_t cap_max_uw = 255000000;
+  std::uint64_t cap_default_uw = 203000000;
+  bool has_cap_default = true;
+  std::string level = "auto";
+  bool overdrive = true;
+  // The engine clock's levels (MHz, and mV where the table carries voltages), as committed, as
+  // edited, and the driver's defaults; the range the driver takes.
+  struct Level {
+    int mhz = 0;
+    int mv = 0;
+  };
+  std::vector<Level> sclk{{500, 0}, {2100, 0}};
+  std::vector<Level> pending = sclk;
+  std::vector<Level> default_sclk = sclk;
+  int range_min = 500;
+  int range_max = 2150;
+  std::map<AmdgpuCard::File, int> refusals;
+  std::vector<std::string> writes;
+
+  std::string table() const {
+    std::string text = "OD_SCLK:\n";
+    for (std::size_t i = 0; i < sclk.size(); ++i) {
+      text += std::to_string(i) + ": " + std::to_string(sclk[i].mhz) + "Mhz" +
+              (sclk[i].mv ? " " + std::to_string(sclk[i].mv) + "mV" : "") + "\n";
+    }
+    return text + "OD_RANGE:\nSCLK:     " + std::to_string(range_min) + "Mhz       " +
+           std::to_string(range_max) + "Mhz\n";
+  }
+};
+
+class SimAmdgpuCard : public AmdgpuCard {
+ public:
+  explicit SimAmdgpuCard(std::shared_ptr<SimAmdgpuState> state) : state_(std::move(state)) {}
+  std::string name() const override { return state_->name; }
+  bool read(File file, std::string& text) override {
+    std::lock_guard lock(state_->mutex);
+    SimAmdgpuState& s = *state_;
+    switch (file) {
+      case File::power_cap:
+        text = std::to_string(s.cap_uw);
+        break;
+      case File::power_cap_max:
+        text = std::to_string(s.cap_max_uw);
+        break;
+      case File::power_cap_min:
+        text = std::to_string(s.cap_min_uw);
+        break;
+      case File::power_cap_default:
+        if (!s.has_cap_default) return false;
+        text = std::to_string(s.cap_default_uw);
+        break;
+      case File::performance_level:
+        text = s.level;
+        break;
+      case File::od_clock_table:
+        if (!s.overdrive) return false;
+        text = s.table();
+        break;
+    }
+    text += "\n";
+    return true;
+  }
+  bool write(File file, const std::string& value, const SystemWait&, std::string& error) override {
+    std::lock_guard lock(state_->mutex);
+    SimAmdgpuState& s = *state_;
+    s.writes.push_back(value);
+    const auto refused = s.refusals.find(file);
+    int code = refused == s.refusals.end() ? 0 : refused->second;
+    if (code == 0) code = apply(s, file, value);
+    if (code != 0) error = "simulated driver refused " + value + " (" + std::to_string(code) + ")";
+    return code == 0;
+  }
+
+ private:
+  static int apply(SimAmdgpuState& s, File file, const std::string& value) {
+    constexpr int kInvalid = 22;
+    if (file == File::power_cap) {
+      char* end = nullptr;
+      const std::uint64_t cap = std::strtoull(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || cap < s.cap_min_uw || cap > s.cap_max_uw) {
+        return kInvalid;
+      }
+      s.cap_uw = cap;
+      return 0;
+    }
+    if (file == File::performance_level) {
+      s.level = value;
+      return 0;
+    }
+    if (file != File::od_clock_table || !s.overdrive || s.level != "manual") return kInvalid;
+    if (value == "c") {
+      s.sclk = s.pending;
+    } else if (value == "r") {
+      s.pending = s.default_sclk;
+    } else {
+      unsigned level = 0;
+      int mhz = 0;
+      int mv = 0;
+      const int read = std::sscanf(value.c_str(), "s %u %d %d", &level, &mhz, &mv);
+      if (read < 2 || level >= s.pending.size() || mhz < s.range_min || mhz > s.range_max) {
+        return kInvalid;
+      }
+      s.pending[level].mhz = mhz;
+      if (read == 3) s.pending[level].mv = mv;
+    }
+    return 0;
+  }
+
+  std::shared_ptr<SimAmdgpuState> state_;
+};
+
 // Loads the simulated cards' libraries while they are present (an NVIDIA card by default, no
-// AMD driver).
+// AMD driver and no card of the amdgpu driver).
 class SimGpuLibraries : public GpuLibraries {
  public:
   std::unique_ptr<NvmlLibrary> load_nvml(std::string* error) override {
@@ -309,6 +431,15 @@ class SimGpuLibraries : public GpuLibraries {
     }
     return std::make_unique<SimAdlLibrary>(amd);
   }
+  std::unique_ptr<AmdgpuCard> open_amdgpu(std::string* error) override {
+    if (!amdgpu) {
+      if (error) *error = "no card of the amdgpu driver";
+      return nullptr;
+    }
+    return std::make_unique<SimAmdgpuCard>(amdgpu);
+  }
   std::shared_ptr<SimNvmlCard> card = std::make_shared<SimNvmlCard>();
   std::shared_ptr<SimAdlDriver> amd = std::make_shared<SimAdlDriver>();
+  // Null: no card of the amdgpu driver.
+  std::shared_ptr<SimAmdgpuState> amdgpu;
 };

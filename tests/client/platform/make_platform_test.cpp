@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "client/platform/linux/absent_config_hive.h"
+#include "client/platform/linux/ethtool_adapter_eee.h"
 #include "client/platform/linux/eventfd_stop_events.h"
 #include "client/platform/linux/file_instance_lock.h"
 #include "client/platform/linux/key_file_secret_store.h"
@@ -13,6 +14,7 @@
 #include "client/platform/linux/linux_driver_inventory.h"
 #include "client/platform/linux/linux_firewall_rules.h"
 #include "client/platform/linux/linux_flow_divert.h"
+#include "client/platform/linux/linux_gpu_libraries.h"
 #include "client/platform/linux/linux_hardware_info.h"
 #include "client/platform/linux/linux_icmp_echo.h"
 #include "client/platform/linux/linux_library_info.h"
@@ -138,6 +140,8 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   EXPECT_TRUE(is<AbsentConfigHive>(p.config_hive));
   EXPECT_TRUE(is<X11GlobalHotKeys>(p.global_hot_keys));
   EXPECT_TRUE(is<ResolvedAdapterDns>(p.adapter_dns));
+  EXPECT_TRUE(is<EthtoolAdapterEee>(p.adapter_eee));
+  EXPECT_TRUE(is<LinuxGpuLibraries>(p.gpu_libraries));
   EXPECT_TRUE(is<ProcSystemMemory>(p.system_memory));
   // This system's memory figures are readable; its cleanups are not offered.
   uint32_t error = 0;
@@ -171,6 +175,8 @@ TEST(MakePlatform, SimSideIsInProcess) {
   EXPECT_TRUE(is<SimMachineIdentity>(p.machine_identity));
   EXPECT_TRUE(is<SimGlobalHotKeys>(p.global_hot_keys));
   EXPECT_TRUE(is<SimAdapterDns>(p.adapter_dns));
+  // The simulated system keeps Energy-Efficient Ethernet in its configuration hive.
+  EXPECT_EQ(p.adapter_eee, nullptr);
   EXPECT_TRUE(is<SimSystemMemory>(p.system_memory));
   EXPECT_TRUE(is<SimDivertDriverProbes>(p.divert_driver_probes));
   EXPECT_TRUE(is<SimSystemRestart>(p.system_restart));

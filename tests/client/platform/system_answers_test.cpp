@@ -16,6 +16,7 @@
 
 #include "client/platform/linux/absent_config_hive.h"
 #include "client/platform/linux/linux_driver_installer.h"
+#include "client/platform/linux/linux_gpu_libraries.h"
 #include "client/platform/linux/linux_hardware_info.h"
 #include "client/platform/linux/linux_machine_identity.h"
 #include "client/platform/linux/linux_power_plans.h"
@@ -26,7 +27,6 @@
 #include "client/platform/linux/linux_system_restart.h"
 #include "client/platform/linux/proc_system_memory.h"
 #include "client/platform/linux/tap_packet_divert.h"
-#include "client/platform/linux/unavailable_gpu_libraries.h"
 #include "client/platform/linux/unavailable_input_tweaks.h"
 #include "client/platform/linux/xdg_autostart.h"
 
@@ -123,13 +123,17 @@ const Row kRows[] = {
        a.why_not = "not supported";
        return a;
      }},
-    {"GPU profile libraries", false,
-     [](const QDir&) {
-       UnavailableGpuLibraries libraries;
+    // A machine without NVIDIA's library and without a card of the amdgpu driver.
+    {"GPU profile libraries without a card", false,
+     [](const QDir& scratch) {
+       LinuxGpuLibraries libraries({scratch.filePath("absent/libnvidia-ml.so.1").toStdString(),
+                                    scratch.path().toStdString()},
+                                   [](const HelperAsk&) { return std::string("no helper"); });
        Answer a;
        a.claimed = libraries.load_nvml(&a.why_not) != nullptr;
-       std::string adl;
-       a.claimed = a.claimed || libraries.load_adl(&adl) != nullptr;
+       std::string other;
+       a.claimed = a.claimed || libraries.load_adl(&other) != nullptr ||
+                   libraries.open_amdgpu(&other) != nullptr;
        return a;
      }},
     // Paging out, dropping caches and compacting need the privileged helper; without one they

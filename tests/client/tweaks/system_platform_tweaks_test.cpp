@@ -1,7 +1,9 @@
 // The performance-boost switches over this system's own platform: what the system has is offered,
 // what it lacks (the registry, the Windows tools, power schemes, the timer and filter-keys
-// interfaces, GPU profile libraries) is offered as not available, and a write to such a switch
-// fails as a refused write does, without a change signal and with nothing stored anywhere.
+// interfaces) is offered as not available, and a write to such a switch fails as a refused write
+// does, without a change signal and with nothing stored anywhere. The adapters' Energy-Efficient
+// Ethernet and the graphics cards depend on the machine's devices; their suites make the devices
+// they find (a namespace's adapters, stand-in cards).
 #include <gtest/gtest.h>
 
 #include <QDir>

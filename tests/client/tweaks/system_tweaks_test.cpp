@@ -19,6 +19,7 @@
 #include "client/tweaks/registry_tweaks.h"
 #include "client/tweaks/tool_tweaks.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/client/tweaks/fake_adapter_eee.h"
 #include "tests/client/tweaks/scripted_tools.h"
 
 namespace {
@@ -295,6 +296,68 @@ TEST_F(EeeTest, RestartDisablesAndEnablesTheAdapter) {
   restart_network_adapter(management, "12");
   EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "[EEE] Cannot restart network adapter"),
             1u);
+}
+
+// Over the adapters' drivers: an adapter whose driver has no EEE (a veth, a virtual device) is not
+// counted, one whose driver cannot be read is logged and passed over, and a change goes to the
+// adapters that have EEE alone.
+class DriverEeeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    drivers.adapters = {{2, "enp2s0", false, false, {}},
+                        {4, "enp4s0", false, false, "Input/output error"},
+                        {3, "enp3s0", true, true, {}},
+                        {5, "enp5s0", true, false, {}}};
+  }
+  ScopedCapturedLog log;
+  FakeAdapterEee drivers;
+};
+
+TEST_F(DriverEeeTest, OnlyTheAdaptersWhoseDriversHaveItCount) {
+  EXPECT_TRUE(is_eee_supported(drivers));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[EEE] Supported at least by enp3s0"));
+  EXPECT_TRUE(is_eee_enabled(drivers));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[EEE] Enabled at least for \"enp3s0\""));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error,
+      "[EEE] Cannot read Energy-Efficient Ethernet of enp4s0: Input/output error"));
+
+  SystemWait wait;
+  wait.may_ask = false;
+  EXPECT_TRUE(set_eee_enabled(drivers, false, wait));
+  ASSERT_EQ(drivers.changes.size(), 2u);
+  EXPECT_EQ(drivers.changes[0].adapter, "enp3s0");
+  EXPECT_EQ(drivers.changes[1].adapter, "enp5s0");
+  EXPECT_FALSE(drivers.changes[0].enable);
+  EXPECT_FALSE(drivers.changes[0].may_ask);
+  EXPECT_FALSE(is_eee_enabled(drivers));
+
+  // Nothing of the configuration hive is spoken of here.
+  for (const auto& [level, text] : log.writer->snapshot()) {
+    EXPECT_EQ(text.find("registry"), std::string::npos) << text;
+  }
+}
+
+TEST_F(DriverEeeTest, ARefusedChangeFailsWithItsReason) {
+  drivers.refusal = "Switching Energy-Efficient Ethernet of enp3s0 needs administrator rights";
+  std::string failure;
+  EXPECT_FALSE(set_eee_enabled(drivers, false, SystemWait{}, &failure));
+  EXPECT_NE(failure.find("needs administrator rights"), std::string::npos) << failure;
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error,
+                                        "[EEE] Cannot switch Energy-Efficient Ethernet of"),
+            2u);
+}
+
+TEST_F(DriverEeeTest, WithoutAnAdapterThatHasItNothingIsSwitched) {
+  drivers.adapters = {{2, "enp2s0", false, false, {}}};
+  EXPECT_FALSE(is_eee_supported(drivers));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[EEE] Not supported by any adapter"));
+  EXPECT_FALSE(is_eee_enabled(drivers));
+  EXPECT_FALSE(set_eee_enabled(drivers, false, SystemWait{}));
+  EXPECT_TRUE(drivers.changes.empty());
+  // Adapters that cannot be listed: the facility's error goes to the caller.
+  drivers.unlisted = true;
+  EXPECT_THROW(is_eee_enabled(drivers), std::runtime_error);
 }
 
 // --- system tools -------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "client/platform/linux/linux_gpu_libraries.h"
 #include "client/platform/linux/posix_file_access.h"
 #include "client/platform/memory_config_hive.h"
 #include "client/platform/sim/sim_input_tweaks.h"
@@ -33,9 +34,11 @@
 #include "client/tweaks/fast_keys.h"
 #include "client/tweaks/gpu_performance.h"
 #include "client/tweaks/ini_patcher.h"
+#include "client/tweaks/nvml_gpu_optimization.h"
 #include "client/tweaks/zod_aveva_controller.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/client/tweaks/fake_adapter_eee.h"
 #include "tests/client/tweaks/scripted_tools.h"
 
 namespace {
@@ -110,8 +113,13 @@ class ZodAvevaControllerTest : public ::testing::Test {
     };
     env.installed_apps = [this] { return installed; };
     env.user_folders = [this] { return UserSettingsFolders{local(), root() / "config"}; };
-    env.gpu_profiles = [this] {
+    env.adapter_eee = useDrivers ? &drivers : nullptr;
+    env.notice = [this](const QString& title, const QString& text) {
+      notices << title + QStringLiteral(": ") + text;
+    };
+    env.gpu_profiles = [this](const SystemWait&) {
       std::vector<std::unique_ptr<GpuProfileBase>> profiles;
+      if (gpuLibraries) profiles.push_back(std::make_unique<NvmlGpuOptimization>(gpuLibraries));
       if (gpuUsable) {
         auto profile = std::make_unique<FakeGpuProfile>(true);
         gpu = profile.get();
@@ -181,6 +189,11 @@ class ZodAvevaControllerTest : public ::testing::Test {
   std::vector<InstalledAppEntry> installed;
   bool gpuUsable = false;
   FakeGpuProfile* gpu = nullptr;
+  // A real profile's libraries, where a test gives them.
+  std::shared_ptr<GpuLibraries> gpuLibraries;
+  bool useDrivers = false;
+  FakeAdapterEee drivers;
+  QStringList notices;
   bool answerYes = false;
   std::mutex mutex;
   QStringList errors;
@@ -493,8 +506,9 @@ TEST_F(ZodAvevaControllerTest, TheEnergyEfficientEthernetCheckAsksOncePerDatabas
   EXPECT_TRUE(c->energyEffEthernetSupported());
   EXPECT_EQ(questions, (QStringList{"Energy Efficient Ethernet"}));
   EXPECT_TRUE(storage.fps_boost.user_asked_to_disabled_eee.value());
-  // Yes: the adapters are switched off and restarted, the check paused, the switch signalled.
-  ASSERT_EQ(disabled.count(), 1);
+  // Yes: the adapters are switched off and restarted, the check paused, the switch signalled,
+  // off the window's thread.
+  ASSERT_TRUE(wait_for([&] { return disabled.count() == 1; }));
   EXPECT_TRUE(disabled.at(0).at(0).toBool());
   EXPECT_EQ(pauses, (QList<int>{10000, 10000}));
   EXPECT_FALSE(restartedAdapters.isEmpty());
@@ -637,6 +651,90 @@ TEST_F(ZodAvevaControllerTest, GpuHighPerformanceWithoutAProfileFallsBack) {
   EXPECT_FALSE(storage.fps_boost.gpu_high_performance.value());
   EXPECT_TRUE(log.writer->contains(
       LogLevel::Warning, "[ZodAvevaController] GPU High Performance: failed to apply profile."));
+}
+
+// The adapters' drivers (this system's way): the switch is offered where one of them has the
+// feature, and says why where none has; a change asks the system from a worker only, and a
+// refusal's dialog names its reason.
+TEST_F(ZodAvevaControllerTest, EnergyEfficientEthernetOverTheAdaptersDrivers) {
+  useDrivers = true;
+  drivers.adapters = {{2, "enp2s0", false, false, {}}};
+  {
+    auto c = make();
+    c->checkEnergyEfficientEthernet();
+    ASSERT_TRUE(wait_for([&] { return c->pendingReadings() == 0; }));
+    EXPECT_FALSE(c->energyEffEthernetSupported());
+    EXPECT_FALSE(c->isTweakAvailable("disableEnergyEffEthernet"));
+    EXPECT_EQ(c->energyEffEthernetUnsupportedReason(),
+              "None of this computer's network adapters has Energy-Efficient Ethernet.");
+  }
+  drivers.adapters.push_back({3, "enp3s0", true, true, {}});
+  auto c = make();
+  c->checkEnergyEfficientEthernet();
+  ASSERT_TRUE(wait_for([&] { return c->pendingReadings() == 0; }));
+  EXPECT_TRUE(c->isTweakAvailable("disableEnergyEffEthernet"));
+  EXPECT_TRUE(c->energyEffEthernetUnsupportedReason().isEmpty());
+  c->getVqDisableEnergyEffEthernet();
+  ASSERT_TRUE(wait_for([&] { return c->pendingReadings() == 0; }));
+  EXPECT_FALSE(c->getVqDisableEnergyEffEthernet());
+
+  // From a worker (the card's own switch) the change may ask the system, and the window says
+  // what it waits for; on the window's thread (the mode buttons) it may not.
+  drivers.waiting = "The system asks for an administrator's password";
+  QtConcurrent::run([&] { c->setProperty("disableEnergyEffEthernet", true); }).waitForFinished();
+  ASSERT_EQ(drivers.changes.size(), 1u);
+  EXPECT_EQ(drivers.changes[0].adapter, "enp3s0");
+  EXPECT_FALSE(drivers.changes[0].enable);
+  EXPECT_TRUE(drivers.changes[0].may_ask);
+  ASSERT_TRUE(wait_for([&] { return !notices.isEmpty(); }));
+  EXPECT_EQ(notices,
+            QStringList{"Password needed: The system asks for an administrator's password"});
+  EXPECT_TRUE(errorList().isEmpty());
+  drivers.refusal = "Switching Energy-Efficient Ethernet of enp3s0 needs administrator rights";
+  c->setProperty("disableEnergyEffEthernet", false);
+  ASSERT_EQ(drivers.changes.size(), 2u);
+  EXPECT_FALSE(drivers.changes[1].may_ask);
+  drain_events();
+  EXPECT_EQ(
+      errorList(),
+      QStringList{"Cannot switch state: Failed to switch Energy Efficient Ethernet state\n\n"
+                  "Switching Energy-Efficient Ethernet of enp3s0 needs administrator rights"});
+  EXPECT_TRUE(restartedAdapters.isEmpty());
+}
+
+// NVIDIA's library as this system's driver ships it (a stand-in that refuses the changes as it
+// refuses a user): the switch falls back and the dialog names the library's refusal.
+TEST_F(ZodAvevaControllerTest, GpuHighPerformanceRefusedByTheDriverSaysWhy) {
+  QTemporaryDir calls;
+  qputenv("VQ_NVML_STAND_IN_LOG", calls.filePath("calls").toUtf8());
+  qputenv("VQ_NVML_STAND_IN_CODES",
+          "nvmlDeviceSetPowerManagementLimit=4,nvmlDeviceSetGpuLockedClocks=4");
+  gpuLibraries = std::make_shared<LinuxGpuLibraries>(
+      LinuxGpuLibraries::Places{VQ_NVML_STAND_IN, "/nonexistent"},
+      [](const HelperAsk&) { return std::string("no helper"); });
+  auto c = make();
+  ASSERT_TRUE(c->gpuHighPerformanceSupported());
+  EXPECT_TRUE(c->gpuHighPerformanceUnsupportedReason().isEmpty());
+  c->setEnableGpuHighPerformance(true);
+  c->waitForJobs();
+  ASSERT_TRUE(wait_for([&] { return !errorList().isEmpty(); }));
+  EXPECT_EQ(
+      errorList(),
+      QStringList{"Cannot switch state: The graphics card's gaming profile was not applied."
+                  "\n\nPower limit: permission denied. Run executable as Admin/Root to modify "
+                  "profile settings. Core clock lock: permission denied. Run executable as "
+                  "Admin/Root to modify profile settings."});
+  EXPECT_FALSE(storage.fps_boost.gpu_high_performance.value());
+  qunsetenv("VQ_NVML_STAND_IN_CODES");
+  qunsetenv("VQ_NVML_STAND_IN_LOG");
+}
+
+TEST_F(ZodAvevaControllerTest, GpuHighPerformanceWithoutACardSaysWhy) {
+  auto c = make();
+  EXPECT_FALSE(c->gpuHighPerformanceSupported());
+  EXPECT_EQ(c->gpuHighPerformanceUnsupportedReason(),
+            "No graphics card here can be tuned: neither an NVIDIA card with its driver's "
+            "management library (libnvidia-ml.so.1) nor a card of AMD's amdgpu driver was found.");
 }
 
 TEST_F(ZodAvevaControllerTest, GpuHighPerformanceIsAppliedAtStartAndReset) {

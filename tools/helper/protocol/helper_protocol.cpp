@@ -58,6 +58,10 @@ const char* command_name(std::uint16_t command) {
       return "set-priority";
     case Command::set_route_metric:
       return "set-route-metric";
+    case Command::set_eee:
+      return "set-eee";
+    case Command::set_amdgpu_control:
+      return "set-amdgpu-control";
   }
   return "unknown";
 }

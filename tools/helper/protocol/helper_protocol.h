@@ -69,6 +69,12 @@ enum class Command : std::uint16_t {
   // The metric of an interface's default routes: the order of the network interfaces
   // (RouteMetricBody).
   set_route_metric = 50,
+  // Energy-Efficient Ethernet of a physical network adapter of the helper's network namespace
+  // (EeeBody).
+  set_eee = 60,
+  // A control of a graphics card of the amdgpu driver: its board power cap, its performance level
+  // or its overdrive clock table (AmdgpuControlBody).
+  set_amdgpu_control = 61,
 };
 
 // A reply carries the command it answers with this bit set.
@@ -169,6 +175,10 @@ inline constexpr std::uint32_t kFeatureCloseTcp = 16;
 inline constexpr std::uint32_t kFeaturePriority = 32;
 // set_route_metric is understood.
 inline constexpr std::uint32_t kFeatureRouteMetrics = 64;
+// set_eee is understood.
+inline constexpr std::uint32_t kFeatureEee = 128;
+// set_amdgpu_control is understood.
+inline constexpr std::uint32_t kFeatureAmdgpu = 256;
 
 struct HelloReply {
   std::uint32_t version = kProtocolVersion;
@@ -306,6 +316,36 @@ struct RouteMetricBody {
   std::int32_t index = 0;
   std::uint32_t metric = 0;
 };
+
+// set_eee: Energy-Efficient Ethernet on or off for the interface of `index` (in the helper's
+// network namespace), which must be a physical Ethernet adapter (no software device: veth,
+// bridge, tunnel, VLAN). The driver keeps the setting until it is changed again, reloaded or the
+// machine restarts; the session's end leaves it as the user chose.
+struct EeeBody {
+  std::int32_t index = 0;
+  std::uint8_t enable = 0;
+  std::uint8_t reserved[3] = {};
+};
+static_assert(sizeof(EeeBody) == 8);
+
+// set_amdgpu_control: writes `value` (NUL-terminated) to one control of the card
+// /sys/class/drm/card<card> of the amdgpu driver: the performance level ("auto" or "manual"),
+// the overdrive clock table ("r", "c", or "s LEVEL MHZ [MV]") or the board power cap (microwatts
+// within the card's own bounds). The driver keeps it until it is changed again; the session's end
+// leaves it as the user chose.
+enum class AmdgpuControl : std::uint8_t {
+  performance_level = 1,
+  od_clock_table = 2,
+  power_cap = 3
+};
+inline constexpr std::size_t kMaxAmdgpuValue = 39;
+struct AmdgpuControlBody {
+  std::uint32_t card = 0;
+  std::uint8_t control = 0;
+  std::uint8_t reserved[3] = {};
+  char value[kMaxAmdgpuValue + 1] = {};
+};
+static_assert(sizeof(AmdgpuControlBody) == 48);
 
 // Class minors the helper accepts: 1..kMaxClassMinor (the qdisc's own handle is 0; the queues
 // under the classes take handles above it).

@@ -25,6 +25,10 @@ Rectangle {
     property var requestedState: undefined
 
     function infoGlyph() {
+        // Where the system has the facility but not what it acts on, the card says what it found.
+        const reason = card.permitted ? "" : card.tab.unsupportedReason(card.modelData.key);
+        if (reason !== "")
+            return { shown: true, color: "#EB8322", title: reason, width: 224 };
         // Here a tweak the system does not have says so before anything it would need.
         if (!card.permitted && !AppController.windowsSystem)
             return { shown: true, color: "#EB8322", title: qsTr("Not available on this system"), width: 0 };

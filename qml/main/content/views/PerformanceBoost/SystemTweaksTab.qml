@@ -211,6 +211,19 @@ Item {
         }
     }
 
+    // Why the tweak `key` is not offered where the controller knows it (no adapter or graphics
+    // card it can act on); empty otherwise.
+    function unsupportedReason(key) {
+        switch (key) {
+        case "disableEnergyEffEthernet":
+            return ZodAvevaController.energyEffEthernetUnsupportedReason;
+        case "enableGpuHighPerformance":
+            return ZodAvevaController.gpuHighPerformanceUnsupportedReason;
+        default:
+            return "";
+        }
+    }
+
     // The confirmation that switching `key` from `toggleChecked` needs; all texts empty when none.
     function getConfirmationUI(key, toggleChecked) {
         if (key === "disableEnergyEffEthernet") {

@@ -36,6 +36,7 @@
 #include "client/app/client_context.h"
 #include "client/app/velquor_app.h"
 #include "client/http/track_manager.h"
+#include "client/platform/linux/linux_gpu_libraries.h"
 #include "client/platform/memory_config_hive.h"
 #include "client/platform/platform.h"
 #include "client/platform/sim/sim_adapter_dns.h"
@@ -57,6 +58,8 @@
 #include "client/ui/error_interface.h"
 #include "client/ui/qml_registration.h"
 #include "tests/client/support/loopback_dns_peer.h"
+#include "tests/client/tweaks/fake_adapter_eee.h"
+#include "tests/support/amdgpu_sysfs_tree.h"
 
 namespace {
 
@@ -164,6 +167,8 @@ class BoostTestbench : public QObject {
             });
   }
   ~BoostTestbench() override {
+    // The next suite's program meets the simulated system's graphics libraries again.
+    if (gpuLibraries_) platform().gpu_libraries = gpuLibraries_;
     TrackManager::setObserver({});
     if (tools_) commands().respond({});
     onPeerThread([this] { peers_.clear(); });
@@ -261,6 +266,76 @@ class BoostTestbench : public QObject {
   }
   Q_INVOKABLE void setGameCaptureSettings(bool present) {
     static_cast<SimSystemChecks&>(*platform().system_checks).game_capture_settings = present;
+  }
+
+  // --- this system's devices -----------------------------------------------------------------
+
+  // The adapters' drivers keep Energy-Efficient Ethernet, as on this system: objects {name,
+  // hasEee, enabled}. Before the page's controllers are made.
+  Q_INVOKABLE void useAdapterDrivers(const QVariantList& adapters) {
+    adapterEee_ = std::make_unique<FakeAdapterEee>();
+    int index = 2;
+    for (const QVariant& item : adapters) {
+      const QVariantMap adapter = item.toMap();
+      adapterEee_->adapters.push_back(
+          {index++,
+           adapter.value(QStringLiteral("name")).toString().toStdString(),
+           adapter.value(QStringLiteral("hasEee")).toBool(),
+           adapter.value(QStringLiteral("enabled")).toBool(),
+           {}});
+    }
+    pointServices();
+  }
+  // The drivers refuse a change with `reason` (empty: they take it again).
+  Q_INVOKABLE void refuseAdapterChanges(const QString& reason) {
+    std::lock_guard lock(adapterEee_->mutex);
+    adapterEee_->refusal = reason.toStdString();
+  }
+  // "enp3s0 off", ... of the changes the drivers were asked for.
+  Q_INVOKABLE QStringList adapterChanges() {
+    std::lock_guard lock(adapterEee_->mutex);
+    QStringList changes;
+    for (const auto& change : adapterEee_->changes) {
+      changes << QString::fromStdString(change.adapter) +
+                     (change.enable ? QStringLiteral(" on") : QStringLiteral(" off"));
+    }
+    return changes;
+  }
+  // The graphics cards as this system's facilities find them: a card of the amdgpu driver in a
+  // stand-in sysfs tree (`present`), and no NVIDIA library. Before the page's controllers are
+  // made; the program's user is root here, so the driver's files are written directly.
+  Q_INVOKABLE void useAmdgpuCard(bool present) {
+    if (!gpuLibraries_) gpuLibraries_ = platform().gpu_libraries;
+    const QString root = files_.filePath(QStringLiteral("sys"));
+    QDir(root).removeRecursively();
+    QDir().mkpath(root + QStringLiteral("/class/drm"));
+    if (present) velquor_test::write_amdgpu_tree(root.toStdString());
+    platform().gpu_libraries = std::make_shared<LinuxGpuLibraries>(
+        LinuxGpuLibraries::Places{
+            files_.filePath(QStringLiteral("absent/libnvidia-ml.so.1")).toStdString(),
+            root.toStdString()},
+        [](const HelperAsk&) { return std::string("no helper on the bench"); });
+  }
+  // A file of the card's device folder ("power_dpm_force_performance_level") or of its hwmon
+  // folder ("power1_cap"), without its line end.
+  Q_INVOKABLE QString amdgpuFile(const QString& name) {
+    const std::filesystem::path root = files_.filePath(QStringLiteral("sys")).toStdString();
+    const std::filesystem::path folder = name.startsWith(QStringLiteral("power1_"))
+                                             ? velquor_test::amdgpu_hwmon(root)
+                                             : velquor_test::amdgpu_device(root);
+    return QString::fromStdString(velquor_test::read_sys_file(folder / name.toStdString()))
+        .trimmed();
+  }
+  // The driver takes no write of the power cap and has no overdrive any more (its files become
+  // what no write opens).
+  Q_INVOKABLE void refuseAmdgpuWrites() {
+    const std::filesystem::path root = files_.filePath(QStringLiteral("sys")).toStdString();
+    for (const std::filesystem::path& file :
+         {velquor_test::amdgpu_hwmon(root) / "power1_cap",
+          velquor_test::amdgpu_device(root) / "power_dpm_force_performance_level"}) {
+      std::filesystem::remove(file);
+      std::filesystem::create_directory(file);
+    }
   }
 
   // --- DNS ------------------------------------------------------------------------------------
@@ -563,6 +638,7 @@ class BoostTestbench : public QObject {
                               {"Verisign", "127.0.0.27", "127.0.0.28", false}};
     services.dns.dns_port = port_;
     services.boost.system_folder = QString::fromLatin1(kSystemFolder);
+    if (adapterEee_) services.boost.adapter_eee = adapterEee_.get();
     services.ram.finalize_delay_ms = 1500;
     register_tweaks_qml_types([services] { return services; });
   }
@@ -578,6 +654,9 @@ class BoostTestbench : public QObject {
   QStringList dialogs_;
   bool lockHiveOnError_ = false;
   QTemporaryDir files_;
+  std::unique_ptr<FakeAdapterEee> adapterEee_;
+  // The simulated system's graphics libraries while a suite uses this system's.
+  std::shared_ptr<GpuLibraries> gpuLibraries_;
 };
 
 void register_boost_testbench() {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "client/platform/system_wait.h"
+
+// Energy-Efficient Ethernet as the network adapters' drivers keep it (this system's way: the
+// drivers apply a change at once, with no restart of the adapter, and keep it until the driver
+// is reloaded or the machine restarts).
+class AdapterEee {
+ public:
+  struct Adapter {
+    int index = 0;
+    std::string name;
+    // Its driver has EEE to switch (veth, bridges, tunnels and most virtual devices have none).
+    bool has_eee = false;
+    bool enabled = false;
+    // Why its driver's EEE could not be read; empty when it was.
+    std::string read_error;
+  };
+
+  virtual ~AdapterEee() = default;
+  // The physical adapters (the devices that software makes left out by their kind), each with
+  // what its driver says of EEE. Throws std::runtime_error when the adapters cannot be listed.
+  virtual std::vector<Adapter> physical_adapters() = 0;
+  // Switches the adapter's EEE on or off; false with the reason, in words for the user.
+  virtual bool set_enabled(const Adapter& adapter, bool enable, const SystemWait& wait,
+                           std::string& error) = 0;
+};

@@ -1,0 +1,148 @@
+// velquor-helper's changes of devices for a user's program: Energy-Efficient Ethernet of a
+// physical adapter of its network namespace (a veth, or an interface it does not have, is turned
+// away), and the controls of a graphics card of the amdgpu driver in a stand-in sysfs tree
+// (--sys-root): the values each control takes are written, any other value, another driver's card
+// and a malformed request are refused with nothing written. The real helper runs in a network
+// namespace of its own. Needs root (CI runs as root); elsewhere it skips and says why.
+#include <gtest/gtest.h>
+
+#include <net/if.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/amdgpu_sysfs_tree.h"
+#include "tests/support/helper_process.h"
+#include "tests/support/netns_gtest.h"
+#include "tests/tools/helper/helper_test_client.h"
+
+namespace {
+
+using namespace velquor_helper;
+using helper_test::Answer;
+using helper_test::Client;
+
+class HelperDeviceControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VQ_NEED_NETWORK_NAMESPACES();
+    char folder[] = "/tmp/vq-sys-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    sys = folder;
+    velquor_test::write_amdgpu_tree(root());
+    std::string error;
+    ns = testns::Namespace::create(error);
+    peer = testns::Namespace::create(error);
+    ASSERT_TRUE(ns && peer) << error;
+    ASSERT_TRUE(testns::add_veth_pair(*ns, "vq0", *peer, "vq1", error)) << error;
+    ns->run([&] { veth = static_cast<int>(if_nametoindex("vq0")); });
+    helper = velquor_test::HelperProcess::start(*ns, error, {"--sys-root", root().string()});
+    ASSERT_TRUE(helper) << error;
+  }
+
+  void TearDown() override {
+    if (!sys.empty()) std::filesystem::remove_all(sys);
+  }
+
+  std::filesystem::path root() const { return sys; }
+
+  static AmdgpuControlBody control(unsigned card, AmdgpuControl which, const char* value) {
+    AmdgpuControlBody body;
+    body.card = card;
+    body.control = static_cast<std::uint8_t>(which);
+    std::strncpy(body.value, value, kMaxAmdgpuValue);
+    return body;
+  }
+
+  std::filesystem::path sys;
+  std::unique_ptr<testns::Namespace> ns;
+  std::unique_ptr<testns::Namespace> peer;
+  std::unique_ptr<velquor_test::HelperProcess> helper;
+  int veth = 0;
+};
+
+TEST_F(HelperDeviceControlsTest, EnergyEfficientEthernetOnlyForThePhysicalAdaptersOfItsNamespace) {
+  Client client(helper->socket_path());
+  ASSERT_TRUE(client.connected());
+  const Answer hello = client.call(Command::hello, HelloBody{});
+  ASSERT_EQ(hello.status, Status::ok);
+  HelloReply features;
+  ASSERT_GE(hello.payload.size(), sizeof(features));
+  std::memcpy(&features, hello.payload.data(), sizeof(features));
+  EXPECT_NE(features.features & kFeatureEee, 0u);
+  EXPECT_NE(features.features & kFeatureAmdgpu, 0u);
+
+  // A link software made between namespaces is no adapter of the machine.
+  EeeBody body;
+  body.index = veth;
+  Answer answer = client.call(Command::set_eee, body);
+  EXPECT_EQ(answer.status, Status::refused);
+  // An interface of another namespace, or none, is not found here.
+  body.index = 99999;
+  answer = client.call(Command::set_eee, body);
+  EXPECT_EQ(answer.status, Status::failed);
+  EXPECT_EQ(answer.detail, ENODEV);
+  body.index = veth;
+  body.enable = 2;
+  EXPECT_EQ(client.call(Command::set_eee, body).status, Status::bad_arguments);
+}
+
+TEST_F(HelperDeviceControlsTest, TheAmdgpuControlsTakeTheirOwnValuesOnly) {
+  Client client(helper->socket_path());
+  ASSERT_TRUE(client.connected());
+  const auto hwmon = velquor_test::amdgpu_hwmon(root());
+  const auto device = velquor_test::amdgpu_device(root());
+  const struct {
+    AmdgpuControl control;
+    const char* value;
+    Status status;
+  } cases[] = {
+      {AmdgpuControl::power_cap, "255000000", Status::ok},
+      {AmdgpuControl::power_cap, "255000001", Status::failed},  // above the card's highest
+      {AmdgpuControl::power_cap, "99999999", Status::failed},   // below its lowest
+      {AmdgpuControl::power_cap, "-5", Status::failed},
+      {AmdgpuControl::performance_level, "manual", Status::ok},
+      {AmdgpuControl::performance_level, "high", Status::failed},
+      {AmdgpuControl::od_clock_table, "s 0 2000", Status::ok},
+      {AmdgpuControl::od_clock_table, "s 0 1300 850", Status::ok},
+      {AmdgpuControl::od_clock_table, "s 0 2000\nc", Status::failed},
+      {AmdgpuControl::od_clock_table, "s  0 2000", Status::failed},
+      {AmdgpuControl::od_clock_table, "vc 0 2000 900", Status::failed},
+      {AmdgpuControl::od_clock_table, "r", Status::ok},
+      {AmdgpuControl::od_clock_table, "c", Status::ok},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const std::string path = c.control == AmdgpuControl::power_cap ? (hwmon / "power1_cap").string()
+                             : c.control == AmdgpuControl::performance_level
+                                 ? (device / "power_dpm_force_performance_level").string()
+                                 : (device / "pp_od_clk_voltage").string();
+    const std::string before = velquor_test::read_sys_file(path);
+    const Answer answer = client.call(Command::set_amdgpu_control, control(1, c.control, c.value));
+    EXPECT_EQ(answer.status, c.status);
+    EXPECT_EQ(velquor_test::read_sys_file(path),
+              c.status == Status::ok ? std::string(c.value) + "\n" : before);
+  }
+  // Another driver's card, and a card that is not there.
+  EXPECT_EQ(
+      client
+          .call(Command::set_amdgpu_control, control(0, AmdgpuControl::performance_level, "manual"))
+          .status,
+      Status::refused);
+  EXPECT_EQ(
+      client
+          .call(Command::set_amdgpu_control, control(7, AmdgpuControl::performance_level, "manual"))
+          .status,
+      Status::refused);
+  // A value without its end, or a control the command does not have.
+  AmdgpuControlBody unterminated = control(1, AmdgpuControl::performance_level, "auto");
+  std::memset(unterminated.value, 'a', sizeof(unterminated.value));
+  EXPECT_EQ(client.call(Command::set_amdgpu_control, unterminated).status, Status::bad_arguments);
+  AmdgpuControlBody unknown = control(1, AmdgpuControl::performance_level, "auto");
+  unknown.control = 9;
+  EXPECT_EQ(client.call(Command::set_amdgpu_control, unknown).status, Status::bad_arguments);
+}
+
+}  // namespace
