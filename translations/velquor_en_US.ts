@@ -3241,6 +3241,10 @@ network connections.</source>
         <source>The helper answered with an unknown status.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -3281,6 +3281,10 @@ network connections.</source>
         <source>The helper answered with an unknown status.</source>
         <translation>輔助程序回傳了未知狀態。</translation>
     </message>
+    <message>
+        <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
+        <translation>此處執行的輔助程序只服務於其自身網路命名空間中的程式，而此 Velquor 執行於另一個命名空間：請在輔助程序的命名空間中啟動 Velquor，或在 Velquor 的命名空間中啟動一個輔助程序。</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

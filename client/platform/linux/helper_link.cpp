@@ -606,6 +606,13 @@ std::string HelperLink::adopt_locked(int fd) {
   if (!answer.ok()) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    if (answer.status == vh::Status::refused &&
+        answer.detail == static_cast<std::int32_t>(vh::Refusal::other_network_namespace)) {
+      return text(
+          Texts::tr("The helper running here serves only the programs of its own network "
+                    "namespace, and this Velquor runs in another one: start Velquor in the "
+                    "helper's namespace, or a helper in Velquor's."));
+    }
     if (answer.status == vh::Status::refused) {
       return text(Texts::tr("The helper running here serves another user."));
     }

@@ -178,9 +178,15 @@ class HelperLinkStart : public ::testing::Test {
     return path.string();
   }
   // pkexec's road once authorised: the helper as root for the caller, with pkexec's emptied
-  // environment, in a network namespace of its own.
+  // environment, in the test's network namespace `ns` (made here), where the program's link then
+  // connects from.
   std::string authorising() {
-    return "exec env -i PKEXEC_UID=" + std::to_string(::getuid()) + " unshare --net -- \"$@\"\n";
+    std::string error;
+    if (!ns) ns = testns::Namespace::create(error);
+    EXPECT_TRUE(ns) << error;
+    return "exec env -i PKEXEC_UID=" + std::to_string(::getuid()) +
+           " nsenter --net=" + (ns ? ns->path_for_child() : std::string("/nonexistent")) +
+           " -- \"$@\"\n";
   }
   HelperLink::Options options(const std::string& pkexec, const fs::path& folder) {
     HelperLink::Options o;
@@ -201,6 +207,7 @@ class HelperLinkStart : public ::testing::Test {
 
   fs::path work;
   fs::path runtime;
+  std::unique_ptr<testns::Namespace> ns;
 };
 
 TEST_F(HelperLinkStart, PkexecsFailuresAreToldForWhatTheyAre) {
@@ -280,7 +287,8 @@ TEST_F(HelperLinkStart, ThePasswordQuestionIsToldAndARetryGoesOnWithTheStartThat
   o.start_wait = std::chrono::milliseconds(600);
   HelperLink link(o);
   std::vector<std::string> told;
-  const std::string first = link.connect([&](const std::string& what) { told.push_back(what); });
+  std::string first;
+  ns->run([&] { first = link.connect([&](const std::string& what) { told.push_back(what); }); });
   ASSERT_EQ(told.size(), 1u);
   EXPECT_TRUE(contains(told[0], "asks for an administrator's password")) << told[0];
   EXPECT_TRUE(contains(first, "still waits for the administrator's password")) << first;
@@ -288,7 +296,8 @@ TEST_F(HelperLinkStart, ThePasswordQuestionIsToldAndARetryGoesOnWithTheStartThat
 
   // The user answers; the retry connects to the helper that start made, asking nothing anew.
   std::ofstream(answer) << "yes";
-  const std::string second = link.connect();
+  std::string second;
+  ns->run([&] { second = link.connect(); });
   EXPECT_EQ(second, "");
   EXPECT_TRUE(link.connected());
   EXPECT_EQ(starts(), 1);
@@ -333,7 +342,10 @@ TEST_F(HelperLinkStart, ABackgroundStartLeavesItsCallerAndTheLinkFreeUntilThePas
                                          "' ]; do sleep 0.05; done\n" + authorising());
   HelperLink link(options(pkexec, runtime));
   BackgroundStart start;
-  ASSERT_TRUE(link.connect_in_background(start.waiting(), start.done()));
+  // The link's own thread, started here, is of the helper's namespace.
+  bool background = false;
+  ns->run([&] { background = link.connect_in_background(start.waiting(), start.done()); });
+  ASSERT_TRUE(background);
   ASSERT_TRUE(start.wait([&] { return !start.told.empty() || start.answer; }));
   {
     std::lock_guard lock(start.mutex);
