@@ -26,6 +26,11 @@
 #     route can be measured, the game page and its region list say why, and Apply
 #     routes captures nothing of the demo game, which goes on playing direct with its server.
 #     Pictures of the game page go to the page tour (test-artifacts/pages/game/walk-no-icmp-*).
+#   make_run_test.sh user_helper_killed | user_run_killed <source-dir> <build-dir>
+#     The run's helper and how it ends, without a demo game: a user's run whose helper is killed
+#     before a Ctrl+C (the run ends at once and removes the socket the killed helper left); a
+#     user's run killed with its whole process group (the helper and its holder end with it,
+#     though the run's screen pictures go on).
 set -uo pipefail
 mode=$1
 source_dir=$2
@@ -36,11 +41,11 @@ skip() { echo "SKIP: $*"; exit 77; }
 
 case "$mode" in
   road) platform=sim ;;
-  offline | user | user_no_icmp)
+  offline | user | user_no_icmp | user_helper_killed | user_run_killed)
     platform=system
     [ "$(id -u)" -eq 0 ] || skip "the $mode case runs make run in a namespace of its own: needs root"
     command -v unshare >/dev/null || skip "no unshare"
-    if [ "$mode" != offline ]; then command -v sudo >/dev/null || skip "no sudo"; fi
+    case "$mode" in user*) command -v sudo >/dev/null || skip "no sudo" ;; esac
     # Into a network and mount namespace of the test's own, then on below.
     if [ -z "${VQ_TEST_IN_NAMESPACE:-}" ]; then
       VQ_TEST_IN_NAMESPACE=1 exec unshare --net --mount -- "$0" "$@"
@@ -73,7 +78,11 @@ case "$mode" in
     echo "nameserver 203.0.113.53" >"$resolv"
     mount --bind "$resolv" /etc/resolv.conf
     ;;
-  *) echo "usage: make_run_test.sh road|offline|user|user_no_icmp SOURCE BUILD" >&2; exit 2 ;;
+  *)
+    echo "usage: make_run_test.sh road|offline|user|user_no_icmp|user_helper_killed|user_run_killed" \
+      "SOURCE BUILD" >&2
+    exit 2
+    ;;
 esac
 
 work=$(mktemp -d)
@@ -118,16 +127,16 @@ fail() {
 # ICMP the helper started for it as its service starts it, in the other the run starts it.
 run_uid=0
 as_run_user=()
-if [ "$mode" = user ] || [ "$mode" = user_no_icmp ]; then
-  # A user of each case's own: the two cases run side by side, and each makes and removes the
-  # user's runtime folder on the machine's /run.
-  if [ "$mode" = user ]; then
-    run_uid=4343
-    run_user=vqplayer
-  else
-    run_uid=4344
-    run_user=vqplayer2
-  fi
+case "$mode" in user*) user_case=yes ;; *) user_case="" ;; esac
+if [ -n "$user_case" ]; then
+  # A user of each case's own: the cases run side by side, and each makes and removes the user's
+  # runtime folder on the machine's /run.
+  case "$mode" in
+    user) run_uid=4343 run_user=vqplayer ;;
+    user_no_icmp) run_uid=4344 run_user=vqplayer2 ;;
+    user_helper_killed) run_uid=4345 run_user=vqplayer3 ;;
+    user_run_killed) run_uid=4346 run_user=vqplayer4 ;;
+  esac
   for table in passwd group shadow; do
     cp -p "/etc/$table" "$work/$table"
     mount --bind "$work/$table" "/etc/$table"
@@ -185,8 +194,13 @@ fi
 # Packets sent on the way out (this namespace's /proc/net/dev: the tenth number after the name).
 exit_packets() { awk '$1 == "vqexit:" {print $11}' /proc/net/dev; }
 
+# The cases of the helper's lifetime play no game: nothing of theirs reaches out.
+case "$mode" in user_helper_killed | user_run_killed) lifetime=yes ;; *) lifetime="" ;; esac
+run_env=()
+if [ -n "$lifetime" ]; then run_env=(VQ_RUN_GAME=0); fi
+
 # The run in a process group of its own, as a job at a terminal is.
-if [ "$mode" != road ]; then
+if [ "$mode" != road ] && [ -z "$lifetime" ]; then
   # What arrives at the far end is written down, to name what would have left.
   if command -v python3 >/dev/null; then
     python3 "$source_dir/tests/e2e/run/leak_sniffer.py" vqexit-far "$work/leaks" &
@@ -209,7 +223,7 @@ if [ "$mode" != road ]; then
   before=$(exit_packets)
 fi
 setsid "${as_run_user[@]}" env -u DISPLAY VQ_RUN_DIR="$run_dir" VQ_RUN_PLATFORM="$platform" \
-  TMPDIR="$TMPDIR" "$source_dir/scripts/run-program" "$build_dir" >"$work/out" 2>&1 &
+  TMPDIR="$TMPDIR" "${run_env[@]}" "$source_dir/scripts/run-program" "$build_dir" >"$work/out" 2>&1 &
 runner=$!
 
 # shellcheck source=screen_steps.sh
@@ -217,10 +231,84 @@ source "$source_dir/tests/e2e/run/screen_steps.sh"
 wait_for_program "$runner" "run-program"
 shot() { cp -f "$run_dir/screen.png" "$work/shot-$1.png" 2>/dev/null; }
 
+# Ctrl+C at the terminal: the run's whole process group gets SIGINT. The run ends with status 0,
+# the program closed in order, and nothing of the run is left.
+stop_with_ctrl_c() {
+  kill -INT -- "-$runner"
+  for _ in $(seq 400); do kill -0 "$runner" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$runner" 2>/dev/null && fail "the run did not end after Ctrl+C"
+  wait "$runner"
+  status=$?
+  runner=""
+  if [ -n "${sniffer:-}" ]; then kill "$sniffer" 2>/dev/null; wait "$sniffer" 2>/dev/null; sniffer=""; fi
+  [ "$status" = 0 ] || fail "the run ended with status $status"
+  grep -qi "segmentation fault\|core dumped" "$work/out" && fail "the program crashed at the stop"
+  grep -q "QApplication::exec returned" "$run_dir/client.log" || fail "the program did not close in order"
+  left=$(pgrep -f "$run_dir|$work" | grep -v "^$$\$")
+  [ -z "$left" ] && left=$(pgrep -x Velquor | while read -r p; do
+    grep -qz "^VQ_RUN_DIR=$run_dir$" "/proc/$p/environ" 2>/dev/null && echo "$p"; done)
+  [ -z "$left" ] || fail "processes of the run are left: $(ps -o pid,args -p "$(echo "$left" | paste -sd,)")"
+  [ -z "$(ls -A "$TMPDIR")" ] || fail "temp folders are left: $(ls -A "$TMPDIR")"
+}
+
+# The helper of a user's run, as its holder named it, and that holder.
+user_socket="/run/user/$run_uid/velquor/helper.socket"
+helper_of_run() {
+  sed -n 's/^hold-helper: velquor-helper runs as process \([0-9]*\)$/\1/p' "$run_dir/helper.log"
+}
+holder_of_run() { pgrep -f "hold-helper [^ ]* $run_uid /run/user/$run_uid\$"; }
+# Waits up to 30 s for the process to end.
+ends() {
+  for _ in $(seq 300); do [ -d "/proc/$1" ] || return 0; sleep 0.1; done
+  return 1
+}
+if [ -n "$lifetime" ]; then
+  wait_log "\[AppUpdater\] No update available" "the program did not reach the login page" 90
+fi
+case "$mode" in
+  user_helper_killed)
+    grep -q "velquor-helper runs for you (log" "$work/out" || fail "the run did not start the helper"
+    helper_pid=$(helper_of_run)
+    [ -n "$helper_pid" ] || fail "the helper's holder did not name it"
+    # Killed by a signal it cannot catch: its socket stays.
+    kill -KILL "$helper_pid"
+    ends "$helper_pid" || fail "the helper did not end at a KILL"
+    [ -S "$user_socket" ] || fail "the killed helper left no socket"
+    stop_with_ctrl_c
+    [ ! -e "$user_socket" ] || fail "the killed helper's socket was left"
+    [ -z "$(holder_of_run)" ] || fail "the helper's holder was left"
+    # What the run installed stays for the program, until it is removed (this namespace's layers).
+    policy=/usr/share/polkit-1/actions/com.velquor.helper.policy
+    [ -x "$helper_path" ] && [ -f "$policy" ] || fail "the run did not install the helper"
+    "$source_dir/scripts/install-helper" --remove "$build_dir" >/dev/null ||
+      fail "the helper's install could not be removed"
+    [ ! -e "$helper_path" ] && [ ! -e "$policy" ] || fail "the helper's install was left"
+    echo "PASS"
+    exit 0
+    ;;
+  user_run_killed)
+    grep -q "velquor-helper runs for you (log" "$work/out" || fail "the run did not start the helper"
+    helper_pid=$(helper_of_run)
+    holder=$(holder_of_run)
+    [ -n "$helper_pid" ] && [ -n "$holder" ] || fail "no helper or holder of the run"
+    # The run's whole process group is killed, as a closed terminal's may be; its children in
+    # sessions of their own (the screen pictures, the display, the testbed) live on.
+    kill -KILL -- "-$runner"
+    wait "$runner" 2>/dev/null
+    runner=""
+    ends "$helper_pid" || fail "the helper outlived its run"
+    ends "$holder" || fail "the helper's holder outlived its run"
+    [ ! -e "$user_socket" ] || fail "the helper left its socket"
+    pkill -KILL -f "$work"
+    echo "PASS"
+    exit 0
+    ;;
+esac
+
 grep -q "how to start and stop\|start another with\|plays on the simulated host" "$work/out" ||
   fail "the printout does not say how to play the demo game"
 if [ "$mode" = user ]; then
-  grep -q "velquor-helper runs for you (started through sudo" "$work/out" ||
+  grep -q "velquor-helper runs for you (log" "$work/out" ||
     fail "the run did not start the helper for the user"
 fi
 wait_log "\[AppUpdater\] No update available" "the program did not reach the login page" 90
@@ -335,22 +423,7 @@ else
   sleep 5
 fi
 
-# Ctrl+C at the terminal: the run's whole process group gets SIGINT.
-kill -INT -- "-$runner"
-for _ in $(seq 400); do kill -0 "$runner" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$runner" 2>/dev/null && fail "the run did not end after Ctrl+C"
-wait "$runner"
-status=$?
-runner=""
-if [ -n "${sniffer:-}" ]; then kill "$sniffer" 2>/dev/null; wait "$sniffer" 2>/dev/null; sniffer=""; fi
-[ "$status" = 0 ] || fail "the run ended with status $status"
-grep -qi "segmentation fault\|core dumped" "$work/out" && fail "the program crashed at the stop"
-grep -q "QApplication::exec returned" "$run_dir/client.log" || fail "the program did not close in order"
-left=$(pgrep -f "$run_dir|$work" | grep -v "^$$\$")
-[ -z "$left" ] && left=$(pgrep -x Velquor | while read -r p; do
-  grep -qz "^VQ_RUN_DIR=$run_dir$" "/proc/$p/environ" 2>/dev/null && echo "$p"; done)
-[ -z "$left" ] || fail "processes of the run are left: $(ps -o pid,args -p "$(echo "$left" | paste -sd,)")"
-[ -z "$(ls -A "$TMPDIR")" ] || fail "temp folders are left: $(ls -A "$TMPDIR")"
+stop_with_ctrl_c
 
 if [ "$mode" != road ]; then
   # The routed run's log tells what this system does, not Windows' tools, libraries and keys.
