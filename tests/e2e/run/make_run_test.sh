@@ -26,11 +26,12 @@
 #     route can be measured, the game page and its region list say why, and Apply
 #     routes captures nothing of the demo game, which goes on playing direct with its server.
 #     Pictures of the game page go to the page tour (test-artifacts/pages/game/walk-no-icmp-*).
-#   make_run_test.sh user_helper_killed | user_run_killed <source-dir> <build-dir>
-#     The run's helper and how it ends, without a demo game: a user's run whose helper is killed
-#     before a Ctrl+C (the run ends at once and removes the socket the killed helper left); a
-#     user's run killed with its whole process group (the helper and its holder end with it,
-#     though the run's screen pictures go on).
+#   make_run_test.sh root_refused | user_helper_killed | user_run_killed <source-dir> <build-dir>
+#     The run's helper and how it ends, without a demo game: root's run whose runtime folder is
+#     open to all (the helper refuses it, and the run says why and passes it on to the program);
+#     a user's run whose helper is killed before a Ctrl+C (the run ends at once and removes the
+#     socket the killed helper left); a user's run killed with its whole process group (the helper
+#     and its holder end with it, though the run's screen pictures go on).
 set -uo pipefail
 mode=$1
 source_dir=$2
@@ -41,7 +42,7 @@ skip() { echo "SKIP: $*"; exit 77; }
 
 case "$mode" in
   road) platform=sim ;;
-  offline | user | user_no_icmp | user_helper_killed | user_run_killed)
+  offline | user | user_no_icmp | root_refused | user_helper_killed | user_run_killed)
     platform=system
     [ "$(id -u)" -eq 0 ] || skip "the $mode case runs make run in a namespace of its own: needs root"
     command -v unshare >/dev/null || skip "no unshare"
@@ -79,8 +80,8 @@ case "$mode" in
     mount --bind "$resolv" /etc/resolv.conf
     ;;
   *)
-    echo "usage: make_run_test.sh road|offline|user|user_no_icmp|user_helper_killed|user_run_killed" \
-      "SOURCE BUILD" >&2
+    echo "usage: make_run_test.sh road|offline|user|user_no_icmp|root_refused|user_helper_killed|" \
+      "user_run_killed SOURCE BUILD" >&2
     exit 2
     ;;
 esac
@@ -195,9 +196,15 @@ fi
 exit_packets() { awk '$1 == "vqexit:" {print $11}' /proc/net/dev; }
 
 # The cases of the helper's lifetime play no game: nothing of theirs reaches out.
-case "$mode" in user_helper_killed | user_run_killed) lifetime=yes ;; *) lifetime="" ;; esac
+case "$mode" in root_refused | user_helper_killed | user_run_killed) lifetime=yes ;; *) lifetime="" ;; esac
 run_env=()
 if [ -n "$lifetime" ]; then run_env=(VQ_RUN_GAME=0); fi
+if [ "$mode" = root_refused ]; then
+  # A runtime folder open to all, as some containers give root's.
+  open_runtime="$work/open-runtime"
+  mkdir -m 1777 "$open_runtime"
+  run_env+=("XDG_RUNTIME_DIR=$open_runtime")
+fi
 
 # The run in a process group of its own, as a job at a terminal is.
 if [ "$mode" != road ] && [ -z "$lifetime" ]; then
@@ -248,6 +255,8 @@ stop_with_ctrl_c() {
   [ -z "$left" ] && left=$(pgrep -x Velquor | while read -r p; do
     grep -qz "^VQ_RUN_DIR=$run_dir$" "/proc/$p/environ" 2>/dev/null && echo "$p"; done)
   [ -z "$left" ] || fail "processes of the run are left: $(ps -o pid,args -p "$(echo "$left" | paste -sd,)")"
+  # Qt keeps its own runtime files out of a runtime folder open to all, in a temp folder of its own.
+  if [ "$mode" = root_refused ]; then rm -rf "$TMPDIR/runtime-root"; fi
   [ -z "$(ls -A "$TMPDIR")" ] || fail "temp folders are left: $(ls -A "$TMPDIR")"
 }
 
@@ -266,6 +275,18 @@ if [ -n "$lifetime" ]; then
   wait_log "\[AppUpdater\] No update available" "the program did not reach the login page" 90
 fi
 case "$mode" in
+  root_refused)
+    # Nothing routes before a login: no error yet.
+    ! grep -q "Routing cannot start" "$run_dir/client.log" || fail "an error before the login"
+    refusal="the runtime folder $open_runtime may be written to by other users (mode 1777)"
+    grep -qF "velquor-helper did not start: $refusal" "$work/out" ||
+      fail "the run did not say why its helper refused"
+    grep -qzF "VELQUOR_HELPER_REFUSAL=$refusal" "/proc/$program_pid/environ" ||
+      fail "the program was not told the helper's refusal"
+    stop_with_ctrl_c
+    echo "PASS"
+    exit 0
+    ;;
   user_helper_killed)
     grep -q "velquor-helper runs for you (log" "$work/out" || fail "the run did not start the helper"
     helper_pid=$(helper_of_run)
