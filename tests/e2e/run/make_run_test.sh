@@ -4,9 +4,11 @@
 # typing on the screen. It logs in through the form, optimizes Demo Arena, and stops with a
 # SIGINT to the run's process group (a Ctrl+C at the terminal).
 #   make_run_test.sh road <source-dir> <build-dir>
-#     The simulated platform's whole road: the game's datagrams cross the testbed's bridges to
-#     its game server, the game page found routes with pings, the connections page lists the
-#     live flow; the run ends with status 0 and leaves no process and no temp folder.
+#     The simulated platform's whole road: the web site's pages that the onboarding and the login
+#     form open in the browser (a stand-in of the test's own) are the testbed's, the game's
+#     datagrams cross the testbed's bridges to its game server, the game page found routes with
+#     pings, the connections page lists the live flow; the run ends with status 0 and leaves no
+#     process and no temp folder.
 #   make_run_test.sh offline <source-dir> <build-dir>
 #     The run as root's `make run` starts it (the helper, the real demo game), in a network
 #     namespace that has only loopback and one way out: a veth device with the default routes
@@ -199,6 +201,20 @@ exit_packets() { awk '$1 == "vqexit:" {print $11}' /proc/net/dev; }
 case "$mode" in root_refused | user_helper_killed | user_run_killed) lifetime=yes ;; *) lifetime="" ;; esac
 run_env=()
 if [ -n "$lifetime" ]; then run_env=(VQ_RUN_GAME=0); fi
+if [ "$mode" = road ]; then
+  # The browser: it writes down each address it is to open, and fetches it as a browser would
+  # when it is on this machine (nothing else is fetched).
+  mkdir -p "$work/bin"
+  cat >"$work/bin/xdg-open" <<EOF
+#!/bin/sh
+echo "\$1" >>"$work/browsed"
+case "\$1" in
+  https://localhost:*) curl -s --cacert "\$SSL_CERT_FILE" -w '\n%{http_code}\n' "\$1" >>"$work/pages" ;;
+esac
+EOF
+  chmod 755 "$work/bin/xdg-open"
+  run_env=("PATH=$work/bin:$PATH")
+fi
 if [ "$mode" = root_refused ]; then
   # A runtime folder open to all, as some containers give root's.
   open_runtime="$work/open-runtime"
@@ -336,12 +352,29 @@ wait_log "\[AppUpdater\] No update available" "the program did not reach the log
 sleep 3
 email=$(sed -n 's/^    "email": *"\([^"]*\)".*/\1/p' "$data" | head -n 1)
 password=$(sed -n 's/^    "password": *"\([^"]*\)".*/\1/p' "$data" | head -n 1)
-log_in_through_the_form "$email" "$password"
+ready=$(head -n 1 "$run_dir/testbed.out")
+port=$(sed -n 's/.*"https":\[\([0-9]*\).*/\1/p' <<<"$ready")
+if [ "$mode" = road ]; then
+  open_the_web_sites_pages
+  site="https://localhost:$port"
+  tags="utm_source=Software_V5&utm_medium=Login"
+  expected="$site/register?$tags&utm_campaign=onboarding_register&utm_content=alwayson
+$site/password/reset?$tags&utm_campaign=button_password&utm_content=alwayson
+$site/register?$tags&utm_campaign=button_register&utm_content=alwayson"
+  for _ in $(seq 50); do [ "$(grep -c "^[0-9][0-9][0-9]$" "$work/pages" 2>/dev/null)" -ge 3 ] && break; sleep 0.1; done
+  [ "$(cat "$work/browsed" 2>/dev/null)" = "$expected" ] ||
+    fail "the browser was asked for other addresses than the testbed's pages: $(cat "$work/browsed")"
+  [ "$(grep -cx 200 "$work/pages")" = 3 ] && [ "$(grep -c "<h1>Create an account" "$work/pages")" = 2 ] &&
+    grep -q "<h1>Reset the password" "$work/pages" ||
+    fail "the testbed did not answer its pages: $(cat "$work/pages")"
+  shot web-site-pages
+  type_the_login "$email" "$password"
+else
+  log_in_through_the_form "$email" "$password"
+fi
 wait_log "Saving login credentials" "the login through the form did not go through" 60
 sleep 4
 shot home
-ready=$(head -n 1 "$run_dir/testbed.out")
-port=$(sed -n 's/.*"https":\[\([0-9]*\).*/\1/p' <<<"$ready")
 # The testbed's control resources.
 testbed() { curl -s --cacert "$run_dir/testbed-ca.pem" "https://localhost:$port$1"; }
 # Datagrams the testbed's game server has had from the demo game playing direct (from the demo
