@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
   if (parent != 0) {
     // Held by the process that started it (make run's holder): whatever ends that one, a KILL
     // that leaves it no word included, stops this helper as a TERM does, with everything it set
-    // up undone. A parent that has gone already is seen as a new one.
+    // up undone. A parent that ended before this was asked shows as another parent.
     if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 ||
         static_cast<unsigned long>(::getppid()) != parent) {
       std::fprintf(stderr, "velquor-helper: process %lu, which it was to end with, has ended\n",

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <vector>
 
+#include "tools/helper/exec_watcher.h"
+
 namespace velquor_helper {
 
 namespace {
@@ -50,13 +52,6 @@ std::optional<std::uint64_t> namespace_cookie(int fd) {
     return std::nullopt;
   }
   return cookie;
-}
-
-// The network namespace that a file of /proc/PID/ns names; nothing when it cannot be read.
-std::optional<std::pair<dev_t, ino_t>> namespace_file(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-  return std::make_pair(info.st_dev, info.st_ino);
 }
 
 }  // namespace
@@ -224,9 +219,7 @@ bool HelperServer::of_own_network_namespace(int fd, pid_t pid) const {
   if (own_namespace_cookie_) {
     if (const auto cookie = namespace_cookie(fd)) return *cookie == *own_namespace_cookie_;
   }
-  const auto own = namespace_file("/proc/self/ns/net");
-  const auto peer = namespace_file("/proc/" + std::to_string(pid) + "/ns/net");
-  return own && peer && *own == *peer;
+  return options_.setup.netns != 0 && process_in(pid, options_.uid, options_.setup.netns);
 }
 
 void HelperServer::accept_one() {

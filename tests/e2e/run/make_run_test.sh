@@ -28,12 +28,14 @@
 #     route can be measured, the game page and its region list say why, and Apply
 #     routes captures nothing of the demo game, which goes on playing direct with its server.
 #     Pictures of the game page go to the page tour (test-artifacts/pages/game/walk-no-icmp-*).
-#   make_run_test.sh root_refused | user_helper_killed | user_run_killed <source-dir> <build-dir>
+#   make_run_test.sh root_refused | user_helper_killed | user_helper_replaced | user_run_killed
+#       <source-dir> <build-dir>
 #     The run's helper and how it ends, without a demo game: root's run whose runtime folder is
 #     open to all (the helper refuses it, and the run says why and passes it on to the program);
 #     a user's run whose helper is killed before a Ctrl+C (the run ends at once and removes the
-#     socket the killed helper left); a user's run killed with its whole process group (the helper
-#     and its holder end with it, though the run's screen pictures go on).
+#     socket the killed helper left), or is then replaced by one started by hand (whose socket the
+#     run leaves); a user's run killed with its whole process group (the helper and its holder end
+#     with it, though the run's screen pictures go on).
 set -uo pipefail
 mode=$1
 source_dir=$2
@@ -44,7 +46,8 @@ skip() { echo "SKIP: $*"; exit 77; }
 
 case "$mode" in
   road) platform=sim ;;
-  offline | user | user_no_icmp | root_refused | user_helper_killed | user_run_killed)
+  offline | user | user_no_icmp | root_refused | user_helper_killed | user_helper_replaced | \
+    user_run_killed)
     platform=system
     [ "$(id -u)" -eq 0 ] || skip "the $mode case runs make run in a namespace of its own: needs root"
     command -v unshare >/dev/null || skip "no unshare"
@@ -83,7 +86,7 @@ case "$mode" in
     ;;
   *)
     echo "usage: make_run_test.sh road|offline|user|user_no_icmp|root_refused|user_helper_killed|" \
-      "user_run_killed SOURCE BUILD" >&2
+      "user_helper_replaced|user_run_killed SOURCE BUILD" >&2
     exit 2
     ;;
 esac
@@ -139,6 +142,7 @@ if [ -n "$user_case" ]; then
     user_no_icmp) run_uid=4344 run_user=vqplayer2 ;;
     user_helper_killed) run_uid=4345 run_user=vqplayer3 ;;
     user_run_killed) run_uid=4346 run_user=vqplayer4 ;;
+    user_helper_replaced) run_uid=4347 run_user=vqplayer5 ;;
   esac
   for table in passwd group shadow; do
     cp -p "/etc/$table" "$work/$table"
@@ -198,7 +202,10 @@ fi
 exit_packets() { awk '$1 == "vqexit:" {print $11}' /proc/net/dev; }
 
 # The cases of the helper's lifetime play no game: nothing of theirs reaches out.
-case "$mode" in root_refused | user_helper_killed | user_run_killed) lifetime=yes ;; *) lifetime="" ;; esac
+case "$mode" in
+  root_refused | user_helper_killed | user_helper_replaced | user_run_killed) lifetime=yes ;;
+  *) lifetime="" ;;
+esac
 run_env=()
 if [ -n "$lifetime" ]; then run_env=(VQ_RUN_GAME=0); fi
 if [ "$mode" = road ]; then
@@ -320,6 +327,23 @@ case "$mode" in
     "$source_dir/scripts/install-helper" --remove "$build_dir" >/dev/null ||
       fail "the helper's install could not be removed"
     [ ! -e "$helper_path" ] && [ ! -e "$policy" ] || fail "the helper's install was left"
+    echo "PASS"
+    exit 0
+    ;;
+  user_helper_replaced)
+    grep -q "velquor-helper runs for you (log" "$work/out" || fail "the run did not start the helper"
+    helper_pid=$(helper_of_run)
+    kill -KILL "$helper_pid"
+    ends "$helper_pid" || fail "the helper did not end at a KILL"
+    # Started by hand as the program's advice says, in the run's runtime folder.
+    "$build_dir/tools/helper/velquor-helper" --uid "$run_uid" --runtime-dir "/run/user/$run_uid" \
+      >"$work/user-helper.log" 2>&1 &
+    user_helper=$!
+    for _ in $(seq 50); do grep -q "serving uid" "$work/user-helper.log" && break; sleep 0.1; done
+    grep -q "serving uid" "$work/user-helper.log" || fail "the helper started by hand did not serve"
+    stop_with_ctrl_c
+    [ -S "$user_socket" ] && [ -d "/proc/$user_helper" ] ||
+      fail "the run took the socket of the helper started by hand"
     echo "PASS"
     exit 0
     ;;
