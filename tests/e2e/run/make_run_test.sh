@@ -109,6 +109,9 @@ finish() {
   local shots="$build_dir/test-artifacts/make-run/$mode"
   mkdir -p "$shots" && cp -f "$work"/shot-*.png "$shots/" 2>/dev/null
   cp -f "$run_dir/client.log" "$shots/" 2>/dev/null
+  # What the run started in sessions of its own (the display, the screen pictures, the testbed)
+  # names the work folder: a run that failed leaves none of it.
+  pkill -KILL -f "$work" 2>/dev/null
   for folder in "${layers[@]}"; do umount "$folder" 2>/dev/null; done
   rm -rf "$work"
   [ -n "${resolv:-}" ] && rm -f "$resolv"
@@ -360,7 +363,6 @@ case "$mode" in
     ends "$helper_pid" || fail "the helper outlived its run"
     ends "$holder" || fail "the helper's holder outlived its run"
     [ ! -e "$user_socket" ] || fail "the helper left its socket"
-    pkill -KILL -f "$work"
     echo "PASS"
     exit 0
     ;;
