@@ -53,11 +53,13 @@ test: build
 # foreground group with the run, make would die of the interrupt (a status of 130). The shell
 # gives the terminal back to make when the run has ended (the "&& :" keeps it from replacing
 # itself with the run, which would leave the terminal to the run's ended group). Without a
-# terminal the run starts plainly.
+# terminal the run starts plainly. ARGS holds the program's own options, as a shell reads them:
+# make run ARGS='--log-to-console'.
+ARGS ?=
 run: build
 	@if [ -t 0 ]; then \
-	  bash --norc --noprofile +o history -i -c 'scripts/run "$$0" && :' '$(BUILD)'; \
-	else scripts/run '$(BUILD)'; fi
+	  bash --norc --noprofile +o history -i -c 'scripts/run "$$0" "$$@" && :' '$(BUILD)' $(ARGS); \
+	else scripts/run '$(BUILD)' $(ARGS); fi
 
 # The Debian package of the program (build/velquor_<version>_<arch>.deb), its dependencies read
 # from the binaries.

@@ -3292,6 +3292,14 @@ network connections.</source>
         <source>The helper answered with an unknown status.</source>
         <translation>أجابت العملية المساعدة بحالة غير معروفة.</translation>
     </message>
+    <message>
+        <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
+        <translation>العملية المساعدة التي تعمل هنا لا تخدم إلا برامج مساحة أسماء الشبكة الخاصة بها، وVelquor هذا يعمل في مساحة أخرى: شغّل Velquor في مساحة أسماء العملية المساعدة، أو شغّل عملية مساعدة في مساحة Velquor.</translation>
+    </message>
+    <message>
+        <source>The helper of this make run did not start: %1. %2</source>
+        <translation>لم تبدأ العملية المساعدة لتشغيل make run هذا: %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>

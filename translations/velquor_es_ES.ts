@@ -3292,6 +3292,14 @@ conexiones de red.</translation>
         <source>The helper answered with an unknown status.</source>
         <translation>El proceso auxiliar respondió con un estado desconocido.</translation>
     </message>
+    <message>
+        <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
+        <translation>El proceso auxiliar que se ejecuta aquí sirve solo a los programas de su propio espacio de nombres de red, y este Velquor se ejecuta en otro: inicia Velquor en el espacio de nombres del proceso auxiliar, o un proceso auxiliar en el de Velquor.</translation>
+    </message>
+    <message>
+        <source>The helper of this make run did not start: %1. %2</source>
+        <translation>El proceso auxiliar de este make run no se inició: %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>

@@ -3292,6 +3292,14 @@ conexões de rede.</translation>
         <source>The helper answered with an unknown status.</source>
         <translation>O processo auxiliar respondeu com um status desconhecido.</translation>
     </message>
+    <message>
+        <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
+        <translation>O processo auxiliar em execução aqui atende apenas os programas do seu próprio namespace de rede, e este Velquor roda em outro: inicie o Velquor no namespace do processo auxiliar, ou um processo auxiliar no do Velquor.</translation>
+    </message>
+    <message>
+        <source>The helper of this make run did not start: %1. %2</source>
+        <translation>O processo auxiliar deste make run não foi iniciado: %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>

@@ -3292,6 +3292,14 @@ network connections.</source>
         <source>The helper answered with an unknown status.</source>
         <translation>Вспомогательный процесс ответил неизвестным статусом.</translation>
     </message>
+    <message>
+        <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
+        <translation>Запущенный здесь вспомогательный процесс обслуживает только программы своего сетевого пространства имён, а этот Velquor работает в другом: запустите Velquor в пространстве имён вспомогательного процесса или вспомогательный процесс в пространстве имён Velquor.</translation>
+    </message>
+    <message>
+        <source>The helper of this make run did not start: %1. %2</source>
+        <translation>Вспомогательный процесс этого make run не запустился: %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>

@@ -3292,6 +3292,14 @@ các kết nối mạng của bạn.</translation>
         <source>The helper answered with an unknown status.</source>
         <translation>Tiến trình hỗ trợ trả lời với trạng thái không xác định.</translation>
     </message>
+    <message>
+        <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
+        <translation>Tiến trình hỗ trợ đang chạy ở đây chỉ phục vụ các chương trình trong không gian tên mạng của chính nó, còn Velquor này chạy trong một không gian khác: hãy khởi động Velquor trong không gian tên của tiến trình hỗ trợ, hoặc khởi động một tiến trình hỗ trợ trong không gian của Velquor.</translation>
+    </message>
+    <message>
+        <source>The helper of this make run did not start: %1. %2</source>
+        <translation>Tiến trình hỗ trợ của lần make run này không khởi động được: %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>

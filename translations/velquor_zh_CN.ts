@@ -3292,6 +3292,14 @@ network connections.</source>
         <source>The helper answered with an unknown status.</source>
         <translation>辅助进程返回了未知状态。</translation>
     </message>
+    <message>
+        <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
+        <translation>此处运行的辅助进程只服务于其自身网络命名空间中的程序，而此 Velquor 运行在另一个命名空间中：请在辅助进程的命名空间中启动 Velquor，或在 Velquor 的命名空间中启动一个辅助进程。</translation>
+    </message>
+    <message>
+        <source>The helper of this make run did not start: %1. %2</source>
+        <translation>此次 make run 的辅助进程未能启动：%1。%2</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>

@@ -3292,6 +3292,14 @@ network connections.</source>
         <source>The helper answered with an unknown status.</source>
         <translation>輔助程序回傳了未知狀態。</translation>
     </message>
+    <message>
+        <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
+        <translation>此處執行的輔助程序只服務於其自身網路命名空間中的程式，而此 Velquor 執行於另一個命名空間：請在輔助程序的命名空間中啟動 Velquor，或在 Velquor 的命名空間中啟動一個輔助程序。</translation>
+    </message>
+    <message>
+        <source>The helper of this make run did not start: %1. %2</source>
+        <translation>此次 make run 的輔助程序未能啟動：%1。%2</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>

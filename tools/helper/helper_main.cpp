@@ -29,7 +29,7 @@ namespace {
 void usage() {
   std::fprintf(stderr,
                "usage: velquor-helper --uid UID [--once] [--runtime-dir DIR] [--proc-root DIR] "
-               "[--sys-root DIR] [--netns PATH]\n"
+               "[--sys-root DIR] [--netns PATH] [--end-with-parent PID]\n"
                "       (through pkexec the user is the one pkexec names; only --runtime-dir, a "
                "folder of that user's own)\n");
 }
@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
 
   ServerOptions options;
   std::string netns_path;
+  unsigned long parent = 0;
   const char* pkexec_uid = std::getenv("PKEXEC_UID");
   unsigned long uid = 0;
   bool have_uid = false;
@@ -93,6 +94,9 @@ int main(int argc, char** argv) {
         options.once = true;
       } else if (arg == "--runtime-dir" && i + 1 < argc) {
         options.runtime_folder = argv[++i];
+      } else if (arg == "--end-with-parent" && i + 1 < argc && parse_id(argv[i + 1], parent) &&
+                 parent > 1) {
+        ++i;
       } else if (arg == "--netns" && i + 1 < argc) {
         netns_path = argv[++i];
       } else if (arg == "--proc-root" && i + 1 < argc) {
@@ -111,6 +115,17 @@ int main(int argc, char** argv) {
   if (!have_uid) {
     usage();
     return 2;
+  }
+  if (parent != 0) {
+    // Held by the process that started it (make run's holder): whatever ends that one, a KILL
+    // that leaves it no word included, stops this helper as a TERM does, with everything it set
+    // up undone. A parent that ended before this was asked shows as another parent.
+    if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 ||
+        static_cast<unsigned long>(::getppid()) != parent) {
+      std::fprintf(stderr, "velquor-helper: process %lu, which it was to end with, has ended\n",
+                   parent);
+      return 1;
+    }
   }
   if (!netns_path.empty()) {
     // Serving a program of another network namespace: what only the initial one has is taken

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <vector>
 
+#include "tools/helper/exec_watcher.h"
+
 namespace velquor_helper {
 
 namespace {
@@ -38,6 +40,18 @@ bool safe_folder(int fd, uid_t uid) {
   if (::fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode)) return false;
   if (info.st_uid != uid && info.st_uid != 0) return false;
   return (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The network namespace a socket belongs to, by the kernel's cookie for it; nothing where the
+// kernel does not tell it.
+std::optional<std::uint64_t> namespace_cookie(int fd) {
+  std::uint64_t cookie = 0;
+  socklen_t length = sizeof(cookie);
+  if (::getsockopt(fd, SOL_SOCKET, SO_NETNS_COOKIE, &cookie, &length) != 0 ||
+      length != sizeof(cookie)) {
+    return std::nullopt;
+  }
+  return cookie;
 }
 
 }  // namespace
@@ -168,6 +182,7 @@ std::unique_ptr<HelperServer> HelperServer::open(ServerOptions options, std::str
     return nullptr;
   }
   server->socket_path_ = o.runtime_folder + "/" + kFolder + "/" + kSocket;
+  server->own_namespace_cookie_ = namespace_cookie(server->listen_fd_);
 
   sigset_t signals;
   sigemptyset(&signals);
@@ -196,17 +211,28 @@ void HelperServer::end_session() {
   session_fd_ = -1;
 }
 
+bool HelperServer::of_own_network_namespace(int fd, pid_t pid) const {
+  // The accepted end of a Unix socket belongs to the namespace of the socket that connected,
+  // where the caller's requests were made. The caller's process names a namespace only by its
+  // first thread, whose namespace may be another, and by a process id that may be taken again
+  // meanwhile: it is asked only where the kernel names no socket's namespace.
+  if (own_namespace_cookie_) {
+    if (const auto cookie = namespace_cookie(fd)) return *cookie == *own_namespace_cookie_;
+  }
+  return options_.setup.netns != 0 && process_in(pid, options_.uid, options_.setup.netns);
+}
+
 void HelperServer::accept_one() {
   const int fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
   if (fd < 0) return;
   ucred peer{};
   socklen_t length = sizeof(peer);
   const bool known = ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0;
-  auto turn_away = [&](Status status, const char* why) {
+  auto turn_away = [&](Status status, std::int32_t detail, const std::string& why) {
     // A socket closed with unread messages makes the caller's next read fail, and the answer
     // would be lost: what the caller sends is read until it hangs up, a short while at most (a
     // caller that sends its request just as the answer leaves is the common case).
-    ReplyStatus head{static_cast<std::int32_t>(status), 0};
+    ReplyStatus head{static_cast<std::int32_t>(status), detail};
     const auto bytes =
         encode(static_cast<std::uint16_t>(static_cast<std::uint16_t>(Command::hello) | kReplyBit),
                0, bytes_of(head));
@@ -225,11 +251,20 @@ void HelperServer::accept_one() {
     log_line(why);
   };
   if (!known || peer.uid != options_.uid) {
-    turn_away(Status::refused, ("refused a caller of uid " + std::to_string(peer.uid)).c_str());
+    turn_away(Status::refused, static_cast<std::int32_t>(Refusal::other_user),
+              "refused a caller of uid " + std::to_string(peer.uid));
+    return;
+  }
+  // Every command's interfaces, routes, sockets and processes are read in the helper's own
+  // namespace: a program of another would name things it does not mean.
+  if (!of_own_network_namespace(fd, peer.pid)) {
+    turn_away(
+        Status::refused, static_cast<std::int32_t>(Refusal::other_network_namespace),
+        "refused a program of another network namespace (pid " + std::to_string(peer.pid) + ")");
     return;
   }
   if (session_) {
-    turn_away(Status::busy, "refused a second program while one is served");
+    turn_away(Status::busy, 0, "refused a second program while one is served");
     return;
   }
   session_fd_ = fd;

@@ -2,7 +2,9 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tools/helper/helper_session.h"
@@ -44,6 +46,8 @@ class HelperServer {
  private:
   explicit HelperServer(ServerOptions options) : options_(std::move(options)) {}
   void accept_one();
+  // Whether the connection `fd` of the process `pid` comes from the helper's network namespace.
+  bool of_own_network_namespace(int fd, pid_t pid) const;
   // False when the session's connection has ended.
   bool serve_one();
   void end_session();
@@ -55,6 +59,8 @@ class HelperServer {
   int signal_fd_ = -1;
   int session_fd_ = -1;
   std::string socket_path_;
+  // The helper's network namespace as the kernel names a socket's; nothing where it does not.
+  std::optional<std::uint64_t> own_namespace_cookie_;
   std::unique_ptr<HelperSession> session_;
   bool served_once_ = false;
 };

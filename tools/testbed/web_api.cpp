@@ -318,6 +318,9 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
                       {"isp", "Testbed ISP"}};
     return json_answer(200, json::serialize(seen));
   }
+  if ((path == kRegisterPath || path == kPasswordResetPath) && exchange.method == "GET") {
+    return web_site_page(path == kRegisterPath);
+  }
   if (path == kOAuthAuthorizePath && exchange.method == "GET") {
     const size_t question = exchange.target.find('?');
     return oauth_authorize(
@@ -339,6 +342,21 @@ Answer WebApi::route(const Exchange& exchange, const std::string& path, json::ob
     if (auto answer = extra_route(exchange, path)) return std::move(*answer);
   }
   return text_answer(404, "Not found");
+}
+
+Answer WebApi::web_site_page(bool registration) const {
+  const std::string title = registration ? "Create an account" : "Reset the password of an account";
+  const std::string text =
+      registration
+          ? "This is the testbed's stand-in for the registration page of the service's web site: "
+            "no account is made here. Log in with the testbed's demo account."
+          : "This is the testbed's stand-in for the password reset page of the service's web "
+            "site: no e-mail is sent. The testbed's demo account keeps its password.";
+  return typed_answer(
+      200,
+      "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Velquor testbed: " + title +
+          "</title></head>\n<body><h1>" + title + "</h1><p>" + text + "</p></body></html>\n",
+      "text/html; charset=utf-8");
 }
 
 Answer WebApi::stats(const Exchange& exchange, json::object& record) {

@@ -64,6 +64,10 @@ inline constexpr const char* kPortalChangePasswordPath = "/auth/change-password"
 // address) and token resources, with PKCE (S256).
 inline constexpr const char* kOAuthAuthorizePath = "/oauth2/authorize";
 inline constexpr const char* kOAuthTokenPath = "/oauth2/token";
+// Pages of the service's web site that the program opens in the browser: the registration and the
+// password reset (whatever query follows).
+inline constexpr const char* kRegisterPath = "/register";
+inline constexpr const char* kPasswordResetPath = "/password/reset";
 // Refusal texts of the login's captcha and two-factor checks.
 inline constexpr const char* kCaptchaRequiredText = "{fd40e9ec-4626-43cd-a173-d1340f59f29b};R61";
 inline constexpr const char* kCaptchaInvalidText = "{e2383ac2-7e4e-486e-9ad8-a099dc2665be}";
@@ -107,6 +111,8 @@ class WebApi {
   Answer login(const Exchange& exchange, boost::json::object& record);
   Answer server_events(const Exchange& exchange, boost::json::object& record);
   Answer stats(const Exchange& exchange, boost::json::object& record);
+  // A page of the web site: the registration's, or the password reset's.
+  Answer web_site_page(bool registration) const;
   Answer analytics(const Exchange& exchange, boost::json::object& record);
   Answer inbox(const Exchange& exchange, const std::string& path, const std::string& query);
   Answer feature_data(const Exchange& exchange, boost::json::object& record);

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -168,6 +169,9 @@ HelperLink::Options HelperLink::system_options() {
       break;
     }
   }
+  if (const char* refusal = std::getenv("VELQUOR_HELPER_REFUSAL")) {
+    options.earlier_refusal = refusal;
+  }
   if (const char* chosen = std::getenv("VELQUOR_HELPER"); chosen && *chosen) {
     options.helper_program = chosen;
     return options;
@@ -290,15 +294,33 @@ std::string HelperLink::other_start(const Options& options) {
                     .arg(QString::fromStdString("systemctl enable --now velquor-helper@" + uid +
                                                 ".service")));
   }
-  std::string command = "sudo " +
-                        shell_word(options.helper_program.empty() ? std::string("velquor-helper")
-                                                                  : options.helper_program) +
-                        " --uid " + uid;
+  // The helper's own path as the user would type it (a build tree's is found through the
+  // program's folder, "../").
+  std::string helper = "velquor-helper";
+  if (!options.helper_program.empty()) {
+    std::error_code failed;
+    const std::filesystem::path real = std::filesystem::canonical(options.helper_program, failed);
+    helper = failed ? std::filesystem::path(options.helper_program).lexically_normal().string()
+                    : real.string();
+  }
+  // Root starts it itself.
+  std::string command = (::getuid() == 0 ? "" : "sudo ") + shell_word(helper) + " --uid " + uid;
   if (!options.runtime_folder.empty()) {
     command += " --runtime-dir " + shell_word(options.runtime_folder);
   }
   return text(Texts::tr("start the helper for your user as root, in a terminal of its own (%1)")
                   .arg(QString::fromStdString(command)));
+}
+
+std::string HelperLink::after_earlier_refusal(const std::string& failure) const {
+  // A helper of the program's own start that says the same is not told twice.
+  if (failure.empty() || options_.earlier_refusal.empty() ||
+      failure.find(options_.earlier_refusal) != std::string::npos) {
+    return failure;
+  }
+  return text(
+      Texts::tr("The helper of this make run did not start: %1. %2")
+          .arg(QString::fromStdString(options_.earlier_refusal), QString::fromStdString(failure)));
 }
 
 std::string HelperLink::start_helper() {
@@ -499,7 +521,7 @@ std::string HelperLink::start_and_adopt(const Waiting& waiting) {
   }
   if (start_held_back()) return start_failure_;
   int fd = -1;
-  const std::string failure = start_and_connect(fd, waiting);
+  const std::string failure = after_earlier_refusal(start_and_connect(fd, waiting));
   if (!failure.empty()) {
     // A start still waiting for the password is no failure to keep: the next connect goes on
     // waiting for it.
@@ -606,6 +628,13 @@ std::string HelperLink::adopt_locked(int fd) {
   if (!answer.ok()) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    if (answer.status == vh::Status::refused &&
+        answer.detail == static_cast<std::int32_t>(vh::Refusal::other_network_namespace)) {
+      return text(
+          Texts::tr("The helper running here serves only the programs of its own network "
+                    "namespace, and this Velquor runs in another one: start Velquor in the "
+                    "helper's namespace, or a helper in Velquor's."));
+    }
     if (answer.status == vh::Status::refused) {
       return text(Texts::tr("The helper running here serves another user."));
     }

@@ -45,6 +45,9 @@ class HelperLink {
     std::string helper_program;
     // polkit's pkexec; empty: none on this system.
     std::string pkexec_program;
+    // Why the helper that make run started for this program did not start, as it said; named
+    // first where the program cannot start one either.
+    std::string earlier_refusal;
     // What the system has, for what a failed start says is missing and what to do instead:
     // polkit's daemon installed, systemd the service manager that runs (its services can be
     // started), and the helper's service unit installed.
@@ -72,7 +75,8 @@ class HelperLink {
   // The options of this system: the socket in the program's runtime folder (XDG_RUNTIME_DIR, or
   // /run/user/<uid>) and the service's in /run/user/<uid>, pkexec, and the helper installed
   // beside the program (../libexec/velquor/velquor-helper from the program's folder, or the
-  // build tree's), unless VELQUOR_HELPER names another.
+  // build tree's), unless VELQUOR_HELPER names another; VELQUOR_HELPER_REFUSAL is the earlier
+  // helper's refusal.
   static Options system_options();
 
   // What a pkexec start that ended with `status`, having written `output`, says to the user:
@@ -157,6 +161,9 @@ class HelperLink {
   bool start_held_back();
   // The way to start the helper that works on this system without polkit, for advice.
   static std::string other_start(const Options& options);
+  // A failed start's `failure`, after the refusal of the helper started before the program, where
+  // there was one: that says what to mend first.
+  std::string after_earlier_refusal(const std::string& failure) const;
   void run_background_starts();
   // The program's socket, then the service's.
   int try_connect(std::string& error);

@@ -121,7 +121,8 @@ TEST(HelperStartFailure, SaysWhatIsMissingFromWhatPkexecWrote) {
       if (service) {
         EXPECT_TRUE(contains(said, "systemctl enable --now velquor-helper@" + uid + ".service"));
       } else {
-        EXPECT_TRUE(contains(said, "sudo '/opt/velquor helper/velquor-helper' --uid " + uid +
+        EXPECT_TRUE(contains(said, std::string(::getuid() == 0 ? "" : "sudo ") +
+                                       "'/opt/velquor helper/velquor-helper' --uid " + uid +
                                        " --runtime-dir /tmp/vq-run/runtime"));
       }
       if (system.systemd && c.daemon_installed && contains(said, "not running")) {
@@ -129,6 +130,79 @@ TEST(HelperStartFailure, SaysWhatIsMissingFromWhatPkexecWrote) {
       }
     }
   }
+}
+
+// The command the advice gives is one this user types as it stands: sudo only for another user
+// than root, the helper's own path (a build tree's is found through "../"), and the runtime
+// folder the program uses.
+TEST(HelperStartFailure, TheAdvisedCommandIsOneThisUserTypesAsItStands) {
+  HelperLink::Options options;
+  options.helper_program = "/opt/vq/build/client/../tools/helper/velquor-helper";
+  options.runtime_folder = "/opt/vq/build/run/runtime";
+  options.systemd_running = false;
+  options.polkit_daemon_installed = false;
+  const std::string said = HelperLink::explain_start_failure(127, "", options);
+  const std::string command = "/opt/vq/build/tools/helper/velquor-helper --uid " +
+                              std::to_string(::getuid()) +
+                              " --runtime-dir /opt/vq/build/run/runtime)";
+  EXPECT_TRUE(contains(said, "(" + std::string(::getuid() == 0 ? "" : "sudo ") + command)) << said;
+  EXPECT_FALSE(contains(said, "/../")) << said;
+  if (::getuid() == 0) EXPECT_FALSE(contains(said, "sudo")) << said;
+}
+
+// make run's own helper refused to start (its runtime folder open to all, say): a start of the
+// program's that fails too says that refusal first, as the cause to mend, and once.
+TEST(HelperStartFailure, TheRefusalOfMakeRunsHelperIsNamedFirst) {
+  const std::string refusal =
+      "the runtime folder /run/user/0 may be written to by other users (mode 1777)";
+  ::setenv("VELQUOR_HELPER_REFUSAL", refusal.c_str(), 1);
+  HelperLink::Options options = HelperLink::system_options();
+  ::unsetenv("VELQUOR_HELPER_REFUSAL");
+  EXPECT_EQ(options.earlier_refusal, refusal);
+
+  const fs::path work = fs::temp_directory_path() / ("vq-refusal-" + std::to_string(::getpid()));
+  fs::create_directories(work);
+  options.socket_path = (work / "velquor/helper.socket").string();
+  options.service_socket_path.clear();
+  options.helper_program = "/bin/true";
+  options.start_wait = std::chrono::seconds(20);
+  struct Case {
+    const char* name;
+    // pkexec: none, or a script that ends as polkit's does without its daemon, or that runs a
+    // helper which refuses the same folder.
+    const char* pkexec;
+    const char* then_says;
+  };
+  const Case cases[] = {
+      {"no pkexec", nullptr, "polkit's pkexec"},
+      {"no polkit daemon",
+       "echo 'Error getting authority: Error initializing authority: Could not connect: No such "
+       "file or directory' >&2; exit 127\n",
+       "polkit's daemon"},
+      {"the same refusal",
+       "echo 'velquor-helper: the runtime folder /run/user/0 may be written to "
+       "by other users (mode 1777)' >&2; exit 1\n",
+       "The helper ended at once"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    options.pkexec_program.clear();
+    if (c.pkexec) {
+      options.pkexec_program = (work / "pkexec").string();
+      std::ofstream(options.pkexec_program) << "#!/bin/sh\n" << c.pkexec;
+      ::chmod(options.pkexec_program.c_str(), 0755);
+    }
+    HelperLink link(options);
+    const std::string said = link.connect();
+    EXPECT_TRUE(contains(said, c.then_says)) << said;
+    const std::size_t first = said.find(refusal);
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find(refusal, first + 1), std::string::npos) << said;
+    if (c.pkexec == nullptr || contains(c.pkexec, "authority")) {
+      EXPECT_EQ(said.rfind("The helper of this make run did not start: " + refusal, 0), 0u) << said;
+    }
+  }
+  fs::remove_all(work);
 }
 
 TEST(HelperLinkSystemOptions, TheHelperListensInTheProgramsRuntimeFolder) {
@@ -178,9 +252,15 @@ class HelperLinkStart : public ::testing::Test {
     return path.string();
   }
   // pkexec's road once authorised: the helper as root for the caller, with pkexec's emptied
-  // environment, in a network namespace of its own.
+  // environment, in the test's network namespace `ns` (made here), where the program's link then
+  // connects from.
   std::string authorising() {
-    return "exec env -i PKEXEC_UID=" + std::to_string(::getuid()) + " unshare --net -- \"$@\"\n";
+    std::string error;
+    if (!ns) ns = testns::Namespace::create(error);
+    EXPECT_TRUE(ns) << error;
+    return "exec env -i PKEXEC_UID=" + std::to_string(::getuid()) +
+           " nsenter --net=" + (ns ? ns->path_for_child() : std::string("/nonexistent")) +
+           " -- \"$@\"\n";
   }
   HelperLink::Options options(const std::string& pkexec, const fs::path& folder) {
     HelperLink::Options o;
@@ -201,6 +281,7 @@ class HelperLinkStart : public ::testing::Test {
 
   fs::path work;
   fs::path runtime;
+  std::unique_ptr<testns::Namespace> ns;
 };
 
 TEST_F(HelperLinkStart, PkexecsFailuresAreToldForWhatTheyAre) {
@@ -280,7 +361,8 @@ TEST_F(HelperLinkStart, ThePasswordQuestionIsToldAndARetryGoesOnWithTheStartThat
   o.start_wait = std::chrono::milliseconds(600);
   HelperLink link(o);
   std::vector<std::string> told;
-  const std::string first = link.connect([&](const std::string& what) { told.push_back(what); });
+  std::string first;
+  ns->run([&] { first = link.connect([&](const std::string& what) { told.push_back(what); }); });
   ASSERT_EQ(told.size(), 1u);
   EXPECT_TRUE(contains(told[0], "asks for an administrator's password")) << told[0];
   EXPECT_TRUE(contains(first, "still waits for the administrator's password")) << first;
@@ -288,7 +370,8 @@ TEST_F(HelperLinkStart, ThePasswordQuestionIsToldAndARetryGoesOnWithTheStartThat
 
   // The user answers; the retry connects to the helper that start made, asking nothing anew.
   std::ofstream(answer) << "yes";
-  const std::string second = link.connect();
+  std::string second;
+  ns->run([&] { second = link.connect(); });
   EXPECT_EQ(second, "");
   EXPECT_TRUE(link.connected());
   EXPECT_EQ(starts(), 1);
@@ -333,7 +416,10 @@ TEST_F(HelperLinkStart, ABackgroundStartLeavesItsCallerAndTheLinkFreeUntilThePas
                                          "' ]; do sleep 0.05; done\n" + authorising());
   HelperLink link(options(pkexec, runtime));
   BackgroundStart start;
-  ASSERT_TRUE(link.connect_in_background(start.waiting(), start.done()));
+  // The link's own thread, started here, is of the helper's namespace.
+  bool background = false;
+  ns->run([&] { background = link.connect_in_background(start.waiting(), start.done()); });
+  ASSERT_TRUE(background);
   ASSERT_TRUE(start.wait([&] { return !start.told.empty() || start.answer; }));
   {
     std::lock_guard lock(start.mutex);

@@ -700,6 +700,18 @@ TEST_F(LinuxFlowDivertTest, ANewHelpersPasswordQuestionHoldsNeitherTheDivertNorI
   std::filesystem::remove_all(work);
 }
 
+TEST_F(LinuxFlowDivertTest, AProgramOfAnotherNetworkNamespaceIsToldWhyTheHelperTurnsItAway) {
+  // The test's own thread is of another namespace than the helper's.
+  EXPECT_EQ(divert->init(handler), FlowStatus::fail);
+  EXPECT_NE(divert->failure_text().find("serves only the programs of its own network namespace"),
+            std::string::npos)
+      << divert->failure_text();
+  EXPECT_FALSE(link->connected());
+  EXPECT_EQ(tables().find("velquor_"), std::string::npos);
+  // From the helper's namespace the same program is served.
+  EXPECT_EQ(start_routing(), FlowStatus::success);
+}
+
 TEST(LinuxFlowDivertWithoutHelper, InitFailsWithAClearReasonAndNothingElse) {
   HelperLink::Options options;
   options.socket_path = "/nonexistent/velquor/helper.socket";

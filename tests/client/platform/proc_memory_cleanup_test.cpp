@@ -136,7 +136,10 @@ class ProcMemoryCleanupTest : public ::testing::Test {
     ASSERT_TRUE(helper) << error;
     HelperLink::Options options;
     options.socket_path = helper->socket_path();
-    memory = std::make_unique<ProcSystemMemory>("/proc", std::make_shared<HelperLink>(options));
+    auto link = std::make_shared<HelperLink>(options);
+    // Connected from the helper's namespace, as its program is.
+    ns->run([&] { link->connect(); });
+    memory = std::make_unique<ProcSystemMemory>("/proc", link);
   }
 
   std::filesystem::path folder;

@@ -7,6 +7,7 @@
 // elsewhere it skips and says why.
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -61,7 +62,10 @@ class ProcessPriorityTest : public ::testing::Test {
     if (adjust) adjust(options);
     const pid_t program = ::fork();
     if (program == 0) {
-      if (::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(100);
+      // The user's program in the helper's namespace.
+      if (::setns(ns->fd(), CLONE_NEWNET) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0) {
+        ::_exit(100);
+      }
       auto link = std::make_shared<HelperLink>(options);
       LinuxProcessPriorityClasses classes(link);
       ::_exit(steps(*link, classes));

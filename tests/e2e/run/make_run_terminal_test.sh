@@ -3,7 +3,9 @@
 # simulated platform (no demo game) up to its login page, then Ctrl+C at the terminal. make ends
 # with the run's status, 0 (it died of the interrupt, 130, while it was in the terminal's
 # foreground group with the run), the terminal is the user's shell's again at the end, and
-# nothing of the run is left.
+# nothing of the run is left. The program's own options given with ARGS reach it, after the
+# run's own: its log shows on the terminal (--log-to-console), and an option the run gives
+# itself (--logging) is given once.
 #   make_run_terminal_test.sh <source-dir> <build-dir>
 set -uo pipefail
 source_dir=$1
@@ -31,7 +33,8 @@ fail() {
 # A user's shell at the terminal runs make as its foreground job; the build is there, so make only
 # runs the run ("-o" leaves deps and build as they are). After make, the shell changes the
 # terminal's settings, which only the terminal's foreground group may.
-terminal_shell='make -s -C "$0" -o deps -o build run BUILD="$1"; echo "make run ended with status $?"
+terminal_shell='make -s -C "$0" -o deps -o build run BUILD="$1" ARGS="--log-to-console --logging"
+echo "make run ended with status $?"
 stty sane && echo "the terminal is the shell'"'"'s again"'
 setsid python3 "$source_dir/tests/e2e/run/at_terminal.py" "$work/session" \
   env -u DISPLAY VQ_RUN_DIR="$run_dir" VQ_RUN_PLATFORM=sim VQ_RUN_GAME=0 TMPDIR="$TMPDIR" \
@@ -46,6 +49,11 @@ session=$(cat "$work/session" 2>/dev/null)
 source "$source_dir/tests/e2e/run/screen_steps.sh"
 wait_for_program "$terminal" "make run"
 wait_log "\[AppUpdater\] No update available" "the program did not reach the login page" 90
+given=$(tr '\0' '\n' <"/proc/$program_pid/cmdline")
+[ "$(grep -cx -- --log-to-console <<<"$given")" = 1 ] && [ "$(grep -cx -- --logging <<<"$given")" = 1 ] ||
+  fail "the program was not given the options of ARGS once each: $(echo $given)"
+for _ in $(seq 50); do grep -q "No update available" "$work/out" && break; sleep 0.1; done
+grep -q "No update available" "$work/out" || fail "the program's log did not show on the terminal"
 
 # Ctrl+C at the terminal.
 kill -USR1 "$terminal"

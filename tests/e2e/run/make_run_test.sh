@@ -4,9 +4,11 @@
 # typing on the screen. It logs in through the form, optimizes Demo Arena, and stops with a
 # SIGINT to the run's process group (a Ctrl+C at the terminal).
 #   make_run_test.sh road <source-dir> <build-dir>
-#     The simulated platform's whole road: the game's datagrams cross the testbed's bridges to
-#     its game server, the game page found routes with pings, the connections page lists the
-#     live flow; the run ends with status 0 and leaves no process and no temp folder.
+#     The simulated platform's whole road: the web site's pages that the onboarding and the login
+#     form open in the browser (a stand-in of the test's own) are the testbed's, the game's
+#     datagrams cross the testbed's bridges to its game server, the game page found routes with
+#     pings, the connections page lists the live flow; the run ends with status 0 and leaves no
+#     process and no temp folder.
 #   make_run_test.sh offline <source-dir> <build-dir>
 #     The run as root's `make run` starts it (the helper, the real demo game), in a network
 #     namespace that has only loopback and one way out: a veth device with the default routes
@@ -26,6 +28,14 @@
 #     route can be measured, the game page and its region list say why, and Apply
 #     routes captures nothing of the demo game, which goes on playing direct with its server.
 #     Pictures of the game page go to the page tour (test-artifacts/pages/game/walk-no-icmp-*).
+#   make_run_test.sh root_refused | user_helper_killed | user_helper_replaced | user_run_killed
+#       <source-dir> <build-dir>
+#     The run's helper and how it ends, without a demo game: root's run whose runtime folder is
+#     open to all (the helper refuses it, and the run says why and passes it on to the program);
+#     a user's run whose helper is killed before a Ctrl+C (the run ends at once and removes the
+#     socket the killed helper left), or is then replaced by one started by hand (whose socket the
+#     run leaves); a user's run killed with its whole process group (the helper and its holder end
+#     with it, though the run's screen pictures go on).
 set -uo pipefail
 mode=$1
 source_dir=$2
@@ -36,11 +46,12 @@ skip() { echo "SKIP: $*"; exit 77; }
 
 case "$mode" in
   road) platform=sim ;;
-  offline | user | user_no_icmp)
+  offline | user | user_no_icmp | root_refused | user_helper_killed | user_helper_replaced | \
+    user_run_killed)
     platform=system
     [ "$(id -u)" -eq 0 ] || skip "the $mode case runs make run in a namespace of its own: needs root"
     command -v unshare >/dev/null || skip "no unshare"
-    if [ "$mode" != offline ]; then command -v sudo >/dev/null || skip "no sudo"; fi
+    case "$mode" in user*) command -v sudo >/dev/null || skip "no sudo" ;; esac
     # Into a network and mount namespace of the test's own, then on below.
     if [ -z "${VQ_TEST_IN_NAMESPACE:-}" ]; then
       VQ_TEST_IN_NAMESPACE=1 exec unshare --net --mount -- "$0" "$@"
@@ -73,7 +84,11 @@ case "$mode" in
     echo "nameserver 203.0.113.53" >"$resolv"
     mount --bind "$resolv" /etc/resolv.conf
     ;;
-  *) echo "usage: make_run_test.sh road|offline|user|user_no_icmp SOURCE BUILD" >&2; exit 2 ;;
+  *)
+    echo "usage: make_run_test.sh road|offline|user|user_no_icmp|root_refused|user_helper_killed|" \
+      "user_helper_replaced|user_run_killed SOURCE BUILD" >&2
+    exit 2
+    ;;
 esac
 
 work=$(mktemp -d)
@@ -94,6 +109,9 @@ finish() {
   local shots="$build_dir/test-artifacts/make-run/$mode"
   mkdir -p "$shots" && cp -f "$work"/shot-*.png "$shots/" 2>/dev/null
   cp -f "$run_dir/client.log" "$shots/" 2>/dev/null
+  # What the run started in sessions of its own (the display, the screen pictures, the testbed)
+  # names the work folder: a run that failed leaves none of it.
+  pkill -KILL -f "$work" 2>/dev/null
   for folder in "${layers[@]}"; do umount "$folder" 2>/dev/null; done
   rm -rf "$work"
   [ -n "${resolv:-}" ] && rm -f "$resolv"
@@ -118,16 +136,17 @@ fail() {
 # ICMP the helper started for it as its service starts it, in the other the run starts it.
 run_uid=0
 as_run_user=()
-if [ "$mode" = user ] || [ "$mode" = user_no_icmp ]; then
-  # A user of each case's own: the two cases run side by side, and each makes and removes the
-  # user's runtime folder on the machine's /run.
-  if [ "$mode" = user ]; then
-    run_uid=4343
-    run_user=vqplayer
-  else
-    run_uid=4344
-    run_user=vqplayer2
-  fi
+case "$mode" in user*) user_case=yes ;; *) user_case="" ;; esac
+if [ -n "$user_case" ]; then
+  # A user of each case's own: the cases run side by side, and each makes and removes the user's
+  # runtime folder on the machine's /run.
+  case "$mode" in
+    user) run_uid=4343 run_user=vqplayer ;;
+    user_no_icmp) run_uid=4344 run_user=vqplayer2 ;;
+    user_helper_killed) run_uid=4345 run_user=vqplayer3 ;;
+    user_run_killed) run_uid=4346 run_user=vqplayer4 ;;
+    user_helper_replaced) run_uid=4347 run_user=vqplayer5 ;;
+  esac
   for table in passwd group shadow; do
     cp -p "/etc/$table" "$work/$table"
     mount --bind "$work/$table" "/etc/$table"
@@ -185,8 +204,36 @@ fi
 # Packets sent on the way out (this namespace's /proc/net/dev: the tenth number after the name).
 exit_packets() { awk '$1 == "vqexit:" {print $11}' /proc/net/dev; }
 
+# The cases of the helper's lifetime play no game: nothing of theirs reaches out.
+case "$mode" in
+  root_refused | user_helper_killed | user_helper_replaced | user_run_killed) lifetime=yes ;;
+  *) lifetime="" ;;
+esac
+run_env=()
+if [ -n "$lifetime" ]; then run_env=(VQ_RUN_GAME=0); fi
+if [ "$mode" = road ]; then
+  # The browser: it writes down each address it is to open, and fetches it as a browser would
+  # when it is on this machine (nothing else is fetched).
+  mkdir -p "$work/bin"
+  cat >"$work/bin/xdg-open" <<EOF
+#!/bin/sh
+echo "\$1" >>"$work/browsed"
+case "\$1" in
+  https://localhost:*) curl -s --cacert "\$SSL_CERT_FILE" -w '\n%{http_code}\n' "\$1" >>"$work/pages" ;;
+esac
+EOF
+  chmod 755 "$work/bin/xdg-open"
+  run_env=("PATH=$work/bin:$PATH")
+fi
+if [ "$mode" = root_refused ]; then
+  # A runtime folder open to all, as some containers give root's.
+  open_runtime="$work/open-runtime"
+  mkdir -m 1777 "$open_runtime"
+  run_env+=("XDG_RUNTIME_DIR=$open_runtime")
+fi
+
 # The run in a process group of its own, as a job at a terminal is.
-if [ "$mode" != road ]; then
+if [ "$mode" != road ] && [ -z "$lifetime" ]; then
   # What arrives at the far end is written down, to name what would have left.
   if command -v python3 >/dev/null; then
     python3 "$source_dir/tests/e2e/run/leak_sniffer.py" vqexit-far "$work/leaks" &
@@ -209,7 +256,7 @@ if [ "$mode" != road ]; then
   before=$(exit_packets)
 fi
 setsid "${as_run_user[@]}" env -u DISPLAY VQ_RUN_DIR="$run_dir" VQ_RUN_PLATFORM="$platform" \
-  TMPDIR="$TMPDIR" "$source_dir/scripts/run-program" "$build_dir" >"$work/out" 2>&1 &
+  TMPDIR="$TMPDIR" "${run_env[@]}" "$source_dir/scripts/run-program" "$build_dir" >"$work/out" 2>&1 &
 runner=$!
 
 # shellcheck source=screen_steps.sh
@@ -217,22 +264,143 @@ source "$source_dir/tests/e2e/run/screen_steps.sh"
 wait_for_program "$runner" "run-program"
 shot() { cp -f "$run_dir/screen.png" "$work/shot-$1.png" 2>/dev/null; }
 
+# Ctrl+C at the terminal: the run's whole process group gets SIGINT. The run ends with status 0,
+# the program closed in order, and nothing of the run is left.
+stop_with_ctrl_c() {
+  kill -INT -- "-$runner"
+  for _ in $(seq 400); do kill -0 "$runner" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$runner" 2>/dev/null && fail "the run did not end after Ctrl+C"
+  wait "$runner"
+  status=$?
+  runner=""
+  if [ -n "${sniffer:-}" ]; then kill "$sniffer" 2>/dev/null; wait "$sniffer" 2>/dev/null; sniffer=""; fi
+  [ "$status" = 0 ] || fail "the run ended with status $status"
+  grep -qi "segmentation fault\|core dumped" "$work/out" && fail "the program crashed at the stop"
+  grep -q "QApplication::exec returned" "$run_dir/client.log" || fail "the program did not close in order"
+  left=$(pgrep -f "$run_dir|$work" | grep -v "^$$\$")
+  [ -z "$left" ] && left=$(pgrep -x Velquor | while read -r p; do
+    grep -qz "^VQ_RUN_DIR=$run_dir$" "/proc/$p/environ" 2>/dev/null && echo "$p"; done)
+  [ -z "$left" ] || fail "processes of the run are left: $(ps -o pid,args -p "$(echo "$left" | paste -sd,)")"
+  # Qt keeps its own runtime files out of a runtime folder open to all, in a temp folder of its own.
+  if [ "$mode" = root_refused ]; then rm -rf "$TMPDIR/runtime-root"; fi
+  [ -z "$(ls -A "$TMPDIR")" ] || fail "temp folders are left: $(ls -A "$TMPDIR")"
+}
+
+# The helper of a user's run, as its holder named it, and that holder.
+user_socket="/run/user/$run_uid/velquor/helper.socket"
+helper_of_run() {
+  sed -n 's/^hold-helper: velquor-helper runs as process \([0-9]*\)$/\1/p' "$run_dir/helper.log"
+}
+holder_of_run() { pgrep -f "hold-helper [^ ]* $run_uid /run/user/$run_uid\$"; }
+# Waits up to 30 s for the process to end.
+ends() {
+  for _ in $(seq 300); do [ -d "/proc/$1" ] || return 0; sleep 0.1; done
+  return 1
+}
+if [ -n "$lifetime" ]; then
+  wait_log "\[AppUpdater\] No update available" "the program did not reach the login page" 90
+fi
+case "$mode" in
+  root_refused)
+    # Nothing routes before a login: no error yet.
+    ! grep -q "Routing cannot start" "$run_dir/client.log" || fail "an error before the login"
+    refusal="the runtime folder $open_runtime may be written to by other users (mode 1777)"
+    grep -qF "velquor-helper did not start: $refusal" "$work/out" ||
+      fail "the run did not say why its helper refused"
+    grep -qzF "VELQUOR_HELPER_REFUSAL=$refusal" "/proc/$program_pid/environ" ||
+      fail "the program was not told the helper's refusal"
+    stop_with_ctrl_c
+    echo "PASS"
+    exit 0
+    ;;
+  user_helper_killed)
+    grep -q "velquor-helper runs for you (log" "$work/out" || fail "the run did not start the helper"
+    helper_pid=$(helper_of_run)
+    [ -n "$helper_pid" ] || fail "the helper's holder did not name it"
+    # Killed by a signal it cannot catch: its socket stays.
+    kill -KILL "$helper_pid"
+    ends "$helper_pid" || fail "the helper did not end at a KILL"
+    [ -S "$user_socket" ] || fail "the killed helper left no socket"
+    stop_with_ctrl_c
+    [ ! -e "$user_socket" ] || fail "the killed helper's socket was left"
+    [ -z "$(holder_of_run)" ] || fail "the helper's holder was left"
+    # What the run installed stays for the program, until it is removed (this namespace's layers).
+    policy=/usr/share/polkit-1/actions/com.velquor.helper.policy
+    [ -x "$helper_path" ] && [ -f "$policy" ] || fail "the run did not install the helper"
+    "$source_dir/scripts/install-helper" --remove "$build_dir" >/dev/null ||
+      fail "the helper's install could not be removed"
+    [ ! -e "$helper_path" ] && [ ! -e "$policy" ] || fail "the helper's install was left"
+    echo "PASS"
+    exit 0
+    ;;
+  user_helper_replaced)
+    grep -q "velquor-helper runs for you (log" "$work/out" || fail "the run did not start the helper"
+    helper_pid=$(helper_of_run)
+    kill -KILL "$helper_pid"
+    ends "$helper_pid" || fail "the helper did not end at a KILL"
+    # Started by hand as the program's advice says, in the run's runtime folder.
+    "$build_dir/tools/helper/velquor-helper" --uid "$run_uid" --runtime-dir "/run/user/$run_uid" \
+      >"$work/user-helper.log" 2>&1 &
+    user_helper=$!
+    for _ in $(seq 50); do grep -q "serving uid" "$work/user-helper.log" && break; sleep 0.1; done
+    grep -q "serving uid" "$work/user-helper.log" || fail "the helper started by hand did not serve"
+    stop_with_ctrl_c
+    [ -S "$user_socket" ] && [ -d "/proc/$user_helper" ] ||
+      fail "the run took the socket of the helper started by hand"
+    echo "PASS"
+    exit 0
+    ;;
+  user_run_killed)
+    grep -q "velquor-helper runs for you (log" "$work/out" || fail "the run did not start the helper"
+    helper_pid=$(helper_of_run)
+    holder=$(holder_of_run)
+    [ -n "$helper_pid" ] && [ -n "$holder" ] || fail "no helper or holder of the run"
+    # The run's whole process group is killed, as a closed terminal's may be; its children in
+    # sessions of their own (the screen pictures, the display, the testbed) live on.
+    kill -KILL -- "-$runner"
+    wait "$runner" 2>/dev/null
+    runner=""
+    ends "$helper_pid" || fail "the helper outlived its run"
+    ends "$holder" || fail "the helper's holder outlived its run"
+    [ ! -e "$user_socket" ] || fail "the helper left its socket"
+    echo "PASS"
+    exit 0
+    ;;
+esac
+
 grep -q "how to start and stop\|start another with\|plays on the simulated host" "$work/out" ||
   fail "the printout does not say how to play the demo game"
 if [ "$mode" = user ]; then
-  grep -q "velquor-helper runs for you (started through sudo" "$work/out" ||
+  grep -q "velquor-helper runs for you (log" "$work/out" ||
     fail "the run did not start the helper for the user"
 fi
 wait_log "\[AppUpdater\] No update available" "the program did not reach the login page" 90
 sleep 3
 email=$(sed -n 's/^    "email": *"\([^"]*\)".*/\1/p' "$data" | head -n 1)
 password=$(sed -n 's/^    "password": *"\([^"]*\)".*/\1/p' "$data" | head -n 1)
-log_in_through_the_form "$email" "$password"
+ready=$(head -n 1 "$run_dir/testbed.out")
+port=$(sed -n 's/.*"https":\[\([0-9]*\).*/\1/p' <<<"$ready")
+if [ "$mode" = road ]; then
+  open_the_web_sites_pages
+  site="https://localhost:$port"
+  tags="utm_source=Software_V5&utm_medium=Login"
+  expected="$site/register?$tags&utm_campaign=onboarding_register&utm_content=alwayson
+$site/password/reset?$tags&utm_campaign=button_password&utm_content=alwayson
+$site/register?$tags&utm_campaign=button_register&utm_content=alwayson"
+  for _ in $(seq 50); do [ "$(grep -c "^[0-9][0-9][0-9]$" "$work/pages" 2>/dev/null)" -ge 3 ] && break; sleep 0.1; done
+  [ "$(cat "$work/browsed" 2>/dev/null)" = "$expected" ] ||
+    fail "the browser was asked for other addresses than the testbed's pages: $(cat "$work/browsed")"
+  [ "$(grep -cx 200 "$work/pages")" = 3 ] && [ "$(grep -c "<h1>Create an account" "$work/pages")" = 2 ] &&
+    grep -q "<h1>Reset the password" "$work/pages" ||
+    fail "the testbed did not answer its pages: $(cat "$work/pages")"
+  shot web-site-pages
+  type_the_login "$email" "$password"
+else
+  log_in_through_the_form "$email" "$password"
+fi
 wait_log "Saving login credentials" "the login through the form did not go through" 60
 sleep 4
 shot home
-ready=$(head -n 1 "$run_dir/testbed.out")
-port=$(sed -n 's/.*"https":\[\([0-9]*\).*/\1/p' <<<"$ready")
 # The testbed's control resources.
 testbed() { curl -s --cacert "$run_dir/testbed-ca.pem" "https://localhost:$port$1"; }
 # Datagrams the testbed's game server has had from the demo game playing direct (from the demo
@@ -335,22 +503,7 @@ else
   sleep 5
 fi
 
-# Ctrl+C at the terminal: the run's whole process group gets SIGINT.
-kill -INT -- "-$runner"
-for _ in $(seq 400); do kill -0 "$runner" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$runner" 2>/dev/null && fail "the run did not end after Ctrl+C"
-wait "$runner"
-status=$?
-runner=""
-if [ -n "${sniffer:-}" ]; then kill "$sniffer" 2>/dev/null; wait "$sniffer" 2>/dev/null; sniffer=""; fi
-[ "$status" = 0 ] || fail "the run ended with status $status"
-grep -qi "segmentation fault\|core dumped" "$work/out" && fail "the program crashed at the stop"
-grep -q "QApplication::exec returned" "$run_dir/client.log" || fail "the program did not close in order"
-left=$(pgrep -f "$run_dir|$work" | grep -v "^$$\$")
-[ -z "$left" ] && left=$(pgrep -x Velquor | while read -r p; do
-  grep -qz "^VQ_RUN_DIR=$run_dir$" "/proc/$p/environ" 2>/dev/null && echo "$p"; done)
-[ -z "$left" ] || fail "processes of the run are left: $(ps -o pid,args -p "$(echo "$left" | paste -sd,)")"
-[ -z "$(ls -A "$TMPDIR")" ] || fail "temp folders are left: $(ls -A "$TMPDIR")"
+stop_with_ctrl_c
 
 if [ "$mode" != road ]; then
   # The routed run's log tells what this system does, not Windows' tools, libraries and keys.

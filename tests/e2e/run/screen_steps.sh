@@ -40,9 +40,24 @@ wait_log() {
 
 # The onboarding's three pages, then the login form: the demo account typed into its fields.
 log_in_through_the_form() {
-  local email=$1 password=$2
   for _ in 1 2 3; do hands click 1278 694; sleep 1.5; done
-  hands click 1149 290 type "$email" click 1149 354 type "$password" key Return
+  type_the_login "$1" "$2"
+}
+# The login form's fields: the account typed in, and Return.
+type_the_login() {
+  hands click 1149 290 type "$1" click 1149 354 type "$2" key Return
+}
+# The web site's pages the program opens in the browser before a login: the onboarding's "Create
+# account" on its last page (which leaves it for the login form), then the login form's "Forgot
+# password?" and "Register".
+open_the_web_sites_pages() {
+  for _ in 1 2; do hands click 1278 694; sleep 1.5; done
+  hands click 1023 694
+  sleep 2
+  hands click 1244 407
+  sleep 1.5
+  hands click 1213 646
+  sleep 1.5
 }
 
 # The quick-setup tour's "Explore on my own", the library, and Demo Arena's page opened from its

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -116,7 +117,11 @@ class HelperPageOutTest : public ::testing::Test {
     const pid_t caller = ::fork();
     if (caller == 0) {
       ::close(answer[0]);
-      if (::setgid(kServedUser) != 0 || ::setuid(kServedUser) != 0) ::_exit(1);
+      // A process of the served user in the helper's namespace, as its program is.
+      if (::setns(ns->fd(), CLONE_NEWNET) != 0 || ::setgid(kServedUser) != 0 ||
+          ::setuid(kServedUser) != 0) {
+        ::_exit(1);
+      }
       helper_test::Client client(helper->socket_path());
       if (!client.connected()) ::_exit(2);
       ProcessBody process;

@@ -8,8 +8,10 @@
 #include <arpa/inet.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/fsuid.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -86,7 +88,8 @@ TEST_F(HelperRefusalTest, ACallerOfAnotherUidIsTurnedAway) {
   ::chmod(helper->socket_path().c_str(), 0777);
   const pid_t pid = ::fork();
   if (pid == 0) {
-    if (::setuid(kStranger) != 0) ::_exit(10);
+    // A stranger of the helper's own namespace: only the user is wrong.
+    if (::setns(ns->fd(), CLONE_NEWNET) != 0 || ::setuid(kStranger) != 0) ::_exit(10);
     Client client(helper->socket_path());
     if (!client.connected()) ::_exit(11);
     const Answer answer = client.call(Command::routing_start);
@@ -103,7 +106,7 @@ TEST_F(HelperRefusalTest, ACallerOfAnotherUidIsTurnedAway) {
 }
 
 TEST_F(HelperRefusalTest, UnknownCommandsAndMalformedBodiesAreAnsweredAndChangeNothing) {
-  Client client(helper->socket_path());
+  Client client = helper_test::connect_in(*ns, helper->socket_path());
   ASSERT_TRUE(client.connected());
   struct Case {
     const char* name;
@@ -144,7 +147,7 @@ TEST_F(HelperRefusalTest, UnknownCommandsAndMalformedBodiesAreAnsweredAndChangeN
 }
 
 TEST_F(HelperRefusalTest, WhatTheHelperDidNotMakeIsNotItsToTouch) {
-  Client client(helper->socket_path());
+  Client client = helper_test::connect_in(*ns, helper->socket_path());
   ASSERT_TRUE(client.connected());
   // Before routing starts, nothing of it can be asked for.
   ProcessBody process;
@@ -255,7 +258,7 @@ int pending_error(int fd) {
 }
 
 TEST_F(HelperRefusalTest, OnlyTheServedUsersOwnConnectionsAreClosed) {
-  Client client(helper->socket_path());
+  Client client = helper_test::connect_in(*ns, helper->socket_path());
   ASSERT_TRUE(client.connected());
   Answer hello = client.call(Command::hello, HelloBody{});
   ASSERT_EQ(hello.status, Status::ok);
@@ -288,9 +291,9 @@ TEST_F(HelperRefusalTest, OnlyTheServedUsersOwnConnectionsAreClosed) {
 }
 
 TEST_F(HelperRefusalTest, ASecondProgramAndASecondHelperAreTurnedAway) {
-  Client first(helper->socket_path());
+  Client first = helper_test::connect_in(*ns, helper->socket_path());
   ASSERT_EQ(first.call(Command::hello, HelloBody{}).status, Status::ok);
-  Client second(helper->socket_path());
+  Client second = helper_test::connect_in(*ns, helper->socket_path());
   ASSERT_TRUE(second.connected());
   EXPECT_EQ(second.call(Command::hello, HelloBody{}).status, Status::busy);
   // The first one is served on.
@@ -307,9 +310,67 @@ TEST_F(HelperRefusalTest, ASecondProgramAndASecondHelperAreTurnedAway) {
   struct stat socket_info {};
   EXPECT_EQ(::stat(helper->socket_path().c_str(), &socket_info), 0) << "the socket is gone";
   EXPECT_EQ(first.call(Command::hello, HelloBody{}).status, Status::ok);
-  Client later(helper->socket_path());
+  Client later = helper_test::connect_in(*ns, helper->socket_path());
   ASSERT_TRUE(later.connected());
   EXPECT_EQ(later.call(Command::hello, HelloBody{}).status, Status::busy);
+}
+
+// The helper reads every interface, route, socket and process a request names in its own network
+// namespace: a program of another one is turned away as it connects, whatever it asks first, and
+// is told why. Nothing it asked for is done.
+TEST_F(HelperRefusalTest, AProgramOfAnotherNetworkNamespaceIsTurnedAwayWhateverItAsks) {
+  std::string error;
+  auto peer = testns::Namespace::create(error);
+  auto elsewhere = testns::Namespace::create(error);
+  ASSERT_TRUE(peer && elsewhere) << error;
+  ASSERT_TRUE(testns::add_uplink(*ns, "vqn0", *peer, "vqn1", "10.8.0.1/24", "10.8.0.2", 100, error))
+      << error;
+  int uplink = 0;
+  ns->run([&] { uplink = static_cast<int>(if_nametoindex("vqn0")); });
+  const pid_t game = sleeper(::getuid());
+  RouteMetricBody metric;
+  metric.index = uplink;
+  metric.metric = 11;
+  PriorityBody priority;
+  priority.pid = static_cast<std::uint32_t>(game);
+  priority.nice = 5;
+  const HelloBody hello;
+  struct Case {
+    const char* name;
+    Command command;
+    std::span<const std::uint8_t> body;
+  };
+  const Case cases[] = {
+      {"hello", Command::hello, bytes_of(hello)},
+      {"routing start", Command::routing_start, {}},
+      {"the uplink's metric", Command::set_route_metric, bytes_of(metric)},
+      {"a process's priority", Command::set_priority, bytes_of(priority)},
+      {"shaping start", Command::shaping_start, {}},
+  };
+  // Another namespace of the test's own, and the one the test's process itself is in.
+  for (const testns::Namespace* from :
+       {elsewhere.get(), static_cast<testns::Namespace*>(nullptr)}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (from ? " from another namespace" : " from the test's"));
+      Client client = from ? helper_test::connect_in(*from, helper->socket_path())
+                           : Client(helper->socket_path());
+      ASSERT_TRUE(client.connected());
+      const Answer answer = client.call(c.command, c.body);
+      EXPECT_EQ(answer.status, Status::refused);
+      EXPECT_EQ(answer.detail, static_cast<int>(Refusal::other_network_namespace));
+      EXPECT_TRUE(client.call(Command::hello, HelloBody{}).closed);
+    }
+  }
+  EXPECT_EQ(tables().find("velquor_"), std::string::npos) << tables();
+  EXPECT_EQ(testns::default_route_metrics(*ns, 4, "vqn0"), std::vector<int>{100});
+  EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(game)), 0);
+
+  // The same request from the helper's own namespace is taken.
+  Client mine = helper_test::connect_in(*ns, helper->socket_path());
+  EXPECT_EQ(mine.call(Command::hello, HelloBody{}).status, Status::ok);
+  EXPECT_EQ(mine.call(Command::set_route_metric, metric).status, Status::ok);
+  EXPECT_EQ(testns::default_route_metrics(*ns, 4, "vqn0"), std::vector<int>{11});
+  end(game);
 }
 
 // A helper serving a program of another namespace hears of the machine's execs from the initial
@@ -325,7 +386,7 @@ TEST(HelperExecNoticesTest, ARoutingSessionThatHearsOfExecsAnswersEachCall) {
   ASSERT_TRUE(ns) << error;
   auto helper = velquor_test::HelperProcess::start_entering(*ns, error);
   ASSERT_TRUE(helper) << error;
-  Client client(helper->socket_path());
+  Client client = helper_test::connect_in(*ns, helper->socket_path());
   ASSERT_TRUE(client.connected());
   Answer started = client.call(Command::routing_start);
   ASSERT_EQ(started.status, Status::ok);

@@ -74,7 +74,7 @@ class HelperRouteMetricsTest : public ::testing::Test {
 
 TEST_F(HelperRouteMetricsTest, TheOrderTakesEveryDefaultRouteAndTheSessionsEndGivesItBack) {
   {
-    Client client(helper->socket_path());
+    Client client = helper_test::connect_in(*ns, helper->socket_path());
     ASSERT_TRUE(client.connected());
     const helper_test::Answer hello = client.call(Command::hello, HelloBody{});
     ASSERT_EQ(hello.status, Status::ok);
@@ -103,7 +103,7 @@ TEST_F(HelperRouteMetricsTest, TheOrderTakesEveryDefaultRouteAndTheSessionsEndGi
 }
 
 TEST_F(HelperRouteMetricsTest, OnlyTheOrdersMetricsOfThisNamespacesInterfacesAreTaken) {
-  Client client(helper->socket_path());
+  Client client = helper_test::connect_in(*ns, helper->socket_path());
   ASSERT_TRUE(client.connected());
   struct Case {
     const char* name;
@@ -133,7 +133,7 @@ TEST_F(HelperRouteMetricsTest, OnlyTheOrdersMetricsOfThisNamespacesInterfacesAre
 // a restart of the connections) is its own: the session's end leaves it as it is.
 TEST_F(HelperRouteMetricsTest, ARouteMadeAgainSinceIsLeftAtTheSessionsEnd) {
   {
-    Client client(helper->socket_path());
+    Client client = helper_test::connect_in(*ns, helper->socket_path());
     ASSERT_TRUE(client.connected());
     ASSERT_EQ(order(client, up0, 10), Status::ok);
     ASSERT_TRUE(testns::run_command(

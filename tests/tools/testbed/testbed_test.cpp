@@ -573,6 +573,31 @@ TEST_F(TestbedTest, PortalLinksThroughTheWebServiceAddress) {
   EXPECT_EQ(asked[0].at("path").as_string(), "/auth/sso?path=x");
 }
 
+// The web site's pages that the program opens in the browser, with whatever query it adds: a page
+// that says it is the testbed's; only those two paths, and only to read.
+TEST_F(TestbedTest, TheWebSitesRegistrationAndPasswordResetPagesAreItsOwn) {
+  struct Case {
+    const char* method;
+    const char* target;
+    int status;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"GET", "/register?utm_source=Software_V5&utm_medium=Login", 200, "<h1>Create an account"},
+      {"GET", "/register", 200, "no account is made here"},
+      {"GET", "/password/reset?utm_campaign=button_password", 200, "<h1>Reset the password"},
+      {"GET", "/password/reset", 200, "no e-mail is sent"},
+      {"POST", "/register", 404, ""},
+      {"GET", "/registered", 404, ""},
+      {"GET", "/password", 404, ""},
+  };
+  for (const Case& c : cases) {
+    const auto page = testbed_->request(c.method, c.target);
+    EXPECT_EQ(page.status, c.status) << c.method << " " << c.target;
+    EXPECT_NE(page.body.find(c.says), std::string::npos) << c.target << ": " << page.body;
+  }
+}
+
 // A login's answer carries two tokens: the session's, for the library's own requests, and the
 // account document's API token, for the program's web-API requests. Each resource takes only the
 // one it names.

@@ -113,6 +113,15 @@ enum class Status : std::int32_t {
 
 const char* status_name(Status status);
 
+// Why a program is turned away before its session begins: the detail of its refused answer.
+enum class Refusal : std::int32_t {
+  // The caller is not the user this helper serves.
+  other_user = 0,
+  // The caller is of another network namespace than the helper's: the interfaces, routes and
+  // sockets its requests name would be read in the wrong one.
+  other_network_namespace = 1,
+};
+
 // What is missing when a command answers Status::unavailable.
 enum class Facility : std::int32_t {
   none = 0,
