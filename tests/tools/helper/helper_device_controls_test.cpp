@@ -64,7 +64,7 @@ class HelperDeviceControlsTest : public ::testing::Test {
 };
 
 TEST_F(HelperDeviceControlsTest, EnergyEfficientEthernetOnlyForThePhysicalAdaptersOfItsNamespace) {
-  Client client(helper->socket_path());
+  Client client = helper_test::connect_in(*ns, helper->socket_path());
   ASSERT_TRUE(client.connected());
   const Answer hello = client.call(Command::hello, HelloBody{});
   ASSERT_EQ(hello.status, Status::ok);
@@ -90,7 +90,7 @@ TEST_F(HelperDeviceControlsTest, EnergyEfficientEthernetOnlyForThePhysicalAdapte
 }
 
 TEST_F(HelperDeviceControlsTest, TheAmdgpuControlsTakeTheirOwnValuesOnly) {
-  Client client(helper->socket_path());
+  Client client = helper_test::connect_in(*ns, helper->socket_path());
   ASSERT_TRUE(client.connected());
   const auto hwmon = velquor_test::amdgpu_hwmon(root());
   const auto device = velquor_test::amdgpu_device(root());
