@@ -1,5 +1,6 @@
 // velquor-testbed itself: command line, login, catalogue, remote pings, faults and its stop.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -209,9 +210,11 @@ TEST(TestbedDemoData, EveryAppsIconIsServedWithTheBytesItsMd5Names) {
 
 // Every refused command line names what is wrong and ends before anything listens.
 TEST(TestbedCommandLine, RefusesBadOptionValues) {
+  // Named for this process: two runs of the suite at once must not share the files.
   const auto dir = std::filesystem::temp_directory_path();
-  const std::string array_data = (dir / "velquor-testbed-array.json").string();
-  const std::string broken_data = (dir / "velquor-testbed-broken.json").string();
+  const std::string own = std::to_string(::getpid());
+  const std::string array_data = (dir / ("velquor-testbed-array-" + own + ".json")).string();
+  const std::string broken_data = (dir / ("velquor-testbed-broken-" + own + ".json")).string();
   std::ofstream(array_data) << R"([{"account": {"email": "a@b"}}])";
   std::ofstream(broken_data) << R"({"account": )";
   const std::string data = "--data " + TestbedProcess::default_data_path() + " --ca-out /dev/null ";
