@@ -469,6 +469,13 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
@@ -4057,6 +4064,14 @@ network connections.</source>
     </message>
     <message>
         <source>Last (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MTR results could not be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

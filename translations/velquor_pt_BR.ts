@@ -469,6 +469,13 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>nenhum arquivo foi escolhido</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
@@ -4098,6 +4105,14 @@ conexões de rede.</translation>
     <message>
         <source>Last (ms)</source>
         <translation>Último (ms)</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Arquivo não salvo</translation>
+    </message>
+    <message>
+        <source>The MTR results could not be saved: %1</source>
+        <translation>Não foi possível salvar os resultados do MTR: %1</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,13 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>файл не выбран</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
@@ -4098,6 +4105,14 @@ network connections.</source>
     <message>
         <source>Last (ms)</source>
         <translation>Послед. (ms)</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Файл не сохранён</translation>
+    </message>
+    <message>
+        <source>The MTR results could not be saved: %1</source>
+        <translation>Не удалось сохранить результаты MTR: %1</translation>
     </message>
 </context>
 <context>

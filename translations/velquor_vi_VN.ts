@@ -469,6 +469,13 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>chưa chọn tệp nào</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
@@ -4098,6 +4105,14 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>Last (ms)</source>
         <translation>Gần nhất (ms)</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Chưa lưu tệp</translation>
+    </message>
+    <message>
+        <source>The MTR results could not be saved: %1</source>
+        <translation>Không thể lưu kết quả MTR: %1</translation>
     </message>
 </context>
 <context>
