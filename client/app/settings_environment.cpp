@@ -79,10 +79,12 @@ bool ProgramSettingsEnvironment::mark_reboot_required() {
   return core_ && core_->startRebootRequiredCheck();
 }
 
-void ProgramSettingsEnvironment::restart_computer() {
-  if (!context_.platform().system_restart->restart_computer() && core_) {
+bool ProgramSettingsEnvironment::restart_computer() {
+  if (context_.platform().system_restart->restart_computer()) return true;
+  if (core_) {
     core_->showErrorDialog(QStringLiteral("Failed"), QStringLiteral("Could not restart computer"));
   }
+  return false;
 }
 
 DriverInstaller* ProgramSettingsEnvironment::driver_installer() {

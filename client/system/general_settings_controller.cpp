@@ -327,10 +327,15 @@ void GeneralSettingsController::offerRestartForPacketFilter(const QString& text,
       tr("Restart needed"), tr("Please restart the system to use the NDIS driver"),
       kDialogSeverityInfo, tr("Cancel"), tr("Restart"), false, QString());
   if (!callback) return;
-  connect(callback, &DialogCallback::rightButtonClicked, this, [this, text] {
+  // The method is stored only once the restart is under way: a method stored without it would
+  // name a driver that cannot run.
+  connect(callback, &DialogCallback::rightButtonClicked, this, [this, text, old] {
+    if (!environment_.restart_computer()) {
+      revertShownMethod(old);
+      return;
+    }
     restartAccepted_ = true;
     if (storage_) storage_->packet_redirection.method2.set_value(text);
-    environment_.restart_computer();
   });
   connect(callback, &DialogCallback::dismissed, this, [this, old] { revertShownMethod(old); });
 }

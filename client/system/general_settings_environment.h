@@ -52,8 +52,8 @@ class GeneralSettingsEnvironment : public QObject {
   // A restart of the computer is pending; marks one (false when the marker did not start).
   virtual bool is_reboot_required() { return false; }
   virtual bool mark_reboot_required() { return false; }
-  // Restarts the computer at once.
-  virtual void restart_computer() {}
+  // Restarts the computer at once; false (and the user told why) when the restart did not start.
+  virtual bool restart_computer() { return false; }
   virtual DriverInstaller* driver_installer() { return nullptr; }
 
   // The dialog channel; null without a user interface.

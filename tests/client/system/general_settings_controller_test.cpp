@@ -217,6 +217,24 @@ TEST_F(GeneralSettingsTest, APendingRestartOffersItForThePacketFilterDriver) {
   EXPECT_EQ(spy.at(1).at(0).toString(), "winpkf");
 }
 
+// "Restart" that does not restart the computer stores nothing: the chosen driver stays unusable,
+// so the stored method and the page keep the driver in use.
+TEST_F(GeneralSettingsTest, ARestartThatDoesNotStartStoresNoMethod) {
+  env.packet_filter_available = false;
+  env.device_opens = true;
+  env.reboot_required = true;
+  env.restart_starts = false;
+  auto& c = make();
+  QSignalSpy spy(&c, &GeneralSettingsController::packetRedirectionMethodChanged);
+  c.setPacketRedirectionMethod("winpkf");
+  env.error_interface.rightButtonClicked();
+  drain_events();
+  EXPECT_EQ(env.computer_restarts, 1);
+  EXPECT_EQ(env.disk.packet_redirection.method2.value(), "auto");
+  ASSERT_GE(spy.count(), 1);
+  EXPECT_EQ(spy.back().at(0).toString(), "nfsdk") << "the page shows the driver in use again";
+}
+
 // The refusals and the restart offer speak the user's language: each catalogue translates them.
 TEST_F(GeneralSettingsTest, TheRefusalsAndTheRestartOfferAreTranslatedInEveryLanguage) {
   env.device_opens = true;
