@@ -2954,8 +2954,8 @@ network connections.</source>
         <translation>لاستخدامه، أنشئ جهاز TAP أولًا (ip tuntap add dev TAP mode tap)، ثم شغّل Velquor مع --packet-divert TAP:WIRE باسم مستخدم يملك الإمكانيتين؛ WIRE واجهة بلا عناوين، مثل أحد طرفي زوج veth. يعمل توجيه العمليات من دونهما.</translation>
     </message>
     <message>
-        <source>The network settings were not reset: %1</source>
-        <translation>لم تتم إعادة تعيين إعدادات الشبكة: %1</translation>
+        <source>The network settings were not reset</source>
+        <translation>لم تتم إعادة تعيين إعدادات الشبكة</translation>
     </message>
 </context>
 <context>

@@ -2918,7 +2918,7 @@ network connections.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The network settings were not reset: %1</source>
+        <source>The network settings were not reset</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2954,8 +2954,8 @@ conexiones de red.</translation>
         <translation>Para usarla, crea primero el dispositivo TAP (ip tuntap add dev TAP mode tap) y luego inicia Velquor con --packet-divert TAP:WIRE como un usuario que tenga ambas capacidades; WIRE es una interfaz sin direcciones, como un extremo de un par veth. El enrutamiento por proceso funciona sin ellas.</translation>
     </message>
     <message>
-        <source>The network settings were not reset: %1</source>
-        <translation>No se restablecieron los ajustes de red: %1</translation>
+        <source>The network settings were not reset</source>
+        <translation>No se restablecieron los ajustes de red</translation>
     </message>
 </context>
 <context>

@@ -2954,8 +2954,8 @@ conexões de rede.</translation>
         <translation>Para usá-la, crie primeiro o dispositivo TAP (ip tuntap add dev TAP mode tap) e depois inicie o Velquor com --packet-divert TAP:WIRE como um usuário que tenha as duas capacidades; WIRE é uma interface sem endereços, como uma ponta de um par veth. O roteamento por processo funciona sem elas.</translation>
     </message>
     <message>
-        <source>The network settings were not reset: %1</source>
-        <translation>As configurações de rede não foram redefinidas: %1</translation>
+        <source>The network settings were not reset</source>
+        <translation>As configurações de rede não foram redefinidas</translation>
     </message>
 </context>
 <context>

@@ -2954,8 +2954,8 @@ network connections.</source>
         <translation>Чтобы им пользоваться, сначала создайте устройство TAP (ip tuntap add dev TAP mode tap), затем запустите Velquor с --packet-divert TAP:WIRE от пользователя с обеими возможностями; WIRE — интерфейс без адресов, например один конец пары veth. Маршрутизации процессов они не нужны.</translation>
     </message>
     <message>
-        <source>The network settings were not reset: %1</source>
-        <translation>Сетевые настройки не сброшены: %1</translation>
+        <source>The network settings were not reset</source>
+        <translation>Сетевые настройки не сброшены</translation>
     </message>
 </context>
 <context>

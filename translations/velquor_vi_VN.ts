@@ -2954,8 +2954,8 @@ các kết nối mạng của bạn.</translation>
         <translation>Để dùng nó, trước tiên hãy tạo thiết bị TAP (ip tuntap add dev TAP mode tap), rồi khởi động Velquor với --packet-divert TAP:WIRE bằng một người dùng có cả hai quyền; WIRE là một giao diện không có địa chỉ, ví dụ một đầu của cặp veth. Định tuyến theo tiến trình không cần chúng.</translation>
     </message>
     <message>
-        <source>The network settings were not reset: %1</source>
-        <translation>Cài đặt mạng chưa được đặt lại: %1</translation>
+        <source>The network settings were not reset</source>
+        <translation>Cài đặt mạng chưa được đặt lại</translation>
     </message>
 </context>
 <context>

@@ -2954,8 +2954,8 @@ network connections.</source>
         <translation>要使用它，请先创建 TAP 设备（ip tuntap add dev TAP mode tap），然后以同时具备这两项能力的用户身份使用 --packet-divert TAP:WIRE 启动 Velquor；WIRE 是没有地址的接口，例如 veth 对的一端。进程路由无需这些能力。</translation>
     </message>
     <message>
-        <source>The network settings were not reset: %1</source>
-        <translation>网络设置未重置：%1</translation>
+        <source>The network settings were not reset</source>
+        <translation>网络设置未重置</translation>
     </message>
 </context>
 <context>

@@ -2954,8 +2954,8 @@ network connections.</source>
         <translation>若要使用，請先建立 TAP 裝置（ip tuntap add dev TAP mode tap），再以同時具備這兩項能力的使用者身分使用 --packet-divert TAP:WIRE 啟動 Velquor；WIRE 是沒有位址的介面，例如 veth 配對的一端。處理程序路由不需要這些能力。</translation>
     </message>
     <message>
-        <source>The network settings were not reset: %1</source>
-        <translation>網路設定未重設：%1</translation>
+        <source>The network settings were not reset</source>
+        <translation>網路設定未重設</translation>
     </message>
 </context>
 <context>

@@ -1410,11 +1410,17 @@ Velquor_Page {
             resetNetworkTimer.stop();
             modalResetNetworkSettings.active = false;
             main.overlay = false;
-            // Here the reason names what the system lacks (NetworkManager, say).
-            Snackbar.show("network-reset-error", Snackbar.warning, qsTr("Something went wrong!"),
-                          AppController.windowsSystem
-                          ? qsTr("Unable to reset Windows network settings. Please try again or contact support.")
-                          : qsTr("The network settings were not reset: %1").arg(error));
+            if (AppController.windowsSystem) {
+                Snackbar.show("network-reset-error", Snackbar.warning, qsTr("Something went wrong!"),
+                              qsTr("Unable to reset Windows network settings. Please try again or contact support."));
+                return;
+            }
+            // Here the reason names what the system lacks or refused (NetworkManager, an
+            // authorisation) in the tools' own words: the toast shows it whole, until it is closed,
+            // in place of the promise to tell.
+            Snackbar.close("network-reset-in-progress");
+            main.showToast(qsTr("The network settings were not reset"), "warning", 0, false, "",
+                           Scripts.richTextOf(error));
         }
         function onNdisInstallFinished(success) {
             modalNdisInstall.active = false;

@@ -483,29 +483,35 @@ TestCase {
         loader.item.rightButtonClicked();
         tryVerify(function () { return !loader.active; }, shell.patience, "the dialog goes");
         tryVerify(function () {
-            return VelquorTest.visibleTexts(shell.main).indexOf("Something went wrong!") >= 0;
-        }, shell.patience, "the warning snackbar");
+            return VelquorTest.visibleTexts(shell.main).indexOf("The network settings were not reset") >= 0;
+        }, shell.patience, "the warning toast");
         compare(SettingsTest.commands().slice(before), ["/usr/bin/resolvectl flush-caches", "/usr/bin/nmcli networking off"]);
         compare(shell.main.overlay, false);
         SettingsTest.scriptCommand("/usr/bin/nmcli", 0);
+        shell.main.closeToasts();
     }
 
-    // Without NetworkManager the reset ends at its first restart of the connections, and the
-    // page says what is missing here, not only that something went wrong.
-    function test_networkResetWithoutNetworkManagerSaysWhy_data() {
+    // A reset that fails ends at its first restart of the connections, and the page says why in
+    // the tools' own words, whole: NetworkManager missing, or its refusal (exit status 1, with the
+    // reason it writes), which is no success.
+    function test_networkResetThatFailsSaysWhy_data() {
         return [
             { tag: "nmcli not installed", missing: true,
-              says: "The network settings were not reset: command #2 (nmcli networking off) failed: not available on this system: NetworkManager's nmcli (/usr/bin/nmcli) could not be started (execve: No such file or directory)" },
+              says: "command #2 (nmcli networking off) failed: not available on this system: NetworkManager's nmcli (/usr/bin/nmcli) could not be started (execve: No such file or directory)" },
             { tag: "NetworkManager not running", exitCode: 8,
-              says: "The network settings were not reset: command #2 (nmcli networking off) failed: NetworkManager is not running" }
+              says: "command #2 (nmcli networking off) failed: NetworkManager is not running" },
+            { tag: "networking off refused", exitCode: 1,
+              said: "Error: Failed to set networking: Not authorized to control networking.\n",
+              says: "command #2 (nmcli networking off) failed: Failed to set networking: Not authorized to control networking. (exit status 1)" }
         ];
     }
 
-    function test_networkResetWithoutNetworkManagerSaysWhy(data) {
+    function test_networkResetThatFailsSaysWhy(data) {
         if (data.missing)
             SettingsTest.scriptMissingCommand("/usr/bin/nmcli");
         else
-            SettingsTest.scriptCommand("/usr/bin/nmcli", data.exitCode);
+            SettingsTest.scriptCommand("/usr/bin/nmcli", data.exitCode, data.said || "");
+        const before = SettingsTest.commands().length;
         // The button lies below the fold: the page is scrolled to it, as a user scrolls.
         const button = shell.find("resetNetworkButton");
         const flick = shell.pagesLoader.item.flickable;
@@ -517,14 +523,26 @@ TestCase {
         verify(yes && yes.visible, "the dialog's \"Yes, reset\"");
         shell.clickSettled(yes, function () { return !loader.active; }, "the dialog goes");
         flick.contentY = 0;
-        tryVerify(function () {
-            return VelquorTest.visibleTexts(shell.main).indexOf(data.says) >= 0;
-        }, shell.patience, "the page says why");
+        tryVerify(function () { return shell.main.isToastVisible && shell.main.toastMessage.item; }, shell.patience,
+                  "the warning toast");
+        const toast = shell.main.toastMessage.item;
+        compare(shell.findByObjectName(toast, "message").text, "The network settings were not reset");
+        const reason = shell.findByObjectName(toast, "auxMessage");
+        // The tools' words shown as the characters they hold.
+        compare(reason.text, "<span>" + data.says + "</span>");
+        shell.waitForIdle();
+        verify(!reason.truncated, "the reason is cut");
+        const bottom = reason.mapToItem(toast, 0, reason.height).y;
+        verify(bottom <= toast.height, "the reason ends inside the toast: " + bottom + " of " + toast.height);
+        if (data.exitCode === 1)
+            shell.savePicture("settings", "network_reset_refused");
         const texts = VelquorTest.visibleTexts(shell.main).join("\n");
         verify(texts.indexOf("Network settings reset") < 0, texts);
         verify(texts.indexOf("Please try again or contact support") < 0, texts);
-        SettingsTest.scriptCommand("/usr/bin/nmcli", 0);
-        Snackbar.close("network-reset-error");
+        compare(SettingsTest.commands().slice(before), ["/usr/bin/resolvectl flush-caches", "/usr/bin/nmcli networking off"],
+                "nothing after the refusal, and the networking was not switched off");
+        SettingsTest.scriptCommand("/usr/bin/nmcli", 0, "");
+        shell.main.closeToasts();
     }
 
     // A reset whose command does not answer: after the dialog's wait the dialog goes and the

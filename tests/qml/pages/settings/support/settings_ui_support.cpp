@@ -69,14 +69,16 @@ class SettingsTest : public QObject {
     }
     return list;
   }
-  // Every later run of `program` ends with `exitCode`.
-  Q_INVOKABLE void scriptCommand(const QString& program, int exitCode) {
+  // Every later run of `program` ends with `exitCode`, having written `said` to its standard
+  // error.
+  Q_INVOKABLE void scriptCommand(const QString& program, int exitCode, const QString& said = {}) {
     auto* runner = sim<SimCommandRunner>(&Platform::command_runner);
     if (!runner) return;
     CommandResult result;
     result.started = true;
     result.finished = true;
     result.exit_code = exitCode;
+    result.standard_error = said.toUtf8();
     runner->script(program, result);
   }
 
