@@ -35,6 +35,17 @@ int accuracy_from_text(const QString& text, bool* ok) {
   return 0;
 }
 
+// Whether the start-up entry `name` is on; none (and logged) when the system cannot say.
+std::optional<bool> read_autostart(LogonStartup* startup, const QString& name) {
+  try {
+    return startup && startup->is_enabled(name);
+  } catch (const std::exception& e) {
+    if (log_exists())
+      log_error(std::string("[GeneralSettings] Cannot read autostart: ") + e.what());
+    return std::nullopt;
+  }
+}
+
 QString accuracy_to_text(int stored) {
   if (stored == 0) return QStringLiteral("low");
   if (stored == 50) return QStringLiteral("medium");
@@ -111,6 +122,7 @@ void GeneralSettingsController::announceSettingChanges(DiskStorage& storage) {
 GeneralSettingsController::~GeneralSettingsController() {
   waitForPendingWrites();
   if (installWatcher_) installWatcher_->waitForFinished();
+  if (autostartReader_) autostartReader_->waitForFinished();
 }
 
 // --- getters ------------------------------------------------------------------------------------
@@ -120,22 +132,41 @@ bool GeneralSettingsController::startAutomatically() {
     QMutexLocker locker(&autostartMutex_);
     if (cachedStartAutomatically_) return *cachedStartAutomatically_;
   }
-  LogonStartup* startup = environment_.logon_startup();
-  bool enabled = false;
-  try {
-    enabled = startup && startup->is_enabled(QCoreApplication::applicationName());
-  } catch (const std::exception& e) {
-    // Not cached: the next read asks again.
-    if (log_exists())
-      log_error(std::string("[GeneralSettings] Cannot read autostart: ") + e.what());
-    return false;
-  }
+  const std::optional<bool> read =
+      read_autostart(environment_.logon_startup(), QCoreApplication::applicationName());
+  // Not cached when unreadable: the next read asks again.
+  if (!read) return false;
+  const bool enabled = *read;
   {
     QMutexLocker locker(&autostartMutex_);
     cachedStartAutomatically_ = enabled;
   }
   if (log_exists()) log_debug_format(make_log_format("[GeneralSettings] autostart=%1%") % enabled);
   return enabled;
+}
+
+void GeneralSettingsController::rereadStartAutomatically() {
+  if (autostartReader_) return;
+  LogonStartup* startup = environment_.logon_startup();
+  const QString name = QCoreApplication::applicationName();
+  const int writes = autostartWrites_.load();
+  autostartReader_ = new QFutureWatcher<std::optional<bool>>(this);
+  connect(autostartReader_, &QFutureWatcher<std::optional<bool>>::finished, this, [this, writes] {
+    const std::optional<bool> enabled = autostartReader_->result();
+    autostartReader_->deleteLater();
+    autostartReader_ = nullptr;
+    bool changed = false;
+    {
+      QMutexLocker locker(&autostartMutex_);
+      // A change the user made meanwhile is newer than what was read.
+      if (!enabled || writes != autostartWrites_.load()) return;
+      changed = cachedStartAutomatically_ != enabled;
+      cachedStartAutomatically_ = enabled;
+    }
+    if (changed) emit startAutomaticallyChanged(*enabled);
+  });
+  autostartReader_->setFuture(
+      QtConcurrent::run([startup, name] { return read_autostart(startup, name); }));
 }
 
 bool GeneralSettingsController::activateWhenStart() const {
@@ -440,6 +471,7 @@ void GeneralSettingsController::setStartAutomatically(bool val) {
   {
     QMutexLocker locker(&autostartMutex_);
     cachedStartAutomatically_ = val;
+    ++autostartWrites_;
   }
   emit startAutomaticallyChanged(val);
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
 #include <optional>
 
 #include "client/capture/divert_driver.h"
@@ -114,6 +115,9 @@ class GeneralSettingsController : public AsyncController {
   // the system does not say.
   Q_INVOKABLE QString methodRefusal(const QString& method);
   Q_INVOKABLE void enableAutostartByDefault();
+  // Reads the start-up entry again, off the GUI thread (the desktop's own tools may have switched
+  // it meanwhile); startAutomaticallyChanged follows when it reads otherwise than before.
+  Q_INVOKABLE void rereadStartAutomatically();
   Q_INVOKABLE void resetNetwork();
   Q_INVOKABLE void stopResetNetwork();
 
@@ -201,6 +205,9 @@ class GeneralSettingsController : public AsyncController {
   bool restartAccepted_ = false;
   mutable QMutex autostartMutex_;
   std::optional<bool> cachedStartAutomatically_;
+  // Successful changes of the entry, so that a reread that overlaps one is dropped.
+  std::atomic<int> autostartWrites_{0};
+  QFutureWatcher<std::optional<bool>>* autostartReader_ = nullptr;
   NetworkResetRunner* resetNetworkConfig_ = nullptr;
   bool hotkeyAnnouncementPending_ = false;
 };

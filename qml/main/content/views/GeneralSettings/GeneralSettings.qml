@@ -157,6 +157,9 @@ Velquor_Page {
     headerButtons: headerItem
 
     Component.onCompleted: {
+        // The desktop's own tools may have switched the start at login since it was last read.
+        if (generalSettingsScreen.controller)
+            generalSettingsScreen.controller.rereadStartAutomatically();
         if (generalSettingsScreen.controller && generalSettingsScreen.controller.ndisRequiresReboot)
             generalSettingsScreen.showRestartRequiredToast();
         if (generalSettingsScreen.scrollToPacketsRedirection)

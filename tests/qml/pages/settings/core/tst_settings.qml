@@ -33,6 +33,7 @@ TestCase {
     }
 
     function cleanup() {
+        SettingsTest.useDesktopAutostart(false);
         SettingsTest.refuseStartupEntries(false);
         VelquorTest.setWindowsSystem(false);
         tryVerify(function () { return GeneralSettingsController.pendingWrites === 0; }, shell.patience);
@@ -183,6 +184,29 @@ TestCase {
         compare(toggle.checked, false);
         compare(changes, [], "nothing reported for a refused change");
         VelquorTest.clearCoreDialogs();
+    }
+
+    // The desktop's start-up tools switch the entry off inside its file: the page, opened after
+    // that, shows "Launch when you log in" off, and a click switches it on again.
+    function test_anEntryTheDesktopSwitchedOffReadsOff_data() {
+        return [
+            { tag: "hidden", key: "Hidden", value: "true" },
+            { tag: "switched off in GNOME", key: "X-GNOME-Autostart-enabled", value: "false" }
+        ];
+    }
+
+    function test_anEntryTheDesktopSwitchedOffReadsOff(data) {
+        SettingsTest.useDesktopAutostart(true);
+        shell.navigate("views/HomePage/HomePage", "HomePage");
+        GeneralSettingsController.startAutomatically = true;
+        verify(SettingsTest.setAutostartEntryKey(data.key, data.value), "the program's entry");
+        shell.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings");
+        const toggle = shell.findByObjectName(tc.row("startAutomatically"), "toggleSwitch");
+        tryCompare(toggle, "checked", false, shell.patience, "the switch reads the entry as the desktop does");
+        compare(GeneralSettingsController.startAutomatically, false);
+        tc.clickRow("startAutomatically");
+        tryCompare(toggle, "checked", true, shell.patience, "switched on again");
+        compare(GeneralSettingsController.startAutomatically, true);
     }
 
     function test_combosWriteTheControllerAndReachTheLibrary_data() {
