@@ -2957,6 +2957,14 @@ network connections.</source>
         <source>The network settings were not reset</source>
         <translation>لم تتم إعادة تعيين إعدادات الشبكة</translation>
     </message>
+    <message>
+        <source>Not every setting was reset</source>
+        <translation>لم تتم إعادة ضبط كل الإعدادات</translation>
+    </message>
+    <message>
+        <source>These settings keep their values: %1.</source>
+        <translation>احتفظت هذه الإعدادات بقيمها: %1.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>

@@ -2921,6 +2921,14 @@ network connections.</source>
         <source>The network settings were not reset</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not every setting was reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These settings keep their values: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>

@@ -2957,6 +2957,14 @@ conexiones de red.</translation>
         <source>The network settings were not reset</source>
         <translation>No se restablecieron los ajustes de red</translation>
     </message>
+    <message>
+        <source>Not every setting was reset</source>
+        <translation>No se restablecieron todos los ajustes</translation>
+    </message>
+    <message>
+        <source>These settings keep their values: %1.</source>
+        <translation>Estos ajustes conservan sus valores: %1.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>

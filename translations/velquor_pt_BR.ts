@@ -2957,6 +2957,14 @@ conexões de rede.</translation>
         <source>The network settings were not reset</source>
         <translation>As configurações de rede não foram redefinidas</translation>
     </message>
+    <message>
+        <source>Not every setting was reset</source>
+        <translation>Nem todas as configurações foram redefinidas</translation>
+    </message>
+    <message>
+        <source>These settings keep their values: %1.</source>
+        <translation>Estas configurações mantêm seus valores: %1.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>

@@ -2957,6 +2957,14 @@ network connections.</source>
         <source>The network settings were not reset</source>
         <translation>Сетевые настройки не сброшены</translation>
     </message>
+    <message>
+        <source>Not every setting was reset</source>
+        <translation>Сброшены не все настройки</translation>
+    </message>
+    <message>
+        <source>These settings keep their values: %1.</source>
+        <translation>Эти настройки сохранили свои значения: %1.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>

@@ -2957,6 +2957,14 @@ các kết nối mạng của bạn.</translation>
         <source>The network settings were not reset</source>
         <translation>Cài đặt mạng chưa được đặt lại</translation>
     </message>
+    <message>
+        <source>Not every setting was reset</source>
+        <translation>Không phải mọi cài đặt đều đã được đặt lại</translation>
+    </message>
+    <message>
+        <source>These settings keep their values: %1.</source>
+        <translation>Các cài đặt này giữ nguyên giá trị: %1.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>

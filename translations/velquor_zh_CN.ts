@@ -2957,6 +2957,14 @@ network connections.</source>
         <source>The network settings were not reset</source>
         <translation>网络设置未重置</translation>
     </message>
+    <message>
+        <source>Not every setting was reset</source>
+        <translation>并非所有设置都已重置</translation>
+    </message>
+    <message>
+        <source>These settings keep their values: %1.</source>
+        <translation>以下设置保留了原值：%1。</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>

@@ -2957,6 +2957,14 @@ network connections.</source>
         <source>The network settings were not reset</source>
         <translation>網路設定未重設</translation>
     </message>
+    <message>
+        <source>Not every setting was reset</source>
+        <translation>並非所有設定都已重設</translation>
+    </message>
+    <message>
+        <source>These settings keep their values: %1.</source>
+        <translation>以下設定保留了原值：%1。</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>

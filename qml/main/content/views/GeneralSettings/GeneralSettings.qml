@@ -17,6 +17,8 @@ Velquor_Page {
     property bool scrollToPacketsRedirection: false
     property bool openNdisInstallModal: false
     property bool isResetNetworkLoading: false
+    // The reset to defaults waits for its last write before it says how it went.
+    property bool resetOutcomePending: false
     // Why the last key typed into the shortcut field was not taken; empty once one is.
     property string hotkeyRefusal: ""
     // The rows below the fold when the page opens are made once its first frame is on screen,
@@ -145,8 +147,42 @@ Velquor_Page {
         generalSettingsScreen.writeHotkeyToStop(false);
         generalSettingsScreen.rightColumnNow().packetsComboBox.selectedId = "auto";
         TrackManager.track(TrackReasons.SETTINGS_DEFAULTS_RESET);
-        Snackbar.show("settings-reset", Snackbar.success, qsTr("Settings reset!"),
-                      qsTr("All settings have been reset to default."));
+        // The outcome once every write has ended: the shortcut's goes through the controller's
+        // ordered asynchronous write.
+        generalSettingsScreen.resetOutcomePending = true;
+        if (settings.pendingWrites === 0)
+            generalSettingsScreen.reportResetOutcome();
+    }
+
+    // Success only where every setting now holds its default; otherwise which ones kept their
+    // value (a refused start-up entry, a write the settings store did not take).
+    function reportResetOutcome() {
+        generalSettingsScreen.resetOutcomePending = false;
+        const settings = generalSettingsScreen.controller;
+        const checks = [
+            [settings.startAutomatically === true,
+             AppController.windowsSystem ? qsTr("Launch on Windows startup") : qsTr("Launch when you log in")],
+            [settings.minimizeVelquor === true, qsTr("Minimize to tray on close")],
+            [settings.realTimeOptimization === false, qsTr("Real-time optimization")],
+            [settings.smartOptimization === true, qsTr("Smart optimization")],
+            [settings.allowDualRoutes === true, qsTr("Use dual routes")],
+            [settings.accuracyInRoute === "high", qsTr("Optimization accuracy level")],
+            [settings.upperProtocolForRoutes === "auto", qsTr("Route analysis protocol")],
+            [settings.lowerProtocolForRoutes === "auto", qsTr("IP version for route analysis")],
+            [settings.displayNotification === false, qsTr("Receive an alert when a connection starts")],
+            [settings.serverUnavailableAlerts === true, qsTr("Receive server unavailable alerts")],
+            [SysMonController.enabled === false, qsTr("Hardware data monitoring")],
+            [settings.hotkeyToStop === false, qsTr("Shortcut to restart all connections")],
+            [settings.packetRedirectionMethod === "auto", qsTr("Redirection method")]
+        ];
+        const kept = checks.filter(function (check) { return !check[0]; }).map(function (check) { return check[1]; });
+        if (kept.length === 0) {
+            Snackbar.show("settings-reset", Snackbar.success, qsTr("Settings reset!"),
+                          qsTr("All settings have been reset to default."));
+            return;
+        }
+        Snackbar.show("settings-reset", Snackbar.warning, qsTr("Not every setting was reset"),
+                      qsTr("These settings keep their values: %1.").arg(kept.join(", ")));
     }
 
     objectName: "generalSettingsPage"
@@ -1389,6 +1425,10 @@ Velquor_Page {
     Connections {
         target: generalSettingsScreen.controller
 
+        function onPendingWritesChanged() {
+            if (generalSettingsScreen.resetOutcomePending && generalSettingsScreen.controller.pendingWrites === 0)
+                generalSettingsScreen.reportResetOutcome();
+        }
         function onNetworkResetProgress(step) {
             if (!generalSettingsScreen.isResetNetworkLoading)
                 generalSettingsScreen.isResetNetworkLoading = true;

@@ -32,7 +32,18 @@ TestCase {
         shell.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings");
     }
 
+    // Closes the program's error dialog, where one shows, with its button as a user does.
+    function closeErrorDialog() {
+        const dialog = shell.find("modalDialogForErrorInterface");
+        if (!dialog || !dialog.active)
+            return;
+        tryVerify(function () { return dialog.status === Loader.Ready; }, shell.patience);
+        const button = shell.findByObjectName(dialog.item.contentItem.parent, "rightButton");
+        shell.clickSettled(button, function () { return !dialog.active; }, "the error dialog goes");
+    }
+
     function cleanup() {
+        tc.closeErrorDialog();
         SettingsTest.useDesktopAutostart(false);
         SettingsTest.refuseStartupEntries(false);
         VelquorTest.setWindowsSystem(false);
@@ -276,7 +287,20 @@ TestCase {
         tryCompare(combo, "selectedId", shown);
     }
 
-    function test_resetToDefaultsWritesEveryDefault() {
+    // "Reset to default" writes every default; it says "Settings reset!" only where every write
+    // took, and otherwise names the setting that kept its value.
+    function test_resetToDefaultsWritesEveryDefault_data() {
+        return [
+            { tag: "every write taken", refuse: false, title: "Settings reset!",
+              says: "All settings have been reset to default." },
+            { tag: "the start-up entry refused", refuse: true, title: "Not every setting was reset",
+              says: "These settings keep their values: Launch when you log in." }
+        ];
+    }
+
+    function test_resetToDefaultsWritesEveryDefault(data) {
+        GeneralSettingsController.startAutomatically = false;
+        tryCompare(GeneralSettingsController, "startAutomatically", false);
         GeneralSettingsController.minimizeVelquor = false;
         GeneralSettingsController.realTimeOptimization = true;
         GeneralSettingsController.smartOptimization = false;
@@ -287,14 +311,19 @@ TestCase {
         GeneralSettingsController.upperProtocolForRoutes = "udp";
         GeneralSettingsController.lowerProtocolForRoutes = "ipv4";
         SysMonController.enabled = true;
-        // One write fails: the start-up entry refuses; the reset goes on.
-        SettingsTest.refuseStartupEntries(true);
-        shell.find("resetToDefaultsButton").clicked();
+        GeneralSettingsController.asyncSetProperty("hotkeyToStop", true, null);
+        tryVerify(function () { return GeneralSettingsController.hotkeyToStop; }, shell.patience);
+        // One write may fail: the start-up entry refuses; the reset goes on.
+        SettingsTest.refuseStartupEntries(data.refuse);
+        Snackbar.close("settings-reset");
+        tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf("Settings reset!") < 0; }, shell.patience);
         const loader = shell.find("modalRestoreDefaultSettings");
-        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience);
-        loader.item.rightButtonClicked();
-        tryVerify(function () { return !loader.active; }, shell.patience, "the dialog goes");
+        shell.clickSettled(shell.find("resetToDefaultsButton"), function () { return loader.item && loader.item.opened; },
+                           "the confirmation opens");
+        const yes = shell.findByObjectName(loader.item.contentItem.parent, "rightButton");
+        shell.clickSettled(yes, function () { return !loader.active; }, "the dialog goes");
         tryVerify(function () { return GeneralSettingsController.pendingWrites === 0; }, shell.patience);
+        compare(GeneralSettingsController.startAutomatically, !data.refuse);
         compare(GeneralSettingsController.minimizeVelquor, true);
         compare(GeneralSettingsController.realTimeOptimization, false);
         compare(GeneralSettingsController.smartOptimization, true);
@@ -307,9 +336,16 @@ TestCase {
         compare(GeneralSettingsController.hotkeyToStop, false);
         compare(SysMonController.enabled, false);
         compare(GeneralSettingsController.packetRedirectionMethod, "auto");
-        const texts = VelquorTest.visibleTexts(shell.main).join(" | ");
-        verify(texts.indexOf("Settings reset!") >= 0, texts);
-        VelquorTest.clearCoreDialogs();
+        tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf(data.title) >= 0; }, shell.patience,
+                  data.title);
+        const texts = VelquorTest.visibleTexts(shell.main);
+        verify(texts.indexOf(data.says) >= 0, texts.join(" | "));
+        if (data.refuse) {
+            verify(texts.indexOf("Settings reset!") < 0, "no success where a write failed");
+            tc.closeErrorDialog();
+            shell.savePicture("settings", "reset_to_defaults_refused");
+        }
+        Snackbar.close("settings-reset");
     }
 
     // The rows below the fold and the right column are made after the page's first frame; a
