@@ -2965,6 +2965,26 @@ network connections.</source>
         <source>These settings keep their values: %1.</source>
         <translation>احتفظت هذه الإعدادات بقيمها: %1.</translation>
     </message>
+    <message>
+        <source>In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.</source>
+        <translation>في جلسة Wayland هذه يعمل الاختصار فقط عندما تكون لوحة المفاتيح لدى نافذة X11، مثل نوافذ معظم الألعاب. وعندما تكون لدى نافذة Wayland أصلية، لا يفعل الاختصار شيئًا.</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut: it does not work here.</source>
+        <translation>لا يعمل في هذه الجلسة خادم X يلتقط الاختصار: لذا لا يعمل هنا.</translation>
+    </message>
+    <message>
+        <source>Shortcut not available</source>
+        <translation>الاختصار غير متاح</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut.</source>
+        <translation>لا يعمل في هذه الجلسة خادم X يلتقط الاختصار.</translation>
+    </message>
+    <message>
+        <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
+        <translation>يعمل في نوافذ X11 مثل معظم الألعاب، ولا يعمل في نوافذ Wayland.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>

@@ -2929,6 +2929,26 @@ network connections.</source>
         <source>These settings keep their values: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut: it does not work here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>

@@ -2965,6 +2965,26 @@ conexiones de red.</translation>
         <source>These settings keep their values: %1.</source>
         <translation>Estos ajustes conservan sus valores: %1.</translation>
     </message>
+    <message>
+        <source>In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.</source>
+        <translation>En esta sesión de Wayland, el atajo solo funciona mientras una ventana X11, como la de la mayoría de los juegos, tiene el teclado. Mientras lo tiene una ventana nativa de Wayland, el atajo no hace nada.</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut: it does not work here.</source>
+        <translation>No hay ningún servidor X en esta sesión que capte el atajo: aquí no funciona.</translation>
+    </message>
+    <message>
+        <source>Shortcut not available</source>
+        <translation>Atajo no disponible</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut.</source>
+        <translation>No hay ningún servidor X en esta sesión que capte el atajo.</translation>
+    </message>
+    <message>
+        <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
+        <translation>Funciona en ventanas X11, como la mayoría de los juegos, no en ventanas de Wayland.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>

@@ -2965,6 +2965,26 @@ conexões de rede.</translation>
         <source>These settings keep their values: %1.</source>
         <translation>Estas configurações mantêm seus valores: %1.</translation>
     </message>
+    <message>
+        <source>In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.</source>
+        <translation>Nesta sessão Wayland, o atalho funciona apenas enquanto uma janela X11, como a da maioria dos jogos, tem o teclado. Enquanto uma janela Wayland nativa o tem, o atalho não faz nada.</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut: it does not work here.</source>
+        <translation>Nenhum servidor X está em execução nesta sessão para captar o atalho: ele não funciona aqui.</translation>
+    </message>
+    <message>
+        <source>Shortcut not available</source>
+        <translation>Atalho indisponível</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut.</source>
+        <translation>Nenhum servidor X está em execução nesta sessão para captar o atalho.</translation>
+    </message>
+    <message>
+        <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
+        <translation>Funciona em janelas X11, como a maioria dos jogos, não em janelas Wayland.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>

@@ -2965,6 +2965,26 @@ network connections.</source>
         <source>These settings keep their values: %1.</source>
         <translation>Эти настройки сохранили свои значения: %1.</translation>
     </message>
+    <message>
+        <source>In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.</source>
+        <translation>В этом сеансе Wayland сочетание работает, только пока клавиатура у окна X11, как у большинства игр. Пока она у собственного окна Wayland, сочетание ничего не делает.</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut: it does not work here.</source>
+        <translation>В этом сеансе не запущен X-сервер, который мог бы перехватить сочетание: здесь оно не работает.</translation>
+    </message>
+    <message>
+        <source>Shortcut not available</source>
+        <translation>Сочетание недоступно</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut.</source>
+        <translation>В этом сеансе не запущен X-сервер, который мог бы перехватить сочетание.</translation>
+    </message>
+    <message>
+        <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
+        <translation>Работает в окнах X11, как у большинства игр, но не в окнах Wayland.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>

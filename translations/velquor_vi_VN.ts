@@ -2965,6 +2965,26 @@ các kết nối mạng của bạn.</translation>
         <source>These settings keep their values: %1.</source>
         <translation>Các cài đặt này giữ nguyên giá trị: %1.</translation>
     </message>
+    <message>
+        <source>In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.</source>
+        <translation>Trong phiên Wayland này, phím tắt chỉ hoạt động khi một cửa sổ X11, như của hầu hết các trò chơi, đang nhận bàn phím. Khi một cửa sổ Wayland gốc nhận bàn phím, phím tắt không làm gì cả.</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut: it does not work here.</source>
+        <translation>Không có máy chủ X nào chạy trong phiên này để bắt phím tắt: phím tắt không hoạt động ở đây.</translation>
+    </message>
+    <message>
+        <source>Shortcut not available</source>
+        <translation>Phím tắt không khả dụng</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut.</source>
+        <translation>Không có máy chủ X nào chạy trong phiên này để bắt phím tắt.</translation>
+    </message>
+    <message>
+        <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
+        <translation>Hoạt động trong cửa sổ X11, như hầu hết trò chơi, không hoạt động trong cửa sổ Wayland.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>

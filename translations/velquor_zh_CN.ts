@@ -2965,6 +2965,26 @@ network connections.</source>
         <source>These settings keep their values: %1.</source>
         <translation>以下设置保留了原值：%1。</translation>
     </message>
+    <message>
+        <source>In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.</source>
+        <translation>在此 Wayland 会话中，仅当键盘焦点在 X11 窗口（例如大多数游戏）上时快捷键才起作用。当键盘焦点在原生 Wayland 窗口上时，快捷键不起任何作用。</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut: it does not work here.</source>
+        <translation>此会话中没有运行可捕获快捷键的 X 服务器：快捷键在此无法使用。</translation>
+    </message>
+    <message>
+        <source>Shortcut not available</source>
+        <translation>快捷键不可用</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut.</source>
+        <translation>此会话中没有运行可捕获快捷键的 X 服务器。</translation>
+    </message>
+    <message>
+        <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
+        <translation>在 X11 窗口（如大多数游戏）中有效，在 Wayland 窗口中无效。</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>

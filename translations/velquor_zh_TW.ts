@@ -2965,6 +2965,26 @@ network connections.</source>
         <source>These settings keep their values: %1.</source>
         <translation>以下設定保留了原值：%1。</translation>
     </message>
+    <message>
+        <source>In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.</source>
+        <translation>在此 Wayland 工作階段中，僅當鍵盤焦點在 X11 視窗（例如大多數遊戲）上時快速鍵才有作用。當鍵盤焦點在原生 Wayland 視窗上時，快速鍵不會有任何作用。</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut: it does not work here.</source>
+        <translation>此工作階段中沒有執行可擷取快速鍵的 X 伺服器：快速鍵在此無法使用。</translation>
+    </message>
+    <message>
+        <source>Shortcut not available</source>
+        <translation>快速鍵無法使用</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut.</source>
+        <translation>此工作階段中沒有執行可擷取快速鍵的 X 伺服器。</translation>
+    </message>
+    <message>
+        <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
+        <translation>在 X11 視窗（如大多數遊戲）中有效，在 Wayland 視窗中無效。</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>

@@ -115,6 +115,11 @@ void ProgramSettingsEnvironment::set_tunnel_kick_key_sequence(int key_code, int 
   }
 }
 
+GlobalHotKeys::Reach ProgramSettingsEnvironment::hot_key_reach() const {
+  const std::shared_ptr<GlobalHotKeys>& keys = context_.platform().global_hot_keys;
+  return keys ? keys->reach() : GlobalHotKeys::Reach::none;
+}
+
 void ProgramSettingsEnvironment::pause_connectivity_check(int ms) {
   if (core_ && core_->networkInterfaces()) core_->networkInterfaces()->pauseConnectivityCheck(ms);
 }

@@ -36,6 +36,7 @@ class ProgramSettingsEnvironment : public GeneralSettingsEnvironment {
   LogonStartup* logon_startup() override;
   void set_tunnel_kick_enabled(bool enabled) override;
   void set_tunnel_kick_key_sequence(int key_code, int modifiers) override;
+  GlobalHotKeys::Reach hot_key_reach() const override;
   // The core's interfaces model stops its connectivity checks for `ms`.
   void pause_connectivity_check(int ms) override;
   // The system's network reset over the platform's command runner.

@@ -269,6 +269,18 @@ void GeneralSettingsController::setHotkeyToStopAllConnections(int val) {
   });
 }
 
+QString GeneralSettingsController::hotkeyReach() const {
+  switch (environment_.hot_key_reach()) {
+    case GlobalHotKeys::Reach::every_window:
+      return QStringLiteral("everywhere");
+    case GlobalHotKeys::Reach::x11_windows:
+      return QStringLiteral("x11Windows");
+    case GlobalHotKeys::Reach::none:
+      break;
+  }
+  return QStringLiteral("nowhere");
+}
+
 void GeneralSettingsController::setNewFeatureAvailable(bool val) {
   if (storage_) storage_->general.new_feature_id.set_value(val ? 0 : 1);
 }

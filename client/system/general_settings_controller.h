@@ -75,6 +75,10 @@ class GeneralSettingsController : public AsyncController {
   Q_PROPERTY(
       bool ndisInstallInProgress READ ndisInstallInProgress NOTIFY ndisInstallInProgressChanged)
   Q_PROPERTY(bool ndisRequiresReboot READ ndisRequiresReboot NOTIFY ndisRequiresRebootChanged)
+  // Which windows the restart shortcut is caught in, as the session allows: "everywhere",
+  // "x11Windows" (a Wayland session: not while a native Wayland window has the keyboard) or
+  // "nowhere" (no keyboard service to register it with).
+  Q_PROPERTY(QString hotkeyReach READ hotkeyReach CONSTANT)
 
  public:
   // Key part and modifier part of a Qt key combination.
@@ -109,6 +113,7 @@ class GeneralSettingsController : public AsyncController {
   bool ndisInstalled() const { return ndisInstalled_; }
   bool ndisInstallInProgress() const { return installWatcher_ != nullptr; }
   bool ndisRequiresReboot() const { return ndisRequiresReboot_; }
+  QString hotkeyReach() const;
 
   Q_INVOKABLE bool installNdisDriver();
   // Why the method ("winpkf", "nfsdk") cannot be used here, in words for the user; empty where

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "client/capture/divert_driver.h"
+#include "client/platform/global_hot_keys.h"
 
 class ClientBase;
 class DiskStorage;
@@ -76,6 +77,9 @@ class GeneralSettingsEnvironment : public QObject {
     (void)key_code;
     (void)modifiers;
   }
+
+  // Which windows the system-wide hot keys are caught in. The neutral answer: none.
+  virtual GlobalHotKeys::Reach hot_key_reach() const { return GlobalHotKeys::Reach::none; }
 
   // Pauses the periodic connectivity check of the network interfaces for `ms`.
   virtual void pause_connectivity_check(int ms) { (void)ms; }

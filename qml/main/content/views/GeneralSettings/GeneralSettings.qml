@@ -90,6 +90,30 @@ Velquor_Page {
                                                           generalSettingsScreen.rightColumnNow().hotkeyToggleSwitch);
     }
 
+    // What the shortcut catches in this session: everywhere, only in X11 windows (a Wayland
+    // session), or nowhere (no X server to register it with); empty where it catches every key.
+    function hotkeyReachText() {
+        const reach = generalSettingsScreen.controller ? generalSettingsScreen.controller.hotkeyReach : "everywhere";
+        if (reach === "x11Windows")
+            return qsTr("In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.");
+        if (reach === "nowhere")
+            return qsTr("No X server runs in this session to catch the shortcut: it does not work here.");
+        return "";
+    }
+
+    function showShortcutApplied() {
+        const reach = generalSettingsScreen.controller ? generalSettingsScreen.controller.hotkeyReach : "everywhere";
+        if (reach === "nowhere") {
+            Snackbar.show("shortcut-applied", Snackbar.warning, qsTr("Shortcut not available"),
+                          qsTr("No X server runs in this session to catch the shortcut."));
+            return;
+        }
+        Snackbar.show("shortcut-applied", Snackbar.success, qsTr("Shortcut applied!"),
+                      reach === "x11Windows"
+                      ? qsTr("It works in X11 windows, such as most games, not in Wayland windows.")
+                      : qsTr("A shortcut has been created to restart all Velquor connections."));
+    }
+
     function resetInProgressText() {
         return AppController.windowsSystem
                 ? qsTr("We'll notify you once your reset Windows network settings is completed.")
@@ -1033,6 +1057,18 @@ Velquor_Page {
                                 }
 
                                 Text {
+                                    objectName: "hotkeyReachNote"
+                                    text: generalSettingsScreen.hotkeyReachText()
+                                    visible: text !== ""
+                                    color: "#878D97"
+                                    font.family: "Ubuntu"
+                                    font.pixelSize: 12
+                                    wrapMode: Text.WordWrap
+                                    Layout.fillWidth: true
+                                    Layout.topMargin: -8
+                                }
+
+                                Text {
                                     objectName: "hotkeyRefusal"
                                     text: generalSettingsScreen.hotkeyRefusal
                                     visible: text !== ""
@@ -1298,8 +1334,7 @@ Velquor_Page {
             onRightButtonClicked: {
                 generalSettingsScreen.writeHotkeyToStop(true);
                 TrackManager.track(TrackReasons.SETTINGS_RESTART_SHORTCUT_CONFIG, { "is_enabled": "true" });
-                Snackbar.show("shortcut-applied", Snackbar.success, qsTr("Shortcut applied!"),
-                              qsTr("A shortcut has been created to restart all Velquor connections."));
+                generalSettingsScreen.showShortcutApplied();
                 dialogHotkey.close();
             }
             onClosed: modalApplyHotkey.active = false

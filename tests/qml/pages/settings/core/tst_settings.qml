@@ -453,6 +453,73 @@ TestCase {
             verify(refusal.text.indexOf("A-Z") >= 0);
     }
 
+    // The snackbar texts on screen that read `text`, and whether each shows whole.
+    function shownWhole(text) {
+        const found = [];
+        const walk = function (item) {
+            if (!item)
+                return;
+            if (item.objectName === "supportTextItem" && item.text === text && item.visible)
+                found.push(!item.truncated);
+            const children = item.data || item.children || [];
+            for (let i = 0; i < children.length; ++i)
+                walk(children[i]);
+        };
+        walk(shell.main.contentItem.parent);
+        return found;
+    }
+
+    // Applying the shortcut says what it will catch in this session: every window, only X11
+    // windows in a Wayland session (whose native windows XWayland never hears), or nothing where
+    // no X server runs; the row says it too.
+    function test_shortcutSaysWhatItCatches_data() {
+        return [
+            { tag: "every window", reach: "every_window", title: "Shortcut applied!",
+              says: "A shortcut has been created to restart all Velquor connections.", note: "" },
+            { tag: "a Wayland session", reach: "x11_windows", title: "Shortcut applied!",
+              says: "It works in X11 windows, such as most games, not in Wayland windows.",
+              note: "In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing." },
+            { tag: "no X server", reach: "none", title: "Shortcut not available",
+              says: "No X server runs in this session to catch the shortcut.",
+              note: "No X server runs in this session to catch the shortcut: it does not work here." }
+        ];
+    }
+
+    function test_shortcutSaysWhatItCatches(data) {
+        SettingsTest.setHotKeyReach(data.reach);
+        try {
+            if (GeneralSettingsController.hotkeyToStop) {
+                GeneralSettingsController.asyncSetProperty("hotkeyToStop", false, null);
+                tryVerify(function () { return !GeneralSettingsController.hotkeyToStop; }, shell.patience);
+            }
+            shell.navigate("views/HomePage/HomePage", "HomePage");
+            shell.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings");
+            const note = shell.find("hotkeyReachNote");
+            verify(note);
+            compare(note.visible, data.note !== "");
+            compare(note.text, data.note);
+            tc.clickSwitch(shell.find("hotkeyToggleSwitch"));
+            const loader = shell.find("modalApplyHotkey");
+            tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience, "the confirmation");
+            const yes = shell.findByObjectName(loader.item.contentItem.parent, "rightButton");
+            shell.clickSettled(yes, function () { return !loader.active; }, "the confirmation goes");
+            tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf(data.title) >= 0; },
+                      shell.patience, data.title);
+            tryVerify(function () { return tc.shownWhole(data.says).length > 0; }, shell.patience, data.says);
+            compare(tc.shownWhole(data.says), [true], "the snackbar's text shows whole");
+            if (data.reach !== "every_window")
+                verify(VelquorTest.visibleTexts(shell.main).indexOf(
+                           "A shortcut has been created to restart all Velquor connections.") < 0);
+            if (data.reach === "x11_windows")
+                shell.savePicture("settings", "shortcut_in_a_wayland_session");
+        } finally {
+            Snackbar.close("shortcut-applied");
+            SettingsTest.setHotKeyReach("every_window");
+            GeneralSettingsController.asyncSetProperty("hotkeyToStop", false, null);
+            tryVerify(function () { return GeneralSettingsController.pendingWrites === 0; }, shell.patience);
+        }
+    }
+
     // Cancel of the shortcut's confirmation while the "on" write still waits on a slow settings
     // store: both writes take the same ordered way, so the shortcut ends off.
     function test_cancelWinsOverASlowSwitchOn() {

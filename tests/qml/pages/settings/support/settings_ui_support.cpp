@@ -27,6 +27,7 @@
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_driver_installer.h"
+#include "client/platform/sim/sim_global_hot_keys.h"
 #include "client/platform/sim/sim_logon_startup.h"
 #include "client/platform/sim/sim_system_restart.h"
 #include "client/settings/disk_storage.h"
@@ -154,6 +155,16 @@ class SettingsTest : public QObject {
   Q_INVOKABLE int restartRequests() const {
     auto* restart = sim<SimSystemRestart>(&Platform::system_restart);
     return restart ? static_cast<int>(restart->recorded.count(QStringLiteral("restart"))) : -1;
+  }
+
+  // Which windows the simulated hot keys are caught in: "every_window", "x11_windows" (a
+  // Wayland session) or "none".
+  Q_INVOKABLE void setHotKeyReach(const QString& reach) {
+    auto* keys = sim<SimGlobalHotKeys>(&Platform::global_hot_keys);
+    if (!keys) return;
+    keys->reach_answer = reach == QLatin1String("x11_windows") ? GlobalHotKeys::Reach::x11_windows
+                         : reach == QLatin1String("none")      ? GlobalHotKeys::Reach::none
+                                                               : GlobalHotKeys::Reach::every_window;
   }
 
   // The codes the routing library reads for the upper and lower ping protocols.
