@@ -469,6 +469,13 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>لم يتم اختيار أي ملف</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
@@ -2947,8 +2954,36 @@ network connections.</source>
         <translation>لاستخدامه، أنشئ جهاز TAP أولًا (ip tuntap add dev TAP mode tap)، ثم شغّل Velquor مع --packet-divert TAP:WIRE باسم مستخدم يملك الإمكانيتين؛ WIRE واجهة بلا عناوين، مثل أحد طرفي زوج veth. يعمل توجيه العمليات من دونهما.</translation>
     </message>
     <message>
-        <source>The network settings were not reset: %1</source>
-        <translation>لم تتم إعادة تعيين إعدادات الشبكة: %1</translation>
+        <source>The network settings were not reset</source>
+        <translation>لم تتم إعادة تعيين إعدادات الشبكة</translation>
+    </message>
+    <message>
+        <source>Not every setting was reset</source>
+        <translation>لم تتم إعادة ضبط كل الإعدادات</translation>
+    </message>
+    <message>
+        <source>These settings keep their values: %1.</source>
+        <translation>احتفظت هذه الإعدادات بقيمها: %1.</translation>
+    </message>
+    <message>
+        <source>In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.</source>
+        <translation>في جلسة Wayland هذه يعمل الاختصار فقط عندما تكون لوحة المفاتيح لدى نافذة X11، مثل نوافذ معظم الألعاب. وعندما تكون لدى نافذة Wayland أصلية، لا يفعل الاختصار شيئًا.</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut: it does not work here.</source>
+        <translation>لا يعمل في هذه الجلسة خادم X يلتقط الاختصار: لذا لا يعمل هنا.</translation>
+    </message>
+    <message>
+        <source>Shortcut not available</source>
+        <translation>الاختصار غير متاح</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut.</source>
+        <translation>لا يعمل في هذه الجلسة خادم X يلتقط الاختصار.</translation>
+    </message>
+    <message>
+        <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
+        <translation>يعمل في نوافذ X11 مثل معظم الألعاب، ولا يعمل في نوافذ Wayland.</translation>
     </message>
 </context>
 <context>
@@ -4098,6 +4133,14 @@ network connections.</source>
     <message>
         <source>Last (ms)</source>
         <translation>الأخير (ms)</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>لم يتم حفظ الملف</translation>
+    </message>
+    <message>
+        <source>The MTR results could not be saved: %1</source>
+        <translation>تعذّر حفظ نتائج MTR: %1</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,13 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
@@ -2911,7 +2918,35 @@ network connections.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The network settings were not reset: %1</source>
+        <source>The network settings were not reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not every setting was reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These settings keep their values: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut: it does not work here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4057,6 +4092,14 @@ network connections.</source>
     </message>
     <message>
         <source>Last (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The MTR results could not be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

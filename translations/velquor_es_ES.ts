@@ -469,6 +469,13 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>no se eligió ningún archivo</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
@@ -2947,8 +2954,36 @@ conexiones de red.</translation>
         <translation>Para usarla, crea primero el dispositivo TAP (ip tuntap add dev TAP mode tap) y luego inicia Velquor con --packet-divert TAP:WIRE como un usuario que tenga ambas capacidades; WIRE es una interfaz sin direcciones, como un extremo de un par veth. El enrutamiento por proceso funciona sin ellas.</translation>
     </message>
     <message>
-        <source>The network settings were not reset: %1</source>
-        <translation>No se restablecieron los ajustes de red: %1</translation>
+        <source>The network settings were not reset</source>
+        <translation>No se restablecieron los ajustes de red</translation>
+    </message>
+    <message>
+        <source>Not every setting was reset</source>
+        <translation>No se restablecieron todos los ajustes</translation>
+    </message>
+    <message>
+        <source>These settings keep their values: %1.</source>
+        <translation>Estos ajustes conservan sus valores: %1.</translation>
+    </message>
+    <message>
+        <source>In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.</source>
+        <translation>En esta sesión de Wayland, el atajo solo funciona mientras una ventana X11, como la de la mayoría de los juegos, tiene el teclado. Mientras lo tiene una ventana nativa de Wayland, el atajo no hace nada.</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut: it does not work here.</source>
+        <translation>No hay ningún servidor X en esta sesión que capte el atajo: aquí no funciona.</translation>
+    </message>
+    <message>
+        <source>Shortcut not available</source>
+        <translation>Atajo no disponible</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut.</source>
+        <translation>No hay ningún servidor X en esta sesión que capte el atajo.</translation>
+    </message>
+    <message>
+        <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
+        <translation>Funciona en ventanas X11, como la mayoría de los juegos, no en ventanas de Wayland.</translation>
     </message>
 </context>
 <context>
@@ -4098,6 +4133,14 @@ conexiones de red.</translation>
     <message>
         <source>Last (ms)</source>
         <translation>Último (ms)</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Archivo no guardado</translation>
+    </message>
+    <message>
+        <source>The MTR results could not be saved: %1</source>
+        <translation>No se pudieron guardar los resultados de MTR: %1</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,13 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>nenhum arquivo foi escolhido</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
@@ -2947,8 +2954,36 @@ conexões de rede.</translation>
         <translation>Para usá-la, crie primeiro o dispositivo TAP (ip tuntap add dev TAP mode tap) e depois inicie o Velquor com --packet-divert TAP:WIRE como um usuário que tenha as duas capacidades; WIRE é uma interface sem endereços, como uma ponta de um par veth. O roteamento por processo funciona sem elas.</translation>
     </message>
     <message>
-        <source>The network settings were not reset: %1</source>
-        <translation>As configurações de rede não foram redefinidas: %1</translation>
+        <source>The network settings were not reset</source>
+        <translation>As configurações de rede não foram redefinidas</translation>
+    </message>
+    <message>
+        <source>Not every setting was reset</source>
+        <translation>Nem todas as configurações foram redefinidas</translation>
+    </message>
+    <message>
+        <source>These settings keep their values: %1.</source>
+        <translation>Estas configurações mantêm seus valores: %1.</translation>
+    </message>
+    <message>
+        <source>In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.</source>
+        <translation>Nesta sessão Wayland, o atalho funciona apenas enquanto uma janela X11, como a da maioria dos jogos, tem o teclado. Enquanto uma janela Wayland nativa o tem, o atalho não faz nada.</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut: it does not work here.</source>
+        <translation>Nenhum servidor X está em execução nesta sessão para captar o atalho: ele não funciona aqui.</translation>
+    </message>
+    <message>
+        <source>Shortcut not available</source>
+        <translation>Atalho indisponível</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut.</source>
+        <translation>Nenhum servidor X está em execução nesta sessão para captar o atalho.</translation>
+    </message>
+    <message>
+        <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
+        <translation>Funciona em janelas X11, como a maioria dos jogos, não em janelas Wayland.</translation>
     </message>
 </context>
 <context>
@@ -4098,6 +4133,14 @@ conexões de rede.</translation>
     <message>
         <source>Last (ms)</source>
         <translation>Último (ms)</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Arquivo não salvo</translation>
+    </message>
+    <message>
+        <source>The MTR results could not be saved: %1</source>
+        <translation>Não foi possível salvar os resultados do MTR: %1</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,13 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>файл не выбран</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
@@ -2947,8 +2954,36 @@ network connections.</source>
         <translation>Чтобы им пользоваться, сначала создайте устройство TAP (ip tuntap add dev TAP mode tap), затем запустите Velquor с --packet-divert TAP:WIRE от пользователя с обеими возможностями; WIRE — интерфейс без адресов, например один конец пары veth. Маршрутизации процессов они не нужны.</translation>
     </message>
     <message>
-        <source>The network settings were not reset: %1</source>
-        <translation>Сетевые настройки не сброшены: %1</translation>
+        <source>The network settings were not reset</source>
+        <translation>Сетевые настройки не сброшены</translation>
+    </message>
+    <message>
+        <source>Not every setting was reset</source>
+        <translation>Сброшены не все настройки</translation>
+    </message>
+    <message>
+        <source>These settings keep their values: %1.</source>
+        <translation>Эти настройки сохранили свои значения: %1.</translation>
+    </message>
+    <message>
+        <source>In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.</source>
+        <translation>В этом сеансе Wayland сочетание работает, только пока клавиатура у окна X11, как у большинства игр. Пока она у собственного окна Wayland, сочетание ничего не делает.</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut: it does not work here.</source>
+        <translation>В этом сеансе не запущен X-сервер, который мог бы перехватить сочетание: здесь оно не работает.</translation>
+    </message>
+    <message>
+        <source>Shortcut not available</source>
+        <translation>Сочетание недоступно</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut.</source>
+        <translation>В этом сеансе не запущен X-сервер, который мог бы перехватить сочетание.</translation>
+    </message>
+    <message>
+        <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
+        <translation>Работает в окнах X11, как у большинства игр, но не в окнах Wayland.</translation>
     </message>
 </context>
 <context>
@@ -4098,6 +4133,14 @@ network connections.</source>
     <message>
         <source>Last (ms)</source>
         <translation>Послед. (ms)</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Файл не сохранён</translation>
+    </message>
+    <message>
+        <source>The MTR results could not be saved: %1</source>
+        <translation>Не удалось сохранить результаты MTR: %1</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,13 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>chưa chọn tệp nào</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
@@ -2947,8 +2954,36 @@ các kết nối mạng của bạn.</translation>
         <translation>Để dùng nó, trước tiên hãy tạo thiết bị TAP (ip tuntap add dev TAP mode tap), rồi khởi động Velquor với --packet-divert TAP:WIRE bằng một người dùng có cả hai quyền; WIRE là một giao diện không có địa chỉ, ví dụ một đầu của cặp veth. Định tuyến theo tiến trình không cần chúng.</translation>
     </message>
     <message>
-        <source>The network settings were not reset: %1</source>
-        <translation>Cài đặt mạng chưa được đặt lại: %1</translation>
+        <source>The network settings were not reset</source>
+        <translation>Cài đặt mạng chưa được đặt lại</translation>
+    </message>
+    <message>
+        <source>Not every setting was reset</source>
+        <translation>Không phải mọi cài đặt đều đã được đặt lại</translation>
+    </message>
+    <message>
+        <source>These settings keep their values: %1.</source>
+        <translation>Các cài đặt này giữ nguyên giá trị: %1.</translation>
+    </message>
+    <message>
+        <source>In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.</source>
+        <translation>Trong phiên Wayland này, phím tắt chỉ hoạt động khi một cửa sổ X11, như của hầu hết các trò chơi, đang nhận bàn phím. Khi một cửa sổ Wayland gốc nhận bàn phím, phím tắt không làm gì cả.</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut: it does not work here.</source>
+        <translation>Không có máy chủ X nào chạy trong phiên này để bắt phím tắt: phím tắt không hoạt động ở đây.</translation>
+    </message>
+    <message>
+        <source>Shortcut not available</source>
+        <translation>Phím tắt không khả dụng</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut.</source>
+        <translation>Không có máy chủ X nào chạy trong phiên này để bắt phím tắt.</translation>
+    </message>
+    <message>
+        <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
+        <translation>Hoạt động trong cửa sổ X11, như hầu hết trò chơi, không hoạt động trong cửa sổ Wayland.</translation>
     </message>
 </context>
 <context>
@@ -4098,6 +4133,14 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>Last (ms)</source>
         <translation>Gần nhất (ms)</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Chưa lưu tệp</translation>
+    </message>
+    <message>
+        <source>The MTR results could not be saved: %1</source>
+        <translation>Không thể lưu kết quả MTR: %1</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,13 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>未选择文件</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
@@ -2947,8 +2954,36 @@ network connections.</source>
         <translation>要使用它，请先创建 TAP 设备（ip tuntap add dev TAP mode tap），然后以同时具备这两项能力的用户身份使用 --packet-divert TAP:WIRE 启动 Velquor；WIRE 是没有地址的接口，例如 veth 对的一端。进程路由无需这些能力。</translation>
     </message>
     <message>
-        <source>The network settings were not reset: %1</source>
-        <translation>网络设置未重置：%1</translation>
+        <source>The network settings were not reset</source>
+        <translation>网络设置未重置</translation>
+    </message>
+    <message>
+        <source>Not every setting was reset</source>
+        <translation>并非所有设置都已重置</translation>
+    </message>
+    <message>
+        <source>These settings keep their values: %1.</source>
+        <translation>以下设置保留了原值：%1。</translation>
+    </message>
+    <message>
+        <source>In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.</source>
+        <translation>在此 Wayland 会话中，仅当键盘焦点在 X11 窗口（例如大多数游戏）上时快捷键才起作用。当键盘焦点在原生 Wayland 窗口上时，快捷键不起任何作用。</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut: it does not work here.</source>
+        <translation>此会话中没有运行可捕获快捷键的 X 服务器：快捷键在此无法使用。</translation>
+    </message>
+    <message>
+        <source>Shortcut not available</source>
+        <translation>快捷键不可用</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut.</source>
+        <translation>此会话中没有运行可捕获快捷键的 X 服务器。</translation>
+    </message>
+    <message>
+        <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
+        <translation>在 X11 窗口（如大多数游戏）中有效，在 Wayland 窗口中无效。</translation>
     </message>
 </context>
 <context>
@@ -4098,6 +4133,14 @@ network connections.</source>
     <message>
         <source>Last (ms)</source>
         <translation>最近（ms）</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>文件未保存</translation>
+    </message>
+    <message>
+        <source>The MTR results could not be saved: %1</source>
+        <translation>无法保存 MTR 结果：%1</translation>
     </message>
 </context>
 <context>

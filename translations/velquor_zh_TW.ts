@@ -469,6 +469,13 @@
     </message>
 </context>
 <context>
+    <name>AppController</name>
+    <message>
+        <source>no file was chosen</source>
+        <translation>未選擇檔案</translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>The update folder &quot;%1&quot; cannot be made</source>
@@ -2947,8 +2954,36 @@ network connections.</source>
         <translation>若要使用，請先建立 TAP 裝置（ip tuntap add dev TAP mode tap），再以同時具備這兩項能力的使用者身分使用 --packet-divert TAP:WIRE 啟動 Velquor；WIRE 是沒有位址的介面，例如 veth 配對的一端。處理程序路由不需要這些能力。</translation>
     </message>
     <message>
-        <source>The network settings were not reset: %1</source>
-        <translation>網路設定未重設：%1</translation>
+        <source>The network settings were not reset</source>
+        <translation>網路設定未重設</translation>
+    </message>
+    <message>
+        <source>Not every setting was reset</source>
+        <translation>並非所有設定都已重設</translation>
+    </message>
+    <message>
+        <source>These settings keep their values: %1.</source>
+        <translation>以下設定保留了原值：%1。</translation>
+    </message>
+    <message>
+        <source>In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.</source>
+        <translation>在此 Wayland 工作階段中，僅當鍵盤焦點在 X11 視窗（例如大多數遊戲）上時快速鍵才有作用。當鍵盤焦點在原生 Wayland 視窗上時，快速鍵不會有任何作用。</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut: it does not work here.</source>
+        <translation>此工作階段中沒有執行可擷取快速鍵的 X 伺服器：快速鍵在此無法使用。</translation>
+    </message>
+    <message>
+        <source>Shortcut not available</source>
+        <translation>快速鍵無法使用</translation>
+    </message>
+    <message>
+        <source>No X server runs in this session to catch the shortcut.</source>
+        <translation>此工作階段中沒有執行可擷取快速鍵的 X 伺服器。</translation>
+    </message>
+    <message>
+        <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
+        <translation>在 X11 視窗（如大多數遊戲）中有效，在 Wayland 視窗中無效。</translation>
     </message>
 </context>
 <context>
@@ -4098,6 +4133,14 @@ network connections.</source>
     <message>
         <source>Last (ms)</source>
         <translation>最近（ms）</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>檔案未儲存</translation>
+    </message>
+    <message>
+        <source>The MTR results could not be saved: %1</source>
+        <translation>無法儲存 MTR 結果：%1</translation>
     </message>
 </context>
 <context>

@@ -79,10 +79,12 @@ bool ProgramSettingsEnvironment::mark_reboot_required() {
   return core_ && core_->startRebootRequiredCheck();
 }
 
-void ProgramSettingsEnvironment::restart_computer() {
-  if (!context_.platform().system_restart->restart_computer() && core_) {
+bool ProgramSettingsEnvironment::restart_computer() {
+  if (context_.platform().system_restart->restart_computer()) return true;
+  if (core_) {
     core_->showErrorDialog(QStringLiteral("Failed"), QStringLiteral("Could not restart computer"));
   }
+  return false;
 }
 
 DriverInstaller* ProgramSettingsEnvironment::driver_installer() {
@@ -111,6 +113,11 @@ void ProgramSettingsEnvironment::set_tunnel_kick_key_sequence(int key_code, int 
   if (VezuveRoru* kick = tunnelKick_ ? tunnelKick_->feature() : nullptr) {
     kick->set_key_sequence(key_code, modifiers);
   }
+}
+
+GlobalHotKeys::Reach ProgramSettingsEnvironment::hot_key_reach() const {
+  const std::shared_ptr<GlobalHotKeys>& keys = context_.platform().global_hot_keys;
+  return keys ? keys->reach() : GlobalHotKeys::Reach::none;
 }
 
 void ProgramSettingsEnvironment::pause_connectivity_check(int ms) {

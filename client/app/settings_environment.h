@@ -29,13 +29,14 @@ class ProgramSettingsEnvironment : public GeneralSettingsEnvironment {
   bool packet_filter_driver_opens() override;
   bool is_reboot_required() override;
   bool mark_reboot_required() override;
-  void restart_computer() override;
+  bool restart_computer() override;
   DriverInstaller* driver_installer() override;
   ErrorInterface* errors() override;
   void show_error_dialog(const QString& title, const QString& message) override;
   LogonStartup* logon_startup() override;
   void set_tunnel_kick_enabled(bool enabled) override;
   void set_tunnel_kick_key_sequence(int key_code, int modifiers) override;
+  GlobalHotKeys::Reach hot_key_reach() const override;
   // The core's interfaces model stops its connectivity checks for `ms`.
   void pause_connectivity_check(int ms) override;
   // The system's network reset over the platform's command runner.

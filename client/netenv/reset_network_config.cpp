@@ -11,8 +11,22 @@ namespace {
 
 using Role = ResetNetworkConfig::Command::Role;
 
-// Why a step failed; empty when it did not. A positive exit code is no failure, unless it says
-// that the command's service is not there.
+// What a command that ended with a non-zero exit status said of it: the last line it wrote (its
+// error, for NetworkManager's tools) and the status.
+QString exit_reason(const ResetNetworkConfig::Command& command, const CommandResult& result) {
+  if (command.absentServiceCode != 0 && result.exit_code == command.absentServiceCode) {
+    return command.absentService;
+  }
+  const QByteArray& written =
+      result.standard_error.trimmed().isEmpty() ? result.standard_output : result.standard_error;
+  QString said = QString::fromUtf8(written).trimmed().section(QLatin1Char('\n'), -1).trimmed();
+  if (said.startsWith(QLatin1String("Error: "))) said.remove(0, 7);
+  const QString status = QStringLiteral("exit status %1").arg(result.exit_code);
+  return said.isEmpty() ? status : QStringLiteral("%1 (%2)").arg(said, status);
+}
+
+// Why a step failed; empty when it did not. Only an exit status of 0 is success; the optional
+// step's non-zero status is handled by the caller, which skips it.
 QString step_failure(const ResetNetworkConfig::Command& command, const CommandResult& result) {
   if (!result.started) {
     return QStringLiteral("not available on this system: %1 could not be started (%2)")
@@ -21,9 +35,7 @@ QString step_failure(const ResetNetworkConfig::Command& command, const CommandRe
   if (!result.finished) return QStringLiteral("no answer within the time limit");
   if (!result.error.isEmpty()) return result.error;
   if (result.exit_code < 0) return QStringLiteral("exit code %1").arg(result.exit_code);
-  if (command.absentServiceCode != 0 && result.exit_code == command.absentServiceCode) {
-    return command.absentService;
-  }
+  if (result.exit_code != 0) return exit_reason(command, result);
   return {};
 }
 
@@ -177,10 +189,7 @@ void ResetNetworkConfig::commandEnded(std::uint64_t run, std::size_t step, bool 
     if (networkingDown_ && log_exists()) {
       log_error_format(make_log_format("[ResetNetworkConfig] The networking could not be switched "
                                        "back on: %1%") %
-                       (step_failure(command, result).isEmpty()
-                            ? QStringLiteral("exit code %1").arg(result.exit_code)
-                            : step_failure(command, result))
-                           .toStdString());
+                       step_failure(command, result).toStdString());
     }
     if (!current) {
       // A stopped run's switch back on has ended: a run started meanwhile begins now.
@@ -188,7 +197,7 @@ void ResetNetworkConfig::commandEnded(std::uint64_t run, std::size_t step, bool 
       return;
     }
     if (!failure.isEmpty()) {
-      fail(failure);
+      fail(networkingDown_ ? failure + QStringLiteral(". The networking is still off.") : failure);
     } else if (networkingDown_) {
       fail(QStringLiteral("command #%1 (%2) failed: the networking could not be switched back on")
                .arg(step + 1)
@@ -209,10 +218,21 @@ void ResetNetworkConfig::commandEnded(std::uint64_t run, std::size_t step, bool 
     return;
   }
   const QString failure = step_failure(command, result);
-  if (!failure.isEmpty() && command.role == Role::optional && !result.started) {
+  // The optional step is left out where its program is not installed, and passed over where it
+  // ran and could not do its work (its service not running, say): the connections' restart does
+  // not depend on it.
+  if (!failure.isEmpty() && command.role == Role::optional &&
+      (!result.started || (result.finished && result.error.isEmpty() && result.exit_code > 0))) {
     if (log_exists()) {
-      log_info_format(make_log_format("[ResetNetworkConfig] %1% is not installed here: skipped") %
-                      command.program.toStdString());
+      if (!result.started) {
+        log_info_format(make_log_format("[ResetNetworkConfig] %1% is not installed here: skipped") %
+                        command.program.toStdString());
+      } else {
+        log_warning_format(make_log_format("[ResetNetworkConfig] command #%1% (%2%) failed: %3%: "
+                                           "skipped") %
+                           (step + 1) % command_words(command).toStdString() %
+                           failure.toStdString());
+      }
     }
     startNext();
     return;
@@ -226,16 +246,6 @@ void ResetNetworkConfig::commandEnded(std::uint64_t run, std::size_t step, bool 
       return;
     }
     fail(text);
-    return;
-  }
-  if (result.exit_code != 0 && log_exists()) {
-    log_warning_format(
-        make_log_format("[ResetNetworkConfig] command #%1% ended with exit code %2%") % (step + 1) %
-        result.exit_code);
-  }
-  // The step that brings the networking back did not: once more before the run goes on.
-  if (command.role == Role::networking_on && networkingDown_) {
-    restoreNetworking({});
     return;
   }
   startNext();

@@ -17,14 +17,14 @@ struct CommandResult;
 // Repairs the network configuration by running a fixed list of system commands one after
 // another, each only once the previous one has ended, and reports progress, success or the
 // first failure, whose text names the command and why ("not available on this system", the
-// service it needs not running), for the user. A command that ends with a positive exit code is
-// no failure (it ran and told of something it could not do), unless that code says that the
-// service it talks to is not there; one that cannot start, crashes, runs past its limit or ends
-// with a negative code is. A step that takes the networking down is followed by the step that
-// brings it back; when that one cannot (or the run fails or is stopped in between), the networking
-// is switched back on once more before the run ends. GUI thread; the commands run on the thread
-// pool through the platform's runner. A stop ends the command under way; a run started meanwhile
-// begins once that command (and a switch back on) has ended, so two commands never run at once.
+// service it needs not running, what the command said), for the user. Only a command that ends
+// with exit status 0 did its work; the optional step that cannot (not installed, or ending with
+// another status) is logged and passed over. A step that takes the networking down is followed
+// by the step that brings it back; when that one cannot (or the run fails or is stopped in
+// between), the networking is switched back on once more before the run ends. GUI thread; the
+// commands run on the thread pool through the platform's runner. A stop ends the command under
+// way; a run started meanwhile begins once that command (and a switch back on) has ended, so two
+// commands never run at once.
 class ResetNetworkConfig : public QObject {
   Q_OBJECT
 
@@ -33,7 +33,8 @@ class ResetNetworkConfig : public QObject {
     // What a step does beside its own work.
     enum class Role {
       plain,
-      // Left out where its program is not installed (a tool of an optional service).
+      // Left out where its program is not installed, passed over where it ends with a non-zero
+      // status (a tool of an optional service).
       optional,
       // Switches the networking off: the run owes the networking a switch back on.
       networking_off,

@@ -24,6 +24,17 @@ class GlobalHotKeys {
   // The identifier of a registered combination that was pressed; called on a thread of the layer.
   using PressHandler = std::function<void(int id)>;
 
+  // Which windows a registered combination is caught in, as the session allows.
+  enum class Reach {
+    // Whichever window has the keyboard.
+    every_window,
+    // Only while a window of an X11 program has the keyboard: a Wayland session whose X server
+    // (XWayland) never sees the keys of its native windows.
+    x11_windows,
+    // None: the session has no keyboard service to register with.
+    none,
+  };
+
   virtual ~GlobalHotKeys() = default;
 
   // Registers the combination under `id` (for `window`, or the program when 0); 0 on success,
@@ -33,4 +44,6 @@ class GlobalHotKeys {
   virtual void unregister_hot_key(uintptr_t window, int id) = 0;
   // Where presses go; an empty handler drops them. Returns once no earlier handler runs.
   virtual void set_press_handler(PressHandler handler) = 0;
+  // Which windows the combinations are caught in; any thread.
+  virtual Reach reach() const = 0;
 };

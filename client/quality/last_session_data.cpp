@@ -70,7 +70,8 @@ void LastSessionData::load() {
          &LastSessionData::avgPingChanged);
   assign(this, avgJitter_, object.value(QLatin1String("avgJitter")).toInt(),
          &LastSessionData::avgJitterChanged);
-  lossKnown_ = object.contains(QLatin1String("pktLossPerc"));
+  assign(this, pktLossMeasured_, object.contains(QLatin1String("pktLossPerc")),
+         &LastSessionData::pktLossMeasuredChanged);
   assign(this, pktLossPerc_, object.value(QLatin1String("pktLossPerc")).toInt(),
          &LastSessionData::pktLossPercChanged);
   emit changed();
@@ -98,7 +99,8 @@ void LastSessionData::set(const SessionSummary& stats, std::optional<int> packet
   assign(this, avgPing_, mean(stats.ping_average), &LastSessionData::avgPingChanged);
   assign(this, avgJitter_, mean(stats.jitter_average), &LastSessionData::avgJitterChanged);
   // The loss of this session when it was measured; never the loss of an earlier one.
-  lossKnown_ = packetLossPercent.has_value();
+  assign(this, pktLossMeasured_, packetLossPercent.has_value(),
+         &LastSessionData::pktLossMeasuredChanged);
   assign(this, pktLossPerc_, packetLossPercent.value_or(0), &LastSessionData::pktLossPercChanged);
   emit changed();
   emit recorded();
@@ -111,7 +113,7 @@ void LastSessionData::save() {
       {QStringLiteral("duration"), duration_},  {QStringLiteral("minPing"), minPing_},
       {QStringLiteral("maxPing"), maxPing_},    {QStringLiteral("avgPing"), avgPing_},
       {QStringLiteral("avgJitter"), avgJitter_}};
-  if (lossKnown_) object.insert(QStringLiteral("pktLossPerc"), pktLossPerc_);
+  if (pktLossMeasured_) object.insert(QStringLiteral("pktLossPerc"), pktLossPerc_);
   if (environment_) {
     environment_->setLastSessionText(
         QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));

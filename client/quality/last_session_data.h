@@ -26,6 +26,8 @@ class LastSessionData : public QObject {
   Q_PROPERTY(int avgPing READ avgPing NOTIFY avgPingChanged)
   Q_PROPERTY(int avgJitter READ avgJitter NOTIFY avgJitterChanged)
   Q_PROPERTY(int pktLossPerc READ pktLossPerc NOTIFY pktLossPercChanged)
+  // Whether pktLossPerc is a measurement: a session whose loss was not measured has none.
+  Q_PROPERTY(bool pktLossMeasured READ pktLossMeasured NOTIFY pktLossMeasuredChanged)
 
  public:
   // `environment` must outlive the object; null: nothing is restored or saved.
@@ -43,6 +45,7 @@ class LastSessionData : public QObject {
   int avgPing() const { return avgPing_; }
   int avgJitter() const { return avgJitter_; }
   int pktLossPerc() const { return pktLossPerc_; }
+  bool pktLossMeasured() const { return pktLossMeasured_; }
 
   // Reads the stored record (once the apps registry knows the apps).
   void load();
@@ -60,6 +63,7 @@ class LastSessionData : public QObject {
   void avgPingChanged(int value);
   void avgJitterChanged(int value);
   void pktLossPercChanged(int value);
+  void pktLossMeasuredChanged(bool value);
   void availableChanged(bool value);
   void changed();
   void recorded();
@@ -82,6 +86,6 @@ class LastSessionData : public QObject {
   int avgPing_ = 0;
   int avgJitter_ = 0;
   // Whether pktLossPerc_ was measured (stored or set); a loss that was not is never written.
-  bool lossKnown_ = false;
+  bool pktLossMeasured_ = false;
   int pktLossPerc_ = 0;
 };

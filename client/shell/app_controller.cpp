@@ -18,8 +18,6 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QStringConverter>
-#include <QTextStream>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
@@ -606,15 +604,26 @@ void AppController::cancelAuthenticatedUrl() {
 bool AppController::exportTextFile(QString fileUrl, QString content) {
   const QUrl url(fileUrl, QUrl::TolerantMode);
   const QString path = url.isLocalFile() ? url.toLocalFile() : fileUrl;
-  if (path.isEmpty()) return false;
+  exportTextFileError_.clear();
+  const auto failed = [&](const QString& reason) {
+    exportTextFileError_ = reason;
+    if (log_exists()) {
+      log_warning("[AppController] exportTextFile: " + path.toStdString() + ": " +
+                  reason.toStdString());
+    }
+    return false;
+  };
+  if (path.isEmpty()) return failed(tr("no file was chosen"));
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
-  QTextStream stream(&file);
-  stream.setEncoding(QStringConverter::Utf8);
-  stream.setGenerateByteOrderMark(false);
-  stream << content;
-  stream.flush();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    return failed(file.errorString());
+  }
+  // UTF-8 without a byte-order mark. The file is saved only once every byte has reached it and
+  // it is closed: a full disk or a failing device shows up at the flush or the close.
+  const QByteArray bytes = content.toUtf8();
+  const bool written = file.write(bytes) == bytes.size() && file.flush();
   file.close();
+  if (!written || file.error() != QFileDevice::NoError) return failed(file.errorString());
   return true;
 }
 

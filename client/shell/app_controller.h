@@ -151,7 +151,10 @@ class AppController : public QObject {
   Q_INVOKABLE bool openFolder(QString folderUrl);
   Q_INVOKABLE void openAuthenticatedUrl(QString authPath, QString fallbackUrl);
   Q_INVOKABLE void cancelAuthenticatedUrl();
+  // True only once the whole text is in the file and the file is closed.
   Q_INVOKABLE bool exportTextFile(QString fileUrl, QString content);
+  // Why the last exportTextFile failed, in the system's words; empty after a success.
+  Q_INVOKABLE QString exportTextFileError() const { return exportTextFileError_; }
   Q_INVOKABLE QPointF getAbsCursorPos() const;
   Q_INVOKABLE void resizeWindow(int xOff, int yOff, bool xMove, bool yMove);
   Q_INVOKABLE void setOverrideCursor(Qt::CursorShape cursor);
@@ -258,4 +261,5 @@ class AppController : public QObject {
   DiscoveredAppsModel* installedApps_;
   QPointer<QNetworkReply> pendingAuthenticatedRequest_;
   QFuture<std::vector<scanner_helper::DiscoveredApp>> discovery_;
+  QString exportTextFileError_;
 };

@@ -35,6 +35,17 @@ int accuracy_from_text(const QString& text, bool* ok) {
   return 0;
 }
 
+// Whether the start-up entry `name` is on; none (and logged) when the system cannot say.
+std::optional<bool> read_autostart(LogonStartup* startup, const QString& name) {
+  try {
+    return startup && startup->is_enabled(name);
+  } catch (const std::exception& e) {
+    if (log_exists())
+      log_error(std::string("[GeneralSettings] Cannot read autostart: ") + e.what());
+    return std::nullopt;
+  }
+}
+
 QString accuracy_to_text(int stored) {
   if (stored == 0) return QStringLiteral("low");
   if (stored == 50) return QStringLiteral("medium");
@@ -111,6 +122,7 @@ void GeneralSettingsController::announceSettingChanges(DiskStorage& storage) {
 GeneralSettingsController::~GeneralSettingsController() {
   waitForPendingWrites();
   if (installWatcher_) installWatcher_->waitForFinished();
+  if (autostartReader_) autostartReader_->waitForFinished();
 }
 
 // --- getters ------------------------------------------------------------------------------------
@@ -120,22 +132,41 @@ bool GeneralSettingsController::startAutomatically() {
     QMutexLocker locker(&autostartMutex_);
     if (cachedStartAutomatically_) return *cachedStartAutomatically_;
   }
-  LogonStartup* startup = environment_.logon_startup();
-  bool enabled = false;
-  try {
-    enabled = startup && startup->is_enabled(QCoreApplication::applicationName());
-  } catch (const std::exception& e) {
-    // Not cached: the next read asks again.
-    if (log_exists())
-      log_error(std::string("[GeneralSettings] Cannot read autostart: ") + e.what());
-    return false;
-  }
+  const std::optional<bool> read =
+      read_autostart(environment_.logon_startup(), QCoreApplication::applicationName());
+  // Not cached when unreadable: the next read asks again.
+  if (!read) return false;
+  const bool enabled = *read;
   {
     QMutexLocker locker(&autostartMutex_);
     cachedStartAutomatically_ = enabled;
   }
   if (log_exists()) log_debug_format(make_log_format("[GeneralSettings] autostart=%1%") % enabled);
   return enabled;
+}
+
+void GeneralSettingsController::rereadStartAutomatically() {
+  if (autostartReader_) return;
+  LogonStartup* startup = environment_.logon_startup();
+  const QString name = QCoreApplication::applicationName();
+  const int writes = autostartWrites_.load();
+  autostartReader_ = new QFutureWatcher<std::optional<bool>>(this);
+  connect(autostartReader_, &QFutureWatcher<std::optional<bool>>::finished, this, [this, writes] {
+    const std::optional<bool> enabled = autostartReader_->result();
+    autostartReader_->deleteLater();
+    autostartReader_ = nullptr;
+    bool changed = false;
+    {
+      QMutexLocker locker(&autostartMutex_);
+      // A change the user made meanwhile is newer than what was read.
+      if (!enabled || writes != autostartWrites_.load()) return;
+      changed = cachedStartAutomatically_ != enabled;
+      cachedStartAutomatically_ = enabled;
+    }
+    if (changed) emit startAutomaticallyChanged(*enabled);
+  });
+  autostartReader_->setFuture(
+      QtConcurrent::run([startup, name] { return read_autostart(startup, name); }));
 }
 
 bool GeneralSettingsController::activateWhenStart() const {
@@ -238,6 +269,18 @@ void GeneralSettingsController::setHotkeyToStopAllConnections(int val) {
   });
 }
 
+QString GeneralSettingsController::hotkeyReach() const {
+  switch (environment_.hot_key_reach()) {
+    case GlobalHotKeys::Reach::every_window:
+      return QStringLiteral("everywhere");
+    case GlobalHotKeys::Reach::x11_windows:
+      return QStringLiteral("x11Windows");
+    case GlobalHotKeys::Reach::none:
+      break;
+  }
+  return QStringLiteral("nowhere");
+}
+
 void GeneralSettingsController::setNewFeatureAvailable(bool val) {
   if (storage_) storage_->general.new_feature_id.set_value(val ? 0 : 1);
 }
@@ -327,10 +370,15 @@ void GeneralSettingsController::offerRestartForPacketFilter(const QString& text,
       tr("Restart needed"), tr("Please restart the system to use the NDIS driver"),
       kDialogSeverityInfo, tr("Cancel"), tr("Restart"), false, QString());
   if (!callback) return;
-  connect(callback, &DialogCallback::rightButtonClicked, this, [this, text] {
+  // The method is stored only once the restart is under way: a method stored without it would
+  // name a driver that cannot run.
+  connect(callback, &DialogCallback::rightButtonClicked, this, [this, text, old] {
+    if (!environment_.restart_computer()) {
+      revertShownMethod(old);
+      return;
+    }
     restartAccepted_ = true;
     if (storage_) storage_->packet_redirection.method2.set_value(text);
-    environment_.restart_computer();
   });
   connect(callback, &DialogCallback::dismissed, this, [this, old] { revertShownMethod(old); });
 }
@@ -435,6 +483,7 @@ void GeneralSettingsController::setStartAutomatically(bool val) {
   {
     QMutexLocker locker(&autostartMutex_);
     cachedStartAutomatically_ = val;
+    ++autostartWrites_;
   }
   emit startAutomaticallyChanged(val);
 }

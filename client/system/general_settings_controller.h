@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
 #include <optional>
 
 #include "client/capture/divert_driver.h"
@@ -74,6 +75,10 @@ class GeneralSettingsController : public AsyncController {
   Q_PROPERTY(
       bool ndisInstallInProgress READ ndisInstallInProgress NOTIFY ndisInstallInProgressChanged)
   Q_PROPERTY(bool ndisRequiresReboot READ ndisRequiresReboot NOTIFY ndisRequiresRebootChanged)
+  // Which windows the restart shortcut is caught in, as the session allows: "everywhere",
+  // "x11Windows" (a Wayland session: not while a native Wayland window has the keyboard) or
+  // "nowhere" (no keyboard service to register it with).
+  Q_PROPERTY(QString hotkeyReach READ hotkeyReach CONSTANT)
 
  public:
   // Key part and modifier part of a Qt key combination.
@@ -108,12 +113,16 @@ class GeneralSettingsController : public AsyncController {
   bool ndisInstalled() const { return ndisInstalled_; }
   bool ndisInstallInProgress() const { return installWatcher_ != nullptr; }
   bool ndisRequiresReboot() const { return ndisRequiresReboot_; }
+  QString hotkeyReach() const;
 
   Q_INVOKABLE bool installNdisDriver();
   // Why the method ("winpkf", "nfsdk") cannot be used here, in words for the user; empty where
   // the system does not say.
   Q_INVOKABLE QString methodRefusal(const QString& method);
   Q_INVOKABLE void enableAutostartByDefault();
+  // Reads the start-up entry again, off the GUI thread (the desktop's own tools may have switched
+  // it meanwhile); startAutomaticallyChanged follows when it reads otherwise than before.
+  Q_INVOKABLE void rereadStartAutomatically();
   Q_INVOKABLE void resetNetwork();
   Q_INVOKABLE void stopResetNetwork();
 
@@ -201,6 +210,9 @@ class GeneralSettingsController : public AsyncController {
   bool restartAccepted_ = false;
   mutable QMutex autostartMutex_;
   std::optional<bool> cachedStartAutomatically_;
+  // Successful changes of the entry, so that a reread that overlaps one is dropped.
+  std::atomic<int> autostartWrites_{0};
+  QFutureWatcher<std::optional<bool>>* autostartReader_ = nullptr;
   NetworkResetRunner* resetNetworkConfig_ = nullptr;
   bool hotkeyAnnouncementPending_ = false;
 };

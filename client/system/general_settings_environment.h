@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "client/capture/divert_driver.h"
+#include "client/platform/global_hot_keys.h"
 
 class ClientBase;
 class DiskStorage;
@@ -52,8 +53,8 @@ class GeneralSettingsEnvironment : public QObject {
   // A restart of the computer is pending; marks one (false when the marker did not start).
   virtual bool is_reboot_required() { return false; }
   virtual bool mark_reboot_required() { return false; }
-  // Restarts the computer at once.
-  virtual void restart_computer() {}
+  // Restarts the computer at once; false (and the user told why) when the restart did not start.
+  virtual bool restart_computer() { return false; }
   virtual DriverInstaller* driver_installer() { return nullptr; }
 
   // The dialog channel; null without a user interface.
@@ -76,6 +77,9 @@ class GeneralSettingsEnvironment : public QObject {
     (void)key_code;
     (void)modifiers;
   }
+
+  // Which windows the system-wide hot keys are caught in. The neutral answer: none.
+  virtual GlobalHotKeys::Reach hot_key_reach() const { return GlobalHotKeys::Reach::none; }
 
   // Pauses the periodic connectivity check of the network interfaces for `ms`.
   virtual void pause_connectivity_check(int ms) { (void)ms; }

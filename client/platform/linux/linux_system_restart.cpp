@@ -1,10 +1,9 @@
 #include "client/platform/linux/linux_system_restart.h"
 
-#include <QFileInfo>
-
-bool LinuxSystemRestart::reboot_pending() {
-  return QFileInfo::exists(QStringLiteral("/run/reboot-required"));
-}
+// No facility of the program here waits for a restart: the packet-capture path opens its TAP
+// devices at once, and the distribution's /run/reboot-required speaks of updated packages, not of
+// anything a restart would make available to the program.
+bool LinuxSystemRestart::reboot_pending() { return false; }
 
 bool LinuxSystemRestart::start_reboot_marker(const QString& program) {
   std::lock_guard lock(mutex_);

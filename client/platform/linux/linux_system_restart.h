@@ -6,7 +6,7 @@
 
 #include "client/platform/system_restart.h"
 
-// A pending restart is the distribution's marker file /run/reboot-required. The program never
+// No restart is ever pending for the program: nothing it uses waits for one. The program never
 // restarts this machine and starts no helper with raised rights: both requests are only
 // recorded, and both report failure.
 class LinuxSystemRestart : public SystemRestart {

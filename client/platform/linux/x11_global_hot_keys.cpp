@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -150,6 +151,19 @@ void X11GlobalHotKeys::unregister_hot_key(uintptr_t, int id) {
   if (it == grabs_.end()) return;
   ungrab(*it);
   grabs_.erase(it);
+}
+
+GlobalHotKeys::Reach X11GlobalHotKeys::reach() const {
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  if (!set("DISPLAY")) return Reach::none;
+  const char* session = std::getenv("XDG_SESSION_TYPE");
+  if (set("WAYLAND_DISPLAY") || (session && std::strcmp(session, "wayland") == 0)) {
+    return Reach::x11_windows;
+  }
+  return Reach::every_window;
 }
 
 void X11GlobalHotKeys::set_press_handler(PressHandler handler) {

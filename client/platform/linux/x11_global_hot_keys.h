@@ -8,7 +8,9 @@
 
 // Global hot keys as passive key grabs on the root window of the X server the DISPLAY variable
 // names, over a connection of their own; a thread reads the presses. Without an X server every
-// registration answers kNotSupported.
+// registration answers kNotSupported. In a Wayland session that server is XWayland, which sees
+// the keys only while one of its own (X11) windows has the keyboard: the grab takes, and catches
+// nothing while a native Wayland window has it.
 class X11GlobalHotKeys : public GlobalHotKeys {
  public:
   X11GlobalHotKeys();
@@ -17,6 +19,9 @@ class X11GlobalHotKeys : public GlobalHotKeys {
   uint32_t register_hot_key(uintptr_t window, int id, uint32_t modifiers, uint32_t key) override;
   void unregister_hot_key(uintptr_t window, int id) override;
   void set_press_handler(PressHandler handler) override;
+  // From the session's variables: none without DISPLAY, X11 windows only in a Wayland session
+  // (WAYLAND_DISPLAY, or XDG_SESSION_TYPE "wayland").
+  Reach reach() const override;
 
  private:
   struct Grab {

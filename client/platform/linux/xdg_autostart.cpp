@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -82,7 +83,44 @@ QString XdgAutostart::quote_exec_argument(const QString& argument) {
   return string_value(QLatin1Char('"') + quoted + QLatin1Char('"'));
 }
 
-bool XdgAutostart::is_enabled(const QString& name) { return QFileInfo(entry_path(name)).isFile(); }
+bool XdgAutostart::is_enabled(const QString& name) {
+  QFile file(entry_path(name));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  return starts_at_login(file.readAll());
+}
+
+bool XdgAutostart::starts_at_login(const QByteArray& entry) {
+  // The keys of the entry's main group as the session reads them: the last of each key counts,
+  // localised variants and comments do not.
+  bool in_group = false;
+  bool has_group = false;
+  std::optional<bool> hidden;
+  std::optional<bool> gnome_enabled;
+  const auto boolean = [](const QByteArray& value) -> std::optional<bool> {
+    if (value == "true" || value == "1") return true;
+    if (value == "false" || value == "0") return false;
+    return std::nullopt;
+  };
+  for (const QByteArray& raw : entry.split('\n')) {
+    const QByteArray line = raw.trimmed();
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    if (line.startsWith('[')) {
+      in_group = line == "[Desktop Entry]";
+      has_group = has_group || in_group;
+      continue;
+    }
+    if (!in_group) continue;
+    const qsizetype equals = line.indexOf('=');
+    if (equals <= 0) continue;
+    const QByteArray key = line.left(equals).trimmed();
+    const QByteArray value = line.mid(equals + 1).trimmed();
+    if (key == "Hidden") hidden = boolean(value);
+    if (key == "X-GNOME-Autostart-enabled") gnome_enabled = boolean(value);
+  }
+  // A file without the group is no entry; a hidden one counts as deleted, and GNOME's switch off
+  // leaves the file in place.
+  return has_group && !hidden.value_or(false) && gnome_enabled.value_or(true);
+}
 
 void XdgAutostart::enable(const QString& name, const LogonEntry& entry) {
   if (!QFileInfo(entry.program).isAbsolute()) {

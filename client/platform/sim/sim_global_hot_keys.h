@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -39,6 +40,7 @@ class SimGlobalHotKeys : public GlobalHotKeys {
     std::lock_guard lock(mutex_);
     handler_ = std::move(handler);
   }
+  Reach reach() const override { return reach_answer.load(); }
 
   // The user presses the combination; the handler hears of it when it is registered.
   void press(uint32_t modifiers, uint32_t key) {
@@ -54,6 +56,8 @@ class SimGlobalHotKeys : public GlobalHotKeys {
   std::map<std::pair<uint32_t, uint32_t>, uint32_t> refused;  // (modifiers, key) -> error
   std::map<int, Registration> registered;
   int calls = 0;
+  // The session the test makes it: every window by default.
+  std::atomic<Reach> reach_answer{Reach::every_window};
 
  private:
   std::recursive_mutex mutex_;

@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "client/platform/linux/process_command_runner.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
@@ -123,10 +128,9 @@ TEST(ResetNetworkConfig, AFailingCommandEndsTheRunWithoutSuccess) {
   }
 }
 
-// A command that runs to its end and tells of something it could not do (a positive exit code)
-// is no failure, and the DNS cache's tool is left out where it is not installed: the connection
-// manager's restart runs all the same.
-TEST(ResetNetworkConfig, PositiveExitCodesAndAMissingCacheToolGoOn) {
+// The DNS cache's tool is passed over where it ran and could not flush (a positive exit code),
+// and left out where it is not installed: the connection manager's restart runs all the same.
+TEST(ResetNetworkConfig, AFailingOrMissingCacheToolIsPassedOver) {
   CommandResult missing;
   missing.error = QStringLiteral("No such file or directory");
   struct Case {
@@ -135,8 +139,7 @@ TEST(ResetNetworkConfig, PositiveExitCodesAndAMissingCacheToolGoOn) {
     int nmcli;
   };
   for (const Case& c :
-       {Case{"resolved not running", exited(1), 0}, Case{"no resolvectl", missing, 0},
-        Case{"nmcli says something", exited(0), 2}}) {
+       {Case{"resolved not running", exited(1), 0}, Case{"no resolvectl", missing, 0}}) {
     SCOPED_TRACE(c.name);
     ScopedCapturedLog log;
     SimCommandRunner runner;
@@ -157,6 +160,110 @@ TEST(ResetNetworkConfig, PositiveExitCodesAndAMissingCacheToolGoOn) {
   }
 }
 
+// Runs the reset's commands as processes, each program through a stand-in script of the case's
+// (NetworkManager and systemd-resolved do not run here): the stand-ins exit and write as the
+// real tools do, and the real process runner carries their status and words to the reset.
+class StandInRunner : public CommandRunner {
+ public:
+  StandInRunner() {
+    for (const auto& [program, name] : {std::pair{kNmcli, "nmcli"}, {kResolvectl, "resolvectl"}})
+      stand_ins_[program] = folder.filePath(QString::fromLatin1(name));
+  }
+  // The stand-in of `program` runs `script` (sh), with the command's arguments as "$@".
+  void stand_in(const QString& program, const QByteArray& script) {
+    QFile file(stand_ins_.at(program));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\necho \"$0 $*\" >> \"" + folder.filePath("calls").toUtf8() + "\"\n" +
+               script);
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  CommandResult run(const QString& program, const QStringList& arguments,
+                    std::chrono::milliseconds time_limit, const CommandCancel* cancel) override {
+    return processes_.run(stand_ins_.at(program), arguments, time_limit, cancel);
+  }
+  // The stand-ins' command lines, in the order they ran.
+  QStringList calls() const {
+    QFile file(folder.filePath("calls"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    for (QString& line : lines) line = line.section('/', -1);
+    return lines;
+  }
+
+  QTemporaryDir folder;
+
+ private:
+  std::map<QString, QString> stand_ins_;
+  ProcessCommandRunner processes_;
+};
+
+// The connection manager's tool answers a refusal (no authorisation, a session that may not)
+// with exit status 1 and says why: the reset fails with those words and is not reported done.
+// The cache tool's refusal is logged with its words and passed over.
+TEST(ResetNetworkConfig, TheToolsExitStatusesDecide) {
+  struct Case {
+    const char* name;
+    const char* resolvectl;  // the stand-ins' scripts
+    const char* nmcli;
+    const char* error;  // empty: success
+    QStringList calls;
+  };
+  const char* flushes = "exit 0\n";
+  const Case cases[] = {
+      {"networking off refused",
+       flushes,
+       "echo 'Error: Failed to set networking: Not authorized to control networking.' >&2\nexit "
+       "1\n",
+       "command #2 (nmcli networking off) failed: Failed to set networking: Not authorized to "
+       "control networking. (exit status 1)",
+       {"resolvectl flush-caches", "nmcli networking off"}},
+      {"NetworkManager not running",
+       flushes,
+       "echo 'Error: NetworkManager is not running.' >&2\nexit 8\n",
+       "command #2 (nmcli networking off) failed: NetworkManager is not running",
+       {"resolvectl flush-caches", "nmcli networking off"}},
+      {"networking on refused, twice",
+       flushes,
+       "[ \"$2\" = on ] && { echo 'Error: Failed to set networking: timed out.' >&2; exit 3; }\n"
+       "exit 0\n",
+       "command #3 (nmcli networking on) failed: Failed to set networking: timed out. (exit status "
+       "3). The networking is still off.",
+       {"resolvectl flush-caches", "nmcli networking off", "nmcli networking on",
+        "nmcli networking on"}},
+      {"the cache not flushed",
+       "echo 'Failed to flush caches: Unit dbus-org.freedesktop.resolve1.service not found.' >&2\n"
+       "exit 1\n",
+       "exit 0\n",
+       "",
+       {"resolvectl flush-caches", "nmcli networking off", "nmcli networking on"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedCapturedLog log;
+    StandInRunner runner;
+    ASSERT_TRUE(runner.folder.isValid());
+    runner.stand_in(kResolvectl, c.resolvectl);
+    runner.stand_in(kNmcli, c.nmcli);
+    ResetNetworkConfig reset(runner);
+    const RunToEnd run(reset);
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(runner.calls(), c.calls);
+    if (*c.error) {
+      EXPECT_EQ(run.firstError(), QString::fromLatin1(c.error));
+      EXPECT_TRUE(run.success.isEmpty()) << "a refusal reported as done";
+    } else {
+      EXPECT_TRUE(run.error.isEmpty()) << run.firstError().toStdString();
+      EXPECT_EQ(run.success.size(), 1);
+      EXPECT_TRUE(log.writer->contains(
+          LogLevel::Warning,
+          "[ResetNetworkConfig] command #1 (resolvectl flush-caches) failed: Failed to flush "
+          "caches: Unit dbus-org.freedesktop.resolve1.service not found. (exit status 1): "
+          "skipped"));
+    }
+  }
+}
+
 // Once the networking was switched off, the run never ends with it off when that can be helped:
 // a switch back on that fails or says it could not, and a stop in between, are followed by one
 // more switch on.
@@ -172,10 +279,12 @@ TEST(ResetNetworkConfig, NetworkingSwitchedOffIsSwitchedBackOn) {
       {"on crashes, then comes back",
        {crashed, exited(0)},
        "command #3 (nmcli networking on) failed: Process crashed"},
-      {"on says it could not, then comes back", {exited(4), exited(0)}, ""},
+      {"on says it could not, then comes back",
+       {exited(4), exited(0)},
+       "command #3 (nmcli networking on) failed: exit status 4"},
       {"on never comes back",
        {exited(4), exited(4)},
-       "command #3 (nmcli networking on) failed: the networking could not be switched back on"},
+       "command #3 (nmcli networking on) failed: exit status 4. The networking is still off."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -147,4 +147,52 @@ TEST_F(HotKeyX11Test, ACombinationAnotherProgramHoldsIsRefused) {
   EXPECT_GT(kick.id(), first);
 }
 
+// What the grabs catch follows the session: every window on an X server of its own, only X11
+// windows in a Wayland session (XWayland hears no key a native Wayland window has), nothing
+// without an X server.
+TEST(X11GlobalHotKeysReach, TheSessionDecides) {
+  struct Case {
+    const char* name;
+    const char* display;
+    const char* wayland_display;
+    const char* session_type;
+    GlobalHotKeys::Reach reach;
+  };
+  using Reach = GlobalHotKeys::Reach;
+  const Case cases[] = {
+      {"an X11 session", ":0", nullptr, "x11", Reach::every_window},
+      {"XWayland beside a compositor", ":0", "wayland-0", "wayland", Reach::x11_windows},
+      {"a Wayland session's type alone", ":1", nullptr, "wayland", Reach::x11_windows},
+      {"a compositor's socket alone", ":1", "wayland-1", nullptr, Reach::x11_windows},
+      {"Wayland without XWayland", nullptr, "wayland-0", "wayland", Reach::none},
+      {"no display at all", nullptr, nullptr, "tty", Reach::none},
+  };
+  const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"};
+  QByteArray saved[3];
+  bool had[3];
+  for (int i = 0; i < 3; ++i) {
+    had[i] = qEnvironmentVariableIsSet(names[i]);
+    saved[i] = qgetenv(names[i]);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const char* values[] = {c.display, c.wayland_display, c.session_type};
+    for (int i = 0; i < 3; ++i) {
+      if (values[i]) {
+        qputenv(names[i], values[i]);
+      } else {
+        qunsetenv(names[i]);
+      }
+    }
+    EXPECT_EQ(X11GlobalHotKeys().reach(), c.reach);
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (had[i]) {
+      qputenv(names[i], saved[i]);
+    } else {
+      qunsetenv(names[i]);
+    }
+  }
+}
+
 }  // namespace

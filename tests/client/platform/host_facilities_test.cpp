@@ -3,6 +3,12 @@
 
 #include <boost/asio/io_context.hpp>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -155,6 +161,31 @@ TEST(LinuxMachineIdentityTest, ProcessorIdIsSixteenHexDigitsOrEmpty) {
 #endif
   EXPECT_TRUE(identity.antivirus_product_name().isEmpty());
   EXPECT_TRUE(identity.firewall_product_name().isEmpty());
+}
+
+// The distribution's marker of a restart after package updates (/run/reboot-required) is no
+// restart the program waits for: with it present, no restart is pending (which would hold the
+// packet-capture path back and offer a restart for it). The marker is made on a /run of the test's
+// own mount namespace; the machine's stays as it is. Needs root; elsewhere it skips.
+TEST(LinuxSystemRestartTest, TheDistributionsRestartMarkerIsNoPendingRestart) {
+  if (::geteuid() != 0) GTEST_SKIP() << "making a mount namespace needs root";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0) ::_exit(10);
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(11);
+    if (::mount("tmpfs", "/run", "tmpfs", 0, "size=64k") != 0) ::_exit(12);
+    const int marker = ::open("/run/reboot-required", O_CREAT | O_WRONLY, 0644);
+    if (marker < 0) ::_exit(13);
+    ::close(marker);
+    LinuxSystemRestart restart;
+    ::_exit(restart.reboot_pending() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the marker reads as a pending restart; 10-13: the "
+                                       "namespace or the marker could not be made";
 }
 
 TEST(LinuxSystemRestartTest, RequestsAreRecordedNeverRun) {

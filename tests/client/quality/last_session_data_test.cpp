@@ -100,16 +100,30 @@ TEST_F(LastSessionDataTest, TheSameSessionAgainSignalsOnlyTheRecord) {
   EXPECT_EQ(env.writes, writes + 1);
 }
 
+// Whether the loss is a measurement is published with it: a session whose loss was never
+// measured says so, rather than a loss of 0 %.
 TEST_F(LastSessionDataTest, AStoredLossIsNotCarriedIntoANewSession) {
   env.text = QStringLiteral(R"({"appId":1234,"pktLossPerc":7})");
   LastSessionData data(&env);
+  QSignalSpy measured(&data, &LastSessionData::pktLossMeasuredChanged);
   data.load();
   EXPECT_EQ(data.pktLossPerc(), 7);
+  EXPECT_TRUE(data.pktLossMeasured());
   data.set(session());
   EXPECT_EQ(data.pktLossPerc(), 0);
+  EXPECT_FALSE(data.pktLossMeasured());
   EXPECT_FALSE(QJsonDocument::fromJson(env.text.toUtf8()).object().contains("pktLossPerc"));
   data.set(session(), 3);
+  EXPECT_TRUE(data.pktLossMeasured());
   EXPECT_EQ(QJsonDocument::fromJson(env.text.toUtf8()).object().value("pktLossPerc").toInt(), 3);
+  ASSERT_EQ(measured.size(), 3);
+  EXPECT_FALSE(measured.at(1).at(0).toBool());
+
+  LastSessionData unmeasured(&env);
+  env.text = QStringLiteral(R"({"appId":1234})");
+  unmeasured.load();
+  EXPECT_TRUE(unmeasured.available());
+  EXPECT_FALSE(unmeasured.pktLossMeasured());
 }
 
 TEST_F(LastSessionDataTest, RecordsThatNameNoKnownAppLoadUnavailable) {

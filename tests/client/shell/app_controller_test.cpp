@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -449,6 +450,21 @@ TEST_F(AppControllerTest, ExportTextFileWritesLocalPathsAndPlainPaths) {
   EXPECT_TRUE(QFile::exists(plain));
   EXPECT_FALSE(controller.exportTextFile(QString(), QStringLiteral("x")));
   EXPECT_FALSE(controller.exportTextFile(folder.filePath("missing/c.txt"), QStringLiteral("x")));
+}
+
+// A write that does not reach the file is no save: a full device (the kernel's /dev/full takes
+// the open and refuses every byte) and a folder that does not exist fail with the system's words,
+// and a later save that works clears them.
+TEST_F(AppControllerTest, ExportTextFileFailsWhereTheTextDoesNotReachTheFile) {
+  if (!QFileInfo(QStringLiteral("/dev/full")).isWritable()) GTEST_SKIP() << "no /dev/full here";
+  QTemporaryDir folder;
+  AppController controller;
+  EXPECT_FALSE(controller.exportTextFile(QUrl::fromLocalFile("/dev/full").toString(), "hops\n"));
+  EXPECT_EQ(controller.exportTextFileError(), QStringLiteral("No space left on device"));
+  EXPECT_FALSE(controller.exportTextFile(folder.filePath("missing/c.txt"), QStringLiteral("x")));
+  EXPECT_FALSE(controller.exportTextFileError().isEmpty());
+  EXPECT_TRUE(controller.exportTextFile(folder.filePath("d.txt"), QStringLiteral("x")));
+  EXPECT_TRUE(controller.exportTextFileError().isEmpty());
 }
 
 TEST_F(AppControllerTest, NotificationsGoThroughThePlatform) {

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QThread>
+#include <QThreadPool>
 #include <QTranslator>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -217,6 +218,24 @@ TEST_F(GeneralSettingsTest, APendingRestartOffersItForThePacketFilterDriver) {
   EXPECT_EQ(spy.at(1).at(0).toString(), "winpkf");
 }
 
+// "Restart" that does not restart the computer stores nothing: the chosen driver stays unusable,
+// so the stored method and the page keep the driver in use.
+TEST_F(GeneralSettingsTest, ARestartThatDoesNotStartStoresNoMethod) {
+  env.packet_filter_available = false;
+  env.device_opens = true;
+  env.reboot_required = true;
+  env.restart_starts = false;
+  auto& c = make();
+  QSignalSpy spy(&c, &GeneralSettingsController::packetRedirectionMethodChanged);
+  c.setPacketRedirectionMethod("winpkf");
+  env.error_interface.rightButtonClicked();
+  drain_events();
+  EXPECT_EQ(env.computer_restarts, 1);
+  EXPECT_EQ(env.disk.packet_redirection.method2.value(), "auto");
+  ASSERT_GE(spy.count(), 1);
+  EXPECT_EQ(spy.back().at(0).toString(), "nfsdk") << "the page shows the driver in use again";
+}
+
 // The refusals and the restart offer speak the user's language: each catalogue translates them.
 TEST_F(GeneralSettingsTest, TheRefusalsAndTheRestartOfferAreTranslatedInEveryLanguage) {
   env.device_opens = true;
@@ -363,6 +382,34 @@ TEST_F(GeneralSettingsTest, StartWithTheSystemWritesAndRemovesTheAutostartEntry)
   EXPECT_FALSE(XdgAutostart().is_enabled("velquor"));
 }
 
+// The entry is read again when asked (the page opens): a switch off by the desktop's own tools
+// since the last read reaches the page; a read that overlaps a change of the user's is dropped.
+TEST_F(GeneralSettingsTest, ARereadFollowsTheDesktopsSwitchOff) {
+  QTemporaryDir folder;
+  XdgAutostart autostart(folder.path());
+  env.startup = &autostart;
+  auto& c = make();
+  c.setStartAutomatically(true);
+  QFile entry(autostart.entry_path("velquor"));
+  ASSERT_TRUE(entry.open(QIODevice::Append));
+  entry.write("Hidden=true\n");
+  entry.close();
+  EXPECT_TRUE(c.startAutomatically()) << "the state last read";
+  QSignalSpy spy(&c, &GeneralSettingsController::startAutomaticallyChanged);
+  c.rereadStartAutomatically();
+  ASSERT_TRUE(wait_for([&] { return spy.count() == 1; }));
+  EXPECT_FALSE(spy.at(0).at(0).toBool());
+  EXPECT_FALSE(c.startAutomatically());
+
+  c.rereadStartAutomatically();
+  c.setStartAutomatically(true);
+  drain_events();
+  QThreadPool::globalInstance()->waitForDone();
+  drain_events();
+  EXPECT_TRUE(c.startAutomatically()) << "the user's change wins over the read under way";
+  EXPECT_EQ(spy.count(), 2);
+}
+
 TEST_F(GeneralSettingsTest, FirstRunEnablesAutostartOnceAndAnUpgradeKeepsIt) {
   auto& c = make();
   QSignalSpy spy(&c, &GeneralSettingsController::startAutomaticallyChanged);
@@ -474,6 +521,49 @@ TEST(XdgAutostartTest, AFailedWriteKeepsTheOldEntryAndNamesStayInTheFolder) {
   EXPECT_TRUE(autostart.entry_path("../../evil").endsWith("/autostart/_.._.._evil.desktop"))
       << autostart.entry_path("../../evil").toStdString();
   autostart.disable("missing");
+}
+
+// The desktop's start-up tools switch an entry off inside its file; the entry reads as the
+// session reads it, and switching it on again through the program writes a whole new entry.
+TEST(XdgAutostartTest, AnEntryReadsAsTheDesktopReadsIt) {
+  const QByteArray head = "[Desktop Entry]\nType=Application\nName=Velquor\nExec=/opt/Velquor\n";
+  struct Case {
+    const char* name;
+    QByteArray text;
+    bool on;
+  };
+  const Case cases[] = {
+      {"the program's own entry", head + "X-GNOME-Autostart-enabled=true\n", true},
+      {"hidden", head + "Hidden=true\n", false},
+      {"hidden, with blanks", head + "Hidden = true \n", false},
+      {"not hidden", head + "Hidden=false\n", true},
+      {"switched off in GNOME", head + "X-GNOME-Autostart-enabled=false\n", false},
+      {"switched off, then on again",
+       head + "X-GNOME-Autostart-enabled=false\n"
+              "X-GNOME-Autostart-enabled=true\n",
+       true},
+      {"a comment", head + "#Hidden=true\n", true},
+      {"a localised key", head + "Hidden[de]=true\n", true},
+      {"a key of another group", head + "[Desktop Action Quit]\nHidden=true\n", true},
+      {"no desktop entry", "Hidden=false\n", false},
+      {"empty", "", false},
+  };
+  QTemporaryDir dir;
+  XdgAutostart autostart(dir.path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile file(autostart.entry_path("Velquor"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.text);
+    file.close();
+    EXPECT_EQ(autostart.is_enabled("Velquor"), c.on);
+    if (!c.on) {
+      autostart.enable("Velquor", LogonEntry{"/opt/Velquor", {"--minimized"}, {}});
+      EXPECT_TRUE(autostart.is_enabled("Velquor")) << "switched on again";
+    }
+  }
+  autostart.disable("Velquor");
+  EXPECT_FALSE(autostart.is_enabled("Velquor"));
 }
 
 }  // namespace

@@ -64,7 +64,10 @@ class RecordingSettingsEnvironment : public GeneralSettingsEnvironment {
   bool packet_filter_driver_opens() override { return device_opens; }
   bool is_reboot_required() override { return reboot_required; }
   bool mark_reboot_required() override { return mark_reboot_answer; }
-  void restart_computer() override { ++computer_restarts; }
+  bool restart_computer() override {
+    ++computer_restarts;
+    return restart_starts;
+  }
   DriverInstaller* driver_installer() override { return &installer; }
   ErrorInterface* errors() override { return &error_interface; }
   void show_error_dialog(const QString& title, const QString& message) override {
@@ -107,6 +110,7 @@ class RecordingSettingsEnvironment : public GeneralSettingsEnvironment {
   bool device_opens = false;
   bool reboot_required = false;
   bool mark_reboot_answer = false;
+  bool restart_starts = true;
   QString program = QStringLiteral("/opt/velquor/Velquor");
   QString folder = QStringLiteral("/opt/velquor");
   LogonStartup* startup = nullptr;

@@ -32,6 +32,8 @@ TestCase {
         property int avgPing: 41
         property int avgJitter: 3
         property int pktLossPerc: 0
+        // As the program records a session: its loss is not measured.
+        property bool pktLossMeasured: false
     }
 
     readonly property string images: "qrc:/qt/qml/velquor/content/assets/images/"

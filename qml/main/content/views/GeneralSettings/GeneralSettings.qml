@@ -17,6 +17,8 @@ Velquor_Page {
     property bool scrollToPacketsRedirection: false
     property bool openNdisInstallModal: false
     property bool isResetNetworkLoading: false
+    // The reset to defaults waits for its last write before it says how it went.
+    property bool resetOutcomePending: false
     // Why the last key typed into the shortcut field was not taken; empty once one is.
     property string hotkeyRefusal: ""
     // The rows below the fold when the page opens are made once its first frame is on screen,
@@ -88,6 +90,30 @@ Velquor_Page {
                                                           generalSettingsScreen.rightColumnNow().hotkeyToggleSwitch);
     }
 
+    // What the shortcut catches in this session: everywhere, only in X11 windows (a Wayland
+    // session), or nowhere (no X server to register it with); empty where it catches every key.
+    function hotkeyReachText() {
+        const reach = generalSettingsScreen.controller ? generalSettingsScreen.controller.hotkeyReach : "everywhere";
+        if (reach === "x11Windows")
+            return qsTr("In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing.");
+        if (reach === "nowhere")
+            return qsTr("No X server runs in this session to catch the shortcut: it does not work here.");
+        return "";
+    }
+
+    function showShortcutApplied() {
+        const reach = generalSettingsScreen.controller ? generalSettingsScreen.controller.hotkeyReach : "everywhere";
+        if (reach === "nowhere") {
+            Snackbar.show("shortcut-applied", Snackbar.warning, qsTr("Shortcut not available"),
+                          qsTr("No X server runs in this session to catch the shortcut."));
+            return;
+        }
+        Snackbar.show("shortcut-applied", Snackbar.success, qsTr("Shortcut applied!"),
+                      reach === "x11Windows"
+                      ? qsTr("It works in X11 windows, such as most games, not in Wayland windows.")
+                      : qsTr("A shortcut has been created to restart all Velquor connections."));
+    }
+
     function resetInProgressText() {
         return AppController.windowsSystem
                 ? qsTr("We'll notify you once your reset Windows network settings is completed.")
@@ -145,8 +171,42 @@ Velquor_Page {
         generalSettingsScreen.writeHotkeyToStop(false);
         generalSettingsScreen.rightColumnNow().packetsComboBox.selectedId = "auto";
         TrackManager.track(TrackReasons.SETTINGS_DEFAULTS_RESET);
-        Snackbar.show("settings-reset", Snackbar.success, qsTr("Settings reset!"),
-                      qsTr("All settings have been reset to default."));
+        // The outcome once every write has ended: the shortcut's goes through the controller's
+        // ordered asynchronous write.
+        generalSettingsScreen.resetOutcomePending = true;
+        if (settings.pendingWrites === 0)
+            generalSettingsScreen.reportResetOutcome();
+    }
+
+    // Success only where every setting now holds its default; otherwise which ones kept their
+    // value (a refused start-up entry, a write the settings store did not take).
+    function reportResetOutcome() {
+        generalSettingsScreen.resetOutcomePending = false;
+        const settings = generalSettingsScreen.controller;
+        const checks = [
+            [settings.startAutomatically === true,
+             AppController.windowsSystem ? qsTr("Launch on Windows startup") : qsTr("Launch when you log in")],
+            [settings.minimizeVelquor === true, qsTr("Minimize to tray on close")],
+            [settings.realTimeOptimization === false, qsTr("Real-time optimization")],
+            [settings.smartOptimization === true, qsTr("Smart optimization")],
+            [settings.allowDualRoutes === true, qsTr("Use dual routes")],
+            [settings.accuracyInRoute === "high", qsTr("Optimization accuracy level")],
+            [settings.upperProtocolForRoutes === "auto", qsTr("Route analysis protocol")],
+            [settings.lowerProtocolForRoutes === "auto", qsTr("IP version for route analysis")],
+            [settings.displayNotification === false, qsTr("Receive an alert when a connection starts")],
+            [settings.serverUnavailableAlerts === true, qsTr("Receive server unavailable alerts")],
+            [SysMonController.enabled === false, qsTr("Hardware data monitoring")],
+            [settings.hotkeyToStop === false, qsTr("Shortcut to restart all connections")],
+            [settings.packetRedirectionMethod === "auto", qsTr("Redirection method")]
+        ];
+        const kept = checks.filter(function (check) { return !check[0]; }).map(function (check) { return check[1]; });
+        if (kept.length === 0) {
+            Snackbar.show("settings-reset", Snackbar.success, qsTr("Settings reset!"),
+                          qsTr("All settings have been reset to default."));
+            return;
+        }
+        Snackbar.show("settings-reset", Snackbar.warning, qsTr("Not every setting was reset"),
+                      qsTr("These settings keep their values: %1.").arg(kept.join(", ")));
     }
 
     objectName: "generalSettingsPage"
@@ -157,6 +217,9 @@ Velquor_Page {
     headerButtons: headerItem
 
     Component.onCompleted: {
+        // The desktop's own tools may have switched the start at login since it was last read.
+        if (generalSettingsScreen.controller)
+            generalSettingsScreen.controller.rereadStartAutomatically();
         if (generalSettingsScreen.controller && generalSettingsScreen.controller.ndisRequiresReboot)
             generalSettingsScreen.showRestartRequiredToast();
         if (generalSettingsScreen.scrollToPacketsRedirection)
@@ -994,6 +1057,18 @@ Velquor_Page {
                                 }
 
                                 Text {
+                                    objectName: "hotkeyReachNote"
+                                    text: generalSettingsScreen.hotkeyReachText()
+                                    visible: text !== ""
+                                    color: "#878D97"
+                                    font.family: "Ubuntu"
+                                    font.pixelSize: 12
+                                    wrapMode: Text.WordWrap
+                                    Layout.fillWidth: true
+                                    Layout.topMargin: -8
+                                }
+
+                                Text {
                                     objectName: "hotkeyRefusal"
                                     text: generalSettingsScreen.hotkeyRefusal
                                     visible: text !== ""
@@ -1259,8 +1334,7 @@ Velquor_Page {
             onRightButtonClicked: {
                 generalSettingsScreen.writeHotkeyToStop(true);
                 TrackManager.track(TrackReasons.SETTINGS_RESTART_SHORTCUT_CONFIG, { "is_enabled": "true" });
-                Snackbar.show("shortcut-applied", Snackbar.success, qsTr("Shortcut applied!"),
-                              qsTr("A shortcut has been created to restart all Velquor connections."));
+                generalSettingsScreen.showShortcutApplied();
                 dialogHotkey.close();
             }
             onClosed: modalApplyHotkey.active = false
@@ -1386,6 +1460,10 @@ Velquor_Page {
     Connections {
         target: generalSettingsScreen.controller
 
+        function onPendingWritesChanged() {
+            if (generalSettingsScreen.resetOutcomePending && generalSettingsScreen.controller.pendingWrites === 0)
+                generalSettingsScreen.reportResetOutcome();
+        }
         function onNetworkResetProgress(step) {
             if (!generalSettingsScreen.isResetNetworkLoading)
                 generalSettingsScreen.isResetNetworkLoading = true;
@@ -1410,11 +1488,17 @@ Velquor_Page {
             resetNetworkTimer.stop();
             modalResetNetworkSettings.active = false;
             main.overlay = false;
-            // Here the reason names what the system lacks (NetworkManager, say).
-            Snackbar.show("network-reset-error", Snackbar.warning, qsTr("Something went wrong!"),
-                          AppController.windowsSystem
-                          ? qsTr("Unable to reset Windows network settings. Please try again or contact support.")
-                          : qsTr("The network settings were not reset: %1").arg(error));
+            if (AppController.windowsSystem) {
+                Snackbar.show("network-reset-error", Snackbar.warning, qsTr("Something went wrong!"),
+                              qsTr("Unable to reset Windows network settings. Please try again or contact support."));
+                return;
+            }
+            // Here the reason names what the system lacks or refused (NetworkManager, an
+            // authorisation) in the tools' own words: the toast shows it whole, until it is closed,
+            // in place of the promise to tell.
+            Snackbar.close("network-reset-in-progress");
+            main.showToast(qsTr("The network settings were not reset"), "warning", 0, false, "",
+                           Scripts.richTextOf(error));
         }
         function onNdisInstallFinished(success) {
             modalNdisInstall.active = false;

@@ -216,9 +216,11 @@ Item {
 
                             Text {
                                 objectName: metric.name + "Value"
-                                text: metric.modelData === "pktLossPerc"
-                                      ? lastSession.valueOf("pktLossPerc", 0) + " %"
-                                      : qsTr("%1 ms").arg(lastSession.valueOf(metric.modelData, 0))
+                                // A loss that was never measured reads as a dash, not as 0 %.
+                                text: metric.modelData !== "pktLossPerc"
+                                      ? qsTr("%1 ms").arg(lastSession.valueOf(metric.modelData, 0))
+                                      : lastSession.valueOf("pktLossMeasured", true)
+                                        ? lastSession.valueOf("pktLossPerc", 0) + " %" : "\u2013"
                                 textFormat: Text.PlainText
                                 color: "#C6C8CB"
                                 font.family: "Ubuntu"

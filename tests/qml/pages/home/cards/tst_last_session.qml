@@ -19,6 +19,7 @@ HomeHarness {
         property int avgPing: 41
         property int avgJitter: 3
         property int pktLossPerc: 0
+        property bool pktLossMeasured: true
     }
 
     Component {
@@ -40,6 +41,8 @@ HomeHarness {
             session.available = true;
             session.duration = "05:07";
             session.minPing = 23;
+            session.pktLossPerc = 0;
+            session.pktLossMeasured = true;
         }
 
         function test_values() {
@@ -59,6 +62,26 @@ HomeHarness {
             session.duration = "1 day+";
             compare(findChild(card, "lowerPingValue").text, "19 ms");
             compare(findChild(card, "duration").text, "1 day+");
+        }
+
+        // A session whose loss was never measured shows a dash, not "0 %"; a measured loss, even
+        // of 0, shows its figure.
+        function test_packetLossShowsOnlyWhatWasMeasured_data() {
+            return [
+                { tag: "not measured", measured: false, loss: 0, text: "\u2013" },
+                { tag: "measured none", measured: true, loss: 0, text: "0 %" },
+                { tag: "measured", measured: true, loss: 4, text: "4 %" }
+            ];
+        }
+
+        function test_packetLossShowsOnlyWhatWasMeasured(data) {
+            session.pktLossMeasured = data.measured;
+            session.pktLossPerc = data.loss;
+            AppController.lastSessionData = session;
+            var card = createTemporaryObject(cardComponent, main);
+            compare(findChild(card, "pktLossValue").text, data.text);
+            session.pktLossMeasured = !data.measured;
+            verify(findChild(card, "pktLossValue").text !== data.text, "the value follows the object");
         }
 
         function test_emptyState_data() {

@@ -32,7 +32,19 @@ TestCase {
         shell.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings");
     }
 
+    // Closes the program's error dialog, where one shows, with its button as a user does.
+    function closeErrorDialog() {
+        const dialog = shell.find("modalDialogForErrorInterface");
+        if (!dialog || !dialog.active)
+            return;
+        tryVerify(function () { return dialog.status === Loader.Ready; }, shell.patience);
+        const button = shell.findByObjectName(dialog.item.contentItem.parent, "rightButton");
+        shell.clickSettled(button, function () { return !dialog.active; }, "the error dialog goes");
+    }
+
     function cleanup() {
+        tc.closeErrorDialog();
+        SettingsTest.useDesktopAutostart(false);
         SettingsTest.refuseStartupEntries(false);
         VelquorTest.setWindowsSystem(false);
         tryVerify(function () { return GeneralSettingsController.pendingWrites === 0; }, shell.patience);
@@ -185,6 +197,29 @@ TestCase {
         VelquorTest.clearCoreDialogs();
     }
 
+    // The desktop's start-up tools switch the entry off inside its file: the page, opened after
+    // that, shows "Launch when you log in" off, and a click switches it on again.
+    function test_anEntryTheDesktopSwitchedOffReadsOff_data() {
+        return [
+            { tag: "hidden", key: "Hidden", value: "true" },
+            { tag: "switched off in GNOME", key: "X-GNOME-Autostart-enabled", value: "false" }
+        ];
+    }
+
+    function test_anEntryTheDesktopSwitchedOffReadsOff(data) {
+        SettingsTest.useDesktopAutostart(true);
+        shell.navigate("views/HomePage/HomePage", "HomePage");
+        GeneralSettingsController.startAutomatically = true;
+        verify(SettingsTest.setAutostartEntryKey(data.key, data.value), "the program's entry");
+        shell.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings");
+        const toggle = shell.findByObjectName(tc.row("startAutomatically"), "toggleSwitch");
+        tryCompare(toggle, "checked", false, shell.patience, "the switch reads the entry as the desktop does");
+        compare(GeneralSettingsController.startAutomatically, false);
+        tc.clickRow("startAutomatically");
+        tryCompare(toggle, "checked", true, shell.patience, "switched on again");
+        compare(GeneralSettingsController.startAutomatically, true);
+    }
+
     function test_combosWriteTheControllerAndReachTheLibrary_data() {
         return [
             { tag: "accuracy medium", combo: "accuracyComboBox", id: "medium", property: "accuracyInRoute", upper: -1, lower: -1 },
@@ -252,7 +287,20 @@ TestCase {
         tryCompare(combo, "selectedId", shown);
     }
 
-    function test_resetToDefaultsWritesEveryDefault() {
+    // "Reset to default" writes every default; it says "Settings reset!" only where every write
+    // took, and otherwise names the setting that kept its value.
+    function test_resetToDefaultsWritesEveryDefault_data() {
+        return [
+            { tag: "every write taken", refuse: false, title: "Settings reset!",
+              says: "All settings have been reset to default." },
+            { tag: "the start-up entry refused", refuse: true, title: "Not every setting was reset",
+              says: "These settings keep their values: Launch when you log in." }
+        ];
+    }
+
+    function test_resetToDefaultsWritesEveryDefault(data) {
+        GeneralSettingsController.startAutomatically = false;
+        tryCompare(GeneralSettingsController, "startAutomatically", false);
         GeneralSettingsController.minimizeVelquor = false;
         GeneralSettingsController.realTimeOptimization = true;
         GeneralSettingsController.smartOptimization = false;
@@ -263,14 +311,19 @@ TestCase {
         GeneralSettingsController.upperProtocolForRoutes = "udp";
         GeneralSettingsController.lowerProtocolForRoutes = "ipv4";
         SysMonController.enabled = true;
-        // One write fails: the start-up entry refuses; the reset goes on.
-        SettingsTest.refuseStartupEntries(true);
-        shell.find("resetToDefaultsButton").clicked();
+        GeneralSettingsController.asyncSetProperty("hotkeyToStop", true, null);
+        tryVerify(function () { return GeneralSettingsController.hotkeyToStop; }, shell.patience);
+        // One write may fail: the start-up entry refuses; the reset goes on.
+        SettingsTest.refuseStartupEntries(data.refuse);
+        Snackbar.close("settings-reset");
+        tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf("Settings reset!") < 0; }, shell.patience);
         const loader = shell.find("modalRestoreDefaultSettings");
-        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience);
-        loader.item.rightButtonClicked();
-        tryVerify(function () { return !loader.active; }, shell.patience, "the dialog goes");
+        shell.clickSettled(shell.find("resetToDefaultsButton"), function () { return loader.item && loader.item.opened; },
+                           "the confirmation opens");
+        const yes = shell.findByObjectName(loader.item.contentItem.parent, "rightButton");
+        shell.clickSettled(yes, function () { return !loader.active; }, "the dialog goes");
         tryVerify(function () { return GeneralSettingsController.pendingWrites === 0; }, shell.patience);
+        compare(GeneralSettingsController.startAutomatically, !data.refuse);
         compare(GeneralSettingsController.minimizeVelquor, true);
         compare(GeneralSettingsController.realTimeOptimization, false);
         compare(GeneralSettingsController.smartOptimization, true);
@@ -283,9 +336,16 @@ TestCase {
         compare(GeneralSettingsController.hotkeyToStop, false);
         compare(SysMonController.enabled, false);
         compare(GeneralSettingsController.packetRedirectionMethod, "auto");
-        const texts = VelquorTest.visibleTexts(shell.main).join(" | ");
-        verify(texts.indexOf("Settings reset!") >= 0, texts);
-        VelquorTest.clearCoreDialogs();
+        tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf(data.title) >= 0; }, shell.patience,
+                  data.title);
+        const texts = VelquorTest.visibleTexts(shell.main);
+        verify(texts.indexOf(data.says) >= 0, texts.join(" | "));
+        if (data.refuse) {
+            verify(texts.indexOf("Settings reset!") < 0, "no success where a write failed");
+            tc.closeErrorDialog();
+            shell.savePicture("settings", "reset_to_defaults_refused");
+        }
+        Snackbar.close("settings-reset");
     }
 
     // The rows below the fold and the right column are made after the page's first frame; a
@@ -393,6 +453,73 @@ TestCase {
             verify(refusal.text.indexOf("A-Z") >= 0);
     }
 
+    // The snackbar texts on screen that read `text`, and whether each shows whole.
+    function shownWhole(text) {
+        const found = [];
+        const walk = function (item) {
+            if (!item)
+                return;
+            if (item.objectName === "supportTextItem" && item.text === text && item.visible)
+                found.push(!item.truncated);
+            const children = item.data || item.children || [];
+            for (let i = 0; i < children.length; ++i)
+                walk(children[i]);
+        };
+        walk(shell.main.contentItem.parent);
+        return found;
+    }
+
+    // Applying the shortcut says what it will catch in this session: every window, only X11
+    // windows in a Wayland session (whose native windows XWayland never hears), or nothing where
+    // no X server runs; the row says it too.
+    function test_shortcutSaysWhatItCatches_data() {
+        return [
+            { tag: "every window", reach: "every_window", title: "Shortcut applied!",
+              says: "A shortcut has been created to restart all Velquor connections.", note: "" },
+            { tag: "a Wayland session", reach: "x11_windows", title: "Shortcut applied!",
+              says: "It works in X11 windows, such as most games, not in Wayland windows.",
+              note: "In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing." },
+            { tag: "no X server", reach: "none", title: "Shortcut not available",
+              says: "No X server runs in this session to catch the shortcut.",
+              note: "No X server runs in this session to catch the shortcut: it does not work here." }
+        ];
+    }
+
+    function test_shortcutSaysWhatItCatches(data) {
+        SettingsTest.setHotKeyReach(data.reach);
+        try {
+            if (GeneralSettingsController.hotkeyToStop) {
+                GeneralSettingsController.asyncSetProperty("hotkeyToStop", false, null);
+                tryVerify(function () { return !GeneralSettingsController.hotkeyToStop; }, shell.patience);
+            }
+            shell.navigate("views/HomePage/HomePage", "HomePage");
+            shell.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings");
+            const note = shell.find("hotkeyReachNote");
+            verify(note);
+            compare(note.visible, data.note !== "");
+            compare(note.text, data.note);
+            tc.clickSwitch(shell.find("hotkeyToggleSwitch"));
+            const loader = shell.find("modalApplyHotkey");
+            tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience, "the confirmation");
+            const yes = shell.findByObjectName(loader.item.contentItem.parent, "rightButton");
+            shell.clickSettled(yes, function () { return !loader.active; }, "the confirmation goes");
+            tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf(data.title) >= 0; },
+                      shell.patience, data.title);
+            tryVerify(function () { return tc.shownWhole(data.says).length > 0; }, shell.patience, data.says);
+            compare(tc.shownWhole(data.says), [true], "the snackbar's text shows whole");
+            if (data.reach !== "every_window")
+                verify(VelquorTest.visibleTexts(shell.main).indexOf(
+                           "A shortcut has been created to restart all Velquor connections.") < 0);
+            if (data.reach === "x11_windows")
+                shell.savePicture("settings", "shortcut_in_a_wayland_session");
+        } finally {
+            Snackbar.close("shortcut-applied");
+            SettingsTest.setHotKeyReach("every_window");
+            GeneralSettingsController.asyncSetProperty("hotkeyToStop", false, null);
+            tryVerify(function () { return GeneralSettingsController.pendingWrites === 0; }, shell.patience);
+        }
+    }
+
     // Cancel of the shortcut's confirmation while the "on" write still waits on a slow settings
     // store: both writes take the same ordered way, so the shortcut ends off.
     function test_cancelWinsOverASlowSwitchOn() {
@@ -483,29 +610,35 @@ TestCase {
         loader.item.rightButtonClicked();
         tryVerify(function () { return !loader.active; }, shell.patience, "the dialog goes");
         tryVerify(function () {
-            return VelquorTest.visibleTexts(shell.main).indexOf("Something went wrong!") >= 0;
-        }, shell.patience, "the warning snackbar");
+            return VelquorTest.visibleTexts(shell.main).indexOf("The network settings were not reset") >= 0;
+        }, shell.patience, "the warning toast");
         compare(SettingsTest.commands().slice(before), ["/usr/bin/resolvectl flush-caches", "/usr/bin/nmcli networking off"]);
         compare(shell.main.overlay, false);
         SettingsTest.scriptCommand("/usr/bin/nmcli", 0);
+        shell.main.closeToasts();
     }
 
-    // Without NetworkManager the reset ends at its first restart of the connections, and the
-    // page says what is missing here, not only that something went wrong.
-    function test_networkResetWithoutNetworkManagerSaysWhy_data() {
+    // A reset that fails ends at its first restart of the connections, and the page says why in
+    // the tools' own words, whole: NetworkManager missing, or its refusal (exit status 1, with the
+    // reason it writes), which is no success.
+    function test_networkResetThatFailsSaysWhy_data() {
         return [
             { tag: "nmcli not installed", missing: true,
-              says: "The network settings were not reset: command #2 (nmcli networking off) failed: not available on this system: NetworkManager's nmcli (/usr/bin/nmcli) could not be started (execve: No such file or directory)" },
+              says: "command #2 (nmcli networking off) failed: not available on this system: NetworkManager's nmcli (/usr/bin/nmcli) could not be started (execve: No such file or directory)" },
             { tag: "NetworkManager not running", exitCode: 8,
-              says: "The network settings were not reset: command #2 (nmcli networking off) failed: NetworkManager is not running" }
+              says: "command #2 (nmcli networking off) failed: NetworkManager is not running" },
+            { tag: "networking off refused", exitCode: 1,
+              said: "Error: Failed to set networking: Not authorized to control networking.\n",
+              says: "command #2 (nmcli networking off) failed: Failed to set networking: Not authorized to control networking. (exit status 1)" }
         ];
     }
 
-    function test_networkResetWithoutNetworkManagerSaysWhy(data) {
+    function test_networkResetThatFailsSaysWhy(data) {
         if (data.missing)
             SettingsTest.scriptMissingCommand("/usr/bin/nmcli");
         else
-            SettingsTest.scriptCommand("/usr/bin/nmcli", data.exitCode);
+            SettingsTest.scriptCommand("/usr/bin/nmcli", data.exitCode, data.said || "");
+        const before = SettingsTest.commands().length;
         // The button lies below the fold: the page is scrolled to it, as a user scrolls.
         const button = shell.find("resetNetworkButton");
         const flick = shell.pagesLoader.item.flickable;
@@ -517,14 +650,26 @@ TestCase {
         verify(yes && yes.visible, "the dialog's \"Yes, reset\"");
         shell.clickSettled(yes, function () { return !loader.active; }, "the dialog goes");
         flick.contentY = 0;
-        tryVerify(function () {
-            return VelquorTest.visibleTexts(shell.main).indexOf(data.says) >= 0;
-        }, shell.patience, "the page says why");
+        tryVerify(function () { return shell.main.isToastVisible && shell.main.toastMessage.item; }, shell.patience,
+                  "the warning toast");
+        const toast = shell.main.toastMessage.item;
+        compare(shell.findByObjectName(toast, "message").text, "The network settings were not reset");
+        const reason = shell.findByObjectName(toast, "auxMessage");
+        // The tools' words shown as the characters they hold.
+        compare(reason.text, "<span>" + data.says + "</span>");
+        shell.waitForIdle();
+        verify(!reason.truncated, "the reason is cut");
+        const bottom = reason.mapToItem(toast, 0, reason.height).y;
+        verify(bottom <= toast.height, "the reason ends inside the toast: " + bottom + " of " + toast.height);
+        if (data.exitCode === 1)
+            shell.savePicture("settings", "network_reset_refused");
         const texts = VelquorTest.visibleTexts(shell.main).join("\n");
         verify(texts.indexOf("Network settings reset") < 0, texts);
         verify(texts.indexOf("Please try again or contact support") < 0, texts);
-        SettingsTest.scriptCommand("/usr/bin/nmcli", 0);
-        Snackbar.close("network-reset-error");
+        compare(SettingsTest.commands().slice(before), ["/usr/bin/resolvectl flush-caches", "/usr/bin/nmcli networking off"],
+                "nothing after the refusal, and the networking was not switched off");
+        SettingsTest.scriptCommand("/usr/bin/nmcli", 0, "");
+        shell.main.closeToasts();
     }
 
     // A reset whose command does not answer: after the dialog's wait the dialog goes and the

@@ -4,13 +4,17 @@
 // database held busy for a while, and the usage events the page reported.
 #include <QtQml/qqml.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QObject>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariantList>
 #include <QVariantMap>
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -18,10 +22,12 @@
 #include "client/app/velquor_app.h"
 #include "client/capture/divert_driver_detection.h"
 #include "client/http/track_manager.h"
+#include "client/platform/linux/xdg_autostart.h"
 #include "client/platform/platform.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_driver_installer.h"
+#include "client/platform/sim/sim_global_hot_keys.h"
 #include "client/platform/sim/sim_logon_startup.h"
 #include "client/platform/sim/sim_system_restart.h"
 #include "client/settings/disk_storage.h"
@@ -46,6 +52,7 @@ class SettingsTest : public QObject {
     });
   }
   ~SettingsTest() override {
+    useDesktopAutostart(false);
     TrackManager::setObserver({});
     if (busy_.joinable()) busy_.join();
   }
@@ -60,6 +67,40 @@ class SettingsTest : public QObject {
       startup->refuse_writes = refuse;
   }
 
+  // The program's start-up entry becomes this desktop's autostart entry, in a folder of the
+  // suite's own (true), or the simulated one again (false).
+  Q_INVOKABLE void useDesktopAutostart(bool desktop) {
+    ClientContext* ctx = context();
+    if (!ctx) return;
+    std::unique_ptr<LogonStartup>& startup = ctx->platform().logon_startup;
+    if (desktop && !simulatedStartup_) {
+      simulatedStartup_ = std::move(startup);
+      startup = std::make_unique<XdgAutostart>(autostartFolder_.path());
+    } else if (!desktop && simulatedStartup_) {
+      startup = std::move(simulatedStartup_);
+    }
+  }
+  // Sets `key` of the program's autostart entry to `value` in its file, as the desktop's
+  // start-up tools switch an entry off; false without an entry.
+  Q_INVOKABLE bool setAutostartEntryKey(const QString& key, const QString& value) {
+    QFile file(
+        XdgAutostart(autostartFolder_.path()).entry_path(QCoreApplication::applicationName()));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QStringList lines =
+        QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    file.close();
+    const QString line = key + QLatin1Char('=') + value;
+    bool replaced = false;
+    for (QString& each : lines) {
+      if (!each.startsWith(key + QLatin1Char('='))) continue;
+      each = line;
+      replaced = true;
+    }
+    if (!replaced) lines.append(line);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) > 0;
+  }
+
   // The commands run so far, each as its program and arguments joined by blanks.
   Q_INVOKABLE QStringList commands() const {
     QStringList list;
@@ -69,14 +110,16 @@ class SettingsTest : public QObject {
     }
     return list;
   }
-  // Every later run of `program` ends with `exitCode`.
-  Q_INVOKABLE void scriptCommand(const QString& program, int exitCode) {
+  // Every later run of `program` ends with `exitCode`, having written `said` to its standard
+  // error.
+  Q_INVOKABLE void scriptCommand(const QString& program, int exitCode, const QString& said = {}) {
     auto* runner = sim<SimCommandRunner>(&Platform::command_runner);
     if (!runner) return;
     CommandResult result;
     result.started = true;
     result.finished = true;
     result.exit_code = exitCode;
+    result.standard_error = said.toUtf8();
     runner->script(program, result);
   }
 
@@ -112,6 +155,16 @@ class SettingsTest : public QObject {
   Q_INVOKABLE int restartRequests() const {
     auto* restart = sim<SimSystemRestart>(&Platform::system_restart);
     return restart ? static_cast<int>(restart->recorded.count(QStringLiteral("restart"))) : -1;
+  }
+
+  // Which windows the simulated hot keys are caught in: "every_window", "x11_windows" (a
+  // Wayland session) or "none".
+  Q_INVOKABLE void setHotKeyReach(const QString& reach) {
+    auto* keys = sim<SimGlobalHotKeys>(&Platform::global_hot_keys);
+    if (!keys) return;
+    keys->reach_answer = reach == QLatin1String("x11_windows") ? GlobalHotKeys::Reach::x11_windows
+                         : reach == QLatin1String("none")      ? GlobalHotKeys::Reach::none
+                                                               : GlobalHotKeys::Reach::every_window;
   }
 
   // The codes the routing library reads for the upper and lower ping protocols.
@@ -170,6 +223,8 @@ class SettingsTest : public QObject {
 
   std::thread busy_;
   QVariantList events_;
+  QTemporaryDir autostartFolder_;
+  std::unique_ptr<LogonStartup> simulatedStartup_;
 };
 
 void registerSettingsTestTypes() {

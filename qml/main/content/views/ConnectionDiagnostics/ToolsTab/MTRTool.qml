@@ -234,6 +234,8 @@ Rectangle {
             var ok = AppController.exportTextFile(filePath, root.buildMtrTxt());
             if (!ok) {
                 console.warn("Failed to export MTR results to: " + filePath);
+                Snackbar.show("mtr-file-not-saved", Snackbar.warning, qsTr("File not saved"),
+                              qsTr("The MTR results could not be saved: %1").arg(AppController.exportTextFileError()));
                 return;
             }
             TrackManager.track(TrackReasons.NETWORK_ANALYZER_TOOLS_MTR_RESULTS_COPY);

@@ -3,17 +3,22 @@
 // route of several hops scripted on the simulated ICMP echo.
 #include <QtQml/qqml.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHostAddress>
+#include <QMessageBox>
 #include <QObject>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
@@ -92,6 +97,26 @@ class ToolsTest : public QObject {
     return QString::fromUtf8(file.readAll());
   }
   Q_INVOKABLE bool removeFile(const QString& path) const { return QFile::remove(path); }
+  // Makes `path` a symbolic link to `target` (the kernel's always full /dev/full, say).
+  Q_INVOKABLE bool linkFile(const QString& target, const QString& path) const {
+    QFile::remove(path);
+    return QFile::link(target, path);
+  }
+  // The next question a modal message box asks within five seconds (the save dialog's "already
+  // exists. Do you want to replace it?") is answered Yes, as a user clicks it.
+  Q_INVOKABLE void answerNextQuestionYes() {
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [timer, tries = 0]() mutable {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QAbstractButton* yes = box ? box->button(QMessageBox::Yes) : nullptr;
+      if (yes) QTest::mouseClick(yes, Qt::LeftButton);
+      if (yes || ++tries > 100) {
+        timer->stop();
+        timer->deleteLater();
+      }
+    });
+    timer->start(50);
+  }
   // Makes `path` a folder that the program cannot write into (0555).
   Q_INVOKABLE bool makeReadOnlyFolder(const QString& path) const {
     QDir().mkpath(path);

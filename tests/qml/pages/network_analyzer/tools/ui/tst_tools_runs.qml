@@ -28,7 +28,8 @@ TestCase {
     property var impl: null
     property var picker: null
 
-    readonly property var toastNames: ["tools-test-error", "tools-test-invalid-host", "tools-test-completed", "mtr-file-saved"]
+    readonly property var toastNames: ["tools-test-error", "tools-test-invalid-host", "tools-test-completed", "mtr-file-saved",
+                                       "mtr-file-not-saved"]
 
     function initTestCase() {
         shell.start();
@@ -312,6 +313,28 @@ TestCase {
         compare(entry.savedFileFolderPath, ToolsTest.fileUrl(ToolsTest.tempPath("mtr")));
         entry.ctaClickHandler();
         compare(ToolsTest.openedUrls(), [ToolsTest.fileUrl(ToolsTest.tempPath("mtr"))]);
+
+        // Saved again onto a device that takes no byte (a link to /dev/full, which the dialog
+        // asks to replace): no confirmation, and the page says why.
+        var full = ToolsTest.tempPath("mtr") + "/full.txt";
+        verify(ToolsTest.linkFile("/dev/full", full));
+        tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf("File saved successfully.") < 0; },
+                  shell.patience, "the first confirmation went with its action");
+        ToolsTest.clearTrackedEvents();
+        mouseClick(T.one(tool, "copyButton"));
+        tryVerify(function () { return VelquorTest.shownFileDialogTitle() === "Save MTR results"; }, 5000,
+                  "the dialog shows again");
+        ToolsTest.answerNextQuestionYes();
+        ignoreWarning(new RegExp("Failed to export MTR results to: "));
+        verify(VelquorTest.pickInFileDialog(full), "the dialog takes the name and closes");
+        tryVerify(function () {
+            return VelquorTest.visibleTexts(shell.main).indexOf("The MTR results could not be saved: No space left on device") >= 0;
+        }, shell.patience, "the failure shows with its reason");
+        var texts = VelquorTest.visibleTexts(shell.main);
+        verify(texts.indexOf("File not saved") >= 0, texts.join(" | "));
+        verify(texts.indexOf("File saved successfully.") < 0, "no confirmation of a save that did not happen");
+        compare(tc.eventsOf(TrackReasons.NETWORK_ANALYZER_TOOLS_MTR_RESULTS_COPY).length, 0);
+        ToolsTest.removeFile(full);
         ToolsTest.clearRoute();
     }
 
