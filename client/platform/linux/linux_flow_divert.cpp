@@ -1034,11 +1034,17 @@ FlowStatus LinuxFlowDivert::udp_post_send(FlowEndpointId id, const FlowSocketAdd
   const std::shared_ptr<UdpSocket> socket = udp_socket(id);
   if (!socket) return initialised_ ? FlowStatus::invalid_endpoint_id : FlowStatus::not_initialized;
   if (t_sending == id) t_posted = true;
-  const asio::ip::address to = unmapped(flow_socket_address_ip(remote));
-  if (to.is_v4() != socket->local.address.is_v4()) return FlowStatus::fail;
-  const auto body =
-      vh::encode_send_as(helper_endpoint_of(socket->local.address, socket->local.port),
-                         helper_endpoint_of(to, flow_socket_address_port(remote)), data);
+  Endpoint to;
+  to.address = unmapped(flow_socket_address_ip(remote));
+  to.port = flow_socket_address_port(remote);
+  if (to.address.is_v4() != socket->local.address.is_v4()) return FlowStatus::fail;
+  return send_through_helper(socket->local, to, data);
+}
+
+FlowStatus LinuxFlowDivert::send_through_helper(const Endpoint& from, const Endpoint& to,
+                                                std::span<const std::uint8_t> data) {
+  const auto body = vh::encode_send_as(helper_endpoint_of(from.address, from.port),
+                                       helper_endpoint_of(to.address, to.port), data);
   const HelperLink::Result result = link_->call(vh::Command::send_as, body);
   if (!result.ok()) last_error_ = result.detail;
   return status_of(result.ok());
@@ -1092,16 +1098,22 @@ FlowStatus LinuxFlowDivert::udp_post_receive(FlowEndpointId id, const FlowSocket
   from.address = unmapped(flow_socket_address_ip(remote));
   from.port = flow_socket_address_port(remote);
   if (from.address.is_v4() != socket->local.address.is_v4()) return FlowStatus::fail;
-  const int fd = reply_socket_for(from, socket->local);
-  if (fd < 0) return FlowStatus::fail;
-  answers_.fetch_add(1, std::memory_order_relaxed);
-  sockaddr_storage to;
-  const socklen_t length = to_sockaddr(socket->local.address, socket->local.port, to);
-  if (::sendto(fd, data.data(), data.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&to),
-               length) < 0) {
-    last_error_ = errno;
-    return FlowStatus::io_error;
+  // A server of this machine (a local resolver) holds its address itself, which no answer
+  // socket may take: the helper hands its answer to the socket as from there.
+  const int fd = from.address.is_loopback() ? -1 : reply_socket_for(from, socket->local);
+  if (fd < 0) {
+    const FlowStatus status = send_through_helper(from, socket->local, data);
+    if (status != FlowStatus::success) return status;
+  } else {
+    sockaddr_storage to;
+    const socklen_t length = to_sockaddr(socket->local.address, socket->local.port, to);
+    if (::sendto(fd, data.data(), data.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&to),
+                 length) < 0) {
+      last_error_ = errno;
+      return FlowStatus::io_error;
+    }
   }
+  answers_.fetch_add(1, std::memory_order_relaxed);
   // An answer the program carried from the local server, not one the network brought.
   if (!t_receiving) flow_controls_.count(false, id, data.size(), 0);
   return FlowStatus::success;

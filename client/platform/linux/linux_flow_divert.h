@@ -172,6 +172,10 @@ class LinuxFlowDivert : public FlowDivert {
   void stop_lookups();
   std::shared_ptr<UdpSocket> udp_socket(FlowEndpointId id) const;
   int reply_socket_for(const Endpoint& remote, const Endpoint& local);
+  // The helper sends `data` from `from` to `to`: as a selected socket, or an answer of a server of
+  // this machine to one.
+  FlowStatus send_through_helper(const Endpoint& from, const Endpoint& to,
+                                 std::span<const std::uint8_t> data);
   bool move_process(std::uint32_t pid, const std::string& path);
   void release_process(std::uint32_t pid);
   void sweep_closed_sockets();

@@ -315,6 +315,33 @@ TEST_F(LinuxFlowDivertTest, AnAnsweredDatagramNeverLeavesAndTheGameSeesItsServer
   EXPECT_EQ(server6->datagrams(), 0);
 }
 
+// A game's queries to a resolver of this machine (a stub resolver on 127.0.0.53 or ::1) are
+// shown with their answers, which the program's DNS handling reads, and an answer the handler
+// gives itself comes from the resolver asked; the game's other traffic on this machine goes its
+// way unshown.
+TEST_F(LinuxFlowDivertTest, QueriesToALocalResolverAndTheirAnswersAreShown) {
+  EchoServer stub(*spaces.host, "stub", "127.0.0.53", 0, 53);
+  EchoServer stub6(*spaces.host, "stub6", "::1", 0, 53);
+  EchoServer local(*spaces.host, "local", "127.0.0.1", 0, 7005);
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  testns::Child& game = start_game();
+  ASSERT_TRUE(steered(game.pid()));
+
+  EXPECT_EQ(ask(game, "udp 127.0.0.53 53 query"), "reply stub-udp:query from 127.0.0.53 53");
+  EXPECT_EQ(ask(game, "udp ::1 53 query6"), "reply stub6-udp:query6 from ::1 53");
+  EXPECT_EQ(handler.sent.load(), 2);
+  EXPECT_EQ(handler.received.load(), 2);
+  EXPECT_EQ(ask(game, "udp 127.0.0.1 7005 other"), "reply local-udp:other from 127.0.0.1 7005");
+  EXPECT_EQ(handler.sent.load(), 2);
+  EXPECT_EQ(handler.received.load(), 2);
+
+  handler.udp = ScriptedHandler::Udp::answer;
+  EXPECT_EQ(ask(game, "udp 127.0.0.53 53 again"), "reply proxied:again from 127.0.0.53 53");
+  EXPECT_EQ(ask(game, "udp ::1 53 again6"), "reply proxied:again6 from ::1 53");
+  EXPECT_EQ(stub.datagrams(), 1);
+  EXPECT_EQ(stub6.datagrams(), 1);
+}
+
 TEST_F(LinuxFlowDivertTest, ANewSocketsOwnerLookupHoldsNoOtherFlowAndItsDatagramsFollowInOrder) {
   ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
   handler.udp = ScriptedHandler::Udp::answer;

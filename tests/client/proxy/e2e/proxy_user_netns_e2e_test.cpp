@@ -279,6 +279,21 @@ TEST_F(UserRoutingTest, EveryFlowOfAStockGameGoesThroughTheBridgesFromItsFirstPa
   EXPECT_NE(ask("setups").find(kUserGameServer), std::string::npos);
 }
 
+// A stock game asking the stub resolver of its machine (127.0.0.53, as systemd-resolved listens)
+// is answered by it through the program, which reads the query and its answer as it reads those
+// to any resolver.
+TEST_F(UserRoutingTest, AStockGamesQueryToTheLocalStubResolverPassesTheProgram) {
+  flow_test::EchoServer stub(*spaces.host, "stub", "127.0.0.53", 0, 53);
+  const std::string socat = game_copy("/usr/bin/socat");
+  testns::Child& game = start_game({socat, "-t", "5", "-", "UDP:127.0.0.53:53"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  ASSERT_TRUE(game.send_line("query"));
+  EXPECT_EQ(game.read_line(5000).value_or("no answer"), "stub-udp:query");
+  EXPECT_EQ(stub.datagrams(), 1);
+  const std::string log = program_log();
+  EXPECT_NE(log.find("127.0.0.53:53 [relayarena.exe"), std::string::npos) << log;
+}
+
 TEST_F(UserRoutingTest, AnotherUsersDatagramFromTheExitedGamesPortGoesToItsServer) {
   const std::string socat = game_copy("/usr/bin/socat");
   const std::string from_port =
