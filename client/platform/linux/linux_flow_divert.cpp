@@ -19,6 +19,7 @@
 #include "client/log/log.h"
 #include "client/platform/linux/flow_process_scanner.h"
 #include "client/platform/linux/helper_link.h"
+#include "client/platform/linux/ip_packet_watcher.h"
 #include "client/platform/linux/tcp_splicer.h"
 
 namespace asio = boost::asio;
@@ -470,6 +471,7 @@ void LinuxFlowDivert::try_resume() {
 }
 
 void LinuxFlowDivert::release() {
+  set_ip_event_handler(nullptr);
   {
     std::lock_guard lock(mutex_);
     if (!initialised_) return;
@@ -525,7 +527,7 @@ FlowStatus LinuxFlowDivert::set_rules(std::span<const FlowRule> rules) {
     names = group_names_;
   }
   for (const FlowRule& rule : rules) {
-    // Watching IP packets read-only is not offered here; such a rule steers nothing.
+    // IP packets are watched apart (set_ip_event_handler): such a rule steers nothing.
     const std::uint32_t flags = rule.filtering_flag;
     const bool watch_only =
         (flags & (kFlowFilterAsIpPackets | kFlowReadOnly)) != 0 &&
@@ -582,12 +584,26 @@ FlowStatus LinuxFlowDivert::set_rules(std::span<const FlowRule> rules) {
 }
 
 FlowStatus LinuxFlowDivert::set_ip_event_handler(FlowIpEventHandler* handler) {
-  std::lock_guard lock(mutex_);
-  ip_handler_ = handler;
+  std::lock_guard lock(ip_watch_mutex_);
+  if (handler && ip_watcher_ && &ip_watcher_->handler() == handler) return FlowStatus::success;
+  // The old watcher's calls end first.
+  ip_watcher_.reset();
+  ip_events_failure_.clear();
   if (!handler) return FlowStatus::success;
-  // Every packet of the host would have to pass through the program for that.
-  if (log_exists()) log_info("[FlowDivert] Watching every IP packet is not available here");
-  return FlowStatus::fail;
+  // The packets are watched apart from the routing, read only: none of them passes the program.
+  ip_watcher_ = IpPacketWatcher::start(*handler, ip_events_failure_);
+  if (!ip_watcher_) {
+    if (log_exists()) {
+      log_warning("[FlowDivert] The IP packets cannot be watched: " + ip_events_failure_);
+    }
+    return FlowStatus::fail;
+  }
+  return FlowStatus::success;
+}
+
+std::string LinuxFlowDivert::ip_events_failure_text() {
+  std::lock_guard lock(ip_watch_mutex_);
+  return ip_events_failure_;
 }
 
 std::string LinuxFlowDivert::process_path(std::uint32_t pid) {

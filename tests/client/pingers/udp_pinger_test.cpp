@@ -4,7 +4,6 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -294,13 +293,7 @@ class UdpEcho {
   std::thread thread_;
 };
 
-// The calling thread alone takes a user's identity (the raw calls change no other thread's), as
-// the program runs: whatever it then asks of the kernel, it asks without root's rights.
-bool become_nobody_on_this_thread() {
-  constexpr long kNobody = 65534;
-  return ::syscall(SYS_setresgid, kNobody, kNobody, kNobody) == 0 &&
-         ::syscall(SYS_setresuid, kNobody, kNobody, kNobody) == 0;
-}
+constexpr unsigned kNobody = 65534;
 
 // A client with two links, each to a peer that holds the target address, and its default route
 // over the second link; only the first peer answers UDP there. The pingers run as a user.
@@ -357,8 +350,8 @@ TEST_F(UdpPingerOfAChosenInterface, ProbesLeaveThroughTheDeviceOfTheirAddress) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const uint16_t port = c.echo->port();
-    run_with_event_loop(*client, [&] {
-      ASSERT_TRUE(become_nobody_on_this_thread());
+    const bool as_user = client->run_as(kNobody, [&] {
+      QEventLoop event_dispatcher_for_this_thread;
       UdpPinger pinger(port);
       pinger.payload = QByteArray("probe");
       if (c.bind[0]) pinger.bindAddress = QHostAddress(QString::fromLatin1(c.bind));
@@ -371,6 +364,7 @@ TEST_F(UdpPingerOfAChosenInterface, ProbesLeaveThroughTheDeviceOfTheirAddress) {
         EXPECT_EQ(outcome.ok, c.answered);
       }
     });
+    ASSERT_TRUE(as_user);
   }
 }
 
