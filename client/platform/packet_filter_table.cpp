@@ -7,21 +7,25 @@
 // padding and whatever follows the packet decide nothing. A frame that holds no whole packet
 // has no facts.
 std::optional<FilterFrameFacts> read_filter_frame_facts(std::span<const std::uint8_t> frame) {
-  if (frame.size() < kEthernetHeaderLength) return std::nullopt;
+  if (frame.size() <= kEthernetHeaderLength) return std::nullopt;
   const std::uint16_t type = read_be16(frame.data() + 12);
-  if (type != 0x0800 && type != 0x86dd) return std::nullopt;
+  const std::uint8_t* ip = frame.data() + kEthernetHeaderLength;
+  // The frame's type and the packet's version agree, or the packet is not read further.
+  if (!(type == 0x0800 && (ip[0] >> 4) == 4) && !(type == 0x86dd && (ip[0] >> 4) == 6)) {
+    return std::nullopt;
+  }
   ParsedPacket packet;
   // The parser only reads: its view is mutable for the helpers that rewrite packets.
-  auto* ip = const_cast<std::uint8_t*>(frame.data() + kEthernetHeaderLength);
-  if (!parse_ip_packet(ip, frame.size() - kEthernetHeaderLength, packet)) return std::nullopt;
+  if (!parse_ip_packet(const_cast<std::uint8_t*>(ip), frame.size() - kEthernetHeaderLength,
+                       packet)) {
+    return std::nullopt;
+  }
   FilterFrameFacts facts;
-  if (type == 0x0800) {
-    if (!packet.ipv4) return std::nullopt;
+  if (packet.ipv4) {
     facts.version = FilterIpVersion::ipv4;
     facts.source = packet.ipv4 + 12;
     facts.destination = packet.ipv4 + 16;
   } else {
-    if (!packet.ipv6) return std::nullopt;
     facts.version = FilterIpVersion::ipv6;
     facts.source = packet.ipv6 + 8;
     facts.destination = packet.ipv6 + 24;

@@ -1,8 +1,8 @@
-// Any bytes as an Ethernet frame through the packet-filter driver's table: nothing crashes, every
-// byte the table reads lies within the frame's IP packet (IPv4 total length, IPv6 40 + payload
-// length; ASan watches the rest of the frame, and the frame cut after its packet gets the same
-// verdicts), and where the capture's own parser finds a TCP or UDP header, the table sees its
-// protocol and ports.
+// Any bytes as an Ethernet frame through the packet-filter driver's tables as the capture installs
+// them: nothing crashes, every byte the table reads lies within the frame's IP packet (IPv4 total
+// length, IPv6 40 + payload length; ASan watches the rest of the frame, and the frame cut after
+// its packet gets the same verdicts), and where the capture's own parser finds a TCP or UDP
+// header, the table sees its protocol and ports.
 #include <sanitizer/asan_interface.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "client/capture/static_filter_table.h"
 #include "client/netbase/packet_headers.h"
 #include "client/platform/packet_filter_table.h"
 
@@ -38,52 +39,12 @@ std::size_t packet_end(const std::uint8_t* frame, std::size_t size) {
   return std::min(size, kEthernetHeaderLength + length);
 }
 
-PacketFilter port_entry(std::uint32_t direction, FilterIpVersion version, std::uint8_t protocol,
-                        std::uint16_t first, std::uint16_t last) {
-  PacketFilter f;
-  f.direction = direction;
-  f.action = FilterAction::divert;
-  f.valid_layers = kFilterNetworkLayer | kFilterTransportLayer;
-  f.network.version = version;
-  f.network.valid_fields = kFilterProtocol;
-  f.network.protocol = protocol;
-  f.transport.valid_fields = kFilterSourcePort | kFilterDestinationPort;
-  f.transport.source_port = {first, last};
-  f.transport.destination_port = {first, last};
-  return f;
-}
-
-// Entries of every kind: addresses under masks, protocols and port ranges of both versions.
-PacketFilterTable make_table() {
-  PacketFilterTable table;
-  PacketFilter v4;
-  v4.direction = kFilterOutbound;
-  v4.action = FilterAction::pass;
-  v4.valid_layers = kFilterNetworkLayer;
-  v4.network.version = FilterIpVersion::ipv4;
-  v4.network.valid_fields = kFilterDestinationAddress | kFilterSourceAddress;
-  v4.network.destination.address = {10};
-  v4.network.destination.mask = {0xff};
-  v4.network.source.mask = {0xff, 0xc0};
-  table.push_back(v4);
-  PacketFilter v6 = v4;
-  v6.network.version = FilterIpVersion::ipv6;
-  v6.network.destination.address = {0xfe, 0x80};
-  v6.network.destination.mask = {0xff, 0xc0};
-  table.push_back(v6);
-  for (const FilterIpVersion version : {FilterIpVersion::ipv4, FilterIpVersion::ipv6}) {
-    table.push_back(port_entry(kFilterBothDirections, version, 17, 53, 53));
-    table.push_back(port_entry(kFilterOutbound, version, 6, 0, 1023));
-    PacketFilter protocol;
-    protocol.direction = kFilterBothDirections;
-    protocol.action = FilterAction::drop;
-    protocol.valid_layers = kFilterNetworkLayer;
-    protocol.network.version = version;
-    protocol.network.valid_fields = kFilterProtocol;
-    protocol.network.protocol = 6;
-    table.push_back(protocol);
-  }
-  return table;
+// The tables the capture installs: with the DNS override and the entries of every DNS query, and
+// the plainest one.
+std::vector<PacketFilterTable> program_tables() {
+  PacketFilterTable full = build_static_filter_table(true, true);
+  add_dns_query_entries(full);
+  return {full, build_static_filter_table(false, false)};
 }
 
 bool same_facts(const std::optional<FilterFrameFacts>& a,
@@ -97,7 +58,7 @@ bool same_facts(const std::optional<FilterFrameFacts>& a,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const PacketFilterTable table = make_table();
+  static const std::vector<PacketFilterTable> tables = program_tables();
   // The frame in a buffer of its own size, the bytes after its IP packet poisoned.
   std::unique_ptr<std::uint8_t[]> frame(new std::uint8_t[size == 0 ? 1 : size]);
   if (size != 0) std::memcpy(frame.get(), data, size);
@@ -108,10 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::optional<FilterFrameFacts> facts = read_filter_frame_facts(whole);
   if (!same_facts(facts, read_filter_frame_facts(cut))) __builtin_trap();
-  for (const std::uint32_t direction : {kFilterOutbound, kFilterInbound}) {
-    if (evaluate_filter_table(table, whole, direction) !=
-        evaluate_filter_table(table, cut, direction)) {
-      __builtin_trap();
+  for (const PacketFilterTable& table : tables) {
+    for (const std::uint32_t direction : {kFilterOutbound, kFilterInbound}) {
+      if (evaluate_filter_table(table, whole, direction) !=
+          evaluate_filter_table(table, cut, direction)) {
+        __builtin_trap();
+      }
     }
   }
   if (facts) {

@@ -231,6 +231,9 @@ std::vector<std::pair<const char*, std::string>> packet_filter_frames() {
   padded.resize(padded.size() + 30, 0x35);
   testframes::Frame header_only = build(dns);
   put16(header_only, 14 + 2, 20);
+  // A frame that says IPv4 around an IPv6 header.
+  testframes::Frame mislabelled = build(udp6);
+  put16(mislabelled, 12, 0x0800);
   testframes::Frame arp(42, 0);
   arp[12] = 0x08;
   arp[13] = 0x06;
@@ -243,6 +246,7 @@ std::vector<std::pair<const char*, std::string>> packet_filter_frames() {
           {"ipv4_later_fragment", text_of(fragments.back())},
           {"ipv4_with_padding_after_the_packet", text_of(padded)},
           {"ipv4_total_length_before_the_udp_header", text_of(header_only)},
+          {"ipv4_type_around_an_ipv6_header", text_of(mislabelled)},
           {"arp", text_of(arp)}};
 }
 
