@@ -295,40 +295,20 @@ class UdpEcho {
 
 constexpr unsigned kNobody = 65534;
 
-// A client with two links, each to a peer that holds the target address, and its default route
-// over the second link; only the first peer answers UDP there. The pingers run as a user.
-// client a0 10.65.1.1 -- 10.65.1.2 peerA (10.65.9.9 on lo, a UDP echo there)
-// client b0 10.65.2.1 -- 10.65.2.2 peerB (10.65.9.9 on lo, nothing listening; no way back to
-// 10.65.1.0/24)
-class UdpPingerOfAChosenInterface : public ::testing::Test {
+// The two uplinks, with a UDP echo on peerA's 10.64.9.9 and on the client's loopback; the pingers
+// run as a user.
+class UdpPingerOfAChosenInterface : public ::testing::Test, protected TwoUplinks {
  protected:
   void SetUp() override {
     VQ_NEED_NETWORK_NAMESPACES();
     std::string error;
-    client = testns::Namespace::create(error);
-    ASSERT_TRUE(client) << error;
-    peerA = testns::Namespace::create(error);
-    ASSERT_TRUE(peerA) << error;
-    peerB = testns::Namespace::create(error);
-    ASSERT_TRUE(peerB) << error;
-    ASSERT_TRUE(testns::add_veth_pair(*client, "a0", *peerA, "a1", error)) << error;
-    ASSERT_TRUE(testns::add_veth_pair(*client, "b0", *peerB, "b1", error)) << error;
-    ASSERT_TRUE(client->add_address("a0", "10.65.1.1/24", error)) << error;
-    ASSERT_TRUE(client->add_address("b0", "10.65.2.1/24", error)) << error;
-    ASSERT_TRUE(peerA->add_address("a1", "10.65.1.2/24", error)) << error;
-    ASSERT_TRUE(peerB->add_address("b1", "10.65.2.2/24", error)) << error;
-    for (auto* peer : {peerA.get(), peerB.get()}) {
-      ASSERT_TRUE(peer->add_address("lo", "10.65.9.9/32", error)) << error;
-    }
-    ASSERT_TRUE(ip(*client, "route add default via 10.65.2.2 dev b0 metric 100"));
-    ASSERT_TRUE(ip(*client, "route add default via 10.65.1.2 dev a0 metric 200"));
-    remote = std::make_unique<UdpEcho>(*peerA, "10.65.9.9");
+    ASSERT_TRUE(make_uplinks(testns::Namespace::create(error), error)) << error;
+    remote = std::make_unique<UdpEcho>(*peerA, "10.64.9.9");
     ASSERT_NE(remote->port(), 0);
     loopback = std::make_unique<UdpEcho>(*client, "127.0.0.1");
     ASSERT_NE(loopback->port(), 0);
   }
 
-  std::unique_ptr<testns::Namespace> client, peerA, peerB;
   std::unique_ptr<UdpEcho> remote, loopback;
 };
 
@@ -344,9 +324,9 @@ TEST_F(UdpPingerOfAChosenInterface, ProbesLeaveThroughTheDeviceOfTheirAddress) {
     bool answered;
   };
   const Case cases[] = {
-      {"from a0", "10.65.1.1", "10.65.9.9", remote.get(), true},
-      {"without a bind address", "", "10.65.9.9", remote.get(), false},
-      {"from a0 to the loopback", "10.65.1.1", "127.0.0.1", loopback.get(), true}};
+      {"from a0", "10.64.1.1", "10.64.9.9", remote.get(), true},
+      {"without a bind address", "", "10.64.9.9", remote.get(), false},
+      {"from a0 to the loopback", "10.64.1.1", "127.0.0.1", loopback.get(), true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const uint16_t port = c.echo->port();
