@@ -103,6 +103,26 @@ class UserRoutingTest : public ::testing::Test {
     if (!folder.empty()) fs::remove_all(folder, ignored);
   }
 
+  // iperf3's server across the wire (the game's server), and the one behind the bridges, on the
+  // loopback, where the testbed's final server reaches the game's; each started with `option`.
+  struct IperfServers {
+    std::unique_ptr<testns::Child> direct;
+    std::unique_ptr<testns::Child> routed;
+  };
+  IperfServers iperf_servers(const std::string& option) {
+    const std::string port = std::to_string(kIperfPort);
+    std::string error;
+    IperfServers servers;
+    servers.direct = spaces.server->spawn(
+        {"/usr/bin/iperf3", "-s", option, "-B", kUserGameServer, "-p", port}, error);
+    EXPECT_TRUE(servers.direct) << error;
+    servers.routed =
+        spaces.host->spawn({"/usr/bin/iperf3", "-s", option, "-B", "127.0.0.1", "-p", port}, error);
+    EXPECT_TRUE(servers.routed) << error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return servers;
+  }
+
   // More of the program's command line, for a case that needs it.
   virtual std::vector<std::string> program_arguments() { return {}; }
 
@@ -371,15 +391,8 @@ TEST_F(UserRoutingTest,
   constexpr std::uint64_t kDownloadKbps = 6000;
   const std::string iperf = game_copy("/usr/bin/iperf3");
   const std::string port = std::to_string(kIperfPort);
-  // The game's server across the wire, and the one behind the bridges.
-  std::string error;
-  auto direct_server = spaces.server->spawn(
-      {"/usr/bin/iperf3", "-s", "-J", "-B", kUserGameServer, "-p", port}, error);
-  ASSERT_TRUE(direct_server) << error;
-  auto routed_server =
-      spaces.host->spawn({"/usr/bin/iperf3", "-s", "-J", "-B", "127.0.0.1", "-p", port}, error);
-  ASSERT_TRUE(routed_server) << error;
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const IperfServers servers = iperf_servers("-J");
+  ASSERT_TRUE(servers.direct && servers.routed);
   ASSERT_EQ(ask("shape " + std::to_string(kUploadKbps) + " " + std::to_string(kDownloadKbps) + " " +
                 iperf),
             "ok");
@@ -455,14 +468,8 @@ class ToolRoutingTest : public UserRoutingTest {
 TEST_F(ToolRoutingTest, TheSystemsIperf3IsRoutedThroughTheNamedServer) {
   if (!fs::exists("/usr/bin/iperf3")) GTEST_SKIP() << "/usr/bin/iperf3 is not installed";
   const std::string port = std::to_string(kIperfPort);
-  std::string error;
-  auto direct_server = spaces.server->spawn(
-      {"/usr/bin/iperf3", "-s", "-1", "-B", kUserGameServer, "-p", port}, error);
-  ASSERT_TRUE(direct_server) << error;
-  auto routed_server =
-      spaces.host->spawn({"/usr/bin/iperf3", "-s", "-1", "-B", "127.0.0.1", "-p", port}, error);
-  ASSERT_TRUE(routed_server) << error;
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const IperfServers servers = iperf_servers("-1");
+  ASSERT_TRUE(servers.direct && servers.routed);
 
   testns::Child& tool =
       start_game({"/usr/bin/iperf3", "-c", kUserGameServer, "-p", port, "-t", "1", "-J"});
@@ -471,8 +478,8 @@ TEST_F(ToolRoutingTest, TheSystemsIperf3IsRoutedThroughTheNamedServer) {
   EXPECT_EQ(tool.wait(5000), std::optional<int>(0)) << report;
   // The server behind the bridges served the run (and ended after it); the one across the wire
   // was never reached.
-  EXPECT_EQ(routed_server->wait(5000), std::optional<int>(0));
-  EXPECT_FALSE(direct_server->wait(200).has_value());
+  EXPECT_EQ(servers.routed->wait(5000), std::optional<int>(0));
+  EXPECT_FALSE(servers.direct->wait(200).has_value());
   const std::string setups = ask("setups");
   EXPECT_NE(setups.find("\"destination\":\"" + kUserGameServer + "\""), std::string::npos)
       << setups;
