@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/helper/socket_owner_check.h"
+#include "tools/helper/transparent_sockets.h"
 
 namespace velquor_helper {
 
@@ -53,8 +54,9 @@ Status DatagramSender::send(const SendAs& datagram, uid_t uid,
   const Endpoint& to = datagram.head.to;
   std::uint32_t mark = 0;
   if (!udp_socket_of(from, uid, cgroups, steer_mark)) {
-    // An answer to a selected socket. The system sends it only from an address of this machine.
-    if (from.address.family != to.address.family || !udp_socket_of(to, uid, cgroups, steer_mark)) {
+    // An answer to a selected socket, from an address of this machine only.
+    if (from.address.family != to.address.family || !local_or_special(from.address) ||
+        !udp_socket_of(to, uid, cgroups, steer_mark)) {
       return Status::not_ours;
     }
     mark = reply_mark;

@@ -106,9 +106,6 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
   // machine (a local stub resolver), which the program's DNS handling must see.
   add_rule(out, spec, "outbound", "udp dport 53 fib daddr type local goto local_dns_out");
   add_rule(out, spec, "outbound", "fib daddr type local return");
-  add_rule(out, spec, "local_dns_out", "ip saddr . udp sport @quiet4 return");
-  add_rule(out, spec, "local_dns_out", "ip6 saddr . udp sport @quiet6 return");
-  add_rule(out, spec, "local_dns_out", "meta mark set " + mark);
   add_rule(out, spec, "outbound", "meta l4proto udp ip saddr . udp sport @quiet4 return");
   add_rule(out, spec, "outbound", "meta l4proto udp ip6 saddr . udp sport @quiet6 return");
   add_rule(out, spec, "outbound",
@@ -116,6 +113,9 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
   add_rule(out, spec, "outbound",
            "meta l4proto udp ip6 saddr . udp sport . ip6 daddr . udp dport @bypass6 return");
   add_rule(out, spec, "outbound", "jump select_out");
+  add_rule(out, spec, "local_dns_out", "ip saddr . udp sport @quiet4 return");
+  add_rule(out, spec, "local_dns_out", "ip6 saddr . udp sport @quiet6 return");
+  add_rule(out, spec, "local_dns_out", "meta mark set " + mark);
 
   out += "add chain inet " + t +
          " prerouting { type filter hook prerouting priority mangle; policy accept; }\n";
