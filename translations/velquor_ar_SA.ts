@@ -6232,6 +6232,10 @@ The order is not kept when your computer restarts.</source>
         <source>Pick a running process</source>
         <translation>اختر عملية قيد التشغيل</translation>
     </message>
+    <message>
+        <source>The connections of the processes you pick cannot be watched here, so the request goes without them: %1</source>
+        <translation>لا يمكن مراقبة اتصالات العمليات التي تختارها هنا، لذلك يُرسل الطلب من دونها: %1</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

@@ -6185,6 +6185,10 @@ The order is not kept when your computer restarts.</source>
         <source>Pick a running process</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The connections of the processes you pick cannot be watched here, so the request goes without them: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

@@ -6232,6 +6232,10 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
         <source>Pick a running process</source>
         <translation>Elige un proceso en ejecución</translation>
     </message>
+    <message>
+        <source>The connections of the processes you pick cannot be watched here, so the request goes without them: %1</source>
+        <translation>Las conexiones de los procesos que elijas no se pueden observar aquí, así que la solicitud se envía sin ellas: %1</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

@@ -6232,6 +6232,10 @@ A ordem não é mantida quando o computador reinicia.</translation>
         <source>Pick a running process</source>
         <translation>Escolha um processo em execução</translation>
     </message>
+    <message>
+        <source>The connections of the processes you pick cannot be watched here, so the request goes without them: %1</source>
+        <translation>As conexões dos processos que você escolher não podem ser observadas aqui, então a solicitação é enviada sem elas: %1</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

@@ -6232,6 +6232,10 @@ The order is not kept when your computer restarts.</source>
         <source>Pick a running process</source>
         <translation>Выберите запущенный процесс</translation>
     </message>
+    <message>
+        <source>The connections of the processes you pick cannot be watched here, so the request goes without them: %1</source>
+        <translation>Подключения выбранных вами процессов здесь отслеживать нельзя, поэтому запрос отправляется без них: %1</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

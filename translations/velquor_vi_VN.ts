@@ -6232,6 +6232,10 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
         <source>Pick a running process</source>
         <translation>Chọn một tiến trình đang chạy</translation>
     </message>
+    <message>
+        <source>The connections of the processes you pick cannot be watched here, so the request goes without them: %1</source>
+        <translation>Không thể theo dõi các kết nối của những tiến trình bạn chọn tại đây, vì vậy yêu cầu sẽ được gửi mà không có chúng: %1</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

@@ -6232,6 +6232,10 @@ The order is not kept when your computer restarts.</source>
         <source>Pick a running process</source>
         <translation>选择运行中的进程</translation>
     </message>
+    <message>
+        <source>The connections of the processes you pick cannot be watched here, so the request goes without them: %1</source>
+        <translation>此处无法监视你所选进程的连接，因此请求将不包含这些连接：%1</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

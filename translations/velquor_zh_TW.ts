@@ -6232,6 +6232,10 @@ The order is not kept when your computer restarts.</source>
         <source>Pick a running process</source>
         <translation>選擇執行中的處理程序</translation>
     </message>
+    <message>
+        <source>The connections of the processes you pick cannot be watched here, so the request goes without them: %1</source>
+        <translation>此處無法監看你所選處理程序的連線，因此請求將不包含這些連線：%1</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

@@ -71,9 +71,10 @@ PingersQmlServices pingers_qml_services(VelquorApp* application) {
   services.cities = AppsGamesPingCatalogue::cities_of([core] { return core->initialData(); });
   services.capture.running = [core] { return core->proxy() != nullptr; };
   services.capture.set_notifications = [core](bool enabled) {
-    if (const auto thread = core->winpkFilterThread()) {
-      thread->set_intercepted_packet_notifications(enabled);
-    }
+    const auto thread = core->winpkFilterThread();
+    if (!thread) return QString();
+    thread->set_intercepted_packet_notifications(enabled);
+    return QString::fromStdString(thread->intercepted_packets_refusal());
   };
   services.follow_capture = [core](GameRequestController& controller) {
     auto attach = [&controller](const std::shared_ptr<WinpkFilterThread>& thread) {

@@ -28,9 +28,12 @@ QString text(const std::string& value) { return QString::fromStdString(value); }
 }  // namespace
 
 const std::vector<AppsRegistry::ToolApp>& AppsRegistry::tool_apps() {
+  // The executables' names on this system, as the processes carry them: a rule naming the
+  // Windows file ("iperf3.exe") would match no process here. UDPping and Velquor rpm have no
+  // package here; their apps route a program of that name where one is installed.
   static const std::vector<ToolApp> tools = {
-      {"iperf.exe", "iperf"}, {"iperf3.exe", "iperf3"},   {"curl.exe", "curl"},
-      {"dig.exe", "dig"},     {"udpping.exe", "UDPping"}, {"velquor-rpm.exe", "Velquor rpm"},
+      {"iperf", "iperf"}, {"iperf3", "iperf3"},   {"curl", "curl"},
+      {"dig", "dig"},     {"udpping", "UDPping"}, {"velquor-rpm", "Velquor rpm"},
   };
   return tools;
 }

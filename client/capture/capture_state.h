@@ -207,6 +207,10 @@ struct CaptureState {
   // --- any thread -----------------------------------------------------------------------------
   std::atomic<bool> stopping{false};
   std::atomic<bool> packet_notifications{false};
+  // Why the packets of those notifications cannot be watched, in words for the user; empty while
+  // they are (or the notifications are off).
+  mutable std::mutex packet_watch_mutex;
+  std::string packet_watch_refusal;
   std::atomic<std::uint32_t> dns_override_target{0};
   std::atomic<bool> dns_override_changed{false};
   ProxyConnOwnerCache owner_cache;

@@ -185,8 +185,9 @@ bool DnsOverridePath::redirect_flow_query(FlowDivert& divert, FlowEndpointId id,
     }
   }
   const std::uint32_t asked = ipv4_to_raw(flow.dst_address);
+  // A query from the loopback (one to a local resolver) cannot be sent on to another host.
   if (!dns_query || !state_.dns_override_flow_table || target == 0 || connected || asked == 0 ||
-      asked == target) {
+      asked == target || flow.src_address.is_loopback()) {
     return false;
   }
   log_debug_format(make_log_format("[Proxy] DnsOverride: redirect DNS query from %1% to %2%") %

@@ -200,11 +200,22 @@ void FlowFilterPath::add_excluded_processes(std::vector<FlowRule>& rules) {
 
 bool FlowFilterPath::apply_netfilter_rules() {
   std::vector<FlowRule> rules;
-  if (state_.packet_notifications) {
-    state_.services.flow_divert->set_ip_event_handler(&state_.sniffer);
+  FlowDivert& divert = *state_.services.flow_divert;
+  std::string refusal;
+  if (!state_.packet_notifications) {
+    divert.set_ip_event_handler(nullptr);
+  } else if (divert.set_ip_event_handler(&state_.sniffer) == FlowStatus::success) {
     FlowRule every_packet;
     every_packet.filtering_flag = kFlowFilterAsIpPackets | kFlowReadOnly;
     rules.push_back(every_packet);
+  } else {
+    refusal = divert.ip_events_failure_text();
+    if (refusal.empty()) refusal = "the flow-filter driver refused to show them";
+    log_warning("[Proxy] The packets of the notifications cannot be watched: " + refusal);
+  }
+  {
+    std::lock_guard lock(state_.packet_watch_mutex);
+    state_.packet_watch_refusal = refusal;
   }
   for (const char* loopback : {"127.0.0.1", "::1", "::ffff:127.0.0.1"}) {
     FlowRule rule;

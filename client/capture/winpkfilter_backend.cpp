@@ -6,6 +6,7 @@
 #include <boost/format.hpp>
 
 #include "client/capture/frame_queues.h"
+#include "client/capture/hardware_address_cache.h"
 #include "client/capture/static_filter_table.h"
 #include "client/capture/winpk_filter.h"
 #include "client/capture/winpkfilter_thread.h"
@@ -232,7 +233,15 @@ void WinpkFilterThread::post_firewall_detector(const std::shared_ptr<PacketDiver
       [weak = weak_from_this(), api, adapters] {
         const std::shared_ptr<WinpkFilterThread> self = weak.lock();
         if (!self || self->state_.stopping) return;
-        auto* detector = new FirewallDetector(to_host_order(self->state_.local_tcp_port_v4));
+        // The adapter of the test socket's address, from the host's interfaces as they are when
+        // the socket has its address.
+        auto* detector =
+            new FirewallDetector(to_host_order(self->state_.local_tcp_port_v4),
+                                 [](const QHostAddress& address, FirewallDetector::Mac& mac) {
+                                   HardwareAddressCache addresses;
+                                   addresses.refresh(false);
+                                   return addresses.find(address, mac);
+                                 });
         self->firewall_detector_.store(detector, std::memory_order_release);
         WinpkFilterThread* capture = self.get();
         connect(detector, &FirewallDetector::firewall_detected, capture, [capture] {

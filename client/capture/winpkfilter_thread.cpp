@@ -81,6 +81,11 @@ void WinpkFilterThread::set_intercepted_packet_notifications(bool enabled) {
     flow_.apply_netfilter_rules();
 }
 
+std::string WinpkFilterThread::intercepted_packets_refusal() const {
+  std::lock_guard lock(state_.packet_watch_mutex);
+  return state_.packet_watch_refusal;
+}
+
 bool WinpkFilterThread::start() {
   if (started_) {
     log_warning("[Proxy] Already started");

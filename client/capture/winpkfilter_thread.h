@@ -59,6 +59,9 @@ class WinpkFilterThread : public QObject,
   // detached thread; `stopped()` ends it.
   void stop(bool synchronous);
   void set_intercepted_packet_notifications(bool enabled);
+  // Why the notifications' packets cannot be watched now, in words for the user; empty while they
+  // are, or while the notifications are off.
+  std::string intercepted_packets_refusal() const;
   // An app was enabled or disabled (GUI thread).
   void on_app_status_changed(App* app);
 

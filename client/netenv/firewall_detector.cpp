@@ -1,6 +1,5 @@
 #include "client/netenv/firewall_detector.h"
 
-#include <QNetworkInterface>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -15,18 +14,6 @@ namespace {
 
 std::string mac_text(const FirewallDetector::Mac& mac) { return format_mac_address(mac); }
 
-// The system's table: the interface that holds the address, by Qt's list of interfaces.
-bool system_local_mac(const QHostAddress& address, FirewallDetector::Mac& mac) {
-  for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
-    for (const QNetworkAddressEntry& entry : iface.addressEntries()) {
-      if (entry.ip().isEqual(address, QHostAddress::TolerantConversion)) {
-        return parse_mac_address(iface.hardwareAddress().toStdString(), mac);
-      }
-    }
-  }
-  return false;
-}
-
 void put16(std::uint8_t* at, std::uint16_t value) {
   at[0] = static_cast<std::uint8_t>(value >> 8);
   at[1] = static_cast<std::uint8_t>(value);
@@ -39,12 +26,12 @@ void put32(std::uint8_t* at, std::uint32_t value) {
 
 }  // namespace
 
-FirewallDetector::FirewallDetector(std::uint16_t local_server_port, QObject* parent,
-                                   int replyWaitMs)
+FirewallDetector::FirewallDetector(std::uint16_t local_server_port, LocalMacLookup local_mac,
+                                   QObject* parent, int replyWaitMs)
     : QObject(parent),
       local_server_port_(local_server_port),
       reply_wait_ms_(replyWaitMs),
-      lookup_(system_local_mac) {}
+      lookup_(std::move(local_mac)) {}
 
 FirewallDetector::~FirewallDetector() = default;
 

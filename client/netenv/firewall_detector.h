@@ -35,12 +35,11 @@ class FirewallDetector : public QObject {
 
   static constexpr int kDefaultReplyWaitMs = 5000;
 
-  // `replyWaitMs`: how long the test waits for the local server's answer.
-  explicit FirewallDetector(std::uint16_t local_server_port, QObject* parent = nullptr,
-                            int replyWaitMs = kDefaultReplyWaitMs);
+  // `local_mac` finds the adapter of the test socket's address (the capture's map of the host's
+  // local addresses); `replyWaitMs`: how long the test waits for the local server's answer.
+  FirewallDetector(std::uint16_t local_server_port, LocalMacLookup local_mac,
+                   QObject* parent = nullptr, int replyWaitMs = kDefaultReplyWaitMs);
   ~FirewallDetector() override;
-  // Replaces the system's table of local addresses (tests).
-  void setLocalMacLookup(LocalMacLookup lookup) { lookup_ = std::move(lookup); }
 
   // The SYN frame: Ethernet to `destination` from `source`, IPv4 `source_ip` -> `destination_ip`
   // (host order), TCP `source_port` -> `destination_port`, with both checksums.

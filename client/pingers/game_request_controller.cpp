@@ -129,7 +129,13 @@ void GameRequestController::startMonitor() {
   clear();
   picker_->startMonitor();
   if (picker_->isMonitoring()) {
-    if (capture_.set_notifications) capture_.set_notifications(true);
+    if (capture_.set_notifications) {
+      const QString reason = capture_.set_notifications(true);
+      if (!reason.isEmpty() && log_exists()) {
+        log_warning("[GameRequest] Connections cannot be watched: " + reason.toStdString());
+      }
+      setConnectionsUnavailableReason(reason);
+    }
     if (log_exists()) log_debug("[GameRequest] Monitoring started");
   } else if (log_exists()) {
     log_error("[GameRequest] Could not start monitoring");
@@ -142,6 +148,13 @@ void GameRequestController::stopMonitor() {
     capture_.set_notifications(false);
   }
   picker_->stopMonitor();
+  setConnectionsUnavailableReason(QString());
+}
+
+void GameRequestController::setConnectionsUnavailableReason(const QString& reason) {
+  if (connectionsUnavailableReason_ == reason) return;
+  connectionsUnavailableReason_ = reason;
+  emit connectionsUnavailableReasonChanged(reason);
 }
 
 void GameRequestController::clear() {

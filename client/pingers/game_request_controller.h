@@ -32,16 +32,21 @@ class GameRequestController : public QObject {
   // request it answers, so that a sender can tell its own answer from an earlier one's.
   Q_PROPERTY(int lastRequestId READ lastRequestId NOTIFY lastRequestIdChanged)
   Q_PROPERTY(int completedRequestId READ completedRequestId NOTIFY completedRequestIdChanged)
+  // While the monitor runs: why the connections of the processes cannot be watched, in words for
+  // the user (the request then goes without them); empty while they are watched.
+  Q_PROPERTY(QString connectionsUnavailableReason READ connectionsUnavailableReason NOTIFY
+                 connectionsUnavailableReasonChanged)
 
  public:
   enum Status { Success = 0, TooManyRequests = 1, OtherError = 2 };
   Q_ENUM(Status)
 
   // What the controller needs of the running capture: whether one runs, and its switch of the
-  // intercepted-packet notifications (whose signals the owner connects to the packet slots).
+  // intercepted-packet notifications (whose signals the owner connects to the packet slots),
+  // which answers why the packets cannot be watched (empty while they are).
   struct Capture {
     std::function<bool()> running;
-    std::function<void(bool)> set_notifications;
+    std::function<QString(bool)> set_notifications;
     // The hooks above, for the check of the one who gives them.
     ServiceHooks hooks() const {
       return {{"running", bool(running)}, {"set_notifications", bool(set_notifications)}};
@@ -67,6 +72,7 @@ class GameRequestController : public QObject {
   int numSelected() const;
   int lastRequestId() const { return lastRequestId_; }
   int completedRequestId() const { return completedRequestId_; }
+  QString connectionsUnavailableReason() const { return connectionsUnavailableReason_; }
 
   Q_INVOKABLE void startMonitor();
   Q_INVOKABLE void stopMonitor();
@@ -100,11 +106,13 @@ class GameRequestController : public QObject {
   void numSelectedChanged(int val);
   void lastRequestIdChanged(int value);
   void completedRequestIdChanged(int value);
+  void connectionsUnavailableReasonChanged(QString value);
 
  private:
   ConnectionStats& statsFor(const ProxyConn& conn, const ProxyConnOwner& owner);
   void sendRequest(QJsonObject body);
   void onReplyFinished(QNetworkReply* reply, int requestId);
+  void setConnectionsUnavailableReason(const QString& reason);
 
   ProcessTable& processes_;
   HttpContext& http_;
@@ -114,4 +122,5 @@ class GameRequestController : public QObject {
   std::unordered_map<ProxyConn, ConnectionStats, ConnectionInfoHash> connections_;
   int lastRequestId_ = 0;
   int completedRequestId_ = 0;
+  QString connectionsUnavailableReason_;
 };

@@ -13,10 +13,12 @@ UdpPinger::UdpPinger(uint16_t port, QObject* parent)
 
 UdpPinger::~UdpPinger() = default;
 
-void UdpPinger::rebindIfNeeded() {
+void UdpPinger::rebindIfNeeded(const QHostAddress& target) {
   if (bindAddress.isNull() || same_host(bindAddress, socket_->localAddress())) return;
   socket_->close();
-  socket_->bind(bindAddress, 0);
+  // The probes of one pinger share the socket: tied to the address's device unless the target is
+  // this machine's loopback.
+  if (socket_->bind(bindAddress, 0)) tieToDevice(socket_->socketDescriptor(), target);
 }
 
 void UdpPinger::ping(const QHostAddress& target, std::chrono::milliseconds timeout) {
@@ -24,7 +26,7 @@ void UdpPinger::ping(const QHostAddress& target, std::chrono::milliseconds timeo
 }
 
 void UdpPinger::sendProbe(const QHostAddress& target, std::chrono::milliseconds timeout, int tag) {
-  rebindIfNeeded();
+  rebindIfNeeded(target);
   PendingSend probe;
   probe.sent = std::chrono::steady_clock::now();
   probe.timer = new QTimer(this);

@@ -49,7 +49,7 @@ class UdpPinger : public Pinger {
 
  private:
   void onReadyRead();
-  void rebindIfNeeded();
+  void rebindIfNeeded(const QHostAddress& target);
 
   QUdpSocket* socket_;
   uint16_t port_;

@@ -195,8 +195,11 @@ class FlowDivert : public FlowControls {
 
   // Replaces the rule list.
   virtual FlowStatus set_rules(std::span<const FlowRule> rules) = 0;
-  // The watcher of IP packets; null removes it.
+  // The watcher of IP packets; null removes it (when it returns, no call of the old one runs).
   virtual FlowStatus set_ip_event_handler(FlowIpEventHandler* handler) = 0;
+  // Why the last set_ip_event_handler() with a handler was refused, in words for the user; empty
+  // while the packets are watched or none was asked for.
+  virtual std::string ip_events_failure_text() { return {}; }
   // The path of a process's executable as the driver knows it; empty when it does not.
   virtual std::string process_path(std::uint32_t pid) = 0;
 

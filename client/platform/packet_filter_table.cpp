@@ -1,78 +1,45 @@
 #include "client/platform/packet_filter_table.h"
 
-#include <optional>
+#include "client/netbase/packet_headers.h"
+
+// The frame's IP packet as the capture's own parser reads it: bounded by the packet's own
+// length (IPv4 total length, IPv6 header and payload length), never by the frame's, so that
+// padding and whatever follows the packet decide nothing. A frame that holds no whole packet
+// has no facts.
+std::optional<FilterFrameFacts> read_filter_frame_facts(std::span<const std::uint8_t> frame) {
+  if (frame.size() <= kEthernetHeaderLength) return std::nullopt;
+  const std::uint16_t type = read_be16(frame.data() + 12);
+  const std::uint8_t* ip = frame.data() + kEthernetHeaderLength;
+  // The frame's type and the packet's version agree, or the packet is not read further.
+  if (!(type == 0x0800 && (ip[0] >> 4) == 4) && !(type == 0x86dd && (ip[0] >> 4) == 6)) {
+    return std::nullopt;
+  }
+  ParsedPacket packet;
+  // The parser only reads: its view is mutable for the helpers that rewrite packets.
+  if (!parse_ip_packet(const_cast<std::uint8_t*>(ip), frame.size() - kEthernetHeaderLength,
+                       packet)) {
+    return std::nullopt;
+  }
+  FilterFrameFacts facts;
+  if (packet.ipv4) {
+    facts.version = FilterIpVersion::ipv4;
+    facts.source = packet.ipv4 + 12;
+    facts.destination = packet.ipv4 + 16;
+  } else {
+    facts.version = FilterIpVersion::ipv6;
+    facts.source = packet.ipv6 + 8;
+    facts.destination = packet.ipv6 + 24;
+  }
+  facts.protocol = packet.protocol;
+  // Only a whole TCP or UDP header of a first fragment gives ports.
+  if (const std::uint8_t* transport = packet.tcp ? packet.tcp : packet.udp) {
+    facts.source_port = read_be16(transport);
+    facts.destination_port = read_be16(transport + 2);
+  }
+  return facts;
+}
 
 namespace {
-
-struct FrameFacts {
-  FilterIpVersion version = FilterIpVersion::ipv4;
-  const std::uint8_t* source = nullptr;
-  const std::uint8_t* destination = nullptr;
-  std::uint8_t protocol = 0;
-  // Present for TCP and UDP frames that carry their transport header.
-  std::optional<std::uint16_t> source_port;
-  std::optional<std::uint16_t> destination_port;
-};
-
-std::uint16_t read16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
-}
-
-void read_ports(FrameFacts& facts, std::span<const std::uint8_t> frame, std::size_t offset) {
-  if ((facts.protocol != 6 && facts.protocol != 17) || offset + 4 > frame.size()) return;
-  facts.source_port = read16(frame.data() + offset);
-  facts.destination_port = read16(frame.data() + offset + 2);
-}
-
-std::optional<FrameFacts> read_frame(std::span<const std::uint8_t> frame) {
-  constexpr std::size_t ip = 14;
-  if (frame.size() < ip) return std::nullopt;
-  const std::uint16_t type = read16(frame.data() + 12);
-  FrameFacts facts;
-  if (type == 0x0800) {
-    if (frame.size() < ip + 20) return std::nullopt;
-    const std::uint8_t* h = frame.data() + ip;
-    const std::size_t header_length = (h[0] & 0x0f) * 4u;
-    if ((h[0] >> 4) != 4 || header_length < 20 || frame.size() < ip + header_length) {
-      return std::nullopt;
-    }
-    facts.version = FilterIpVersion::ipv4;
-    facts.protocol = h[9];
-    facts.source = h + 12;
-    facts.destination = h + 16;
-    // Only the first fragment carries the transport header.
-    if ((read16(h + 6) & 0x1fff) == 0) read_ports(facts, frame, ip + header_length);
-    return facts;
-  }
-  if (type == 0x86dd) {
-    if (frame.size() < ip + 40) return std::nullopt;
-    const std::uint8_t* h = frame.data() + ip;
-    facts.version = FilterIpVersion::ipv6;
-    facts.source = h + 8;
-    facts.destination = h + 24;
-    std::uint8_t next = h[6];
-    std::size_t offset = ip + 40;
-    while (offset + 8 <= frame.size()) {
-      const std::uint8_t* ext = frame.data() + offset;
-      if (next == 0 || next == 43 || next == 60) {
-        next = ext[0];
-        offset += (ext[1] + 1u) * 8u;
-        continue;
-      }
-      if (next == 44) {
-        next = ext[0];
-        facts.protocol = next;
-        if ((read16(ext + 2) & 0xfff8) == 0) read_ports(facts, frame, offset + 8);
-        return facts;
-      }
-      break;
-    }
-    facts.protocol = next;
-    read_ports(facts, frame, offset);
-    return facts;
-  }
-  return std::nullopt;
-}
 
 bool address_matches(const FilterAddress& condition, const std::uint8_t* address,
                      std::size_t size) {
@@ -88,7 +55,7 @@ bool in_range(const FilterPortRange& range, std::optional<std::uint16_t> port) {
   return port && *port >= range.first && *port <= range.last;
 }
 
-bool matches(const PacketFilter& filter, const std::optional<FrameFacts>& facts,
+bool matches(const PacketFilter& filter, const std::optional<FilterFrameFacts>& facts,
              std::uint32_t direction) {
   if ((filter.direction & direction) == 0) return false;
   if (filter.valid_layers & (kFilterNetworkLayer | kFilterTransportLayer)) {
@@ -128,7 +95,7 @@ bool matches(const PacketFilter& filter, const std::optional<FrameFacts>& facts,
 
 FilterAction evaluate_filter_table(const PacketFilterTable& table,
                                    std::span<const std::uint8_t> frame, std::uint32_t direction) {
-  const std::optional<FrameFacts> facts = read_frame(frame);
+  const std::optional<FilterFrameFacts> facts = read_filter_frame_facts(frame);
   for (const PacketFilter& filter : table) {
     if (matches(filter, facts, direction)) return filter.action;
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -70,6 +71,19 @@ struct PacketFilter {
 };
 
 using PacketFilterTable = std::vector<PacketFilter>;
+
+// What the table's conditions see of one Ethernet frame: the IP version, addresses and upper-layer
+// protocol of its IP packet, and the ports of a whole TCP or UDP header. Nothing when the frame
+// holds no whole IPv4 or IPv6 packet. The pointers point into the frame.
+struct FilterFrameFacts {
+  FilterIpVersion version = FilterIpVersion::ipv4;
+  const std::uint8_t* source = nullptr;
+  const std::uint8_t* destination = nullptr;
+  std::uint8_t protocol = 0;
+  std::optional<std::uint16_t> source_port;
+  std::optional<std::uint16_t> destination_port;
+};
+std::optional<FilterFrameFacts> read_filter_frame_facts(std::span<const std::uint8_t> frame);
 
 // What the table decides for one Ethernet frame going in `direction` (kFilterOutbound or
 // kFilterInbound). A frame that no entry matches passes.

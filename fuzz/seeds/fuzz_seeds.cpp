@@ -192,6 +192,65 @@ std::vector<std::pair<const char*, std::string>> ip_packets() {
           {"icmp_ipv4", ip_packet(icmp4)}};
 }
 
+// Whole Ethernet frames for the packet-filter driver's table: packets of both versions with and
+// without ports, fragments, and frames with bytes after their packet that look like a header.
+std::vector<std::pair<const char*, std::string>> packet_filter_frames() {
+  using testframes::build;
+  const auto put16 = [](testframes::Frame& frame, std::size_t at, std::uint16_t value) {
+    frame[at] = static_cast<std::uint8_t>(value >> 8);
+    frame[at + 1] = static_cast<std::uint8_t>(value);
+  };
+  testframes::FrameSpec dns;
+  dns.source = "192.168.1.5";
+  dns.destination = "192.168.1.1";
+  dns.source_port = 50000;
+  dns.destination_port = 53;
+  dns.payload = {0x12, 0x34, 1, 0};
+  testframes::FrameSpec tcp = dns;
+  tcp.protocol = 6;
+  tcp.destination = "45.10.20.30";
+  tcp.destination_port = 443;
+  tcp.tcp_flags = testframes::kSyn;
+  tcp.tcp_options = {2, 4, 0x05, 0xb4};
+  testframes::FrameSpec udp6 = dns;
+  udp6.source = "2a0a::1";
+  udp6.destination = "fe80::2";
+  udp6.ipv6_extensions = {0, 43, 60};
+  testframes::FrameSpec tcp6 = tcp;
+  tcp6.source = "2a0a::1";
+  tcp6.destination = "2a0b::2";
+  tcp6.ipv6_extensions = {44};
+  testframes::Frame first_fragment6 = build(tcp6);
+  put16(first_fragment6, 14 + 40 + 2, 0);
+  // Its payload length 0: the fragment header and TCP header lie after the packet.
+  testframes::Frame empty6 = first_fragment6;
+  put16(empty6, 14 + 4, 0);
+  testframes::FrameSpec big = dns;
+  big.payload.assign(3000, 7);
+  const std::vector<testframes::Frame> fragments = testframes::fragment_ipv4(build(big), 1480);
+  testframes::Frame padded = build(dns);
+  padded.resize(padded.size() + 30, 0x35);
+  testframes::Frame header_only = build(dns);
+  put16(header_only, 14 + 2, 20);
+  // A frame that says IPv4 around an IPv6 header.
+  testframes::Frame mislabelled = build(udp6);
+  put16(mislabelled, 12, 0x0800);
+  testframes::Frame arp(42, 0);
+  arp[12] = 0x08;
+  arp[13] = 0x06;
+  return {{"udp_ipv4_dns", text_of(build(dns))},
+          {"tcp_ipv4_with_options", text_of(build(tcp))},
+          {"udp_ipv6_behind_extension_headers", text_of(build(udp6))},
+          {"tcp_ipv6_first_fragment", text_of(first_fragment6)},
+          {"ipv6_payload_length_zero_before_a_fragment_header", text_of(empty6)},
+          {"ipv4_first_fragment", text_of(fragments.front())},
+          {"ipv4_later_fragment", text_of(fragments.back())},
+          {"ipv4_with_padding_after_the_packet", text_of(padded)},
+          {"ipv4_total_length_before_the_udp_header", text_of(header_only)},
+          {"ipv4_type_around_an_ipv6_header", text_of(mislabelled)},
+          {"arp", text_of(arp)}};
+}
+
 // Frames for the capture thread, each a record of one byte of flags (bit 0: inbound), two
 // bytes of length and the frame, between a game on 81.2.3.4 or 2a0a::1 and its server.
 std::string frame_records(const std::vector<std::pair<bool, testframes::Frame>>& frames) {
@@ -724,6 +783,9 @@ std::vector<FuzzSeed> make_fuzz_seeds(const std::string& demo_data_path) {
     add("fuzz_helper_request", name, std::move(request));
 
   for (auto& [name, packet] : ip_packets()) add("fuzz_packet_headers", name, std::move(packet));
+  for (auto& [name, frame] : packet_filter_frames()) {
+    add("fuzz_packet_filter_table", name, std::move(frame));
+  }
   for (auto& [name, reply] : rtnetlink_replies())
     add("fuzz_rtnetlink_reply", name, std::move(reply));
   for (auto& [name, records] : capture_frame_seeds()) {

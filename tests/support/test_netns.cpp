@@ -13,6 +13,7 @@
 #include <string.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -226,6 +227,19 @@ void Namespace::run(const std::function<void()>& function) const {
     if (::setns(fd_, CLONE_NEWNET) != 0) std::abort();
     function();
   }).join();
+}
+
+bool Namespace::run_as(unsigned uid, const std::function<void()>& function) const {
+  bool taken = false;
+  std::thread([&] {
+    if (::setns(fd_, CLONE_NEWNET) != 0) std::abort();
+    // The raw calls change this thread's identity only (the C library's would change every
+    // thread's), and the thread ends with the function.
+    taken = ::syscall(SYS_setresgid, uid, uid, uid) == 0 &&
+            ::syscall(SYS_setresuid, uid, uid, uid) == 0;
+    if (taken) function();
+  }).join();
+  return taken;
 }
 
 std::string Namespace::path_for_child() const {

@@ -57,6 +57,10 @@ class Namespace {
   // Runs `function` on a thread that lives in this namespace, and waits for it. Sockets and
   // devices made there belong to the namespace; threads started there stay in it.
   void run(const std::function<void()>& function) const;
+  // The same on a thread that has taken the identity of the user `uid` (and its group) alone, as
+  // the program runs: whatever `function` asks of the kernel it asks without root's rights. False
+  // when the identity could not be taken (then `function` does not run).
+  bool run_as(unsigned uid, const std::function<void()>& function) const;
   // Starts `argv[0]` (an absolute path) inside the namespace.
   std::unique_ptr<Child> spawn(const std::vector<std::string>& argv, std::string& error) const;
   // The same, but the program starts in the caller's namespace and is told to enter this one

@@ -12,22 +12,26 @@
 #include <vector>
 
 #include "tools/helper/socket_owner_check.h"
+#include "tools/helper/transparent_sockets.h"
 
 namespace velquor_helper {
 
 DatagramSender::DatagramSender() = default;
 
 DatagramSender::~DatagramSender() {
-  if (raw4_ >= 0) ::close(raw4_);
-  if (raw6_ >= 0) ::close(raw6_);
+  for (const int fd : {raw4_, raw6_, answers4_, answers6_}) {
+    if (fd >= 0) ::close(fd);
+  }
 }
 
-int DatagramSender::socket_for(std::uint8_t family, int& detail) {
-  int& fd = family == 4 ? raw4_ : raw6_;
+int DatagramSender::socket_for(std::uint8_t family, std::uint32_t mark, int& detail) {
+  int& fd = mark == 0 ? (family == 4 ? raw4_ : raw6_) : (family == 4 ? answers4_ : answers6_);
   if (fd >= 0) return fd;
   fd = ::socket(family == 4 ? AF_INET : AF_INET6, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_UDP);
-  if (fd < 0) {
+  if (fd < 0 || (mark != 0 && ::setsockopt(fd, SOL_SOCKET, SO_MARK, &mark, sizeof(mark)) != 0)) {
     detail = errno;
+    if (fd >= 0) ::close(fd);
+    fd = -1;
     return -1;
   }
   // A raw UDP socket would also get a copy of every datagram: it takes none.
@@ -44,12 +48,20 @@ int DatagramSender::socket_for(std::uint8_t family, int& detail) {
 
 Status DatagramSender::send(const SendAs& datagram, uid_t uid,
                             const std::set<std::uint64_t>& cgroups, std::uint32_t steer_mark,
-                            int& detail) {
+                            std::uint32_t reply_mark, int& detail) {
   detail = 0;
   const Endpoint& from = datagram.head.from;
   const Endpoint& to = datagram.head.to;
-  if (!udp_socket_of(from, uid, cgroups, steer_mark)) return Status::not_ours;
-  const int fd = socket_for(from.address.family, detail);
+  std::uint32_t mark = 0;
+  if (!udp_socket_of(from, uid, cgroups, steer_mark)) {
+    // An answer to a selected socket, from an address of this machine only.
+    if (from.address.family != to.address.family || !local_or_special(from.address) ||
+        !udp_socket_of(to, uid, cgroups, steer_mark)) {
+      return Status::not_ours;
+    }
+    mark = reply_mark;
+  }
+  const int fd = socket_for(from.address.family, mark, detail);
   if (fd < 0) return Status::failed;
 
   std::vector<std::uint8_t> packet(sizeof(udphdr) + datagram.payload.size());

@@ -550,8 +550,9 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       const auto datagram = decode_send_as(body);
       if (!datagram) return bad();
       if (!routing_) return answer(command, sequence, Status::not_started);
-      const Status status = sender_.send(*datagram, setup_.uid, routing_->tree->ids(),
-                                         routing_->spec.steer_mark, detail);
+      const Status status =
+          sender_.send(*datagram, setup_.uid, routing_->tree->ids(), routing_->spec.steer_mark,
+                       routing_->spec.reply_mark, detail);
       return answer(command, sequence, status, detail);
     }
     case Command::shaping_start: {

@@ -90,6 +90,9 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
   out += "add chain inet " + t + " outbound\n";
   out += "add chain inet " + t + " inbound\n";
   out += "add chain inet " + t + " inbound_shown\n";
+  out += "add chain inet " + t + " local_dns_out\n";
+  out += "add chain inet " + t + " local_dns_in\n";
+  out += "add chain inet " + t + " local_dns_shown\n";
 
   out += "add chain inet " + t +
          " output { type route hook output priority mangle; policy accept; }\n";
@@ -99,7 +102,9 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
   // A datagram or segment carries its socket's mark.
   add_rule(out, spec, "output", "meta mark " + steer + " jump outbound");
 
-  // Nothing that stays on this machine is diverted.
+  // Nothing that stays on this machine is diverted, but for the queries to a resolver of this
+  // machine (a local stub resolver), which the program's DNS handling must see.
+  add_rule(out, spec, "outbound", "udp dport 53 fib daddr type local goto local_dns_out");
   add_rule(out, spec, "outbound", "fib daddr type local return");
   add_rule(out, spec, "outbound", "meta l4proto udp ip saddr . udp sport @quiet4 return");
   add_rule(out, spec, "outbound", "meta l4proto udp ip6 saddr . udp sport @quiet6 return");
@@ -108,6 +113,9 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
   add_rule(out, spec, "outbound",
            "meta l4proto udp ip6 saddr . udp sport . ip6 daddr . udp dport @bypass6 return");
   add_rule(out, spec, "outbound", "jump select_out");
+  add_rule(out, spec, "local_dns_out", "ip saddr . udp sport @quiet4 return");
+  add_rule(out, spec, "local_dns_out", "ip6 saddr . udp sport @quiet6 return");
+  add_rule(out, spec, "local_dns_out", "meta mark set " + mark);
 
   out += "add chain inet " + t +
          " prerouting { type filter hook prerouting priority mangle; policy accept; }\n";
@@ -125,6 +133,20 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
            diverted + " meta l4proto udp tproxy ip6 to [::1]:" + std::to_string(spec.udp_out6) +
                " accept");
   add_rule(out, spec, "prerouting", "iif != lo meta l4proto udp jump inbound");
+  // The answers of a local resolver to the selected sockets, apart from the program's rules
+  // (which leave the loopback alone). The answers the program hands on carry the reply mark.
+  add_rule(out, spec, "prerouting",
+           "iif lo udp sport 53 fib saddr type local meta mark != " + reply + " jump local_dns_in");
+  add_rule(out, spec, "local_dns_in", top + " goto local_dns_shown");
+  add_rule(out, spec, "local_dns_in", "socket mark " + steer + " goto local_dns_shown");
+  add_rule(out, spec, "local_dns_shown", "ip daddr . udp dport @quiet4 return");
+  add_rule(out, spec, "local_dns_shown", "ip6 daddr . udp dport @quiet6 return");
+  add_rule(out, spec, "local_dns_shown",
+           "meta nfproto ipv4 meta l4proto udp tproxy ip to 127.0.0.1:" +
+               std::to_string(spec.udp_in4) + " accept");
+  add_rule(out, spec, "local_dns_shown",
+           "meta nfproto ipv6 meta l4proto udp tproxy ip6 to [::1]:" +
+               std::to_string(spec.udp_in6) + " accept");
 
   add_rule(out, spec, "inbound", top + " goto inbound_shown");
   add_rule(out, spec, "inbound", "socket mark " + steer + " goto inbound_shown");

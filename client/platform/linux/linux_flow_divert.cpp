@@ -19,6 +19,7 @@
 #include "client/log/log.h"
 #include "client/platform/linux/flow_process_scanner.h"
 #include "client/platform/linux/helper_link.h"
+#include "client/platform/linux/ip_packet_watcher.h"
 #include "client/platform/linux/tcp_splicer.h"
 
 namespace asio = boost::asio;
@@ -470,6 +471,7 @@ void LinuxFlowDivert::try_resume() {
 }
 
 void LinuxFlowDivert::release() {
+  set_ip_event_handler(nullptr);
   {
     std::lock_guard lock(mutex_);
     if (!initialised_) return;
@@ -525,7 +527,7 @@ FlowStatus LinuxFlowDivert::set_rules(std::span<const FlowRule> rules) {
     names = group_names_;
   }
   for (const FlowRule& rule : rules) {
-    // Watching IP packets read-only is not offered here; such a rule steers nothing.
+    // IP packets are watched apart (set_ip_event_handler): such a rule steers nothing.
     const std::uint32_t flags = rule.filtering_flag;
     const bool watch_only =
         (flags & (kFlowFilterAsIpPackets | kFlowReadOnly)) != 0 &&
@@ -582,12 +584,26 @@ FlowStatus LinuxFlowDivert::set_rules(std::span<const FlowRule> rules) {
 }
 
 FlowStatus LinuxFlowDivert::set_ip_event_handler(FlowIpEventHandler* handler) {
-  std::lock_guard lock(mutex_);
-  ip_handler_ = handler;
+  std::lock_guard lock(ip_watch_mutex_);
+  if (handler && ip_watcher_ && &ip_watcher_->handler() == handler) return FlowStatus::success;
+  // The old watcher's calls end first.
+  ip_watcher_.reset();
+  ip_events_failure_.clear();
   if (!handler) return FlowStatus::success;
-  // Every packet of the host would have to pass through the program for that.
-  if (log_exists()) log_info("[FlowDivert] Watching every IP packet is not available here");
-  return FlowStatus::fail;
+  // The packets are watched apart from the routing, read only: none of them passes the program.
+  ip_watcher_ = IpPacketWatcher::start(*handler, ip_events_failure_);
+  if (!ip_watcher_) {
+    if (log_exists()) {
+      log_warning("[FlowDivert] The IP packets cannot be watched: " + ip_events_failure_);
+    }
+    return FlowStatus::fail;
+  }
+  return FlowStatus::success;
+}
+
+std::string LinuxFlowDivert::ip_events_failure_text() {
+  std::lock_guard lock(ip_watch_mutex_);
+  return ip_events_failure_;
 }
 
 std::string LinuxFlowDivert::process_path(std::uint32_t pid) {
@@ -1034,11 +1050,17 @@ FlowStatus LinuxFlowDivert::udp_post_send(FlowEndpointId id, const FlowSocketAdd
   const std::shared_ptr<UdpSocket> socket = udp_socket(id);
   if (!socket) return initialised_ ? FlowStatus::invalid_endpoint_id : FlowStatus::not_initialized;
   if (t_sending == id) t_posted = true;
-  const asio::ip::address to = unmapped(flow_socket_address_ip(remote));
-  if (to.is_v4() != socket->local.address.is_v4()) return FlowStatus::fail;
-  const auto body =
-      vh::encode_send_as(helper_endpoint_of(socket->local.address, socket->local.port),
-                         helper_endpoint_of(to, flow_socket_address_port(remote)), data);
+  Endpoint to;
+  to.address = unmapped(flow_socket_address_ip(remote));
+  to.port = flow_socket_address_port(remote);
+  if (to.address.is_v4() != socket->local.address.is_v4()) return FlowStatus::fail;
+  return send_through_helper(socket->local, to, data);
+}
+
+FlowStatus LinuxFlowDivert::send_through_helper(const Endpoint& from, const Endpoint& to,
+                                                std::span<const std::uint8_t> data) {
+  const auto body = vh::encode_send_as(helper_endpoint_of(from.address, from.port),
+                                       helper_endpoint_of(to.address, to.port), data);
   const HelperLink::Result result = link_->call(vh::Command::send_as, body);
   if (!result.ok()) last_error_ = result.detail;
   return status_of(result.ok());
@@ -1092,16 +1114,22 @@ FlowStatus LinuxFlowDivert::udp_post_receive(FlowEndpointId id, const FlowSocket
   from.address = unmapped(flow_socket_address_ip(remote));
   from.port = flow_socket_address_port(remote);
   if (from.address.is_v4() != socket->local.address.is_v4()) return FlowStatus::fail;
-  const int fd = reply_socket_for(from, socket->local);
-  if (fd < 0) return FlowStatus::fail;
-  answers_.fetch_add(1, std::memory_order_relaxed);
-  sockaddr_storage to;
-  const socklen_t length = to_sockaddr(socket->local.address, socket->local.port, to);
-  if (::sendto(fd, data.data(), data.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&to),
-               length) < 0) {
-    last_error_ = errno;
-    return FlowStatus::io_error;
+  // A server of this machine (a local resolver) holds its address itself, which no answer
+  // socket may take: the helper hands its answer to the socket as from there.
+  const int fd = from.address.is_loopback() ? -1 : reply_socket_for(from, socket->local);
+  if (fd < 0) {
+    const FlowStatus status = send_through_helper(from, socket->local, data);
+    if (status != FlowStatus::success) return status;
+  } else {
+    sockaddr_storage to;
+    const socklen_t length = to_sockaddr(socket->local.address, socket->local.port, to);
+    if (::sendto(fd, data.data(), data.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&to),
+                 length) < 0) {
+      last_error_ = errno;
+      return FlowStatus::io_error;
+    }
   }
+  answers_.fetch_add(1, std::memory_order_relaxed);
   // An answer the program carried from the local server, not one the network brought.
   if (!t_receiving) flow_controls_.count(false, id, data.size(), 0);
   return FlowStatus::success;

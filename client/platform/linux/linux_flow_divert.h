@@ -25,6 +25,7 @@
 
 class FlowProcessScanner;
 class HelperLink;
+class IpPacketWatcher;
 class TcpSplicer;
 
 // The flow-filter driver of this system, made of the kernel's own facilities through
@@ -80,6 +81,7 @@ class LinuxFlowDivert : public FlowDivert {
   void release() override;
   FlowStatus set_rules(std::span<const FlowRule> rules) override;
   FlowStatus set_ip_event_handler(FlowIpEventHandler* handler) override;
+  std::string ip_events_failure_text() override;
   std::string process_path(std::uint32_t pid) override;
   FlowStatus udp_post_send(FlowEndpointId id, const FlowSocketAddress& remote,
                            std::span<const std::uint8_t> data, FlowUdpOptions options) override;
@@ -172,6 +174,10 @@ class LinuxFlowDivert : public FlowDivert {
   void stop_lookups();
   std::shared_ptr<UdpSocket> udp_socket(FlowEndpointId id) const;
   int reply_socket_for(const Endpoint& remote, const Endpoint& local);
+  // The helper sends `data` from `from` to `to`: as a selected socket, or an answer of a server of
+  // this machine to one.
+  FlowStatus send_through_helper(const Endpoint& from, const Endpoint& to,
+                                 std::span<const std::uint8_t> data);
   bool move_process(std::uint32_t pid, const std::string& path);
   void release_process(std::uint32_t pid);
   void sweep_closed_sockets();
@@ -197,7 +203,11 @@ class LinuxFlowDivert : public FlowDivert {
 
   mutable std::mutex mutex_;
   FlowEventHandler* handler_ = nullptr;
-  FlowIpEventHandler* ip_handler_ = nullptr;
+  // The watcher of IP packets and why it was refused; apart from `mutex_`, which its handler's
+  // calls never wait for.
+  std::mutex ip_watch_mutex_;
+  std::unique_ptr<IpPacketWatcher> ip_watcher_;
+  std::string ip_events_failure_;
   ProcessFilter filter_;
   GameNames game_names_;
   // The names the helper was last given (nothing yet: none given to this helper).

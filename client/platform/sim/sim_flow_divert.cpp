@@ -228,8 +228,24 @@ FlowStatus SimFlowDivert::set_rules(std::span<const FlowRule> rules) {
 FlowStatus SimFlowDivert::set_ip_event_handler(FlowIpEventHandler* handler) {
   std::lock_guard lock(mutex_);
   if (!handler_) return FlowStatus::not_initialized;
+  ip_events_failure_.clear();
+  if (handler && !ip_events_refusal_.empty()) {
+    ip_handler_ = nullptr;
+    ip_events_failure_ = ip_events_refusal_;
+    return FlowStatus::fail;
+  }
   ip_handler_ = handler;
   return FlowStatus::success;
+}
+
+void SimFlowDivert::refuse_ip_events(std::string reason) {
+  std::lock_guard lock(mutex_);
+  ip_events_refusal_ = std::move(reason);
+}
+
+std::string SimFlowDivert::ip_events_failure_text() {
+  std::lock_guard lock(mutex_);
+  return ip_events_failure_;
 }
 
 std::string SimFlowDivert::process_path(std::uint32_t pid) {

@@ -109,6 +109,9 @@ class SimFlowDivert : public FlowDivert {
   std::vector<FlowRule> rules() const;
   std::size_t rule_updates() const;
   bool has_ip_event_handler() const;
+  // From now on the watcher of IP packets is refused for `reason` (empty: taken again).
+  void refuse_ip_events(std::string reason);
+  std::string ip_events_failure_text() override;
 
   // The simulated host: its processes (the driver knows their paths unless `known` is false:
   // then process_path answers nothing) and where destinations outside loopback lead.
@@ -205,6 +208,8 @@ class SimFlowDivert : public FlowDivert {
   std::condition_variable idle_cv_;
   FlowEventHandler* handler_ = nullptr;
   FlowIpEventHandler* ip_handler_ = nullptr;
+  std::string ip_events_refusal_;
+  std::string ip_events_failure_;
   std::vector<std::unique_ptr<Worker>> workers_;
   std::vector<FlowRule> rules_;
   std::size_t rule_updates_ = 0;

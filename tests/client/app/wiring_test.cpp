@@ -829,7 +829,7 @@ TEST_F(ProgramWiring, AToolsFlowGoesThroughTheBridgesToTheNamedServer) {
   ASSERT_TRUE(settle([&] { return core.winpkFilterThread() != nullptr || core.proxy(); }));
   auto& flow = static_cast<SimFlowDivert&>(*p().context().platform().flow_divert);
   constexpr uint32_t kPid = 4545;
-  flow.set_process(kPid, "/usr/bin/iperf3.exe");
+  flow.set_process(kPid, "/usr/bin/iperf3");
   const FlowEndpointId socket = flow.open_udp(kPid);
   const boost::asio::ip::udp::endpoint server(boost::asio::ip::make_address("11.0.0.30"), 5201);
   const std::string payload = "iperf3 probe";

@@ -559,7 +559,8 @@ TEST_F(RegistryTest, ToolAppsAreKeyedApartFromEveryGame) {
     EXPECT_EQ(tools[i]->proxy_rules()->size(), 1u);
   }
   EXPECT_EQ(tools[0]->name(), QStringLiteral("iperf"));
-  EXPECT_EQ(*tools[0]->process_patterns().begin(), "iperf.exe");
+  EXPECT_EQ(*tools[0]->process_patterns().begin(), "iperf");
+  EXPECT_EQ(*tools[1]->process_patterns().begin(), "iperf3");
   EXPECT_EQ(tools[5]->name(), QStringLiteral("Velquor rpm"));
 
   // A tool app's rows are its own: the Chrome app's stay untouched.

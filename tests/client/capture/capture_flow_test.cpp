@@ -112,6 +112,28 @@ TEST_F(CaptureFlowTest, TheStartInstallsTheRulesAndTheStopReleasesTheDriver) {
   EXPECT_EQ(harness.events.stopped.load(), 1);
 }
 
+// Notifications whose packets the driver cannot show say why, and show no rule for them; once
+// the driver can, they are watched, and switched off they are not watched any more.
+TEST_F(CaptureFlowTest, NotificationsWhosePacketsCannotBeWatchedSayWhy) {
+  ASSERT_TRUE(start());
+  harness.flow->refuse_ip_events("no packet socket");
+  harness.capture->set_intercepted_packet_notifications(true);
+  EXPECT_EQ(harness.capture->intercepted_packets_refusal(), "no packet socket");
+  EXPECT_FALSE(harness.flow->has_ip_event_handler());
+  EXPECT_EQ(harness.flow->rules().size(), 15u);
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Warning,
+      "[Proxy] The packets of the notifications cannot be watched: no packet socket"));
+
+  harness.flow->refuse_ip_events("");
+  harness.capture->set_intercepted_packet_notifications(true);
+  EXPECT_EQ(harness.capture->intercepted_packets_refusal(), "");
+  EXPECT_TRUE(harness.flow->has_ip_event_handler());
+  harness.capture->set_intercepted_packet_notifications(false);
+  EXPECT_FALSE(harness.flow->has_ip_event_handler());
+  EXPECT_EQ(harness.flow->rules().size(), 15u);
+}
+
 TEST_F(CaptureFlowTest, AStartThatFailsSaysWhyAndLeavesTheDriverFree) {
   struct Case {
     const char* name;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QPointer>
 
 #include <cerrno>
@@ -16,6 +17,8 @@
 #include "tests/client/capture/capture_harness.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/support/netns_gtest.h"
+#include "tests/support/test_netns.h"
 
 namespace {
 
@@ -289,6 +292,60 @@ TEST(CaptureLifecycle, TheFirewallDetectorIsMadeOnTheGuiThreadAndGoesWithTheCapt
   harness.stop();
   harness.capture.reset();
   EXPECT_TRUE(eventually([&] { return detector.isNull(); }));
+}
+
+// The firewall test's frame goes to the adapter of the interface that holds the test socket's
+// address, as the host's map of its local addresses has it: an interface without a hardware
+// address (the loopback's is all zeros here) holds none, and of two interfaces that hold the
+// address the later one counts.
+TEST(CaptureLifecycle, TheFirewallTestFrameGoesToTheAdapterOfTheTestSocketsAddress) {
+  VQ_NEED_NETWORK_NAMESPACES();
+  struct Case {
+    const char* name;
+    const char* second_holder;
+    bool via_a;
+  };
+  for (const Case& c :
+       {Case{"beside the loopback", "lo", true}, Case{"on two interfaces", "ethB", false}}) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    const auto host = testns::Namespace::create(error);
+    const auto peer_a = testns::Namespace::create(error);
+    const auto peer_b = testns::Namespace::create(error);
+    ASSERT_TRUE(host && peer_a && peer_b) << error;
+    ASSERT_TRUE(testns::add_veth_pair(*host, "ethA", *peer_a, "peer", error) &&
+                testns::add_veth_pair(*host, "ethB", *peer_b, "peer", error) &&
+                host->add_address("ethA", "45.1.2.3/24", error) &&
+                host->add_address(c.second_holder, "45.1.2.3/32", error))
+        << error;
+    unsigned char raw_a[6], raw_b[6];
+    ASSERT_TRUE(host->hardware_address("ethA", raw_a, error) &&
+                host->hardware_address("ethB", raw_b, error))
+        << error;
+    testframes::Mac mac_a, mac_b;
+    std::copy(raw_a, raw_a + 6, mac_a.begin());
+    std::copy(raw_b, raw_b + 6, mac_b.begin());
+    host->run([&] {
+      QEventLoop dispatcher_of_this_thread;
+      H harness;
+      // The test socket's way to the probe host is ethA's, from 45.1.2.3.
+      PublicTargets targets = public_targets();
+      targets.firewallProbeHost = QStringLiteral("45.1.2.1");
+      set_public_targets(targets);
+      const DivertAdapterHandle a = harness.device->add_adapter("ethA", mac_a);
+      const DivertAdapterHandle b = harness.device->add_adapter("ethB", mac_b);
+      ASSERT_TRUE(harness.start());
+      ASSERT_TRUE(eventually([&] { return harness.capture->firewall_detector() != nullptr; }));
+      FirewallDetector* detector = harness.capture->firewall_detector();
+      ASSERT_TRUE(eventually([&] {
+        return harness.device->sent_to_stack_count() > 0 ||
+               detector->outcome() != FirewallDetector::Outcome::Pending;
+      }));
+      EXPECT_EQ(harness.device->take_sent_to_stack(a).size(), c.via_a ? 1u : 0u);
+      EXPECT_EQ(harness.device->take_sent_to_stack(b).size(), c.via_a ? 0u : 1u);
+      harness.stop();
+    });
+  }
 }
 
 // The detector is made by a call queued for the GUI thread. A capture that stops before that

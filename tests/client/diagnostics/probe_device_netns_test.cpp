@@ -24,31 +24,13 @@
 
 namespace {
 
-// client a0 10.64.1.1 -- 10.64.1.2 peerA (10.64.9.9 on lo, a TCP listener there)
-// client b0 10.64.2.1 -- 10.64.2.2 peerB (10.64.9.9 on lo, nothing listening; no way back to
-// 10.64.1.0/24); the client's default route goes over b0 first, over a0 second.
-class ProbesOfAChosenInterface : public ::testing::Test {
+// The two uplinks, with a TCP listener on peerA's 10.64.9.9 and nothing listening on peerB's.
+class ProbesOfAChosenInterface : public ::testing::Test, protected TwoUplinks {
  protected:
   void SetUp() override {
     VQ_NEED_NETWORK_NAMESPACES();
     std::string error;
-    client = namespace_with_datagram_icmp(error);
-    ASSERT_TRUE(client) << error;
-    peerA = testns::Namespace::create(error);
-    ASSERT_TRUE(peerA) << error;
-    peerB = testns::Namespace::create(error);
-    ASSERT_TRUE(peerB) << error;
-    ASSERT_TRUE(testns::add_veth_pair(*client, "a0", *peerA, "a1", error)) << error;
-    ASSERT_TRUE(testns::add_veth_pair(*client, "b0", *peerB, "b1", error)) << error;
-    ASSERT_TRUE(client->add_address("a0", "10.64.1.1/24", error)) << error;
-    ASSERT_TRUE(client->add_address("b0", "10.64.2.1/24", error)) << error;
-    ASSERT_TRUE(peerA->add_address("a1", "10.64.1.2/24", error)) << error;
-    ASSERT_TRUE(peerB->add_address("b1", "10.64.2.2/24", error)) << error;
-    for (auto* peer : {peerA.get(), peerB.get()}) {
-      ASSERT_TRUE(peer->add_address("lo", "10.64.9.9/32", error)) << error;
-    }
-    ASSERT_TRUE(ip(*client, "route add default via 10.64.2.2 dev b0 metric 100"));
-    ASSERT_TRUE(ip(*client, "route add default via 10.64.1.2 dev a0 metric 200"));
+    ASSERT_TRUE(make_uplinks(namespace_with_datagram_icmp(error), error)) << error;
     listener = testns::listen_tcp(*peerA, "10.64.9.9", port);
     ASSERT_GE(listener, 0);
     loopbackListener = testns::listen_tcp(*client, "127.0.0.1", loopbackPort);
@@ -78,7 +60,6 @@ class ProbesOfAChosenInterface : public ::testing::Test {
     return received;
   }
 
-  std::unique_ptr<testns::Namespace> client, peerA, peerB;
   int listener = -1;
   int loopbackListener = -1;
   uint16_t port = 0;

@@ -177,6 +177,34 @@ TEST_F(DnsFlowPathTest, ConnectedSocketsAndTcpConnectionsAreReaddressedWhenTheyC
   override_tcp.accept().close();
 }
 
+// A game's query to a resolver of this machine (a local stub on 127.0.0.53) leaves from the
+// loopback, which no other host could answer: it goes to the stub as sent, and the stub's answer
+// is read.
+TEST_F(DnsFlowPathTest, AQueryToALocalResolverGoesThereAndItsAnswerIsRead) {
+  const asio::ip::udp::endpoint stub{asio::ip::make_address("127.0.0.53"), 53};
+  ASSERT_TRUE(start_with_override(QStringLiteral("77.88.8.8")));
+  const FlowEndpointId socket =
+      harness.flow->open_udp(H::kOtherPid, asio::ip::address_v4::loopback());
+  harness.flow->send_udp(socket, stub, testdns::build(testdns::query("game.example.com")));
+  ASSERT_TRUE(harness.flow->wait_until_idle());
+  EXPECT_EQ(harness.flow->posted_sends(), 1u);
+  // A query sent after it from an outside address does reach the override server, the first
+  // one before it never did.
+  const FlowEndpointId outside = harness.flow->open_udp(H::kOtherPid);
+  harness.flow->send_udp(outside, kAsked, testdns::build(testdns::query("other.example.com")));
+  ASSERT_TRUE(harness.flow->wait_until_idle());
+  EXPECT_TRUE(arrives(override_peer));
+  EXPECT_EQ(drain(override_peer), 0u);
+
+  harness.flow->deliver_udp(
+      socket, stub,
+      testdns::build(testdns::response("game.example.com", {testdns::a("45.10.20.31")})));
+  const auto answer = harness.flow->receive_udp(socket, 30s);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->from, stub);
+  EXPECT_TRUE(record->has_ipv4(asio::ip::make_address_v4("45.10.20.31")));
+}
+
 TEST_F(DnsFlowPathTest, WithoutAnOverrideServerQueriesGoWhereTheyWereSent) {
   ASSERT_TRUE(start_with_override(QString()));
   const FlowEndpointId socket = harness.flow->open_udp(H::kOtherPid);

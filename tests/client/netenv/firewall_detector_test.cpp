@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "client/netbase/packet_headers.h"
@@ -101,16 +102,17 @@ class FirewallDetectorTest : public ::testing::Test {
     ASSERT_EQ(adapters.size(), 1u);
   }
   // A detector whose local address (loopback, the UDP socket's way to the test host) belongs to
-  // the adapter with `mac`.
-  std::unique_ptr<FirewallDetector> detector(const Mac& mac) {
+  // the adapter with `mac`; without `mac` no interface holds it.
+  std::unique_ptr<FirewallDetector> detector(std::optional<Mac> mac) {
     // The answer is waited for a shorter time than the program waits.
-    auto made = std::make_unique<FirewallDetector>(kLocalServerPort, nullptr, 300);
-    made->setLocalMacLookup([mac](const QHostAddress& address, Mac& out) {
-      if (address != QHostAddress(QHostAddress::LocalHost)) return false;
-      out = mac;
-      return true;
-    });
-    return made;
+    return std::make_unique<FirewallDetector>(
+        kLocalServerPort,
+        [mac](const QHostAddress& address, Mac& out) {
+          if (!mac || address != QHostAddress(QHostAddress::LocalHost)) return false;
+          out = *mac;
+          return true;
+        },
+        nullptr, 300);
   }
 
   void run(FirewallDetector& d, std::vector<DivertAdapterInfo> list,
@@ -201,8 +203,7 @@ TEST_F(FirewallDetectorTest, RunsThatCannotTestSayWhyAndRaiseNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto d = detector(c.known_address ? adapters[0].mac : Mac{});
-    if (!c.known_address) d->setLocalMacLookup([](const QHostAddress&, Mac&) { return false; });
+    auto d = detector(c.known_address ? std::optional<Mac>(adapters[0].mac) : std::nullopt);
     QSignalSpy detected(d.get(), &FirewallDetector::firewall_detected);
     std::shared_ptr<PacketDivert> used = c.api_gone ? std::shared_ptr<PacketDivert>() : api;
     QSignalSpy finished(d.get(), &FirewallDetector::finished);

@@ -40,7 +40,11 @@ class GameRequestTest : public ::testing::Test {
   }
 
   GameRequestController::Capture capture() {
-    return {[this] { return proxy_running; }, [this](bool on) { notifications.push_back(on); }};
+    return {[this] { return proxy_running; },
+            [this](bool on) {
+              notifications.push_back(on);
+              return on ? refusal : QString();
+            }};
   }
 
   void tick(const QString& path) {
@@ -56,6 +60,8 @@ class GameRequestTest : public ::testing::Test {
   TestHttp http;
   bool proxy_running = true;
   std::vector<bool> notifications;
+  // Why the capture cannot watch the packets (empty: it can).
+  QString refusal;
   GameRequestController controller{table, http, capture()};
 };
 
@@ -84,6 +90,30 @@ TEST_F(GameRequestTest, MonitoringNeedsTheProxyAndSwitchesTheNotifications) {
   EXPECT_EQ(notifications, (std::vector<bool>{true, true, false}));
   controller.attachCaptureThread();
   EXPECT_EQ(notifications.back(), false);
+}
+
+// A capture that cannot watch the packets says why when the monitor starts: the connections are
+// not watched while it runs, and the reason goes with the monitor.
+TEST_F(GameRequestTest, AMonitorWhoseConnectionsCannotBeWatchedSaysWhy) {
+  ScopedCapturedLog log;
+  QSignalSpy changed(&controller, &GameRequestController::connectionsUnavailableReasonChanged);
+  controller.startMonitor();
+  controller.picker()->settle();
+  EXPECT_EQ(controller.connectionsUnavailableReason(), QString());
+  EXPECT_EQ(changed.count(), 0);
+  controller.stopMonitor();
+
+  refusal = QStringLiteral("no packet socket");
+  controller.startMonitor();
+  controller.picker()->settle();
+  EXPECT_TRUE(controller.picker()->isMonitoring());
+  EXPECT_EQ(controller.connectionsUnavailableReason(), QStringLiteral("no packet socket"));
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Warning, "[GameRequest] Connections cannot be watched: no packet socket"));
+  controller.stopMonitor();
+  EXPECT_EQ(controller.connectionsUnavailableReason(), QString());
+  EXPECT_EQ(changed.count(), 2);
 }
 
 TEST_F(GameRequestTest, PacketsCountOnlyWhileMonitoringAndKeepTheirFirstOwner) {

@@ -114,3 +114,38 @@ class NetworkNamespaceTest : public ::testing::Test {
   std::unique_ptr<testns::Namespace> ns;
   std::unique_ptr<testns::Namespace> quiet;
 };
+
+// A client with two links, each to a peer that holds the target 10.64.9.9 on its loopback, and
+// its default route over the second link first: a probe that follows the default route reaches
+// the second peer, which has no way back to the first link's network.
+// client a0 10.64.1.1 -- 10.64.1.2 peerA (10.64.9.9 on lo)
+// client b0 10.64.2.1 -- 10.64.2.2 peerB (10.64.9.9 on lo)
+struct TwoUplinks {
+  // With the caller's client namespace (one whose ICMP datagram sockets are open, say). False with
+  // the reason in `error`.
+  bool make_uplinks(std::unique_ptr<testns::Namespace> made_client, std::string& error) {
+    client = std::move(made_client);
+    if (!client) return false;
+    peerA = testns::Namespace::create(error);
+    peerB = peerA ? testns::Namespace::create(error) : nullptr;
+    if (!peerA || !peerB) return false;
+    if (!testns::add_veth_pair(*client, "a0", *peerA, "a1", error) ||
+        !testns::add_veth_pair(*client, "b0", *peerB, "b1", error) ||
+        !client->add_address("a0", "10.64.1.1/24", error) ||
+        !client->add_address("b0", "10.64.2.1/24", error) ||
+        !peerA->add_address("a1", "10.64.1.2/24", error) ||
+        !peerB->add_address("b1", "10.64.2.2/24", error) ||
+        !peerA->add_address("lo", "10.64.9.9/32", error) ||
+        !peerB->add_address("lo", "10.64.9.9/32", error)) {
+      return false;
+    }
+    if (!ip(*client, "route add default via 10.64.2.2 dev b0 metric 100") ||
+        !ip(*client, "route add default via 10.64.1.2 dev a0 metric 200")) {
+      error = "the client's default routes cannot be added";
+      return false;
+    }
+    return true;
+  }
+
+  std::unique_ptr<testns::Namespace> client, peerA, peerB;
+};

@@ -39,7 +39,7 @@ class PingersQml : public ::testing::Test {
     services.http = &http;
     services.last_games_ping = &storage.internet_diagnostic.games_ping_v2;
     services.interfaces = &interfaces;
-    services.capture = {[this] { return capture_running; }, [](bool) {}};
+    services.capture = {[this] { return capture_running; }, [](bool) { return QString(); }};
     services.follow_capture = [this](GameRequestController&) { ++followed; };
     register_pingers_qml_types([this] { return services; });
   }

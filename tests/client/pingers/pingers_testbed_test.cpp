@@ -514,7 +514,7 @@ class GameRequestTestbed : public PingersTestbed {
 
   SimProcessTable table;
   TestHttp http;
-  GameRequestController::Capture capture{[] { return true; }, [](bool) {}};
+  GameRequestController::Capture capture{[] { return true; }, [](bool) { return QString(); }};
 };
 
 TEST_F(GameRequestTestbed, TheServiceReceivesTheBodyWithSortedKeysAndThePickedProcess) {

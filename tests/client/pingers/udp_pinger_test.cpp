@@ -1,13 +1,23 @@
 #include "client/pingers/udp_pinger.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QNetworkDatagram>
 #include <QTest>
 #include <QUdpSocket>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/client/pingers/pinger_test_support.h"
@@ -233,6 +243,109 @@ TEST(UdpBridgePinger, SilentTestbedBridgeTimesOut) {
   pinger.ping(kUdpLocal, 200ms);
   ASSERT_TRUE(outcomes.waitFor(1));
   EXPECT_EQ(outcomes.all[0].error, QAbstractSocket::SocketTimeoutError);
+}
+
+// Echoes every datagram on an IPv4 address of `ns` (port 0: a free one) on a thread of its own.
+class UdpEcho {
+ public:
+  UdpEcho(const testns::Namespace& ns, const char* address) {
+    ns.run([&] {
+      fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+      sockaddr_in local{};
+      local.sin_family = AF_INET;
+      ::inet_pton(AF_INET, address, &local.sin_addr);
+      socklen_t length = sizeof(local);
+      if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&local), length) != 0 ||
+          ::getsockname(fd_, reinterpret_cast<sockaddr*>(&local), &length) != 0) {
+        return;
+      }
+      port_ = ntohs(local.sin_port);
+    });
+    if (port_ != 0) thread_ = std::thread([this] { serve(); });
+  }
+  ~UdpEcho() {
+    stopping_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (fd_ >= 0) ::close(fd_);
+  }
+  uint16_t port() const { return port_; }
+
+ private:
+  void serve() {
+    while (!stopping_) {
+      pollfd ready{fd_, POLLIN, 0};
+      if (::poll(&ready, 1, 50) <= 0) continue;
+      char buffer[2048];
+      sockaddr_storage from{};
+      socklen_t length = sizeof(from);
+      const ssize_t n =
+          ::recvfrom(fd_, buffer, sizeof(buffer), 0, reinterpret_cast<sockaddr*>(&from), &length);
+      if (n >= 0) {
+        ::sendto(fd_, buffer, static_cast<size_t>(n), 0, reinterpret_cast<sockaddr*>(&from),
+                 length);
+      }
+    }
+  }
+
+  int fd_ = -1;
+  uint16_t port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::thread thread_;
+};
+
+constexpr unsigned kNobody = 65534;
+
+// The two uplinks, with a UDP echo on peerA's 10.64.9.9 and on the client's loopback; the pingers
+// run as a user.
+class UdpPingerOfAChosenInterface : public ::testing::Test, protected TwoUplinks {
+ protected:
+  void SetUp() override {
+    VQ_NEED_NETWORK_NAMESPACES();
+    std::string error;
+    ASSERT_TRUE(make_uplinks(testns::Namespace::create(error), error)) << error;
+    remote = std::make_unique<UdpEcho>(*peerA, "10.64.9.9");
+    ASSERT_NE(remote->port(), 0);
+    loopback = std::make_unique<UdpEcho>(*client, "127.0.0.1");
+    ASSERT_NE(loopback->port(), 0);
+  }
+
+  std::unique_ptr<UdpEcho> remote, loopback;
+};
+
+// The games-ping page's UDP probe of an interface measures that interface's way, its socket tied
+// to the device as a user's may be; a probe without a bind address follows the default route, and
+// the loopback answers from whichever interface was chosen.
+TEST_F(UdpPingerOfAChosenInterface, ProbesLeaveThroughTheDeviceOfTheirAddress) {
+  struct Case {
+    const char* name;
+    const char* bind;  // empty: none
+    const char* target;
+    const UdpEcho* echo;
+    bool answered;
+  };
+  const Case cases[] = {
+      {"from a0", "10.64.1.1", "10.64.9.9", remote.get(), true},
+      {"without a bind address", "", "10.64.9.9", remote.get(), false},
+      {"from a0 to the loopback", "10.64.1.1", "127.0.0.1", loopback.get(), true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const uint16_t port = c.echo->port();
+    const bool as_user = client->run_as(kNobody, [&] {
+      QEventLoop event_dispatcher_for_this_thread;
+      UdpPinger pinger(port);
+      pinger.payload = QByteArray("probe");
+      if (c.bind[0]) pinger.bindAddress = QHostAddress(QString::fromLatin1(c.bind));
+      PingerOutcomes outcomes(&pinger);
+      for (int probe = 0; probe < 3; ++probe) {
+        pinger.ping(QHostAddress(QString::fromLatin1(c.target)), 500ms);
+      }
+      ASSERT_TRUE(outcomes.waitFor(3));
+      for (const PingerOutcomes::Outcome& outcome : outcomes.all) {
+        EXPECT_EQ(outcome.ok, c.answered);
+      }
+    });
+    ASSERT_TRUE(as_user);
+  }
 }
 
 }  // namespace

@@ -315,6 +315,118 @@ TEST_F(LinuxFlowDivertTest, AnAnsweredDatagramNeverLeavesAndTheGameSeesItsServer
   EXPECT_EQ(server6->datagrams(), 0);
 }
 
+// A game's queries to a resolver of this machine (a stub resolver on 127.0.0.53 or ::1) are
+// shown with their answers, which the program's DNS handling reads, and an answer the handler
+// gives itself comes from the resolver asked; the game's other traffic on this machine goes its
+// way unshown.
+TEST_F(LinuxFlowDivertTest, QueriesToALocalResolverAndTheirAnswersAreShown) {
+  EchoServer stub(*spaces.host, "stub", "127.0.0.53", 0, 53);
+  EchoServer stub6(*spaces.host, "stub6", "::1", 0, 53);
+  EchoServer local(*spaces.host, "local", "127.0.0.1", 0, 7005);
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  testns::Child& game = start_game();
+  ASSERT_TRUE(steered(game.pid()));
+
+  EXPECT_EQ(ask(game, "udp 127.0.0.53 53 query"), "reply stub-udp:query from 127.0.0.53 53");
+  EXPECT_EQ(ask(game, "udp ::1 53 query6"), "reply stub6-udp:query6 from ::1 53");
+  EXPECT_EQ(handler.sent.load(), 2);
+  EXPECT_EQ(handler.received.load(), 2);
+  EXPECT_EQ(ask(game, "udp 127.0.0.1 7005 other"), "reply local-udp:other from 127.0.0.1 7005");
+  EXPECT_EQ(handler.sent.load(), 2);
+  EXPECT_EQ(handler.received.load(), 2);
+
+  handler.udp = ScriptedHandler::Udp::answer;
+  EXPECT_EQ(ask(game, "udp 127.0.0.53 53 again"), "reply proxied:again from 127.0.0.53 53");
+  EXPECT_EQ(ask(game, "udp ::1 53 again6"), "reply proxied:again6 from ::1 53");
+  EXPECT_EQ(stub.datagrams(), 1);
+  EXPECT_EQ(stub6.datagrams(), 1);
+}
+
+// What a watcher of IP packets was shown: the UDP datagrams, their direction and family.
+class PacketRecorder : public FlowIpEventHandler {
+ public:
+  struct Datagram {
+    bool outbound = false;
+    std::uint16_t family = 0;
+    std::string source;
+    std::string destination;
+    std::string payload;
+  };
+  void ip_receive(std::span<const std::uint8_t> packet, const FlowIpOptions& options) override {
+    record(false, packet, options);
+  }
+  void ip_send(std::span<const std::uint8_t> packet, const FlowIpOptions& options) override {
+    record(true, packet, options);
+  }
+  // Whether an IPv4 datagram of that direction, with that payload, was shown between this host
+  // and `remote` ("address port").
+  bool saw(bool outbound, const std::string& remote, const std::string& payload) {
+    std::lock_guard lock(mutex_);
+    return std::any_of(seen_.begin(), seen_.end(), [&](const Datagram& d) {
+      return d.outbound == outbound && d.family == kFlowFamilyIpv4 &&
+             (outbound ? d.destination : d.source) == remote && d.payload == payload;
+    });
+  }
+  std::size_t count() {
+    std::lock_guard lock(mutex_);
+    return seen_.size();
+  }
+
+ private:
+  void record(bool outbound, std::span<const std::uint8_t> packet, const FlowIpOptions& options) {
+    if (options.family != kFlowFamilyIpv4 || packet.size() < 28 || packet[9] != 17) return;
+    const std::size_t header = static_cast<std::size_t>(packet[0] & 0x0f) * 4;
+    if (packet.size() < header + 8) return;
+    const auto endpoint = [&](std::size_t address, std::size_t port) {
+      char text[INET_ADDRSTRLEN];
+      ::inet_ntop(AF_INET, packet.data() + address, text, sizeof(text));
+      return std::string(text) + " " + std::to_string(packet[port] << 8 | packet[port + 1]);
+    };
+    Datagram d;
+    d.outbound = outbound;
+    d.family = options.family;
+    d.source = endpoint(12, header);
+    d.destination = endpoint(16, header + 2);
+    d.payload.assign(packet.begin() + static_cast<std::ptrdiff_t>(header + 8), packet.end());
+    std::lock_guard lock(mutex_);
+    seen_.push_back(std::move(d));
+  }
+
+  std::mutex mutex_;
+  std::vector<Datagram> seen_;
+};
+
+// The IP packets of the host are watched read only, beside the routing: the watcher is shown the
+// game's datagram leaving for its server and the server's answer arriving; removed, it is shown
+// nothing more. A program without CAP_NET_RAW, as a user's runs, is refused and told why.
+TEST_F(LinuxFlowDivertTest, IpPacketsAreWatchedWhereThePacketSocketIsGiven) {
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  PacketRecorder recorder;
+  FlowStatus status = FlowStatus::fail;
+  spaces.host->run([&] { status = divert->set_ip_event_handler(&recorder); });
+  ASSERT_EQ(status, FlowStatus::success) << divert->ip_events_failure_text();
+  EXPECT_EQ(divert->ip_events_failure_text(), "");
+  testns::Child& game = start_game();
+  ASSERT_TRUE(steered(game.pid()));
+  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " watched"),
+            "reply server-udp:watched " + kServerUdpSource);
+  const std::string server_end = std::string(kServerAddress) + " 7001";
+  EXPECT_TRUE(eventually([&] { return recorder.saw(true, server_end, "watched"); }));
+  EXPECT_TRUE(eventually([&] { return recorder.saw(false, server_end, "server-udp:watched"); }));
+  spaces.host->run([&] { divert->set_ip_event_handler(nullptr); });
+  const std::size_t shown = recorder.count();
+  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " unwatched"),
+            "reply server-udp:unwatched " + kServerUdpSource);
+  EXPECT_EQ(recorder.count(), shown);
+
+  FlowStatus as_user = FlowStatus::success;
+  ASSERT_TRUE(
+      spaces.host->run_as(65534, [&] { as_user = divert->set_ip_event_handler(&recorder); }));
+  EXPECT_EQ(as_user, FlowStatus::fail);
+  EXPECT_NE(divert->ip_events_failure_text().find("CAP_NET_RAW"), std::string::npos)
+      << divert->ip_events_failure_text();
+}
+
 TEST_F(LinuxFlowDivertTest, ANewSocketsOwnerLookupHoldsNoOtherFlowAndItsDatagramsFollowInOrder) {
   ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
   handler.udp = ScriptedHandler::Udp::answer;

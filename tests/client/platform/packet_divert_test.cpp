@@ -223,6 +223,66 @@ TEST(PacketFilterTable, FirstMatchingEntryDecides) {
   }
 }
 
+// The table reads a frame's IP packet as far as the packet says it goes: bytes after it (the
+// frame's padding, or anything a frame carries past its packet) decide nothing, as the capture's
+// own parser sees no header there.
+TEST(PacketFilterTable, BytesPastTheIpPacketDecideNothing) {
+  const auto dns_out = port_filter(kFilterOutbound, 17, kFilterDestinationPort, 53, 53);
+  const auto tcp6 =
+      protocol_filter(kFilterBothDirections, FilterAction::divert, FilterIpVersion::ipv6, 6);
+  const auto pass_all = everything(kFilterBothDirections, FilterAction::pass);
+  const auto set16 = [](testframes::Frame& frame, std::size_t at, std::uint16_t value) {
+    frame[at] = static_cast<std::uint8_t>(value >> 8);
+    frame[at + 1] = static_cast<std::uint8_t>(value);
+  };
+  // An IPv6 packet whose payload length is 0, followed by a fragment header and a TCP header
+  // (50001 -> 443) that lie outside it.
+  FrameSpec behind = tcp("2a0a::1", "2a0b::2", 50001, 443);
+  behind.ipv6_extensions = {44};
+  testframes::Frame ipv6_empty = testframes::build(behind);
+  set16(ipv6_empty, 14 + 4, 0);
+  set16(ipv6_empty, 14 + 40 + 2, 0);  // the first fragment, which would carry the ports
+  // An IPv4 header whose total length ends the packet before its UDP header to port 53.
+  testframes::Frame ipv4_header_only = testframes::build(udp("1.1.1.1", "8.8.8.8", 5000, 53));
+  set16(ipv4_header_only, 14 + 2, 20);
+  // The same datagram whole, with Ethernet padding after it that looks like more.
+  testframes::Frame padded = testframes::build(udp("1.1.1.1", "8.8.8.8", 5000, 53));
+  padded.resize(padded.size() + 30, 0x35);
+  // An IPv4 packet that claims more than the frame holds is no whole packet.
+  testframes::Frame cut = testframes::build(udp("1.1.1.1", "8.8.8.8", 5000, 53));
+  cut.resize(cut.size() - 2);
+
+  const FilterCase cases[] = {
+      {"an IPv6 transport header after the payload length",
+       {tcp6, pass_all},
+       ipv6_empty,
+       kFilterOutbound,
+       FilterAction::pass},
+      {"IPv4 ports after the total length",
+       {dns_out, pass_all},
+       ipv4_header_only,
+       kFilterOutbound,
+       FilterAction::pass},
+      {"a whole datagram with padding after it",
+       {dns_out, pass_all},
+       padded,
+       kFilterOutbound,
+       FilterAction::divert},
+      {"a packet cut short by its frame",
+       {dns_out, pass_all},
+       cut,
+       kFilterOutbound,
+       FilterAction::pass},
+  };
+  for (const FilterCase& c : cases) {
+    EXPECT_EQ(evaluate_filter_table(c.table, c.frame, c.direction), c.expected) << c.name;
+  }
+  const auto facts = read_filter_frame_facts(ipv6_empty);
+  ASSERT_TRUE(facts);
+  EXPECT_EQ(facts->protocol, 44);
+  EXPECT_FALSE(facts->source_port);
+}
+
 // Reads every waiting frame of the adapter into a vector.
 // What a read frame held: its fields and the bytes in use. A driver leaves the rest of a frame
 // buffer unwritten (poisoned in sanitizer builds), so a whole record is never copied.

@@ -191,6 +191,29 @@ TEST_F(HelperRefusalTest, WhatTheHelperDidNotMakeIsNotItsToTouch) {
   const auto datagram = encode_send_as(socket.local, socket.local, std::vector<std::uint8_t>(4));
   EXPECT_EQ(client.call(Command::send_as, std::span<const std::uint8_t>(datagram)).status,
             Status::not_ours);
+  // An answer in the name of a resolver of this machine reaches only a socket of a selected
+  // process: this user's own socket outside the helper's groups gets none.
+  int unselected = -1;
+  Endpoint unselected_end;
+  unselected_end.address = make_address("127.0.0.1");
+  ns->run([&] {
+    unselected = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ::bind(unselected, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    ::getsockname(unselected, reinterpret_cast<sockaddr*>(&address), &length);
+    unselected_end.port = ntohs(address.sin_port);
+  });
+  ASSERT_GE(unselected, 0);
+  Endpoint resolver;
+  resolver.address = make_address("127.0.0.53");
+  resolver.port = 53;
+  const auto answer = encode_send_as(resolver, unselected_end, std::vector<std::uint8_t>(4));
+  EXPECT_EQ(client.call(Command::send_as, std::span<const std::uint8_t>(answer)).status,
+            Status::not_ours);
+  ::close(unselected);
   for (const char* local : {"127.0.0.1", "0.0.0.0", "224.0.0.1", "::1"}) {
     ReplySocketBody reply;
     reply.bind.address = make_address(local);

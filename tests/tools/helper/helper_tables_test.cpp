@@ -109,6 +109,23 @@ TEST(HelperTables, TheTableSteersOnlyItsControlGroupAndConfinesItsAnswerSockets)
        }) {
     EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line;
   }
+  // Of the traffic that stays on this machine, the queries to a local resolver are shown, and
+  // its answers to the selected sockets, except those the program hands on itself.
+  const std::string local_dns =
+      "add rule inet velquor_1000 outbound udp dport 53 fib daddr type local goto local_dns_out\n";
+  const std::string local = "add rule inet velquor_1000 outbound fib daddr type local return\n";
+  ASSERT_NE(text.find(local_dns), std::string::npos);
+  EXPECT_LT(text.find(local_dns), text.find(local));
+  for (const char* line : {
+           "add rule inet velquor_1000 local_dns_out meta mark set 0x565103e8",
+           "add rule inet velquor_1000 prerouting iif lo udp sport 53 fib saddr type local meta "
+           "mark != 0x565203e8 jump local_dns_in",
+           "add rule inet velquor_1000 local_dns_in socket mark 0x565303e8 goto local_dns_shown",
+           "add rule inet velquor_1000 local_dns_shown meta nfproto ipv4 meta l4proto udp tproxy "
+           "ip to 127.0.0.1:1005 accept",
+       }) {
+    EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line;
+  }
   // Nothing steers by address and port: such an entry would outlive its socket.
   EXPECT_EQ(text.find("steer"), std::string::npos);
   EXPECT_EQ(routing_table_text(spec(), false).find("delete table"), std::string::npos);

@@ -41,7 +41,8 @@ velquor_test::TestbedProcess::Options with_data(velquor_test::TestbedProcess::Op
 }  // namespace
 
 ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed,
-                         const std::function<void(Platform&)>& adjust)
+                         const std::function<void(Platform&)>& adjust,
+                         const std::function<void(CoreOptions&)>& choose)
     : data_path_(testbed.data_path.empty() ? std::string(VQ_CORE_DATA) : testbed.data_path),
       testbed_(with_data(std::move(testbed), data_path_)) {
   static const char* const program_arguments[] = {"velquor"};
@@ -78,6 +79,7 @@ ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed,
   options_.zombie_pass_interval = std::chrono::hours(1);
   // No login screen runs here: the core starts the network map of each login itself.
   options_.start_network_map_at_login = true;
+  if (choose) choose(options_);
 
   // As the program makes it: the context's network-map controller and session.
   CoreServices services{storage, platform, context_->errors(), nullptr};

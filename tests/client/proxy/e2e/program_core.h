@@ -41,9 +41,11 @@ class ProgramCore {
 
   // `testbed` names the testbed's extra arguments (a destination map); its data set is the
   // core's unless it names another. `adjust` may put facilities of this system in place of
-  // simulated ones (the real flow-filter driver) before the core is made.
+  // simulated ones (the real flow-filter driver) before the core is made; `choose` may set the
+  // core's options as the command line would ("proxify-tools").
   explicit ProgramCore(velquor_test::TestbedProcess::Options testbed,
-                       const std::function<void(Platform&)>& adjust = {});
+                       const std::function<void(Platform&)>& adjust = {},
+                       const std::function<void(CoreOptions&)>& choose = {});
   ~ProgramCore();
   ProgramCore(const ProgramCore&) = delete;
   ProgramCore& operator=(const ProgramCore&) = delete;

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -73,11 +75,15 @@ class UserRoutingTest : public ::testing::Test {
     ASSERT_TRUE(helper) << error;
 
     const std::string iperf = std::to_string(kIperfPort);
-    program =
-        spaces.host->spawn(as_user({VQ_ROUTED_PROGRAM, "--helper-socket", helper->socket_path(),
-                                    "--log", log_path().string(), "--map-destination",
-                                    kUserGameServer + ":" + iperf + "=127.0.0.1:" + iperf}),
-                           error);
+    std::vector<std::string> argv = {VQ_ROUTED_PROGRAM,
+                                     "--helper-socket",
+                                     helper->socket_path(),
+                                     "--log",
+                                     log_path().string(),
+                                     "--map-destination",
+                                     kUserGameServer + ":" + iperf + "=127.0.0.1:" + iperf};
+    for (std::string& more : program_arguments()) argv.push_back(std::move(more));
+    program = spaces.host->spawn(as_user(argv), error);
     ASSERT_TRUE(program) << error;
     const std::string ready = program->read_line(60000).value_or("no answer");
     ASSERT_EQ(ready, "ready");
@@ -96,6 +102,29 @@ class UserRoutingTest : public ::testing::Test {
     std::error_code ignored;
     if (!folder.empty()) fs::remove_all(folder, ignored);
   }
+
+  // iperf3's server across the wire (the game's server), and the one behind the bridges, on the
+  // loopback, where the testbed's final server reaches the game's; each started with `option`.
+  struct IperfServers {
+    std::unique_ptr<testns::Child> direct;
+    std::unique_ptr<testns::Child> routed;
+  };
+  IperfServers iperf_servers(const std::string& option) {
+    const std::string port = std::to_string(kIperfPort);
+    std::string error;
+    IperfServers servers;
+    servers.direct = spaces.server->spawn(
+        {"/usr/bin/iperf3", "-s", option, "-B", kUserGameServer, "-p", port}, error);
+    EXPECT_TRUE(servers.direct) << error;
+    servers.routed =
+        spaces.host->spawn({"/usr/bin/iperf3", "-s", option, "-B", "127.0.0.1", "-p", port}, error);
+    EXPECT_TRUE(servers.routed) << error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return servers;
+  }
+
+  // More of the program's command line, for a case that needs it.
+  virtual std::vector<std::string> program_arguments() { return {}; }
 
   // `argv` run as the user, with the runtime folder the helper serves and a home of its own.
   std::vector<std::string> as_user(std::vector<std::string> argv, unsigned user = 0) const {
@@ -270,6 +299,21 @@ TEST_F(UserRoutingTest, EveryFlowOfAStockGameGoesThroughTheBridgesFromItsFirstPa
   EXPECT_NE(ask("setups").find(kUserGameServer), std::string::npos);
 }
 
+// A stock game asking the stub resolver of its machine (127.0.0.53, as systemd-resolved listens)
+// is answered by it through the program, which reads the query and its answer as it reads those
+// to any resolver.
+TEST_F(UserRoutingTest, AStockGamesQueryToTheLocalStubResolverPassesTheProgram) {
+  flow_test::EchoServer stub(*spaces.host, "stub", "127.0.0.53", 0, 53);
+  const std::string socat = game_copy("/usr/bin/socat");
+  testns::Child& game = start_game({socat, "-t", "5", "-", "UDP:127.0.0.53:53"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  ASSERT_TRUE(game.send_line("query"));
+  EXPECT_EQ(game.read_line(5000).value_or("no answer"), "stub-udp:query");
+  EXPECT_EQ(stub.datagrams(), 1);
+  const std::string log = program_log();
+  EXPECT_NE(log.find("127.0.0.53:53 [relayarena.exe"), std::string::npos) << log;
+}
+
 TEST_F(UserRoutingTest, AnotherUsersDatagramFromTheExitedGamesPortGoesToItsServer) {
   const std::string socat = game_copy("/usr/bin/socat");
   const std::string from_port =
@@ -347,15 +391,8 @@ TEST_F(UserRoutingTest,
   constexpr std::uint64_t kDownloadKbps = 6000;
   const std::string iperf = game_copy("/usr/bin/iperf3");
   const std::string port = std::to_string(kIperfPort);
-  // The game's server across the wire, and the one behind the bridges.
-  std::string error;
-  auto direct_server = spaces.server->spawn(
-      {"/usr/bin/iperf3", "-s", "-J", "-B", kUserGameServer, "-p", port}, error);
-  ASSERT_TRUE(direct_server) << error;
-  auto routed_server =
-      spaces.host->spawn({"/usr/bin/iperf3", "-s", "-J", "-B", "127.0.0.1", "-p", port}, error);
-  ASSERT_TRUE(routed_server) << error;
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const IperfServers servers = iperf_servers("-J");
+  ASSERT_TRUE(servers.direct && servers.routed);
   ASSERT_EQ(ask("shape " + std::to_string(kUploadKbps) + " " + std::to_string(kDownloadKbps) + " " +
                 iperf),
             "ok");
@@ -396,6 +433,58 @@ TEST_F(UserRoutingTest,
       EXPECT_NE(setups.find("\"destination_port\":" + port), std::string::npos) << setups;
     }
   }
+}
+
+// The tools of "proxify-tools" as this system has them: the program started with the name of a
+// final server routes the flows of the stock /usr/bin/iperf3, run by the user as it is installed,
+// through the bridges to that server. The data set adds the browser the tools are routed as.
+class ToolRoutingTest : public UserRoutingTest {
+ protected:
+  std::vector<std::string> program_arguments() override {
+    QFile core(QStringLiteral(VQ_CORE_DATA));
+    EXPECT_TRUE(core.open(QIODevice::ReadOnly));
+    QJsonObject data = QJsonDocument::fromJson(core.readAll()).object();
+    QJsonObject catalogue = data["catalogue"].toObject();
+    QJsonArray apps = catalogue["sorted_apps"].toArray();
+    apps.append(QJsonObject{{"id", 5020},
+                            {"name", "Chrome"},
+                            {"category", "Browser"},
+                            {"created_at_timestamp", 1690000000},
+                            {"protocol", "APP_PROTOCOL_TCP"},
+                            {"allowed_fs_ids", QJsonArray{100}},
+                            {"datacenter_ids", QJsonArray{10}}});
+    catalogue["sorted_apps"] = apps;
+    data["catalogue"] = catalogue;
+    const fs::path path = folder / "tools.json";
+    QFile out(QString::fromStdString(path.string()));
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(data).toJson());
+    out.close();
+    ::chmod(path.c_str(), 0644);
+    return {"--data", path.string(), "--proxify-tools", "Frankfurt 1"};
+  }
+};
+
+TEST_F(ToolRoutingTest, TheSystemsIperf3IsRoutedThroughTheNamedServer) {
+  if (!fs::exists("/usr/bin/iperf3")) GTEST_SKIP() << "/usr/bin/iperf3 is not installed";
+  const std::string port = std::to_string(kIperfPort);
+  const IperfServers servers = iperf_servers("-1");
+  ASSERT_TRUE(servers.direct && servers.routed);
+
+  testns::Child& tool =
+      start_game({"/usr/bin/iperf3", "-c", kUserGameServer, "-p", port, "-t", "1", "-J"});
+  std::string report;
+  while (const auto line = tool.read_line(30000)) report += *line + "\n";
+  EXPECT_EQ(tool.wait(5000), std::optional<int>(0)) << report;
+  // The server behind the bridges served the run (and ended after it); the one across the wire
+  // was never reached.
+  EXPECT_EQ(servers.routed->wait(5000), std::optional<int>(0));
+  EXPECT_FALSE(servers.direct->wait(200).has_value());
+  const std::string setups = ask("setups");
+  EXPECT_NE(setups.find("\"destination\":\"" + kUserGameServer + "\""), std::string::npos)
+      << setups;
+  EXPECT_NE(setups.find("\"destination_port\":" + port), std::string::npos) << setups;
+  EXPECT_NE(setups.find("\"fs_alias\":\"fra-fs1\""), std::string::npos) << setups;
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 // TCP and UDP bytes), "setups" (the testbed's bridge setups on one line), "notifications" (what
 // the program told the user, " || " between them), "enable" and "disable" (the game, as its page
 // does), "shape UP DOWN PATH" (the shaper on, as its page sets it, with a limit of UP and DOWN
-// kbit/s on the program at PATH), "quit". With "--log PATH" it writes its log there.
+// kbit/s on the program at PATH), "quit". With "--log PATH" it writes its log there; "--data PATH"
+// gives the testbed another data set, "--proxify-tools NAME" routes the tool apps through the final
+// server of that name, as the program's command line does.
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -76,10 +78,14 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   std::string socket_path;
   std::vector<std::string> maps;
+  std::string data_path;
+  std::string proxify_tools;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--helper-socket") socket_path = argv[i + 1];
     if (std::string(argv[i]) == "--map-destination") maps.push_back(argv[i + 1]);
     if (std::string(argv[i]) == "--log") Log::instance()->add_file_writer(argv[i + 1], 0);
+    if (std::string(argv[i]) == "--data") data_path = argv[i + 1];
+    if (std::string(argv[i]) == "--proxify-tools") proxify_tools = argv[i + 1];
   }
   if (socket_path.empty()) {
     say("error no --helper-socket");
@@ -90,16 +96,21 @@ int main(int argc, char** argv) {
   for (const std::string& map : maps) {
     testbed.extra_args.insert(testbed.extra_args.end(), {"--map-destination", map});
   }
+  if (!data_path.empty()) testbed.data_path = data_path;
   HelperLink::Options link;
   link.socket_path = socket_path;
-  auto core = std::make_unique<ProgramCore>(testbed, [&](Platform& platform) {
-    // One link to the helper for both, as the program has.
-    const auto helper = std::make_shared<HelperLink>(link);
-    platform.flow_divert = std::make_shared<LinuxFlowDivert>(helper, LinuxFlowDivert::Options{});
-    platform.socket_tables = std::make_shared<LinuxSocketTables>(helper);
-    // The shaper's classes are the executables of this system's processes.
-    platform.process_table = std::make_unique<LinuxProcessTable>();
-  });
+  auto core = std::make_unique<ProgramCore>(
+      testbed,
+      [&](Platform& platform) {
+        // One link to the helper for both, as the program has.
+        const auto helper = std::make_shared<HelperLink>(link);
+        platform.flow_divert =
+            std::make_shared<LinuxFlowDivert>(helper, LinuxFlowDivert::Options{});
+        platform.socket_tables = std::make_shared<LinuxSocketTables>(helper);
+        // The shaper's classes are the executables of this system's processes.
+        platform.process_table = std::make_unique<LinuxProcessTable>();
+      },
+      [&](CoreOptions& options) { options.proxify_tools = QString::fromStdString(proxify_tools); });
   std::string why = core->start();
   if (why.empty()) why = core->enable_game();
   if (!why.empty()) {

@@ -279,6 +279,15 @@ class LibraryTest : public QObject {
     return true;
   }
 
+  // From now on the flow-filter driver refuses to show the IP packets, for `reason` (empty: it
+  // shows them again).
+  Q_INVOKABLE bool refuseIpEvents(const QString& reason) {
+    SimFlowDivert* divert = flow();
+    if (!divert) return false;
+    divert->refuse_ip_events(reason.toStdString());
+    return true;
+  }
+
   // Enables the game with the final server, or with the community server when one is given, as
   // the game page does once the routes are measured; empty on success, else what did not happen.
   Q_INVOKABLE QString enableGame(int appId, int finalServerId, int communityServerId = 0) {

@@ -198,6 +198,34 @@ TestCase {
         compare(GameRequestController.numSelected, 0);
     }
 
+    // Where this system does not let the program watch the connections of the picked processes,
+    // the form says so with the reason; where it does, nothing is said.
+    function test_connectionsThatCannotBeWatchedSayWhy() {
+        const reason = "this system lets only a program with CAP_NET_RAW watch the packets of its connections (Operation not permitted)";
+        popup.close();
+        tryVerify(function () { return !page.requestGamePopup.active; }, 10000);
+        verify(LibraryTest.refuseIpEvents(reason));
+        openForm();
+        tryVerify(function () { return page.requestGamePopup.item && page.requestGamePopup.item.opened; });
+        popup = page.requestGamePopup.item;
+        verify(!shell.find("connectionsUnavailable").visible, "not before the processes are chosen");
+        mouseClick(shell.find("identifyRunningProcess"));
+        const note = shell.find("connectionsUnavailable");
+        tryVerify(function () { return note.visible; });
+        compare(note.text, "The connections of the processes you pick cannot be watched here, so the request goes without them: " + reason);
+        compare(note.textFormat, Text.PlainText);
+
+        popup.close();
+        tryVerify(function () { return !page.requestGamePopup.active; }, 10000);
+        verify(LibraryTest.refuseIpEvents(""));
+        openForm();
+        tryVerify(function () { return page.requestGamePopup.item && page.requestGamePopup.item.opened; });
+        popup = page.requestGamePopup.item;
+        mouseClick(shell.find("identifyRunningProcess"));
+        verify(shell.find("processBox").visible);
+        verify(!shell.find("connectionsUnavailable").visible);
+    }
+
     function test_validation_data() {
         var longWay = "https://www.example-game.com/path/to/page?x=1#top";
         return [

@@ -8,8 +8,9 @@ import "../../support"
 
 // The games library's and the community servers' pictures over the library data set, each at
 // both window scales: the library (whole, a category, nothing found, a tile's menu), the request
-// form (official, private server with running processes, errors, sending) and the community
-// servers (a favourite and an optimized server, the sort menu, a genre, nothing found). Saved
+// form (official, private server with running processes, errors, sending, connections that
+// cannot be watched) and the community servers (a favourite and an optimized server, the sort
+// menu, a genre, nothing found). Saved
 // under build/test-artifacts/pages/library/ and pages/community_servers/. It lives beside the
 // library's suites because it needs their data set and pictures.
 TestCase {
@@ -107,6 +108,20 @@ TestCase {
         popup.isRequestLoading = true;
         shell.savePage("request", "loading");
         popup.isRequestLoading = false;
+        popup.close();
+        tryVerify(function () { return !page.requestGamePopup.active; }, 10000);
+
+        // A system that does not let the program watch the processes' connections.
+        verify(LibraryTest.refuseIpEvents("this system lets only a program with CAP_NET_RAW watch the packets of its connections (Operation not permitted)"));
+        shell.find("buttonRequest").clicked();
+        tryVerify(function () { return page.requestGamePopup.item && page.requestGamePopup.item.opened; });
+        popup = page.requestGamePopup.item;
+        mouseClick(shell.find("identifyRunningProcess"));
+        tryVerify(function () { return shell.find("connectionsUnavailable").visible; });
+        tryVerify(function () { return shell.find("processListView").count === 3; }, 10000);
+        shell.waitForIdle();
+        shell.savePage("request", "connections_unavailable");
+        verify(LibraryTest.refuseIpEvents(""));
         popup.close();
         tryVerify(function () { return !page.requestGamePopup.active; }, 10000);
     }

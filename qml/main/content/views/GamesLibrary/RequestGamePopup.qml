@@ -588,6 +588,21 @@ Popup {
                             }
                         }
 
+                        // The connections of the picked processes go with the request where this
+                        // system lets the program watch them; where it does not, the user is told.
+                        Text {
+                            objectName: "connectionsUnavailable"
+                            text: qsTr("The connections of the processes you pick cannot be watched here, so the request goes without them: %1").arg(GameRequestController.connectionsUnavailableReason)
+                            textFormat: Text.PlainText
+                            color: "#878D97"
+                            font.family: "Ubuntu"
+                            font.pixelSize: 14
+                            visible: popupRequestGame.identifyOption === 1
+                                     && GameRequestController.connectionsUnavailableReason.length > 0
+                            wrapMode: Text.WordWrap
+                            Layout.fillWidth: true
+                        }
+
                         Rectangle {
                             objectName: "processBox"
                             color: "transparent"
@@ -786,6 +801,7 @@ Popup {
                                 }
                             }
                         }
+
                     }
                 }
             }
