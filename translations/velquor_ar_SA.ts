@@ -3104,6 +3104,25 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperFlowControls</name>
+    <message>
+        <source>Velquor&apos;s helper is not running: the traffic classes are set again once it runs.</source>
+        <translation>العملية المساعدة لـ Velquor لا تعمل: ستُضبط فئات حركة المرور من جديد بمجرد أن تعمل.</translation>
+    </message>
+    <message>
+        <source>The helper could not set up traffic shaping: %1</source>
+        <translation>تعذّر على العملية المساعدة إعداد تشكيل حركة المرور: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not put a flow into its traffic class: %1</source>
+        <translation>تعذّر على العملية المساعدة وضع تدفق في فئة حركة المرور الخاصة به: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not set a traffic class: %1</source>
+        <translation>تعذّر على العملية المساعدة ضبط فئة حركة مرور: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -6994,6 +7013,10 @@ and %2</source>
         <source>Inactive</source>
         <translation>غير نشط</translation>
     </message>
+    <message>
+        <source>Not applied</source>
+        <translation>غير مطبّقة</translation>
+    </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
@@ -7965,6 +7988,10 @@ Ping statistics for %1:
     <message>
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
         <translation>انتقل إلى توجيه العمليات من &lt;a href=&quot;settings&quot;&gt;طريقة إعادة التوجيه&lt;/a&gt; في الإعدادات العامة لاستخدام منظّم حركة المرور.</translation>
+    </message>
+    <message>
+        <source>Priorities are not applied</source>
+        <translation>الأولويات غير مطبّقة</translation>
     </message>
 </context>
 <context>

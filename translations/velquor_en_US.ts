@@ -3064,6 +3064,25 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperFlowControls</name>
+    <message>
+        <source>Velquor&apos;s helper is not running: the traffic classes are set again once it runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper could not set up traffic shaping: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper could not put a flow into its traffic class: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper could not set a traffic class: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -6946,6 +6965,10 @@ and %2</source>
         <source>Inactive</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not applied</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
@@ -7899,6 +7922,10 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priorities are not applied</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

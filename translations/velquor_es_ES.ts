@@ -3104,6 +3104,25 @@ conexiones de red.</translation>
     </message>
 </context>
 <context>
+    <name>HelperFlowControls</name>
+    <message>
+        <source>Velquor&apos;s helper is not running: the traffic classes are set again once it runs.</source>
+        <translation>El proceso auxiliar de Velquor no se está ejecutando: las clases de tráfico se volverán a establecer en cuanto se ejecute.</translation>
+    </message>
+    <message>
+        <source>The helper could not set up traffic shaping: %1</source>
+        <translation>El proceso auxiliar no pudo configurar la regulación del tráfico: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not put a flow into its traffic class: %1</source>
+        <translation>El proceso auxiliar no pudo poner un flujo en su clase de tráfico: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not set a traffic class: %1</source>
+        <translation>El proceso auxiliar no pudo establecer una clase de tráfico: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -6994,6 +7013,10 @@ y %2</translation>
         <source>Inactive</source>
         <translation>Inactiva</translation>
     </message>
+    <message>
+        <source>Not applied</source>
+        <translation>No aplicada</translation>
+    </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
@@ -7961,6 +7984,10 @@ Estadísticas de ping para %1:
     <message>
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
         <translation>Cambia a Enrutamiento por proceso en &lt;a href=&quot;settings&quot;&gt;Método de redirección&lt;/a&gt; en Configuración general para usar el Control de tráfico.</translation>
+    </message>
+    <message>
+        <source>Priorities are not applied</source>
+        <translation>Las prioridades no se están aplicando</translation>
     </message>
 </context>
 <context>

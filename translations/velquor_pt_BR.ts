@@ -3104,6 +3104,25 @@ conexões de rede.</translation>
     </message>
 </context>
 <context>
+    <name>HelperFlowControls</name>
+    <message>
+        <source>Velquor&apos;s helper is not running: the traffic classes are set again once it runs.</source>
+        <translation>O processo auxiliar do Velquor não está em execução: as classes de tráfego serão definidas de novo assim que ele voltar a funcionar.</translation>
+    </message>
+    <message>
+        <source>The helper could not set up traffic shaping: %1</source>
+        <translation>O processo auxiliar não conseguiu configurar a modelagem de tráfego: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not put a flow into its traffic class: %1</source>
+        <translation>O processo auxiliar não conseguiu colocar um fluxo na sua classe de tráfego: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not set a traffic class: %1</source>
+        <translation>O processo auxiliar não conseguiu definir uma classe de tráfego: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -6994,6 +7013,10 @@ e %2</translation>
         <source>Inactive</source>
         <translation>Inativo</translation>
     </message>
+    <message>
+        <source>Not applied</source>
+        <translation>Não aplicada</translation>
+    </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
@@ -7961,6 +7984,10 @@ Estatísticas de ping para %1:
     <message>
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
         <translation>Mude para Roteamento por processo em &lt;a href=&quot;settings&quot;&gt;Método de redirecionamento&lt;/a&gt; nas Configurações gerais para usar o Controle de tráfego.</translation>
+    </message>
+    <message>
+        <source>Priorities are not applied</source>
+        <translation>As prioridades não estão aplicadas</translation>
     </message>
 </context>
 <context>

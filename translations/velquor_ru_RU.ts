@@ -3104,6 +3104,25 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperFlowControls</name>
+    <message>
+        <source>Velquor&apos;s helper is not running: the traffic classes are set again once it runs.</source>
+        <translation>Вспомогательный процесс Velquor не запущен: классы трафика будут заданы снова, как только он заработает.</translation>
+    </message>
+    <message>
+        <source>The helper could not set up traffic shaping: %1</source>
+        <translation>Вспомогательному процессу не удалось настроить управление трафиком: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not put a flow into its traffic class: %1</source>
+        <translation>Вспомогательному процессу не удалось поместить поток в его класс трафика: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not set a traffic class: %1</source>
+        <translation>Вспомогательному процессу не удалось задать класс трафика: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -6994,6 +7013,10 @@ and %2</source>
         <source>Inactive</source>
         <translation>Неактивно</translation>
     </message>
+    <message>
+        <source>Not applied</source>
+        <translation>Не применено</translation>
+    </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
@@ -7962,6 +7985,10 @@ Ping statistics for %1:
     <message>
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
         <translation>Выберите «Маршрутизация процессов» в параметре &lt;a href=&quot;settings&quot;&gt;Метод перенаправления&lt;/a&gt; в общих настройках, чтобы использовать шейпер трафика.</translation>
+    </message>
+    <message>
+        <source>Priorities are not applied</source>
+        <translation>Приоритеты не применяются</translation>
     </message>
 </context>
 <context>

@@ -3104,6 +3104,25 @@ các kết nối mạng của bạn.</translation>
     </message>
 </context>
 <context>
+    <name>HelperFlowControls</name>
+    <message>
+        <source>Velquor&apos;s helper is not running: the traffic classes are set again once it runs.</source>
+        <translation>Tiến trình hỗ trợ của Velquor không chạy: các lớp lưu lượng sẽ được đặt lại ngay khi nó chạy.</translation>
+    </message>
+    <message>
+        <source>The helper could not set up traffic shaping: %1</source>
+        <translation>Tiến trình hỗ trợ không thể thiết lập định hình lưu lượng: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not put a flow into its traffic class: %1</source>
+        <translation>Tiến trình hỗ trợ không thể đưa một luồng vào lớp lưu lượng của nó: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not set a traffic class: %1</source>
+        <translation>Tiến trình hỗ trợ không thể đặt một lớp lưu lượng: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -6994,6 +7013,10 @@ và %2</translation>
         <source>Inactive</source>
         <translation>Không hoạt động</translation>
     </message>
+    <message>
+        <source>Not applied</source>
+        <translation>Chưa áp dụng</translation>
+    </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
@@ -7960,6 +7983,10 @@ Thống kê ping cho %1:
     <message>
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
         <translation>Chuyển sang Định tuyến theo tiến trình trong &lt;a href=&quot;settings&quot;&gt;Phương thức chuyển hướng&lt;/a&gt; ở Cài đặt chung để dùng Điều phối lưu lượng.</translation>
+    </message>
+    <message>
+        <source>Priorities are not applied</source>
+        <translation>Các mức ưu tiên chưa được áp dụng</translation>
     </message>
 </context>
 <context>

@@ -3104,6 +3104,25 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperFlowControls</name>
+    <message>
+        <source>Velquor&apos;s helper is not running: the traffic classes are set again once it runs.</source>
+        <translation>Velquor 的辅助进程未在运行：它一运行，流量类别就会重新设置。</translation>
+    </message>
+    <message>
+        <source>The helper could not set up traffic shaping: %1</source>
+        <translation>辅助进程无法设置流量整形：%1</translation>
+    </message>
+    <message>
+        <source>The helper could not put a flow into its traffic class: %1</source>
+        <translation>辅助进程无法将某个数据流放入其流量类别：%1</translation>
+    </message>
+    <message>
+        <source>The helper could not set a traffic class: %1</source>
+        <translation>辅助进程无法设置流量类别：%1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -6994,6 +7013,10 @@ and %2</source>
         <source>Inactive</source>
         <translation>未启用</translation>
     </message>
+    <message>
+        <source>Not applied</source>
+        <translation>未生效</translation>
+    </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
@@ -7960,6 +7983,10 @@ Ping statistics for %1:
     <message>
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
         <translation>请在通用设置的&lt;a href=&quot;settings&quot;&gt;重定向方式&lt;/a&gt;中切换到进程路由，以使用流量调控。</translation>
+    </message>
+    <message>
+        <source>Priorities are not applied</source>
+        <translation>优先级未生效</translation>
     </message>
 </context>
 <context>

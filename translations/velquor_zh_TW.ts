@@ -3104,6 +3104,25 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperFlowControls</name>
+    <message>
+        <source>Velquor&apos;s helper is not running: the traffic classes are set again once it runs.</source>
+        <translation>Velquor 的輔助程序未在執行：它一執行，流量類別就會重新設定。</translation>
+    </message>
+    <message>
+        <source>The helper could not set up traffic shaping: %1</source>
+        <translation>輔助程序無法設定流量整形：%1</translation>
+    </message>
+    <message>
+        <source>The helper could not put a flow into its traffic class: %1</source>
+        <translation>輔助程序無法將某個資料流放入其流量類別：%1</translation>
+    </message>
+    <message>
+        <source>The helper could not set a traffic class: %1</source>
+        <translation>輔助程序無法設定流量類別：%1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -6994,6 +7013,10 @@ and %2</source>
         <source>Inactive</source>
         <translation>未啟用</translation>
     </message>
+    <message>
+        <source>Not applied</source>
+        <translation>未生效</translation>
+    </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
@@ -7960,6 +7983,10 @@ Ping statistics for %1:
     <message>
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
         <translation>請在一般設定的&lt;a href=&quot;settings&quot;&gt;重新導向方式&lt;/a&gt;中切換到處理程序路由，以使用流量調控。</translation>
+    </message>
+    <message>
+        <source>Priorities are not applied</source>
+        <translation>優先順序未生效</translation>
     </message>
 </context>
 <context>
