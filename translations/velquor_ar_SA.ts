@@ -5345,6 +5345,25 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>ProcSystemMemory</name>
+    <message>
+        <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
+        <translation>لم تعد العملية المساعدة لـ Velquor تعمل: انتهى الاتصال بها.</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs, and Velquor&apos;s helper needs one.</source>
+        <translation>لا يوجد نظام ملفات cgroup v2 مركّب حيث يعمل Velquor، والعملية المساعدة لـ Velquor تحتاج إليه.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) is not installed.</source>
+        <translation>العملية المساعدة لـ Velquor ‏(velquor-helper) غير مثبّتة.</translation>
+    </message>
+    <message>
+        <source>The cleanup was called off.</source>
+        <translation>أُلغي التنظيف.</translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
@@ -5751,6 +5770,21 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>RamCleanup</name>
+    <message>
+        <source>Emptying the memory of processes is not available on this system.</source>
+        <translation>تفريغ ذاكرة العمليات غير متاح على هذا النظام.</translation>
+    </message>
+    <message>
+        <source>The list of processes could not be read.</source>
+        <translation>تعذّرت قراءة قائمة العمليات.</translation>
+    </message>
+    <message>
+        <source>No process&apos;s memory could be given back.</source>
+        <translation>تعذّر استرداد ذاكرة أي عملية.</translation>
+    </message>
+</context>
+<context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
@@ -5791,6 +5825,10 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>%1 GB total</source>
         <translation>الإجمالي %1 GB</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>كلمة المرور مطلوبة</translation>
     </message>
 </context>
 <context>
@@ -8138,6 +8176,10 @@ Ping statistics for %1:
     <message>
         <source>Automatic cleanup completed!</source>
         <translation>اكتمل التنظيف التلقائي!</translation>
+    </message>
+    <message>
+        <source>Automatic cleanup couldn’t be completed: %1</source>
+        <translation>تعذّر إكمال التنظيف التلقائي: %1</translation>
     </message>
 </context>
 <context>

@@ -5298,6 +5298,25 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>ProcSystemMemory</name>
+    <message>
+        <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs, and Velquor&apos;s helper needs one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cleanup was called off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
@@ -5704,6 +5723,21 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>RamCleanup</name>
+    <message>
+        <source>Emptying the memory of processes is not available on this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of processes could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No process&apos;s memory could be given back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
@@ -5743,6 +5777,10 @@ The order is not kept when your computer restarts.</source>
     </message>
     <message>
         <source>%1 GB total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password needed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8072,6 +8110,10 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Automatic cleanup completed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic cleanup couldn’t be completed: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

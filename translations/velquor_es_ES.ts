@@ -5345,6 +5345,25 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
     </message>
 </context>
 <context>
+    <name>ProcSystemMemory</name>
+    <message>
+        <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
+        <translation>El proceso auxiliar de Velquor ya no se está ejecutando: su conexión ha terminado.</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs, and Velquor&apos;s helper needs one.</source>
+        <translation>No hay ningún sistema de archivos cgroup v2 montado donde se ejecuta Velquor, y el proceso auxiliar de Velquor necesita uno.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) is not installed.</source>
+        <translation>El proceso auxiliar de Velquor (velquor-helper) no está instalado.</translation>
+    </message>
+    <message>
+        <source>The cleanup was called off.</source>
+        <translation>La limpieza se canceló.</translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
@@ -5751,6 +5770,21 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
     </message>
 </context>
 <context>
+    <name>RamCleanup</name>
+    <message>
+        <source>Emptying the memory of processes is not available on this system.</source>
+        <translation>Vaciar la memoria de los procesos no está disponible en este sistema.</translation>
+    </message>
+    <message>
+        <source>The list of processes could not be read.</source>
+        <translation>No se pudo leer la lista de procesos.</translation>
+    </message>
+    <message>
+        <source>No process&apos;s memory could be given back.</source>
+        <translation>No se pudo liberar la memoria de ningún proceso.</translation>
+    </message>
+</context>
+<context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
@@ -5791,6 +5825,10 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
     <message>
         <source>%1 GB total</source>
         <translation>%1 GB en total</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Se necesita la contraseña</translation>
     </message>
 </context>
 <context>
@@ -8134,6 +8172,10 @@ Estadísticas de ping para %1:
     <message>
         <source>Automatic cleanup completed!</source>
         <translation>¡Limpieza automática completada!</translation>
+    </message>
+    <message>
+        <source>Automatic cleanup couldn’t be completed: %1</source>
+        <translation>No se pudo completar la limpieza automática: %1</translation>
     </message>
 </context>
 <context>

@@ -5345,6 +5345,25 @@ A ordem não é mantida quando o computador reinicia.</translation>
     </message>
 </context>
 <context>
+    <name>ProcSystemMemory</name>
+    <message>
+        <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
+        <translation>O processo auxiliar do Velquor não está mais em execução: a conexão com ele terminou.</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs, and Velquor&apos;s helper needs one.</source>
+        <translation>Nenhum sistema de arquivos cgroup v2 está montado onde o Velquor é executado, e o processo auxiliar do Velquor precisa de um.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) is not installed.</source>
+        <translation>O processo auxiliar do Velquor (velquor-helper) não está instalado.</translation>
+    </message>
+    <message>
+        <source>The cleanup was called off.</source>
+        <translation>A limpeza foi cancelada.</translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
@@ -5751,6 +5770,21 @@ A ordem não é mantida quando o computador reinicia.</translation>
     </message>
 </context>
 <context>
+    <name>RamCleanup</name>
+    <message>
+        <source>Emptying the memory of processes is not available on this system.</source>
+        <translation>Esvaziar a memória dos processos não está disponível neste sistema.</translation>
+    </message>
+    <message>
+        <source>The list of processes could not be read.</source>
+        <translation>Não foi possível ler a lista de processos.</translation>
+    </message>
+    <message>
+        <source>No process&apos;s memory could be given back.</source>
+        <translation>Não foi possível liberar a memória de nenhum processo.</translation>
+    </message>
+</context>
+<context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
@@ -5791,6 +5825,10 @@ A ordem não é mantida quando o computador reinicia.</translation>
     <message>
         <source>%1 GB total</source>
         <translation>%1 GB no total</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Senha necessária</translation>
     </message>
 </context>
 <context>
@@ -8134,6 +8172,10 @@ Estatísticas de ping para %1:
     <message>
         <source>Automatic cleanup completed!</source>
         <translation>Limpeza automática concluída!</translation>
+    </message>
+    <message>
+        <source>Automatic cleanup couldn’t be completed: %1</source>
+        <translation>Não foi possível concluir a limpeza automática: %1</translation>
     </message>
 </context>
 <context>

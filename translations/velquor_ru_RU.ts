@@ -5345,6 +5345,25 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>ProcSystemMemory</name>
+    <message>
+        <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
+        <translation>Вспомогательный процесс Velquor больше не работает: соединение с ним прервано.</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs, and Velquor&apos;s helper needs one.</source>
+        <translation>Там, где работает Velquor, не смонтирована файловая система cgroup v2, а она нужна вспомогательному процессу Velquor.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) is not installed.</source>
+        <translation>Вспомогательный процесс Velquor (velquor-helper) не установлен.</translation>
+    </message>
+    <message>
+        <source>The cleanup was called off.</source>
+        <translation>Очистка отменена.</translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
@@ -5751,6 +5770,21 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>RamCleanup</name>
+    <message>
+        <source>Emptying the memory of processes is not available on this system.</source>
+        <translation>Освобождение памяти процессов недоступно в этой системе.</translation>
+    </message>
+    <message>
+        <source>The list of processes could not be read.</source>
+        <translation>Не удалось прочитать список процессов.</translation>
+    </message>
+    <message>
+        <source>No process&apos;s memory could be given back.</source>
+        <translation>Не удалось освободить память ни одного процесса.</translation>
+    </message>
+</context>
+<context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
@@ -5791,6 +5825,10 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>%1 GB total</source>
         <translation>Всего %1 GB</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Нужен пароль</translation>
     </message>
 </context>
 <context>
@@ -8135,6 +8173,10 @@ Ping statistics for %1:
     <message>
         <source>Automatic cleanup completed!</source>
         <translation>Автоочистка завершена!</translation>
+    </message>
+    <message>
+        <source>Automatic cleanup couldn’t be completed: %1</source>
+        <translation>Не удалось выполнить автоочистку: %1</translation>
     </message>
 </context>
 <context>

@@ -5345,6 +5345,25 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
     </message>
 </context>
 <context>
+    <name>ProcSystemMemory</name>
+    <message>
+        <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
+        <translation>Tiến trình hỗ trợ của Velquor không còn chạy: kết nối với nó đã kết thúc.</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs, and Velquor&apos;s helper needs one.</source>
+        <translation>Không có hệ thống tệp cgroup v2 nào được gắn ở nơi Velquor chạy, trong khi tiến trình hỗ trợ của Velquor cần nó.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) is not installed.</source>
+        <translation>Tiến trình hỗ trợ của Velquor (velquor-helper) chưa được cài đặt.</translation>
+    </message>
+    <message>
+        <source>The cleanup was called off.</source>
+        <translation>Việc dọn dẹp đã bị hủy.</translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
@@ -5751,6 +5770,21 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
     </message>
 </context>
 <context>
+    <name>RamCleanup</name>
+    <message>
+        <source>Emptying the memory of processes is not available on this system.</source>
+        <translation>Tính năng giải phóng bộ nhớ của các tiến trình không khả dụng trên hệ thống này.</translation>
+    </message>
+    <message>
+        <source>The list of processes could not be read.</source>
+        <translation>Không thể đọc danh sách tiến trình.</translation>
+    </message>
+    <message>
+        <source>No process&apos;s memory could be given back.</source>
+        <translation>Không giải phóng được bộ nhớ của tiến trình nào.</translation>
+    </message>
+</context>
+<context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
@@ -5791,6 +5825,10 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
     <message>
         <source>%1 GB total</source>
         <translation>Tổng %1 GB</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Cần mật khẩu</translation>
     </message>
 </context>
 <context>
@@ -8133,6 +8171,10 @@ Thống kê ping cho %1:
     <message>
         <source>Automatic cleanup completed!</source>
         <translation>Đã hoàn tất dọn dẹp tự động!</translation>
+    </message>
+    <message>
+        <source>Automatic cleanup couldn’t be completed: %1</source>
+        <translation>Không thể hoàn tất dọn dẹp tự động: %1</translation>
     </message>
 </context>
 <context>

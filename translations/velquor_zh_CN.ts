@@ -5345,6 +5345,25 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>ProcSystemMemory</name>
+    <message>
+        <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
+        <translation>Velquor 的辅助进程已不再运行：与它的连接已结束。</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs, and Velquor&apos;s helper needs one.</source>
+        <translation>Velquor 运行之处未挂载 cgroup v2 文件系统，而 Velquor 的辅助进程需要它。</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) is not installed.</source>
+        <translation>Velquor 的辅助进程（velquor-helper）未安装。</translation>
+    </message>
+    <message>
+        <source>The cleanup was called off.</source>
+        <translation>清理已取消。</translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
@@ -5751,6 +5770,21 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>RamCleanup</name>
+    <message>
+        <source>Emptying the memory of processes is not available on this system.</source>
+        <translation>此系统上无法清空进程的内存。</translation>
+    </message>
+    <message>
+        <source>The list of processes could not be read.</source>
+        <translation>无法读取进程列表。</translation>
+    </message>
+    <message>
+        <source>No process&apos;s memory could be given back.</source>
+        <translation>未能释放任何进程的内存。</translation>
+    </message>
+</context>
+<context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
@@ -5791,6 +5825,10 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>%1 GB total</source>
         <translation>共 %1 GB</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>需要密码</translation>
     </message>
 </context>
 <context>
@@ -8133,6 +8171,10 @@ Ping statistics for %1:
     <message>
         <source>Automatic cleanup completed!</source>
         <translation>自动清理完成！</translation>
+    </message>
+    <message>
+        <source>Automatic cleanup couldn’t be completed: %1</source>
+        <translation>自动清理未能完成：%1</translation>
     </message>
 </context>
 <context>
