@@ -716,8 +716,9 @@ TEST_F(LinuxFlowDivertTest, TrafficClassesGoneWithTheHelperAreSaidAndMadeAgainFo
   ASSERT_EQ(divert->set_flow_control_queue(game_class, under), 0);
   // A flow attached: the helper sets shaping up.
   ASSERT_EQ(divert->set_tcp_flow_control(9999, game_class), 0);
+  ASSERT_TRUE(eventually([&] { return divert->in_force(game_class); }));
   FlowControlStats stats;
-  ASSERT_TRUE(eventually([&] { return divert->flow_control_stats(game_class, &stats) == 0; }));
+  EXPECT_EQ(divert->flow_control_stats(game_class, &stats), 0);
 
   helper->kill_hard();
   ASSERT_TRUE(eventually(
