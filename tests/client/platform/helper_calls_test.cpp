@@ -1,13 +1,24 @@
 // The program's calls to velquor-helper as the window's thread makes them, over a stand-in of the
-// helper that answers as the test says and can hang: a call that finds the connection ended
-// tells whoever waits for the helper's notices.
+// helper that answers as the test says and can hang: the close of a user's TCP connection never
+// waits for the helper there (the window's timer ticks through a helper that hangs), and a call
+// that finds the connection ended tells whoever waits for the helper's notices.
 #include <gtest/gtest.h>
+
+#include <linux/capability.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <boost/asio/ip/address.hpp>
 
 #include <memory>
 #include <string>
 
 #include "client/platform/linux/helper_link.h"
+#include "client/platform/linux/linux_socket_tables.h"
 #include "tests/client/support/event_loop.h"
+#include "tests/client/support/window_ticks.h"
 #include "tests/support/helper_stand_in.h"
 
 namespace {
@@ -43,6 +54,84 @@ TEST_F(HelperCallsTest, ACallThatFindsTheConnectionEndedTellsWhoeverWaitsForNoti
   }));
   EXPECT_EQ(told, 1);
   EXPECT_TRUE(link->take_notices().lost);
+}
+
+// The calling thread without the right to destroy sockets (CAP_NET_ADMIN), as a user's program
+// runs, while it lives; its other rights stay.
+class WithoutNetAdmin {
+ public:
+  WithoutNetAdmin() {
+    header_.version = _LINUX_CAPABILITY_VERSION_3;
+    header_.pid = 0;
+    ok_ = ::syscall(SYS_capget, &header_, saved_) == 0;
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[0].effective &= ~(1u << CAP_NET_ADMIN);
+    ok_ = ok_ && ::syscall(SYS_capset, &header_, lowered) == 0;
+  }
+  ~WithoutNetAdmin() {
+    if (ok_) ::syscall(SYS_capset, &header_, saved_);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  __user_cap_header_struct header_{};
+  __user_cap_data_struct saved_[2]{};
+  bool ok_ = false;
+};
+
+// A loopback TCP connection of this process: its client's end as the system's table lists it.
+struct LoopbackConnection {
+  int listener = -1;
+  int client = -1;
+  int server = -1;
+  SocketRow row;
+
+  bool open() {
+    listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(listener, 1) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      return false;
+    }
+    client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (::connect(client, reinterpret_cast<sockaddr*>(&address), length) != 0) return false;
+    server = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    sockaddr_in local{};
+    socklen_t local_length = sizeof(local);
+    ::getsockname(client, reinterpret_cast<sockaddr*>(&local), &local_length);
+    row.local_address = boost::asio::ip::make_address_v4("127.0.0.1");
+    row.local_port = ntohs(local.sin_port);
+    row.remote_address = row.local_address;
+    row.remote_port = ntohs(address.sin_port);
+    row.state = TcpRowState::established;
+    return server >= 0;
+  }
+  ~LoopbackConnection() {
+    for (int fd : {client, server, listener}) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+};
+
+// The tunnel kick and a game's enabling close a user's connections on the window's thread; the
+// kernel lets only the helper destroy them, and the helper may hang.
+TEST_F(HelperCallsTest, ClosingAUsersConnectionHandsItToTheHelperAndWaitsForNoAnswer) {
+  LoopbackConnection connection;
+  ASSERT_TRUE(connection.open());
+  LinuxSocketTables tables(link);
+  helper->stall(vh::Command::close_tcp);
+  WithoutNetAdmin user;
+  ASSERT_TRUE(user.ok());
+  TcpCloseResult result = TcpCloseResult::failed;
+  std::string error;
+  EXPECT_TRUE(window_ticks_through(
+      *helper, [&] { result = tables.close_tcp_connection_checked(connection.row, error); }));
+  EXPECT_EQ(result, TcpCloseResult::handed_over) << error;
+  EXPECT_EQ(helper->received(vh::Command::close_tcp), 1);
 }
 
 }  // namespace
