@@ -4,10 +4,8 @@
 // that finds the connection ended tells whoever waits for the helper's notices.
 #include <gtest/gtest.h>
 
-#include <linux/capability.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <boost/asio/ip/address.hpp>
@@ -17,6 +15,7 @@
 
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/linux_socket_tables.h"
+#include "tests/client/support/dropped_capability.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/window_ticks.h"
 #include "tests/support/helper_stand_in.h"
@@ -55,29 +54,6 @@ TEST_F(HelperCallsTest, ACallThatFindsTheConnectionEndedTellsWhoeverWaitsForNoti
   EXPECT_EQ(told, 1);
   EXPECT_TRUE(link->take_notices().lost);
 }
-
-// The calling thread without the right to destroy sockets (CAP_NET_ADMIN), as a user's program
-// runs, while it lives; its other rights stay.
-class WithoutNetAdmin {
- public:
-  WithoutNetAdmin() {
-    header_.version = _LINUX_CAPABILITY_VERSION_3;
-    header_.pid = 0;
-    ok_ = ::syscall(SYS_capget, &header_, saved_) == 0;
-    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-    lowered[0].effective &= ~(1u << CAP_NET_ADMIN);
-    ok_ = ok_ && ::syscall(SYS_capset, &header_, lowered) == 0;
-  }
-  ~WithoutNetAdmin() {
-    if (ok_) ::syscall(SYS_capset, &header_, saved_);
-  }
-  bool ok() const { return ok_; }
-
- private:
-  __user_cap_header_struct header_{};
-  __user_cap_data_struct saved_[2]{};
-  bool ok_ = false;
-};
 
 // A loopback TCP connection of this process: its client's end as the system's table lists it.
 struct LoopbackConnection {
@@ -124,7 +100,7 @@ TEST_F(HelperCallsTest, ClosingAUsersConnectionHandsItToTheHelperAndWaitsForNoAn
   ASSERT_TRUE(connection.open());
   LinuxSocketTables tables(link);
   helper->stall(vh::Command::close_tcp);
-  WithoutNetAdmin user;
+  WithoutCapability user(CAP_NET_ADMIN);
   ASSERT_TRUE(user.ok());
   TcpCloseResult result = TcpCloseResult::failed;
   std::string error;

@@ -252,6 +252,7 @@ class BoostTestbench : public QObject {
   Q_INVOKABLE void runPriorityPass(QObject* controller) {
     if (auto* boost = qobject_cast<ZodAvevaController*>(controller)) {
       boost->processTweaker()->deprioritize_background_processes();
+      boost->processTweaker()->wait_for_work();
     }
   }
   // The adapter restarts the management service was asked for.
