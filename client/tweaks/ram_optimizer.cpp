@@ -276,7 +276,6 @@ bool RamOptimizer::optimizeRam(bool manual) {
     log_warning("[RamCleanup] Already in progress");
     return false;
   }
-  const uint64_t before = usedBytes();
   cleanupPending_ = true;
   manualRun_ = manual;
   const quint64 run = ++runId_;
@@ -310,6 +309,8 @@ bool RamOptimizer::optimizeRam(bool manual) {
                     return outcome;
                   }
                   ready();
+                  // Measured once it runs: a wait for the password may have taken a while.
+                  outcome.before = usedBytes();
                   std::unordered_set<std::string> exceptions;
                   {
                     std::lock_guard lock(exceptionMutex_);
@@ -323,15 +324,15 @@ bool RamOptimizer::optimizeRam(bool manual) {
                   outcome.success = outcome.cleaned && !abort_;
                   outcome.failure = cleanup->failure();
                   return outcome;
-                }).then([self, before, delay = env_.finalize_delay_ms](Outcome outcome) {
+                }).then([self, delay = env_.finalize_delay_ms](Outcome outcome) {
     log_debug("[RamCleanup] Finalizing");
     if (!self) return;
     QMetaObject::invokeMethod(
         self,
-        [self, before, outcome, delay] {
+        [self, outcome, delay] {
           // The result of a run shows a moment after it, as the memory settles.
-          QTimer::singleShot(outcome.ran ? delay : 0, self, [self, before, outcome] {
-            if (self) self->finishCleanup(before, outcome);
+          QTimer::singleShot(outcome.ran ? delay : 0, self, [self, outcome] {
+            if (self) self->finishCleanup(outcome);
           });
         },
         Qt::QueuedConnection);
@@ -339,7 +340,7 @@ bool RamOptimizer::optimizeRam(bool manual) {
   return true;
 }
 
-void RamOptimizer::finishCleanup(uint64_t before, const Outcome& outcome) {
+void RamOptimizer::finishCleanup(const Outcome& outcome) {
   cleanupPending_ = false;
   setWaitingFor(QString());
   setOptimizationRunning(false);
@@ -374,7 +375,7 @@ void RamOptimizer::finishCleanup(uint64_t before, const Outcome& outcome) {
   int mbSaved = 0;
   if (outcome.ran) {
     const uint64_t after = usedBytes();
-    mbSaved = static_cast<int>((before > after ? before - after : 0) >> 20);
+    mbSaved = static_cast<int>((outcome.before > after ? outcome.before - after : 0) >> 20);
   }
   log_debug_format(make_log_format("[RamCleanup] Completed: success=%1%, %2% MB saved") %
                    (outcome.success ? 1 : 0) % mbSaved);

@@ -155,13 +155,15 @@ class RamOptimizer : public QObject {
     // The working set of a process at least was emptied (before an abort, too).
     bool cleaned = false;
     QString failure;
+    // The memory in use when it began, bytes.
+    uint64_t before = 0;
   };
 
   RamCleanup& worker();
   uint64_t usedBytes();
   void updateEstimate(uint64_t available);
   void automaticCheck();
-  void finishCleanup(uint64_t before, const Outcome& outcome);
+  void finishCleanup(const Outcome& outcome);
   void setOptimizationRunning(bool running);
   void setWaitingFor(const QString& what);
   void loadExceptions();

@@ -234,8 +234,10 @@ void HelperFlowControls::count(bool tcp, std::uint64_t id, std::uint64_t inbound
 
 void HelperFlowControls::reset() {
   std::lock_guard lock(mutex_);
-  // What was asked for stays: the classes are made again once a helper serves the program.
+  // What was asked for stays: the classes are made again once a helper serves the program. Once
+  // the tree has gone too (routing stops), so do the endpoints.
   lost_locked();
+  if (controls_.empty()) endpoints_.clear();
   changed_locked();
 }
 
@@ -394,8 +396,9 @@ void HelperFlowControls::run() {
     const std::optional<Step> step = next_step_locked();
     if (!step) {
       if (!settled_) {
-        if (!failure_.empty() && log_exists())
+        if (!failure_.empty() && log_exists()) {
           log_info("[FlowControls] The traffic classes are set");
+        }
         failure_.clear();
         settled_ = true;
         progress_.notify_all();
@@ -446,8 +449,9 @@ void HelperFlowControls::run() {
         flow.protocol = step->leg.tcp ? 6 : 17;
         flow.minor = static_cast<std::uint16_t>(step->handle);
         flow.local = helper_endpoint_of(step->leg.local, step->leg.local_port);
-        if (step->leg.tcp)
+        if (step->leg.tcp) {
           flow.remote = helper_endpoint_of(step->leg.remote, step->leg.remote_port);
+        }
         result = link_->call(vh::Command::classify_flow, vh::bytes_of(flow));
         break;
       }

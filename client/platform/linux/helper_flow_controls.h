@@ -76,8 +76,9 @@ class HelperFlowControls : public FlowControls {
   void forget(bool tcp, std::uint64_t endpoint);
   // Bytes the program carried for an endpoint itself.
   void count(bool tcp, std::uint64_t endpoint, std::uint64_t inbound, std::uint64_t outbound);
-  // Drops every class and attachment (the flow divert's release); the helper's session has
-  // already removed the kernel's side or is about to.
+  // The helper's session has removed the kernel's side, or is about to (the helper gone, or the
+  // flow divert's release): what the calls asked for is made again for the next helper, and
+  // forgotten once no flow control is asked for any more.
   void reset();
   // Waits until the kernel has what the calls asked for; false when `limit` passed first (the
   // helper slow, gone or refusing).
