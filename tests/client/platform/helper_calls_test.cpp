@@ -13,12 +13,11 @@
 #include <memory>
 #include <string>
 
-#include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "tests/client/support/dropped_capability.h"
 #include "tests/client/support/event_loop.h"
+#include "tests/client/support/stand_in_link.h"
 #include "tests/client/support/window_ticks.h"
-#include "tests/support/helper_stand_in.h"
 
 namespace {
 
@@ -27,17 +26,12 @@ namespace vh = velquor_helper;
 class HelperCallsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    helper = velquor_test::HelperStandIn::start(error);
-    if (!helper) GTEST_SKIP() << error;
-    HelperLink::Options options;
-    options.socket_path = helper->socket_path();
-    link = std::make_shared<HelperLink>(options);
-    ASSERT_EQ(link->connect_to_running(), "");
+    if (!stand_in.helper) GTEST_SKIP() << stand_in.error;
   }
 
-  std::unique_ptr<velquor_test::HelperStandIn> helper;
-  std::shared_ptr<HelperLink> link;
+  StandInLink stand_in;
+  std::unique_ptr<velquor_test::HelperStandIn>& helper = stand_in.helper;
+  std::shared_ptr<HelperLink>& link = stand_in.link;
 };
 
 // The flow divert waits on the connection's descriptor for notices and for its end; a call of

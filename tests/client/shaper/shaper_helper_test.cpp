@@ -8,13 +8,12 @@
 #include <memory>
 
 #include "client/platform/linux/helper_flow_controls.h"
-#include "client/platform/linux/helper_link.h"
 #include "client/shaper/traffic_shaper_model.h"
 #include "tests/client/shaper/shaper_fixture.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/client/support/stand_in_link.h"
 #include "tests/client/support/window_ticks.h"
-#include "tests/support/helper_stand_in.h"
 
 namespace {
 
@@ -40,27 +39,16 @@ class ShaperOverHelperTest : public ::testing::Test, public ShaperFixture {
     EXPECT_TRUE(host.shaper->assign_endpoint(7, true, game, true, false, nullptr));
     return host.shaper;
   }
-  int row_of(TrafficShaperModel& model, const QString& id) {
-    for (int i = 0; i < model.rowCount(); ++i) {
-      if (model.data(model.index(i), TrafficShaperModel::Id).toString() == id) return i;
-    }
-    return -1;
-  }
-
   ScopedCapturedLog log;
   FakeShaperHost host;
   std::shared_ptr<ShapingClass> game;
 };
 
 TEST_F(ShaperOverHelperTest, AHelperThatHangsHoldsNeitherThePagesChangesNorTheWindowsTimer) {
-  std::string error;
-  const auto helper = velquor_test::HelperStandIn::start(error);
-  if (!helper) GTEST_SKIP() << error;
-  HelperLink::Options options;
-  options.socket_path = helper->socket_path();
-  const auto link = std::make_shared<HelperLink>(options);
-  ASSERT_EQ(link->connect_to_running(), "");
-  HelperFlowControls flow_controls(link);
+  StandInLink stand_in;
+  if (!stand_in.helper) GTEST_SKIP() << stand_in.error;
+  auto& helper = stand_in.helper;
+  HelperFlowControls flow_controls(stand_in.link);
   const auto shaper = shape(flow_controls);
   // The tree and the game's class are made.
   ASSERT_TRUE(wait_for([&] { return helper->received(vh::Command::class_add) >= 4; }));

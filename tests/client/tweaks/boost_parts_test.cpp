@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "client/apps/app.h"
-#include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/linux_process_priority_classes.h"
 #include "client/platform/sim/sim_gpu_libraries.h"
 #include "client/platform/sim/sim_input_tweaks.h"
@@ -23,8 +22,8 @@
 #include "tests/client/apps/apps_test_environment.h"
 #include "tests/client/support/dropped_capability.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/client/support/stand_in_link.h"
 #include "tests/client/support/window_ticks.h"
-#include "tests/support/helper_stand_in.h"
 
 namespace {
 
@@ -543,13 +542,9 @@ TEST(LinuxProcessPriorityClassesTest, APassLowersTheDesktopsBackgroundPrograms) 
 // need the helper (a user may not raise a priority), and neither waits for it on the window's
 // thread, whose timer ticks through.
 TEST(ProcessTweakerOverHelperTest, APassAndAGamesRaiseWaitForNoHelperOnTheWindowsThread) {
-  std::string error;
-  const auto helper = velquor_test::HelperStandIn::start(error);
-  if (!helper) GTEST_SKIP() << error;
-  HelperLink::Options options;
-  options.socket_path = helper->socket_path();
-  const auto link = std::make_shared<HelperLink>(options);
-  ASSERT_EQ(link->connect_to_running(), "");
+  StandInLink stand_in;
+  if (!stand_in.helper) GTEST_SKIP() << stand_in.error;
+  auto& helper = stand_in.helper;
   QTemporaryDir dir;
   const QString indexer = dir.filePath(QStringLiteral("tracker-miner-fs-3"));
   ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), indexer));
@@ -561,7 +556,7 @@ TEST(ProcessTweakerOverHelperTest, APassAndAGamesRaiseWaitForNoHelperOnTheWindow
   // As the user: the tweaker's thread, started from here, lacks the right too.
   WithoutCapability user(CAP_SYS_NICE);
   ASSERT_TRUE(user.ok());
-  LinuxProcessPriorityClasses classes(link);
+  LinuxProcessPriorityClasses classes(stand_in.link);
   bool lower = true;
   ProcessTweaker tweaker(&classes, {[] { return true; }, [&lower] { return lower; }});
   tweaker.deprioritize_background_processes();
