@@ -140,7 +140,7 @@ TestCase {
             compare(flow.find("title", notice).text, "Password needed");
             compare(flow.find("description", notice).text, asking);
             verify(flow.find("cancelButton", flow.find("popupStatusCard")).visible, "it can be called off");
-            shell.savePicture("performance-boost", "ram-cleaner-password-needed_r100");
+            shell.savePicture("performance_boost", "ram_password_needed_r100");
             BoostTestbench.answerCleanupStart(refusal);
             flow.waitForText(refusal);
             verify(flow.shows("Something went wrong!"));
