@@ -3150,6 +3150,25 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperFlowControls</name>
+    <message>
+        <source>Velquor&apos;s helper is not running: the traffic classes are set again once it runs.</source>
+        <translation>العملية المساعدة لـ Velquor لا تعمل: ستُضبط فئات حركة المرور من جديد بمجرد أن تعمل.</translation>
+    </message>
+    <message>
+        <source>The helper could not set up traffic shaping: %1</source>
+        <translation>تعذّر على العملية المساعدة إعداد تشكيل حركة المرور: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not put a flow into its traffic class: %1</source>
+        <translation>تعذّر على العملية المساعدة وضع تدفق في فئة حركة المرور الخاصة به: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not set a traffic class: %1</source>
+        <translation>تعذّر على العملية المساعدة ضبط فئة حركة مرور: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -5407,6 +5426,25 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>ProcSystemMemory</name>
+    <message>
+        <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
+        <translation>لم تعد العملية المساعدة لـ Velquor تعمل: انتهى الاتصال بها.</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs, and Velquor&apos;s helper needs one.</source>
+        <translation>لا يوجد نظام ملفات cgroup v2 مركّب حيث يعمل Velquor، والعملية المساعدة لـ Velquor تحتاج إليه.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) is not installed.</source>
+        <translation>العملية المساعدة لـ Velquor ‏(velquor-helper) غير مثبّتة.</translation>
+    </message>
+    <message>
+        <source>The cleanup was called off.</source>
+        <translation>أُلغي التنظيف.</translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
@@ -5813,6 +5851,21 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>RamCleanup</name>
+    <message>
+        <source>Emptying the memory of processes is not available on this system.</source>
+        <translation>تفريغ ذاكرة العمليات غير متاح على هذا النظام.</translation>
+    </message>
+    <message>
+        <source>The list of processes could not be read.</source>
+        <translation>تعذّرت قراءة قائمة العمليات.</translation>
+    </message>
+    <message>
+        <source>No process&apos;s memory could be given back.</source>
+        <translation>تعذّر استرداد ذاكرة أي عملية.</translation>
+    </message>
+</context>
+<context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
@@ -5853,6 +5906,10 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>%1 GB total</source>
         <translation>الإجمالي %1 GB</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>كلمة المرور مطلوبة</translation>
     </message>
 </context>
 <context>
@@ -7079,6 +7136,10 @@ and %2</source>
         <source>Inactive</source>
         <translation>غير نشط</translation>
     </message>
+    <message>
+        <source>Not applied</source>
+        <translation>غير مطبّقة</translation>
+    </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
@@ -8074,6 +8135,10 @@ Ping statistics for %1:
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
         <translation>انتقل إلى توجيه العمليات من &lt;a href=&quot;settings&quot;&gt;طريقة إعادة التوجيه&lt;/a&gt; في الإعدادات العامة لاستخدام منظّم حركة المرور.</translation>
     </message>
+    <message>
+        <source>Priorities are not applied</source>
+        <translation>الأولويات غير مطبّقة</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -8219,6 +8284,10 @@ Ping statistics for %1:
     <message>
         <source>Automatic cleanup completed!</source>
         <translation>اكتمل التنظيف التلقائي!</translation>
+    </message>
+    <message>
+        <source>Automatic cleanup couldn’t be completed: %1</source>
+        <translation>تعذّر إكمال التنظيف التلقائي: %1</translation>
     </message>
 </context>
 <context>

@@ -3110,6 +3110,25 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperFlowControls</name>
+    <message>
+        <source>Velquor&apos;s helper is not running: the traffic classes are set again once it runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper could not set up traffic shaping: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper could not put a flow into its traffic class: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper could not set a traffic class: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -5360,6 +5379,25 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>ProcSystemMemory</name>
+    <message>
+        <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs, and Velquor&apos;s helper needs one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cleanup was called off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
@@ -5766,6 +5804,21 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>RamCleanup</name>
+    <message>
+        <source>Emptying the memory of processes is not available on this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of processes could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No process&apos;s memory could be given back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
@@ -5805,6 +5858,10 @@ The order is not kept when your computer restarts.</source>
     </message>
     <message>
         <source>%1 GB total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password needed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7031,6 +7088,10 @@ and %2</source>
         <source>Inactive</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not applied</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
@@ -8009,6 +8070,10 @@ Ping statistics for %1:
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Priorities are not applied</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -8153,6 +8218,10 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Automatic cleanup completed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic cleanup couldn’t be completed: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

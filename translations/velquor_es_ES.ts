@@ -3150,6 +3150,25 @@ conexiones de red.</translation>
     </message>
 </context>
 <context>
+    <name>HelperFlowControls</name>
+    <message>
+        <source>Velquor&apos;s helper is not running: the traffic classes are set again once it runs.</source>
+        <translation>El proceso auxiliar de Velquor no se está ejecutando: las clases de tráfico se volverán a establecer en cuanto se ejecute.</translation>
+    </message>
+    <message>
+        <source>The helper could not set up traffic shaping: %1</source>
+        <translation>El proceso auxiliar no pudo configurar la regulación del tráfico: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not put a flow into its traffic class: %1</source>
+        <translation>El proceso auxiliar no pudo poner un flujo en su clase de tráfico: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not set a traffic class: %1</source>
+        <translation>El proceso auxiliar no pudo establecer una clase de tráfico: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -5407,6 +5426,25 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
     </message>
 </context>
 <context>
+    <name>ProcSystemMemory</name>
+    <message>
+        <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
+        <translation>El proceso auxiliar de Velquor ya no se está ejecutando: su conexión ha terminado.</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs, and Velquor&apos;s helper needs one.</source>
+        <translation>No hay ningún sistema de archivos cgroup v2 montado donde se ejecuta Velquor, y el proceso auxiliar de Velquor necesita uno.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) is not installed.</source>
+        <translation>El proceso auxiliar de Velquor (velquor-helper) no está instalado.</translation>
+    </message>
+    <message>
+        <source>The cleanup was called off.</source>
+        <translation>La limpieza se canceló.</translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
@@ -5813,6 +5851,21 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
     </message>
 </context>
 <context>
+    <name>RamCleanup</name>
+    <message>
+        <source>Emptying the memory of processes is not available on this system.</source>
+        <translation>Vaciar la memoria de los procesos no está disponible en este sistema.</translation>
+    </message>
+    <message>
+        <source>The list of processes could not be read.</source>
+        <translation>No se pudo leer la lista de procesos.</translation>
+    </message>
+    <message>
+        <source>No process&apos;s memory could be given back.</source>
+        <translation>No se pudo liberar la memoria de ningún proceso.</translation>
+    </message>
+</context>
+<context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
@@ -5853,6 +5906,10 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
     <message>
         <source>%1 GB total</source>
         <translation>%1 GB en total</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Se necesita la contraseña</translation>
     </message>
 </context>
 <context>
@@ -7079,6 +7136,10 @@ y %2</translation>
         <source>Inactive</source>
         <translation>Inactiva</translation>
     </message>
+    <message>
+        <source>Not applied</source>
+        <translation>No aplicada</translation>
+    </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
@@ -8070,6 +8131,10 @@ Estadísticas de ping para %1:
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
         <translation>Cambia a Enrutamiento por proceso en &lt;a href=&quot;settings&quot;&gt;Método de redirección&lt;/a&gt; en Configuración general para usar el Control de tráfico.</translation>
     </message>
+    <message>
+        <source>Priorities are not applied</source>
+        <translation>Las prioridades no se están aplicando</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -8215,6 +8280,10 @@ Estadísticas de ping para %1:
     <message>
         <source>Automatic cleanup completed!</source>
         <translation>¡Limpieza automática completada!</translation>
+    </message>
+    <message>
+        <source>Automatic cleanup couldn’t be completed: %1</source>
+        <translation>No se pudo completar la limpieza automática: %1</translation>
     </message>
 </context>
 <context>

@@ -3150,6 +3150,25 @@ conexões de rede.</translation>
     </message>
 </context>
 <context>
+    <name>HelperFlowControls</name>
+    <message>
+        <source>Velquor&apos;s helper is not running: the traffic classes are set again once it runs.</source>
+        <translation>O processo auxiliar do Velquor não está em execução: as classes de tráfego serão definidas de novo assim que ele voltar a funcionar.</translation>
+    </message>
+    <message>
+        <source>The helper could not set up traffic shaping: %1</source>
+        <translation>O processo auxiliar não conseguiu configurar a modelagem de tráfego: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not put a flow into its traffic class: %1</source>
+        <translation>O processo auxiliar não conseguiu colocar um fluxo na sua classe de tráfego: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not set a traffic class: %1</source>
+        <translation>O processo auxiliar não conseguiu definir uma classe de tráfego: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -5407,6 +5426,25 @@ A ordem não é mantida quando o computador reinicia.</translation>
     </message>
 </context>
 <context>
+    <name>ProcSystemMemory</name>
+    <message>
+        <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
+        <translation>O processo auxiliar do Velquor não está mais em execução: a conexão com ele terminou.</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs, and Velquor&apos;s helper needs one.</source>
+        <translation>Nenhum sistema de arquivos cgroup v2 está montado onde o Velquor é executado, e o processo auxiliar do Velquor precisa de um.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) is not installed.</source>
+        <translation>O processo auxiliar do Velquor (velquor-helper) não está instalado.</translation>
+    </message>
+    <message>
+        <source>The cleanup was called off.</source>
+        <translation>A limpeza foi cancelada.</translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
@@ -5813,6 +5851,21 @@ A ordem não é mantida quando o computador reinicia.</translation>
     </message>
 </context>
 <context>
+    <name>RamCleanup</name>
+    <message>
+        <source>Emptying the memory of processes is not available on this system.</source>
+        <translation>Esvaziar a memória dos processos não está disponível neste sistema.</translation>
+    </message>
+    <message>
+        <source>The list of processes could not be read.</source>
+        <translation>Não foi possível ler a lista de processos.</translation>
+    </message>
+    <message>
+        <source>No process&apos;s memory could be given back.</source>
+        <translation>Não foi possível liberar a memória de nenhum processo.</translation>
+    </message>
+</context>
+<context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
@@ -5853,6 +5906,10 @@ A ordem não é mantida quando o computador reinicia.</translation>
     <message>
         <source>%1 GB total</source>
         <translation>%1 GB no total</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Senha necessária</translation>
     </message>
 </context>
 <context>
@@ -7079,6 +7136,10 @@ e %2</translation>
         <source>Inactive</source>
         <translation>Inativo</translation>
     </message>
+    <message>
+        <source>Not applied</source>
+        <translation>Não aplicada</translation>
+    </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
@@ -8070,6 +8131,10 @@ Estatísticas de ping para %1:
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
         <translation>Mude para Roteamento por processo em &lt;a href=&quot;settings&quot;&gt;Método de redirecionamento&lt;/a&gt; nas Configurações gerais para usar o Controle de tráfego.</translation>
     </message>
+    <message>
+        <source>Priorities are not applied</source>
+        <translation>As prioridades não estão aplicadas</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -8215,6 +8280,10 @@ Estatísticas de ping para %1:
     <message>
         <source>Automatic cleanup completed!</source>
         <translation>Limpeza automática concluída!</translation>
+    </message>
+    <message>
+        <source>Automatic cleanup couldn’t be completed: %1</source>
+        <translation>Não foi possível concluir a limpeza automática: %1</translation>
     </message>
 </context>
 <context>

@@ -3150,6 +3150,25 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperFlowControls</name>
+    <message>
+        <source>Velquor&apos;s helper is not running: the traffic classes are set again once it runs.</source>
+        <translation>Вспомогательный процесс Velquor не запущен: классы трафика будут заданы снова, как только он заработает.</translation>
+    </message>
+    <message>
+        <source>The helper could not set up traffic shaping: %1</source>
+        <translation>Вспомогательному процессу не удалось настроить управление трафиком: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not put a flow into its traffic class: %1</source>
+        <translation>Вспомогательному процессу не удалось поместить поток в его класс трафика: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not set a traffic class: %1</source>
+        <translation>Вспомогательному процессу не удалось задать класс трафика: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -5407,6 +5426,25 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>ProcSystemMemory</name>
+    <message>
+        <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
+        <translation>Вспомогательный процесс Velquor больше не работает: соединение с ним прервано.</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs, and Velquor&apos;s helper needs one.</source>
+        <translation>Там, где работает Velquor, не смонтирована файловая система cgroup v2, а она нужна вспомогательному процессу Velquor.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) is not installed.</source>
+        <translation>Вспомогательный процесс Velquor (velquor-helper) не установлен.</translation>
+    </message>
+    <message>
+        <source>The cleanup was called off.</source>
+        <translation>Очистка отменена.</translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
@@ -5813,6 +5851,21 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>RamCleanup</name>
+    <message>
+        <source>Emptying the memory of processes is not available on this system.</source>
+        <translation>Освобождение памяти процессов недоступно в этой системе.</translation>
+    </message>
+    <message>
+        <source>The list of processes could not be read.</source>
+        <translation>Не удалось прочитать список процессов.</translation>
+    </message>
+    <message>
+        <source>No process&apos;s memory could be given back.</source>
+        <translation>Не удалось освободить память ни одного процесса.</translation>
+    </message>
+</context>
+<context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
@@ -5853,6 +5906,10 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>%1 GB total</source>
         <translation>Всего %1 GB</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Нужен пароль</translation>
     </message>
 </context>
 <context>
@@ -7079,6 +7136,10 @@ and %2</source>
         <source>Inactive</source>
         <translation>Неактивно</translation>
     </message>
+    <message>
+        <source>Not applied</source>
+        <translation>Не применено</translation>
+    </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
@@ -8071,6 +8132,10 @@ Ping statistics for %1:
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
         <translation>Выберите «Маршрутизация процессов» в параметре &lt;a href=&quot;settings&quot;&gt;Метод перенаправления&lt;/a&gt; в общих настройках, чтобы использовать шейпер трафика.</translation>
     </message>
+    <message>
+        <source>Priorities are not applied</source>
+        <translation>Приоритеты не применяются</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -8216,6 +8281,10 @@ Ping statistics for %1:
     <message>
         <source>Automatic cleanup completed!</source>
         <translation>Автоочистка завершена!</translation>
+    </message>
+    <message>
+        <source>Automatic cleanup couldn’t be completed: %1</source>
+        <translation>Не удалось выполнить автоочистку: %1</translation>
     </message>
 </context>
 <context>

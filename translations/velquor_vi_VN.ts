@@ -3150,6 +3150,25 @@ các kết nối mạng của bạn.</translation>
     </message>
 </context>
 <context>
+    <name>HelperFlowControls</name>
+    <message>
+        <source>Velquor&apos;s helper is not running: the traffic classes are set again once it runs.</source>
+        <translation>Tiến trình hỗ trợ của Velquor không chạy: các lớp lưu lượng sẽ được đặt lại ngay khi nó chạy.</translation>
+    </message>
+    <message>
+        <source>The helper could not set up traffic shaping: %1</source>
+        <translation>Tiến trình hỗ trợ không thể thiết lập định hình lưu lượng: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not put a flow into its traffic class: %1</source>
+        <translation>Tiến trình hỗ trợ không thể đưa một luồng vào lớp lưu lượng của nó: %1</translation>
+    </message>
+    <message>
+        <source>The helper could not set a traffic class: %1</source>
+        <translation>Tiến trình hỗ trợ không thể đặt một lớp lưu lượng: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -5407,6 +5426,25 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
     </message>
 </context>
 <context>
+    <name>ProcSystemMemory</name>
+    <message>
+        <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
+        <translation>Tiến trình hỗ trợ của Velquor không còn chạy: kết nối với nó đã kết thúc.</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs, and Velquor&apos;s helper needs one.</source>
+        <translation>Không có hệ thống tệp cgroup v2 nào được gắn ở nơi Velquor chạy, trong khi tiến trình hỗ trợ của Velquor cần nó.</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) is not installed.</source>
+        <translation>Tiến trình hỗ trợ của Velquor (velquor-helper) chưa được cài đặt.</translation>
+    </message>
+    <message>
+        <source>The cleanup was called off.</source>
+        <translation>Việc dọn dẹp đã bị hủy.</translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
@@ -5813,6 +5851,21 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
     </message>
 </context>
 <context>
+    <name>RamCleanup</name>
+    <message>
+        <source>Emptying the memory of processes is not available on this system.</source>
+        <translation>Tính năng giải phóng bộ nhớ của các tiến trình không khả dụng trên hệ thống này.</translation>
+    </message>
+    <message>
+        <source>The list of processes could not be read.</source>
+        <translation>Không thể đọc danh sách tiến trình.</translation>
+    </message>
+    <message>
+        <source>No process&apos;s memory could be given back.</source>
+        <translation>Không giải phóng được bộ nhớ của tiến trình nào.</translation>
+    </message>
+</context>
+<context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
@@ -5853,6 +5906,10 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
     <message>
         <source>%1 GB total</source>
         <translation>Tổng %1 GB</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Cần mật khẩu</translation>
     </message>
 </context>
 <context>
@@ -7079,6 +7136,10 @@ và %2</translation>
         <source>Inactive</source>
         <translation>Không hoạt động</translation>
     </message>
+    <message>
+        <source>Not applied</source>
+        <translation>Chưa áp dụng</translation>
+    </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
@@ -8069,6 +8130,10 @@ Thống kê ping cho %1:
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
         <translation>Chuyển sang Định tuyến theo tiến trình trong &lt;a href=&quot;settings&quot;&gt;Phương thức chuyển hướng&lt;/a&gt; ở Cài đặt chung để dùng Điều phối lưu lượng.</translation>
     </message>
+    <message>
+        <source>Priorities are not applied</source>
+        <translation>Các mức ưu tiên chưa được áp dụng</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -8214,6 +8279,10 @@ Thống kê ping cho %1:
     <message>
         <source>Automatic cleanup completed!</source>
         <translation>Đã hoàn tất dọn dẹp tự động!</translation>
+    </message>
+    <message>
+        <source>Automatic cleanup couldn’t be completed: %1</source>
+        <translation>Không thể hoàn tất dọn dẹp tự động: %1</translation>
     </message>
 </context>
 <context>

@@ -3150,6 +3150,25 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperFlowControls</name>
+    <message>
+        <source>Velquor&apos;s helper is not running: the traffic classes are set again once it runs.</source>
+        <translation>Velquor 的辅助进程未在运行：它一运行，流量类别就会重新设置。</translation>
+    </message>
+    <message>
+        <source>The helper could not set up traffic shaping: %1</source>
+        <translation>辅助进程无法设置流量整形：%1</translation>
+    </message>
+    <message>
+        <source>The helper could not put a flow into its traffic class: %1</source>
+        <translation>辅助进程无法将某个数据流放入其流量类别：%1</translation>
+    </message>
+    <message>
+        <source>The helper could not set a traffic class: %1</source>
+        <translation>辅助进程无法设置流量类别：%1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -5407,6 +5426,25 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>ProcSystemMemory</name>
+    <message>
+        <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
+        <translation>Velquor 的辅助进程已不再运行：与它的连接已结束。</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs, and Velquor&apos;s helper needs one.</source>
+        <translation>Velquor 运行之处未挂载 cgroup v2 文件系统，而 Velquor 的辅助进程需要它。</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) is not installed.</source>
+        <translation>Velquor 的辅助进程（velquor-helper）未安装。</translation>
+    </message>
+    <message>
+        <source>The cleanup was called off.</source>
+        <translation>清理已取消。</translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
@@ -5813,6 +5851,21 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>RamCleanup</name>
+    <message>
+        <source>Emptying the memory of processes is not available on this system.</source>
+        <translation>此系统上无法清空进程的内存。</translation>
+    </message>
+    <message>
+        <source>The list of processes could not be read.</source>
+        <translation>无法读取进程列表。</translation>
+    </message>
+    <message>
+        <source>No process&apos;s memory could be given back.</source>
+        <translation>未能释放任何进程的内存。</translation>
+    </message>
+</context>
+<context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
@@ -5853,6 +5906,10 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>%1 GB total</source>
         <translation>共 %1 GB</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>需要密码</translation>
     </message>
 </context>
 <context>
@@ -7079,6 +7136,10 @@ and %2</source>
         <source>Inactive</source>
         <translation>未启用</translation>
     </message>
+    <message>
+        <source>Not applied</source>
+        <translation>未生效</translation>
+    </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
@@ -8069,6 +8130,10 @@ Ping statistics for %1:
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
         <translation>请在通用设置的&lt;a href=&quot;settings&quot;&gt;重定向方式&lt;/a&gt;中切换到进程路由，以使用流量调控。</translation>
     </message>
+    <message>
+        <source>Priorities are not applied</source>
+        <translation>优先级未生效</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -8214,6 +8279,10 @@ Ping statistics for %1:
     <message>
         <source>Automatic cleanup completed!</source>
         <translation>自动清理完成！</translation>
+    </message>
+    <message>
+        <source>Automatic cleanup couldn’t be completed: %1</source>
+        <translation>自动清理未能完成：%1</translation>
     </message>
 </context>
 <context>

@@ -3150,6 +3150,25 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperFlowControls</name>
+    <message>
+        <source>Velquor&apos;s helper is not running: the traffic classes are set again once it runs.</source>
+        <translation>Velquor 的輔助程序未在執行：它一執行，流量類別就會重新設定。</translation>
+    </message>
+    <message>
+        <source>The helper could not set up traffic shaping: %1</source>
+        <translation>輔助程序無法設定流量整形：%1</translation>
+    </message>
+    <message>
+        <source>The helper could not put a flow into its traffic class: %1</source>
+        <translation>輔助程序無法將某個資料流放入其流量類別：%1</translation>
+    </message>
+    <message>
+        <source>The helper could not set a traffic class: %1</source>
+        <translation>輔助程序無法設定流量類別：%1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -5407,6 +5426,25 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>ProcSystemMemory</name>
+    <message>
+        <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
+        <translation>Velquor 的輔助程序已不再執行：與它的連線已結束。</translation>
+    </message>
+    <message>
+        <source>No cgroup v2 file system is mounted where Velquor runs, and Velquor&apos;s helper needs one.</source>
+        <translation>Velquor 執行之處未掛載 cgroup v2 檔案系統，而 Velquor 的輔助程序需要它。</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) is not installed.</source>
+        <translation>Velquor 的輔助程序（velquor-helper）未安裝。</translation>
+    </message>
+    <message>
+        <source>The cleanup was called off.</source>
+        <translation>清理已取消。</translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>Link copied to clipboard</source>
@@ -5813,6 +5851,21 @@ The order is not kept when your computer restarts.</source>
     </message>
 </context>
 <context>
+    <name>RamCleanup</name>
+    <message>
+        <source>Emptying the memory of processes is not available on this system.</source>
+        <translation>此系統上無法清空程序的記憶體。</translation>
+    </message>
+    <message>
+        <source>The list of processes could not be read.</source>
+        <translation>無法讀取程序清單。</translation>
+    </message>
+    <message>
+        <source>No process&apos;s memory could be given back.</source>
+        <translation>未能釋放任何程序的記憶體。</translation>
+    </message>
+</context>
+<context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
@@ -5853,6 +5906,10 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>%1 GB total</source>
         <translation>共 %1 GB</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>需要密碼</translation>
     </message>
 </context>
 <context>
@@ -7079,6 +7136,10 @@ and %2</source>
         <source>Inactive</source>
         <translation>未啟用</translation>
     </message>
+    <message>
+        <source>Not applied</source>
+        <translation>未生效</translation>
+    </message>
 </context>
 <context>
     <name>ShaperSortButton</name>
@@ -8069,6 +8130,10 @@ Ping statistics for %1:
         <source>Switch to Process routing in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
         <translation>請在一般設定的&lt;a href=&quot;settings&quot;&gt;重新導向方式&lt;/a&gt;中切換到處理程序路由，以使用流量調控。</translation>
     </message>
+    <message>
+        <source>Priorities are not applied</source>
+        <translation>優先順序未生效</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -8214,6 +8279,10 @@ Ping statistics for %1:
     <message>
         <source>Automatic cleanup completed!</source>
         <translation>自動清理完成！</translation>
+    </message>
+    <message>
+        <source>Automatic cleanup couldn’t be completed: %1</source>
+        <translation>自動清理未能完成：%1</translation>
     </message>
 </context>
 <context>

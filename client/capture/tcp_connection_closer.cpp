@@ -34,6 +34,9 @@ bool close_matching(SocketTables& tables, SocketIpVersion version, ConnectionFil
           log_warning_format(make_log_format("Close TCP connection %1% failed: %2%") %
                              info.to_string() % error);
           break;
+        case TcpCloseResult::handed_over:
+          // The privileged helper closes it in its own time, and logs what became of it.
+          break;
       }
     }
     if (answer & ConnectionFilterStop) break;

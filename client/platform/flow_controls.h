@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The flow controls of the flow-filter driver: rate limits that endpoints (TCP connections and
 // UDP sockets, by the driver's endpoint id) are attached to, arranged under queues. Every call
@@ -44,4 +45,11 @@ class FlowControls {
   virtual int set_tcp_flow_control(std::uint64_t endpoint, std::uint32_t handle) = 0;
   virtual int set_udp_flow_control(std::uint64_t endpoint, std::uint32_t handle) = 0;
   virtual int flow_control_stats(std::uint32_t handle, FlowControlStats* stats) = 0;
+  // Whether the system has the flow control now: where a call only says what the system is to
+  // have (and a privileged part of the program brings it there in its own time), a handle may be
+  // there before its flow control is.
+  virtual bool in_force(std::uint32_t handle) const { return handle != 0; }
+  // Why the system does not have what the calls asked for, in words for the user; empty while it
+  // has it, or is on its way there.
+  virtual std::string failure() const { return {}; }
 };

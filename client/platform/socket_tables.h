@@ -38,8 +38,10 @@ struct SocketRow {
   std::uint32_t pid = 0;
 };
 
-// How closing a TCP connection went: refused for lack of rights is told apart.
-enum class TcpCloseResult { closed, access_denied, failed };
+// How closing a TCP connection went: refused for lack of rights is told apart, and so is a close
+// handed to a privileged part of the program, which makes it in its own time (and logs what
+// became of it): neither done nor failed yet.
+enum class TcpCloseResult { closed, access_denied, failed, handed_over };
 
 // How asking for the executable of a row's owner went.
 enum class OwnerModuleStatus { found, access_denied, failed };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,22 @@ class SystemMemory {
   virtual bool can_empty_working_sets() = 0;
   // What keeps the cleanups from this system, where it has a helper for them; unknown elsewhere.
   virtual HelperAbsence cleanups_absence() { return HelperAbsence::unknown; }
+  // Readies the cleanups for a run, on a worker's thread: empty when they can run now, otherwise
+  // why not, in words for the user. `may_start`: the user asked for this run, so what does the
+  // cleanups may be started, which may ask for an administrator's password (`waiting` hears, on
+  // any thread, what the system asks for meanwhile); otherwise only what runs already serves, and
+  // nobody is asked anything. Returns once answered, or soon after `called_off` holds.
+  using Waiting = std::function<void(const std::string&)>;
+  virtual std::string ready_cleanups(bool may_start, const Waiting& waiting,
+                                     const std::function<bool()>& called_off) {
+    (void)may_start;
+    (void)waiting;
+    (void)called_off;
+    return {};
+  }
+  // Why the latest cleanup call that failed failed, in words for the user; empty where the system
+  // says no more than its status.
+  virtual std::string cleanup_failure() { return {}; }
   // Every running process; nothing, with the error code, when the list cannot be taken.
   virtual std::optional<std::vector<ProcessEntry>> processes(uint32_t* error) = 0;
   virtual uint32_t current_process_id() = 0;

@@ -719,6 +719,33 @@ std::pair<std::uint64_t, std::uint64_t> TrafficShaper::class_traffic(
   return {download, upload};
 }
 
+std::vector<std::shared_ptr<ShapingClass>> TrafficShaper::live_classes() {
+  std::lock_guard lock(classesMutex_);
+  std::vector<std::shared_ptr<ShapingClass>> live;
+  live.reserve(classes_.size());
+  for (const auto& [id, shaping_class] : classes_) live.push_back(shaping_class);
+  return live;
+}
+
+bool TrafficShaper::class_in_force(const std::shared_ptr<ShapingClass>& shaping_class) {
+  FlowControls* controls = controls_.load();
+  if (!shaping_class || !controls || !enabled_.load()) return false;
+  std::uint32_t handle = 0;
+  {
+    std::lock_guard lock(classesMutex_);
+    handle = bypasses_limits(*shaping_class, shaping_class->rule())
+                 ? shaping_class->monitor_handle.load()
+                 : shaping_class->class_handle.load();
+  }
+  return handle != 0 && controls->in_force(handle);
+}
+
+QString TrafficShaper::shaping_failure() const {
+  FlowControls* controls = controls_.load();
+  if (!controls || !enabled_.load()) return {};
+  return QString::fromStdString(controls->failure());
+}
+
 // --- the flow-control tree ----------------------------------------------------------------------
 
 bool TrafficShaper::check(int status, const char* operation, std::uint64_t endpoint) const {

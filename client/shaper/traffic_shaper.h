@@ -142,9 +142,18 @@ class TrafficShaper : public QObject {
   void update_limits();
   // A ping spike of the routed connection. GUI thread.
   void enable_temporarily();
-  // Download and upload bytes of a class (its flow control and its monitor flow control).
+  // Download and upload bytes of a class (its flow control and its monitor flow control). May
+  // wait for the system's counters: not for the GUI thread.
   std::pair<std::uint64_t, std::uint64_t> class_traffic(
       const std::shared_ptr<ShapingClass>& shaping_class);
+  // The classes that have endpoints now.
+  std::vector<std::shared_ptr<ShapingClass>> live_classes();
+  // Whether the system has the flow control that a class's endpoints are put into; false while
+  // shaping is off. Never waits for the system.
+  bool class_in_force(const std::shared_ptr<ShapingClass>& shaping_class);
+  // While shaping is on, why the system does not have the classes asked for, in words for the
+  // user (the privileged helper gone, a refusal); empty while it has them. Never waits.
+  QString shaping_failure() const;
 
   // --- flow-control tree (the capture's start and stop thread) ---
   // Drops what the previous driver connection had and builds the tree on `controls`.

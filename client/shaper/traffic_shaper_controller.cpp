@@ -52,6 +52,8 @@ TrafficShaperController::TrafficShaperController(ShaperHost& host, QObject* pare
           &TrafficShaperController::onTrafficShaperLoaded);
   connect(&host_, &ShaperHost::divertDriverChanged, this,
           [this] { emit hasDrWebConflictChanged(hasDrWebConflict()); });
+  connect(processModel_, &TrafficShaperModel::shapingFailureChanged, this,
+          &TrafficShaperController::shapingFailureChanged);
   if (DiskStorage* storage = host_.storage()) {
     // A write made elsewhere (another controller over the same settings) is announced here too.
     storage->traffic_shaper.new_feature_id.on_changed(this, [this](int) {
@@ -123,6 +125,8 @@ void TrafficShaperController::setNewFeatureAvailable(bool val) {
 void TrafficShaperController::resetNewFeatureAvailable() {
   if (newFeatureAvailable()) setProperty("newFeatureAvailable", false);
 }
+
+QString TrafficShaperController::shapingFailure() const { return processModel_->shapingFailure(); }
 
 QVariantList TrafficShaperController::exceptions() const {
   QVariantList list;

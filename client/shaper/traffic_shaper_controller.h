@@ -35,6 +35,10 @@ class TrafficShaperController : public QObject {
   Q_PROPERTY(bool hasDrWebConflict READ hasDrWebConflict NOTIFY hasDrWebConflictChanged)
   // Programs that bypass the limits: {name, type, path} each, in the order they were added.
   Q_PROPERTY(QVariantList exceptions READ exceptions NOTIFY exceptionsChanged)
+  // While the page is open and shaping is on: why the system does not have the applications'
+  // classes (the privileged helper gone, a refusal), in words for the user; empty while it has
+  // them.
+  Q_PROPERTY(QString shapingFailure READ shapingFailure NOTIFY shapingFailureChanged)
 
  public:
   // `host` must outlive the controller.
@@ -59,6 +63,7 @@ class TrafficShaperController : public QObject {
   bool newFeatureAvailable() const;
   bool hasDrWebConflict() const;
   QVariantList exceptions() const;
+  QString shapingFailure() const;
 
   Q_INVOKABLE void startProcessMonitor();
   Q_INVOKABLE void stopProcessMonitor();
@@ -96,6 +101,7 @@ class TrafficShaperController : public QObject {
   void newFeatureAvailableChanged(bool value);
   void hasDrWebConflictChanged(bool value);
   void exceptionsChanged();
+  void shapingFailureChanged(const QString& value);
 
  private:
   void onTrafficShaperLoaded();

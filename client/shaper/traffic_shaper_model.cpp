@@ -19,6 +19,13 @@ QString file_name_part(const QString& id) {
   return slash < 0 ? id : id.mid(slash + 1);
 }
 
+// Whether a scan found the class of `id` with flows whose flow control the system does not have.
+// A routed game's flows are counted, not limited: no class of its own is to be applied.
+bool unapplied_in(const TrafficShaperModel::ProcessesData& data, const QString& id) {
+  const auto live = data.traffic.constFind(id);
+  return live != data.traffic.cend() && data.shapingOn && !live->optimized && !live->inForce;
+}
+
 std::int64_t steady_now_ns() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
@@ -50,7 +57,8 @@ QHash<int, QByteArray> TrafficShaperModel::roleNames() const {
           {DownloadSpeed, "downloadSpeed"},
           {UploadSpeed, "uploadSpeed"},
           {DownloadLimit, "downloadLimit"},
-          {UploadLimit, "uploadLimit"}};
+          {UploadLimit, "uploadLimit"},
+          {Unapplied, "unapplied"}};
 }
 
 int TrafficShaperModel::rowCount(const QModelIndex&) const {
@@ -94,6 +102,8 @@ QVariant TrafficShaperModel::data(const QModelIndex& index, int role) const {
       return static_cast<qulonglong>(row.rule.download_limit);
     case UploadLimit:
       return static_cast<qulonglong>(row.rule.upload_limit);
+    case Unapplied:
+      return row.unapplied;
     default:
       return {};
   }
@@ -192,6 +202,12 @@ void TrafficShaperModel::setNumOptimized(int value) {
   if (value == numOptimized_) return;
   numOptimized_ = value;
   emit numOptimizedChanged(value);
+}
+
+void TrafficShaperModel::setShapingFailure(const QString& value) {
+  if (value == shapingFailure_) return;
+  shapingFailure_ = value;
+  emit shapingFailureChanged(value);
 }
 
 QModelIndex TrafficShaperModel::indexOfRow(const ProcessRow* row) const {
@@ -319,6 +335,7 @@ void TrafficShaperModel::stop_monitor() {
   rowsById_.clear();
   rowsByName_.clear();
   setNumOptimized(0);
+  setShapingFailure(QString());
   endResetModel();
   loadRules();
 }
@@ -351,12 +368,23 @@ TrafficShaperModel::ProcessesData TrafficShaperModel::collectProcesses(
     data.classInfo.insert(owner.class_id, ClassInfo{name, file_name_part(owner.class_id),
                                                     processIconUrl(*environment, owner.class_id)});
   }
+  data.shapingOn = shaper->is_enabled();
+  for (const std::shared_ptr<ShapingClass>& live : shaper->live_classes()) {
+    const auto [download, upload] = shaper->class_traffic(live);
+    data.traffic.insert(live->class_id, ClassTraffic{download, upload, live->is_optimized(),
+                                                     shaper->class_in_force(live)});
+  }
+  data.sampled = steady_now_ns();
+  data.shapingFailure = shaper->shaping_failure();
   return data;
 }
 
 void TrafficShaperModel::onProcessesChecked(QFutureWatcher<ProcessesData>* watcher) {
   watcher->deleteLater();
-  if (timer_) mergeProcesses(watcher->result(), steady_now_ns());
+  if (timer_) {
+    const ProcessesData data = watcher->result();
+    mergeProcesses(data, data.sampled);
+  }
   busy_ = false;
 }
 
@@ -376,7 +404,7 @@ void TrafficShaperModel::mergeProcesses(const ProcessesData& data, std::int64_t 
       emit dataChanged(rowIndex, rowIndex, {NumProcesses});
     }
     if (!row.pids.isEmpty() || row.rule.policy != ShapingPolicy::SecondaryPrio) {
-      updateRowTraffic(row, rowIndex, now, download, upload);
+      updateRowTraffic(row, rowIndex, data, now, download, upload);
       ++i;
       continue;
     }
@@ -387,6 +415,7 @@ void TrafficShaperModel::mergeProcesses(const ProcessesData& data, std::int64_t 
     rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(i));
     endRemoveRows();
   }
+  setShapingFailure(data.shapingFailure);
   if (download != totDownloadSpeed_) {
     totDownloadSpeed_ = download;
     emit totDownloadSpeedChanged(totDownloadSpeed_);
@@ -431,6 +460,7 @@ void TrafficShaperModel::mergeProcesses(const ProcessesData& data, std::int64_t 
     if (const auto live = shaper->find_class(owner.classId)) {
       row->optimized = live->is_optimized();
       row->rule = live->rule();
+      row->unapplied = unapplied_in(data, owner.classId);
     } else if (const auto stored = shaper->find_rule(owner.classId)) {
       row->rule = stored->rule;
     }
@@ -450,11 +480,14 @@ void TrafficShaperModel::mergeProcesses(const ProcessesData& data, std::int64_t 
 }
 
 void TrafficShaperModel::updateRowTraffic(ProcessRow& row, const QModelIndex& rowIndex,
-                                          std::int64_t now, std::uint64_t& download,
-                                          std::uint64_t& upload) {
-  const std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
-  const std::shared_ptr<ShapingClass> live = shaper->find_class(row.id);
-  if (!live) {
+                                          const ProcessesData& data, std::int64_t now,
+                                          std::uint64_t& download, std::uint64_t& upload) {
+  const auto live = data.traffic.constFind(row.id);
+  if (const bool unapplied = unapplied_in(data, row.id); unapplied != row.unapplied) {
+    row.unapplied = unapplied;
+    emit dataChanged(rowIndex, rowIndex, {Unapplied});
+  }
+  if (live == data.traffic.cend()) {
     if (row.optimized) {
       row.optimized = false;
       emit dataChanged(rowIndex, rowIndex, {Optimized});
@@ -462,12 +495,13 @@ void TrafficShaperModel::updateRowTraffic(ProcessRow& row, const QModelIndex& ro
     }
     return;
   }
-  if (live->is_optimized() != row.optimized) {
-    row.optimized = live->is_optimized();
+  if (live->optimized != row.optimized) {
+    row.optimized = live->optimized;
     emit dataChanged(rowIndex, rowIndex, {Optimized});
     setNumOptimized(numOptimized_ + (row.optimized ? 1 : -1));
   }
-  const auto [in, out] = shaper->class_traffic(live);
+  const std::uint64_t in = live->download;
+  const std::uint64_t out = live->upload;
   const std::int64_t ms = (now - row.sampleTime) / 1'000'000;
   // A speed needs a whole millisecond between the two samples (no division by zero).
   if (in >= row.sampleInBytes && out >= row.sampleOutBytes && row.hasSample && ms > 0) {

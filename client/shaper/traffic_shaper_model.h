@@ -28,6 +28,9 @@ class TrafficShaperModel : public QAbstractListModel {
   Q_PROPERTY(qulonglong totUploadSpeed READ totUploadSpeed NOTIFY totUploadSpeedChanged)
   Q_PROPERTY(int numBlockedRules READ numBlockedRules NOTIFY numBlockedRulesChanged)
   Q_PROPERTY(int numOptimized READ numOptimized NOTIFY numOptimizedChanged)
+  // While shaping is on, why the system does not have the applications' classes (empty while it
+  // has them), as the monitor's last scan found it.
+  Q_PROPERTY(QString shapingFailure READ shapingFailure NOTIFY shapingFailureChanged)
 
  public:
   enum ModelRoles {
@@ -42,6 +45,9 @@ class TrafficShaperModel : public QAbstractListModel {
     UploadSpeed = 264,
     DownloadLimit = 265,
     UploadLimit = 266,
+    // The application has flows that shaping is on for, and the system does not have their
+    // class: its priority is not applied.
+    Unapplied = 267,
   };
   Q_ENUM(ModelRoles)
   enum ShapingPolicyQml { SecondaryPrio = 0, PrimaryPrio = 1, CustomLimit = 2, Block = 3 };
@@ -58,11 +64,25 @@ class TrafficShaperModel : public QAbstractListModel {
     std::int32_t classPid = 0;
     QString classId;
   };
-  // One scan of the running processes.
+  // A live class as a scan read it: its byte totals, whether it is optimized and whether the
+  // system has its flow control.
+  struct ClassTraffic {
+    std::uint64_t download = 0;
+    std::uint64_t upload = 0;
+    bool optimized = false;
+    bool inForce = false;
+  };
+  // One scan of the running processes, and of the shaper's classes (their counters are read on
+  // the scan's thread: the system may take its time to give them).
   struct ProcessesData {
     RunningProcesses processes;
     std::unordered_map<std::uint32_t, ProcessClass> classOfPid;
     QHash<QString, ClassInfo> classInfo;
+    QHash<QString, ClassTraffic> traffic;
+    bool shapingOn = false;
+    QString shapingFailure;
+    // When the counters were read, steady-clock nanoseconds.
+    std::int64_t sampled = 0;
   };
 
   explicit TrafficShaperModel(ShaperHost& host, QObject* parent = nullptr);
@@ -89,6 +109,7 @@ class TrafficShaperModel : public QAbstractListModel {
   qulonglong totUploadSpeed() const { return totUploadSpeed_; }
   int numBlockedRules() const { return numBlockedRules_; }
   int numOptimized() const { return numOptimized_; }
+  QString shapingFailure() const { return shapingFailure_; }
 
   Q_INVOKABLE bool setRule(QModelIndex index, int policy, uint dl_limit, uint ul_limit);
   Q_INVOKABLE void resetRules();
@@ -105,7 +126,7 @@ class TrafficShaperModel : public QAbstractListModel {
   static QString processDisplayName(ShaperEnvironment& environment, const QString& id,
                                     std::uint32_t classPid);
   static QString processIconUrl(ShaperEnvironment& environment, const QString& id);
-  // Merges a scan into the rows at the steady-clock time `now` (nanoseconds).
+  // Merges a scan into the rows, its counters read at the steady-clock time `now` (nanoseconds).
   void mergeProcesses(const ProcessesData& data, std::int64_t now);
 
  signals:
@@ -113,6 +134,7 @@ class TrafficShaperModel : public QAbstractListModel {
   void totUploadSpeedChanged(qulonglong value);
   void numBlockedRulesChanged(int value);
   void numOptimizedChanged(int value);
+  void shapingFailureChanged(const QString& value);
 
  private:
   struct ProcessRow {
@@ -124,6 +146,7 @@ class TrafficShaperModel : public QAbstractListModel {
     ShapingRule rule;
     bool optimized = false;
     bool showProcessName = false;
+    bool unapplied = false;
     bool hasSample = false;
     std::int64_t sampleTime = 0;
     std::uint64_t sampleInBytes = 0;
@@ -141,13 +164,14 @@ class TrafficShaperModel : public QAbstractListModel {
   void unregisterRowName(ProcessRow* row);
   void updateNumBlockedRules();
   void setNumOptimized(int value);
+  void setShapingFailure(const QString& value);
   QModelIndex indexOfRow(const ProcessRow* row) const;
   void onClassRateReduced(const QString& classid, const ShapingRule& rule);
   void onClassesStatsReset();
   void scheduleProcessesCheck();
   void onProcessesChecked(QFutureWatcher<ProcessesData>* watcher);
-  void updateRowTraffic(ProcessRow& row, const QModelIndex& index, std::int64_t now,
-                        std::uint64_t& download, std::uint64_t& upload);
+  void updateRowTraffic(ProcessRow& row, const QModelIndex& index, const ProcessesData& data,
+                        std::int64_t now, std::uint64_t& download, std::uint64_t& upload);
   bool applyRule(int row, const ShapingRule& candidate, const QString& label,
                  const QList<int>& roles);
 
@@ -156,6 +180,7 @@ class TrafficShaperModel : public QAbstractListModel {
   qulonglong totUploadSpeed_ = 0;
   int numBlockedRules_ = 0;
   int numOptimized_ = 0;
+  QString shapingFailure_;
   std::uint32_t ownPid_ = 0;
   std::vector<std::unique_ptr<ProcessRow>> rows_;
   QPointer<QTimer> timer_;

@@ -146,6 +146,16 @@ void VezuveRoru::kick() {
         break;
       case TcpCloseResult::failed:
         break;
+      case TcpCloseResult::handed_over:
+        if (log_exists()) {
+          log_info_format(
+              make_log_format(
+                  "[VezuveRoru] TCP-connection from %1%:%2% to %3%:%4% of process %5% handed to "
+                  "the helper to close") %
+              row.local_address.to_string() % row.local_port % row.remote_address.to_string() %
+              row.remote_port % pid);
+        }
+        break;
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "client/tweaks/process_tweaker.h"
 
+#include <QThreadPool>
 #include <QTimer>
 
 #include <string>
@@ -33,18 +34,39 @@ std::string refusal(int error) {
 
 }  // namespace
 
-ProcessTweaker::ProcessTweaker(ProcessPriorityClasses* classes, Switches switches,
-                               QObject* parent)
-    : QObject(parent), classes_(classes), switches_(std::move(switches)) {}
+ProcessTweaker::ProcessTweaker(ProcessPriorityClasses* classes, Switches switches, QObject* parent)
+    : QObject(parent),
+      classes_(classes),
+      switches_(std::move(switches)),
+      worker_(std::make_unique<QThreadPool>()) {
+  worker_->setMaxThreadCount(1);
+}
 
-ProcessTweaker::~ProcessTweaker() = default;
+ProcessTweaker::~ProcessTweaker() {
+  // Work not begun is dropped; what runs ends first, since it uses this object.
+  worker_->clear();
+  worker_->waitForDone();
+}
 
 void ProcessTweaker::start() {
   if (started_) return;
   auto* timer = new QTimer(this);
-  connect(timer, &QTimer::timeout, this, [this] { deprioritize_background_processes(); });
+  connect(timer, &QTimer::timeout, this, [this] {
+    if (!passQueued_.exchange(true)) deprioritize_background_processes();
+  });
   timer->start(kPassIntervalMs);
   started_ = true;
+}
+
+void ProcessTweaker::run(std::function<void()> work) { worker_->start(std::move(work)); }
+
+void ProcessTweaker::wait_for_work() { worker_->waitForDone(); }
+
+void ProcessTweaker::deprioritize_background_processes() {
+  run([this] {
+    passQueued_ = false;
+    background_pass();
+  });
 }
 
 void ProcessTweaker::restore_background_processes() {
@@ -86,7 +108,7 @@ void ProcessTweaker::restore_background_processes() {
   lowered_ = std::move(waiting);
 }
 
-void ProcessTweaker::deprioritize_background_processes() {
+void ProcessTweaker::background_pass() {
   if (!classes_ || !switches_.deprioritize_system) return;
   if (!switches_.deprioritize_system()) {
     if (!lowered_.empty()) restore_background_processes();
@@ -135,8 +157,10 @@ void ProcessTweaker::prioritize_game_process(std::uint32_t pid, const App* app) 
                      pid);
     return;
   }
-  if (!classes_ || !switches_.prioritize_games || !switches_.prioritize_games()) return;
-  raise_priority(pid);
+  if (!classes_ || !switches_.prioritize_games) return;
+  run([this, pid] {
+    if (switches_.prioritize_games()) raise_priority(pid);
+  });
 }
 
 void ProcessTweaker::raise_priority(std::uint32_t pid) {
@@ -175,6 +199,10 @@ void ProcessTweaker::raise_priority(std::uint32_t pid) {
 }
 
 void ProcessTweaker::revert_priority(std::uint32_t process_id) {
+  run([this, process_id] { give_back(process_id); });
+}
+
+void ProcessTweaker::give_back(std::uint32_t process_id) {
   const auto found = original_priorities_.find(process_id);
   if (found == original_priorities_.end()) return;
   const std::uint32_t original = found->second;

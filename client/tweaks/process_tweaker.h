@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 class App;
 class Connection;
 class ProcessPriorityClasses;
+class QThreadPool;
 
 // Process priority classes for games: while "deprioritize_system" is on, a pass every 15 s lowers
 // the system's background programs (the platform names them) to the idle class, and the first pass
@@ -19,7 +21,9 @@ class ProcessPriorityClasses;
 // run, under the same name, at the idle class; one whose change waits for a privileged part of the
 // program that does not run yet is tried again at each later pass); while "prioritize_games" is
 // on, a game's process is raised to high at its first routed connection and given back the class
-// it had at its last one. The switches are read each time it acts. GUI thread.
+// it had at its last one. The switches are read each time it acts. Made and called on the GUI
+// thread; the work runs on a thread of its own, one piece at a time: a change may wait for the
+// privileged helper, which the window's thread never does.
 class ProcessTweaker : public QObject {
  public:
   static constexpr int kPassIntervalMs = 15000;
@@ -33,13 +37,19 @@ class ProcessTweaker : public QObject {
   ~ProcessTweaker() override;
 
   void start();
+  // Each hands its work to the tweaker's thread and returns.
   void deprioritize_background_processes();
   void prioritize_game_process(const std::shared_ptr<Connection>& connection);
   void prioritize_game_process(std::uint32_t pid, const App* app);
   void revert_priority(std::uint32_t process_id);
+  // Waits until the work handed over so far is done.
+  void wait_for_work();
 
  private:
+  void run(std::function<void()> work);
+  void background_pass();
   void raise_priority(std::uint32_t pid);
+  void give_back(std::uint32_t process_id);
   void restore_background_processes();
 
   struct Lowered {
@@ -52,6 +62,11 @@ class ProcessTweaker : public QObject {
   ProcessPriorityClasses* classes_;
   Switches switches_;
   bool started_ = false;
+  // The work's thread; everything below is its own.
+  std::unique_ptr<QThreadPool> worker_;
+  // A timer's pass is queued and not begun: the next tick adds none (a helper that hangs would
+  // pile them up).
+  std::atomic<bool> passQueued_{false};
   std::unordered_set<std::uint32_t> denied_processes_;
   std::unordered_map<std::uint32_t, std::uint32_t> original_priorities_;
   // The background processes this object lowered, with the class each had before.

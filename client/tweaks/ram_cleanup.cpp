@@ -1,5 +1,6 @@
 #include "client/tweaks/ram_cleanup.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "client/common/hidden_literals.h"
@@ -60,12 +61,21 @@ void RamCleanup::loadWhitelist() {
   log_debug_format(make_log_format("[RamCleanup] Whitelist: %1% items") % whitelist_.size());
 }
 
+std::string RamCleanup::noteFailure() {
+  std::string words = memory_.cleanup_failure();
+  if (!words.empty() && failure_.isEmpty()) failure_ = QString::fromStdString(words);
+  return words;
+}
+
 bool RamCleanup::optimizeProcessesWorkingSet(const std::unordered_set<std::string>& exceptions,
                                              const std::atomic<bool>* abort) {
+  failure_.clear();
   if (!available_) return false;
   log_debug("[RamCleanup] Optimizing processes working set");
   if (!memory_.can_empty_working_sets()) {
     log_warning("[RamCleanup] Trimming process working sets: not available on this system");
+    failure_ = QCoreApplication::translate(
+        "RamCleanup", "Emptying the memory of processes is not available on this system.");
     return false;
   }
   if (whitelist_.empty()) loadWhitelist();
@@ -73,6 +83,8 @@ bool RamCleanup::optimizeProcessesWorkingSet(const std::unordered_set<std::strin
   const auto entries = memory_.processes(&error);
   if (!entries) {
     log_error("[RamCleanup] Getting processes list failed");
+    failure_ =
+        QCoreApplication::translate("RamCleanup", "The list of processes could not be read.");
     return false;
   }
   const uint32_t own = memory_.current_process_id();
@@ -86,9 +98,18 @@ bool RamCleanup::optimizeProcessesWorkingSet(const std::unordered_set<std::strin
       ++whitelisted;
       continue;
     }
+    // The system's words where it has them, else its code.
     const auto failed = [&](uint32_t code) {
-      log_warning_format(make_log_format("[RamCleanup] Optimizing process %1% (%2%) failed: %3%") %
-                         name % entry.pid % code);
+      const std::string words = noteFailure();
+      if (words.empty()) {
+        log_warning_format(
+            make_log_format("[RamCleanup] Optimizing process %1% (%2%) failed: %3%") % name %
+            entry.pid % code);
+      } else {
+        log_warning_format(
+            make_log_format("[RamCleanup] Optimizing process %1% (%2%) failed: %3%") % name %
+            entry.pid % words);
+      }
     };
     const auto process = memory_.open_process(entry.pid, &error);
     if (!process) {
@@ -115,13 +136,19 @@ bool RamCleanup::optimizeProcessesWorkingSet(const std::unordered_set<std::strin
   }
   log_debug_format(make_log_format("[RamCleanup] %1% optimized, %2% whitelisted, %3% exceptions") %
                    optimized % whitelisted % excepted);
+  if (optimized == 0 && failure_.isEmpty()) {
+    failure_ =
+        QCoreApplication::translate("RamCleanup", "No process's memory could be given back.");
+  }
   return optimized > 0;
 }
 
-bool RamCleanup::report(const char* what, int32_t status) const {
+bool RamCleanup::report(const char* what, int32_t status) {
   if (status == 0) return true;
   if (status == SystemMemory::kStatusNotSupported) {
     log_warning_format(make_log_format("[RamCleanup] %1%: not available on this system") % what);
+  } else if (const std::string words = noteFailure(); !words.empty()) {
+    log_error_format(make_log_format("[RamCleanup] %1% failed: %2%") % what % words);
   } else {
     log_error_format(make_log_format("[RamCleanup] Error: %1%") % status);
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -29,13 +31,20 @@ class RamCleanup {
   bool optimizeSystemWorkingSet();
   bool flushModifiedPageList();
   bool combinePages();
+  // Why the latest run (from optimizeProcessesWorkingSet on) failed, in words for the user: the
+  // first failure the system named, else what kept the process trimming from emptying anything.
+  // Empty while nothing failed.
+  QString failure() const { return failure_; }
 
  private:
   void loadWhitelist();
-  bool report(const char* what, int32_t status) const;
+  bool report(const char* what, int32_t status);
+  // Keeps the system's words for a failure (the first of a run), for the log and the user.
+  std::string noteFailure();
 
   SystemMemory& memory_;
   bool available_ = false;
   // Executable file names (narrowed to 8 bits, compared exactly) never trimmed.
   std::unordered_set<std::string> whitelist_;
+  QString failure_;
 };

@@ -1,5 +1,6 @@
 #include "client/tweaks/ram_optimizer.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -43,7 +44,8 @@ RamOptimizer::RamOptimizer(Environment environment, QObject* parent)
 }
 
 RamOptimizer::~RamOptimizer() {
-  // The jobs use the worker and the exception set: they end before these go.
+  // The jobs use the worker and the exception set: they end before these go. A cleanup that waits
+  // for the user (a password, on the helper link's thread) is called off and ends at once.
   abort_ = true;
   scanJob_.waitForFinished();
   cleanupJob_.waitForFinished();
@@ -208,10 +210,13 @@ void RamOptimizer::automaticCheck() {
     needNotice_ = false;
     return;
   }
-  if (optimizationRunning_) return;
+  if (cleanupPending_) return;
   if (routineType_ == NeedsCleaningDetection) {
-    const qint64 since = now() - static_cast<qint64>(lastRunTstamp_);
-    if (lastRunTstamp_ == 0 || since >= static_cast<qint64>(routineCycle_) * 3600) {
+    const qint64 current = now();
+    // No helper ran a moment ago: the routine looks again a little later, and starts none.
+    if (current < helperWaitUntil_) return;
+    const qint64 last = std::max(static_cast<qint64>(lastRunTstamp_), failedAt_);
+    if (last == 0 || current - last >= static_cast<qint64>(routineCycle_) * 3600) {
       log_debug("[RamOptimizer] Starting automatic optimization by NeedsCleaningDetection routine");
       optimizeRam();
     }
@@ -226,7 +231,7 @@ void RamOptimizer::automaticCheck() {
 }
 
 void RamOptimizer::onAppSessionStarted() {
-  if (optimizationRunning_) return;
+  if (cleanupPending_) return;
   if (routineType_ == AppSessionStarted) {
     log_debug("[RamOptimizer] Starting optimization by GameConnection routine");
     optimizeRam();
@@ -242,39 +247,92 @@ bool RamOptimizer::manualOptimizeRam() {
   return optimizeRam(true);
 }
 
+void RamOptimizer::setOptimizationRunning(bool running) {
+  if (optimizationRunning_ == running) return;
+  optimizationRunning_ = running;
+  emit optimizationRunningChanged(running);
+}
+
+void RamOptimizer::setWaitingFor(const QString& what) {
+  if (waitingFor_ == what) return;
+  waitingFor_ = what;
+  emit waitingForChanged();
+}
+
+namespace {
+
+// Runs `work` on the GUI thread, from any thread; nothing when the application has gone.
+void on_gui_thread(std::function<void()> work) {
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+  }
+}
+
+}  // namespace
+
 bool RamOptimizer::optimizeRam(bool manual) {
   if (!isAvailable()) return false;
-  if (optimizationRunning_) {
+  if (cleanupPending_) {
     log_warning("[RamCleanup] Already in progress");
     return false;
   }
-  const uint64_t before = usedBytes();
-  optimizationRunning_ = true;
+  cleanupPending_ = true;
   manualRun_ = manual;
-  emit optimizationRunningChanged(true);
+  const quint64 run = ++runId_;
+  // The user's cleanup shows at once, also while it waits for a password; a routine's once it
+  // runs (a routine that finds no helper running shows nothing).
+  if (manual) setOptimizationRunning(true);
   log_info("[RamCleanup] Starting");
   abort_ = false;
   RamCleanup* cleanup = &worker();
+  SystemMemory* memory = env_.memory;
   QPointer<RamOptimizer> self(this);
-  cleanupJob_ = QtConcurrent::run([this, cleanup] {
+  // Told on the helper link's thread, or the job's; this run's only while it is pending.
+  SystemMemory::Waiting waiting = [self, run](const std::string& what) {
+    on_gui_thread([self, run, text = QString::fromStdString(what)] {
+      if (self && self->runId_ == run && self->cleanupPending_) self->setWaitingFor(text);
+    });
+  };
+  const auto ready = [self, run] {
+    on_gui_thread([self, run] {
+      if (!self || self->runId_ != run || !self->cleanupPending_) return;
+      self->setWaitingFor(QString());
+      self->setOptimizationRunning(true);
+    });
+  };
+  cleanupJob_ = QtConcurrent::run([this, cleanup, memory, manual, waiting, ready] {
+                  Outcome outcome;
+                  const std::string why =
+                      memory->ready_cleanups(manual, waiting, [this] { return abort_.load(); });
+                  if (!why.empty() || abort_) {
+                    outcome.failure = QString::fromStdString(why);
+                    return outcome;
+                  }
+                  ready();
+                  // Measured once it runs: a wait for the password may have taken a while.
+                  outcome.before = usedBytes();
                   std::unordered_set<std::string> exceptions;
                   {
                     std::lock_guard lock(exceptionMutex_);
                     exceptions = exceptionSet_;
                   }
-                  bool success = cleanup->optimizeProcessesWorkingSet(exceptions, &abort_);
+                  outcome.ran = true;
+                  outcome.cleaned = cleanup->optimizeProcessesWorkingSet(exceptions, &abort_);
                   if (!abort_) cleanup->optimizeSystemWorkingSet();
                   if (!abort_) cleanup->flushModifiedPageList();
                   if (!abort_) cleanup->combinePages();
-                  return success && !abort_;
-                }).then([self, before, delay = env_.finalize_delay_ms](bool success) {
+                  outcome.success = outcome.cleaned && !abort_;
+                  outcome.failure = cleanup->failure();
+                  return outcome;
+                }).then([self, delay = env_.finalize_delay_ms](Outcome outcome) {
     log_debug("[RamCleanup] Finalizing");
     if (!self) return;
     QMetaObject::invokeMethod(
         self,
-        [self, before, success, delay] {
-          QTimer::singleShot(delay, self, [self, before, success] {
-            if (self) self->finishCleanup(before, success);
+        [self, outcome, delay] {
+          // The result of a run shows a moment after it, as the memory settles.
+          QTimer::singleShot(outcome.ran ? delay : 0, self, [self, outcome] {
+            if (self) self->finishCleanup(outcome);
           });
         },
         Qt::QueuedConnection);
@@ -282,29 +340,54 @@ bool RamOptimizer::optimizeRam(bool manual) {
   return true;
 }
 
-void RamOptimizer::finishCleanup(uint64_t before, bool success) {
-  optimizationRunning_ = false;
-  emit optimizationRunningChanged(false);
-  estimate_ = 0;
-  ticksSinceScan_ = kRescanTicks;
-  // Every run that ended counts, a failed one too: the routines' cycle starts again from it, so a
-  // cleanup that cannot succeed is not retried at every statistics tick.
-  lastRunTstamp_ = static_cast<qulonglong>(now());
-  if (env_.settings) {
-    env_.settings->last_optimization_tstamp.set_value(static_cast<qint64>(lastRunTstamp_));
+void RamOptimizer::finishCleanup(const Outcome& outcome) {
+  cleanupPending_ = false;
+  setWaitingFor(QString());
+  setOptimizationRunning(false);
+  const bool aborted = abort_;
+  if (!outcome.ran && !manualRun_ && !aborted) {
+    // A routine starts no helper: it looks again later for one that runs.
+    helperWaitUntil_ = now() + kHelperRetrySeconds;
+    if (!helperWaitLogged_) {
+      helperWaitLogged_ = true;
+      log_info("[RamOptimizer] The automatic cleanup waits for a helper that runs: " +
+               outcome.failure.toStdString());
+    }
+    return;
   }
-  emit lastRunTstampChanged();
-  if (abort_) return;
-  const uint64_t after = usedBytes();
-  const uint64_t saved = before > after ? before - after : 0;
-  const int mbSaved = static_cast<int>(saved >> 20);
+  helperWaitLogged_ = false;
+  if (outcome.ran) {
+    estimate_ = 0;
+    ticksSinceScan_ = kRescanTicks;
+  }
+  // Only a cleanup that gave memory back is the last cleanup; one that failed holds the
+  // routines for a cycle all the same, so that it is not tried again at every tick.
+  if (outcome.cleaned) {
+    lastRunTstamp_ = static_cast<qulonglong>(now());
+    if (env_.settings) {
+      env_.settings->last_optimization_tstamp.set_value(static_cast<qint64>(lastRunTstamp_));
+    }
+    emit lastRunTstampChanged();
+  } else if (outcome.ran && !aborted) {
+    failedAt_ = now();
+  }
+  if (aborted) return;
+  int mbSaved = 0;
+  if (outcome.ran) {
+    const uint64_t after = usedBytes();
+    mbSaved = static_cast<int>((outcome.before > after ? outcome.before - after : 0) >> 20);
+  }
   log_debug_format(make_log_format("[RamCleanup] Completed: success=%1%, %2% MB saved") %
-                   (success ? 1 : 0) % mbSaved);
-  emit ramOptimizationDone(success, mbSaved, manualRun_);
+                   (outcome.success ? 1 : 0) % mbSaved);
+  if (!outcome.success && !outcome.failure.isEmpty()) {
+    log_info("[RamCleanup] Not cleaned: " + outcome.failure.toStdString());
+  }
+  emit ramOptimizationDone(outcome.success, mbSaved, manualRun_,
+                           outcome.success ? QString() : outcome.failure);
 }
 
 void RamOptimizer::abortOptimization() {
-  if (!optimizationRunning_ || abort_) return;
+  if (!cleanupPending_ || abort_) return;
   abort_ = true;
   log_debug("[RamCleanup] Stop the running optimization");
 }

@@ -26,8 +26,11 @@ class SystemMemory;
 // an estimate of the memory the processes' working sets hold (adjusted by the change of available
 // memory, rescanned on large swings and every 120 ticks), the need for cleaning (45 % or more),
 // cleanups on a worker thread (manual, at a game session's start, or when needed and the cycle of
-// hours has passed) and the user's executables that are never trimmed. GUI thread; the scan and
-// the cleanup run on the global thread pool.
+// hours has passed) and the user's executables that are never trimmed. A cleanup first readies
+// what does it: the one the user asks for may start it (the system may ask for a password, which
+// the card says), a routine's only uses what runs already and otherwise waits. Only a cleanup
+// that cleaned counts as the last one; one that failed holds the routines for a cycle too. GUI
+// thread; the scan and the cleanup run on the global thread pool.
 class RamOptimizer : public QObject {
   Q_OBJECT
   Q_PROPERTY(int ramUsed READ ramUsed NOTIFY ramUsedChanged)
@@ -43,6 +46,9 @@ class RamOptimizer : public QObject {
   Q_PROPERTY(
       RoutineType routineType READ routineType WRITE setRoutineType NOTIFY routineTypeChanged)
   Q_PROPERTY(int routineCycle READ routineCycle WRITE setRoutineCycle NOTIFY routineCycleChanged)
+  // While a cleanup the user asked for waits for the user: what the system asks for (an
+  // administrator's password to start the helper, and where); empty otherwise.
+  Q_PROPERTY(QString waitingFor READ waitingFor NOTIFY waitingForChanged)
 
  public:
   enum RoutineType { NotSet = 0, AppSessionStarted = 1, NeedsCleaningDetection = 2 };
@@ -84,6 +90,7 @@ class RamOptimizer : public QObject {
   qulonglong lastRunTstamp() const { return lastRunTstamp_; }
   RoutineType routineType() const { return routineType_; }
   int routineCycle() const { return routineCycle_; }
+  QString waitingFor() const { return waitingFor_; }
   void setRoutineType(RoutineType value);
   void setRoutineCycle(int value);
 
@@ -110,6 +117,8 @@ class RamOptimizer : public QObject {
   static constexpr int64_t kSmallSwing = 52428800;
   static constexpr int kRescanTicks = 120;
   static constexpr int kNeededPercent = 45;
+  // How long a routine waits before it looks again for a helper that runs.
+  static constexpr qint64 kHelperRetrySeconds = 15;
 
  public slots:
   void onAppSessionStarted();
@@ -123,25 +132,40 @@ class RamOptimizer : public QObject {
   void workingSetSizeChanged(int value);
   void workingSetSizePercChanged(int value);
   void ramOptimizationNeededChanged(bool value);
-  // `manual`: the user started the cleanup; otherwise one of the routines did.
-  void ramOptimizationDone(bool success, int mbSaved, bool manual);
+  // `manual`: the user started the cleanup; otherwise one of the routines did. `failure`: why it
+  // did not succeed, in words for the user.
+  void ramOptimizationDone(bool success, int mbSaved, bool manual, const QString& failure);
   void exceptionsChanged(QJsonArray exceptions);
   void lastRunTstampChanged();
   void routineTypeChanged();
   void routineCycleChanged();
   void optimizationRunningChanged(bool val);
+  void waitingForChanged();
 
  private:
   struct Entry {
     QString path;
     QString name;
   };
+  // How a cleanup's job ended.
+  struct Outcome {
+    // What does the cleanups served, and they ran.
+    bool ran = false;
+    bool success = false;
+    // The working set of a process at least was emptied (before an abort, too).
+    bool cleaned = false;
+    QString failure;
+    // The memory in use when it began, bytes.
+    uint64_t before = 0;
+  };
 
   RamCleanup& worker();
   uint64_t usedBytes();
   void updateEstimate(uint64_t available);
   void automaticCheck();
-  void finishCleanup(uint64_t before, bool success);
+  void finishCleanup(const Outcome& outcome);
+  void setOptimizationRunning(bool running);
+  void setWaitingFor(const QString& what);
   void loadExceptions();
   void publishExceptions();
   void saveExceptions();
@@ -156,7 +180,18 @@ class RamOptimizer : public QObject {
   bool ramOptimizationNeeded_ = false;
   std::unique_ptr<RamCleanup> worker_;
   bool optimizationRunning_ = false;
+  // A cleanup's job or its completion is pending (a routine's is shown once it runs).
+  bool cleanupPending_ = false;
   bool manualRun_ = false;
+  // Which cleanup the job's announcements belong to.
+  quint64 runId_ = 0;
+  QString waitingFor_;
+  // The end of the latest cleanup that failed (seconds since 1970); the routines wait a cycle
+  // after it as after one that cleaned.
+  qint64 failedAt_ = 0;
+  // Before then a routine does not look for a running helper again; that it waits was logged.
+  qint64 helperWaitUntil_ = 0;
+  bool helperWaitLogged_ = false;
   std::atomic<bool> abort_{false};
   QJsonArray exceptions_;
   std::mutex exceptionMutex_;

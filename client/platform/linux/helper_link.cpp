@@ -679,6 +679,8 @@ void HelperLink::lose_connection_locked() {
   if (fd_ >= 0) {
     ::close(fd_);
     lost_ = true;
+    // Whoever waits on the descriptor for notices would never hear of its end now.
+    notice_waiting_ = true;
   }
   fd_ = -1;
 }

@@ -135,7 +135,7 @@ class HelperLink {
   // connected. Valid until the next connect() or disconnect().
   int descriptor() const;
   // Runs (on the calling thread, outside the link's lock) when a call read a notice that waits to
-  // be taken.
+  // be taken, or found that the connection has ended.
   void set_notice_waiting(std::function<void()> waiting);
 
   // A sentence for the user from a failed result.

@@ -121,6 +121,8 @@ class LinuxFlowDivert : public FlowDivert {
   int flow_control_stats(std::uint32_t handle, FlowControlStats* stats) override {
     return flow_controls_.flow_control_stats(handle, stats);
   }
+  bool in_force(std::uint32_t handle) const override { return flow_controls_.in_force(handle); }
+  std::string failure() const override { return flow_controls_.failure(); }
 
   // What the driver does now, for tests.
   std::set<std::uint32_t> steered_processes() const;

@@ -13,12 +13,15 @@
 
 #include <arpa/inet.h>
 
+#include <QThreadPool>
+
 #include <array>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "client/log/log.h"
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/proc_stat_line.h"
 #include "client/platform/linux/sock_diag_replies.h"
@@ -121,6 +124,36 @@ void scan_socket_owners(std::unordered_map<std::uint64_t, std::uint32_t>& owners
   ::closedir(processes);
 }
 
+// Closes a connection of the user's own through the helper, when one is there already: closing a
+// connection is no reason to ask the user for the administrator's password. What became of it is
+// logged.
+void close_with_helper(HelperLink& helper, const SocketRow& row) {
+  namespace vh = velquor_helper;
+  const std::string connection =
+      row.local_address.to_string() + ":" + std::to_string(row.local_port) + " -> " +
+      row.remote_address.to_string() + ":" + std::to_string(row.remote_port);
+  if (!helper.connected() || !(helper.helper_features() & vh::kFeatureCloseTcp)) {
+    if (log_exists()) {
+      log_debug("TCP connection " + connection + " left to end by itself: no helper may close it");
+    }
+    return;
+  }
+  vh::TcpConnectionBody body;
+  body.local = helper_endpoint_of(row.local_address, row.local_port);
+  body.remote = helper_endpoint_of(row.remote_address, row.remote_port);
+  const HelperLink::Result answer = helper.call(vh::Command::close_tcp, vh::bytes_of(body));
+  if (!log_exists()) return;
+  if (answer.ok()) {
+    log_debug("TCP connection " + connection + " closed by the helper");
+  } else if (answer.status == vh::Status::not_ours) {
+    log_debug("TCP connection " + connection + " left to end by itself: it is not this user's");
+  } else {
+    log_warning("Close TCP connection " + connection +
+                " failed: the helper could not close it: " + vh::status_name(answer.status) +
+                (answer.detail ? std::string(" (") + ::strerror(answer.detail) + ")" : ""));
+  }
+}
+
 }  // namespace
 
 bool LinuxSocketTables::tcp_table(SocketIpVersion version, std::vector<SocketRow>& rows) {
@@ -201,7 +234,15 @@ bool LinuxSocketTables::close_tcp_connection(const SocketRow& row, std::string& 
 }
 
 LinuxSocketTables::LinuxSocketTables(std::shared_ptr<HelperLink> helper)
-    : helper_(std::move(helper)) {}
+    : helper_(std::move(helper)), closes_(std::make_unique<QThreadPool>()) {
+  closes_->setMaxThreadCount(1);
+}
+
+LinuxSocketTables::~LinuxSocketTables() {
+  // Closes not begun are dropped: the program ends, and its helper with it.
+  closes_->clear();
+  closes_->waitForDone();
+}
 
 TcpCloseResult LinuxSocketTables::close_tcp_connection_checked(const SocketRow& row,
                                                                std::string& error) {
@@ -212,24 +253,11 @@ TcpCloseResult LinuxSocketTables::close_tcp_connection_checked(const SocketRow& 
 }
 
 TcpCloseResult LinuxSocketTables::close_through_helper(const SocketRow& row, std::string& error) {
-  namespace vh = velquor_helper;
-  // Only a helper that is already there: closing a connection is no reason to ask the user for
-  // the administrator's password.
-  if (!helper_ || !helper_->connected() || !(helper_->helper_features() & vh::kFeatureCloseTcp)) {
-    return TcpCloseResult::access_denied;
-  }
-  vh::TcpConnectionBody body;
-  body.local = helper_endpoint_of(row.local_address, row.local_port);
-  body.remote = helper_endpoint_of(row.remote_address, row.remote_port);
-  const HelperLink::Result answer = helper_->call(vh::Command::close_tcp, vh::bytes_of(body));
-  if (answer.ok()) return TcpCloseResult::closed;
-  if (answer.status == vh::Status::not_ours) {
-    error = "the connection is not this user's";
-    return TcpCloseResult::access_denied;
-  }
-  error = "the helper could not close it: " + std::string(vh::status_name(answer.status)) +
-          (answer.detail ? std::string(" (") + ::strerror(answer.detail) + ")" : std::string());
-  return TcpCloseResult::failed;
+  if (!helper_) return TcpCloseResult::access_denied;
+  // The helper may take its time, or hang: whoever asks does not wait for it.
+  closes_->start([helper = helper_, row] { close_with_helper(*helper, row); });
+  error = "handed to the helper";
+  return TcpCloseResult::handed_over;
 }
 
 bool LinuxSocketTables::destroy_tcp_socket(const SocketRow& row, std::string& error, int& code) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <optional>
+#include <utility>
 
 #include "client/platform/linux/helper_link.h"
 
@@ -34,11 +39,30 @@ std::optional<uint64_t> meminfo_bytes(const QByteArray& text, const char* name) 
   return std::nullopt;
 }
 
+// The texts for the user, translated as the memory layer's.
+class MemoryTexts {
+  Q_DECLARE_TR_FUNCTIONS(ProcSystemMemory)
+};
+
+// Why a call of the helper failed, in words for the user.
+std::string helper_failure(HelperLink& helper, const HelperLink::Result& result) {
+  if (!helper.connected()) {
+    return MemoryTexts::tr("Velquor's helper is not running any more: its connection has ended.")
+        .toStdString();
+  }
+  return HelperLink::explain(result);
+}
+
 // A status of the system-wide cleanups from the helper's answer.
-int32_t cleanup_status(HelperLink* helper, vh::Command command) {
+int32_t cleanup_status(HelperLink* helper, vh::Command command,
+                       ProcSystemMemory::FailureNote& failure) {
   if (!helper || !helper->available()) return SystemMemory::kStatusNotSupported;
-  // The helper is there but did not serve: not authorised, or it serves another user.
-  if (!helper->connect().empty()) return ProcSystemMemory::kStatusAccessDenied;
+  // Only a helper that runs (the run was readied before): none is started from here. One that
+  // does not serve (it serves another user, it is gone) gives no right to clean.
+  if (std::string why = helper->connect_to_running(); !why.empty()) {
+    failure.set(std::move(why));
+    return ProcSystemMemory::kStatusAccessDenied;
+  }
   const HelperLink::Result result = helper->call(command);
   switch (result.status) {
     case vh::Status::ok:
@@ -46,8 +70,10 @@ int32_t cleanup_status(HelperLink* helper, vh::Command command) {
     case vh::Status::unavailable:
       return SystemMemory::kStatusNotSupported;
     case vh::Status::refused:
+      failure.set(helper_failure(*helper, result));
       return ProcSystemMemory::kStatusAccessDenied;
     default:
+      failure.set(helper_failure(*helper, result));
       return ProcSystemMemory::kStatusUnsuccessful;
   }
 }
@@ -85,8 +111,9 @@ bool trimmable_by(const QString& status_path, uid_t user) {
 // One process of /proc, read through its folder.
 class ProcMemoryProcess : public SystemMemory::Process {
  public:
-  ProcMemoryProcess(ProcessTable& table, uint32_t pid, QString folder, HelperLink* helper)
-      : table_(table), pid_(pid), folder_(std::move(folder)), helper_(helper) {}
+  ProcMemoryProcess(ProcessTable& table, uint32_t pid, QString folder, HelperLink* helper,
+                    ProcSystemMemory::FailureNote& failure)
+      : table_(table), pid_(pid), folder_(std::move(folder)), helper_(helper), failure_(failure) {}
 
   uint32_t image_path(std::wstring* path) override {
     const QString target = table_.image_path(pid_);
@@ -99,8 +126,11 @@ class ProcMemoryProcess : public SystemMemory::Process {
   }
   uint32_t empty_working_set() override {
     if (!helper_ || !helper_->available()) return SystemMemory::kNotSupported;
-    // Not authorised (or the helper serves another user): the right to trim is not given.
-    if (!helper_->connect().empty()) return kAccessDenied;
+    // Only a helper that runs; one that does not serve gives no right to trim.
+    if (std::string why = helper_->connect_to_running(); !why.empty()) {
+      failure_.set(std::move(why));
+      return kAccessDenied;
+    }
     vh::ProcessBody body;
     body.pid = pid_;
     const HelperLink::Result result = helper_->call(vh::Command::page_out, vh::bytes_of(body));
@@ -110,9 +140,13 @@ class ProcMemoryProcess : public SystemMemory::Process {
       case vh::Status::unavailable:
         return SystemMemory::kNotSupported;
       case vh::Status::refused:
+        failure_.set(helper_failure(*helper_, result));
         return kAccessDenied;
       default:
-        return result.detail == ESRCH ? kInvalidParameter : kGenericFailure;
+        // A process that ended meanwhile is nobody's failure.
+        if (result.detail == ESRCH) return kInvalidParameter;
+        failure_.set(helper_failure(*helper_, result));
+        return kGenericFailure;
     }
   }
   std::optional<uint64_t> working_set_size() override {
@@ -137,9 +171,56 @@ class ProcMemoryProcess : public SystemMemory::Process {
   uint32_t pid_;
   QString folder_;
   HelperLink* helper_;
+  ProcSystemMemory::FailureNote& failure_;
 };
 
 }  // namespace
+
+void ProcSystemMemory::FailureNote::set(std::string words) {
+  std::lock_guard lock(mutex);
+  text = std::move(words);
+}
+
+std::string ProcSystemMemory::cleanup_failure() {
+  std::lock_guard lock(failure_.mutex);
+  return std::exchange(failure_.text, {});
+}
+
+std::string ProcSystemMemory::ready_cleanups(bool may_start, const Waiting& waiting,
+                                             const std::function<bool()>& called_off) {
+  if (!helper_ || !helper_->available()) {
+    return cleanups_absence() == HelperAbsence::no_cgroup2
+               ? MemoryTexts::tr(
+                     "No cgroup v2 file system is mounted where Velquor runs, and "
+                     "Velquor's helper needs one.")
+                     .toStdString()
+               : MemoryTexts::tr("Velquor's helper (velquor-helper) is not installed.")
+                     .toStdString();
+  }
+  if (!may_start) return helper_->connect_to_running();
+  struct Answer {
+    std::mutex mutex;
+    std::condition_variable given;
+    std::optional<std::string> text;
+  };
+  const auto answer = std::make_shared<Answer>();
+  const bool starting = helper_->connect_in_background(waiting, [answer](const std::string& text) {
+    std::lock_guard lock(answer->mutex);
+    answer->text = text;
+    answer->given.notify_all();
+  });
+  // Connected already, or a start that cannot be made: the answer comes at once.
+  if (!starting) return helper_->connect();
+  std::unique_lock lock(answer->mutex);
+  while (!answer->text) {
+    // The question stays the link's: its answer serves the next run.
+    if (called_off && called_off()) {
+      return MemoryTexts::tr("The cleanup was called off.").toStdString();
+    }
+    answer->given.wait_for(lock, std::chrono::milliseconds(50));
+  }
+  return *answer->text;
+}
 
 ProcSystemMemory::ProcSystemMemory(std::string proc_root, std::shared_ptr<HelperLink> helper)
     : root_(std::move(proc_root)),
@@ -157,7 +238,7 @@ HelperAbsence ProcSystemMemory::cleanups_absence() {
 }
 
 int32_t ProcSystemMemory::trim_system_working_set() {
-  return cleanup_status(helper_.get(), vh::Command::drop_caches);
+  return cleanup_status(helper_.get(), vh::Command::drop_caches, failure_);
 }
 
 int32_t ProcSystemMemory::flush_modified_page_list() {
@@ -167,7 +248,7 @@ int32_t ProcSystemMemory::flush_modified_page_list() {
 }
 
 int32_t ProcSystemMemory::combine_pages() {
-  return cleanup_status(helper_.get(), vh::Command::compact_memory);
+  return cleanup_status(helper_.get(), vh::Command::compact_memory, failure_);
 }
 
 std::optional<SystemMemory::Status> ProcSystemMemory::status(uint32_t* error) {
@@ -226,5 +307,5 @@ std::unique_ptr<SystemMemory::Process> ProcSystemMemory::open_process(uint32_t p
     return nullptr;
   }
   if (error) *error = 0;
-  return std::make_unique<ProcMemoryProcess>(table_, pid, folder, helper_.get());
+  return std::make_unique<ProcMemoryProcess>(table_, pid, folder, helper_.get(), failure_);
 }

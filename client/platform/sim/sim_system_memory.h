@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "client/platform/system_memory.h"
 
@@ -24,7 +26,7 @@ struct SimMemoryProcess {
 
 // Memory figures, processes and cleanups in memory, as a test sets them. Emptying a process's
 // working set gives its `freed_by_trim` bytes back to the available memory; the system-wide
-// cleanups answer `system_status` and are counted.
+// cleanups answer `system_status` and are counted; a run is readied as the test's `ready` says.
 class SimSystemMemory : public SystemMemory {
  public:
   std::optional<Status> status(uint32_t* error) override {
@@ -44,6 +46,21 @@ class SimSystemMemory : public SystemMemory {
   HelperAbsence cleanups_absence() override {
     std::lock_guard lock(mutex);
     return absence;
+  }
+  // The test's `ready` answers (called without the lock); ready at once without one.
+  std::string ready_cleanups(bool may_start, const Waiting& waiting,
+                             const std::function<bool()>& called_off) override {
+    std::function<std::string(bool, const Waiting&, const std::function<bool()>&)> hook;
+    {
+      std::lock_guard lock(mutex);
+      readied_starting.push_back(may_start);
+      hook = ready;
+    }
+    return hook ? hook(may_start, waiting, called_off) : std::string();
+  }
+  std::string cleanup_failure() override {
+    std::lock_guard lock(mutex);
+    return failure_words;
   }
   std::optional<std::vector<ProcessEntry>> processes(uint32_t* error) override {
     std::lock_guard lock(mutex);
@@ -77,6 +94,15 @@ class SimSystemMemory : public SystemMemory {
   std::map<uint32_t, SimMemoryProcess> table;
   // Called (without the lock) with each process id a cleanup or scan opens.
   std::function<void(uint32_t)> on_open;
+  // Readies a run: what it may start, how it tells what it waits for, when it is called off;
+  // empty when the run can go on, else why not.
+  std::function<std::string(bool may_start, const Waiting& waiting,
+                            const std::function<bool()>& called_off)>
+      ready;
+  // Whether each run readied so far might start what does the cleanups.
+  std::vector<bool> readied_starting;
+  // The words of a failure the system names (empty: it names none).
+  std::string failure_words;
   std::vector<uint32_t> opened;
   int snapshots = 0;
   int system_calls = 0;

@@ -824,6 +824,46 @@ TEST_F(LinuxFlowDivertTest, AProgramOfAnotherNetworkNamespaceIsToldWhyTheHelperT
   EXPECT_EQ(start_routing(), FlowStatus::success);
 }
 
+// The helper ends while the shaper's classes are in the kernel: the flow controls say that the
+// helper is gone, and once a new helper serves the program the classes are made again, as they
+// were asked for.
+TEST_F(LinuxFlowDivertTest, TrafficClassesGoneWithTheHelperAreSaidAndMadeAgainForTheNext) {
+  ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
+  std::uint32_t queue = 0, game_class = 0;
+  ASSERT_EQ(divert->add_flow_control({}, &queue), 0);
+  FlowControlQueue top;
+  top.queue_flag = 1;
+  ASSERT_EQ(divert->set_flow_control_queue(queue, top), 0);
+  ASSERT_EQ(divert->add_flow_control({1'000'000 / 8, 256'000 / 8}, &game_class), 0);
+  FlowControlQueue under;
+  under.parent = queue;
+  ASSERT_EQ(divert->set_flow_control_queue(game_class, under), 0);
+  // A flow attached: the helper sets shaping up.
+  ASSERT_EQ(divert->set_tcp_flow_control(9999, game_class), 0);
+  ASSERT_TRUE(eventually([&] { return divert->in_force(game_class); }));
+  FlowControlStats stats;
+  EXPECT_EQ(divert->flow_control_stats(game_class, &stats), 0);
+
+  helper->kill_hard();
+  ASSERT_TRUE(eventually(
+      [&] { return divert->failure_text().find("helper is not running") != std::string::npos; },
+      15000))
+      << divert->failure_text();
+  EXPECT_FALSE(divert->in_force(game_class));
+
+  std::string error;
+  auto next = velquor_test::HelperProcess::restart(*spaces.host, *helper, error);
+  ASSERT_TRUE(next) << error;
+  EXPECT_TRUE(eventually(
+      [&] {
+        return divert->in_force(game_class) && divert->failure_text().empty() &&
+               divert->flow_control_stats(game_class, &stats) == 0;
+      },
+      30000))
+      << divert->failure_text();
+  spaces.host->run([&] { divert->release(); });
+}
+
 TEST(LinuxFlowDivertWithoutHelper, InitFailsWithAClearReasonAndNothingElse) {
   HelperLink::Options options;
   options.socket_path = "/nonexistent/velquor/helper.socket";

@@ -219,6 +219,9 @@ TEST_F(ProcMemoryCleanupTest, AHelperThatRefusesTheProgramMakesEveryCleanupAFail
   EXPECT_EQ(child->empty_working_set(), 5u);  // access denied
   EXPECT_EQ(memory->trim_system_working_set(), ProcSystemMemory::kStatusAccessDenied);
   EXPECT_EQ(memory->combine_pages(), ProcSystemMemory::kStatusAccessDenied);
+  // Said in words, for the log and the user.
+  EXPECT_EQ(memory->cleanup_failure(), "The helper running here serves another user.");
+  EXPECT_EQ(memory->ready_cleanups(false, {}, {}), "The helper running here serves another user.");
   EXPECT_GE(resident_bytes(toucher.child), resident - (16u << 20));
 }
 
@@ -228,6 +231,8 @@ TEST(ProcMemoryWithoutHelper, CleanupsAreNotOfferedAndTheEstimateIsStillPss) {
   ProcSystemMemory memory("/proc", std::make_shared<HelperLink>(options));
   EXPECT_FALSE(memory.can_empty_working_sets());
   EXPECT_EQ(memory.trim_system_working_set(), SystemMemory::kStatusNotSupported);
+  EXPECT_EQ(memory.ready_cleanups(true, {}, {}),
+            "Velquor's helper (velquor-helper) is not installed.");
   uint32_t error = 0;
   auto self = memory.open_process(static_cast<uint32_t>(::getpid()), &error);
   ASSERT_TRUE(self);

@@ -16,6 +16,7 @@
 #include "client/shaper/shaper_environment.h"
 #include "client/shaper/shaper_host.h"
 #include "client/shaper/traffic_shaper.h"
+#include "client/shaper/traffic_shaper_model.h"
 
 // Processes as the test lays them out.
 class FakeShaperEnvironment : public ShaperEnvironment {
@@ -49,6 +50,14 @@ class FakeShaperEnvironment : public ShaperEnvironment {
   bool drweb = false;
   int listings = 0;
 };
+
+// The list's row of the class `id`; -1 when it has none.
+inline int row_of(const TrafficShaperModel& model, const QString& id) {
+  for (int i = 0; i < model.rowCount(); ++i) {
+    if (model.data(model.index(i), TrafficShaperModel::Id).toString() == id) return i;
+  }
+  return -1;
+}
 
 // The program as the page's controller and models see it: the shaper the test made, the
 // test's settings and processes.

@@ -242,7 +242,8 @@ TEST_F(ShaperNetnsTest, SwitchedOffTheUplinkIsNoLongerShaped) {
       << shaping_in_the_system();
 
   EXPECT_FALSE(shaper->set_enabled(false));
-  core->settle([] { return true; });
+  // The helper takes it down on the flow controls' own thread, shortly after.
+  core->settle([&] { return shaping_in_the_system().empty(); });
   EXPECT_EQ(shaping_in_the_system(), "");
   ShapingRule slower;
   slower.policy = ShapingPolicy::CustomLimit;
@@ -254,6 +255,9 @@ TEST_F(ShaperNetnsTest, SwitchedOffTheUplinkIsNoLongerShaped) {
   EXPECT_EQ(shaping_in_the_system(), "") << "after the priorities' reset";
   shaper->set_upload_limit(kGlobalKbps / 2);
   EXPECT_EQ(shaping_in_the_system(), "") << "after a limit's change";
+  // Nor later, once the flow controls' thread has had its turn.
+  core->run([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+  EXPECT_EQ(shaping_in_the_system(), "") << "a while after the changes";
 
   EXPECT_TRUE(shaper->set_enabled(true));
   EXPECT_TRUE(core->settle([&] { return shaping_in_the_system() == "htb " + ifb + " table"; }))

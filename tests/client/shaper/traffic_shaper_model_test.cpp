@@ -43,12 +43,6 @@ class TrafficShaperModelTest : public ::testing::Test, public ShaperFixture {
   TrafficShaperModel::ProcessesData scan() {
     return TrafficShaperModel::collectProcesses(host.shaper, &environment, environment.own_pid);
   }
-  int row_of(TrafficShaperModel& model, const QString& id) {
-    for (int i = 0; i < model.rowCount(); ++i) {
-      if (model.data(model.index(i), TrafficShaperModel::Id).toString() == id) return i;
-    }
-    return -1;
-  }
 
   ScopedCapturedLog log;
   FakeShaperHost host;

@@ -20,7 +20,10 @@
 #include "client/tweaks/nvml_gpu_optimization.h"
 #include "client/tweaks/process_tweaker.h"
 #include "tests/client/apps/apps_test_environment.h"
+#include "tests/client/support/dropped_capability.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/client/support/stand_in_link.h"
+#include "tests/client/support/window_ticks.h"
 
 namespace {
 
@@ -273,6 +276,19 @@ class ProcessTweakerTest : public ::testing::Test {
     processes.table[pid] = {QString::fromLatin1(exe), cls};
   }
   std::uint32_t class_of(std::uint32_t pid) { return processes.table[pid].priority_class; }
+  // The tweaker's work runs on its own thread: each step waits for it.
+  void pass() {
+    tweaker.deprioritize_background_processes();
+    tweaker.wait_for_work();
+  }
+  void raise(std::uint32_t pid, const App* app) {
+    tweaker.prioritize_game_process(pid, app);
+    tweaker.wait_for_work();
+  }
+  void revert(std::uint32_t pid) {
+    tweaker.revert_priority(pid);
+    tweaker.wait_for_work();
+  }
 
   ScopedCapturedLog log;
   SimProcessPriorityClasses processes;
@@ -290,12 +306,12 @@ TEST_F(ProcessTweakerTest, BackgroundProgramsAreLoweredToIdleOnce) {
   processes.denied.insert(14);
 
   deprioritize = false;
-  tweaker.deprioritize_background_processes();
+  pass();
   EXPECT_EQ(processes.snapshots, 0);
 
   deprioritize = true;
-  tweaker.deprioritize_background_processes();
-  tweaker.deprioritize_background_processes();
+  pass();
+  pass();
   EXPECT_EQ(class_of(10), Classes::kIdle);
   EXPECT_EQ(class_of(11), Classes::kNormal);
   EXPECT_EQ(class_of(13), Classes::kNormal);
@@ -307,7 +323,7 @@ TEST_F(ProcessTweakerTest, BackgroundProgramsAreLoweredToIdleOnce) {
   EXPECT_EQ(log.writer->count(LogLevel::Error, "Access to process 14 (searchindexer.exe) is denied"),
             1u);
   processes.denied.clear();
-  tweaker.deprioritize_background_processes();
+  pass();
   EXPECT_EQ(class_of(14), Classes::kNormal);
 }
 
@@ -316,7 +332,7 @@ TEST_F(ProcessTweakerTest, TurningTheSwitchOffGivesTheLoweredProgramsTheirClassB
   add(21, "TiWorker.exe");
   add(22, "MsMpEng.exe", Classes::kIdle);  // idle already: not lowered here
   add(23, "CompatTelRunner.exe", Classes::kAboveNormal);
-  tweaker.deprioritize_background_processes();
+  pass();
   EXPECT_EQ(class_of(20), Classes::kIdle);
   EXPECT_EQ(class_of(23), Classes::kIdle);
   // Meanwhile process 21 ended and its id names another program; someone raised process 23.
@@ -324,7 +340,7 @@ TEST_F(ProcessTweakerTest, TurningTheSwitchOffGivesTheLoweredProgramsTheirClassB
   processes.table[23].priority_class = Classes::kHigh;
 
   deprioritize = false;
-  tweaker.deprioritize_background_processes();
+  pass();
   EXPECT_EQ(class_of(20), Classes::kBelowNormal);
   EXPECT_EQ(class_of(21), Classes::kIdle);
   EXPECT_EQ(class_of(22), Classes::kIdle);
@@ -335,27 +351,27 @@ TEST_F(ProcessTweakerTest, TurningTheSwitchOffGivesTheLoweredProgramsTheirClassB
   EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "was reverted"), 1u);
   // Nothing left to give back: later passes with the switch off take no process list.
   const int snapshots = processes.snapshots;
-  tweaker.deprioritize_background_processes();
+  pass();
   EXPECT_EQ(processes.snapshots, snapshots);
 
   // A process list that cannot be taken keeps what is to be given back for the next pass.
   deprioritize = true;
-  tweaker.deprioritize_background_processes();
+  pass();
   ASSERT_EQ(class_of(20), Classes::kIdle);
   deprioritize = false;
   processes.snapshot_error = 31;
-  tweaker.deprioritize_background_processes();
+  pass();
   EXPECT_EQ(log.writer->countContaining(
                 LogLevel::Error, "Error on restoring the priorities of background programs: "),
             1u);
   processes.snapshot_error = 0;
-  tweaker.deprioritize_background_processes();
+  pass();
   EXPECT_EQ(class_of(20), Classes::kBelowNormal);
 }
 
 TEST_F(ProcessTweakerTest, AFailedProcessListEndsThePass) {
   processes.snapshot_error = 31;
-  tweaker.deprioritize_background_processes();
+  pass();
   EXPECT_EQ(log.writer->countContaining(
                 LogLevel::Error, "Error on lowering the priorities of background programs: "),
             1u);
@@ -374,9 +390,9 @@ TEST_F(ProcessTweakerTest, AGameIsRaisedToHighAndGivenBackItsClass) {
   std::uint32_t pid = 100;
   for (const Case& c : cases) {
     add(++pid, "game.exe", c.before);
-    tweaker.prioritize_game_process(pid, game.app());
+    raise(pid, game.app());
     EXPECT_EQ(class_of(pid), c.raised ? Classes::kHigh : c.before) << c.before;
-    tweaker.revert_priority(pid);
+    revert(pid);
     EXPECT_EQ(class_of(pid), c.before);
   }
   EXPECT_EQ(log.writer->count(LogLevel::Debug, "Priority of process 105 is already high"), 1u);
@@ -387,37 +403,37 @@ TEST_F(ProcessTweakerTest, AGameIsRaisedToHighAndGivenBackItsClass) {
 TEST_F(ProcessTweakerTest, OnlyGamesAreRaisedAndOnlyWhileTheSwitchIsOn) {
   AppRecordForTest notGame(false), game(true);
   add(20, "tool.exe");
-  tweaker.prioritize_game_process(20, notGame.app());
+  raise(20, notGame.app());
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug,
                                    "Process 20 is not a game, so priority won't be changed"));
   prioritize = false;
-  tweaker.prioritize_game_process(20, game.app());
+  raise(20, game.app());
   EXPECT_TRUE(processes.changes.empty());
 
   // Raised while on, given back also when the switch went off meanwhile.
   prioritize = true;
-  tweaker.prioritize_game_process(20, game.app());
+  raise(20, game.app());
   prioritize = false;
-  tweaker.revert_priority(20);
+  revert(20);
   EXPECT_EQ(class_of(20), Classes::kNormal);
-  tweaker.revert_priority(20);  // nothing remembered any more
+  revert(20);  // nothing remembered any more
   EXPECT_EQ(processes.changes.size(), 2u);
 }
 
 TEST_F(ProcessTweakerTest, AGameThatExitedIsLoggedAndForgotten) {
   AppRecordForTest game(true);
   add(30, "game.exe");
-  tweaker.prioritize_game_process(30, game.app());
+  raise(30, game.app());
   processes.table.erase(30);
-  tweaker.revert_priority(30);
+  revert(30);
   // A game that exited is no error: said as what it is, without another system's words.
   EXPECT_EQ(log.writer->count(LogLevel::Info, "Process 30 has ended: its priority needs no revert"),
             1u);
   add(30, "other.exe");
-  tweaker.revert_priority(30);
+  revert(30);
   EXPECT_EQ(class_of(30), Classes::kNormal);
   // Gone before the raise: logged, nothing remembered.
-  tweaker.prioritize_game_process(31, game.app());
+  raise(31, game.app());
   EXPECT_EQ(
       log.writer->count(LogLevel::Info, "Process 31 has ended before its priority was raised"), 1u);
   EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "Process"), 0u);
@@ -426,13 +442,13 @@ TEST_F(ProcessTweakerTest, AGameThatExitedIsLoggedAndForgotten) {
 
 TEST_F(ProcessTweakerTest, AClassWhoseReturnNeedsTheHelperIsGivenBackOnceItRuns) {
   add(40, "OneDrive.exe");
-  tweaker.deprioritize_background_processes();
+  pass();
   ASSERT_EQ(class_of(40), Classes::kIdle);
   // Switched off before any game was routed: the helper that may raise the class does not run.
   deprioritize = false;
   processes.later.insert(40);
-  tweaker.deprioritize_background_processes();
-  tweaker.deprioritize_background_processes();
+  pass();
+  pass();
   EXPECT_EQ(class_of(40), Classes::kIdle);
   EXPECT_EQ(log.writer->count(LogLevel::Info,
                               "Priority of process 40 (onedrive.exe) is given back "
@@ -441,10 +457,10 @@ TEST_F(ProcessTweakerTest, AClassWhoseReturnNeedsTheHelperIsGivenBackOnceItRuns)
   EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "Failed to change priority"), 0u);
   // The helper runs now: the next pass gives the class back, and later passes have nothing to do.
   processes.later.clear();
-  tweaker.deprioritize_background_processes();
+  pass();
   EXPECT_EQ(class_of(40), Classes::kNormal);
   const int snapshots = processes.snapshots;
-  tweaker.deprioritize_background_processes();
+  pass();
   EXPECT_EQ(processes.snapshots, snapshots);
 }
 
@@ -508,6 +524,7 @@ TEST(LinuxProcessPriorityClassesTest, APassLowersTheDesktopsBackgroundPrograms) 
   bool on = true;
   ProcessTweaker tweaker(&classes, {[] { return false; }, [&on] { return on; }});
   tweaker.deprioritize_background_processes();
+  tweaker.wait_for_work();
   EXPECT_EQ(classes.priority_class(pid, &error), Classes::kIdle);
   EXPECT_EQ(LinuxProcessPriorityClasses::io_priority(pid) >> 13, 3) << "the idle I/O class";
   EXPECT_EQ(classes.priority_class(other_pid, &error), before);
@@ -515,6 +532,51 @@ TEST(LinuxProcessPriorityClassesTest, APassLowersTheDesktopsBackgroundPrograms) 
                                                        " (tracker-miner-fs-3) has been decreased "
                                                        "to IDLE"));
   for (QProcess* child : {&indexing, &notes}) {
+    child->kill();
+    child->waitForFinished();
+  }
+}
+
+// The priority work as the program runs it, over a stand-in of the helper that hangs: the pass
+// that gives a lowered background program its class back and the raise of a routed game both
+// need the helper (a user may not raise a priority), and neither waits for it on the window's
+// thread, whose timer ticks through.
+TEST(ProcessTweakerOverHelperTest, APassAndAGamesRaiseWaitForNoHelperOnTheWindowsThread) {
+  StandInLink stand_in;
+  if (!stand_in.helper) GTEST_SKIP() << stand_in.error;
+  auto& helper = stand_in.helper;
+  QTemporaryDir dir;
+  const QString indexer = dir.filePath(QStringLiteral("tracker-miner-fs-3"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), indexer));
+  QProcess indexing, game;
+  indexing.start(indexer, {QStringLiteral("30")});
+  game.start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
+  ASSERT_TRUE(indexing.waitForStarted() && game.waitForStarted());
+
+  // As the user: the tweaker's thread, started from here, lacks the right too.
+  WithoutCapability user(CAP_SYS_NICE);
+  ASSERT_TRUE(user.ok());
+  LinuxProcessPriorityClasses classes(stand_in.link);
+  bool lower = true;
+  ProcessTweaker tweaker(&classes, {[] { return true; }, [&lower] { return lower; }});
+  tweaker.deprioritize_background_processes();
+  tweaker.wait_for_work();
+  int failure = 0;
+  ASSERT_EQ(classes.priority_class(static_cast<std::uint32_t>(indexing.processId()), &failure),
+            Classes::kIdle);
+
+  helper->stall(velquor_helper::Command::set_priority);
+  lower = false;
+  EXPECT_TRUE(window_ticks_through(*helper, [&] { tweaker.deprioritize_background_processes(); }));
+  tweaker.wait_for_work();
+  helper->stall(velquor_helper::Command::set_priority);
+  AppRecordForTest record(true);
+  EXPECT_TRUE(window_ticks_through(*helper, [&] {
+    tweaker.prioritize_game_process(static_cast<std::uint32_t>(game.processId()), record.app());
+  }));
+  tweaker.wait_for_work();
+  EXPECT_EQ(helper->received(velquor_helper::Command::set_priority), 2);
+  for (QProcess* child : {&indexing, &game}) {
     child->kill();
     child->waitForFinished();
   }

@@ -7,12 +7,23 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/proc_system_memory.h"
@@ -23,6 +34,8 @@
 #include "client/tweaks/ram_optimizer.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/support/helper_process.h"
+#include "tests/support/netns_gtest.h"
 
 namespace {
 
@@ -153,19 +166,24 @@ TEST_F(RamOptimizerTest, TheNeedDetectionRoutineWaitsForItsCycle) {
   EXPECT_FALSE(optimizer.optimizationRunning());  // 11 h 59 min
   clock += 60;
   QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
+  QSignalSpy running(&optimizer, &RamOptimizer::optimizationRunningChanged);
   memory.table[kGamePid].freed_by_trim = 200 * kMiB;
   tick(optimizer);
-  EXPECT_TRUE(optimizer.optimizationRunning());
   ASSERT_TRUE(done.wait(10000));
   EXPECT_TRUE(done.at(0).at(0).toBool());
   EXPECT_EQ(done.at(0).at(1).toInt(), 200);
   EXPECT_FALSE(done.at(0).at(2).toBool()) << "the routine's cleanup is no manual one";
+  EXPECT_EQ(done.at(0).at(3).toString(), "");
+  ASSERT_EQ(running.count(), 2) << "shown while it ran";
   EXPECT_FALSE(optimizer.optimizationRunning());
   EXPECT_EQ(optimizer.lastRunTstamp(), static_cast<qulonglong>(clock));
   EXPECT_EQ(storage.ram_optimizer.last_optimization_tstamp.value(), clock);
   EXPECT_EQ(memory.system_calls, 3);
+  EXPECT_EQ(memory.readied_starting, std::vector<bool>{false}) << "a routine starts no helper";
 }
 
+// A cleanup that gave nothing back is no last cleanup, says why, and is not tried again (nor told
+// again) at every tick while memory still needs cleaning: the routine waits its cycle.
 TEST_F(RamOptimizerTest, AFailedAutomaticCleanupWaitsForTheNextCycle) {
   storage.ram_optimizer.optimize_routine_type.set_value(2);
   RamOptimizer optimizer(environment());
@@ -175,20 +193,147 @@ TEST_F(RamOptimizerTest, AFailedAutomaticCleanupWaitsForTheNextCycle) {
   tick(optimizer);
   tick(optimizer);
   ASSERT_TRUE(optimizer.ramOptimizationNeeded());
-  ASSERT_TRUE(optimizer.optimizationRunning());
   ASSERT_TRUE(done.wait(10000));
   EXPECT_FALSE(done.at(0).at(0).toBool());
+  EXPECT_EQ(done.at(0).at(3).toString(),
+            "Emptying the memory of processes is not available on this system.");
+  EXPECT_EQ(optimizer.lastRunTstamp(), 0u) << "nothing was cleaned";
+  EXPECT_EQ(storage.ram_optimizer.last_optimization_tstamp.value(), 0);
   // Memory still needs cleaning at every tick of the cycle; nothing starts before it has passed.
   for (int i = 0; i < 5; ++i) {
     clock += 3;
     tick(optimizer);
+    drain_events();
     EXPECT_FALSE(optimizer.optimizationRunning()) << i;
   }
+  EXPECT_EQ(done.count(), 1);
   clock += 12 * 3600;
   tick(optimizer);
-  EXPECT_TRUE(optimizer.optimizationRunning());
   ASSERT_TRUE(done.wait(10000));
   EXPECT_EQ(done.count(), 2);
+}
+
+// A routine never starts the helper (nobody asked, so nobody is asked for a password): with none
+// running it shows nothing, records nothing, says once in the log that it waits, and looks again
+// a little later; once one runs, it cleans.
+TEST_F(RamOptimizerTest, ARoutineWaitsForAHelperThatRunsAndStartsNone) {
+  storage.ram_optimizer.optimize_routine_type.set_value(2);
+  RamOptimizer optimizer(environment());
+  QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
+  QSignalSpy running(&optimizer, &RamOptimizer::optimizationRunningChanged);
+  std::atomic<bool> runs{false};
+  memory.ready = [&](bool, const SystemMemory::Waiting&, const std::function<bool()>&) {
+    return runs ? std::string() : std::string("The helper is not running at /run/x (gone).");
+  };
+  workingSet() = 500 * kMiB;
+  tick(optimizer);
+  tick(optimizer);
+  ASSERT_TRUE(wait_for([&] { return memory.readied_starting.size() == 1; }));
+  ASSERT_TRUE(wait_for([&] {
+    return log.writer->contains(LogLevel::Info,
+                                "[RamOptimizer] The automatic cleanup waits for a helper that "
+                                "runs: The helper is not running at /run/x (gone).");
+  }));
+  for (int i = 0; i < 4; ++i) {
+    clock += 3;
+    tick(optimizer);
+    drain_events();
+  }
+  EXPECT_EQ(memory.readied_starting.size(), 1u) << "not looked for again before 15 s";
+  clock += RamOptimizer::kHelperRetrySeconds;
+  tick(optimizer);
+  ASSERT_TRUE(wait_for([&] { return memory.readied_starting.size() == 2; }));
+  // The probe's job ends, and its end reaches the optimizer.
+  QThreadPool::globalInstance()->waitForDone();
+  drain_events();
+  EXPECT_EQ(done.count(), 0);
+  EXPECT_EQ(running.count(), 0) << "nothing shown as running";
+  EXPECT_EQ(optimizer.lastRunTstamp(), 0u);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "waits for a helper that runs"), 1u);
+
+  runs = true;
+  clock += RamOptimizer::kHelperRetrySeconds;
+  tick(optimizer);
+  ASSERT_TRUE(done.wait(10000));
+  EXPECT_TRUE(done.at(0).at(0).toBool());
+  EXPECT_EQ(memory.readied_starting, (std::vector<bool>{false, false, false}));
+}
+
+// The user's cleanup may start the helper: while the system asks for the password the card says
+// so; a refusal ends it with its reason and no last cleanup; Cancel ends the wait with nothing
+// said; going (the program quitting) ends it too, without waiting for the answer.
+TEST_F(RamOptimizerTest, TheUsersCleanupWaitsForThePasswordUntilAnsweredOrCalledOff) {
+  RamOptimizer optimizer(environment());
+  QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
+  std::mutex mutex;
+  std::optional<std::string> answer;
+  std::atomic<bool> asked{false};
+  memory.ready = [&](bool may_start, const SystemMemory::Waiting& waiting,
+                     const std::function<bool()>& called_off) {
+    EXPECT_TRUE(may_start);
+    waiting("The system asks for an administrator's password.");
+    asked = true;
+    while (!called_off()) {
+      {
+        std::lock_guard lock(mutex);
+        if (answer) return std::exchange(answer, std::nullopt).value();
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return std::string("called off");
+  };
+  const auto give = [&](const std::string& text) {
+    std::lock_guard lock(mutex);
+    answer = text;
+  };
+
+  // Refused.
+  ASSERT_TRUE(optimizer.manualOptimizeRam());
+  EXPECT_TRUE(optimizer.optimizationRunning());
+  ASSERT_TRUE(wait_for([&] { return !optimizer.waitingFor().isEmpty(); }));
+  EXPECT_EQ(optimizer.waitingFor(), "The system asks for an administrator's password.");
+  give("The authorisation for the helper was refused.");
+  ASSERT_TRUE(done.wait(10000));
+  EXPECT_FALSE(done.at(0).at(0).toBool());
+  EXPECT_TRUE(done.at(0).at(2).toBool());
+  EXPECT_EQ(done.at(0).at(3).toString(), "The authorisation for the helper was refused.");
+  EXPECT_TRUE(optimizer.waitingFor().isEmpty());
+  EXPECT_FALSE(optimizer.optimizationRunning());
+  EXPECT_EQ(optimizer.lastRunTstamp(), 0u);
+  EXPECT_EQ(memory.table[kGamePid].trims, 0);
+
+  // Answered: the cleanup runs.
+  asked = false;
+  ASSERT_TRUE(optimizer.manualOptimizeRam());
+  ASSERT_TRUE(wait_for([&] { return asked.load(); }));
+  give("");
+  ASSERT_TRUE(done.wait(10000));
+  EXPECT_TRUE(done.at(1).at(0).toBool());
+  EXPECT_EQ(memory.table[kGamePid].trims, 1);
+  EXPECT_EQ(optimizer.lastRunTstamp(), static_cast<qulonglong>(clock));
+
+  // Called off by the user.
+  asked = false;
+  ASSERT_TRUE(optimizer.manualOptimizeRam());
+  ASSERT_TRUE(wait_for([&] { return !optimizer.waitingFor().isEmpty(); }));
+  optimizer.abortOptimization();
+  ASSERT_TRUE(wait_for([&] { return !optimizer.optimizationRunning(); }));
+  EXPECT_TRUE(optimizer.waitingFor().isEmpty());
+  drain_events();
+  EXPECT_EQ(done.count(), 2) << "a cleanup called off tells nothing";
+  // A late answer to the question changes nothing.
+  give("");
+  drain_events();
+  EXPECT_EQ(memory.table[kGamePid].trims, 1);
+
+  // Going while the system asks.
+  {
+    RamOptimizer going(environment());
+    asked = false;
+    ASSERT_TRUE(going.manualOptimizeRam());
+    ASSERT_TRUE(wait_for([&] { return asked.load(); }));
+  }
+  EXPECT_EQ(memory.table[kGamePid].trims, 1);
 }
 
 TEST_F(RamOptimizerTest, RoutinesThatDoNotCleanSayItOnce) {
@@ -209,7 +354,6 @@ TEST_F(RamOptimizerTest, RoutinesThatDoNotCleanSayItOnce) {
   optimizer.setRoutineType(RamOptimizer::AppSessionStarted);
   EXPECT_EQ(storage.ram_optimizer.optimize_routine_type.value(), 1);
   optimizer.onAppSessionStarted();
-  EXPECT_TRUE(optimizer.optimizationRunning());
   EXPECT_FALSE(optimizer.manualOptimizeRam());  // one at a time
   EXPECT_TRUE(log.writer->contains(LogLevel::Warning, "[RamCleanup] Already in progress"));
   ASSERT_TRUE(done.wait(10000));
@@ -219,7 +363,8 @@ TEST_F(RamOptimizerTest, CleanupsThatFailOrAreAborted) {
   RamOptimizer optimizer(environment());
   QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
   QSignalSpy running(&optimizer, &RamOptimizer::optimizationRunningChanged);
-  // Trimming is not offered: the cleanup reports failure; memory grew meanwhile: 0 MB saved.
+  // Trimming is not offered: the cleanup reports failure, and why; memory grew meanwhile: 0 MB
+  // saved.
   memory.trimming_offered = false;
   ASSERT_TRUE(optimizer.manualOptimizeRam());
   memory.available -= 10 * kMiB;
@@ -227,22 +372,53 @@ TEST_F(RamOptimizerTest, CleanupsThatFailOrAreAborted) {
   EXPECT_FALSE(done.at(0).at(0).toBool());
   EXPECT_EQ(done.at(0).at(1).toInt(), 0);
   EXPECT_TRUE(done.at(0).at(2).toBool()) << "the user's cleanup is told as the user's";
-  // A failed cleanup is a run that ended: the routines' cycle counts from it.
-  EXPECT_EQ(optimizer.lastRunTstamp(), static_cast<qulonglong>(clock));
-  EXPECT_EQ(storage.ram_optimizer.last_optimization_tstamp.value(), clock);
+  EXPECT_EQ(done.at(0).at(3).toString(),
+            "Emptying the memory of processes is not available on this system.");
+  // Nothing was cleaned: the last cleanup is still none.
+  EXPECT_EQ(optimizer.lastRunTstamp(), 0u);
+  EXPECT_EQ(storage.ram_optimizer.last_optimization_tstamp.value(), 0);
   EXPECT_TRUE(log.writer->contains(
       LogLevel::Warning,
       "[RamCleanup] Trimming process working sets: not available on this system"));
 
-  // Aborted: no result, but the run still ends and counts as the last one.
-  optimizer.abortOptimization();  // idle: nothing
+  // The system names why a process was not trimmed and a system-wide cleanup failed: the log
+  // and the result give its words, no status number.
   memory.trimming_offered = true;
+  memory.table[kGamePid].empty_error = 5;
+  memory.system_status = static_cast<int32_t>(0xC0000022);
+  memory.failure_words = "The helper refused the request.";
+  clock += 50;
+  ASSERT_TRUE(optimizer.manualOptimizeRam());
+  ASSERT_TRUE(done.wait(10000));
+  EXPECT_EQ(done.at(1).at(3).toString(), "The helper refused the request.");
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Warning,
+      "[RamCleanup] Optimizing process game.exe (100) failed: The helper refused the request."));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error,
+      "[RamCleanup] Trimming the system working set failed: The helper refused the request."));
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "[RamCleanup] Error: "), 0u);
+  EXPECT_EQ(optimizer.lastRunTstamp(), 0u);
+  memory.table[kGamePid].empty_error = 0;
+  memory.system_status = 0;
+  memory.failure_words.clear();
+
+  // Aborted before anything was given back: no result and no last cleanup.
+  optimizer.abortOptimization();  // idle: nothing
   clock += 100;
+  std::atomic<bool> abort_seen{false};
+  memory.ready = [&](bool, const SystemMemory::Waiting&, const std::function<bool()>& called_off) {
+    while (!called_off()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    abort_seen = true;
+    return std::string();
+  };
   ASSERT_TRUE(optimizer.optimizeRam());
   optimizer.abortOptimization();
-  ASSERT_TRUE(wait_for([&] { return !optimizer.optimizationRunning(); }));
-  EXPECT_EQ(done.count(), 1);
-  EXPECT_EQ(optimizer.lastRunTstamp(), static_cast<qulonglong>(clock));
+  ASSERT_TRUE(wait_for([&] { return !optimizer.optimizationRunning() && abort_seen; }));
+  drain_events();
+  EXPECT_EQ(done.count(), 2);
+  EXPECT_EQ(optimizer.lastRunTstamp(), 0u);
+  memory.ready = nullptr;
 
   // Memory that cannot be read: no statistics, no cleanup.
   memory.status_error = 5;
@@ -372,6 +548,128 @@ TEST_F(RamOptimizerTest, WithoutTheHelperTheLogSaysOnceWhatIsMissing) {
                               "(velquor-helper) is not installed"),
             1u);
   EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "[RamCleanup]"), 0u);
+}
+
+// This system's cleaner where the helper must be started through polkit: pkexec is a script of
+// the test's own that counts its starts and "asks for the password" until answered.
+class RamOptimizerPkexecTest : public RamOptimizerTest {
+ protected:
+  void SetUp() override {
+    RamOptimizerTest::SetUp();
+    work = std::filesystem::temp_directory_path() / ("vq-ram-pkexec-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(work);
+    std::filesystem::create_directories(work / "runtime");
+    const std::filesystem::path pkexec = work / "pkexec";
+    std::ofstream(pkexec) << "#!/bin/sh\necho start >>'" << (work / "starts").string()
+                          << "'\nwhile [ ! -e '" << (work / "answer").string()
+                          << "' ]; do sleep 0.05; done\nexit 126\n";
+    ::chmod(pkexec.c_str(), 0755);
+    HelperLink::Options options;
+    options.runtime_folder = (work / "runtime").string();
+    options.socket_path = (work / "runtime/velquor/helper.socket").string();
+    // Never run: the script never authorises.
+    options.helper_program = "/bin/true";
+    options.pkexec_program = pkexec.string();
+    options.start_wait = std::chrono::seconds(60);
+    options.prompt_after = std::chrono::milliseconds(100);
+    system = std::make_unique<ProcSystemMemory>("/proc", std::make_shared<HelperLink>(options));
+  }
+  void TearDown() override {
+    std::ofstream(work / "answer") << "no";
+    system.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(work, ignored);
+  }
+  RamOptimizer::Environment systemEnvironment() {
+    RamOptimizer::Environment env = environment();
+    env.memory = system.get();
+    return env;
+  }
+  bool started() const { return std::filesystem::exists(work / "starts"); }
+
+  std::filesystem::path work;
+  std::unique_ptr<ProcSystemMemory> system;
+};
+
+// A game session's cleanup finds no helper running and starts none: nobody is asked for a
+// password that nobody asked for.
+TEST_F(RamOptimizerPkexecTest, ARoutinesCleanupNeverStartsTheHelper) {
+  storage.ram_optimizer.optimize_routine_type.set_value(1);
+  RamOptimizer optimizer(systemEnvironment());
+  if (!optimizer.isAvailable()) GTEST_SKIP() << "no cgroup v2 tree where this test runs";
+  QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
+  optimizer.onAppSessionStarted();
+  ASSERT_TRUE(wait_for(
+      [&] {
+        return log.writer->countContaining(LogLevel::Info,
+                                           "waits for a helper that runs: The helper is not") > 0;
+      },
+      20000));
+  QThreadPool::globalInstance()->waitForDone();
+  drain_events();
+  EXPECT_FALSE(started()) << "pkexec was started";
+  EXPECT_EQ(done.count(), 0);
+  EXPECT_EQ(optimizer.lastRunTstamp(), 0u);
+}
+
+// The user's cleanup starts the helper through pkexec and says that the system asks for the
+// password; the program quitting meanwhile does not wait for the answer.
+TEST_F(RamOptimizerPkexecTest, QuittingWhileTheUsersCleanupWaitsForThePasswordWaitsForNoAnswer) {
+  std::atomic<bool> destroyed{false};
+  std::atomic<bool> answered_first{false};
+  std::thread answering;
+  {
+    RamOptimizer optimizer(systemEnvironment());
+    if (!optimizer.isAvailable()) GTEST_SKIP() << "no cgroup v2 tree where this test runs";
+    ASSERT_TRUE(optimizer.manualOptimizeRam());
+    ASSERT_TRUE(wait_for([&] { return !optimizer.waitingFor().isEmpty(); }, 20000));
+    EXPECT_TRUE(optimizer.waitingFor().contains("administrator's password"))
+        << optimizer.waitingFor().toStdString();
+    EXPECT_TRUE(started());
+    // The answer comes once the optimizer has gone (or after a hang guard).
+    answering = std::thread([&] {
+      const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (!destroyed && std::chrono::steady_clock::now() < guard) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      answered_first = !destroyed;
+      std::ofstream(work / "answer") << "no";
+    });
+  }
+  destroyed = true;
+  answering.join();
+  EXPECT_FALSE(answered_first) << "quitting waited for the password";
+}
+
+// This system's cleaner with its helper killed where it serves: the cleanup says why in words,
+// the log names no status number, and it is no last cleanup.
+TEST_F(RamOptimizerTest, WithItsHelperKilledACleanupSaysWhyAndIsNoLastCleanup) {
+  VQ_NEED_NETWORK_NAMESPACES();
+  std::string error;
+  const auto ns = testns::Namespace::create(error);
+  ASSERT_TRUE(ns) << error;
+  const auto helper = velquor_test::HelperProcess::start(*ns, error);
+  ASSERT_TRUE(helper) << error;
+  HelperLink::Options options;
+  options.socket_path = helper->socket_path();
+  const auto link = std::make_shared<HelperLink>(options);
+  ProcSystemMemory system("/proc", link);
+  RamOptimizer::Environment env = environment();
+  env.memory = &system;
+  RamOptimizer optimizer(env);
+  ASSERT_TRUE(optimizer.isAvailable());
+  ASSERT_EQ(link->connect_to_running(), "");
+  helper->kill_hard();
+
+  QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
+  ASSERT_TRUE(optimizer.manualOptimizeRam());
+  ASSERT_TRUE(done.wait(60000));
+  EXPECT_FALSE(done.at(0).at(0).toBool());
+  const QString why = done.at(0).at(3).toString();
+  EXPECT_TRUE(why.contains("helper is not running")) << why.toStdString();
+  EXPECT_EQ(optimizer.lastRunTstamp(), 0u);
+  EXPECT_EQ(storage.ram_optimizer.last_optimization_tstamp.value(), 0);
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "[RamCleanup] Error: "), 0u);
 }
 
 }  // namespace

@@ -300,7 +300,7 @@ KitHarness {
         function test_ramNotifier(data) {
             main.visibility = data.visibility;
             createTemporaryObject(listener, testCase);
-            RamOptimizer.ramOptimizationDone(data.success, 512, data.manual);
+            RamOptimizer.ramOptimizationDone(data.success, 512, data.manual, "");
             compare(AppController.notifications, data.notification !== "" ? [data.notification] : []);
             if (data.snackbar !== "") {
                 tryVerify(() => snackbars().indexOf(data.snackbar) >= 0, 3000, "snackbar " + data.snackbar);
@@ -308,6 +308,26 @@ KitHarness {
                 wait(100);
                 compare(snackbars(), [], "nothing on screen");
             }
+            closeSnackbars();
+            tryVerify(() => snackbars().length === 0, 3000);
+        }
+
+        // A cleanup that did not clean says why, the user's and a routine's.
+        function test_ramNotifierSaysWhy_data() {
+            return [
+                { tag: "manual", manual: true, entry: "__ramCleanupManualErrorEntry",
+                  text: "The helper refused the request." },
+                { tag: "automatic", manual: false, entry: "__ramCleanupErrorEntry",
+                  text: "Automatic cleanup couldn’t be completed: The helper refused the request." }
+            ];
+        }
+
+        function test_ramNotifierSaysWhy(data) {
+            main.visibility = Window.Windowed;
+            const notifier = createTemporaryObject(listener, testCase);
+            RamOptimizer.ramOptimizationDone(false, 0, data.manual, "The helper refused the request.");
+            compare(notifier[data.entry].supportText, data.text);
+            tryVerify(() => snackbars().length === 1, 3000);
             closeSnackbars();
             tryVerify(() => snackbars().length === 0, 3000);
         }
@@ -326,7 +346,7 @@ KitHarness {
         function test_ramNotifierZeroFreed() {
             main.visibility = Window.Minimized;
             createTemporaryObject(listener, testCase);
-            RamOptimizer.ramOptimizationDone(true, 0, false);
+            RamOptimizer.ramOptimizationDone(true, 0, false, "");
             compare(AppController.notifications, ["Automatic cleanup just ran!|0 MB of RAM is now free."]);
         }
 
@@ -334,7 +354,7 @@ KitHarness {
             RamOptimizer.available = false;
             main.visibility = Window.Minimized;
             createTemporaryObject(listener, testCase);
-            RamOptimizer.ramOptimizationDone(true, 100, false);
+            RamOptimizer.ramOptimizationDone(true, 100, false, "");
             compare(AppController.notifications, []);
             RamOptimizer.available = true;
         }

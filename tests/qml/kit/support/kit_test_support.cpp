@@ -127,7 +127,7 @@ class TestRamOptimizer : public QObject {
 
  signals:
   void optimizationRunningChanged();
-  void ramOptimizationDone(bool success, int mbSaved, bool manual);
+  void ramOptimizationDone(bool success, int mbSaved, bool manual, const QString& failure);
 
  private:
   bool running_ = false;

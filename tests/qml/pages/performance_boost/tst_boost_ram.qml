@@ -6,8 +6,8 @@ import VelquorBoostTest
 import "../../support"
 
 // The RAM cleaner tab over the RAM optimizer on the simulated system's memory: figures and bar,
-// a cleanup with its popup and cover, cancelling, the tab hidden during a cleanup, the routine
-// settings and the allow list.
+// a cleanup with its popup and cover, cancelling, the tab hidden during a cleanup, a cleanup that
+// waits for the password of the helper's start, the routine settings and the allow list.
 TestCase {
     id: tc
 
@@ -119,6 +119,48 @@ TestCase {
         tryVerify(function () { return shell.main.overlay; });
         shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
         tryVerify(function () { return !shell.main.overlay; }, 5000, "destroyed: no cover");
+    }
+
+    // The user's cleanup where the helper must be started first: the card says that the system
+    // asks for the password; refused, the cleanup says why and is no last cleanup; called off by
+    // the card's Cancel, it ends with nothing said.
+    function test_4b_aCleanupThatWaitsForThePassword() {
+        const asking = "The system asks for an administrator's password to start Velquor's helper "
+                     + "(velquor-helper), in your desktop's password window.";
+        const refusal = "The authorisation for the helper was refused (the password question was dismissed).";
+        const last = RamOptimizer.lastRunTstamp;
+        BoostTestbench.holdCleanupStart(asking);
+        try {
+            flow.open(1);
+            flow.click(flow.find("cleanButton", tc.statusCard()));
+            const popup = flow.find("ramCleanerPopup");
+            tryVerify(function () { return popup.opened; });
+            const notice = flow.find("passwordNotice", flow.find("popupStatusCard"));
+            tryVerify(function () { return notice.visible; }, 5000, "the card says what the system asks");
+            compare(flow.find("title", notice).text, "Password needed");
+            compare(flow.find("description", notice).text, asking);
+            verify(flow.find("cancelButton", flow.find("popupStatusCard")).visible, "it can be called off");
+            shell.savePicture("performance_boost", "ram_password_needed_r100");
+            BoostTestbench.answerCleanupStart(refusal);
+            flow.waitForText(refusal);
+            verify(flow.shows("Something went wrong!"));
+            tryVerify(function () { return !RamOptimizer.optimizationRunning; }, 20000);
+            verify(!notice.visible);
+            compare(RamOptimizer.lastRunTstamp, last, "no cleanup was recorded");
+            flow.dismissSnackbar();
+
+            flow.click(flow.find("cleanButton", tc.statusCard()));
+            tryVerify(function () { return popup.opened && notice.visible; });
+            flow.click(flow.find("cancelButton", flow.find("popupStatusCard")));
+            tryVerify(function () { return !RamOptimizer.optimizationRunning; }, 20000);
+            verify(!notice.visible);
+            verify(!shell.main.overlay);
+            wait(200);
+            verify(!flow.shows("Something went wrong!"), "a cleanup called off tells nothing");
+            compare(RamOptimizer.lastRunTstamp, last);
+        } finally {
+            BoostTestbench.releaseCleanupStart();
+        }
     }
 
     function test_5_routineSettings_data() {

@@ -3,8 +3,9 @@ import Velquor.LayeringSystem
 import velquor
 
 // Tells the user how a RAM cleanup ended: a tray notification while the main window is hidden or
-// minimised, otherwise a success snackbar, or a warning snackbar whose "Run now" asks the main
-// window to open the RAM cleaner. A cleanup the user started is not called automatic.
+// minimised, otherwise a success snackbar, or a warning snackbar with the reason whose "Run now"
+// asks the main window to open the RAM cleaner. A cleanup the user started is not called
+// automatic.
 QtObject {
     id: root
 
@@ -14,8 +15,9 @@ QtObject {
         target: RamOptimizer
         enabled: RamOptimizer.isAvailable()
 
-        function onRamOptimizationDone(success, mbSaved, manual) {
-            root.handleRamOpitimizationDone(success, mbSaved, manual === true);
+        function onRamOptimizationDone(success, mbSaved, manual, failure) {
+            root.handleRamOpitimizationDone(success, mbSaved, manual === true,
+                                            failure === undefined || failure === null ? "" : String(failure));
         }
     }
 
@@ -45,7 +47,7 @@ QtObject {
         }
     }
 
-    function handleRamOpitimizationDone(success, mbSaved, manual) {
+    function handleRamOpitimizationDone(success, mbSaved, manual, failure) {
         let state = Window.Hidden;
         if (typeof main !== "undefined" && main !== null && main.visibility !== null
                 && main.visibility !== undefined)
@@ -65,9 +67,14 @@ QtObject {
         else if (success)
             Snackbar.show("ram-cleanup-auto-success", Snackbar.success,
                           qsTr("Automatic cleanup completed!"), freed);
-        else if (manual)
+        else if (manual) {
+            root.__ramCleanupManualErrorEntry.supportText = failure;
             root.__ramCleanupManualErrorEntry.open();
-        else
+        } else {
+            root.__ramCleanupErrorEntry.supportText = failure === ""
+                ? qsTr("Automatic cleanup couldn’t be completed.")
+                : qsTr("Automatic cleanup couldn’t be completed: %1").arg(failure);
             root.__ramCleanupErrorEntry.open();
+        }
     }
 }

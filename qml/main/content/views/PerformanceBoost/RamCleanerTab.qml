@@ -262,7 +262,7 @@ Item {
 
                 objectName: "ramStatusCard"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 188
+                Layout.preferredHeight: 188 + ramStatusCard.noticeHeight
                 lastCleanupTextVisible: RamOptimizer.lastRunTstamp > 0
             }
 

@@ -1,17 +1,22 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Velquor.Widgets
 import velquor
 
 // The "RAM cleaner" card: memory in use as a bar and in GB, the "Needs cleaning" tag, optionally
-// when the last cleanup ended, and the Clean and Cancel buttons. Everything follows the RAM
-// optimizer; a host may replace `abortOptimization()` on its instance (the buttons call the
-// card's functions as members of the card).
+// when the last cleanup ended, the Clean and Cancel buttons, and while a cleanup waits for the
+// administrator's password (to start Velquor's helper) what the system asks and where; Cancel
+// calls the cleanup off then too. Everything follows the RAM optimizer; a host may replace
+// `abortOptimization()` on its instance (the buttons call the card's functions as members of the
+// card), and gives the card `noticeHeight` more room while the notice shows.
 Rectangle {
     id: ramStatusCard
 
     readonly property bool isCleaning: RamOptimizer.optimizationRunning
     property alias lastCleanupTextVisible: lastCleanupTextItem.visible
+    // The room the password notice takes below the rest, 0 while it does not show.
+    readonly property real noticeHeight: passwordNotice.visible ? passwordNotice.implicitHeight + ramStatusColumn.spacing : 0
 
     function startOptimization() {
         if (ramStatusCard.isCleaning)
@@ -359,6 +364,17 @@ Rectangle {
                 font.family: "Ubuntu"
                 font.pixelSize: 14
             }
+        }
+
+        VQInlineMessage {
+            id: passwordNotice
+
+            objectName: "passwordNotice"
+            Layout.fillWidth: true
+            visible: RamOptimizer.waitingFor !== ""
+            type: VQInlineMessage.Type.Warning
+            title: qsTr("Password needed")
+            description: RamOptimizer.waitingFor
         }
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Velquor.LayeringSystem
+import Velquor.Widgets
 import TrafficShaperModel
 import velquor
 
@@ -364,6 +365,17 @@ Velquor_Page {
             sourceComponent: ColumnLayout {
                 width: contentLoader.width
                 spacing: 24
+
+                // Shaping is on and the system does not have the applications' classes: nothing
+                // of the priorities below applies until it has them.
+                VQInlineMessage {
+                    objectName: "shapingFailureMessage"
+                    visible: TrafficShaperController.shapingFailure !== ""
+                    Layout.fillWidth: true
+                    type: VQInlineMessage.Type.Error
+                    title: qsTr("Priorities are not applied")
+                    description: TrafficShaperController.shapingFailure
+                }
 
                 // The cards keep their height and the list card takes any spare space: while the
                 // column is still as tall as the list's last height, nothing above the list

@@ -25,11 +25,13 @@
 #include <QVariantMap>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -255,6 +257,7 @@ class BoostTestbench : public QObject {
   Q_INVOKABLE void runPriorityPass(QObject* controller) {
     if (auto* boost = qobject_cast<ZodAvevaController*>(controller)) {
       boost->processTweaker()->deprioritize_background_processes();
+      boost->processTweaker()->wait_for_work();
     }
   }
   // The adapter restarts the management service was asked for.
@@ -433,6 +436,43 @@ class BoostTestbench : public QObject {
     memory().table = std::move(table);
   }
   Q_INVOKABLE QString ownPath() const { return QStringLiteral("/opt/velquor/bin/Velquor"); }
+  // From now on a cleanup's start waits as the helper's start through polkit does: it tells
+  // `waiting`, then holds until answerCleanupStart (an empty refusal lets it run) or until it is
+  // called off; releaseCleanupStart lets cleanups start at once again.
+  Q_INVOKABLE void holdCleanupStart(const QString& waiting) {
+    const auto start = std::make_shared<HeldStart>();
+    {
+      std::lock_guard lock(heldStartMutex_);
+      heldStart_ = start;
+    }
+    std::lock_guard lock(memory().mutex);
+    memory().ready = [start, text = waiting.toStdString()](
+                         bool, const SystemMemory::Waiting& tell,
+                         const std::function<bool()>& called_off) {
+      tell(text);
+      std::unique_lock held(start->mutex);
+      while (!start->answer) {
+        if (called_off()) return std::string("called off");
+        start->answered.wait_for(held, std::chrono::milliseconds(20));
+      }
+      return *std::exchange(start->answer, std::nullopt);
+    };
+  }
+  Q_INVOKABLE void answerCleanupStart(const QString& refusal) {
+    std::shared_ptr<HeldStart> start;
+    {
+      std::lock_guard lock(heldStartMutex_);
+      start = heldStart_;
+    }
+    if (!start) return;
+    std::lock_guard lock(start->mutex);
+    start->answer = refusal.toStdString();
+    start->answered.notify_all();
+  }
+  Q_INVOKABLE void releaseCleanupStart() {
+    std::lock_guard lock(memory().mutex);
+    memory().ready = nullptr;
+  }
 
   // --- stored settings ------------------------------------------------------------------------
 
@@ -502,6 +542,14 @@ class BoostTestbench : public QObject {
   }
   SimAdapterDns& adapters() { return static_cast<SimAdapterDns&>(*platform().adapter_dns); }
   SimSystemMemory& memory() { return static_cast<SimSystemMemory&>(*platform().system_memory); }
+  // A cleanup's start held by holdCleanupStart, and its answer.
+  struct HeldStart {
+    std::mutex mutex;
+    std::condition_variable answered;
+    std::optional<std::string> answer;
+  };
+  std::mutex heldStartMutex_;
+  std::shared_ptr<HeldStart> heldStart_;
   SimProcessTable& processTable() {
     return static_cast<SimProcessTable&>(*platform().process_table);
   }

@@ -627,6 +627,40 @@ TestCase {
         }
     }
 
+    // This system's traffic classes with no helper to set them: switched on by its power button,
+    // the page says that the priorities are not applied, and why, and the row of the application
+    // whose flow is to be shaped shows its priority as not applied.
+    function test_fa_withoutTheHelperThePageSaysThatNothingApplies() {
+        tc.openPage();
+        tc.clickWhenShown("turnOffButton");
+        verify(!TrafficShaperController.enabled);
+        verify(ShaperTest.attachHelperFlowControls());
+        verify(ShaperTest.connectEndpoint(5, 30), "the downloader's flow");
+        try {
+            tc.clickWhenShown("powerButton");
+            verify(TrafficShaperController.enabled);
+            const message = tc.find("shapingFailureMessage");
+            tryVerify(function () { return message !== null && message.visible; }, shell.patience,
+                      "the page says that the priorities are not applied");
+            compare(shell.findByObjectName(message, "title").text, "Priorities are not applied");
+            verify(shell.findByObjectName(message, "description").text.indexOf("helper is not running") >= 0,
+                   shell.findByObjectName(message, "description").text);
+            tryVerify(function () {
+                const rowItem = tc.row("Bulk Downloader");
+                const tag = rowItem ? shell.findByObjectName(rowItem, "unappliedTag") : null;
+                return tag !== null && tag.visible;
+            }, shell.patience, "the row's priority is not applied");
+            const chat = tc.row("Chat");
+            verify(chat && !shell.findByObjectName(chat, "unappliedTag").visible, "a row without flows claims nothing");
+            shell.savePage("traffic-shaper", "not-applied");
+        } finally {
+            ShaperTest.disconnectEndpoint(5);
+            verify(ShaperTest.attachFlowControls());
+        }
+        tryVerify(function () { return !tc.find("shapingFailureMessage").visible; }, shell.patience,
+                  "the simulated classes apply again");
+    }
+
     // The page's "New" mark: every write of the flag is announced, also one that changes
     // nothing (leaving the page twice); and the controller is an element QML can make, reading
     // the program's shaper as the singleton does.

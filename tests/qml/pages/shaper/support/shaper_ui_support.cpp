@@ -22,6 +22,8 @@
 #include "client/app/velquor_app.h"
 #include "client/diagnostics/scanner_controller.h"
 #include "client/diagnostics/speedtest.h"
+#include "client/platform/linux/helper_flow_controls.h"
+#include "client/platform/linux/helper_link.h"
 #include "client/platform/platform.h"
 #include "client/platform/sim/sim_flow_controls.h"
 #include "client/platform/sim/sim_process_table.h"
@@ -80,6 +82,16 @@ class ShaperTest : public QObject {
   Q_INVOKABLE bool attachFlowControls() {
     const auto current = shaper();
     return current && current->reinit_flow_controls(controls());
+  }
+  // The core's shaper on this system's traffic classes where no helper runs to set them.
+  Q_INVOKABLE bool attachHelperFlowControls() {
+    static HelperFlowControls unserved([] {
+      HelperLink::Options options;
+      options.socket_path = "/nonexistent/velquor/helper.socket";
+      return std::make_shared<HelperLink>(options);
+    }());
+    const auto current = shaper();
+    return current && current->reinit_flow_controls(unserved);
   }
   // A TCP endpoint of `pid`, bound and shaped as the flow-filter path does.
   Q_INVOKABLE bool connectEndpoint(int id, int pid) {

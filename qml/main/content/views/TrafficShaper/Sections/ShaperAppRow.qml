@@ -5,8 +5,9 @@ import TrafficShaperModel
 import velquor
 
 // One application of the traffic shaper's list: icon, name, live speeds with usage bars (or limit
-// sliders on a custom-limit row), its priority selector or the "Optimized" badge, and on "My
-// priorities" the glyph that sets it back to the default. The row changes nothing itself: it
+// sliders on a custom-limit row), its priority selector or the "Optimized" badge, a "Not applied"
+// tag while the system does not have its class, and on "My priorities" the glyph that sets it
+// back to the default. The row changes nothing itself: it
 // reports choices to the page, which answers whether the model took them.
 Item {
     id: processDelegate
@@ -26,6 +27,8 @@ Item {
     required property real uploadSpeed
     required property real downloadLimit
     required property real uploadLimit
+    // Shaping is on for its flows and the system does not have its class.
+    required property bool unapplied
 
     required property int currentTab
     required property url backgroundImage
@@ -270,6 +273,30 @@ Item {
                 anchors.centerIn: parent
                 text: qsTr("Inactive")
                 color: "#878D97"
+                font.pixelSize: 12
+            }
+        }
+
+        Rectangle {
+            id: unappliedTag
+
+            objectName: "unappliedTag"
+            visible: processDelegate.unapplied
+            Layout.preferredHeight: 22
+            Layout.preferredWidth: unappliedText.implicitWidth + 12
+            Layout.leftMargin: 8
+            Layout.alignment: Qt.AlignVCenter
+            radius: 4
+            color: "transparent"
+            border.width: 1
+            border.color: "#EED80E"
+
+            Text {
+                id: unappliedText
+
+                anchors.centerIn: parent
+                text: qsTr("Not applied")
+                color: "#EED80E"
                 font.pixelSize: 12
             }
         }

@@ -1,0 +1,107 @@
+// The program's calls to velquor-helper as the window's thread makes them, over a stand-in of the
+// helper that answers as the test says and can hang: the close of a user's TCP connection never
+// waits for the helper there (the window's timer ticks through a helper that hangs), and a call
+// that finds the connection ended tells whoever waits for the helper's notices.
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <boost/asio/ip/address.hpp>
+
+#include <memory>
+#include <string>
+
+#include "client/platform/linux/linux_socket_tables.h"
+#include "tests/client/support/dropped_capability.h"
+#include "tests/client/support/event_loop.h"
+#include "tests/client/support/stand_in_link.h"
+#include "tests/client/support/window_ticks.h"
+
+namespace {
+
+namespace vh = velquor_helper;
+
+class HelperCallsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!stand_in.helper) GTEST_SKIP() << stand_in.error;
+  }
+
+  StandInLink stand_in;
+  std::unique_ptr<velquor_test::HelperStandIn>& helper = stand_in.helper;
+  std::shared_ptr<HelperLink>& link = stand_in.link;
+};
+
+// The flow divert waits on the connection's descriptor for notices and for its end; a call of
+// another thread that reads the end first closes that descriptor, and the divert would never
+// learn that its helper has gone (and never take a new one up).
+TEST_F(HelperCallsTest, ACallThatFindsTheConnectionEndedTellsWhoeverWaitsForNotices) {
+  int told = 0;
+  link->set_notice_waiting([&] { ++told; });
+  helper->hang_up();
+  ASSERT_TRUE(wait_for([&] {
+    link->call(vh::Command::class_stats);
+    return !link->connected();
+  }));
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(link->take_notices().lost);
+}
+
+// A loopback TCP connection of this process: its client's end as the system's table lists it.
+struct LoopbackConnection {
+  int listener = -1;
+  int client = -1;
+  int server = -1;
+  SocketRow row;
+
+  bool open() {
+    listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(listener, 1) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      return false;
+    }
+    client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (::connect(client, reinterpret_cast<sockaddr*>(&address), length) != 0) return false;
+    server = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    sockaddr_in local{};
+    socklen_t local_length = sizeof(local);
+    ::getsockname(client, reinterpret_cast<sockaddr*>(&local), &local_length);
+    row.local_address = boost::asio::ip::make_address_v4("127.0.0.1");
+    row.local_port = ntohs(local.sin_port);
+    row.remote_address = row.local_address;
+    row.remote_port = ntohs(address.sin_port);
+    row.state = TcpRowState::established;
+    return server >= 0;
+  }
+  ~LoopbackConnection() {
+    for (int fd : {client, server, listener}) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+};
+
+// The tunnel kick and a game's enabling close a user's connections on the window's thread; the
+// kernel lets only the helper destroy them, and the helper may hang.
+TEST_F(HelperCallsTest, ClosingAUsersConnectionHandsItToTheHelperAndWaitsForNoAnswer) {
+  LoopbackConnection connection;
+  ASSERT_TRUE(connection.open());
+  LinuxSocketTables tables(link);
+  helper->stall(vh::Command::close_tcp);
+  WithoutCapability user(CAP_NET_ADMIN);
+  ASSERT_TRUE(user.ok());
+  TcpCloseResult result = TcpCloseResult::failed;
+  std::string error;
+  EXPECT_TRUE(window_ticks_through(
+      *helper, [&] { result = tables.close_tcp_connection_checked(connection.row, error); }));
+  EXPECT_EQ(result, TcpCloseResult::handed_over) << error;
+  EXPECT_EQ(helper->received(vh::Command::close_tcp), 1);
+}
+
+}  // namespace

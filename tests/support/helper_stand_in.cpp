@@ -1,0 +1,201 @@
+#include "tests/support/helper_stand_in.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+namespace vh = velquor_helper;
+
+namespace velquor_test {
+
+std::unique_ptr<HelperStandIn> HelperStandIn::start(std::string& error, std::uint32_t features) {
+  if (::geteuid() != 0) {
+    error = "the program trusts only a helper that runs as root, and this test does not";
+    return nullptr;
+  }
+  std::unique_ptr<HelperStandIn> stand_in(new HelperStandIn());
+  char pattern[] = "/tmp/vq-stand-in-XXXXXX";
+  if (!::mkdtemp(pattern)) {
+    error = "no folder for the stand-in's socket";
+    return nullptr;
+  }
+  stand_in->folder_ = pattern;
+  stand_in->socket_path_ = stand_in->folder_ + "/helper.socket";
+  stand_in->features_ = features;
+  const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, stand_in->socket_path_.c_str(), sizeof(address.sun_path) - 1);
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+      ::listen(fd, 8) != 0 || ::pipe2(stand_in->wake_, O_CLOEXEC) != 0) {
+    error = std::string("the stand-in cannot listen: ") + std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    return nullptr;
+  }
+  stand_in->listener_ = fd;
+  stand_in->thread_ = std::thread([raw = stand_in.get()] { raw->serve(); });
+  return stand_in;
+}
+
+HelperStandIn::~HelperStandIn() {
+  {
+    std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+  if (wake_[1] >= 0) {
+    [[maybe_unused]] const ssize_t n = ::write(wake_[1], "x", 1);
+  }
+  if (thread_.joinable()) thread_.join();
+  for (int fd : connections_) ::close(fd);
+  if (listener_ >= 0) ::close(listener_);
+  for (int fd : wake_) {
+    if (fd >= 0) ::close(fd);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+void HelperStandIn::answer(vh::Command command, vh::Status status, int detail) {
+  std::lock_guard lock(mutex_);
+  answers_[static_cast<std::uint16_t>(command)] = {status, detail};
+}
+
+void HelperStandIn::stall(vh::Command command) {
+  std::lock_guard lock(mutex_);
+  stalled_.insert(static_cast<std::uint16_t>(command));
+}
+
+void HelperStandIn::release() {
+  {
+    std::lock_guard lock(mutex_);
+    stalled_.clear();
+  }
+  [[maybe_unused]] const ssize_t n = ::write(wake_[1], "r", 1);
+}
+
+void HelperStandIn::hang_up() {
+  {
+    std::lock_guard lock(mutex_);
+    hung_up_ = true;
+  }
+  [[maybe_unused]] const ssize_t n = ::write(wake_[1], "h", 1);
+}
+
+int HelperStandIn::received(vh::Command command) const {
+  std::lock_guard lock(mutex_);
+  const auto it = received_.find(static_cast<std::uint16_t>(command));
+  return it == received_.end() ? 0 : it->second;
+}
+
+int HelperStandIn::held() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(held_.size());
+}
+
+bool HelperStandIn::wait_until_held(int count, std::chrono::milliseconds limit) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, limit, [&] { return static_cast<int>(held_.size()) >= count; });
+}
+
+void HelperStandIn::reply(int fd, std::uint16_t command, std::uint32_t sequence, vh::Status status,
+                          int detail, const std::vector<std::uint8_t>& payload) {
+  std::vector<std::uint8_t> body(sizeof(vh::ReplyStatus) + payload.size());
+  const vh::ReplyStatus head{static_cast<std::int32_t>(status), detail};
+  std::memcpy(body.data(), &head, sizeof(head));
+  if (!payload.empty()) std::memcpy(body.data() + sizeof(head), payload.data(), payload.size());
+  const auto message =
+      vh::encode(static_cast<std::uint16_t>(command | vh::kReplyBit), sequence, body);
+  ::send(fd, message.data(), message.size(), MSG_NOSIGNAL);
+}
+
+void HelperStandIn::serve() {
+  std::vector<std::uint8_t> buffer(vh::kMaxMessage);
+  for (;;) {
+    std::vector<pollfd> ready{{wake_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+    for (int fd : connections_) ready.push_back({fd, POLLIN, 0});
+    if (::poll(ready.data(), ready.size(), -1) < 0 && errno != EINTR) return;
+    std::vector<Held> answering;
+    {
+      std::lock_guard lock(mutex_);
+      if (closing_) return;
+      if (ready[0].revents) {
+        char drained[16];
+        [[maybe_unused]] const ssize_t n = ::read(wake_[0], drained, sizeof(drained));
+      }
+      if (stalled_.empty()) answering.swap(held_);
+      if (hung_up_) {
+        for (int fd : connections_) ::close(fd);
+        connections_.clear();
+        answering.clear();
+        held_.clear();
+        if (listener_ >= 0) {
+          ::close(listener_);
+          listener_ = -1;
+          ::unlink(socket_path_.c_str());
+        }
+        changed_.notify_all();
+        continue;
+      }
+    }
+    for (const Held& request : answering) {
+      reply(request.fd, request.command, request.sequence, vh::Status::ok, 0,
+            request.command == static_cast<std::uint16_t>(vh::Command::class_stats)
+                ? std::vector<std::uint8_t>(sizeof(vh::ClassStatsReply))
+                : std::vector<std::uint8_t>{});
+    }
+    if (ready[1].revents & POLLIN) {
+      const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd >= 0) connections_.push_back(fd);
+    }
+    for (std::size_t i = 2; i < ready.size(); ++i) {
+      if (!ready[i].revents) continue;
+      const int fd = ready[i].fd;
+      const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
+      if (n <= 0) {
+        ::close(fd);
+        std::lock_guard lock(mutex_);
+        std::erase(connections_, fd);
+        std::erase_if(held_, [fd](const Held& held) { return held.fd == fd; });
+        continue;
+      }
+      const auto header = vh::decode_header({buffer.data(), static_cast<std::size_t>(n)});
+      if (!header) continue;
+      if (header->command == static_cast<std::uint16_t>(vh::Command::hello)) {
+        vh::HelloReply hello;
+        hello.features = features_;
+        const auto bytes = vh::bytes_of(hello);
+        reply(fd, header->command, header->sequence, vh::Status::ok, 0,
+              {bytes.begin(), bytes.end()});
+        continue;
+      }
+      std::pair<vh::Status, int> answer{vh::Status::ok, 0};
+      {
+        std::lock_guard lock(mutex_);
+        ++received_[header->command];
+        if (stalled_.count(header->command)) {
+          held_.push_back({fd, header->command, header->sequence});
+          changed_.notify_all();
+          continue;
+        }
+        if (const auto it = answers_.find(header->command); it != answers_.end()) {
+          answer = it->second;
+        }
+      }
+      std::vector<std::uint8_t> payload;
+      if (answer.first == vh::Status::ok &&
+          header->command == static_cast<std::uint16_t>(vh::Command::class_stats)) {
+        payload.resize(sizeof(vh::ClassStatsReply));
+      }
+      reply(fd, header->command, header->sequence, answer.first, answer.second, payload);
+    }
+  }
+}
+
+}  // namespace velquor_test
