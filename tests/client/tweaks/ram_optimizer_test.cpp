@@ -325,6 +325,11 @@ TEST_F(RamOptimizerTest, TheUsersCleanupWaitsForThePasswordUntilAnsweredOrCalled
   give("");
   drain_events();
   EXPECT_EQ(memory.table[kGamePid].trims, 1);
+  // That answer was for a question no one asks any more: the next question waits for its own.
+  {
+    std::lock_guard lock(mutex);
+    answer.reset();
+  }
 
   // Going while the system asks.
   {
@@ -658,7 +663,10 @@ TEST_F(RamOptimizerTest, WithItsHelperKilledACleanupSaysWhyAndIsNoLastCleanup) {
   env.memory = &system;
   RamOptimizer optimizer(env);
   ASSERT_TRUE(optimizer.isAvailable());
-  ASSERT_EQ(link->connect_to_running(), "");
+  // The helper serves programs of its own network namespace only.
+  std::string connected;
+  ns->run([&] { connected = link->connect_to_running(); });
+  ASSERT_EQ(connected, "");
   helper->kill_hard();
 
   QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
