@@ -462,6 +462,23 @@ bool RtnetlinkNetworkTables::restoreInterfaceMetric(int index, int metric, QStri
   return changeInterfaceMetric(index, metric, true, error);
 }
 
+bool RtnetlinkNetworkTables::giveBackInterfaceMetrics(int index, QString& error) {
+  int detail = 0;
+  std::string failure;
+  {
+    std::lock_guard lock(order_mutex_);
+    if (order_->holds(index)) {
+      if (order_->give_back(index, detail, failure) == velquor_helper::Status::ok) return true;
+      if (detail != EPERM) {
+        error = QString::fromStdString(failure);
+        return false;
+      }
+    }
+  }
+  if (!helper_) return true;
+  return changeThroughHelper(index, 0, error, false);
+}
+
 bool RtnetlinkNetworkTables::changeInterfaceMetric(int index, int metric, bool restore,
                                                    QString& error) {
   bool any = false;
@@ -505,7 +522,8 @@ bool RtnetlinkNetworkTables::changeInterfaceMetric(int index, int metric, bool r
   return false;
 }
 
-bool RtnetlinkNetworkTables::changeThroughHelper(int index, int metric, QString& error) {
+bool RtnetlinkNetworkTables::changeThroughHelper(int index, int metric, QString& error,
+                                                 bool mayStart) {
   namespace vh = velquor_helper;
   const QString needed =
       tr("Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)");
@@ -521,6 +539,8 @@ bool RtnetlinkNetworkTables::changeThroughHelper(int index, int metric, QString&
                 .arg(vh::kLastOrderMetric);
     return false;
   }
+  // What a helper moved, only that helper knows: a give-back starts none.
+  if (!mayStart && !helper_->connect_to_running().empty()) return true;
   const std::string unreachable = helper_->connect(
       [this](const std::string& what) { emit authorisationWaiting(QString::fromStdString(what)); });
   if (!unreachable.empty()) {

@@ -62,6 +62,7 @@ class RtnetlinkNetworkTables : public NetworkTables {
   bool isWatching() const override { return notifier_ != nullptr; }
   bool setInterfaceMetric(int index, int metric, QString& error) override;
   bool restoreInterfaceMetric(int index, int metric, QString& error) override;
+  bool giveBackInterfaceMetrics(int index, QString& error) override;
 
   // Who changes the metrics where the kernel refuses this program; none: the refusal stands.
   void setHelper(std::shared_ptr<HelperLink> helper) { helper_ = std::move(helper); }
@@ -71,8 +72,9 @@ class RtnetlinkNetworkTables : public NetworkTables {
 
   void onEvents();
   bool changeInterfaceMetric(int index, int metric, bool restore, QString& error);
-  // The helper's change: `metric`, or with 0 the metric from before its change.
-  bool changeThroughHelper(int index, int metric, QString& error);
+  // The helper's change: `metric`, or with 0 the metric from before its change; without
+  // `mayStart` only a helper that runs already is asked.
+  bool changeThroughHelper(int index, int metric, QString& error, bool mayStart = true);
 
   int query_ = -1;
   int events_ = -1;
