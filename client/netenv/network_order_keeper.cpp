@@ -83,22 +83,27 @@ QString NetworkOrderKeeper::keep(const QString& name, int metric) {
   if (!plain_word(uuid) || !plain_word(name)) {
     return tr("NetworkManager does not manage %1").arg(name);
   }
-  auto profile = std::find_if(profiles_.begin(), profiles_.end(),
-                              [&](const Profile& entry) { return entry.uuid == uuid; });
-  if (profile == profiles_.end()) {
+  const bool known = std::any_of(profiles_.begin(), profiles_.end(),
+                                 [&](const Profile& entry) { return entry.uuid == uuid; });
+  if (!known) {
     // The profile's own values, for the give-back ("-1": NetworkManager's choice).
-    Profile own{uuid, name, {}, {}};
-    for (QString* value : {&own.ipv4, &own.ipv6}) {
-      const QString setting = value == &own.ipv4 ? QStringLiteral("ipv4.route-metric")
-                                                 : QStringLiteral("ipv6.route-metric");
+    const auto own = [&](const QString& setting, QString& value) {
       const CommandResult read = nmcli({QStringLiteral("-g"), setting, QStringLiteral("connection"),
                                         QStringLiteral("show"), QStringLiteral("uuid"), uuid});
-      if (const QString why = failure(read); !why.isEmpty()) return why;
-      *value = first_line(read.standard_output);
-      if (value->isEmpty()) *value = QStringLiteral("-1");
+      value = first_line(read.standard_output);
+      if (value.isEmpty()) value = QStringLiteral("-1");
+      return failure(read);
+    };
+    Profile profile{uuid, name, {}, {}};
+    if (const QString why = own(QStringLiteral("ipv4.route-metric"), profile.ipv4);
+        !why.isEmpty()) {
+      return why;
     }
-    profiles_.push_back(own);
-    profile = profiles_.end() - 1;
+    if (const QString why = own(QStringLiteral("ipv6.route-metric"), profile.ipv6);
+        !why.isEmpty()) {
+      return why;
+    }
+    profiles_.push_back(profile);
     save();
   }
   const QString value = QString::number(metric);

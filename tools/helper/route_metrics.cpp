@@ -176,39 +176,17 @@ bool same_way(const DefaultRoute& a, std::uint8_t family, int index, std::uint16
          a.gateway == gateway;
 }
 
-// Adds the route at `metric`, all of it as it was; an identical route that is there already is
-// no failure (EEXIST names it).
-int add_route(NetlinkSocket& socket, const DefaultRoute& route, std::uint32_t metric) {
+// A request for `route` at `metric`: an add carries all of the route as it was (an identical
+// route that is there already is no failure: EEXIST names it), a delete what sets the route (for
+// IPv6, the one path of it) apart from the others.
+int route_request(NetlinkSocket& socket, const DefaultRoute& route, std::uint32_t metric,
+                  bool add) {
   // Without NLM_F_EXCL: the kernel keeps another interface's route of the same metric beside it.
-  NetlinkMessage message(RTM_NEWROUTE, NLM_F_CREATE);
+  NetlinkMessage message(add ? RTM_NEWROUTE : RTM_DELROUTE, add ? NLM_F_CREATE : 0);
   message.put(route.header);
   for (const Attribute& attribute : route.attributes) {
-    message.attribute(attribute.type, attribute.payload.data(), attribute.payload.size());
-  }
-  message.attribute(RTA_OIF, static_cast<std::uint32_t>(route.index));
-  if (route.gateway_type != 0) {
-    message.attribute(route.gateway_type, route.gateway.data(), route.gateway.size());
-  }
-  message.attribute(RTA_PRIORITY, metric);
-  return socket.request(message);
-}
-
-// Deletes the route (the one path of it, for IPv6) at `metric`, named by what sets it apart.
-int delete_route(NetlinkSocket& socket, const DefaultRoute& route, std::uint32_t metric) {
-  NetlinkMessage message(RTM_DELROUTE, 0);
-  rtmsg header{};
-  header.rtm_family = route.header.rtm_family;
-  header.rtm_dst_len = route.header.rtm_dst_len;
-  header.rtm_src_len = route.header.rtm_src_len;
-  header.rtm_tos = route.header.rtm_tos;
-  header.rtm_table = route.header.rtm_table;
-  header.rtm_protocol = route.header.rtm_protocol;
-  header.rtm_scope = route.header.rtm_scope;
-  header.rtm_type = route.header.rtm_type;
-  message.put(header);
-  for (const Attribute& attribute : route.attributes) {
     const std::uint16_t kind = attribute.type & NLA_TYPE_MASK;
-    if (kind == RTA_TABLE || kind == RTA_DST || kind == RTA_SRC) {
+    if (add || kind == RTA_TABLE || kind == RTA_DST || kind == RTA_SRC) {
       message.attribute(attribute.type, attribute.payload.data(), attribute.payload.size());
     }
   }
@@ -218,6 +196,14 @@ int delete_route(NetlinkSocket& socket, const DefaultRoute& route, std::uint32_t
   }
   message.attribute(RTA_PRIORITY, metric);
   return socket.request(message);
+}
+
+int add_route(NetlinkSocket& socket, const DefaultRoute& route, std::uint32_t metric) {
+  return route_request(socket, route, metric, true);
+}
+
+int delete_route(NetlinkSocket& socket, const DefaultRoute& route, std::uint32_t metric) {
+  return route_request(socket, route, metric, false);
 }
 
 // Moves `route` from its metric to `metric`: added there first, so that its interface never lacks
