@@ -235,7 +235,7 @@ TestCase {
     function test_04b_oneInterfaceTellsWhatIsMissing_data() {
         return [
             { tag: "English", language: "en_US", tooltip: "Priorities need at least two networks: only one is listed." },
-            { tag: "Spanish", language: "es_ES", tooltip: "" }
+            { tag: "Spanish", language: "es_ES", tooltip: "Las prioridades necesitan al menos dos redes: solo hay una en la lista." }
         ];
     }
 
@@ -264,15 +264,14 @@ TestCase {
             verify(message.width > flow.width / 2, "the message spans the row: " + message.width);
             verify(message.lineCount <= 2, "lines: " + message.lineCount);
             verify(message.mapToItem(warning, 0, message.height).y <= warning.height, "the box holds the text");
+            compare(warning.height, item("warningOneConnectionTexts").height + 32, "and no more");
             shell.savePage("multi_internet", "one_card_" + data.language);
             var button = item("buttonAdvSettings");
             verify(!button.enabled);
             mouseMove(item("buttonAdvSettingsMouseArea"));
             var tooltip = item("advSettingsToolTip");
             tryVerify(function () { return tooltip.visible; }, 5000, "the button says why it is off");
-            if (data.tooltip !== "")
-                compare(tooltip.title, data.tooltip);
-            verify(tooltip.title !== "Advanced settings" && tooltip.title !== "");
+            compare(tooltip.title, data.tooltip);
             mouseClick(item("buttonAdvSettingsMouseArea"));
             verify(!item("interfacesPopupItem").active, "nothing opens");
             mouseMove(tc.page, 5, 5);

@@ -364,10 +364,13 @@ Velquor_Page {
                     }
                 }
 
+                // Its own row under the cards, as tall as its texts wrapped at the row's width
+                // (set, not left to a layout, which kept the height a page made before its
+                // width was known gave them).
                 Item {
                     objectName: "warningOneConnection"
                     width: view.width
-                    height: warningOneConnectionLayout.implicitHeight + 32
+                    height: warningOneConnectionTexts.height + 32
                     visible: root.activeInterfaces < 2
 
                     Rectangle {
@@ -377,47 +380,48 @@ Velquor_Page {
                         radius: 4
                     }
 
-                    RowLayout {
-                        id: warningOneConnectionLayout
+                    Text {
+                        id: warningOneConnectionGlyph
 
-                        anchors.fill: parent
-                        anchors.margins: 16
-                        spacing: 10
+                        x: 16
+                        y: 16
+                        text: "\uf071"
+                        color: "#FFA72A"
+                        font.family: main.fontAwesome
+                        font.pixelSize: 16
+                    }
+
+                    Column {
+                        id: warningOneConnectionTexts
+
+                        objectName: "warningOneConnectionTexts"
+                        x: warningOneConnectionGlyph.x + warningOneConnectionGlyph.width + 10
+                        y: 16
+                        width: Math.max(0, parent.width - x - 16)
+                        spacing: 16
 
                         Text {
-                            text: "\uf071"
-                            color: "#FFA72A"
-                            font.family: main.fontAwesome
-                            font.pixelSize: 16
-                            Layout.alignment: Qt.AlignTop
+                            width: parent.width
+                            text: qsTr("Warning:")
+                            color: "#EB8322"
+                            font.family: "Ubuntu"
+                            font.pixelSize: 14
+                            font.weight: 800
+                            font.bold: true
+                            wrapMode: Text.WordWrap
                         }
 
-                        ColumnLayout {
-                            spacing: 16
-                            Layout.fillWidth: true
-
-                            Text {
-                                text: qsTr("Warning:")
-                                color: "#EB8322"
-                                font.family: "Ubuntu"
-                                font.pixelSize: 14
-                                font.weight: 800
-                                font.bold: true
-                                Layout.fillWidth: true
-                            }
-
-                            Text {
-                                objectName: "warningOneConnectionMessage"
-                                text: qsTr("Multi internet is currently inactive, ") + "<b>"
-                                      + qsTr("you need to have at least two network interfaces selected and with an active service.")
-                                      + "</b>"
-                                color: "#EB8322"
-                                font.family: "Ubuntu"
-                                font.pixelSize: 14
-                                textFormat: Text.RichText
-                                wrapMode: Text.WordWrap
-                                Layout.fillWidth: true
-                            }
+                        Text {
+                            objectName: "warningOneConnectionMessage"
+                            width: parent.width
+                            text: qsTr("Multi internet is currently inactive, ") + "<b>"
+                                  + qsTr("you need to have at least two network interfaces selected and with an active service.")
+                                  + "</b>"
+                            color: "#EB8322"
+                            font.family: "Ubuntu"
+                            font.pixelSize: 14
+                            textFormat: Text.StyledText
+                            wrapMode: Text.WordWrap
                         }
                     }
                 }
