@@ -200,16 +200,6 @@ void HelperServer::end_session() {
   session_fd_ = -1;
 }
 
-std::string HelperServer::what_stays() const {
-  const std::vector<std::string> held = route_metrics_->held();
-  if (held.empty()) return {};
-  std::string text =
-      ", but the order of the network interfaces, which stays until the program "
-      "gives it back:";
-  for (std::size_t i = 0; i < held.size(); ++i) text += (i == 0 ? " " : "; ") + held[i];
-  return text;
-}
-
 void HelperServer::accept_one() {
   const int fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
   if (fd < 0) return;
@@ -309,6 +299,16 @@ int HelperServer::run() {
       return 0;
     }
   }
+}
+
+std::string HelperServer::what_stays() const {
+  const std::vector<std::string> held = route_metrics_->held();
+  if (held.empty()) return {};
+  std::string text =
+      ", but the order of the network interfaces, which stays until the program "
+      "gives it back:";
+  for (std::size_t i = 0; i < held.size(); ++i) text += (i == 0 ? " " : "; ") + held[i];
+  return text;
 }
 
 }  // namespace velquor_helper

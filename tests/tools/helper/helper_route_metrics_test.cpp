@@ -76,7 +76,7 @@ class HelperRouteMetricsTest : public ::testing::Test {
 
 TEST_F(HelperRouteMetricsTest, EveryOrderTakesAndStaysUntilTheProgramGivesItBack) {
   {
-    Client client(helper->socket_path());
+    Client client = helper_test::connect_in(*ns, helper->socket_path());
     ASSERT_TRUE(client.connected());
     const helper_test::Answer hello = client.call(Command::hello, HelloBody{});
     ASSERT_EQ(hello.status, Status::ok);
@@ -100,7 +100,7 @@ TEST_F(HelperRouteMetricsTest, EveryOrderTakesAndStaysUntilTheProgramGivesItBack
   }
   // The program has gone; the next one is served once the helper has ended the first session,
   // and finds the order as it was left. Its give-back restores the system's own metrics.
-  Client later(helper->socket_path());
+  Client later = helper_test::connect_in(*ns, helper->socket_path());
   ASSERT_TRUE(later.connected());
   ASSERT_EQ(later.call(Command::hello, HelloBody{}).status, Status::ok);
   EXPECT_EQ(testns::default_route_table(*ns, 4), testns::network_order_steps().back().ipv4);
@@ -128,7 +128,7 @@ TEST_F(HelperRouteMetricsTest, ARouteKeepsEverythingButItsMetric) {
     ASSERT_NE(ipv4.front().find(part), std::string::npos) << ipv4.front();
   }
   ASSERT_NE(ipv6.front().find("expires"), std::string::npos) << ipv6.front();
-  Client client(helper->socket_path());
+  Client client = helper_test::connect_in(*ns, helper->socket_path());
   ASSERT_TRUE(client.connected());
   ASSERT_EQ(order(client, up[0], 10), Status::ok);
   EXPECT_EQ(testns::default_route_metrics(*ns, 4, "up0"), std::vector<int>{10});
@@ -143,7 +143,7 @@ TEST_F(HelperRouteMetricsTest, ARouteKeepsEverythingButItsMetric) {
 }
 
 TEST_F(HelperRouteMetricsTest, OnlyTheOrdersMetricsOfThisNamespacesInterfacesAreTaken) {
-  Client client(helper->socket_path());
+  Client client = helper_test::connect_in(*ns, helper->socket_path());
   ASSERT_TRUE(client.connected());
   struct Case {
     const char* name;
@@ -172,7 +172,7 @@ TEST_F(HelperRouteMetricsTest, OnlyTheOrdersMetricsOfThisNamespacesInterfacesAre
 // The connection manager has made its own route again (after a restart of the connections) while
 // the order's route is still there: the give-back ends with the system's route and none of ours.
 TEST_F(HelperRouteMetricsTest, AGiveBackLeavesTheRouteTheSystemMadeAgain) {
-  Client client(helper->socket_path());
+  Client client = helper_test::connect_in(*ns, helper->socket_path());
   ASSERT_TRUE(client.connected());
   ASSERT_EQ(order(client, up[0], 10), Status::ok);
   ASSERT_EQ(order(client, up[1], 11), Status::ok);
@@ -218,7 +218,7 @@ TEST_F(HelperRouteMetricsTest, AStoppedHelperSaysThatTheOrderStays) {
     ::close(saved);
     ASSERT_TRUE(second) << error;
     if (c.ordered) {
-      Client client(second->socket_path());
+      Client client = helper_test::connect_in(*ns, second->socket_path());
       ASSERT_TRUE(client.connected());
       ASSERT_EQ(order(client, up[0], 10), Status::ok);
     }

@@ -2,7 +2,8 @@
 
 // A bare client of velquor-helper's socket for tests: one request, one answer, with the file
 // descriptors it carries; nothing of the program's own client, so that the helper's checks are
-// seen as a stranger would meet them.
+// seen as a stranger would meet them. Its socket belongs to the network namespace of the thread
+// that makes it.
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -12,8 +13,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/support/test_netns.h"
 #include "tools/helper/protocol/helper_protocol.h"
 
 namespace helper_test {
@@ -39,6 +42,8 @@ class Client {
       fd_ = -1;
     }
   }
+  Client(Client&& other) noexcept
+      : fd_(std::exchange(other.fd_, -1)), error_(other.error_), sequence_(other.sequence_) {}
   ~Client() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -113,5 +118,13 @@ class Client {
   int error_ = 0;
   std::uint32_t sequence_ = 0;
 };
+
+// A client whose socket is made in `ns`, as the sockets of a program of that namespace are: the
+// helper serves only callers of its own namespace.
+inline Client connect_in(const testns::Namespace& ns, const std::string& path) {
+  std::optional<Client> client;
+  ns.run([&] { client.emplace(path); });
+  return std::move(*client);
+}
 
 }  // namespace helper_test
