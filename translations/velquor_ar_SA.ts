@@ -4284,6 +4284,10 @@ Open Multi internet to check.</source>
         <source>Quit</source>
         <translation>إنهاء</translation>
     </message>
+    <message>
+        <source>Velquor sets your network priority order again: %1</source>
+        <translation>يعيد Velquor ضبط ترتيب أولوية شبكاتك: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
@@ -4758,12 +4762,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>انتقل إلى توجيه العمليات من &lt;a href=&quot;settings&quot;&gt;طريقة إعادة التوجيه&lt;/a&gt; في الإعدادات العامة لاستخدام الإنترنت المتعدد.</translation>
     </message>
     <message>
-        <source>The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.
-The order is not kept when your computer restarts.</source>
-        <translation>يُطبّق الترتيب الجديد الآن. إعادة تشغيل اتصالاتك تجدّد عناوينها أيضًا: ينقطع الإنترنت لحظة، ويعيد Velquor ضبط الترتيب بعد أن يعيدها NetworkManager.
-لا يُحتفظ بالترتيب عند إعادة تشغيل الكمبيوتر.</translation>
-    </message>
-    <message>
         <source>Do you want to restart your connections now?</source>
         <translation>هل تريد إعادة تشغيل اتصالاتك الآن؟</translation>
     </message>
@@ -4772,8 +4770,43 @@ The order is not kept when your computer restarts.</source>
         <translation>ليس الآن</translation>
     </message>
     <message>
-        <source>Addresses not renewed. The new priority already applies.</source>
-        <translation>لم تُجدَّد العناوين. الأولوية الجديدة مطبقة بالفعل.</translation>
+        <source>Priorities need at least two networks: only one is listed.</source>
+        <translation>تحتاج الأولويات إلى شبكتين على الأقل: لا توجد في القائمة سوى شبكة واحدة.</translation>
+    </message>
+    <message>
+        <source>Networking is off</source>
+        <translation>الشبكة متوقفة</translation>
+    </message>
+    <message>
+        <source>The new order applies now, and NetworkManager keeps it in your connections&apos; settings, also when your computer restarts.</source>
+        <translation>يسري الترتيب الجديد الآن، ويحفظه NetworkManager في إعدادات اتصالاتك، حتى عند إعادة تشغيل الحاسوب.</translation>
+    </message>
+    <message>
+        <source>The new order applies now, and is not kept when your computer or your connections restart: %1.</source>
+        <translation>يسري الترتيب الجديد الآن، لكنه لا يُحفظ عند إعادة تشغيل الحاسوب أو اتصالاتك: %1.</translation>
+    </message>
+    <message>
+        <source>Restarting your connections also renews their addresses: your internet briefly disconnects.</source>
+        <translation>تؤدي إعادة تشغيل اتصالاتك أيضًا إلى تجديد عناوينها: سينقطع الإنترنت لديك لفترة وجيزة.</translation>
+    </message>
+    <message>
+        <source>Your connections cannot be restarted here: %1.</source>
+        <translation>لا يمكن إعادة تشغيل اتصالاتك هنا: %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>MultiInternetController</name>
+    <message>
+        <source>nothing on this system keeps it for Velquor</source>
+        <translation>لا شيء في هذا النظام يحفظه لـ Velquor</translation>
+    </message>
+    <message>
+        <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
+        <translation>شغّلها من إعدادات الشبكة، أو باستخدام “nmcli networking on”.</translation>
     </message>
 </context>
 <context>
@@ -5008,6 +5041,33 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>Change the method to %1 and try again?</source>
         <translation>هل تريد تغيير الطريقة إلى %1 والمحاولة مرة أخرى؟</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkOrderKeeper</name>
+    <message>
+        <source>NetworkManager is not installed (nmcli was not found)</source>
+        <translation>NetworkManager غير مثبّت (لم يُعثر على nmcli)</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not answer in time</source>
+        <translation>لم يستجب NetworkManager في الوقت المحدد</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running</source>
+        <translation>NetworkManager لا يعمل</translation>
+    </message>
+    <message>
+        <source>nmcli ended with exit code %1</source>
+        <translation>انتهى nmcli برمز الخروج %1</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not manage %1</source>
+        <translation>لا يدير NetworkManager الواجهة %1</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not keep it: %1</source>
+        <translation>لم يحفظه NetworkManager: %1</translation>
     </message>
 </context>
 <context>

@@ -4242,6 +4242,10 @@ Open Multi internet to check.</source>
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Velquor sets your network priority order again: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
@@ -4712,11 +4716,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.
-The order is not kept when your computer restarts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Do you want to restart your connections now?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4725,7 +4724,42 @@ The order is not kept when your computer restarts.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Addresses not renewed. The new priority already applies.</source>
+        <source>Priorities need at least two networks: only one is listed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Networking is off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new order applies now, and NetworkManager keeps it in your connections&apos; settings, also when your computer restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new order applies now, and is not kept when your computer or your connections restart: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restarting your connections also renews their addresses: your internet briefly disconnects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your connections cannot be restarted here: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MultiInternetController</name>
+    <message>
+        <source>nothing on this system keeps it for Velquor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4960,6 +4994,33 @@ The order is not kept when your computer restarts.</source>
     </message>
     <message>
         <source>Change the method to %1 and try again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkOrderKeeper</name>
+    <message>
+        <source>NetworkManager is not installed (nmcli was not found)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetworkManager did not answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nmcli ended with exit code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetworkManager does not manage %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetworkManager did not keep it: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4284,6 +4284,10 @@ Abre Multi-internet para comprobarlo.</translation>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Velquor sets your network priority order again: %1</source>
+        <translation>Velquor vuelve a fijar el orden de prioridad de tus redes: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
@@ -4758,12 +4762,6 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <translation>Cambia a Enrutamiento por proceso en &lt;a href=&quot;settings&quot;&gt;Método de redirección&lt;/a&gt; en Configuración general para usar Multi-internet.</translation>
     </message>
     <message>
-        <source>The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.
-The order is not kept when your computer restarts.</source>
-        <translation>El nuevo orden se aplica ya. Reiniciar tus conexiones también renueva sus direcciones: internet se desconecta un momento, y Velquor vuelve a fijar el orden en cuanto NetworkManager las recupera.
-El orden no se conserva cuando se reinicia el equipo.</translation>
-    </message>
-    <message>
         <source>Do you want to restart your connections now?</source>
         <translation>¿Quieres reiniciar tus conexiones ahora?</translation>
     </message>
@@ -4772,8 +4770,43 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
         <translation>Ahora no</translation>
     </message>
     <message>
-        <source>Addresses not renewed. The new priority already applies.</source>
-        <translation>Direcciones no renovadas. La nueva prioridad ya se aplica.</translation>
+        <source>Priorities need at least two networks: only one is listed.</source>
+        <translation>Las prioridades necesitan al menos dos redes: solo hay una en la lista.</translation>
+    </message>
+    <message>
+        <source>Networking is off</source>
+        <translation>La red está desactivada</translation>
+    </message>
+    <message>
+        <source>The new order applies now, and NetworkManager keeps it in your connections&apos; settings, also when your computer restarts.</source>
+        <translation>El nuevo orden se aplica ya, y NetworkManager lo guarda en los ajustes de tus conexiones, también cuando se reinicia el equipo.</translation>
+    </message>
+    <message>
+        <source>The new order applies now, and is not kept when your computer or your connections restart: %1.</source>
+        <translation>El nuevo orden se aplica ya, pero no se conserva cuando se reinician el equipo o tus conexiones: %1.</translation>
+    </message>
+    <message>
+        <source>Restarting your connections also renews their addresses: your internet briefly disconnects.</source>
+        <translation>Reiniciar tus conexiones también renueva sus direcciones: internet se desconecta un momento.</translation>
+    </message>
+    <message>
+        <source>Your connections cannot be restarted here: %1.</source>
+        <translation>Tus conexiones no se pueden reiniciar aquí: %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MultiInternetController</name>
+    <message>
+        <source>nothing on this system keeps it for Velquor</source>
+        <translation>nada en este sistema lo conserva para Velquor</translation>
+    </message>
+    <message>
+        <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
+        <translation>Actívala en los ajustes de red o con “nmcli networking on”.</translation>
     </message>
 </context>
 <context>
@@ -5008,6 +5041,33 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
     <message>
         <source>Change the method to %1 and try again?</source>
         <translation>¿Cambiar el método a %1 y volver a intentarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkOrderKeeper</name>
+    <message>
+        <source>NetworkManager is not installed (nmcli was not found)</source>
+        <translation>NetworkManager no está instalado (no se encontró nmcli)</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not answer in time</source>
+        <translation>NetworkManager no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running</source>
+        <translation>NetworkManager no se está ejecutando</translation>
+    </message>
+    <message>
+        <source>nmcli ended with exit code %1</source>
+        <translation>nmcli terminó con el código de salida %1</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not manage %1</source>
+        <translation>NetworkManager no gestiona %1</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not keep it: %1</source>
+        <translation>NetworkManager no lo guardó: %1</translation>
     </message>
 </context>
 <context>

@@ -4284,6 +4284,10 @@ Abra o Multi-internet para verificar.</translation>
         <source>Quit</source>
         <translation>Sair</translation>
     </message>
+    <message>
+        <source>Velquor sets your network priority order again: %1</source>
+        <translation>O Velquor define de novo a ordem de prioridade das suas redes: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
@@ -4758,12 +4762,6 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <translation>Mude para Roteamento por processo em &lt;a href=&quot;settings&quot;&gt;Método de redirecionamento&lt;/a&gt; nas Configurações gerais para usar o Multi-internet.</translation>
     </message>
     <message>
-        <source>The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.
-The order is not kept when your computer restarts.</source>
-        <translation>A nova ordem vale a partir de agora. Reiniciar as conexões também renova seus endereços: a internet cai por um instante, e o Velquor define a ordem de novo assim que o NetworkManager as restabelecer.
-A ordem não é mantida quando o computador reinicia.</translation>
-    </message>
-    <message>
         <source>Do you want to restart your connections now?</source>
         <translation>Deseja reiniciar suas conexões agora?</translation>
     </message>
@@ -4772,8 +4770,43 @@ A ordem não é mantida quando o computador reinicia.</translation>
         <translation>Agora não</translation>
     </message>
     <message>
-        <source>Addresses not renewed. The new priority already applies.</source>
-        <translation>Endereços não renovados. A nova prioridade já vale.</translation>
+        <source>Priorities need at least two networks: only one is listed.</source>
+        <translation>As prioridades precisam de pelo menos duas redes: só uma está listada.</translation>
+    </message>
+    <message>
+        <source>Networking is off</source>
+        <translation>A rede está desligada</translation>
+    </message>
+    <message>
+        <source>The new order applies now, and NetworkManager keeps it in your connections&apos; settings, also when your computer restarts.</source>
+        <translation>A nova ordem já vale, e o NetworkManager a guarda nas configurações das suas conexões, também quando o computador reinicia.</translation>
+    </message>
+    <message>
+        <source>The new order applies now, and is not kept when your computer or your connections restart: %1.</source>
+        <translation>A nova ordem já vale, mas não é mantida quando o computador ou as suas conexões reiniciam: %1.</translation>
+    </message>
+    <message>
+        <source>Restarting your connections also renews their addresses: your internet briefly disconnects.</source>
+        <translation>Reiniciar as suas conexões também renova os endereços: a sua internet cai por um instante.</translation>
+    </message>
+    <message>
+        <source>Your connections cannot be restarted here: %1.</source>
+        <translation>Não é possível reiniciar as suas conexões aqui: %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MultiInternetController</name>
+    <message>
+        <source>nothing on this system keeps it for Velquor</source>
+        <translation>nada neste sistema a mantém para o Velquor</translation>
+    </message>
+    <message>
+        <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
+        <translation>Ligue-a nas configurações de rede ou com “nmcli networking on”.</translation>
     </message>
 </context>
 <context>
@@ -5008,6 +5041,33 @@ A ordem não é mantida quando o computador reinicia.</translation>
     <message>
         <source>Change the method to %1 and try again?</source>
         <translation>Mudar o método para %1 e tentar novamente?</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkOrderKeeper</name>
+    <message>
+        <source>NetworkManager is not installed (nmcli was not found)</source>
+        <translation>O NetworkManager não está instalado (o nmcli não foi encontrado)</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not answer in time</source>
+        <translation>O NetworkManager não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running</source>
+        <translation>O NetworkManager não está em execução</translation>
+    </message>
+    <message>
+        <source>nmcli ended with exit code %1</source>
+        <translation>o nmcli terminou com o código de saída %1</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not manage %1</source>
+        <translation>O NetworkManager não gerencia %1</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not keep it: %1</source>
+        <translation>O NetworkManager não a guardou: %1</translation>
     </message>
 </context>
 <context>

@@ -4284,6 +4284,10 @@ Open Multi internet to check.</source>
         <source>Quit</source>
         <translation>Выход</translation>
     </message>
+    <message>
+        <source>Velquor sets your network priority order again: %1</source>
+        <translation>Velquor снова задаёт порядок приоритета ваших сетей: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
@@ -4758,12 +4762,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>Выберите «Маршрутизация процессов» в параметре &lt;a href=&quot;settings&quot;&gt;Метод перенаправления&lt;/a&gt; в общих настройках, чтобы использовать Мульти-интернет.</translation>
     </message>
     <message>
-        <source>The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.
-The order is not kept when your computer restarts.</source>
-        <translation>Новый порядок применяется сразу. Перезапуск подключений также обновляет их адреса: интернет ненадолго отключится, а Velquor снова задаст порядок, когда NetworkManager восстановит подключения.
-После перезагрузки компьютера порядок не сохраняется.</translation>
-    </message>
-    <message>
         <source>Do you want to restart your connections now?</source>
         <translation>Перезапустить подключения сейчас?</translation>
     </message>
@@ -4772,8 +4770,43 @@ The order is not kept when your computer restarts.</source>
         <translation>Не сейчас</translation>
     </message>
     <message>
-        <source>Addresses not renewed. The new priority already applies.</source>
-        <translation>Адреса не обновлены. Новый приоритет уже действует.</translation>
+        <source>Priorities need at least two networks: only one is listed.</source>
+        <translation>Для приоритетов нужны как минимум две сети: в списке только одна.</translation>
+    </message>
+    <message>
+        <source>Networking is off</source>
+        <translation>Сеть выключена</translation>
+    </message>
+    <message>
+        <source>The new order applies now, and NetworkManager keeps it in your connections&apos; settings, also when your computer restarts.</source>
+        <translation>Новый порядок действует сразу, и NetworkManager сохраняет его в настройках ваших подключений, в том числе после перезагрузки компьютера.</translation>
+    </message>
+    <message>
+        <source>The new order applies now, and is not kept when your computer or your connections restart: %1.</source>
+        <translation>Новый порядок действует сразу, но не сохраняется после перезагрузки компьютера или перезапуска подключений: %1.</translation>
+    </message>
+    <message>
+        <source>Restarting your connections also renews their addresses: your internet briefly disconnects.</source>
+        <translation>Перезапуск подключений также обновляет их адреса: интернет ненадолго отключится.</translation>
+    </message>
+    <message>
+        <source>Your connections cannot be restarted here: %1.</source>
+        <translation>Здесь нельзя перезапустить подключения: %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>MultiInternetController</name>
+    <message>
+        <source>nothing on this system keeps it for Velquor</source>
+        <translation>ничто в этой системе не сохраняет его для Velquor</translation>
+    </message>
+    <message>
+        <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
+        <translation>Включите её в настройках сети или командой «nmcli networking on».</translation>
     </message>
 </context>
 <context>
@@ -5008,6 +5041,33 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>Change the method to %1 and try again?</source>
         <translation>Сменить метод на %1 и повторить попытку?</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkOrderKeeper</name>
+    <message>
+        <source>NetworkManager is not installed (nmcli was not found)</source>
+        <translation>NetworkManager не установлен (nmcli не найден)</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not answer in time</source>
+        <translation>NetworkManager не ответил вовремя</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running</source>
+        <translation>NetworkManager не запущен</translation>
+    </message>
+    <message>
+        <source>nmcli ended with exit code %1</source>
+        <translation>nmcli завершился с кодом %1</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not manage %1</source>
+        <translation>NetworkManager не управляет %1</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not keep it: %1</source>
+        <translation>NetworkManager не сохранил его: %1</translation>
     </message>
 </context>
 <context>

@@ -4284,6 +4284,10 @@ Mở Đa Internet để kiểm tra.</translation>
         <source>Quit</source>
         <translation>Thoát</translation>
     </message>
+    <message>
+        <source>Velquor sets your network priority order again: %1</source>
+        <translation>Velquor đang đặt lại thứ tự ưu tiên mạng của bạn: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
@@ -4758,12 +4762,6 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <translation>Chuyển sang Định tuyến theo tiến trình trong &lt;a href=&quot;settings&quot;&gt;Phương thức chuyển hướng&lt;/a&gt; ở Cài đặt chung để dùng Đa Internet.</translation>
     </message>
     <message>
-        <source>The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.
-The order is not kept when your computer restarts.</source>
-        <translation>Thứ tự mới được áp dụng ngay. Khởi động lại kết nối cũng làm mới địa chỉ của chúng: internet ngắt trong giây lát, và Velquor đặt lại thứ tự khi NetworkManager khôi phục kết nối.
-Thứ tự không được giữ khi máy tính khởi động lại.</translation>
-    </message>
-    <message>
         <source>Do you want to restart your connections now?</source>
         <translation>Bạn có muốn khởi động lại kết nối ngay bây giờ?</translation>
     </message>
@@ -4772,8 +4770,43 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
         <translation>Để sau</translation>
     </message>
     <message>
-        <source>Addresses not renewed. The new priority already applies.</source>
-        <translation>Chưa gia hạn địa chỉ. Mức ưu tiên mới đã áp dụng.</translation>
+        <source>Priorities need at least two networks: only one is listed.</source>
+        <translation>Thứ tự ưu tiên cần ít nhất hai mạng: chỉ có một mạng trong danh sách.</translation>
+    </message>
+    <message>
+        <source>Networking is off</source>
+        <translation>Mạng đang tắt</translation>
+    </message>
+    <message>
+        <source>The new order applies now, and NetworkManager keeps it in your connections&apos; settings, also when your computer restarts.</source>
+        <translation>Thứ tự mới có hiệu lực ngay, và NetworkManager lưu nó trong cài đặt kết nối của bạn, kể cả khi máy tính khởi động lại.</translation>
+    </message>
+    <message>
+        <source>The new order applies now, and is not kept when your computer or your connections restart: %1.</source>
+        <translation>Thứ tự mới có hiệu lực ngay, nhưng không được giữ khi máy tính hoặc các kết nối của bạn khởi động lại: %1.</translation>
+    </message>
+    <message>
+        <source>Restarting your connections also renews their addresses: your internet briefly disconnects.</source>
+        <translation>Khởi động lại các kết nối cũng làm mới địa chỉ của chúng: internet của bạn sẽ mất kết nối trong chốc lát.</translation>
+    </message>
+    <message>
+        <source>Your connections cannot be restarted here: %1.</source>
+        <translation>Không thể khởi động lại các kết nối của bạn ở đây: %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MultiInternetController</name>
+    <message>
+        <source>nothing on this system keeps it for Velquor</source>
+        <translation>không có gì trên hệ thống này giữ nó cho Velquor</translation>
+    </message>
+    <message>
+        <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
+        <translation>Hãy bật lại trong cài đặt mạng, hoặc bằng “nmcli networking on”.</translation>
     </message>
 </context>
 <context>
@@ -5008,6 +5041,33 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
     <message>
         <source>Change the method to %1 and try again?</source>
         <translation>Đổi phương thức sang %1 và thử lại?</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkOrderKeeper</name>
+    <message>
+        <source>NetworkManager is not installed (nmcli was not found)</source>
+        <translation>NetworkManager chưa được cài đặt (không tìm thấy nmcli)</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not answer in time</source>
+        <translation>NetworkManager không phản hồi kịp thời</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running</source>
+        <translation>NetworkManager không chạy</translation>
+    </message>
+    <message>
+        <source>nmcli ended with exit code %1</source>
+        <translation>nmcli kết thúc với mã thoát %1</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not manage %1</source>
+        <translation>NetworkManager không quản lý %1</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not keep it: %1</source>
+        <translation>NetworkManager không lưu nó: %1</translation>
     </message>
 </context>
 <context>

@@ -4284,6 +4284,10 @@ Open Multi internet to check.</source>
         <source>Quit</source>
         <translation>退出</translation>
     </message>
+    <message>
+        <source>Velquor sets your network priority order again: %1</source>
+        <translation>Velquor 正在重新设置您的网络优先级顺序：%1</translation>
+    </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
@@ -4758,12 +4762,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>请在通用设置的&lt;a href=&quot;settings&quot;&gt;重定向方式&lt;/a&gt;中切换到进程路由，以使用 多网络。</translation>
     </message>
     <message>
-        <source>The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.
-The order is not kept when your computer restarts.</source>
-        <translation>新的顺序现已生效。重启连接还会更新其地址：网络会短暂断开，NetworkManager 恢复连接后，Velquor 会再次设置该顺序。
-电脑重启后不会保留该顺序。</translation>
-    </message>
-    <message>
         <source>Do you want to restart your connections now?</source>
         <translation>要立即重启连接吗？</translation>
     </message>
@@ -4772,8 +4770,43 @@ The order is not kept when your computer restarts.</source>
         <translation>暂不</translation>
     </message>
     <message>
-        <source>Addresses not renewed. The new priority already applies.</source>
-        <translation>地址未更新。新的优先级已生效。</translation>
+        <source>Priorities need at least two networks: only one is listed.</source>
+        <translation>优先级至少需要两个网络：当前只列出一个。</translation>
+    </message>
+    <message>
+        <source>Networking is off</source>
+        <translation>网络已关闭</translation>
+    </message>
+    <message>
+        <source>The new order applies now, and NetworkManager keeps it in your connections&apos; settings, also when your computer restarts.</source>
+        <translation>新顺序现已生效，NetworkManager 会将其保存在您的连接设置中，计算机重启后依然有效。</translation>
+    </message>
+    <message>
+        <source>The new order applies now, and is not kept when your computer or your connections restart: %1.</source>
+        <translation>新顺序现已生效，但计算机或连接重启后不会保留：%1。</translation>
+    </message>
+    <message>
+        <source>Restarting your connections also renews their addresses: your internet briefly disconnects.</source>
+        <translation>重启连接也会更新其地址：您的网络会短暂断开。</translation>
+    </message>
+    <message>
+        <source>Your connections cannot be restarted here: %1.</source>
+        <translation>此处无法重启您的连接：%1。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>MultiInternetController</name>
+    <message>
+        <source>nothing on this system keeps it for Velquor</source>
+        <translation>此系统上没有任何组件为 Velquor 保留它</translation>
+    </message>
+    <message>
+        <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
+        <translation>请在网络设置中开启，或运行“nmcli networking on”。</translation>
     </message>
 </context>
 <context>
@@ -5008,6 +5041,33 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>Change the method to %1 and try again?</source>
         <translation>要改用 %1 方式并重试吗？</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkOrderKeeper</name>
+    <message>
+        <source>NetworkManager is not installed (nmcli was not found)</source>
+        <translation>未安装 NetworkManager（未找到 nmcli）</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not answer in time</source>
+        <translation>NetworkManager 未及时响应</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running</source>
+        <translation>NetworkManager 未运行</translation>
+    </message>
+    <message>
+        <source>nmcli ended with exit code %1</source>
+        <translation>nmcli 以退出代码 %1 结束</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not manage %1</source>
+        <translation>NetworkManager 不管理 %1</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not keep it: %1</source>
+        <translation>NetworkManager 未保存：%1</translation>
     </message>
 </context>
 <context>

@@ -4284,6 +4284,10 @@ Open Multi internet to check.</source>
         <source>Quit</source>
         <translation>結束</translation>
     </message>
+    <message>
+        <source>Velquor sets your network priority order again: %1</source>
+        <translation>Velquor 正在重新設定您的網路優先順序：%1</translation>
+    </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
@@ -4758,12 +4762,6 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>請在一般設定的&lt;a href=&quot;settings&quot;&gt;重新導向方式&lt;/a&gt;中切換到處理程序路由，以使用 多重網路。</translation>
     </message>
     <message>
-        <source>The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.
-The order is not kept when your computer restarts.</source>
-        <translation>新的順序已立即生效。重新啟動連線也會更新其位址：網路會短暫中斷，NetworkManager 恢復連線後，Velquor 會再次設定此順序。
-電腦重新啟動後不會保留此順序。</translation>
-    </message>
-    <message>
         <source>Do you want to restart your connections now?</source>
         <translation>要立即重新啟動連線嗎？</translation>
     </message>
@@ -4772,8 +4770,43 @@ The order is not kept when your computer restarts.</source>
         <translation>暫不</translation>
     </message>
     <message>
-        <source>Addresses not renewed. The new priority already applies.</source>
-        <translation>位址未更新。新的優先順序已生效。</translation>
+        <source>Priorities need at least two networks: only one is listed.</source>
+        <translation>優先順序至少需要兩個網路：目前只列出一個。</translation>
+    </message>
+    <message>
+        <source>Networking is off</source>
+        <translation>網路已關閉</translation>
+    </message>
+    <message>
+        <source>The new order applies now, and NetworkManager keeps it in your connections&apos; settings, also when your computer restarts.</source>
+        <translation>新順序現已生效，NetworkManager 會將其儲存在您的連線設定中，電腦重新啟動後依然有效。</translation>
+    </message>
+    <message>
+        <source>The new order applies now, and is not kept when your computer or your connections restart: %1.</source>
+        <translation>新順序現已生效，但電腦或連線重新啟動後不會保留：%1。</translation>
+    </message>
+    <message>
+        <source>Restarting your connections also renews their addresses: your internet briefly disconnects.</source>
+        <translation>重新啟動連線也會更新其位址：您的網路會短暫中斷。</translation>
+    </message>
+    <message>
+        <source>Your connections cannot be restarted here: %1.</source>
+        <translation>此處無法重新啟動您的連線：%1。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>MultiInternetController</name>
+    <message>
+        <source>nothing on this system keeps it for Velquor</source>
+        <translation>此系統上沒有任何元件為 Velquor 保留它</translation>
+    </message>
+    <message>
+        <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
+        <translation>請在網路設定中開啟，或執行「nmcli networking on」。</translation>
     </message>
 </context>
 <context>
@@ -5008,6 +5041,33 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>Change the method to %1 and try again?</source>
         <translation>要改用 %1 方式並再試一次嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkOrderKeeper</name>
+    <message>
+        <source>NetworkManager is not installed (nmcli was not found)</source>
+        <translation>未安裝 NetworkManager（找不到 nmcli）</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not answer in time</source>
+        <translation>NetworkManager 未及時回應</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running</source>
+        <translation>NetworkManager 未執行</translation>
+    </message>
+    <message>
+        <source>nmcli ended with exit code %1</source>
+        <translation>nmcli 以結束代碼 %1 結束</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not manage %1</source>
+        <translation>NetworkManager 不管理 %1</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not keep it: %1</source>
+        <translation>NetworkManager 未儲存：%1</translation>
     </message>
 </context>
 <context>

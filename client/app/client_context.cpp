@@ -1,6 +1,8 @@
 #include "client/app/client_context.h"
 
 #include "client/log/log.h"
+#include "client/netenv/network_order_keeper.h"
+#include "client/settings/data_folder.h"
 #include "client/settings/disk_storage.h"
 #include "client/settings/settings_file.h"
 #include "libvelquor/api/error_codes.h"
@@ -19,6 +21,10 @@ ClientContext::ClientContext(const CommandLineInterface& options, Platform platf
       }) {
   image_providers_.icon.set_program_icons(platform_.program_icons.get());
   image_providers_.processIcon.set_program_icons(platform_.program_icons.get());
+  if (platform_.command_runner) {
+    network_order_ = std::make_unique<NetworkOrderKeeper>(
+        *platform_.command_runner, data_folder().filePath(QStringLiteral("network-order.json")));
+  }
 }
 
 ClientContext::~ClientContext() = default;

@@ -21,6 +21,7 @@
 class ClientCore;
 class CommandLineInterface;
 class DiskStorage;
+class NetworkOrderKeeper;
 
 // The composition root: owns the program's services and hands out references to them. Areas
 // get what they need from here (through their constructors), never from process-wide objects.
@@ -61,6 +62,9 @@ class ClientContext {
   HotKeyDispatcher& hot_keys() { return hot_keys_; }
   // The current login's session, which the client core makes at each start and ends at logout.
   SessionHolder& sessions() { return sessions_; }
+  // What keeps the order of the network interfaces and gives it back (the multi-internet
+  // priorities and the network reset); null without a command runner.
+  NetworkOrderKeeper* network_order() { return network_order_.get(); }
 
  private:
   const CommandLineInterface& options_;
@@ -77,4 +81,5 @@ class ClientContext {
   NetworkMapController network_map_{routing_};
   PowerConfig power_config_;
   HotKeyDispatcher hot_keys_;
+  std::unique_ptr<NetworkOrderKeeper> network_order_;
 };

@@ -105,6 +105,7 @@ MultiInternetController::Services multi_internet_services(VelquorApp* applicatio
   services.gamePageModel = core->gamePageNetworkInterfaces();
   services.tables = context->platform().network_tables.get();
   services.runner = context->platform().command_runner.get();
+  services.keeper = context->network_order();
   services.isEnabled = [core] { return core->isMultiInternetEnabled(); };
   services.setEnabled = [core](bool value) { return core->setMultiInternetEnabled(value); };
   services.switchSource = core;

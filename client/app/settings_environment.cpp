@@ -1,10 +1,16 @@
 #include "client/app/settings_environment.h"
 
+#include <QFutureWatcher>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
 #include "client/app/shaper_wiring.h"
 #include "client/capture/divert_driver_detection.h"
+#include "client/log/log.h"
 #include "client/netenv/network_interfaces_model.h"
+#include "client/netenv/network_order_keeper.h"
 #include "client/netenv/reset_network_config.h"
 #include "client/platform/platform.h"
 #include "client/shaper/vezuve_roru.h"
@@ -13,21 +19,58 @@
 
 namespace {
 
-// The settings' network reset runs the system's command sequence; its signals are passed on
-// as they come.
+// The settings' network reset: the order of the network interfaces that the multi-internet
+// priorities set goes back first (their profiles' own metrics and their routes', off the
+// window's thread), then the system's command sequence runs; its signals are passed on as they
+// come.
 class ProgramNetworkReset : public NetworkResetRunner {
  public:
-  ProgramNetworkReset(CommandRunner& runner, QObject* parent)
-      : NetworkResetRunner(parent), reset_(new ResetNetworkConfig(runner, this)) {
+  ProgramNetworkReset(CommandRunner& runner, NetworkOrderKeeper* order, NetworkTables* tables,
+                      QObject* parent)
+      : NetworkResetRunner(parent),
+        reset_(new ResetNetworkConfig(runner, this)),
+        order_(order),
+        tables_(tables) {
     connect(reset_, &ResetNetworkConfig::success, this, &NetworkResetRunner::success);
     connect(reset_, &ResetNetworkConfig::step_changed, this, &NetworkResetRunner::step_changed);
     connect(reset_, &ResetNetworkConfig::error, this, &NetworkResetRunner::error);
   }
-  void start() override { reset_->start(); }
-  void stop() override { reset_->stop(); }
+  ~ProgramNetworkReset() override { givingBack_.waitForFinished(); }
+  void start() override {
+    startAfter_ = true;
+    if (givingBack_.isRunning()) return;
+    if (!order_ || !tables_) {
+      reset_->start();
+      return;
+    }
+    auto* watcher = new QFutureWatcher<QStringList>(this);
+    connect(watcher, &QFutureWatcher<QStringList>::finished, this, [this, watcher] {
+      for (const QString& left : watcher->result()) {
+        if (log_exists()) {
+          log_warning_format(make_log_format("[ResetNetworkConfig] The network order stays: %1%") %
+                             left.toStdString());
+        }
+      }
+      watcher->deleteLater();
+      if (std::exchange(startAfter_, false)) reset_->start();
+    });
+    givingBack_ =
+        QtConcurrent::run(QThreadPool::globalInstance(),
+                          [order = order_, tables = tables_] { return order->giveBack(*tables); });
+    watcher->setFuture(givingBack_);
+  }
+  void stop() override {
+    startAfter_ = false;
+    reset_->stop();
+  }
 
  private:
   ResetNetworkConfig* reset_;
+  NetworkOrderKeeper* order_;
+  NetworkTables* tables_;
+  QFuture<QStringList> givingBack_;
+  // The sequence starts once the order has gone back, unless stopped meanwhile.
+  bool startAfter_ = false;
 };
 
 }  // namespace
@@ -127,5 +170,6 @@ void ProgramSettingsEnvironment::pause_connectivity_check(int ms) {
 NetworkResetRunner* ProgramSettingsEnvironment::make_network_reset(QObject* parent) {
   CommandRunner* runner = context_.platform().command_runner.get();
   if (!runner) return GeneralSettingsEnvironment::make_network_reset(parent);
-  return new ProgramNetworkReset(*runner, parent);
+  return new ProgramNetworkReset(*runner, context_.network_order(),
+                                 context_.platform().network_tables.get(), parent);
 }

@@ -10,6 +10,7 @@
 #include "client/netenv/netenv_log.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
+#include "client/netenv/network_order_keeper.h"
 #include "client/netenv/system_command.h"
 #include "client/platform/command_runner.h"
 #include "client/platform/network_tables.h"
@@ -48,9 +49,9 @@ MultiInternetController::MultiInternetController(const Services& services, QObje
     connect(services_.switchSource, SIGNAL(enableMultiInternetChanged(bool)), this,
             SIGNAL(enableMultiInternetChanged(bool)));
   }
-  // Told on the worker that changes a metric; heard here.
+  // Told on the worker that changes a metric; heard here, before that change's end.
   connect(services_.tables, &NetworkTables::authorisationWaiting, this,
-          &MultiInternetController::prioritiesWaiting);
+          &MultiInternetController::setPrioritiesWaitingFor);
 }
 
 MultiInternetController::~MultiInternetController() {
@@ -165,20 +166,22 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
   }
   setPrioritiesApplying(true);
   NetworkTables* tables = services_.tables;
+  NetworkOrderKeeper* keeper = services_.keeper;
   auto* watcher = new QFutureWatcher<ApplyOutcome>(this);
   connect(watcher, &QFutureWatcher<ApplyOutcome>::finished, this, [this, watcher] {
     const ApplyOutcome outcome = watcher->result();
     watcher->deleteLater();
     onPrioritiesApplied(outcome);
   });
-  applyJob_ = QtConcurrent::run(QThreadPool::globalInstance(),
-                                [tables, targets] { return applyMetrics(*tables, targets); });
+  applyJob_ = QtConcurrent::run(QThreadPool::globalInstance(), [tables, keeper, targets] {
+    return applyMetrics(*tables, keeper, targets);
+  });
   watcher->setFuture(applyJob_);
   return true;
 }
 
 MultiInternetController::ApplyOutcome MultiInternetController::applyMetrics(
-    NetworkTables& tables, const std::vector<MetricTarget>& targets) {
+    NetworkTables& tables, NetworkOrderKeeper* keeper, const std::vector<MetricTarget>& targets) {
   ApplyOutcome outcome;
   // A refused change is undone: that needs each interface's metric from before. An interface
   // without an IPv4 default route has its IPv6 one's; one with neither (offline) has nothing to
@@ -211,16 +214,45 @@ MultiInternetController::ApplyOutcome MultiInternetController::applyMetrics(
     if (before->contains(target.index))
       applied.push_back({target.index, before->value(target.index)});
     outcome.chosen.insert(target.index, target.metric);
-    // This system keeps no per-interface metric of its own across reboots: the connection
-    // manager applies its profile's metric again.
-    line(LogLevel::Warning, "Cannot persist interface %1% (#%2%) priority across reboots",
-         target.name, target.index);
   }
   outcome.applied = true;
+  keepMetrics(tables, keeper, targets, outcome);
   return outcome;
 }
 
+void MultiInternetController::keepMetrics(NetworkTables& tables, NetworkOrderKeeper* keeper,
+                                          const std::vector<MetricTarget>& targets,
+                                          ApplyOutcome& outcome) {
+  if (!keeper) return;
+  // The interfaces by the names NetworkManager knows them by.
+  QHash<int, QString> names;
+  for (const SystemInterface& entry : tables.interfaces()) names.insert(entry.index, entry.name);
+  for (const MetricTarget& target : targets) {
+    keeper->noteInterface(names.value(target.index, target.name));
+  }
+  outcome.restartMissing = keeper->managerMissing();
+  QStringList notKept;
+  for (const MetricTarget& target : targets) {
+    const QString why = outcome.restartMissing.isEmpty()
+                            ? keeper->keep(names.value(target.index, target.name), target.metric)
+                            : outcome.restartMissing;
+    if (why.isEmpty()) {
+      line(LogLevel::Info, "NetworkManager keeps interface %1% (#%2%) priority across reboots",
+           target.name, target.index);
+      continue;
+    }
+    line(LogLevel::Error, "Cannot persist interface %1% (#%2%) priority across reboots",
+         target.name, target.index);
+    line(LogLevel::Info, "Interface %1% (#%2%): %3%", target.name, target.index, why);
+    notKept.append(outcome.restartMissing.isEmpty() ? QStringLiteral("%1: %2").arg(target.name, why)
+                                                    : why);
+  }
+  notKept.removeDuplicates();
+  outcome.notKept = notKept.join(QStringLiteral("; "));
+}
+
 void MultiInternetController::onPrioritiesApplied(const ApplyOutcome& outcome) {
+  setPrioritiesWaitingFor({});
   setPrioritiesApplying(false);
   // Whichever way it ended, the model re-reads the metrics and rebuilds its lists.
   services_.model->refreshModels();
@@ -229,9 +261,19 @@ void MultiInternetController::onPrioritiesApplied(const ApplyOutcome& outcome) {
     return;
   }
   chosenMetrics_ = outcome.chosen;
+  prioritiesNotKept_ =
+      services_.keeper ? outcome.notKept : tr("nothing on this system keeps it for Velquor");
+  connectionsRestartMissing_ = outcome.restartMissing;
+  emit prioritiesKeepingChanged();
   ipAddressRenewNeeded_ = true;
   emit ipAddressRenewNeededChanged(true);
   emit networkInterfacesPrioritiesSet(true, QString());
+}
+
+void MultiInternetController::setPrioritiesWaitingFor(const QString& what) {
+  if (prioritiesWaitingFor_ == what) return;
+  prioritiesWaitingFor_ = what;
+  emit prioritiesWaitingChanged(what);
 }
 
 void MultiInternetController::setPrioritiesApplying(bool value) {
@@ -280,35 +322,64 @@ void MultiInternetController::renewIpAddresses() {
   emit ipAddressRenewNeededChanged(false);
   services_.model->pauseConnectivityCheck(10000);
 
-  auto* watcher = new QFutureWatcher<CommandOutcome>(this);
-  connect(watcher, &QFutureWatcher<CommandOutcome>::finished, this, [this, watcher] {
-    const CommandOutcome outcome = watcher->result();
+  auto* watcher = new QFutureWatcher<RenewOutcome>(this);
+  connect(watcher, &QFutureWatcher<RenewOutcome>::finished, this, [this, watcher] {
+    const RenewOutcome outcome = watcher->result();
     watcher->deleteLater();
-    onRenewEnded(outcome.ok, outcome.reason);
+    onRenewEnded(outcome);
   });
   CommandRunner* runner = services_.runner;
   const std::chrono::milliseconds limit = timing_.commandLimit;
   watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [runner, limit] {
-    const std::vector<Command>& commands = renewCommands();
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-      const CommandOutcome outcome =
-          judge_command_result(runner->run(commands[i].program, commands[i].arguments, limit));
-      if (!outcome.ok) {
-        return CommandOutcome{
-            false, QStringLiteral("command #%1 failed: %2").arg(i + 1).arg(outcome.reason)};
-      }
-    }
-    return CommandOutcome{true, {}};
+    return restartConnections(*runner, limit);
   }));
 }
 
-void MultiInternetController::onRenewEnded(bool ok, const QString& error) {
-  if (!ok) {
-    line(LogLevel::Error, "IP renew failed: %1%", error);
+MultiInternetController::RenewOutcome MultiInternetController::restartConnections(
+    CommandRunner& runner, std::chrono::milliseconds limit) {
+  const std::vector<Command>& commands = renewCommands();
+  // The command as the user would type it, and why it failed.
+  const auto failed = [&](std::size_t step, const QString& reason) {
+    const QStringList words = QStringList{commands[step].program.section(QLatin1Char('/'), -1)} +
+                              commands[step].arguments;
+    return words.join(QLatin1Char(' ')) + QStringLiteral(": ") + reason;
+  };
+  const Command& off = commands[0];
+  const Command& on = commands[1];
+  const CommandResult down = runner.run(off.program, off.arguments, limit);
+  const CommandOutcome offOutcome = judge_command_result(down);
+  // Nothing ran: the networking is as it was.
+  if (!down.started) return {false, failed(0, offOutcome.reason), false};
+  // Whatever the switch off did (one that ran past its limit may have taken the networking down
+  // all the same), the networking is switched on again, twice if need be.
+  CommandOutcome onOutcome;
+  for (int attempt = 0; attempt < 2 && !onOutcome.ok; ++attempt) {
+    onOutcome = judge_command_result(runner.run(on.program, on.arguments, limit));
+    if (!onOutcome.ok) {
+      line(LogLevel::Warning, "Switching the networking back on failed: %1%", onOutcome.reason);
+    }
+  }
+  if (!onOutcome.ok) {
+    const CommandResult state = runner.run(on.program, {on.arguments.front()}, limit);
+    if (judge_command_result(state).ok &&
+        QString::fromLocal8Bit(state.standard_output).trimmed() == QLatin1String("disabled")) {
+      line(LogLevel::Error, "NetworkManager's networking stays off");
+      return {false, tr("Switch it on in your network settings, or with “nmcli networking on”."),
+              true};
+    }
+  }
+  if (!offOutcome.ok) return {false, failed(0, offOutcome.reason), false};
+  if (!onOutcome.ok) return {false, failed(1, onOutcome.reason), false};
+  return {true, {}, false};
+}
+
+void MultiInternetController::onRenewEnded(const RenewOutcome& outcome) {
+  if (!outcome.ok) {
+    line(LogLevel::Error, "IP renew failed: %1%", outcome.reason);
     // The addresses were not renewed: the user may still ask for it.
     ipAddressRenewNeeded_ = true;
     emit ipAddressRenewNeededChanged(true);
-    emit ipRenewFailed(error);
+    emit ipRenewFailed(outcome.reason, outcome.networkingOff);
   }
   // The connections were restarted (or half): their routes come back with the connection
   // manager's metrics, so the chosen order is set again as each interface's route comes.
@@ -352,6 +423,7 @@ void MultiInternetController::reorderAfterRenew() {
   connect(watcher, &QFutureWatcher<ReorderOutcome>::finished, this, [this, watcher] {
     const ReorderOutcome outcome = watcher->result();
     watcher->deleteLater();
+    setPrioritiesWaitingFor({});
     for (const int index : outcome.settled) reorderPending_.remove(index);
     if (outcome.changed) services_.model->refreshModels();
     if (reorderPending_.isEmpty()) reorderTimer_.stop();

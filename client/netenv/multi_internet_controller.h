@@ -20,6 +20,7 @@
 
 class CommandRunner;
 class GamePageNetworkInterfacesModel;
+class NetworkOrderKeeper;
 class NetworkInterfacesModel;
 struct NetworkInterface;
 class NetworkTables;
@@ -36,7 +37,8 @@ class NetworkTables;
 //
 // The metrics are changed off the GUI thread, one change at a time: where the program may not
 // change them itself the system's helper does, whose start may wait for an administrator's
-// password.
+// password. The order stays when the program ends; where NetworkManager manages an interface its
+// connection profile keeps the order across restarts too, and the network reset gives it back.
 class MultiInternetController : public AsyncController {
   Q_OBJECT
   Q_PROPERTY(bool enableMultiInternet READ enableMultiInternet WRITE setEnableMultiInternet RESET
@@ -52,6 +54,16 @@ class MultiInternetController : public AsyncController {
   Q_PROPERTY(int numEnabledInterfaces READ numEnabledInterfaces NOTIFY numEnabledInterfacesChanged)
   Q_PROPERTY(int numActiveInterfaces READ numActiveInterfaces NOTIFY numActiveInterfacesChanged)
   Q_PROPERTY(bool prioritiesApplying READ prioritiesApplying NOTIFY prioritiesApplyingChanged)
+  // While a change of the order (or its setting again after a restart of the connections) waits
+  // for the user: what the system asks and where; empty otherwise.
+  Q_PROPERTY(QString prioritiesWaitingFor READ prioritiesWaitingFor NOTIFY prioritiesWaitingChanged)
+  // After an order applied: empty where NetworkManager keeps it across restarts, else why nothing
+  // does.
+  Q_PROPERTY(QString prioritiesNotKept READ prioritiesNotKept NOTIFY prioritiesKeepingChanged)
+  // After an order applied: empty where the connections can be restarted (NetworkManager runs),
+  // else what is missing.
+  Q_PROPERTY(QString connectionsRestartMissing READ connectionsRestartMissing NOTIFY
+                 prioritiesKeepingChanged)
 
  public:
   // What the controller works with; all but the game-page model must be given and outlive it.
@@ -62,6 +74,8 @@ class MultiInternetController : public AsyncController {
     NetworkTables* tables = nullptr;
     // The renewal's commands.
     CommandRunner* runner = nullptr;
+    // What keeps the order across restarts, and its record for the network reset.
+    NetworkOrderKeeper* keeper = nullptr;
     // The application's switch: read, write (false when refused or unchanged), and the object
     // that signals enableMultiInternetChanged(bool) whoever changed it.
     std::function<bool()> isEnabled;
@@ -69,13 +83,10 @@ class MultiInternetController : public AsyncController {
     QObject* switchSource = nullptr;
     // The hooks above, for the check of the one who gives them.
     ServiceHooks hooks() const {
-      return {{"model", model != nullptr},
-              {"gamePageModel", gamePageModel != nullptr},
-              {"tables", tables != nullptr},
-              {"runner", runner != nullptr},
-              {"isEnabled", bool(isEnabled)},
-              {"setEnabled", bool(setEnabled)},
-              {"switchSource", switchSource != nullptr}};
+      return {{"model", model != nullptr},      {"gamePageModel", gamePageModel != nullptr},
+              {"tables", tables != nullptr},    {"runner", runner != nullptr},
+              {"keeper", keeper != nullptr},    {"isEnabled", bool(isEnabled)},
+              {"setEnabled", bool(setEnabled)}, {"switchSource", switchSource != nullptr}};
     }
   };
 
@@ -114,6 +125,9 @@ class MultiInternetController : public AsyncController {
   int numActiveInterfaces() const { return numActiveInterfaces_; }
   bool ipRenewInProgress() const { return ipRenewInProgress_; }
   bool prioritiesApplying() const { return prioritiesApplying_; }
+  QString prioritiesWaitingFor() const { return prioritiesWaitingFor_; }
+  QString prioritiesNotKept() const { return prioritiesNotKept_; }
+  QString connectionsRestartMissing() const { return connectionsRestartMissing_; }
 
   Q_INVOKABLE void enableNetworkInterface(int ifindex, bool enable);
   // False at once, changing nothing, for priorities that do not give every listed interface its
@@ -137,14 +151,15 @@ class MultiInternetController : public AsyncController {
   void ipAddressRenewNeededChanged(bool value);
   void finished();
   void interfaceDisconnected(QString name);
-  // A renewal command failed (did not start, crashed, ran past its limit or exited non-zero).
-  void ipRenewFailed(QString error);
+  // A renewal command failed (did not start, crashed, ran past its limit or exited non-zero);
+  // `networkingOff`: NetworkManager's networking stays off, which `error` says.
+  void ipRenewFailed(QString error, bool networkingOff);
   void prioritiesApplyingChanged(bool value);
   // The change of the order ended: applied (ipAddressRenewNeededChanged(true) came just before),
   // or refused, with the system's reason, every interface keeping its metric.
   void networkInterfacesPrioritiesSet(bool applied, QString reason);
-  // The change waits for the user: what the system asks and where.
-  void prioritiesWaiting(QString what);
+  void prioritiesWaitingChanged(QString what);
+  void prioritiesKeepingChanged();
 
  private:
   struct MetricTarget {
@@ -156,6 +171,10 @@ class MultiInternetController : public AsyncController {
     bool applied = false;
     QString reason;
     QHash<int, int> chosen;
+    // Why the order is not kept across restarts (empty: NetworkManager keeps it), and what the
+    // restart of the connections misses.
+    QString notKept;
+    QString restartMissing;
   };
   struct ReorderOutcome {
     // The interfaces whose route was back: set again, or refused.
@@ -167,11 +186,23 @@ class MultiInternetController : public AsyncController {
   void onDiscoveryStarted();
   void onDiscoveryFinished();
   void onDiscoveryDebounced();
-  void onRenewEnded(bool ok, const QString& error);
+  struct RenewOutcome {
+    bool ok = false;
+    QString reason;
+    bool networkingOff = false;
+  };
+  void onRenewEnded(const RenewOutcome& outcome);
+  // On a worker: the connections restarted (NetworkManager's networking off, then on again, once
+  // more when that fails); why not, where they were not.
+  static RenewOutcome restartConnections(CommandRunner& runner, std::chrono::milliseconds limit);
   bool isSwitchOn() const { return services_.isEnabled && services_.isEnabled(); }
   // On a worker: each target's metric, the interfaces changed so far getting theirs back when one
-  // is refused.
-  static ApplyOutcome applyMetrics(NetworkTables& tables, const std::vector<MetricTarget>& targets);
+  // is refused; then the profiles that keep it, where NetworkManager manages the interfaces.
+  static ApplyOutcome applyMetrics(NetworkTables& tables, NetworkOrderKeeper* keeper,
+                                   const std::vector<MetricTarget>& targets);
+  // On a worker: the order of the applied targets into the connection profiles.
+  static void keepMetrics(NetworkTables& tables, NetworkOrderKeeper* keeper,
+                          const std::vector<MetricTarget>& targets, ApplyOutcome& outcome);
   // Each target's metric before a change of the order (an IPv4 default route's, else an IPv6
   // one's; absent for an interface with neither); none, with the reason, when the tables cannot
   // be read.
@@ -180,6 +211,7 @@ class MultiInternetController : public AsyncController {
                                                       QString& reason);
   void onPrioritiesApplied(const ApplyOutcome& outcome);
   void setPrioritiesApplying(bool value);
+  void setPrioritiesWaitingFor(const QString& what);
   // Sets the chosen order again on the interfaces whose default routes are back; ends the wait
   // once all are, or at its limit.
   void reorderAfterRenew();
@@ -203,6 +235,9 @@ class MultiInternetController : public AsyncController {
   QTimer reorderTimer_;
   int reorderWaitedMs_ = 0;
   bool prioritiesApplying_ = false;
+  QString prioritiesWaitingFor_;
+  QString prioritiesNotKept_;
+  QString connectionsRestartMissing_;
   // The metric changes under way, waited for when the controller goes.
   QFuture<ApplyOutcome> applyJob_;
   QFuture<ReorderOutcome> reorderJob_;

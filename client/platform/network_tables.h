@@ -87,6 +87,10 @@ class NetworkTables : public QObject {
   virtual bool restoreInterfaceMetric(int index, int metric, QString& error) {
     return setInterfaceMetric(index, metric, error);
   }
+  // Gives the interface's default routes that an order of this program moved (in this run, or
+  // through a helper that still runs) each the metric it had before; true when nothing of the
+  // order is left that the system knows of, false with the reason when the system refused.
+  virtual bool giveBackInterfaceMetrics(int index, QString& error) = 0;
 
  signals:
   // Something in the tables changed (raw, one per system event).

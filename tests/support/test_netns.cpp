@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -447,6 +448,27 @@ std::vector<int> default_route_metrics(const Namespace& ns, int family, const st
     metrics.push_back(metric);
   }
   return metrics;
+}
+
+std::vector<std::string> default_route_table(const Namespace& ns, int family) {
+  std::vector<std::string> table;
+  for (const std::string& line : command_lines(ns, {"/usr/sbin/ip", family == 6 ? "-6" : "-4", "-o",
+                                                    "route", "show", "default", "table", "main"})) {
+    std::istringstream words(line);
+    std::string word;
+    std::vector<std::string> devices;
+    int metric = 0;
+    while (words >> word) {
+      if (word == "metric") words >> metric;
+      if (word == "dev" && words >> word) devices.push_back(word);
+    }
+    std::sort(devices.begin(), devices.end());
+    std::string entry;
+    for (const std::string& device : devices) entry += (entry.empty() ? "" : "+") + device;
+    table.push_back(entry + " " + std::to_string(metric));
+  }
+  std::sort(table.begin(), table.end());
+  return table;
 }
 
 int listen_tcp(const Namespace& ns, const char* address, uint16_t& port) {

@@ -113,4 +113,9 @@ bool add_uplink(const Namespace& ns, const std::string& device, const Namespace&
 // them (0 for a route without one).
 std::vector<int> default_route_metrics(const Namespace& ns, int family, const std::string& device);
 
+// The main table's default routes of one family (4 or 6) in `ns`, sorted, one entry a route:
+// "up0 10" for a route through one interface at metric 10, "up0+up1 12" for one route with a path
+// through each (a multipath route).
+std::vector<std::string> default_route_table(const Namespace& ns, int family);
+
 }  // namespace testns

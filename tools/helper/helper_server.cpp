@@ -124,6 +124,9 @@ bool send_message(int fd, std::span<const std::uint8_t> bytes, std::span<const i
 
 std::unique_ptr<HelperServer> HelperServer::open(ServerOptions options, std::string& error) {
   std::unique_ptr<HelperServer> server(new HelperServer(std::move(options)));
+  // Made here, in the network namespace the helper serves.
+  server->route_metrics_ = std::make_unique<RouteMetrics>();
+  server->options_.setup.route_metrics = server->route_metrics_.get();
   const ServerOptions& o = server->options_;
   int runtime = -1;
   if (std::string problem =
@@ -205,7 +208,8 @@ HelperServer::~HelperServer() {
 }
 
 void HelperServer::end_session() {
-  // Everything the session set up goes before another can begin.
+  // Everything the session set up goes before another can begin, but the order of the
+  // interfaces, which is the server's.
   session_.reset();
   if (session_fd_ >= 0) ::close(session_fd_);
   session_fd_ = -1;
@@ -305,14 +309,17 @@ int HelperServer::run() {
     const int ready = ::poll(fds, count, 1000);
     if (ready < 0 && errno != EINTR) return 1;
     if (fds[1].revents & POLLIN) {
-      log_line("stopping: everything set up is undone");
       end_session();
+      log_line("stopping: everything set up is undone" + what_stays());
       return 0;
     }
     // The program's requests, whether or not the session also listens for exec notices.
     if (count >= 3 && fds[2].revents) {
       if (!serve_one()) {
         end_session();
+        if (const std::string stays = what_stays(); !stays.empty()) {
+          log_line("the program's session ended: everything it set up is undone" + stays);
+        }
         if (options_.once) return 0;
       }
     }
@@ -327,6 +334,16 @@ int HelperServer::run() {
       return 0;
     }
   }
+}
+
+std::string HelperServer::what_stays() const {
+  const std::vector<std::string> held = route_metrics_->held();
+  if (held.empty()) return {};
+  std::string text =
+      ", but the order of the network interfaces, which stays until the program "
+      "gives it back:";
+  for (std::size_t i = 0; i < held.size(); ++i) text += (i == 0 ? " " : "; ") + held[i];
+  return text;
 }
 
 }  // namespace velquor_helper

@@ -29,7 +29,8 @@ struct ServerOptions {
 
 // The helper's Unix socket in the user's runtime folder and its loop: one session at a time,
 // only for the user it serves (SO_PEERCRED), every session's changes undone when its connection
-// ends, and all of them when the helper is told to stop.
+// ends, and all of them when the helper is told to stop, but the order of the network interfaces:
+// that stays as the program set it until the program gives it back, and the log says so.
 class HelperServer {
  public:
   // Null with `error` when the folder or the socket cannot be made safely, or another helper
@@ -51,8 +52,13 @@ class HelperServer {
   // False when the session's connection has ended.
   bool serve_one();
   void end_session();
+  // What of the sessions' changes stays by design (the order of the interfaces), for the log:
+  // empty, or a clause that names each route.
+  std::string what_stays() const;
 
   ServerOptions options_;
+  // The order of the interfaces, for every session of this helper.
+  std::unique_ptr<RouteMetrics> route_metrics_;
   int folder_fd_ = -1;
   int lock_fd_ = -1;
   int listen_fd_ = -1;

@@ -91,7 +91,11 @@ struct HelperSession::Routing {
 };
 
 HelperSession::HelperSession(SessionSetup setup, pid_t caller)
-    : setup_(std::move(setup)), caller_(caller), memory_(setup_.proc_root) {
+    : setup_(std::move(setup)),
+      caller_(caller),
+      memory_(setup_.proc_root),
+      own_metrics_(setup_.route_metrics ? nullptr : std::make_unique<RouteMetrics>()),
+      metrics_(setup_.route_metrics ? *setup_.route_metrics : *own_metrics_) {
   if (setup_.exec_events >= 0) execs_.adopt(::fcntl(setup_.exec_events, F_DUPFD_CLOEXEC, 0));
 }
 

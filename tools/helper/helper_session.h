@@ -42,6 +42,8 @@ struct SessionSetup {
   // The process events, opened before the helper entered its namespace (-1: opened when routing
   // starts). The first session takes it.
   int exec_events = -1;
+  // The order of the interfaces, which outlives every session (null: a session keeps its own).
+  RouteMetrics* route_metrics = nullptr;
 };
 
 // One program's session: the commands of one connection, and everything they set up, which
@@ -94,7 +96,8 @@ class HelperSession {
   std::unique_ptr<Routing> routing_;
   std::unique_ptr<TrafficShaping> shaping_;
   MemoryCleanup memory_;
-  RouteMetrics metrics_;
+  std::unique_ptr<RouteMetrics> own_metrics_;
+  RouteMetrics& metrics_;
   ExecWatcher execs_;
   DatagramSender sender_;
   // Processes raised above normal priority: the nice value each had, and when it started.

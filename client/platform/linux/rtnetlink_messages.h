@@ -30,8 +30,9 @@ struct RouteRow {
   unsigned char protocol = 0;
   unsigned char scope = 0;
   unsigned char type = 0;
-  // One path of a route with several (a multipath route or a nexthop group): the route cannot
-  // be replaced by a plain one of this interface without dropping the other paths.
+  // One path of a route with several (an IPv4 multipath route, or a route over a nexthop
+  // object): the route cannot be replaced by a plain one of this interface without dropping the
+  // other paths. (IPv6 keeps each path of a multipath route as a route of its own.)
   bool shared = false;
 };
 

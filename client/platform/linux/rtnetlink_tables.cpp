@@ -29,6 +29,7 @@
 
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/rtnetlink_messages.h"
+#include "tools/helper/route_metrics.h"
 
 namespace {
 
@@ -171,7 +172,9 @@ bool read_routes(int fd, unsigned& sequence, std::vector<RouteRow>& out, QString
             RouteRow one = row;
             one.route.interfaceIndex = path.interfaceIndex;
             one.route.gateway = std::move(path.gateway);
-            one.shared = paths.size() > 1;
+            // IPv4 keeps the paths as one route; IPv6 keeps each as a route of its own, which
+            // can move alone.
+            one.shared = paths.size() > 1 && one.family == AF_INET;
             out.push_back(std::move(one));
           }
         } else if (nexthop != 0) {
@@ -196,55 +199,6 @@ bool read_routes(int fd, unsigned& sequence, std::vector<RouteRow>& out, QString
     }
   }
   return true;
-}
-
-void add_attribute(nlmsghdr* header, std::size_t capacity, unsigned short type, const void* data,
-                   std::size_t length) {
-  const std::size_t needed = NLMSG_ALIGN(header->nlmsg_len) + RTA_SPACE(length);
-  if (needed > capacity) return;
-  auto* attribute =
-      reinterpret_cast<rtattr*>(reinterpret_cast<char*>(header) + NLMSG_ALIGN(header->nlmsg_len));
-  attribute->rta_type = type;
-  attribute->rta_len = static_cast<unsigned short>(RTA_LENGTH(length));
-  std::memcpy(RTA_DATA(attribute), data, length);
-  header->nlmsg_len = static_cast<unsigned>(needed);
-}
-
-bool change_route(int fd, unsigned& sequence, const RouteRow& row, int metric, bool add,
-                  QString& error, int* refused = nullptr) {
-  struct {
-    nlmsghdr header;
-    rtmsg body;
-    char attributes[256];
-  } request{};
-  request.header.nlmsg_len = NLMSG_LENGTH(sizeof(rtmsg));
-  request.header.nlmsg_type = add ? RTM_NEWROUTE : RTM_DELROUTE;
-  request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_ACK | (add ? NLM_F_CREATE | NLM_F_EXCL : 0);
-  request.body.rtm_family = static_cast<unsigned char>(row.family);
-  request.body.rtm_dst_len = static_cast<unsigned char>(row.route.prefixLength);
-  request.body.rtm_table = row.table < 256 ? static_cast<unsigned char>(row.table)
-                                           : static_cast<unsigned char>(RT_TABLE_UNSPEC);
-  request.body.rtm_protocol = row.protocol;
-  request.body.rtm_scope = row.scope;
-  request.body.rtm_type = row.type;
-  const std::size_t capacity = sizeof(request);
-  // The attributes follow the header inside the whole request, which is what the pointer names.
-  auto* message = reinterpret_cast<nlmsghdr*>(&request);
-  const unsigned table = row.table;
-  add_attribute(message, capacity, RTA_TABLE, &table, sizeof(table));
-  add_attribute(message, capacity, RTA_OIF, &row.route.interfaceIndex, sizeof(int));
-  add_attribute(message, capacity, RTA_PRIORITY, &metric, sizeof(int));
-  if (!row.route.gateway.isNull()) {
-    if (row.family == AF_INET) {
-      const std::uint32_t gateway = htonl(row.route.gateway.toIPv4Address());
-      add_attribute(message, capacity, RTA_GATEWAY, &gateway, sizeof(gateway));
-    } else {
-      const Q_IPV6ADDR gateway = row.route.gateway.toIPv6Address();
-      add_attribute(message, capacity, RTA_GATEWAY, gateway.c, 16);
-    }
-  }
-  return exchange(
-      fd, sequence, &request.header, [](const nlmsghdr*) {}, error, refused);
 }
 
 }  // namespace
@@ -311,6 +265,7 @@ RtnetlinkNetworkTables::RtnetlinkNetworkTables(ConnectionManagerAccess access, Q
       query_(open_netlink(0)),
       events_(open_netlink(RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR |
                            RTMGRP_IPV4_ROUTE | RTMGRP_IPV6_ROUTE)),
+      order_(std::make_unique<velquor_helper::RouteMetrics>()),
       report_(std::make_shared<Report>()) {
   if (events_ >= 0) fcntl(events_, F_SETFL, fcntl(events_, F_GETFL) | O_NONBLOCK);
   report_->access = std::move(access);
@@ -507,11 +462,27 @@ bool RtnetlinkNetworkTables::restoreInterfaceMetric(int index, int metric, QStri
   return changeInterfaceMetric(index, metric, true, error);
 }
 
+bool RtnetlinkNetworkTables::giveBackInterfaceMetrics(int index, QString& error) {
+  int detail = 0;
+  std::string failure;
+  {
+    std::lock_guard lock(order_mutex_);
+    if (order_->holds(index)) {
+      if (order_->give_back(index, detail, failure) == velquor_helper::Status::ok) return true;
+      if (detail != EPERM) {
+        error = QString::fromStdString(failure);
+        return false;
+      }
+    }
+  }
+  if (!helper_) return true;
+  return changeThroughHelper(index, 0, error, false);
+}
+
 bool RtnetlinkNetworkTables::changeInterfaceMetric(int index, int metric, bool restore,
                                                    QString& error) {
   bool any = false;
   bool shared = false;
-  int refused = 0;
   {
     std::lock_guard lock(query_mutex_);
     std::vector<RouteRow> rows;
@@ -522,22 +493,9 @@ bool RtnetlinkNetworkTables::changeInterfaceMetric(int index, int metric, bool r
         continue;
       }
       // A path of a shared route keeps the metric of the route as a whole.
-      if (row.shared) {
-        shared = true;
-        continue;
-      }
-      any = true;
-      if (row.route.metric == metric) continue;
-      // The metric is part of a route's key: add the route with the new one, then drop the old.
-      if (!change_route(query_, sequence_, row, metric, true, error, &refused)) {
-        if (refused == EPERM) break;
-        return false;
-      }
-      if (!change_route(query_, sequence_, row, row.route.metric, false, error)) return false;
+      (row.shared ? shared : any) = true;
     }
   }
-  // The kernel refused the user before anything changed: the helper changes them all.
-  if (refused == EPERM) return changeThroughHelper(index, restore ? 0 : metric, error);
   if (!any && shared) {
     error = QStringLiteral(
         "the interface's default route is shared with other paths (a multipath route or a "
@@ -546,10 +504,26 @@ bool RtnetlinkNetworkTables::changeInterfaceMetric(int index, int metric, bool r
   }
   // Without a default route of either family (an interface that is offline, or whose routes
   // another table holds) there is nothing to set.
-  return true;
+  if (!any) return true;
+  int detail = 0;
+  std::string failure;
+  velquor_helper::Status status = velquor_helper::Status::ok;
+  {
+    // Each route's metric from before is known to the object that moved it.
+    std::lock_guard lock(order_mutex_);
+    status = restore && order_->holds(index)
+                 ? order_->give_back(index, detail, failure)
+                 : order_->move(index, static_cast<std::uint32_t>(metric), detail, failure);
+  }
+  if (status == velquor_helper::Status::ok) return true;
+  // The kernel refused the user before anything changed: the helper changes them all.
+  if (detail == EPERM) return changeThroughHelper(index, restore ? 0 : metric, error);
+  error = QString::fromStdString(failure);
+  return false;
 }
 
-bool RtnetlinkNetworkTables::changeThroughHelper(int index, int metric, QString& error) {
+bool RtnetlinkNetworkTables::changeThroughHelper(int index, int metric, QString& error,
+                                                 bool mayStart) {
   namespace vh = velquor_helper;
   const QString needed =
       tr("Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)");
@@ -565,6 +539,8 @@ bool RtnetlinkNetworkTables::changeThroughHelper(int index, int metric, QString&
                 .arg(vh::kLastOrderMetric);
     return false;
   }
+  // What a helper moved, only that helper knows: a give-back starts none.
+  if (!mayStart && !helper_->connect_to_running().empty()) return true;
   const std::string unreachable = helper_->connect(
       [this](const std::string& what) { emit authorisationWaiting(QString::fromStdString(what)); });
   if (!unreachable.empty()) {

@@ -11,6 +11,9 @@
 #include "client/platform/network_tables.h"
 
 class HelperLink;
+namespace velquor_helper {
+class RouteMetrics;
+}
 
 // An interface's medium from what the kernel tells of it in sysfs: its hardware type (the
 // ARPHRD_* number of "type"), the device type of its "uevent" ("wlan", "wwan", ...), whether it
@@ -29,9 +32,11 @@ InterfaceMedium interface_medium(int hardware_type, const QString& device_type, 
 // before the first) and starts a new one; a report that differs from the one before is announced
 // with changed().
 //
-// A metric change is the kernel's to refuse a user without CAP_NET_ADMIN: then velquor-helper does
-// it, for as long as the program's connection to it lasts (started through polkit where none runs,
-// which may ask for an administrator's password: the caller waits off the GUI thread).
+// A metric change moves each of the interface's default routes with all it has to the new metric,
+// as velquor-helper does: the kernel refuses that to a user without CAP_NET_ADMIN, and then the
+// helper does it (started through polkit where none runs, which may ask for an administrator's
+// password: the caller waits off the GUI thread). Either way the order stays when the program ends;
+// a restore gives each route the metric it had before the change.
 class RtnetlinkNetworkTables : public NetworkTables {
   Q_OBJECT
 
@@ -57,6 +62,7 @@ class RtnetlinkNetworkTables : public NetworkTables {
   bool isWatching() const override { return notifier_ != nullptr; }
   bool setInterfaceMetric(int index, int metric, QString& error) override;
   bool restoreInterfaceMetric(int index, int metric, QString& error) override;
+  bool giveBackInterfaceMetrics(int index, QString& error) override;
 
   // Who changes the metrics where the kernel refuses this program; none: the refusal stands.
   void setHelper(std::shared_ptr<HelperLink> helper) { helper_ = std::move(helper); }
@@ -66,14 +72,18 @@ class RtnetlinkNetworkTables : public NetworkTables {
 
   void onEvents();
   bool changeInterfaceMetric(int index, int metric, bool restore, QString& error);
-  // The helper's change: `metric`, or with 0 the metric from before its change.
-  bool changeThroughHelper(int index, int metric, QString& error);
+  // The helper's change: `metric`, or with 0 the metric from before its change; without
+  // `mayStart` only a helper that runs already is asked.
+  bool changeThroughHelper(int index, int metric, QString& error, bool mayStart = true);
 
   int query_ = -1;
   int events_ = -1;
   // The query socket and its sequence: the GUI thread's reads and a worker's metric change.
   mutable std::mutex query_mutex_;
   mutable unsigned sequence_ = 1;
+  // The order as this program sets it where it may (its own netlink socket), one change at a time.
+  std::mutex order_mutex_;
+  std::unique_ptr<velquor_helper::RouteMetrics> order_;
   std::shared_ptr<HelperLink> helper_;
   QSocketNotifier* notifier_ = nullptr;
   // Shared with a report being asked for, which may outlive the tables.

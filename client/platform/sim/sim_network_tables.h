@@ -62,7 +62,24 @@ class SimNetworkTables : public NetworkTables {
       error = refuseMetric_;
       return false;
     }
+    if (!before_.contains(index) && metrics_.contains(index)) {
+      before_.insert(index, metrics_.value(index));
+    }
     metrics_.insert(index, metric);
+    return true;
+  }
+  // The metric an interface had before its first change, recorded as a change of its own.
+  bool giveBackInterfaceMetrics(int index, QString& error) override {
+    std::lock_guard lock(mutex_);
+    if (!refuseMetric_.isEmpty() && (refuseMetricIndex_ == 0 || refuseMetricIndex_ == index)) {
+      error = refuseMetric_;
+      return false;
+    }
+    const auto found = before_.find(index);
+    if (found == before_.end()) return true;
+    metricChanges_.push_back({index, found.value()});
+    metrics_.insert(index, found.value());
+    before_.erase(found);
     return true;
   }
 
@@ -132,6 +149,8 @@ class SimNetworkTables : public NetworkTables {
   std::vector<SystemRoute> routes_;
   QString routesError_;
   QHash<int, int> metrics_;
+  // Each interface's metric before the program first changed it.
+  QHash<int, int> before_;
   QString metricsError_;
   QHash<QString, QString> devices_;
   QHash<int, InterfaceInternet> report_;

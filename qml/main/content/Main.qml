@@ -956,6 +956,24 @@ ApplicationWindow {
                         }
                     }
 
+                    // What setting the network priority order again (after a restart of the
+                    // connections) waits for, wherever the user is; a change the user makes
+                    // waits in its own panel.
+                    Loader {
+                        objectName: "prioritiesWaitNotice"
+
+                        active: MultiInternetController.prioritiesWaitingFor !== ""
+                                && !MultiInternetController.prioritiesApplying
+                        visible: active
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        Layout.topMargin: 8
+                        sourceComponent: MainProxyStartNotice {
+                            waitingFor: qsTr("Velquor sets your network priority order again: %1").arg(MultiInternetController.prioritiesWaitingFor)
+                        }
+                    }
+
                     Loader {
                         id: modalGeneralOnboarding
 

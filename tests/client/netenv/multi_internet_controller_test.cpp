@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,10 +15,12 @@
 #include "client/netenv/network_environment.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
+#include "client/netenv/network_order_keeper.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_network_tables.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/client/support/stand_in_network_manager.h"
 
 namespace {
 
@@ -74,6 +77,7 @@ class MultiInternetControllerTest : public ::testing::Test {
     s.gamePageModel = &gamePage;
     s.tables = &tables;
     s.runner = &runner;
+    s.keeper = &keeper;
     s.isEnabled = [this] { return toggle.on; };
     s.setEnabled = [this](bool value) { return toggle.set(value); };
     s.switchSource = &toggle;
@@ -97,6 +101,10 @@ class MultiInternetControllerTest : public ::testing::Test {
   NetworkInterfacesModel model{&tables, &toggle};
   GamePageNetworkInterfacesModel gamePage{&model};
   SimCommandRunner runner;
+  // NetworkManager's profiles, over a runner of their own (the renewal's is checked apart).
+  SimCommandRunner profileRunner;
+  StandInNetworkManager manager{profileRunner};
+  NetworkOrderKeeper keeper{profileRunner, {}};
 };
 
 TEST_F(MultiInternetControllerTest, PrioritiesBecomeMetricsAndAskForARenew) {
@@ -124,6 +132,63 @@ TEST_F(MultiInternetControllerTest, PrioritiesBecomeMetricsAndAskForARenew) {
   toggle.on = false;
   model.setInterfaces(model.interfaces());
   EXPECT_EQ(prioritize(controller, {}), true);
+}
+
+// The order goes into the profile NetworkManager has active on each interface, which keeps it
+// across restarts; where it cannot, the controller says why nothing keeps it, and whether the
+// connections can be restarted.
+TEST_F(MultiInternetControllerTest, NetworkManagersProfilesKeepTheOrderWhereTheyCan) {
+  using State = StandInNetworkManager::State;
+  struct Case {
+    const char* name;
+    std::function<void(State&)> change;
+    const char* notKept;
+    const char* restartMissing;
+  };
+  const std::vector<Case> cases = {
+      {"both managed", [](State&) {}, "", ""},
+      {"one not managed", [](State& s) { s.devices.remove("Wi-Fi"); },
+       "Wi-Fi: NetworkManager does not manage Wi-Fi", ""},
+      {"a session that may not change the profiles",
+       [](State& s) {
+         s.refuseModify = "Error: Failed to modify connection 'Wired': Insufficient privileges";
+       },
+       "Ethernet: NetworkManager did not keep it: Error: Failed to modify connection 'Wired': "
+       "Insufficient privileges; Wi-Fi: NetworkManager did not keep it: Error: Failed to modify "
+       "connection 'Wired': Insufficient privileges",
+       ""},
+      {"NetworkManager not running", [](State& s) { s.running = false; },
+       "NetworkManager is not running", "NetworkManager is not running"},
+      {"NetworkManager not installed", [](State& s) { s.installed = false; },
+       "NetworkManager is not installed (nmcli was not found)",
+       "NetworkManager is not installed (nmcli was not found)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    State state;
+    state.devices = {{"Ethernet", "5a1c07d2-0000-4000-8000-000000000002"},
+                     {"Wi-Fi", "5a1c07d2-0000-4000-8000-000000000003"}};
+    c.change(state);
+    manager.set(state);
+    // Each case from the list's first order.
+    tables.setMetrics({{2, 100}, {3, 600}});
+    model.refreshModels();
+    const std::string persisted = "Cannot persist interface Wi-Fi (#3) priority across reboots";
+    const std::size_t before = log.writer->count(LogLevel::Error, persisted);
+    MultiInternetController controller(services(), nullptr, timing);
+    QSignalSpy keeping(&controller, &MultiInternetController::prioritiesKeepingChanged);
+    ASSERT_EQ(prioritize(controller, {{"AA:00:00:00:00:02", 2}, {"AA:00:00:00:00:03", 1}}), true);
+    ASSERT_EQ(keeping.size(), 1);
+    EXPECT_EQ(controller.prioritiesNotKept().toStdString(), std::string(c.notKept));
+    EXPECT_EQ(controller.connectionsRestartMissing().toStdString(), std::string(c.restartMissing));
+    const bool kept = std::string(c.notKept).empty();
+    EXPECT_EQ(log.writer->count(LogLevel::Error, persisted) - before, kept ? 0u : 1u);
+    if (kept) {
+      EXPECT_EQ(manager.state().profiles.value("5a1c07d2-0000-4000-8000-000000000002").ipv4, "11");
+      EXPECT_EQ(manager.state().profiles.value("5a1c07d2-0000-4000-8000-000000000003").ipv6, "10");
+      EXPECT_TRUE(manager.ran().contains("device reapply Wi-Fi"));
+    }
+  }
 }
 
 TEST_F(MultiInternetControllerTest, FaultyPrioritiesChangeNothing) {
@@ -196,10 +261,10 @@ TEST_F(MultiInternetControllerTest, AnInterfaceWithoutAnIpv4DefaultRouteTakesIts
 
 // A change of the order may wait for the user (the system's helper asks for an administrator's
 // password): the call returns at once, the controller says what it waits for and takes no second
-// change meanwhile, and the change ends once the user has answered.
+// change meanwhile, and the change ends once the user has answered, and with it what it waited for.
 TEST_F(MultiInternetControllerTest, AChangeThatWaitsForThePasswordHoldsNoCaller) {
   MultiInternetController controller(services(), nullptr, timing);
-  QSignalSpy waiting(&controller, &MultiInternetController::prioritiesWaiting);
+  QSignalSpy waiting(&controller, &MultiInternetController::prioritiesWaitingChanged);
   QSignalSpy applying(&controller, &MultiInternetController::prioritiesApplyingChanged);
   QSignalSpy ended(&controller, &MultiInternetController::networkInterfacesPrioritiesSet);
   tables.holdChanges(QStringLiteral("An administrator's password is asked for in /dev/pts/3"));
@@ -219,6 +284,7 @@ TEST_F(MultiInternetControllerTest, AChangeThatWaitsForThePasswordHoldsNoCaller)
   EXPECT_TRUE(ended.at(0).at(0).toBool());
   EXPECT_TRUE(controller.ipAddressRenewNeeded());
   EXPECT_FALSE(controller.prioritiesApplying());
+  EXPECT_EQ(controller.prioritiesWaitingFor(), QString());
   ASSERT_EQ(applying.size(), 2);
   EXPECT_EQ(tables.metricChanges().size(), 2u);
 }
@@ -302,43 +368,84 @@ TEST_F(MultiInternetControllerTest, TheChosenOrderSurvivesTheRestartOfTheConnect
   EXPECT_EQ(tables.metricChanges()[0].metric, 10);
 }
 
-TEST_F(MultiInternetControllerTest, AFailedRenewIsReportedAndStillNeeded) {
-  struct Case {
-    const char* name;
-    CommandResult result;
-    const char* reason;
-  };
-  CommandResult missing;
-  missing.error = QStringLiteral("No such file or directory");
+// The restart of the connections always ends with NetworkManager's networking on where it can:
+// after a switch off, whatever became of it, the networking is switched on, once more when that
+// fails; a failure names the step and its reason, and networking that stays off is said plainly.
+TEST_F(MultiInternetControllerTest, TheRestartSwitchesTheNetworkingBackOnOrSaysItStaysOff) {
+  using State = StandInNetworkManager::State;
   CommandResult hang;
   hang.started = true;
   hang.finished = false;
-  CommandResult exit1;
-  exit1.started = true;
-  exit1.finished = true;
-  exit1.exit_code = 1;
-  CommandResult crash;
-  crash.started = true;
-  crash.finished = true;
+  CommandResult crash = StandInNetworkManager::done();
   crash.error = QStringLiteral("crashed");
+  struct Case {
+    const char* name;
+    std::function<void(State&)> change;
+    // Empty: the restart succeeds.
+    const char* reason;
+    QStringList ran;
+    bool networkingOff;
+  };
+  const QStringList restarted{"networking off", "networking on"};
+  const QStringList onTwice{"networking off", "networking on", "networking on", "networking"};
   const std::vector<Case> cases = {
-      {"missing program", missing, "not available on this system"},
-      {"hang", hang, "no answer within the time limit"},
-      {"exit code 1", exit1, "exit code 1"},
-      {"crash", crash, "crashed"},
+      {"both steps do their work", [](State&) {}, "", restarted, false},
+      {"nmcli is missing",
+       [](State& s) { s.installed = false; },
+       "nmcli networking off: not available on this system (No such file or "
+       "directory)",
+       {"networking off"},
+       false},
+      {"NetworkManager is not running", [](State& s) { s.running = false; },
+       "nmcli networking off: exit code 8: Error: NetworkManager is not "
+       "running.",
+       onTwice, false},
+      {"the session may not switch the networking",
+       [](State& s) { s.refuseNetworking = "Error: Not authorized to control networking."; },
+       "nmcli networking off: exit code 1: Error: Not authorized to control "
+       "networking.",
+       onTwice, false},
+      {"the switch off hangs", [&](State& s) { s.switchOff = hang; },
+       "nmcli networking off: no answer within the time limit", restarted, false},
+      {"the switch off crashes", [&](State& s) { s.switchOff = crash; },
+       "nmcli networking off: crashed", restarted, false},
+      {"the switch on works the second time",
+       [](State& s) { s.refusedSwitchesOn = 1; },
+       "",
+       {"networking off", "networking on", "networking on"},
+       false},
+      {"the networking stays off", [](State& s) { s.refusedSwitchesOn = 2; },
+       "Switch it on in your network settings, or with \u201cnmcli networking on\u201d.", onTwice,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    runner.script(QStringLiteral("/usr/bin/nmcli"), c.result);
-    MultiInternetController controller(services(), nullptr, timing);
+    SimCommandRunner commands;
+    StandInNetworkManager manager(commands);
+    State state;
+    c.change(state);
+    manager.set(state);
+    MultiInternetController::Services s = services();
+    s.runner = &commands;
+    MultiInternetController controller(s, nullptr, timing);
     QSignalSpy failed(&controller, &MultiInternetController::ipRenewFailed);
     controller.renewIpAddresses();
     ASSERT_TRUE(wait_for([&] { return !controller.ipRenewInProgress(); }));
+    EXPECT_EQ(manager.ran(), c.ran);
+    if (std::string(c.reason).empty()) {
+      EXPECT_TRUE(failed.isEmpty());
+      EXPECT_FALSE(controller.ipAddressRenewNeeded());
+      EXPECT_TRUE(manager.state().networkingOn);
+      continue;
+    }
     ASSERT_EQ(failed.size(), 1);
-    EXPECT_TRUE(failed.at(0).at(0).toString().contains(QString::fromLatin1(c.reason)));
-    EXPECT_TRUE(controller.ipAddressRenewNeeded());
-    EXPECT_GE(log.writer->countContaining(LogLevel::Error, "IP renew failed: command #1 failed"),
-              1u);
+    EXPECT_EQ(failed.at(0).at(0).toString().toStdString(), std::string(c.reason));
+    EXPECT_EQ(failed.at(0).at(1).toBool(), c.networkingOff);
+    EXPECT_EQ(manager.state().networkingOn, !c.networkingOff);
+    EXPECT_TRUE(controller.ipAddressRenewNeeded()) << "the user may still ask for it";
+    EXPECT_TRUE(log.writer->contains(LogLevel::Error, "IP renew failed: " + std::string(c.reason)));
+    EXPECT_EQ(log.writer->contains(LogLevel::Error, "NetworkManager's networking stays off"),
+              c.networkingOff);
   }
 }
 

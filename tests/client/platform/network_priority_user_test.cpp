@@ -1,8 +1,9 @@
-// The order of the network interfaces as a normal user meets it: the kernel refuses the user a
-// change of a default route's metric, so velquor-helper makes it, for as long as the program's
-// session lasts; without a helper to ask, the refusal says what it takes. The helper runs in a
-// network namespace for an unprivileged uid, and the program is a process of that uid in the same
-// namespace. Needs root (CI runs as root); elsewhere it skips and says why.
+// The order of the network interfaces as the program sets it: where it may change routes itself
+// (root) it takes every order on the kernel, as the helper does; a normal user is refused a change
+// of a default route's metric, so velquor-helper makes it, and the order stays when the program
+// ends until a later run gives it back; without a helper to ask, the refusal says what it takes.
+// The helper runs in a network namespace for an unprivileged uid, and the program is a process of
+// that uid in the same namespace. Needs root (CI runs as root); elsewhere it skips and says why.
 #include <gtest/gtest.h>
 
 #include <net/if.h>
@@ -22,6 +23,7 @@
 #include "client/platform/make_platform.h"
 #include "tests/support/helper_process.h"
 #include "tests/support/netns_gtest.h"
+#include "tests/support/network_orders.h"
 
 namespace {
 
@@ -40,10 +42,12 @@ class NetworkPriorityUserTest : public ::testing::Test {
     ns = testns::Namespace::create(error);
     peer = testns::Namespace::create(error);
     ASSERT_TRUE(ns && peer) << error;
-    ASSERT_TRUE(
-        testns::add_uplink(*ns, "up0", *peer, "gw0", "10.71.0.2/24", "10.71.0.1", 100, error))
-        << error;
-    ns->run([&] { up0 = static_cast<int>(if_nametoindex("up0")); });
+    ASSERT_TRUE(testns::add_three_uplinks(*ns, *peer, error)) << error;
+    ns->run([&] {
+      up0 = static_cast<int>(if_nametoindex("up0"));
+      up1 = static_cast<int>(if_nametoindex("up1"));
+      up2 = static_cast<int>(if_nametoindex("up2"));
+    });
     helper = velquor_test::HelperProcess::start(*ns, error, {}, kPlayer);
     ASSERT_TRUE(helper) << error;
   }
@@ -74,10 +78,12 @@ class NetworkPriorityUserTest : public ::testing::Test {
   std::unique_ptr<testns::Namespace> peer;
   std::unique_ptr<velquor_test::HelperProcess> helper;
   int up0 = 0;
+  int up1 = 0;
+  int up2 = 0;
 };
 
-TEST_F(NetworkPriorityUserTest, TheHelperSetsTheOrderForTheUserWhileTheProgramRuns) {
-  const int failed = as_program([&](RtnetlinkNetworkTables& tables) {
+TEST_F(NetworkPriorityUserTest, TheHelperSetsTheOrderForTheUserAndItStaysAfterTheProgram) {
+  int failed = as_program([&](RtnetlinkNetworkTables& tables) {
     QString error;
     if (!tables.setInterfaceMetric(up0, 10, error)) {
       std::fprintf(stderr, "%s\n", qPrintable(error));
@@ -88,16 +94,58 @@ TEST_F(NetworkPriorityUserTest, TheHelperSetsTheOrderForTheUserWhileTheProgramRu
     // The undo of a refused order gives the interface its own metric back.
     if (!tables.restoreInterfaceMetric(up0, 100, error)) return 3;
     if (!tables.interfaceMetrics(metrics, error) || metrics.value(up0) != 100) return 4;
-    if (!tables.setInterfaceMetric(up0, 11, error)) return 5;
+    if (!tables.setInterfaceMetric(up0, 11, error) || !tables.setInterfaceMetric(up1, 10, error)) {
+      return 5;
+    }
+    return 0;
+  });
+  ASSERT_EQ(failed, 0);
+  // The program has gone, and the order with it stays; a later run gives it back.
+  failed = as_program([&](RtnetlinkNetworkTables& tables) {
+    QHash<int, int> metrics;
+    QString error;
+    if (!tables.interfaceMetrics(metrics, error)) return 1;
+    if (metrics.value(up0) != 11 || metrics.value(up1) != 10) return 2;
+    if (!tables.restoreInterfaceMetric(up0, 100, error) ||
+        !tables.restoreInterfaceMetric(up1, 600, error)) {
+      std::fprintf(stderr, "%s\n", qPrintable(error));
+      return 3;
+    }
     return 0;
   });
   EXPECT_EQ(failed, 0);
-  // The program has gone: the route has its metric from before.
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (default_route_metric(*ns, "up0") != 100 && std::chrono::steady_clock::now() < limit) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  EXPECT_EQ(default_route_metric(*ns, "up0"), 100);
+  EXPECT_EQ(testns::default_route_table(*ns, 4), testns::system_default_routes());
+  EXPECT_EQ(testns::default_route_table(*ns, 6), testns::system_default_routes());
+}
+
+// Where the program may change the routes itself, it takes every order as the helper does, and
+// its give-back ends with the system's own routes, one the connection manager made again
+// included.
+TEST_F(NetworkPriorityUserTest, TheProgramItselfTakesEveryOrder) {
+  ns->run([&] {
+    RtnetlinkNetworkTables tables;
+    const int indexes[] = {up0, up1, up2};
+    QString error;
+    for (const testns::NetworkOrderStep& step : testns::network_order_steps()) {
+      SCOPED_TRACE(step.name);
+      for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(tables.setInterfaceMetric(indexes[i], step.metrics[i], error))
+            << "up" << i << ": " << error.toStdString();
+      }
+      EXPECT_EQ(testns::default_route_table(*ns, 4), step.ipv4);
+      EXPECT_EQ(testns::default_route_table(*ns, 6), step.ipv6);
+    }
+    ASSERT_TRUE(testns::run_command(
+        *ns, {"/usr/sbin/ip", "route", "add", "default", "via", "10.61.0.1", "dev", "up0", "metric",
+              "100", "proto", "dhcp", "src", "10.61.0.2"}));
+    const int before[] = {100, 600, 700};
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(tables.restoreInterfaceMetric(indexes[i], before[i], error))
+          << "up" << i << ": " << error.toStdString();
+    }
+  });
+  EXPECT_EQ(testns::default_route_table(*ns, 4), testns::system_default_routes());
+  EXPECT_EQ(testns::default_route_table(*ns, 6), testns::system_default_routes());
 }
 
 // The program's tables as the platform composes them ask the program's helper.

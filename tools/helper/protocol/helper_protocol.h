@@ -317,8 +317,8 @@ struct PriorityBody {
 // set_route_metric: the metric that every plain default route of the main table through the
 // interface of `index` (in the helper's network namespace) takes, IPv4 and IPv6: one of the
 // order's, from kFirstOrderMetric (the interface preferred first) to kLastOrderMetric; or 0, the
-// metric each had before the session changed it. Every route changed gets its metric back when
-// the session ends.
+// metric each had before the helper changed it. The order stays when the session ends: only a
+// later 0 gives the metrics back.
 inline constexpr std::uint32_t kFirstOrderMetric = 10;
 inline constexpr std::uint32_t kLastOrderMetric = kFirstOrderMetric + 255;
 struct RouteMetricBody {

@@ -41,6 +41,7 @@
 #include "client/platform/sim/sim_network_information.h"
 #include "client/platform/sim/sim_network_tables.h"
 #include "client/remote/notifications_receiver.h"
+#include "tests/client/support/stand_in_network_manager.h"
 #include "tests/qml/image_difference.h"
 #include "tests/qml/support/log_lines.h"
 #include "tests/qml/support/program_under_test.h"
@@ -251,6 +252,38 @@ class PagesTest : public QObject {
     }
   }
 
+  // NetworkManager as its stand-in plays it for nmcli: {installed, running, devices: {device:
+  // profile id}, refuseModify, refusedSwitchesOn}, each defaulting to a NetworkManager that runs
+  // and manages nothing; an empty map takes the stand-in away (the scripts answer nmcli again).
+  Q_INVOKABLE void fakeNetworkManager(const QVariantMap& state) {
+    auto* runner = dynamic_cast<SimCommandRunner*>(platform().command_runner.get());
+    if (!runner || state.isEmpty()) {
+      networkManager_.reset();
+      return;
+    }
+    if (!networkManager_) networkManager_ = std::make_unique<StandInNetworkManager>(*runner);
+    StandInNetworkManager::State fake;
+    fake.installed = state.value("installed", true).toBool();
+    fake.running = state.value("running", true).toBool();
+    const QVariantMap devices = state.value("devices").toMap();
+    for (auto it = devices.begin(); it != devices.end(); ++it) {
+      fake.devices.insert(it.key(), it.value().toString());
+    }
+    fake.refuseModify = state.value("refuseModify").toString();
+    fake.refusedSwitchesOn = state.value("refusedSwitchesOn", 0).toInt();
+    networkManager_->set(fake);
+  }
+  // The stand-in's profiles: {profile id: {ipv4, ipv6}} (route metrics as nmcli writes them).
+  Q_INVOKABLE QVariantMap networkManagerProfiles() const {
+    QVariantMap out;
+    if (!networkManager_) return out;
+    const StandInNetworkManager::State state = networkManager_->state();
+    for (auto it = state.profiles.begin(); it != state.profiles.end(); ++it) {
+      out.insert(it.key(), QVariantMap{{"ipv4", it.value().ipv4}, {"ipv6", it.value().ipv6}});
+    }
+    return out;
+  }
+
   // How two saved pictures of the same size differ inside `area` (in pixels; the pictures
   // whole when empty): "pixels" that differ in any channel by more than `tolerance`, and the
   // "largest" channel difference; "pixels" is -1 when a picture is missing or the sizes differ.
@@ -263,6 +296,7 @@ class PagesTest : public QObject {
 
  private:
   Platform& platform() const { return program_under_test()->context().platform(); }
+  std::unique_ptr<StandInNetworkManager> networkManager_;
   SimNetworkInformation* networkInformation() const {
     return dynamic_cast<SimNetworkInformation*>(platform().network_information.get());
   }

@@ -69,6 +69,7 @@ TestCase {
     }
 
     function cleanupTestCase() {
+        PagesTest.fakeNetworkManager({});
         MultiInternetController.enableMultiInternet = false;
         PagesTest.setDrivers(false, false);
         shell.stop();
@@ -228,6 +229,57 @@ TestCase {
             shell.savePage("multi_internet", "one_card");
     }
 
+    // With one interface listed, the notice that multi internet needs two lies under the card at
+    // the column's width, in each language, also on a page made with the cards already there;
+    // the priorities button is off and says why.
+    function test_04b_oneInterfaceTellsWhatIsMissing_data() {
+        return [
+            { tag: "English", language: "en_US", tooltip: "Priorities need at least two networks: only one is listed." },
+            { tag: "Spanish", language: "es_ES", tooltip: "Las prioridades necesitan al menos dos redes: solo hay una en la lista." }
+        ];
+    }
+
+    function test_04b_oneInterfaceTellsWhatIsMissing(data) {
+        tc.setUp(false, true, [tc.twoInterfaces[0]]);
+        tc.switchOn();
+        AppController.applicationLanguage = data.language;
+        try {
+            tc.openPage();
+            tryCompare(tc.page, "listLength", 1);
+            shell.waitForIdle();
+            var flow = item("interfaceCards");
+            var card = null;
+            for (var i = 0; i < flow.children.length; ++i) {
+                if (flow.children[i].record !== undefined)
+                    card = flow.children[i];
+            }
+            verify(card !== null);
+            var warning = item("warningOneConnection");
+            verify(warning.visible);
+            compare(flow.width, item("multiInternetContent").width, "the cards take the column's width");
+            compare(card.width, flow.width);
+            compare(warning.width, flow.width);
+            verify(warning.y >= card.y + card.height, "under the card");
+            var message = item("warningOneConnectionMessage");
+            verify(message.width > flow.width / 2, "the message spans the row: " + message.width);
+            verify(message.lineCount <= 2, "lines: " + message.lineCount);
+            verify(message.mapToItem(warning, 0, message.height).y <= warning.height, "the box holds the text");
+            compare(warning.height, item("warningOneConnectionTexts").height + 32, "and no more");
+            shell.savePage("multi_internet", "one_card_" + data.language);
+            var button = item("buttonAdvSettings");
+            verify(!button.enabled);
+            mouseMove(item("buttonAdvSettingsMouseArea"));
+            var tooltip = item("advSettingsToolTip");
+            tryVerify(function () { return tooltip.visible; }, 5000, "the button says why it is off");
+            compare(tooltip.title, data.tooltip);
+            mouseClick(item("buttonAdvSettingsMouseArea"));
+            verify(!item("interfacesPopupItem").active, "nothing opens");
+            mouseMove(tc.page, 5, 5);
+        } finally {
+            AppController.applicationLanguage = "en_US";
+        }
+    }
+
     // The check box of the card that shows the interface with this hardware address.
     function boxOf(mac) {
         var flow = item("interfaceCards");
@@ -310,22 +362,31 @@ TestCase {
         compare(ran[1], "/usr/bin/nmcli networking on");
     }
 
-    // What the dialog after a new order tells: on this desktop the order applies at once, the
-    // restart of the connections keeps it, and nothing keeps it across a restart of the computer
-    // (nothing waits for one); on Windows the restart of the PC applies it.
+    // What the dialog after a new order tells: on this desktop the order applies at once;
+    // NetworkManager's profiles keep it where it manages the networks, and it restarts the
+    // connections; without it nothing keeps the order and no restart is offered, and the dialog
+    // says why. On Windows the restart of the PC applies it.
+    readonly property var managedNetworks: ({ "eth0": "6f1d2c3b-0000-4000-8000-0000000000e0",
+                                              "wlan0": "6f1d2c3b-0000-4000-8000-0000000000e1" })
+
     function test_07b_theConfirmationSaysWhatIsTrueHere_data() {
         return [
-            { tag: "this desktop", windows: false,
-              body: "The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.\nThe order is not kept when your computer restarts.",
-              question: "Do you want to restart your connections now?", later: "Not now" },
-            { tag: "windows", windows: true,
+            { tag: "NetworkManager keeps it", windows: false,
+              manager: { "devices": tc.managedNetworks },
+              body: "The new order applies now, and NetworkManager keeps it in your connections' settings, also when your computer restarts.\nRestarting your connections also renews their addresses: your internet briefly disconnects.",
+              question: "Do you want to restart your connections now?", later: "Not now", restart: true },
+            { tag: "no NetworkManager", windows: false, manager: { "running": false },
+              body: "The new order applies now, and is not kept when your computer or your connections restart: NetworkManager is not running.\nYour connections cannot be restarted here: NetworkManager is not running.",
+              question: "", later: "OK", restart: false },
+            { tag: "windows", windows: true, manager: {},
               body: "Your internet will briefly disconnect for the changes to take effect.\nIf you choose not to apply now, the settings will take effect the next time you restart your PC.",
-              question: "Do you want to continue?", later: "I\u2019ll do it later" }
+              question: "Do you want to continue?", later: "I\u2019ll do it later", restart: true }
         ];
     }
 
     function test_07b_theConfirmationSaysWhatIsTrueHere(data) {
         VelquorTest.setWindowsSystem(data.windows);
+        PagesTest.fakeNetworkManager(data.manager);
         try {
             tc.setUp(false, true, tc.twoInterfaces);
             tc.switchOn();
@@ -337,17 +398,74 @@ TestCase {
             tryVerify(function () { return confirmation.item && confirmation.item.opened; });
             var texts = VelquorTest.visibleTexts(shell.main);
             verify(texts.indexOf(data.body) >= 0, texts.join("\n"));
-            verify(texts.indexOf(data.question) >= 0, data.question);
+            if (data.question !== "")
+                verify(texts.indexOf(data.question) >= 0, data.question);
+            var dialog = confirmation.item.contentItem.parent;
+            compare(shell.findByObjectName(dialog, "rightButton").visible, data.restart, "the restart is offered");
             if (!data.windows) {
                 verify(texts.join("\n").indexOf("restart your PC") < 0, "no restart of the computer is promised");
-                shell.savePage("multi_internet", "confirmation_dialog_this_desktop");
+                shell.savePage("multi_internet", data.restart ? "confirmation_dialog_this_desktop"
+                                                              : "confirmation_dialog_without_network_manager");
             }
-            var later = shell.findByObjectName(confirmation.item.contentItem.parent, "leftButton");
+            if (data.tag === "NetworkManager keeps it") {
+                // Each profile has its interface's new metric, for both families.
+                const profiles = PagesTest.networkManagerProfiles();
+                const metrics = {};
+                for (const change of PagesTest.metricChanges())
+                    metrics[change.index] = change.metric;
+                compare(Object.keys(metrics).length, 2);
+                for (const index of [2, 3]) {
+                    const profile = profiles[tc.managedNetworks[index === 2 ? "eth0" : "wlan0"]];
+                    compare(profile.ipv4, String(metrics[index]));
+                    compare(profile.ipv6, String(metrics[index]));
+                }
+            }
+            var before = PagesTest.commands().length;
+            var later = shell.findByObjectName(dialog, "leftButton");
             compare(later.text, data.later);
             shell.clickSettled(later, function () { return !confirmation.active; }, "the dialog goes");
             verify(!shell.main.overlay);
+            compare(PagesTest.commands().slice(before).filter(function (line) {
+                return line.indexOf("networking") >= 0;
+            }), [], "no restart of the connections");
         } finally {
+            PagesTest.fakeNetworkManager({});
             VelquorTest.setWindowsSystem(false);
+        }
+    }
+
+    // The network reset of the settings gives the order back: the profiles their own route
+    // metrics, the interfaces theirs, before the connections restart.
+    function test_07c_theNetworkResetGivesTheOrderBack() {
+        PagesTest.fakeNetworkManager({ "devices": tc.managedNetworks });
+        try {
+            tc.setUp(false, true, tc.twoInterfaces);
+            tc.switchOn();
+            var p = tc.popup();
+            p.choosePriority(0, 2);
+            p.choosePriority(1, 1);
+            p.save();
+            var confirmation = item("modalPrimaryConfirmationLoader");
+            tryVerify(function () { return confirmation.item && confirmation.item.opened; });
+            shell.clickSettled(shell.findByObjectName(confirmation.item.contentItem.parent, "leftButton"),
+                               function () { return !confirmation.active; }, "the dialog goes");
+            compare(PagesTest.networkManagerProfiles()[tc.managedNetworks.eth0].ipv4, "11");
+            var before = PagesTest.commands().length;
+            var changes = PagesTest.metricChanges().length;
+            GeneralSettingsController.resetNetwork();
+            tryVerify(function () {
+                return PagesTest.commands().slice(before).indexOf("/usr/bin/nmcli networking on") >= 0;
+            }, 20000, "the reset ran");
+            var ran = PagesTest.commands().slice(before);
+            var givenBack = ran.indexOf("/usr/bin/nmcli connection modify uuid " + tc.managedNetworks.eth0
+                                        + " ipv4.route-metric -1 ipv6.route-metric -1");
+            verify(givenBack >= 0, ran.join("\n"));
+            verify(givenBack < ran.indexOf("/usr/bin/nmcli networking off"), "before the connections restart");
+            compare(PagesTest.networkManagerProfiles()[tc.managedNetworks.wlan0].ipv4, "-1");
+            compare(PagesTest.metricChanges().slice(changes),
+                    [{ "index": 2, "metric": 102 }, { "index": 3, "metric": 103 }]);
+        } finally {
+            PagesTest.fakeNetworkManager({});
         }
     }
 
@@ -430,23 +548,31 @@ TestCase {
     }
 
     // What the warning after a failed restart of the connections tells: here the order applied
-    // when it was saved, and only the addresses were not renewed; on Windows the restart applies
-    // the order, so the user is asked to reconnect for it.
+    // when it was saved, and the warning gives the reason the restart did not happen; networking
+    // left off is said plainly; on Windows the restart applies the order, so the user is asked to
+    // reconnect for it.
     function test_09b_theFailedRenewalSaysWhatIsTrueHere_data() {
         return [
-            { tag: "this desktop", windows: false,
-              body: "Addresses not renewed. The new priority already applies." },
-            { tag: "windows", windows: true,
+            { tag: "this desktop", windows: false, manager: {}, title: "Connections not restarted",
+              body: "nmcli networking off: exit code 1" },
+            { tag: "no NetworkManager", windows: false, manager: { "running": false }, title: "Connections not restarted",
+              body: "nmcli networking off: exit code 8: Error: NetworkManager is not running." },
+            { tag: "networking left off", windows: false, manager: { "refusedSwitchesOn": 2 }, title: "Networking is off",
+              body: "Switch it on in your network settings, or with \u201cnmcli networking on\u201d." },
+            { tag: "windows", windows: true, manager: {}, title: "Connections not restarted",
               body: "Your network addresses could not be renewed. Reconnect your networks to apply the new priority." }
         ];
     }
 
     function test_09b_theFailedRenewalSaysWhatIsTrueHere(data) {
         VelquorTest.setWindowsSystem(data.windows);
+        if (Object.keys(data.manager).length > 0)
+            PagesTest.fakeNetworkManager(data.manager);
+        else
+            PagesTest.scriptCommand("/usr/bin/nmcli", 1);
         try {
             tc.setUp(false, true, tc.twoInterfaces);
             tc.switchOn();
-            PagesTest.scriptCommand("/usr/bin/nmcli", 1);
             var failed = signalSpy.createObject(tc, { target: MultiInternetController, signalName: "ipRenewFailed" });
             var before = PagesTest.commands().length;
             tryVerify(function () {
@@ -456,14 +582,61 @@ TestCase {
             failed.wait(20000);
             tryVerify(function () {
                 var texts = VelquorTest.visibleTexts(shell.main);
-                return texts.indexOf("Connections not restarted") >= 0 && texts.indexOf(data.body) >= 0;
+                return texts.indexOf(data.title) >= 0 && texts.indexOf(data.body) >= 0;
             }, 5000, "the warning says what is true here: " + data.body);
             if (!data.windows)
-                shell.savePage("multi_internet", "renewal_failed_this_desktop");
+                shell.savePage("multi_internet", "renewal_failed_" + data.tag.replace(/ /g, "_"));
         } finally {
+            PagesTest.fakeNetworkManager({});
             PagesTest.scriptCommand("/usr/bin/nmcli", 0);
             VelquorTest.setWindowsSystem(false);
         }
+    }
+
+    // After a restart of the connections the order is set again as the interfaces come back, off
+    // the page: a wait for the user's password meanwhile is shown wherever the user is, and no
+    // notice outlives it (the priority panel opened later shows none once it has ended).
+    function test_09c_aWaitAfterTheRestartIsShownWhereTheUserIs() {
+        tc.setUp(false, true, tc.twoInterfaces);
+        tc.switchOn();
+        var p = tc.popup();
+        p.choosePriority(0, 2);
+        p.choosePriority(1, 1);
+        p.save();
+        var confirmation = item("modalPrimaryConfirmationLoader");
+        tryVerify(function () { return confirmation.item && confirmation.item.opened; });
+        var asked = "An administrator's password is asked for in the desktop's authentication agent.";
+        PagesTest.holdMetricChanges(asked);
+        var notice = shell.findByObjectName(shell.main, "prioritiesWaitNotice");
+        try {
+            // NetworkManager brings the interfaces back with metrics of its own.
+            PagesTest.setInterfaces(tc.twoInterfaces);
+            var before = PagesTest.commands().length;
+            shell.clickSettled(shell.findByObjectName(confirmation.item.contentItem.parent, "rightButton"),
+                               function () { return !confirmation.active; }, "the dialog goes");
+            // An earlier case's renewal may still be settling: the controller ignores a request
+            // until then.
+            tryVerify(function () {
+                if (PagesTest.commands().slice(before).indexOf("/usr/bin/nmcli networking off") >= 0)
+                    return true;
+                MultiInternetController.renewIpAddresses();
+                return false;
+            }, 20000, "the connections restart");
+            shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+            tryVerify(function () { return notice.visible; }, 20000, "the window says what the order waits for");
+            verify(VelquorTest.visibleTexts(shell.main).indexOf(
+                       "Velquor sets your network priority order again: " + asked) >= 0);
+            shell.savePage("multi_internet", "priorities_wait_after_restart");
+        } finally {
+            PagesTest.releaseMetricChanges();
+        }
+        tryVerify(function () { return !notice.visible; }, 20000, "the notice goes with its wait");
+        tc.openPage();
+        var again = tc.popup();
+        var panelNotice = shell.findByObjectName(again.contentItem, "priorityNotice");
+        verify(!panelNotice.visible, "no notice of a wait that has ended");
+        again.close();
+        tryCompare(item("interfacesPopupItem"), "active", false);
     }
 
     // One snackbar per refresh the page asked for: the first settled discovery after the click

@@ -17,8 +17,9 @@ Popup {
     property var orderOptions: []
     // Why the system refused the last Save (its own words); empty when it did not.
     property string refusal: ""
-    // While the change waits for the user: what the system asks and where.
-    property string waitingFor: ""
+    // While a change of the order waits for the user: what the system asks and where; it goes
+    // with the wait, whoever started the change.
+    readonly property string waitingFor: MultiInternetController.prioritiesWaitingFor
     // Tests read the parts.
     property alias saveButton: saveButton
     property alias listView: listView
@@ -335,7 +336,6 @@ Popup {
         }
 
         function onNetworkInterfacesPrioritiesSet(applied, reason) {
-            interfacesPopup.waitingFor = "";
             if (applied) {
                 Snackbar.show("interfaces-network-priority-set", Snackbar.success, qsTr("Network priority set!"),
                               qsTr("Your connections have been prioritized as selected. Multi internet is active."));
@@ -347,10 +347,6 @@ Popup {
             Snackbar.show("interfaces-network-priority-failed", Snackbar.warning, qsTr("Failed to set network priority!"),
                           qsTr("Your networks keep their order."));
             interfacesPopup.validateSaveButton();
-        }
-
-        function onPrioritiesWaiting(what) {
-            interfacesPopup.waitingFor = what;
         }
     }
 }

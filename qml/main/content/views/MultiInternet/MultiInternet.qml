@@ -162,38 +162,44 @@ Velquor_Page {
             }
         }
 
-        Button {
-            id: buttonAdvSettings
-
-            objectName: "buttonAdvSettings"
-            hoverEnabled: true
+        // The pointer area lies over the button, not in it: while the button is off (a single
+        // network listed) its tooltip still says why.
+        Item {
             implicitWidth: 52
             implicitHeight: 44
             visible: root.multiInternetEnabled && !root.isLoadingConnections
-            enabled: root.listLength > 1
             Layout.alignment: Qt.AlignRight
 
-            background: Rectangle {
-                id: rectangleAdvSettings
+            Button {
+                id: buttonAdvSettings
 
-                radius: 4
-                border.width: 1
-                border.color: "#313741"
-                color: buttonAdvSettings.hovered && buttonAdvSettings.enabled ? "#191D24" : "transparent"
+                objectName: "buttonAdvSettings"
+                anchors.fill: parent
+                hoverEnabled: true
+                enabled: root.listLength > 1
 
-                Behavior on color {
-                    ColorAnimation {
-                        duration: 100
+                background: Rectangle {
+                    id: rectangleAdvSettings
+
+                    radius: 4
+                    border.width: 1
+                    border.color: "#313741"
+                    color: buttonAdvSettingsMouseArea.containsMouse && buttonAdvSettings.enabled ? "#191D24" : "transparent"
+
+                    Behavior on color {
+                        ColorAnimation {
+                            duration: 100
+                        }
                     }
-                }
 
-                Label {
-                    objectName: "advSettingsGlyph"
-                    anchors.centerIn: parent
-                    text: "\uf085"
-                    font.family: main.fontAwesome
-                    font.pixelSize: 15
-                    color: buttonAdvSettings.enabled ? "#EBECED" : "#313741"
+                    Label {
+                        objectName: "advSettingsGlyph"
+                        anchors.centerIn: parent
+                        text: "\uf085"
+                        font.family: main.fontAwesome
+                        font.pixelSize: 15
+                        color: buttonAdvSettings.enabled ? "#EBECED" : "#313741"
+                    }
                 }
             }
 
@@ -203,13 +209,17 @@ Velquor_Page {
                 objectName: "buttonAdvSettingsMouseArea"
                 anchors.fill: parent
                 hoverEnabled: true
-                enabled: buttonAdvSettings.enabled
-                cursorShape: Qt.PointingHandCursor
-                onClicked: interfacesPopupItem.active = true
+                cursorShape: buttonAdvSettings.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+                onClicked: {
+                    if (buttonAdvSettings.enabled)
+                        interfacesPopupItem.active = true;
+                }
             }
 
             VelquorToolTip {
-                title: qsTr("Advanced settings")
+                objectName: "advSettingsToolTip"
+                title: buttonAdvSettings.enabled ? qsTr("Advanced settings")
+                                                 : qsTr("Priorities need at least two networks: only one is listed.")
                 visible: buttonAdvSettingsMouseArea.containsMouse
             }
         }
@@ -333,7 +343,9 @@ Velquor_Page {
                 id: view
 
                 objectName: "interfaceCards"
-                width: multiInternetContentLoader.width
+                // The column's width, not the loader's: the loader takes its size from this
+                // item, and a page made with its cards already listed kept them at none.
+                width: contentLayout.width
                 spacing: 24
 
                 Repeater {
@@ -352,10 +364,13 @@ Velquor_Page {
                     }
                 }
 
+                // Its own row under the cards, as tall as its texts wrapped at the row's width
+                // (set, not left to a layout, which kept the height a page made before its
+                // width was known gave them).
                 Item {
                     objectName: "warningOneConnection"
                     width: view.width
-                    height: warningOneConnectionLayout.implicitHeight + 32
+                    height: warningOneConnectionTexts.height + 32
                     visible: root.activeInterfaces < 2
 
                     Rectangle {
@@ -365,46 +380,48 @@ Velquor_Page {
                         radius: 4
                     }
 
-                    RowLayout {
-                        id: warningOneConnectionLayout
+                    Text {
+                        id: warningOneConnectionGlyph
 
-                        anchors.fill: parent
-                        anchors.margins: 16
-                        spacing: 10
+                        x: 16
+                        y: 16
+                        text: "\uf071"
+                        color: "#FFA72A"
+                        font.family: main.fontAwesome
+                        font.pixelSize: 16
+                    }
+
+                    Column {
+                        id: warningOneConnectionTexts
+
+                        objectName: "warningOneConnectionTexts"
+                        x: warningOneConnectionGlyph.x + warningOneConnectionGlyph.width + 10
+                        y: 16
+                        width: Math.max(0, parent.width - x - 16)
+                        spacing: 16
 
                         Text {
-                            text: "\uf071"
-                            color: "#FFA72A"
-                            font.family: main.fontAwesome
-                            font.pixelSize: 16
-                            Layout.alignment: Qt.AlignTop
+                            width: parent.width
+                            text: qsTr("Warning:")
+                            color: "#EB8322"
+                            font.family: "Ubuntu"
+                            font.pixelSize: 14
+                            font.weight: 800
+                            font.bold: true
+                            wrapMode: Text.WordWrap
                         }
 
-                        ColumnLayout {
-                            spacing: 16
-                            Layout.fillWidth: true
-
-                            Text {
-                                text: qsTr("Warning:")
-                                color: "#EB8322"
-                                font.family: "Ubuntu"
-                                font.pixelSize: 14
-                                font.weight: 800
-                                font.bold: true
-                                Layout.fillWidth: true
-                            }
-
-                            Text {
-                                text: qsTr("Multi internet is currently inactive, ") + "<b>"
-                                      + qsTr("you need to have at least two network interfaces selected and with an active service.")
-                                      + "</b>"
-                                color: "#EB8322"
-                                font.family: "Ubuntu"
-                                font.pixelSize: 14
-                                textFormat: Text.RichText
-                                wrapMode: Text.WordWrap
-                                Layout.fillWidth: true
-                            }
+                        Text {
+                            objectName: "warningOneConnectionMessage"
+                            width: parent.width
+                            text: qsTr("Multi internet is currently inactive, ") + "<b>"
+                                  + qsTr("you need to have at least two network interfaces selected and with an active service.")
+                                  + "</b>"
+                            color: "#EB8322"
+                            font.family: "Ubuntu"
+                            font.pixelSize: 14
+                            textFormat: Text.StyledText
+                            wrapMode: Text.WordWrap
                         }
                     }
                 }
@@ -444,12 +461,15 @@ Velquor_Page {
         }
 
         // Here the order applied before the restart was asked for: the restart only renews the
-        // addresses.
-        function onIpRenewFailed(error) {
-            Snackbar.show("multi-internet-renew-failed", Snackbar.warning, qsTr("Connections not restarted"),
-                          AppController.windowsSystem
-                          ? qsTr("Your network addresses could not be renewed. Reconnect your networks to apply the new priority.")
-                          : qsTr("Addresses not renewed. The new priority already applies."));
+        // addresses, and says why it did not, or that the networking stays off.
+        function onIpRenewFailed(error, networkingOff) {
+            if (AppController.windowsSystem) {
+                Snackbar.show("multi-internet-renew-failed", Snackbar.warning, qsTr("Connections not restarted"),
+                              qsTr("Your network addresses could not be renewed. Reconnect your networks to apply the new priority."));
+                return;
+            }
+            Snackbar.show("multi-internet-renew-failed", Snackbar.warning,
+                          networkingOff ? qsTr("Networking is off") : qsTr("Connections not restarted"), error);
         }
     }
 
@@ -465,19 +485,30 @@ Velquor_Page {
         sourceComponent: ModalComponent {
             id: primaryChangedConfirmation
 
+            // Here the order applies at once; NetworkManager's profiles keep it across restarts
+            // where it manages the networks, and the restart of the connections needs it.
+            readonly property bool restartOffered: AppController.windowsSystem
+                                                   || MultiInternetController.connectionsRestartMissing === ""
+
             objectName: "primaryChangedConfirmation"
             dialogWidth: 545
             headerText: qsTr("Network priorities changed")
-            // Here the order applies at once and nothing keeps it across a restart of the
-            // computer; after a restart of the connections the program sets it again.
             bodyText: AppController.windowsSystem
                       ? qsTr("Your internet will briefly disconnect for the changes to take effect.\nIf you choose not to apply now, the settings will take effect the next time you restart your PC.")
-                      : qsTr("The new order applies now. Restarting your connections also renews their addresses: your internet briefly disconnects, and Velquor sets the order again once NetworkManager has brought them back.\nThe order is not kept when your computer restarts.")
+                      : (MultiInternetController.prioritiesNotKept === ""
+                         ? qsTr("The new order applies now, and NetworkManager keeps it in your connections' settings, also when your computer restarts.")
+                         : qsTr("The new order applies now, and is not kept when your computer or your connections restart: %1.").arg(MultiInternetController.prioritiesNotKept))
+                        + "\n"
+                        + (primaryChangedConfirmation.restartOffered
+                           ? qsTr("Restarting your connections also renews their addresses: your internet briefly disconnects.")
+                           : qsTr("Your connections cannot be restarted here: %1.").arg(MultiInternetController.connectionsRestartMissing))
             subBodyText: AppController.windowsSystem ? qsTr("Do you want to continue?")
-                                                     : qsTr("Do you want to restart your connections now?")
-            buttonLeftText: AppController.windowsSystem ? qsTr("I’ll do it later") : qsTr("Not now")
-            buttonRightText: qsTr("Yes, restart connections")
-            isLeftButtonFocused: false
+                                                     : primaryChangedConfirmation.restartOffered
+                                                       ? qsTr("Do you want to restart your connections now?") : ""
+            buttonLeftText: AppController.windowsSystem ? qsTr("I’ll do it later")
+                                                        : primaryChangedConfirmation.restartOffered ? qsTr("Not now") : qsTr("OK")
+            buttonRightText: primaryChangedConfirmation.restartOffered ? qsTr("Yes, restart connections") : ""
+            isLeftButtonFocused: !primaryChangedConfirmation.restartOffered
             focus: true
             shouldCloseOnEscape: false
             Component.onCompleted: {

@@ -1,0 +1,219 @@
+#include "client/netenv/network_order_keeper.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+
+#include "client/netenv/netenv_log.h"
+#include "client/platform/command_runner.h"
+#include "client/platform/network_tables.h"
+
+using netenv_log::line;
+
+namespace {
+
+const QString kNmcli = QStringLiteral("/usr/bin/nmcli");
+// nmcli's exit statuses: NetworkManager does not run; the connection or device named is not
+// there.
+constexpr int kNotRunning = 8;
+constexpr int kNotFound = 10;
+
+// What goes back to nmcli from the record: a profile's id, a device's name.
+bool plain_word(const QString& text) {
+  static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.@-]*$"));
+  return word.match(text).hasMatch();
+}
+
+QString first_line(const QByteArray& text) {
+  return QString::fromLocal8Bit(text).trimmed().section(QLatin1Char('\n'), 0, 0);
+}
+
+}  // namespace
+
+NetworkOrderKeeper::NetworkOrderKeeper(CommandRunner& runner, QString recordFile,
+                                       std::chrono::milliseconds commandLimit)
+    : runner_(runner), recordFile_(std::move(recordFile)), limit_(commandLimit) {
+  load();
+}
+
+CommandResult NetworkOrderKeeper::nmcli(const QStringList& arguments) {
+  return runner_.run(kNmcli, arguments, limit_);
+}
+
+QString NetworkOrderKeeper::failure(const CommandResult& result) {
+  if (!result.started) return tr("NetworkManager is not installed (nmcli was not found)");
+  if (!result.finished) return tr("NetworkManager did not answer in time");
+  if (result.exit_code == kNotRunning) return tr("NetworkManager is not running");
+  if (result.error.isEmpty() && result.exit_code == 0) return {};
+  const QString said = first_line(result.standard_error);
+  if (!said.isEmpty()) return said;
+  return result.error.isEmpty() ? tr("nmcli ended with exit code %1").arg(result.exit_code)
+                                : result.error;
+}
+
+QString NetworkOrderKeeper::managerMissing() {
+  std::lock_guard lock(mutex_);
+  return failure(nmcli({QStringLiteral("-t"), QStringLiteral("-f"), QStringLiteral("RUNNING"),
+                        QStringLiteral("general")}));
+}
+
+void NetworkOrderKeeper::noteInterface(const QString& name) {
+  std::lock_guard lock(mutex_);
+  if (interfaces_.contains(name)) return;
+  interfaces_.append(name);
+  save();
+}
+
+QString NetworkOrderKeeper::keep(const QString& name, int metric) {
+  std::lock_guard lock(mutex_);
+  // The profile active on the device: "uuid:device" lines (neither has a colon).
+  const CommandResult active =
+      nmcli({QStringLiteral("-t"), QStringLiteral("-f"), QStringLiteral("UUID,DEVICE"),
+             QStringLiteral("connection"), QStringLiteral("show"), QStringLiteral("--active")});
+  if (const QString why = failure(active); !why.isEmpty()) return why;
+  QString uuid;
+  for (const QString& row : QString::fromLocal8Bit(active.standard_output).split('\n')) {
+    if (row.section(QLatin1Char(':'), 1) == name) uuid = row.section(QLatin1Char(':'), 0, 0);
+  }
+  if (!plain_word(uuid) || !plain_word(name)) {
+    return tr("NetworkManager does not manage %1").arg(name);
+  }
+  const bool known = std::any_of(profiles_.begin(), profiles_.end(),
+                                 [&](const Profile& entry) { return entry.uuid == uuid; });
+  if (!known) {
+    // The profile's own values, for the give-back ("-1": NetworkManager's choice).
+    const auto own = [&](const QString& setting, QString& value) {
+      const CommandResult read = nmcli({QStringLiteral("-g"), setting, QStringLiteral("connection"),
+                                        QStringLiteral("show"), QStringLiteral("uuid"), uuid});
+      value = first_line(read.standard_output);
+      if (value.isEmpty()) value = QStringLiteral("-1");
+      return failure(read);
+    };
+    Profile profile{uuid, name, {}, {}};
+    if (const QString why = own(QStringLiteral("ipv4.route-metric"), profile.ipv4);
+        !why.isEmpty()) {
+      return why;
+    }
+    if (const QString why = own(QStringLiteral("ipv6.route-metric"), profile.ipv6);
+        !why.isEmpty()) {
+      return why;
+    }
+    profiles_.push_back(profile);
+    save();
+  }
+  const QString value = QString::number(metric);
+  const CommandResult written = nmcli(
+      {QStringLiteral("connection"), QStringLiteral("modify"), QStringLiteral("uuid"), uuid,
+       QStringLiteral("ipv4.route-metric"), value, QStringLiteral("ipv6.route-metric"), value});
+  if (const QString why = failure(written); !why.isEmpty()) {
+    return tr("NetworkManager did not keep it: %1").arg(why);
+  }
+  // The connection takes its profile's metric now, so that NetworkManager does not bring back
+  // the metric it applied before (at the address's next renewal); its profile keeps it anyway.
+  const CommandResult applied = nmcli({QStringLiteral("device"), QStringLiteral("reapply"), name});
+  if (const QString why = failure(applied); !why.isEmpty()) {
+    line(LogLevel::Warning, "NetworkManager did not apply the new metric of %1% at once: %2%", name,
+         why);
+  }
+  return {};
+}
+
+QStringList NetworkOrderKeeper::giveBack(NetworkTables& tables) {
+  std::lock_guard lock(mutex_);
+  QStringList left;
+  std::vector<Profile> profilesLeft;
+  for (const Profile& profile : profiles_) {
+    const CommandResult written =
+        nmcli({QStringLiteral("connection"), QStringLiteral("modify"), QStringLiteral("uuid"),
+               profile.uuid, QStringLiteral("ipv4.route-metric"), profile.ipv4,
+               QStringLiteral("ipv6.route-metric"), profile.ipv6});
+    // A profile that is gone took the order with it.
+    if (written.started && written.finished && written.exit_code == kNotFound) continue;
+    if (const QString why = failure(written); !why.isEmpty()) {
+      left.append(QStringLiteral("the profile of %1 keeps the order: %2").arg(profile.device, why));
+      profilesLeft.push_back(profile);
+      continue;
+    }
+    const CommandResult applied =
+        nmcli({QStringLiteral("device"), QStringLiteral("reapply"), profile.device});
+    if (const QString why = failure(applied); !why.isEmpty()) {
+      line(LogLevel::Warning, "NetworkManager did not apply the metric of %1% at once: %2%",
+           profile.device, why);
+    }
+    line(LogLevel::Info, "The profile of %1% has its own route metrics again", profile.device);
+  }
+  profiles_ = std::move(profilesLeft);
+  const std::vector<SystemInterface> system = tables.interfaces();
+  QStringList interfacesLeft;
+  for (const QString& name : interfaces_) {
+    const auto found =
+        std::find_if(system.begin(), system.end(),
+                     [&](const SystemInterface& entry) { return entry.name == name; });
+    // An interface that is gone took its routes with it.
+    if (found == system.end()) continue;
+    QString why;
+    if (!tables.giveBackInterfaceMetrics(found->index, why)) {
+      left.append(QStringLiteral("%1 keeps the order: %2").arg(name, why));
+      interfacesLeft.append(name);
+    }
+  }
+  interfaces_ = std::move(interfacesLeft);
+  save();
+  return left;
+}
+
+void NetworkOrderKeeper::load() {
+  if (recordFile_.isEmpty()) return;
+  QFile file(recordFile_);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QJsonObject record = QJsonDocument::fromJson(file.readAll()).object();
+  for (const QJsonValue& value : record.value(QStringLiteral("profiles")).toArray()) {
+    const QJsonObject entry = value.toObject();
+    Profile profile{entry.value(QStringLiteral("uuid")).toString(),
+                    entry.value(QStringLiteral("device")).toString(),
+                    entry.value(QStringLiteral("ipv4RouteMetric")).toString(),
+                    entry.value(QStringLiteral("ipv6RouteMetric")).toString()};
+    bool number4 = false;
+    bool number6 = false;
+    profile.ipv4.toInt(&number4);
+    profile.ipv6.toInt(&number6);
+    // Only what this program wrote: a profile's id, its device and two numbers go back to nmcli.
+    if (!plain_word(profile.uuid) || !plain_word(profile.device) || !number4 || !number6) continue;
+    profiles_.push_back(profile);
+  }
+  for (const QJsonValue& value : record.value(QStringLiteral("interfaces")).toArray()) {
+    if (const QString name = value.toString(); !name.isEmpty()) interfaces_.append(name);
+  }
+}
+
+void NetworkOrderKeeper::save() {
+  if (recordFile_.isEmpty()) return;
+  if (profiles_.empty() && interfaces_.isEmpty()) {
+    QFile::remove(recordFile_);
+    return;
+  }
+  QJsonArray profiles;
+  for (const Profile& profile : profiles_) {
+    profiles.append(QJsonObject{{QStringLiteral("uuid"), profile.uuid},
+                                {QStringLiteral("device"), profile.device},
+                                {QStringLiteral("ipv4RouteMetric"), profile.ipv4},
+                                {QStringLiteral("ipv6RouteMetric"), profile.ipv6}});
+  }
+  const QJsonArray interfaces = QJsonArray::fromStringList(interfaces_);
+  QSaveFile file(recordFile_);
+  if (!file.open(QIODevice::WriteOnly)) {
+    line(LogLevel::Error, "Cannot keep the record of the network order in %1%", recordFile_);
+    return;
+  }
+  file.write(QJsonDocument(QJsonObject{{QStringLiteral("profiles"), profiles},
+                                       {QStringLiteral("interfaces"), interfaces}})
+                 .toJson(QJsonDocument::Compact));
+  if (!file.commit()) {
+    line(LogLevel::Error, "Cannot keep the record of the network order in %1%", recordFile_);
+  }
+}

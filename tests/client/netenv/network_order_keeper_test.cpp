@@ -1,0 +1,180 @@
+#include "client/netenv/network_order_keeper.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/platform/sim/sim_command_runner.h"
+#include "client/platform/sim/sim_network_tables.h"
+#include "tests/client/support/log_capture.h"
+#include "tests/client/support/stand_in_network_manager.h"
+
+namespace {
+
+using State = StandInNetworkManager::State;
+
+const QString kWired = QStringLiteral("0f3a6c1e-7d2b-4c61-9e0a-4b5d6c7e8f90");
+const QString kWireless = QStringLiteral("1e2d3c4b-5a69-4788-8796-a5b4c3d2e1f0");
+
+class NetworkOrderKeeperTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    State state;
+    state.devices = {{"eth0", kWired}, {"wlan0", kWireless}};
+    state.profiles[kWireless] = {QStringLiteral("600"), QStringLiteral("-1")};
+    manager.set(state);
+    SystemInterface eth0;
+    eth0.index = 2;
+    eth0.name = QStringLiteral("eth0");
+    SystemInterface wlan0;
+    wlan0.index = 3;
+    wlan0.name = QStringLiteral("wlan0");
+    tables.setInterfaces({eth0, wlan0});
+    tables.setMetrics({{2, 100}, {3, 600}});
+  }
+
+  QString record() const { return folder.filePath(QStringLiteral("network-order.json")); }
+
+  // The order of the program's multi-internet priorities: the routes, then the profiles.
+  void order(NetworkOrderKeeper& keeper, int eth0, int wlan0) {
+    QString error;
+    ASSERT_TRUE(tables.setInterfaceMetric(2, eth0, error));
+    ASSERT_TRUE(tables.setInterfaceMetric(3, wlan0, error));
+    keeper.noteInterface(QStringLiteral("eth0"));
+    keeper.noteInterface(QStringLiteral("wlan0"));
+    EXPECT_EQ(keeper.keep(QStringLiteral("eth0"), eth0), QString());
+    EXPECT_EQ(keeper.keep(QStringLiteral("wlan0"), wlan0), QString());
+  }
+
+  ScopedCapturedLog log;
+  QTemporaryDir folder;
+  SimCommandRunner runner;
+  StandInNetworkManager manager{runner};
+  SimNetworkTables tables;
+};
+
+// The order goes into each interface's profile, which keeps it across restarts; the network reset
+// of a later run gives every profile its own values back, and the routes theirs.
+TEST_F(NetworkOrderKeeperTest, TheProfilesKeepTheOrderAndALaterResetGivesItBack) {
+  {
+    NetworkOrderKeeper keeper(runner, record());
+    EXPECT_EQ(keeper.managerMissing(), QString());
+    order(keeper, 11, 10);
+    // A later order: the profiles' own values are the first ones still.
+    order(keeper, 12, 13);
+  }
+  EXPECT_EQ(manager.state().profiles.value(kWired).ipv4, "12");
+  EXPECT_EQ(manager.state().profiles.value(kWired).ipv6, "12");
+  EXPECT_EQ(manager.state().profiles.value(kWireless).ipv4, "13");
+  EXPECT_TRUE(manager.ran().contains("device reapply eth0"));
+  EXPECT_TRUE(QFile::exists(record()));
+
+  manager.clearRan();
+  NetworkOrderKeeper later(runner, record());
+  EXPECT_EQ(later.giveBack(tables), QStringList());
+  EXPECT_EQ(manager.state().profiles.value(kWired).ipv4, "-1");
+  EXPECT_EQ(manager.state().profiles.value(kWired).ipv6, "-1");
+  EXPECT_EQ(manager.state().profiles.value(kWireless).ipv4, "600");
+  EXPECT_EQ(manager.state().profiles.value(kWireless).ipv6, "-1");
+  QHash<int, int> metrics;
+  QString error;
+  ASSERT_TRUE(tables.interfaceMetrics(metrics, error));
+  EXPECT_EQ(metrics.value(2), 100);
+  EXPECT_EQ(metrics.value(3), 600);
+  EXPECT_FALSE(QFile::exists(record())) << "nothing is left to give back";
+  // Nothing is given back twice.
+  manager.clearRan();
+  EXPECT_EQ(NetworkOrderKeeper(runner, record()).giveBack(tables), QStringList());
+  EXPECT_EQ(manager.ran(), QStringList());
+}
+
+// Where nothing keeps the order across restarts, the keeper says why, in words for the user.
+TEST_F(NetworkOrderKeeperTest, WhatKeepsNoOrderSaysWhy) {
+  struct Case {
+    const char* name;
+    std::function<void(State&)> change;
+    const char* missing;
+    const char* kept;
+  };
+  const std::vector<Case> cases = {
+      {"nmcli is not installed", [](State& s) { s.installed = false; },
+       "NetworkManager is not installed (nmcli was not found)",
+       "NetworkManager is not installed (nmcli was not found)"},
+      {"NetworkManager is not running", [](State& s) { s.running = false; },
+       "NetworkManager is not running", "NetworkManager is not running"},
+      {"the interface is not NetworkManager's", [](State& s) { s.devices.remove("eth0"); }, "",
+       "NetworkManager does not manage eth0"},
+      {"the session may not change the profile",
+       [](State& s) {
+         s.refuseModify = "Error: Failed to modify connection 'Wired': Insufficient privileges";
+       },
+       "",
+       "NetworkManager did not keep it: Error: Failed to modify connection 'Wired': "
+       "Insufficient privileges"},
+  };
+  const State initial = manager.state();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    State state = initial;
+    c.change(state);
+    manager.set(state);
+    NetworkOrderKeeper keeper(runner, {});
+    EXPECT_EQ(keeper.managerMissing().toStdString(), std::string(c.missing));
+    EXPECT_EQ(keeper.keep(QStringLiteral("eth0"), 10).toStdString(), std::string(c.kept));
+  }
+}
+
+// A profile that cannot be given back stays in the record, is named, and goes back at the next
+// reset; one that is gone took the order with it.
+TEST_F(NetworkOrderKeeperTest, WhatCannotBeGivenBackStaysAndIsNamed) {
+  NetworkOrderKeeper keeper(runner, record());
+  order(keeper, 11, 10);
+  State state = manager.state();
+  state.refuseModify = "Error: Failed to modify connection 'Wired': Insufficient privileges";
+  manager.set(state);
+  EXPECT_EQ(keeper.giveBack(tables),
+            QStringList({"the profile of eth0 keeps the order: Error: Failed to modify connection "
+                         "'Wired': Insufficient privileges",
+                         "the profile of wlan0 keeps the order: Error: Failed to modify "
+                         "connection 'Wired': Insufficient privileges"}));
+  EXPECT_TRUE(QFile::exists(record()));
+  state.refuseModify.clear();
+  state.devices.remove("wlan0");
+  manager.set(state);
+  EXPECT_EQ(NetworkOrderKeeper(runner, record()).giveBack(tables), QStringList());
+  EXPECT_EQ(manager.state().profiles.value(kWired).ipv4, "-1");
+  EXPECT_FALSE(QFile::exists(record()));
+}
+
+// The record is the program's own file, but a damaged or edited one gives nmcli nothing but a
+// profile's id, its device and two numbers.
+TEST_F(NetworkOrderKeeperTest, ADamagedRecordGivesNmcliNothingElse) {
+  const std::vector<QByteArray> records = {
+      "not json at all",
+      R"({"profiles": "eth0", "interfaces": 7})",
+      R"({"profiles": [{"uuid": "--help", "device": "eth0", "ipv4RouteMetric": "-1",
+          "ipv6RouteMetric": "-1"}]})",
+      R"({"profiles": [{"uuid": "0f3a6c1e", "device": "eth0 ; reboot", "ipv4RouteMetric": "-1",
+          "ipv6RouteMetric": "-1"}]})",
+      R"({"profiles": [{"uuid": "0f3a6c1e", "device": "eth0", "ipv4RouteMetric": "all",
+          "ipv6RouteMetric": "-1"}]})",
+  };
+  for (const QByteArray& bytes : records) {
+    SCOPED_TRACE(bytes.toStdString());
+    QFile file(record());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    manager.clearRan();
+    EXPECT_EQ(NetworkOrderKeeper(runner, record()).giveBack(tables), QStringList());
+    EXPECT_EQ(manager.ran(), QStringList());
+  }
+}
+
+}  // namespace
