@@ -3281,6 +3281,10 @@ network connections.</source>
         <source>The helper answered with an unknown status.</source>
         <translation>أجابت العملية المساعدة بحالة غير معروفة.</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>أُلغي تشغيل العملية المساعدة.</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -3453,6 +3457,17 @@ network connections.</source>
     <message>
         <source>Limited to %1 Mbps</source>
         <translation>محدود بـ %1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>انتهت العملية المساعدة ذات الامتيازات velquor-helper، وانتهى معها توجيه الألعاب.</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>تعذّر تشغيل عملية مساعدة جديدة: %1 سيحاول Velquor مجددًا بعد %2 ث.</translation>
     </message>
 </context>
 <context>

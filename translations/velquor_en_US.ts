@@ -3241,6 +3241,10 @@ network connections.</source>
         <source>The helper answered with an unknown status.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -3412,6 +3416,17 @@ network connections.</source>
     <name>LimitSlider</name>
     <message>
         <source>Limited to %1 Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

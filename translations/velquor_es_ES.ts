@@ -3281,6 +3281,10 @@ conexiones de red.</translation>
         <source>The helper answered with an unknown status.</source>
         <translation>El proceso auxiliar respondió con un estado desconocido.</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>Se canceló el inicio del proceso auxiliar.</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -3453,6 +3457,17 @@ conexiones de red.</translation>
     <message>
         <source>Limited to %1 Mbps</source>
         <translation>Limitado a %1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>El proceso auxiliar con privilegios velquor-helper ha terminado, y con él el enrutamiento de los juegos.</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>No se pudo iniciar un nuevo proceso auxiliar: %1 Velquor lo intentará de nuevo en %2 s.</translation>
     </message>
 </context>
 <context>

@@ -3281,6 +3281,10 @@ conexões de rede.</translation>
         <source>The helper answered with an unknown status.</source>
         <translation>O processo auxiliar respondeu com um status desconhecido.</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>A inicialização do processo auxiliar foi cancelada.</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -3453,6 +3457,17 @@ conexões de rede.</translation>
     <message>
         <source>Limited to %1 Mbps</source>
         <translation>Limitado a %1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>O processo auxiliar privilegiado velquor-helper terminou e, com ele, o roteamento dos jogos.</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>Não foi possível iniciar um novo processo auxiliar: %1 O Velquor tentará de novo em %2 s.</translation>
     </message>
 </context>
 <context>

@@ -3281,6 +3281,10 @@ network connections.</source>
         <source>The helper answered with an unknown status.</source>
         <translation>Вспомогательный процесс ответил неизвестным статусом.</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>Запуск вспомогательного процесса отменён.</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -3453,6 +3457,17 @@ network connections.</source>
     <message>
         <source>Limited to %1 Mbps</source>
         <translation>Ограничено до %1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>Привилегированный вспомогательный процесс velquor-helper завершился, а вместе с ним и маршрутизация игр.</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>Не удалось запустить новый вспомогательный процесс: %1 Velquor повторит попытку через %2 с.</translation>
     </message>
 </context>
 <context>

@@ -3281,6 +3281,10 @@ các kết nối mạng của bạn.</translation>
         <source>The helper answered with an unknown status.</source>
         <translation>Tiến trình hỗ trợ trả lời với trạng thái không xác định.</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>Việc khởi động tiến trình trợ giúp đã bị hủy.</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -3453,6 +3457,17 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>Limited to %1 Mbps</source>
         <translation>Giới hạn ở %1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>Tiến trình trợ giúp đặc quyền velquor-helper đã kết thúc, kéo theo việc định tuyến trò chơi.</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>Không thể khởi động tiến trình trợ giúp mới: %1 Velquor sẽ thử lại sau %2 giây.</translation>
     </message>
 </context>
 <context>

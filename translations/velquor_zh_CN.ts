@@ -3281,6 +3281,10 @@ network connections.</source>
         <source>The helper answered with an unknown status.</source>
         <translation>辅助进程返回了未知状态。</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>辅助程序的启动已取消。</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -3453,6 +3457,17 @@ network connections.</source>
     <message>
         <source>Limited to %1 Mbps</source>
         <translation>限速 %1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>特权辅助程序 velquor-helper 已结束，游戏路由也随之停止。</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>无法启动新的辅助程序：%1 Velquor 将在 %2 秒后重试。</translation>
     </message>
 </context>
 <context>

@@ -3281,6 +3281,10 @@ network connections.</source>
         <source>The helper answered with an unknown status.</source>
         <translation>輔助程序回傳了未知狀態。</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>輔助程式的啟動已取消。</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -3453,6 +3457,17 @@ network connections.</source>
     <message>
         <source>Limited to %1 Mbps</source>
         <translation>限速 %1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>特權輔助程式 velquor-helper 已結束，遊戲路由也隨之停止。</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>無法啟動新的輔助程式：%1 Velquor 將在 %2 秒後重試。</translation>
     </message>
 </context>
 <context>
