@@ -2302,6 +2302,10 @@
         <source>Re-optimizing…</source>
         <translation>جارٍ إعادة التحسين…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>تم حفظ المسارات، لكن لا يتم توجيه الألعاب الآن</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2320,6 +2324,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>لا يسمح هذا النظام لـ Velquor بإرسال طلبات البنق (طلبات صدى ICMP)، ولا تسمح قاعدة البنق في الخدمة بأي نوع آخر، لذا لا يمكن قياس أي مسار إلى الخادم. اسمح لمستخدمك بإرسال طلبات البنق (net.ipv4.ping_group_range)، أو اختر بنق TCP أو UDP من الإعدادات.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>أُغلقت صفحة اللعبة قبل قياس مساراتها.</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>فُتحت لعبة أخرى قبل قياس مسارات هذه اللعبة.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>أُوقف توجيه اللعبة في أثناء ذلك.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>تغيّر اختيار مسار اللعبة في أثناء ذلك.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>شُغّل توجيه اللعبة في أثناء ذلك.</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>لا يصل أي مُرحِّل إلى خادم اللعبة الآن.</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>أُلغي التطبيق.</translation>
     </message>
 </context>
 <context>
@@ -5052,6 +5084,25 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>تعذّر تطبيق مسارات %1</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>تم حفظ مسارات %1، لكن لا يتم توجيه الألعاب الآن</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>تم تطبيق مسارات %1 بنجاح!</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>شغّل اللعبة واستمتع باتصال مستقر.</translation>
     </message>
 </context>
 <context>

@@ -2300,6 +2300,10 @@
         <source>Re-optimizing…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2317,6 +2321,34 @@
     </message>
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5004,6 +5036,25 @@ The order is not kept when your computer restarts.</source>
     </message>
     <message>
         <source>CPU %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2302,6 +2302,10 @@
         <source>Re-optimizing…</source>
         <translation>Reoptimizando…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rutas guardadas, pero los juegos no se están enrutando ahora</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2320,6 +2324,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>Este sistema no permite que Velquor envíe pings (solicitudes de eco ICMP) y la regla de ping del servicio no admite otro tipo, así que no se puede medir ninguna ruta hasta el servidor. Permite que tu usuario envíe pings (net.ipv4.ping_group_range) o elige pings TCP o UDP en los ajustes.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>La página del juego se cerró antes de que se midieran sus rutas.</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>Se abrió otro juego antes de que se midieran las rutas de este.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>Mientras tanto se desactivó el enrutamiento del juego.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>Mientras tanto se cambió la elección de ruta del juego.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>Mientras tanto se activó el enrutamiento del juego.</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>Ningún relé llega ahora al servidor del juego.</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>Se canceló la aplicación.</translation>
     </message>
 </context>
 <context>
@@ -5052,6 +5084,25 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>No se pudieron aplicar las rutas para %1</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>Rutas para %1 guardadas, pero los juegos no se están enrutando ahora</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>¡Rutas para %1 aplicadas correctamente!</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>Abre el juego y disfruta de una conexión estable.</translation>
     </message>
 </context>
 <context>

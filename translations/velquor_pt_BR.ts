@@ -2302,6 +2302,10 @@
         <source>Re-optimizing…</source>
         <translation>Reotimizando…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rotas salvas, mas os jogos não estão sendo roteados agora</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2320,6 +2324,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>Este sistema não permite que o Velquor envie pings (solicitações de eco ICMP), e a regra de ping do serviço não permite outro tipo, então nenhuma rota até o servidor pode ser medida. Permita que seu usuário envie pings (net.ipv4.ping_group_range) ou escolha pings TCP ou UDP nas configurações.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>A página do jogo foi fechada antes de as rotas serem medidas.</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>Outro jogo foi aberto antes de as rotas deste serem medidas.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>O roteamento do jogo foi desligado nesse meio-tempo.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>A escolha de rota do jogo foi alterada nesse meio-tempo.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>O roteamento do jogo foi ligado nesse meio-tempo.</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>Nenhum relé alcança o servidor do jogo no momento.</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>A aplicação foi cancelada.</translation>
     </message>
 </context>
 <context>
@@ -5052,6 +5084,25 @@ A ordem não é mantida quando o computador reinicia.</translation>
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>Não foi possível aplicar as rotas para %1</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>Rotas para %1 salvas, mas os jogos não estão sendo roteados agora</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>Rotas para %1 aplicadas com sucesso!</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>Abra o jogo e aproveite uma conexão estável.</translation>
     </message>
 </context>
 <context>

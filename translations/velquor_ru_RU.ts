@@ -2302,6 +2302,10 @@
         <source>Re-optimizing…</source>
         <translation>Переоптимизация…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Маршруты сохранены, но сейчас игры не маршрутизируются</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2320,6 +2324,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>Система не позволяет Velquor отправлять пинги (эхо-запросы ICMP), а правило пинга сервиса не допускает других типов, поэтому измерить маршрут до сервера невозможно. Разрешите своему пользователю отправлять пинги (net.ipv4.ping_group_range) или выберите пинги TCP или UDP в настройках.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>Страница игры была закрыта до того, как её маршруты были измерены.</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>Была открыта другая игра до того, как маршруты этой были измерены.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>Тем временем маршрутизация игры была выключена.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>Тем временем выбор маршрута игры был изменён.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>Тем временем маршрутизация игры была включена.</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>Сейчас ни один ретранслятор не достигает сервера игры.</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>Применение отменено.</translation>
     </message>
 </context>
 <context>
@@ -5052,6 +5084,25 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>Не удалось применить маршруты для %1</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>Маршруты для %1 сохранены, но сейчас игры не маршрутизируются</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>Маршруты для %1 успешно применены!</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>Запустите игру и наслаждайтесь стабильным соединением.</translation>
     </message>
 </context>
 <context>

@@ -2302,6 +2302,10 @@
         <source>Re-optimizing…</source>
         <translation>Đang tối ưu lại…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Đã lưu tuyến, nhưng hiện trò chơi không được định tuyến</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2320,6 +2324,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>Hệ thống này không cho phép Velquor gửi ping (yêu cầu echo ICMP), và quy tắc ping của dịch vụ không cho phép loại nào khác, nên không thể đo tuyến nào tới máy chủ. Hãy cho phép người dùng của bạn gửi ping (net.ipv4.ping_group_range), hoặc chọn ping TCP hoặc UDP trong phần cài đặt.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>Trang của trò chơi đã bị đóng trước khi đo xong các tuyến.</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>Một trò chơi khác đã được mở trước khi đo xong các tuyến của trò chơi này.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>Trong lúc đó, định tuyến của trò chơi đã bị tắt.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>Trong lúc đó, lựa chọn tuyến của trò chơi đã bị thay đổi.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>Trong lúc đó, định tuyến của trò chơi đã được bật.</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>Hiện không có máy chuyển tiếp nào đến được máy chủ của trò chơi.</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>Việc áp dụng đã bị hủy.</translation>
     </message>
 </context>
 <context>
@@ -5052,6 +5084,25 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>Không thể áp dụng các tuyến cho %1</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>Đã lưu các tuyến cho %1, nhưng hiện trò chơi không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>Đã áp dụng thành công các tuyến cho %1!</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>Mở game và tận hưởng kết nối ổn định.</translation>
     </message>
 </context>
 <context>

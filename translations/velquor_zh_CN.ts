@@ -2302,6 +2302,10 @@
         <source>Re-optimizing…</source>
         <translation>正在重新优化…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已保存，但游戏当前未被路由</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2320,6 +2324,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>此系统不允许 Velquor 发送 ping（ICMP 回显请求），而服务的 ping 规则不允许使用其他类型，因此无法测量到服务器的线路。请允许你的用户发送 ping（net.ipv4.ping_group_range），或在设置中选择 TCP 或 UDP ping。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>在测量路由之前游戏页面已关闭。</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>在测量此游戏的路由之前打开了另一款游戏。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>在此期间游戏的路由已关闭。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>在此期间游戏的路由选择已更改。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>在此期间游戏的路由已开启。</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>目前没有中继能到达游戏服务器。</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>应用已取消。</translation>
     </message>
 </context>
 <context>
@@ -5052,6 +5084,25 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>无法为 %1 应用路由</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>%1 的路由已保存，但游戏当前未被路由</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>已成功为 %1 应用路由！</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>启动游戏，享受稳定连接。</translation>
     </message>
 </context>
 <context>

@@ -2302,6 +2302,10 @@
         <source>Re-optimizing…</source>
         <translation>正在重新最佳化…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已儲存，但遊戲目前未被路由</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2320,6 +2324,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>此系統不允許 Velquor 傳送 ping（ICMP 回應要求），而服務的 ping 規則不允許其他類型，因此無法測量到伺服器的路線。請允許你的使用者傳送 ping（net.ipv4.ping_group_range），或在設定中選擇 TCP 或 UDP ping。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>在測量路由之前遊戲頁面已關閉。</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>在測量此遊戲的路由之前開啟了另一款遊戲。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>在此期間遊戲的路由已關閉。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>在此期間遊戲的路由選擇已變更。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>在此期間遊戲的路由已開啟。</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>目前沒有中繼能到達遊戲伺服器。</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>套用已取消。</translation>
     </message>
 </context>
 <context>
@@ -5052,6 +5084,25 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>無法為 %1 套用路由</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>%1 的路由已儲存，但遊戲目前未被路由</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>已成功為 %1 套用路由！</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>啟動遊戲，享受穩定連線。</translation>
     </message>
 </context>
 <context>
