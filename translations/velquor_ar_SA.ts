@@ -684,6 +684,10 @@
         <source>Choose another server</source>
         <translation>اختر خادمًا آخر</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>غير موجَّه الآن</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -810,6 +814,14 @@
     <message>
         <source>Password needed</source>
         <translation>كلمة المرور مطلوبة</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>لا يتم توجيه الألعاب</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>يتم توجيه الألعاب من جديد</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1051,10 @@
         <source>Add</source>
         <translation>إضافة</translation>
     </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>لا يتم توجيه الألعاب الآن</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
@@ -1183,6 +1199,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>شغّل اللعبة واستمتع باتصال مستقر.</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>لا يتم توجيه الألعاب</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>تم حفظ المسارات، لكن لا يتم توجيه الألعاب الآن</translation>
     </message>
 </context>
 <context>
@@ -2049,24 +2073,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>توقّف توجيه الألعاب</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 يشغّل Velquor عملية مساعدة جديدة.</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>عاد توجيه الألعاب</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>تولّت عملية مساعدة جديدة المهمة: تمرّ الاتصالات الجديدة للألعاب الموجّهة عبر الجسور مجددًا.</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>كلمة المرور مطلوبة</translation>
     </message>
 </context>
 <context>
@@ -4293,6 +4305,10 @@ Pick your game and we handle the rest.</source>
         <source>Password needed</source>
         <translation>كلمة المرور مطلوبة</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>إلغاء</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4862,6 +4878,22 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>Request application</source>
         <translation>طلب تطبيق</translation>
+    </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor قيد التشغيل…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>غير موجَّه</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>لا يتم توجيه الألعاب</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>يتم توجيه الألعاب من جديد</translation>
     </message>
 </context>
 <context>

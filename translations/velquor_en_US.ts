@@ -684,6 +684,10 @@
         <source>Choose another server</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -809,6 +813,14 @@
     </message>
     <message>
         <source>Password needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1039,6 +1051,10 @@
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
@@ -1180,6 +1196,14 @@
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2047,23 +2071,11 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password needed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4250,6 +4262,10 @@ Pick your game and we handle the rest.</source>
         <source>Password needed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4814,6 +4830,22 @@ The order is not kept when your computer restarts.</source>
     </message>
     <message>
         <source>Request application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -684,6 +684,10 @@
         <source>Choose another server</source>
         <translation>Elegir otro servidor</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>Sin enrutar ahora</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -810,6 +814,14 @@
     <message>
         <source>Password needed</source>
         <translation>Se necesita la contraseña</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Los juegos no se están enrutando</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Los juegos vuelven a enrutarse</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1051,10 @@
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>Los juegos no se están enrutando ahora</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
@@ -1183,6 +1199,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>Abre el juego y disfruta de una conexión estable.</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Los juegos no se están enrutando</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rutas guardadas, pero los juegos no se están enrutando ahora</translation>
     </message>
 </context>
 <context>
@@ -2049,24 +2073,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>Los juegos no se están enrutando</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 Velquor está iniciando un nuevo proceso auxiliar.</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>Los juegos vuelven a enrutarse</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>Un nuevo proceso auxiliar ha tomado el relevo: las nuevas conexiones de los juegos enrutados vuelven a pasar por los puentes.</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>Se necesita la contraseña</translation>
     </message>
 </context>
 <context>
@@ -4293,6 +4305,10 @@ Elige tu juego y nosotros nos encargamos del resto.</translation>
         <source>Password needed</source>
         <translation>Se necesita la contraseña</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4862,6 +4878,22 @@ El orden no se conserva cuando se reinicia el equipo.</translation>
     <message>
         <source>Request application</source>
         <translation>Solicitar aplicación</translation>
+    </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor iniciándose…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>Sin enrutar</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Los juegos no se están enrutando</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Los juegos vuelven a enrutarse</translation>
     </message>
 </context>
 <context>

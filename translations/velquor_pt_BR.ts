@@ -684,6 +684,10 @@
         <source>Choose another server</source>
         <translation>Escolher outro servidor</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>Não roteado agora</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -810,6 +814,14 @@
     <message>
         <source>Password needed</source>
         <translation>Senha necessária</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Os jogos não estão sendo roteados</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Os jogos voltaram a ser roteados</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1051,10 @@
         <source>Add</source>
         <translation>Adicionar</translation>
     </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>Os jogos não estão sendo roteados agora</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
@@ -1183,6 +1199,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>Abra o jogo e aproveite uma conexão estável.</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Os jogos não estão sendo roteados</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rotas salvas, mas os jogos não estão sendo roteados agora</translation>
     </message>
 </context>
 <context>
@@ -2049,24 +2073,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>Os jogos não estão sendo roteados</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 O Velquor está iniciando um novo processo auxiliar.</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>Os jogos voltaram a ser roteados</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>Um novo processo auxiliar assumiu: as novas conexões dos jogos roteados voltam a passar pelas pontes.</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>Senha necessária</translation>
     </message>
 </context>
 <context>
@@ -4293,6 +4305,10 @@ Escolha seu jogo e nós cuidamos do resto.</translation>
         <source>Password needed</source>
         <translation>Senha necessária</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4862,6 +4878,22 @@ A ordem não é mantida quando o computador reinicia.</translation>
     <message>
         <source>Request application</source>
         <translation>Solicitar aplicativo</translation>
+    </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor iniciando…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>Não roteado</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Os jogos não estão sendo roteados</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Os jogos voltaram a ser roteados</translation>
     </message>
 </context>
 <context>

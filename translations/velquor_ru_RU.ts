@@ -684,6 +684,10 @@
         <source>Choose another server</source>
         <translation>Выбрать другой сервер</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>Сейчас не маршрутизируется</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -810,6 +814,14 @@
     <message>
         <source>Password needed</source>
         <translation>Нужен пароль</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Игры не маршрутизируются</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Игры снова маршрутизируются</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1051,10 @@
         <source>Add</source>
         <translation>Добавить</translation>
     </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>Сейчас игры не маршрутизируются</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
@@ -1183,6 +1199,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>Запустите игру и наслаждайтесь стабильным соединением.</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Игры не маршрутизируются</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Маршруты сохранены, но сейчас игры не маршрутизируются</translation>
     </message>
 </context>
 <context>
@@ -2049,24 +2073,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>Игры не маршрутизируются</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 Velquor запускает новый вспомогательный процесс.</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>Игры снова маршрутизируются</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>Работу взял на себя новый вспомогательный процесс: новые соединения маршрутизируемых игр снова идут через мосты.</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>Нужен пароль</translation>
     </message>
 </context>
 <context>
@@ -4293,6 +4305,10 @@ Pick your game and we handle the rest.</source>
         <source>Password needed</source>
         <translation>Нужен пароль</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>Отменить</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4862,6 +4878,22 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>Request application</source>
         <translation>Запросить приложение</translation>
+    </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor запускается…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>Не маршрутизируется</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Игры не маршрутизируются</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Игры снова маршрутизируются</translation>
     </message>
 </context>
 <context>

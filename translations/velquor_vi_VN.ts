@@ -684,6 +684,10 @@
         <source>Choose another server</source>
         <translation>Chọn máy chủ khác</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>Hiện không được định tuyến</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -810,6 +814,14 @@
     <message>
         <source>Password needed</source>
         <translation>Cần mật khẩu</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Trò chơi không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Trò chơi đã được định tuyến lại</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1051,10 @@
         <source>Add</source>
         <translation>Thêm</translation>
     </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>Hiện trò chơi không được định tuyến</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
@@ -1183,6 +1199,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>Mở game và tận hưởng kết nối ổn định.</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Trò chơi không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Đã lưu tuyến, nhưng hiện trò chơi không được định tuyến</translation>
     </message>
 </context>
 <context>
@@ -2049,24 +2073,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>Đã ngừng định tuyến game</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 Velquor đang khởi động một tiến trình hỗ trợ mới.</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>Đã định tuyến game trở lại</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>Một tiến trình hỗ trợ mới đã tiếp quản: các kết nối mới của game được định tuyến lại đi qua các cầu nối.</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>Cần mật khẩu</translation>
     </message>
 </context>
 <context>
@@ -4293,6 +4305,10 @@ Chọn game, phần còn lại để chúng tôi lo.</translation>
         <source>Password needed</source>
         <translation>Cần mật khẩu</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>Hủy</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4862,6 +4878,22 @@ Thứ tự không được giữ khi máy tính khởi động lại.</translati
     <message>
         <source>Request application</source>
         <translation>Yêu cầu ứng dụng</translation>
+    </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor đang khởi động…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>Không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Trò chơi không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Trò chơi đã được định tuyến lại</translation>
     </message>
 </context>
 <context>

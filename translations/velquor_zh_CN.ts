@@ -684,6 +684,10 @@
         <source>Choose another server</source>
         <translation>选择其他服务器</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>当前未路由</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -810,6 +814,14 @@
     <message>
         <source>Password needed</source>
         <translation>需要密码</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>游戏未被路由</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>游戏已重新路由</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1051,10 @@
         <source>Add</source>
         <translation>添加</translation>
     </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>游戏当前未被路由</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
@@ -1183,6 +1199,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>启动游戏，享受稳定连接。</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>游戏未被路由</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已保存，但游戏当前未被路由</translation>
     </message>
 </context>
 <context>
@@ -2049,24 +2073,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>游戏加速已中断</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 Velquor 正在启动新的辅助进程。</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>游戏加速已恢复</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>新的辅助进程已接管：已加速游戏的新连接将重新经过中转节点。</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>需要密码</translation>
     </message>
 </context>
 <context>
@@ -4293,6 +4305,10 @@ Pick your game and we handle the rest.</source>
         <source>Password needed</source>
         <translation>需要密码</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4862,6 +4878,22 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>Request application</source>
         <translation>申请添加应用</translation>
+    </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor 正在启动…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>未路由</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>游戏未被路由</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>游戏已重新路由</translation>
     </message>
 </context>
 <context>

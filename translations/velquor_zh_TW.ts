@@ -684,6 +684,10 @@
         <source>Choose another server</source>
         <translation>選擇其他伺服器</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>目前未路由</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -810,6 +814,14 @@
     <message>
         <source>Password needed</source>
         <translation>需要密碼</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>遊戲未被路由</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>遊戲已重新路由</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1051,10 @@
         <source>Add</source>
         <translation>新增</translation>
     </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>遊戲目前未被路由</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
@@ -1183,6 +1199,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>啟動遊戲，享受穩定連線。</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>遊戲未被路由</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已儲存，但遊戲目前未被路由</translation>
     </message>
 </context>
 <context>
@@ -2049,24 +2073,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>遊戲加速已中斷</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 Velquor 正在啟動新的輔助程序。</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>遊戲加速已恢復</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>新的輔助程序已接手：已加速遊戲的新連線將重新經過中繼節點。</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>需要密碼</translation>
     </message>
 </context>
 <context>
@@ -4293,6 +4305,10 @@ Pick your game and we handle the rest.</source>
         <source>Password needed</source>
         <translation>需要密碼</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4862,6 +4878,22 @@ The order is not kept when your computer restarts.</source>
     <message>
         <source>Request application</source>
         <translation>申請新增應用程式</translation>
+    </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor 正在啟動…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>未路由</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>遊戲未被路由</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>遊戲已重新路由</translation>
     </message>
 </context>
 <context>
