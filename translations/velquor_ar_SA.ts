@@ -4507,6 +4507,22 @@ Pick your game and we handle the rest.</source>
         <source>Measuring routes…</source>
         <translation>جارٍ قياس المسارات…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>تم حفظ المسارات، لكن لا يتم توجيه الألعاب الآن</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>لم يبدأ التوجيه.</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>في انتظار كلمة المرور…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>جارٍ بدء التوجيه…</translation>
+    </message>
 </context>
 <context>
     <name>ModalRegionRemovedComponent</name>

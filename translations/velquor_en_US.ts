@@ -4462,6 +4462,22 @@ Pick your game and we handle the rest.</source>
         <source>Measuring routes…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModalRegionRemovedComponent</name>

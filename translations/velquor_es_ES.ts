@@ -4507,6 +4507,22 @@ Elige tu juego y nosotros nos encargamos del resto.</translation>
         <source>Measuring routes…</source>
         <translation>Midiendo rutas…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rutas guardadas, pero los juegos no se están enrutando ahora</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>El enrutamiento no se inició.</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>Esperando la contraseña…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>Iniciando el enrutamiento…</translation>
+    </message>
 </context>
 <context>
     <name>ModalRegionRemovedComponent</name>

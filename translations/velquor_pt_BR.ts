@@ -4507,6 +4507,22 @@ Escolha seu jogo e nós cuidamos do resto.</translation>
         <source>Measuring routes…</source>
         <translation>Medindo rotas…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rotas salvas, mas os jogos não estão sendo roteados agora</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>O roteamento não foi iniciado.</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>Aguardando a senha…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>Iniciando o roteamento…</translation>
+    </message>
 </context>
 <context>
     <name>ModalRegionRemovedComponent</name>

@@ -4507,6 +4507,22 @@ Pick your game and we handle the rest.</source>
         <source>Measuring routes…</source>
         <translation>Измерение маршрутов…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Маршруты сохранены, но сейчас игры не маршрутизируются</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>Маршрутизация не запустилась.</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>Ожидание пароля…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>Запуск маршрутизации…</translation>
+    </message>
 </context>
 <context>
     <name>ModalRegionRemovedComponent</name>

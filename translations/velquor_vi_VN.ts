@@ -4507,6 +4507,22 @@ Chọn game, phần còn lại để chúng tôi lo.</translation>
         <source>Measuring routes…</source>
         <translation>Đang đo tuyến…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Đã lưu tuyến, nhưng hiện trò chơi không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>Định tuyến chưa được khởi động.</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>Đang chờ mật khẩu…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>Đang khởi động định tuyến…</translation>
+    </message>
 </context>
 <context>
     <name>ModalRegionRemovedComponent</name>

@@ -4507,6 +4507,22 @@ Pick your game and we handle the rest.</source>
         <source>Measuring routes…</source>
         <translation>正在测量线路…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已保存，但游戏当前未被路由</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>路由未能启动。</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>正在等待密码…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>正在启动路由…</translation>
+    </message>
 </context>
 <context>
     <name>ModalRegionRemovedComponent</name>

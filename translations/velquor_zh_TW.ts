@@ -4507,6 +4507,22 @@ Pick your game and we handle the rest.</source>
         <source>Measuring routes…</source>
         <translation>正在測量路線…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已儲存，但遊戲目前未被路由</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>路由未能啟動。</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>正在等待密碼…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>正在啟動路由…</translation>
+    </message>
 </context>
 <context>
     <name>ModalRegionRemovedComponent</name>

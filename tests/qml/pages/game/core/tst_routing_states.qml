@@ -10,7 +10,8 @@ import "../../../support"
 // the connections page say that games are not routed and why; an Apply keeps the choice and says
 // so; a card's switch-on is refused; a refused start of a new one is said; routing back is said),
 // a start that waits for the administrator's password (the switch says it starts, the window's
-// notice calls it off), and an Apply whose page was left, ended where the user is.
+// notice calls it off, the proxy-off dialog succeeds only once routing has started), and an Apply
+// whose page was left, ended where the user is.
 TestCase {
     id: tc
 
@@ -178,6 +179,60 @@ TestCase {
         verify(!GameTest.answerStart(""));
         shell.waitForIdle();
         verify(!AppController.proxyRunning);
+    }
+
+    // Through the proxy-off dialog: while the start waits for the password the dialog stays,
+    // covering the window, says so and has Cancel; success is said only once routing started and
+    // the routes are applied; a refused start or Cancel end the dialog without a success.
+    function test_04_the_proxy_dialog_succeeds_only_once_routing_has_started_data() {
+        return [
+            { tag: "answered", end: "answer", applied: true },
+            { tag: "refused", end: "refuse", applied: false },
+            { tag: "cancelled", end: "cancel", applied: false }
+        ];
+    }
+
+    function test_04_the_proxy_dialog_succeeds_only_once_routing_has_started(data) {
+        proxyOff();
+        chosen(5003, "Relay Arena");
+        const calledOff = GameTest.startsCalledOff();
+        GameTest.askAtStart(tc.question);
+        const loader = flow.part("modalProxyDisabled");
+        shell.clickSettled(flow.part("step6"), () => loader.active, "the apply button takes the click");
+        tryVerify(() => loader.item && loader.item.opened, shell.patience);
+        const dialog = loader.item;
+        mouseClick(flow.find(dialog.footer, "proxyDisabledConfirm"));
+        tryVerify(() => AppController.proxyStartWaiting !== "", shell.patience);
+        verify(dialog.opened, "the dialog went before routing started");
+        verify(shell.main.overlay, "the window's cover went while the dialog waits");
+        compare(flow.find(dialog.footer, "proxyDisabledConfirmText").text, "Waiting for the password…");
+        const cancel = flow.find(dialog.footer, "proxyDisabledCancel");
+        verify(cancel.enabled);
+        compare(flow.snackbars(), []);
+        shell.savePicture("game", "proxy_dialog_waits_for_the_password");
+
+        if (data.end === "answer")
+            verify(GameTest.answerStart(""));
+        else if (data.end === "refuse")
+            verify(GameTest.answerStart("The authorisation for the helper was refused (the password question was dismissed)."));
+        else
+            mouseClick(cancel);
+        tryVerify(() => !loader.active, shell.patience, "the dialog did not close");
+        flow.dismissDialogs();
+        verify(!shell.main.overlay);
+        if (data.applied) {
+            shell.waitForPage("ConnectionPage");
+            compare(flow.snackbars(), ["proxy-disabled-routes-applied"]);
+            verify(AppController.proxyRunning);
+        } else {
+            compare(shell.pagesLoader.currentPage, "GamePage");
+            verify(flow.snackbars().indexOf("proxy-disabled-routes-applied") < 0, flow.snackbars());
+            verify(shell.main.resetRouteSettings, "the choice is still waiting");
+            verify(!AppController.proxyRunning);
+            verify(!GamePageController.appEnabled);
+        }
+        if (data.end === "cancel")
+            compare(GameTest.startsCalledOff(), calledOff + 1);
     }
 
     // An Apply whose page is left while its routes are being measured goes on, and its end is
