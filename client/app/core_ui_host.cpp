@@ -59,6 +59,10 @@ CoreUiHost::CoreUiHost(QObject* parent, ClientContext& context, ClientCore* core
   connect(core, &ClientCore::proxy_started, this, &AppControllerHost::proxyStarted);
   connect(core, &ClientCore::proxyStartWaitingChanged, this,
           &AppControllerHost::proxyStartWaitingChanged);
+  connect(core, &ClientCore::proxyStartingChanged, this, &AppControllerHost::proxyStartingChanged);
+  connect(core, &ClientCore::routingInterruptionChanged, this,
+          &AppControllerHost::routingInterruptionChanged);
+  connect(core, &ClientCore::routingResumed, this, &AppControllerHost::routingResumed);
   connect(core, &ClientCore::proxy_stopped, this, &AppControllerHost::proxyStopped);
   // The rows are rebuilt before anyone else hears that the apps are loaded.
   connect(core, &ClientCore::appsLoaded, this, [this] {
@@ -130,6 +134,13 @@ bool CoreUiHost::hasProxy() const { return core_ && core_->proxy() != nullptr; }
 bool CoreUiHost::startProxy() { return core_ && core_->startProxy(); }
 QString CoreUiHost::proxyStartWaiting() const {
   return core_ ? core_->proxyStartWaiting() : QString();
+}
+bool CoreUiHost::proxyStarting() const { return core_ && core_->proxyStarting(); }
+void CoreUiHost::cancelProxyStart() {
+  if (core_) core_->cancelProxyStart();
+}
+QString CoreUiHost::routingInterruption() const {
+  return core_ ? core_->routingInterruption() : QString();
 }
 void CoreUiHost::stopProxy(bool ask) {
   if (core_) core_->stopProxy(ask);
