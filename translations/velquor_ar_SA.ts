@@ -2364,16 +2364,16 @@
         <translation>فُتحت لعبة أخرى قبل قياس مسارات هذه اللعبة.</translation>
     </message>
     <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>شُغّل توجيه اللعبة في أثناء ذلك.</translation>
+    </message>
+    <message>
         <source>The game&apos;s routing was switched off meanwhile.</source>
         <translation>أُوقف توجيه اللعبة في أثناء ذلك.</translation>
     </message>
     <message>
         <source>The game&apos;s route choice was changed meanwhile.</source>
         <translation>تغيّر اختيار مسار اللعبة في أثناء ذلك.</translation>
-    </message>
-    <message>
-        <source>The game&apos;s routing was switched on meanwhile.</source>
-        <translation>شُغّل توجيه اللعبة في أثناء ذلك.</translation>
     </message>
     <message>
         <source>No relay reaches the game&apos;s server right now.</source>
@@ -3398,6 +3398,10 @@ network connections.</source>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>لم تبدأ العملية المساعدة لتشغيل make run هذا: %1. %2</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>أُلغي تشغيل العملية المساعدة.</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3416,8 +3420,6 @@ network connections.</source>
     <message>
         <source>%1: Velquor&apos;s helper did not make the change: %2</source>
         <translation>%1: لم يُجرِ مساعد Velquor التغيير: %2</translation>
-        <source>The helper&apos;s start was called off.</source>
-        <translation>أُلغي تشغيل العملية المساعدة.</translation>
     </message>
 </context>
 <context>

@@ -2362,15 +2362,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The game&apos;s routing was switched off meanwhile.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The game&apos;s route choice was changed meanwhile.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The game&apos;s routing was switched on meanwhile.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3358,6 +3358,10 @@ network connections.</source>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3375,7 +3379,6 @@ network connections.</source>
     </message>
     <message>
         <source>%1: Velquor&apos;s helper did not make the change: %2</source>
-        <source>The helper&apos;s start was called off.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2364,16 +2364,16 @@
         <translation>Se abrió otro juego antes de que se midieran las rutas de este.</translation>
     </message>
     <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>Mientras tanto se activó el enrutamiento del juego.</translation>
+    </message>
+    <message>
         <source>The game&apos;s routing was switched off meanwhile.</source>
         <translation>Mientras tanto se desactivó el enrutamiento del juego.</translation>
     </message>
     <message>
         <source>The game&apos;s route choice was changed meanwhile.</source>
         <translation>Mientras tanto se cambió la elección de ruta del juego.</translation>
-    </message>
-    <message>
-        <source>The game&apos;s routing was switched on meanwhile.</source>
-        <translation>Mientras tanto se activó el enrutamiento del juego.</translation>
     </message>
     <message>
         <source>No relay reaches the game&apos;s server right now.</source>
@@ -3398,6 +3398,10 @@ conexiones de red.</translation>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>El proceso auxiliar de este make run no se inició: %1. %2</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>Se canceló el inicio del proceso auxiliar.</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3416,8 +3420,6 @@ conexiones de red.</translation>
     <message>
         <source>%1: Velquor&apos;s helper did not make the change: %2</source>
         <translation>%1: el asistente de Velquor no hizo el cambio: %2</translation>
-        <source>The helper&apos;s start was called off.</source>
-        <translation>Se canceló el inicio del proceso auxiliar.</translation>
     </message>
 </context>
 <context>

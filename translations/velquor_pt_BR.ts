@@ -2364,16 +2364,16 @@
         <translation>Outro jogo foi aberto antes de as rotas deste serem medidas.</translation>
     </message>
     <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>O roteamento do jogo foi ligado nesse meio-tempo.</translation>
+    </message>
+    <message>
         <source>The game&apos;s routing was switched off meanwhile.</source>
         <translation>O roteamento do jogo foi desligado nesse meio-tempo.</translation>
     </message>
     <message>
         <source>The game&apos;s route choice was changed meanwhile.</source>
         <translation>A escolha de rota do jogo foi alterada nesse meio-tempo.</translation>
-    </message>
-    <message>
-        <source>The game&apos;s routing was switched on meanwhile.</source>
-        <translation>O roteamento do jogo foi ligado nesse meio-tempo.</translation>
     </message>
     <message>
         <source>No relay reaches the game&apos;s server right now.</source>
@@ -3398,6 +3398,10 @@ conexões de rede.</translation>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>O processo auxiliar deste make run não foi iniciado: %1. %2</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>A inicialização do processo auxiliar foi cancelada.</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3416,8 +3420,6 @@ conexões de rede.</translation>
     <message>
         <source>%1: Velquor&apos;s helper did not make the change: %2</source>
         <translation>%1: o auxiliar do Velquor não fez a alteração: %2</translation>
-        <source>The helper&apos;s start was called off.</source>
-        <translation>A inicialização do processo auxiliar foi cancelada.</translation>
     </message>
 </context>
 <context>

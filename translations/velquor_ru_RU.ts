@@ -2364,16 +2364,16 @@
         <translation>Была открыта другая игра до того, как маршруты этой были измерены.</translation>
     </message>
     <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>Тем временем маршрутизация игры была включена.</translation>
+    </message>
+    <message>
         <source>The game&apos;s routing was switched off meanwhile.</source>
         <translation>Тем временем маршрутизация игры была выключена.</translation>
     </message>
     <message>
         <source>The game&apos;s route choice was changed meanwhile.</source>
         <translation>Тем временем выбор маршрута игры был изменён.</translation>
-    </message>
-    <message>
-        <source>The game&apos;s routing was switched on meanwhile.</source>
-        <translation>Тем временем маршрутизация игры была включена.</translation>
     </message>
     <message>
         <source>No relay reaches the game&apos;s server right now.</source>
@@ -3398,6 +3398,10 @@ network connections.</source>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>Вспомогательный процесс этого make run не запустился: %1. %2</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>Запуск вспомогательного процесса отменён.</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3416,8 +3420,6 @@ network connections.</source>
     <message>
         <source>%1: Velquor&apos;s helper did not make the change: %2</source>
         <translation>%1: помощник Velquor не внёс изменение: %2</translation>
-        <source>The helper&apos;s start was called off.</source>
-        <translation>Запуск вспомогательного процесса отменён.</translation>
     </message>
 </context>
 <context>

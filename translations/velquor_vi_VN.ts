@@ -2364,16 +2364,16 @@
         <translation>Một trò chơi khác đã được mở trước khi đo xong các tuyến của trò chơi này.</translation>
     </message>
     <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>Trong lúc đó, định tuyến của trò chơi đã được bật.</translation>
+    </message>
+    <message>
         <source>The game&apos;s routing was switched off meanwhile.</source>
         <translation>Trong lúc đó, định tuyến của trò chơi đã bị tắt.</translation>
     </message>
     <message>
         <source>The game&apos;s route choice was changed meanwhile.</source>
         <translation>Trong lúc đó, lựa chọn tuyến của trò chơi đã bị thay đổi.</translation>
-    </message>
-    <message>
-        <source>The game&apos;s routing was switched on meanwhile.</source>
-        <translation>Trong lúc đó, định tuyến của trò chơi đã được bật.</translation>
     </message>
     <message>
         <source>No relay reaches the game&apos;s server right now.</source>
@@ -3398,6 +3398,10 @@ các kết nối mạng của bạn.</translation>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>Tiến trình hỗ trợ của lần make run này không khởi động được: %1. %2</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>Việc khởi động tiến trình trợ giúp đã bị hủy.</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3416,8 +3420,6 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>%1: Velquor&apos;s helper did not make the change: %2</source>
         <translation>%1: trình trợ giúp của Velquor đã không thực hiện thay đổi: %2</translation>
-        <source>The helper&apos;s start was called off.</source>
-        <translation>Việc khởi động tiến trình trợ giúp đã bị hủy.</translation>
     </message>
 </context>
 <context>

@@ -2364,16 +2364,16 @@
         <translation>在测量此游戏的路由之前打开了另一款游戏。</translation>
     </message>
     <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>在此期间游戏的路由已开启。</translation>
+    </message>
+    <message>
         <source>The game&apos;s routing was switched off meanwhile.</source>
         <translation>在此期间游戏的路由已关闭。</translation>
     </message>
     <message>
         <source>The game&apos;s route choice was changed meanwhile.</source>
         <translation>在此期间游戏的路由选择已更改。</translation>
-    </message>
-    <message>
-        <source>The game&apos;s routing was switched on meanwhile.</source>
-        <translation>在此期间游戏的路由已开启。</translation>
     </message>
     <message>
         <source>No relay reaches the game&apos;s server right now.</source>
@@ -3398,6 +3398,10 @@ network connections.</source>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>此次 make run 的辅助进程未能启动：%1。%2</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>辅助程序的启动已取消。</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3416,8 +3420,6 @@ network connections.</source>
     <message>
         <source>%1: Velquor&apos;s helper did not make the change: %2</source>
         <translation>%1：Velquor 的助手未进行更改：%2</translation>
-        <source>The helper&apos;s start was called off.</source>
-        <translation>辅助程序的启动已取消。</translation>
     </message>
 </context>
 <context>

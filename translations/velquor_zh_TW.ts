@@ -2364,16 +2364,16 @@
         <translation>在測量此遊戲的路由之前開啟了另一款遊戲。</translation>
     </message>
     <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>在此期間遊戲的路由已開啟。</translation>
+    </message>
+    <message>
         <source>The game&apos;s routing was switched off meanwhile.</source>
         <translation>在此期間遊戲的路由已關閉。</translation>
     </message>
     <message>
         <source>The game&apos;s route choice was changed meanwhile.</source>
         <translation>在此期間遊戲的路由選擇已變更。</translation>
-    </message>
-    <message>
-        <source>The game&apos;s routing was switched on meanwhile.</source>
-        <translation>在此期間遊戲的路由已開啟。</translation>
     </message>
     <message>
         <source>No relay reaches the game&apos;s server right now.</source>
@@ -3398,6 +3398,10 @@ network connections.</source>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>此次 make run 的輔助程序未能啟動：%1。%2</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>輔助程式的啟動已取消。</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3416,8 +3420,6 @@ network connections.</source>
     <message>
         <source>%1: Velquor&apos;s helper did not make the change: %2</source>
         <translation>%1：Velquor 的協助程式未進行變更：%2</translation>
-        <source>The helper&apos;s start was called off.</source>
-        <translation>輔助程式的啟動已取消。</translation>
     </message>
 </context>
 <context>
