@@ -156,7 +156,7 @@ void Tallyport::send_pending(int deadline_s) {
     }
     const QByteArray body =
         QJsonDocument(QJsonObject{{"events", *pending_events_}}).toJson(QJsonDocument::Compact);
-    post({body, QUuid::createUuid().toByteArray(QUuid::WithoutBraces), 0}, token);
+    post({body, QUuid::createUuid().toByteArray(QUuid::WithoutBraces), token, 0});
     pending_events_.reset();
     batch_timer_->stop();
     batch_timer_->deleteLater();
@@ -166,7 +166,7 @@ void Tallyport::send_pending(int deadline_s) {
   resend_kept();
 }
 
-void Tallyport::post(const KeptBatch& batch, const QString& token) {
+void Tallyport::post(const KeptBatch& batch) {
   auto* manager = new WsNetworkAccessManager("Tallyport", context_, this);
   manager->endpoints = {QStringLiteral("https://") + host_};
   manager->timing.totalTimeoutMs = timing.requestBoundMs;
@@ -176,7 +176,7 @@ void Tallyport::post(const KeptBatch& batch, const QString& token) {
           [this, manager, attempt](QNetworkReply* reply) { on_reply(reply, manager, attempt); });
   QNetworkRequest request;
   request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(content_type()));
-  request.setRawHeader(auth_header(), QByteArray(auth_prefix()) + token.toUtf8());
+  request.setRawHeader(auth_header(), QByteArray(auth_prefix()) + batch.token.toUtf8());
   request.setRawHeader(batch_header(), batch.batchId);
   manager->post(request, QString::fromLatin1(analytics_path()), batch.body);
   ++pending_sends_;
@@ -240,9 +240,15 @@ void Tallyport::resend_kept() {
   std::deque<KeptBatch> batches;
   batches.swap(kept_);
   for (const KeptBatch& batch : batches) {
+    if (batch.token != token) {
+      // Another account signed in meanwhile: its token must not carry these events.
+      if (log_exists()) log_warning("[Tallyport] kept batch dropped: its sign-in has ended");
+      continue;
+    }
     if (log_exists()) log_debug("[Tallyport] sending a kept batch again");
-    post(batch, token);
+    post(batch);
   }
+  complete_if_idle();
 }
 
 void Tallyport::decrease_pending_sends() {

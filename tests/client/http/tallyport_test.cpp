@@ -219,6 +219,28 @@ TEST_F(TallyportTest, ABatchKeptAtASignOutGoesAndTheSenderWithIt) {
   EXPECT_EQ(posts().size(), 1u) << "nothing is posted without a token";
 }
 
+TEST_F(TallyportTest, ABatchKeptPastItsSignInNeverGoesUnderTheNextAccount) {
+  // The batch of the account signed in fails and is kept; another account signs in before its
+  // resend. The sender of the first sign-in lives on with it (a plain logout does not wait).
+  fault(QStringLiteral(R"({"path":"%1","kind":"status","status":503,"count":1})")
+            .arg(kAnalyticsPath));
+  track_clicks(2);
+  sender->send_now();
+  ASSERT_TRUE(wait_for([&] { return sender->pending_sends() == 0; }));
+  ASSERT_TRUE(sender->has_pending_work()) << "the failed batch is kept for a resend";
+  const QString first = context.token;
+  context.token = QString::fromStdString(http_test::testbed().account_token(
+      R"({"client_id":5678,"subscription_state":"free","user_country":"ES"})"));
+  QSignalSpy completed(sender.get(), &Tallyport::events_send_completed);
+  ASSERT_TRUE(idle());
+  EXPECT_TRUE(
+      log->contains(LogLevel::Warning, "[Tallyport] kept batch dropped: its sign-in has ended"));
+  EXPECT_EQ(completed.count(), 1) << "the owner hears that the sender's work has ended";
+  const std::vector<QJsonObject> all = posts();
+  ASSERT_EQ(all.size(), 1u) << "the kept batch is not posted under the second account";
+  EXPECT_EQ(http_test::header(all[0], "Authorization"), "Bearer " + first);
+}
+
 TEST_F(TallyportTest, ABatchWhoseAnswerIsLostArrivesOnce) {
   // The service takes the batch but the connection closes before its answer: whoever posts it
   // again (the network library or the sender), the service counts its events once.
