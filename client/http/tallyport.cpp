@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "client/common/hidden_literals.h"
+#include "client/common/json_keys.h"
 #include "client/http/http_context.h"
 #include "client/http/ws_network_access_manager.h"
 #include "client/log/log.h"
@@ -56,9 +57,9 @@ std::vector<Tallyport::RejectedEvent> Tallyport::rejected_events(const QByteArra
     if (accepted(uuids.at(i))) continue;
     const QJsonObject event = events.at(i).toObject();
     RejectedEvent entry;
-    entry.name = event.value("name").toString();
+    entry.name = event.value(WebApiKeys::name).toString();
     const QString key = identifier_key(entry.name);
-    if (!key.isEmpty()) entry.id = event.value("props").toObject().value(key).toString();
+    if (!key.isEmpty()) entry.id = event.value(WebApiKeys::props).toObject().value(key).toString();
     rejected.push_back(std::move(entry));
   }
   return rejected;
@@ -67,11 +68,14 @@ std::vector<Tallyport::RejectedEvent> Tallyport::rejected_events(const QByteArra
 QJsonObject Tallyport::login_context() const {
   bool numeric = false;
   const qint64 client_id = login_.client_id.toLongLong(&numeric);
-  return {
-      {"client_id", numeric ? client_id : 0},    {"subscription_state", login_.subscription_state},
-      {"client_version", login_.client_version}, {"os_name", login_.os_name},
-      {"os_version", login_.os_version},         {"device_type", login_.device_type},
-      {"user_country", login_.user_country},     {"emitter", "desktop_client"}};
+  return {{WebApiKeys::client_id, numeric ? client_id : 0},
+          {WebApiKeys::subscription_state, login_.subscription_state},
+          {WebApiKeys::client_version, login_.client_version},
+          {WebApiKeys::os_name, login_.os_name},
+          {WebApiKeys::os_version, login_.os_version},
+          {WebApiKeys::device_type, login_.device_type},
+          {WebApiKeys::user_country, login_.user_country},
+          {WebApiKeys::emitter, WebApiKeys::desktop_client}};
 }
 
 QJsonObject Tallyport::build_event(const TrackedEvent& event, qint64 timestamp_ms) const {
@@ -90,11 +94,11 @@ QJsonObject Tallyport::build_event(const TrackedEvent& event, qint64 timestamp_m
   for (auto it = event.props.cbegin(); it != event.props.cend(); ++it) {
     props.insert(it.key(), QJsonValue::fromVariant(it.value()));
   }
-  return {{"group_name", event.groupName},
-          {"name", event.name},
-          {"timestamp", timestamp_ms},
-          {"props_ver", "v1"},
-          {"props", props}};
+  return {{WebApiKeys::group_name, event.groupName},
+          {WebApiKeys::name, event.name},
+          {WebApiKeys::timestamp, timestamp_ms},
+          {WebApiKeys::props_ver, WebApiKeys::v1},
+          {WebApiKeys::props, props}};
 }
 
 void Tallyport::track(const TrackedEvent& event) {
