@@ -2,9 +2,9 @@
 // object over a connection between two peers of this process (no bus daemon), and the program
 // keeps a reference to the message it received that it never drops. The message's block is
 // Qt's, made while libdbus dispatches the call (dbus_connection_dispatch calls Qt's filter):
-// check_leak_report.cmake runs the probe with the project's leak suppressions and expects the
-// leak to be reported, where an entry naming libdbus as a whole hid it. Built only in the
-// sanitizer build.
+// check_leak_report.cmake runs the probe with the project's leak suppressions, and with the
+// exception that leaves libdbus's own blocks out (linked in), and expects the leak to be
+// reported, where an entry naming libdbus as a whole hid it. Built only in the sanitizer build.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
