@@ -18,7 +18,6 @@
 #include "client/app/apps_data_task.h"
 #include "client/app/core_network_environment.h"
 #include "client/app/core_quality_environment.h"
-#include "client/app/hook_check.h"
 #include "client/app/shaper_wiring.h"
 #include "client/apps/app.h"
 #include "client/apps/app_factory.h"
@@ -28,6 +27,7 @@
 #include "client/common/hidden_literals.h"
 #include "client/common/language_codes.h"
 #include "client/common/program_version.h"
+#include "client/common/service_hooks.h"
 #include "client/diagnostics/diagnostics.h"
 #include "client/dns/dns_override.h"
 #include "client/dns/domain_name_server.h"
@@ -612,6 +612,7 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
   session().iconCache = make_shared_icon_cache(new IconCache(
       *this, services_.storage,
       [core = QPointer<ClientCore>(this)] { return !core || core->closing_.load(); }));
+  check_service_hooks("IconCache", session().iconCache->hooks());
   set_current_icon_cache(session().iconCache);
   connect(session().iconCache.get(), &IconCache::icon_cache_completed, this,
           &ClientCore::on_icon_cache_completed);

@@ -3,12 +3,12 @@
 #include "client/account/account.h"
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
-#include "client/app/hook_check.h"
 #include "client/app/velquor_app.h"
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
 #include "client/capture/divert_driver_detection.h"
 #include "client/common/command_line_options.h"
+#include "client/common/service_hooks.h"
 #include "client/discovery/app_scanner.h"
 #include "client/discovery/steam_scanner.h"
 #include "client/http/track_manager.h"
@@ -34,6 +34,7 @@ CoreUiHost::CoreUiHost(QObject* parent, ClientContext& context, ClientCore* core
       context_(context),
       core_(core),
       appsModel_(new AppsModel([this] { return appsRegistry(); }, this)) {
+  check_service_hooks("AppsModel", appsModel_->hooks());
   if (application) {
     connect(application, &VelquorApp::newLogLine, this, &AppControllerHost::newLogLine);
   }
