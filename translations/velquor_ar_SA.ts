@@ -8262,5 +8262,45 @@ Ping statistics for %1:
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>لم تُستعَد الإعدادات الافتراضية لبرنامج تشغيل بطاقة الرسومات.</translation>
     </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>جارٍ سؤال خدمة ملفات الطاقة في النظام عن ملفاتها…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>لا يوجد هنا ناقل رسائل للنظام يمكن الوصول عبره إلى خدمة ملفات الطاقة (power-profiles-daemon).</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>خدمة ملفات الطاقة (power-profiles-daemon)، التي تبدّل ملفات الطاقة في هذا النظام، لا تعمل: ثبّتها أو شغّلها بالأمر &quot;systemctl start power-profiles-daemon&quot;.</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>لا يقدّم هذا الحاسوب ملف طاقة للأداء: خدمة ملفات الطاقة لا تسرد إلا %1.</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>لا يسجّل هذا النظام الألعاب في الخلفية: لا يوجد التقاط للألعاب لإيقافه.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>لا توقف نواة هذا النظام أي أنوية للمعالج: كل نواة متصلة تتولّى عملًا.</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>لا يُبقي هذا النظام عدّادات أداء تعمل في الخلفية: نواته لا تعدّ إلا لبرنامج يطلب ذلك.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>تكتب أنظمة الملفات في هذا النظام وقت آخر وصول إلى الملف مرة واحدة في اليوم على الأكثر أصلًا (relatime)؛ أما إلغاؤه تمامًا (noatime) فهو خيار تركيب في ملف /etc/fstab الخاص بالمسؤول.</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>لا توجد في هذا النظام خدمة جلب مسبق: نواته تُبقي الملفات المستخدمة حديثًا في الذاكرة من تلقاء نفسها وتمنح تلك الذاكرة للبرامج التي تحتاجها.</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>لا يملك هذا النظام فهرسًا للملفات خاصًا به: بحث الملفات في سطح المكتب برنامج تابع لذلك السطح يُشغَّل من إعداداته، و&quot;أدنى أولوية لعمليات الخلفية&quot; تخفّض أولويته أثناء لعبك.</translation>
+    </message>
 </context>
 </TS>

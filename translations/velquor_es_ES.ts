@@ -8258,5 +8258,45 @@ Estadísticas de ping para %1:
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>No se restauraron los valores predeterminados del controlador de la tarjeta gráfica.</translation>
     </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>Preguntando al daemon de perfiles de energía del sistema por sus perfiles…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>Aquí no hay bus de mensajes del sistema para llegar al daemon de perfiles de energía (power-profiles-daemon).</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>El daemon de perfiles de energía (power-profiles-daemon), que cambia los perfiles de energía de este sistema, no se está ejecutando: instálalo o inícialo con &quot;systemctl start power-profiles-daemon&quot;.</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>Este ordenador no ofrece un perfil de energía de rendimiento: el daemon de perfiles de energía solo muestra %1.</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>Este sistema no graba juegos en segundo plano: no hay captura de juegos que desactivar.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>El kernel de este sistema no aparca núcleos del procesador: todo núcleo en línea recibe trabajo.</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>Este sistema no mantiene contadores de rendimiento en segundo plano: su kernel solo cuenta para un programa que lo pide.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>Los sistemas de archivos de este sistema ya escriben la hora del último acceso de un archivo como mucho una vez al día (relatime); omitirla del todo (noatime) es una opción de montaje en el /etc/fstab del administrador.</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>Este sistema no tiene servicio de precarga: su kernel mantiene por sí mismo en memoria los archivos usados recientemente y cede esa memoria a los programas que la necesitan.</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>Este sistema no tiene un índice de archivos propio: la búsqueda de archivos de un escritorio es un programa de ese escritorio, que se activa en sus propios ajustes, y &quot;Prioridad mínima para procesos en segundo plano&quot; la rebaja mientras juegas.</translation>
+    </message>
 </context>
 </TS>

@@ -8258,5 +8258,45 @@ Estatísticas de ping para %1:
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>Os padrões do driver da placa de vídeo não foram restaurados.</translation>
     </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>Perguntando ao daemon de perfis de energia do sistema quais perfis ele tem…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>Não há barramento de mensagens do sistema aqui para alcançar o daemon de perfis de energia (power-profiles-daemon).</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>O daemon de perfis de energia (power-profiles-daemon), que troca os perfis de energia deste sistema, não está em execução: instale-o ou inicie-o com &quot;systemctl start power-profiles-daemon&quot;.</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>Este computador não oferece um perfil de energia de desempenho: o daemon de perfis de energia lista apenas %1.</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>Este sistema não grava jogos em segundo plano: não há captura de jogos para desligar.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>O kernel deste sistema não estaciona núcleos do processador: todo núcleo ativo recebe trabalho.</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>Este sistema não mantém contadores de desempenho rodando em segundo plano: o kernel só conta para um programa que pede.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>Os sistemas de arquivos deste sistema já gravam o horário do último acesso de um arquivo no máximo uma vez por dia (relatime); deixá-lo de fora por completo (noatime) é uma opção de montagem no /etc/fstab do administrador.</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>Este sistema não tem serviço de pré-carregamento: o kernel mantém sozinho na memória os arquivos usados recentemente e cede essa memória aos programas que precisam dela.</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>Este sistema não tem um índice de arquivos próprio: a busca de arquivos de uma área de trabalho é um programa dessa área de trabalho, ligado e desligado nas configurações dela, e &quot;Prioridade mínima para processos em segundo plano&quot; a rebaixa enquanto você joga.</translation>
+    </message>
 </context>
 </TS>

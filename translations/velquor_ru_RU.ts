@@ -8259,5 +8259,45 @@ Ping statistics for %1:
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>Значения драйвера видеокарты по умолчанию не восстановлены.</translation>
     </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>Запрашиваем у службы профилей питания системы список профилей…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>Здесь нет системной шины сообщений, через которую можно связаться со службой профилей питания (power-profiles-daemon).</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>Служба профилей питания (power-profiles-daemon), которая переключает профили питания этой системы, не запущена: установите её или запустите командой &quot;systemctl start power-profiles-daemon&quot;.</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>Этот компьютер не предлагает профиль питания «производительность»: служба профилей питания перечисляет только %1.</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>Эта система не записывает игры в фоне: выключать нечего.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>Ядро этой системы не «паркует» ядра процессора: каждое включённое ядро получает работу.</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>Эта система не держит счётчики производительности в фоне: её ядро считает только для программы, которая об этом просит.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>Файловые системы этой системы и так записывают время последнего доступа к файлу не чаще раза в сутки (relatime); совсем отключить его (noatime) можно параметром монтирования в /etc/fstab администратора.</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>В этой системе нет службы предварительной загрузки: её ядро само держит недавно использованные файлы в памяти и отдаёт эту память программам, которым она нужна.</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>У этой системы нет собственного индекса файлов: поиск файлов — программа конкретного рабочего стола, которая включается в его настройках, а «Минимальный приоритет фоновых процессов» понижает её, пока вы играете.</translation>
+    </message>
 </context>
 </TS>

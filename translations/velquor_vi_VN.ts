@@ -8257,5 +8257,45 @@ Thống kê ping cho %1:
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>Chưa khôi phục các giá trị mặc định của trình điều khiển card đồ họa.</translation>
     </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>Đang hỏi trình nền hồ sơ nguồn của hệ thống về các hồ sơ của nó…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>Ở đây không có bus tin nhắn hệ thống để liên lạc với trình nền hồ sơ nguồn (power-profiles-daemon).</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>Trình nền hồ sơ nguồn (power-profiles-daemon), thứ chuyển đổi các hồ sơ nguồn của hệ thống này, đang không chạy: hãy cài đặt nó, hoặc khởi động nó bằng &quot;systemctl start power-profiles-daemon&quot;.</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>Máy tính này không có hồ sơ nguồn hiệu năng: trình nền hồ sơ nguồn chỉ liệt kê %1.</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>Hệ thống này không ghi lại trò chơi ở chế độ nền: không có tính năng quay trò chơi nào để tắt.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>Nhân của hệ thống này không tạm ngưng lõi bộ xử lý nào: mọi lõi đang trực tuyến đều nhận việc.</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>Hệ thống này không chạy bộ đếm hiệu năng ở chế độ nền: nhân của nó chỉ đếm cho chương trình nào yêu cầu.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>Các hệ thống tệp của hệ thống này vốn chỉ ghi thời điểm truy cập cuối của tệp tối đa một lần mỗi ngày (relatime); bỏ hẳn việc ghi (noatime) là một tùy chọn gắn kết trong /etc/fstab của quản trị viên.</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>Hệ thống này không có dịch vụ nạp trước: nhân của nó tự giữ các tệp dùng gần đây trong bộ nhớ và nhường bộ nhớ đó cho các chương trình cần đến.</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>Hệ thống này không có chỉ mục tệp riêng: tính năng tìm tệp của môi trường máy tính là một chương trình của môi trường đó, được bật tắt trong cài đặt của nó, và &quot;Ưu tiên thấp nhất cho tiến trình nền&quot; sẽ hạ ưu tiên của nó khi bạn chơi.</translation>
+    </message>
 </context>
 </TS>

@@ -8257,5 +8257,45 @@ Ping statistics for %1:
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>未恢复显卡驱动的默认设置。</translation>
     </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>正在向系统的电源配置文件守护进程查询其配置文件…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>此处没有可用于访问电源配置文件守护进程（power-profiles-daemon）的系统消息总线。</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>负责切换本系统电源配置文件的电源配置文件守护进程（power-profiles-daemon）未在运行：请安装它，或用 &quot;systemctl start power-profiles-daemon&quot; 启动它。</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>此电脑没有性能电源配置文件：电源配置文件守护进程只列出了 %1。</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>本系统不会在后台录制游戏：没有可关闭的游戏录制。</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>本系统的内核不会暂停处理器核心：每个在线的核心都会承担工作。</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>本系统不会在后台运行性能计数器：其内核只为提出请求的程序计数。</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>本系统的文件系统本来就每天最多写入一次文件的最后访问时间（relatime）；完全不写（noatime）是管理员在 /etc/fstab 中设置的挂载选项。</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>本系统没有预读服务：其内核会自行把最近用过的文件保留在内存中，并把这部分内存让给需要它的程序。</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>本系统没有自己的文件索引：桌面的文件搜索是该桌面自带的程序，在其自身设置中开关；玩游戏时，&quot;后台进程最低优先级&quot;会降低它的优先级。</translation>
+    </message>
 </context>
 </TS>

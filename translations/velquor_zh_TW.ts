@@ -8257,5 +8257,45 @@ Ping statistics for %1:
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>未還原顯示卡驅動程式的預設值。</translation>
     </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>正在向系統的電源設定檔常駐程式查詢其設定檔…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>此處沒有可用來連到電源設定檔常駐程式（power-profiles-daemon）的系統訊息匯流排。</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>負責切換本系統電源設定檔的電源設定檔常駐程式（power-profiles-daemon）未在執行：請安裝它，或用 &quot;systemctl start power-profiles-daemon&quot; 啟動它。</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>此電腦沒有效能電源設定檔：電源設定檔常駐程式只列出了 %1。</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>本系統不會在背景錄製遊戲：沒有可關閉的遊戲擷取。</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>本系統的核心不會停用處理器核心：每個上線的核心都會承擔工作。</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>本系統不會在背景執行效能計數器：其核心只為提出要求的程式計數。</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>本系統的檔案系統本來就每天最多寫入一次檔案的上次存取時間（relatime）；完全不寫（noatime）是管理員在 /etc/fstab 中設定的掛載選項。</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>本系統沒有預先擷取服務：其核心會自行把最近用過的檔案保留在記憶體中，並把這部分記憶體讓給需要它的程式。</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>本系統沒有自己的檔案索引：桌面的檔案搜尋是該桌面自帶的程式，在其本身的設定中開關；玩遊戲時，「背景處理程序最低優先順序」會降低它的優先順序。</translation>
+    </message>
 </context>
 </TS>

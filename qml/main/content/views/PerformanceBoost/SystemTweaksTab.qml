@@ -203,7 +203,8 @@ Item {
         case "disableSuperFetch":
             return ZodAvevaController.canDisableSuperFetch();
         case "enableUltimatePerfPlan":
-            return ZodAvevaController.isPowerConfigAvailable();
+            // A property: the system's power profiles may come after the page.
+            return ZodAvevaController.powerConfigAvailable;
         case "enableGpuHighPerformance":
             return ZodAvevaController.gpuHighPerformanceSupported;
         default:
@@ -212,15 +213,17 @@ Item {
     }
 
     // Why the tweak `key` is not offered where the controller knows it (no adapter or graphics
-    // card it can act on); empty otherwise.
+    // card it can act on, nothing on this system that it would change); empty otherwise.
     function unsupportedReason(key) {
         switch (key) {
         case "disableEnergyEffEthernet":
             return ZodAvevaController.energyEffEthernetUnsupportedReason;
         case "enableGpuHighPerformance":
             return ZodAvevaController.gpuHighPerformanceUnsupportedReason;
-        default:
-            return "";
+        default: {
+            const reason = ZodAvevaController.tweakUnavailableReasons[key];
+            return reason === undefined ? "" : reason;
+        }
         }
     }
 
