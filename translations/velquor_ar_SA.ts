@@ -716,14 +716,6 @@
         <translation>إعادة التشغيل</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>فشل</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>تعذّرت إعادة تشغيل الحاسوب</translation>
-    </message>
-    <message>
         <source>Proxy error</source>
         <translation>خطأ في البروكسي</translation>
     </message>
@@ -1023,6 +1015,53 @@
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
         <translation>استكشف خيارات أخرى. &lt;a href=&quot;#&quot;&gt;عرض جميع الألعاب&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>لا يتيح هذا النظام أي طريقة لإعادة تشغيله من هنا.</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>لا يوجد هنا ناقل رسائل للنظام يمكن الوصول عبره إلى مدير تسجيل الدخول (systemd-logind) الذي يعيد تشغيل الحاسوب.</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>مدير تسجيل الدخول (systemd-logind)، الذي يعيد تشغيل الحاسوب، لا يعمل.</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>لم يأذن النظام بإعادة التشغيل.</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>يطلب النظام كلمة مرور مسؤول لإعادة التشغيل، ولا يعمل أي وكيل مصادقة ليطلبها: أعد تشغيل الحاسوب من قائمة سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>لم يُجب النظام في الوقت المحدد؛ لم تتم إعادة تشغيل الحاسوب.</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>أجاب النظام: %1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>تعذّرت إعادة تشغيل الحاسوب</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>جارٍ إعادة تشغيل الحاسوب</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>قد يطلب النظام كلمة مرور مسؤول أولًا.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>فشل</translation>
     </message>
 </context>
 <context>

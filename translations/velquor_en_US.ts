@@ -716,14 +716,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Proxy error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1022,6 +1014,53 @@
     </message>
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -716,14 +716,6 @@
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>No se pudo reiniciar el ordenador</translation>
-    </message>
-    <message>
         <source>Proxy error</source>
         <translation>Error del proxy</translation>
     </message>
@@ -1023,6 +1015,53 @@
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
         <translation>Explora otras opciones. &lt;a href=&quot;#&quot;&gt;Ver todos los juegos&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>Este sistema no ofrece ninguna forma de reiniciarlo desde aquí.</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>Aquí no hay bus de mensajes del sistema para llegar al gestor de sesiones (systemd-logind), que es quien reinicia el ordenador.</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>El gestor de sesiones (systemd-logind), que es quien reinicia el ordenador, no se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>El sistema no autorizó el reinicio.</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>El sistema pide la contraseña de un administrador para reiniciar, y no hay ningún agente de autenticación en ejecución que la pida: reinicia el ordenador desde el menú del escritorio.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>El sistema no respondió a tiempo; el ordenador no se reinició.</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>El sistema respondió: %1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>No se pudo reiniciar el ordenador</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>Reiniciando el ordenador</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>Puede que el sistema pida antes la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

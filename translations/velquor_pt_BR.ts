@@ -716,14 +716,6 @@
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>Falhou</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>Não foi possível reiniciar o computador</translation>
-    </message>
-    <message>
         <source>Proxy error</source>
         <translation>Erro de proxy</translation>
     </message>
@@ -1023,6 +1015,53 @@
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
         <translation>Explore outras opções. &lt;a href=&quot;#&quot;&gt;Ver todos os jogos&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>Este sistema não oferece uma forma de reiniciá-lo daqui.</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>Não há barramento de mensagens do sistema aqui para alcançar o gerenciador de sessões (systemd-logind), que reinicia o computador.</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>O gerenciador de sessões (systemd-logind), que reinicia o computador, não está em execução.</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>O sistema não autorizou a reinicialização.</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>O sistema quer a senha de um administrador para reiniciar, e nenhum agente de autenticação está em execução para pedi-la: reinicie o computador pelo menu da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>O sistema não respondeu a tempo; o computador não foi reiniciado.</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>O sistema respondeu: %1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>Não foi possível reiniciar o computador</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>Reiniciando o computador</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>O sistema pode pedir antes a senha de um administrador.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
     </message>
 </context>
 <context>

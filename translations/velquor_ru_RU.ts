@@ -716,14 +716,6 @@
         <translation>Перезагрузить</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>Сбой</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>Не удалось перезагрузить компьютер</translation>
-    </message>
-    <message>
         <source>Proxy error</source>
         <translation>Ошибка прокси</translation>
     </message>
@@ -1023,6 +1015,53 @@
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
         <translation>Попробуйте другие варианты. &lt;a href=&quot;#&quot;&gt;Все игры&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>Эта система не позволяет перезагрузить её отсюда.</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>Здесь нет системной шины сообщений, через которую можно связаться с менеджером входа (systemd-logind), который перезагружает компьютер.</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>Менеджер входа (systemd-logind), который перезагружает компьютер, не запущен.</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>Система не разрешила перезагрузку.</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>Для перезагрузки система требует пароль администратора, но нет агента аутентификации, который мог бы его запросить: перезагрузите компьютер из меню рабочего стола.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>Система не ответила вовремя; компьютер не перезагружен.</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>Ответ системы: %1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>Не удалось перезагрузить компьютер</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>Перезагрузка компьютера</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>Сначала система может запросить пароль администратора.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Сбой</translation>
     </message>
 </context>
 <context>

@@ -716,14 +716,6 @@
         <translation>Khởi động lại</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>Thất bại</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>Không thể khởi động lại máy tính</translation>
-    </message>
-    <message>
         <source>Proxy error</source>
         <translation>Lỗi proxy</translation>
     </message>
@@ -1023,6 +1015,53 @@
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
         <translation>Khám phá các lựa chọn khác. &lt;a href=&quot;#&quot;&gt;Xem tất cả game&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>Hệ thống này không cho phép khởi động lại từ đây.</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>Ở đây không có bus tin nhắn hệ thống để liên lạc với trình quản lý đăng nhập (systemd-logind), thứ khởi động lại máy tính.</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>Trình quản lý đăng nhập (systemd-logind), thứ khởi động lại máy tính, đang không chạy.</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>Hệ thống không cho phép khởi động lại.</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>Hệ thống cần mật khẩu quản trị viên để khởi động lại, nhưng không có tác nhân xác thực nào đang chạy để hỏi: hãy khởi động lại máy tính từ menu của môi trường máy tính.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>Hệ thống không trả lời kịp; máy tính chưa được khởi động lại.</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>Hệ thống trả lời: %1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>Không thể khởi động lại máy tính</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>Đang khởi động lại máy tính</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>Hệ thống có thể hỏi mật khẩu quản trị viên trước.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Thất bại</translation>
     </message>
 </context>
 <context>

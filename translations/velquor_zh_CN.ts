@@ -716,14 +716,6 @@
         <translation>重启</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>失败</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>无法重启电脑</translation>
-    </message>
-    <message>
         <source>Proxy error</source>
         <translation>代理错误</translation>
     </message>
@@ -1023,6 +1015,53 @@
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
         <translation>看看其他选择。&lt;a href=&quot;#&quot;&gt;查看全部游戏&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>本系统不提供从此处重启的方法。</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>此处没有可用于访问登录管理器（systemd-logind，负责重启电脑）的系统消息总线。</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>负责重启电脑的登录管理器（systemd-logind）未在运行。</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>系统未授权此次重启。</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>系统需要管理员密码才能重启，但没有正在运行的身份验证代理来询问密码：请从桌面菜单重启电脑。</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>系统未及时响应；电脑没有重启。</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>系统的回答：%1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>无法重启电脑</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>正在重启电脑</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>系统可能会先要求输入管理员密码。</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
     </message>
 </context>
 <context>

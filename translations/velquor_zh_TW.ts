@@ -716,14 +716,6 @@
         <translation>重新啟動</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>無法重新啟動電腦</translation>
-    </message>
-    <message>
         <source>Proxy error</source>
         <translation>代理錯誤</translation>
     </message>
@@ -1023,6 +1015,53 @@
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
         <translation>看看其他選擇。&lt;a href=&quot;#&quot;&gt;查看所有遊戲&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>本系統不提供從這裡重新啟動的方法。</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>此處沒有可用來連到登入管理程式（systemd-logind，負責重新啟動電腦）的系統訊息匯流排。</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>負責重新啟動電腦的登入管理程式（systemd-logind）未在執行。</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>系統未授權此次重新啟動。</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>系統需要管理員密碼才能重新啟動，但沒有執行中的驗證代理程式可以詢問密碼：請從桌面選單重新啟動電腦。</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>系統未及時回應；電腦沒有重新啟動。</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>系統的回答：%1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>無法重新啟動電腦</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>正在重新啟動電腦</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>系統可能會先要求輸入管理員密碼。</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include "client/platform/config_hive.h"
 #include "client/platform/system_checks.h"
 #include "client/platform/system_management.h"
+#include "client/system/computer_restart.h"
 #include "client/system/power_config.h"
 #include "client/tweaks/eee_switch.h"
 #include "client/tweaks/fast_keys.h"
@@ -392,9 +393,13 @@ bool ZodAvevaController::liveAvailable(Live live) const {
 }
 
 void ZodAvevaController::restartComputer() {
-  if (!env_.restart || !restart_computer(*env_.restart)) {
-    showError(QStringLiteral("Failed"), QStringLiteral("Could not restart computer"));
+  if (!env_.restart) {
+    showError(QStringLiteral("Failed"), restart_failure_text(RestartOutcome::not_available, {}));
+    return;
   }
+  restart_computer_for_user(
+      *env_.restart, this,
+      [this](const QString& title, const QString& text) { showError(title, text); }, env_.notice);
 }
 
 // --- live system state --------------------------------------------------------------------------

@@ -157,13 +157,13 @@ TEST(LinuxMachineIdentityTest, ProcessorIdIsSixteenHexDigitsOrEmpty) {
   EXPECT_TRUE(identity.firewall_product_name().isEmpty());
 }
 
-TEST(LinuxSystemRestartTest, RequestsAreRecordedNeverRun) {
-  LinuxSystemRestart restart;
+// The helper that marks a pending restart is not started here (restarts themselves go to logind:
+// logind_restart_test.cpp).
+TEST(LinuxSystemRestartTest, TheMarkersStartIsRecordedNeverRun) {
+  LinuxSystemRestart restart(QStringLiteral("unix:path=/nonexistent/bus"));
   EXPECT_FALSE(restart.start_reboot_marker(QStringLiteral("/opt/velquor/velquor_reboot_required")));
-  EXPECT_FALSE(restart.restart_computer());
   EXPECT_EQ(restart.recorded(),
-            (QStringList{QStringLiteral("start /opt/velquor/velquor_reboot_required"),
-                         QStringLiteral("restart")}));
+            QStringList{QStringLiteral("start /opt/velquor/velquor_reboot_required")});
 }
 
 }  // namespace

@@ -88,11 +88,13 @@ const Row kRows[] = {
        a.effect = checks.has_update_peering();
        return a;
      }},
-    {"computer restart", false,
-     [](const QDir&) {
-       LinuxSystemRestart restart;
+    // The marker's start is only recorded (restarts go to logind: logind_restart_test.cpp, never
+    // this machine's).
+    {"restart marker", false,
+     [](const QDir& scratch) {
+       LinuxSystemRestart restart(QStringLiteral("unix:path=") + scratch.filePath("no-bus"));
        Answer a;
-       a.claimed = restart.restart_computer() || restart.start_reboot_marker("/bin/true");
+       a.claimed = restart.start_reboot_marker("/bin/true");
        a.why_not = "recorded only";
        return a;
      }},

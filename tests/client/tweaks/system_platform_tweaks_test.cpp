@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "client/platform/linux/linux_system_restart.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/platform.h"
 #include "client/platform/sim/sim_secret_store.h"
@@ -28,6 +29,9 @@ class SystemPlatformTweaksTest : public ::testing::Test {
     PlatformOptions options;
     options.data_folder = dir.path();
     platform = make_platform(PlatformKind::system, options);
+    // No restart of this machine: logind is looked for on a bus that is not there.
+    platform.system_restart =
+        std::make_unique<LinuxSystemRestart>(QStringLiteral("unix:path=") + dir.filePath("no-bus"));
     QString error;
     ASSERT_TRUE(storage.open(QDir(dir.path()), error, std::make_shared<SimSecretStore>()))
         << error.toStdString();
@@ -142,9 +146,11 @@ TEST_F(SystemPlatformTweaksTest, RegistrySwitchesWithoutARegistryNeverClaimSucce
   EXPECT_FALSE(set_core_parking_enabled(hive, false));
   EXPECT_FALSE(disable_delivery_optimization_peering(hive));
   EXPECT_FALSE(is_delivery_optimization_peering_on(hive));
-  EXPECT_FALSE(restart_computer(*platform.system_restart));
   controller->restartComputer();
-  EXPECT_EQ(dialogs, QStringList{"Failed: Could not restart computer"});
+  ASSERT_TRUE(wait_for([this] { return !dialogs.isEmpty(); }));
+  EXPECT_EQ(dialogs, QStringList{"Failed: Could not restart computer\n\nThere is no system message "
+                                 "bus here to reach the login manager (systemd-logind), which "
+                                 "restarts the computer."});
 }
 
 }  // namespace
