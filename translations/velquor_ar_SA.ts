@@ -7261,6 +7261,21 @@ and %2</source>
     </message>
 </context>
 <context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>اسم الذاكرة غير معروف: لا يحتفظ udev بسجل لجداول DMI في هذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>اسم الذاكرة غير معروف: لا يسرد البرنامج الثابت أي وحدات ذاكرة</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>اسم الذاكرة غير معروف: لا تذكر وحدات الذاكرة الشركة المصنّعة ولا رقم القطعة</translation>
+    </message>
+</context>
+<context>
     <name>SysfsAmdgpuCard</name>
     <message>
         <source>power cap</source>

@@ -7261,6 +7261,21 @@ y %2</translation>
     </message>
 </context>
 <context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>Nombre de la memoria desconocido: udev no guarda registro de las tablas DMI de este ordenador</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>Nombre de la memoria desconocido: el firmware no indica ningún módulo de memoria</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>Nombre de la memoria desconocido: los módulos de memoria no indican fabricante ni número de pieza</translation>
+    </message>
+</context>
+<context>
     <name>SysfsAmdgpuCard</name>
     <message>
         <source>power cap</source>

@@ -7261,6 +7261,21 @@ e %2</translation>
     </message>
 </context>
 <context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>Nome da memória desconhecido: o udev não guarda registro das tabelas DMI deste computador</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>Nome da memória desconhecido: o firmware não lista nenhum módulo de memória</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>Nome da memória desconhecido: os módulos de memória não informam fabricante nem número de peça</translation>
+    </message>
+</context>
+<context>
     <name>SysfsAmdgpuCard</name>
     <message>
         <source>power cap</source>

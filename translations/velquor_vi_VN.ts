@@ -7261,6 +7261,21 @@ và %2</translation>
     </message>
 </context>
 <context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>Không rõ tên bộ nhớ: udev không lưu bản ghi về các bảng DMI của máy tính này</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>Không rõ tên bộ nhớ: firmware không liệt kê mô-đun bộ nhớ nào</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>Không rõ tên bộ nhớ: các mô-đun bộ nhớ không cho biết nhà sản xuất hay mã linh kiện</translation>
+    </message>
+</context>
+<context>
     <name>SysfsAmdgpuCard</name>
     <message>
         <source>power cap</source>

@@ -46,6 +46,7 @@
 #include "client/platform/linux/resolved_dns_cache.h"
 #include "client/platform/linux/rtnetlink_tables.h"
 #include "client/platform/linux/signal_termination_requests.h"
+#include "client/platform/linux/udev_memory_modules.h"
 #include "client/platform/linux/unavailable_input_tweaks.h"
 #include "client/platform/linux/x11_desktop_windows.h"
 #include "client/platform/linux/x11_global_hot_keys.h"
@@ -108,6 +109,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.system_health = std::make_unique<LinuxSystemHealth>();
   p.power_plans = std::make_unique<LinuxPowerPlans>();
   p.hardware_info = std::make_unique<LinuxHardwareInfo>();
+  p.memory_modules = std::make_unique<UdevMemoryModules>();
   p.desktop_notifications = std::make_unique<DbusDesktopNotifications>();
   p.power_events = std::make_unique<LogindPowerEvents>();
   p.library_info = std::make_unique<LinuxLibraryInfo>();

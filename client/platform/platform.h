@@ -27,6 +27,7 @@
 #include "client/platform/library_info.h"
 #include "client/platform/logon_startup.h"
 #include "client/platform/machine_identity.h"
+#include "client/platform/memory_modules.h"
 #include "client/platform/network_information.h"
 #include "client/platform/network_tables.h"
 #include "client/platform/packet_divert.h"
@@ -76,6 +77,9 @@ struct Platform {
   std::unique_ptr<SystemHealth> system_health;
   std::unique_ptr<PowerPlans> power_plans;
   std::unique_ptr<HardwareInfo> hardware_info;
+  // The memory modules' makers and part numbers; null where the management service knows them
+  // (the simulated one).
+  std::unique_ptr<MemoryModules> memory_modules;
   // Notifications on the user's desktop.
   std::unique_ptr<DesktopNotifications> desktop_notifications;
   // Resume from sleep, for the main window's display handling.
