@@ -8356,5 +8356,17 @@ Ping statistics for %1:
         <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
         <translation>لا يملك هذا النظام فهرسًا للملفات خاصًا به: بحث الملفات في سطح المكتب برنامج تابع لذلك السطح يُشغَّل من إعداداته، و&quot;أدنى أولوية لعمليات الخلفية&quot; تخفّض أولويته أثناء لعبك.</translation>
     </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>في جلسة Wayland يتولى سطح المكتب تكرار المفاتيح المضغوطة لكل البرامج ولا يسمح لأي برنامج بتغيير ذلك: اضبط تأخير تكرار لوحة المفاتيح وسرعته في إعدادات سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>لا توجد هنا شاشة X يمكن تغيير تكرار لوحة مفاتيحها.</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>لا تملك شاشة X هذه امتداد لوحة المفاتيح (XKB) الذي يُغيَّر به تكرار لوحة المفاتيح.</translation>
+    </message>
 </context>
 </TS>

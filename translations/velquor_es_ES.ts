@@ -8352,5 +8352,17 @@ Estadísticas de ping para %1:
         <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
         <translation>Este sistema no tiene un índice de archivos propio: la búsqueda de archivos de un escritorio es un programa de ese escritorio, que se activa en sus propios ajustes, y &quot;Prioridad mínima para procesos en segundo plano&quot; la rebaja mientras juegas.</translation>
     </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>En una sesión Wayland, el escritorio repite las teclas mantenidas para todos los programas y no deja que ningún programa lo cambie: ajusta el retardo y la velocidad de repetición del teclado en la configuración del escritorio.</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>Aquí no hay ninguna pantalla X cuya repetición de teclado se pueda cambiar.</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>Esta pantalla X no tiene la extensión de teclado (XKB) con la que cambiar la repetición del teclado.</translation>
+    </message>
 </context>
 </TS>

@@ -8352,5 +8352,17 @@ Estatísticas de ping para %1:
         <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
         <translation>Este sistema não tem um índice de arquivos próprio: a busca de arquivos de uma área de trabalho é um programa dessa área de trabalho, ligado e desligado nas configurações dela, e &quot;Prioridade mínima para processos em segundo plano&quot; a rebaixa enquanto você joga.</translation>
     </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>Numa sessão Wayland, a área de trabalho repete as teclas mantidas pressionadas para todos os programas e não deixa nenhum programa mudar isso: ajuste o atraso e a velocidade de repetição do teclado nas configurações da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>Não há aqui um display X cuja repetição de teclado possa ser alterada.</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>Este display X não tem a extensão de teclado (XKB) para alterar a repetição do teclado.</translation>
+    </message>
 </context>
 </TS>

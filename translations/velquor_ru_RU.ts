@@ -8353,5 +8353,17 @@ Ping statistics for %1:
         <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
         <translation>У этой системы нет собственного индекса файлов: поиск файлов — программа конкретного рабочего стола, которая включается в его настройках, а «Минимальный приоритет фоновых процессов» понижает её, пока вы играете.</translation>
     </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>В сеансе Wayland повтор удерживаемых клавиш для всех программ выполняет сам рабочий стол и не позволяет программам это менять: задайте задержку и скорость повтора клавиатуры в настройках рабочего стола.</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>Здесь нет дисплея X, у которого можно было бы изменить повтор клавиш.</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>У этого дисплея X нет расширения клавиатуры (XKB), через которое можно изменить повтор клавиш.</translation>
+    </message>
 </context>
 </TS>

@@ -8351,5 +8351,17 @@ Thống kê ping cho %1:
         <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
         <translation>Hệ thống này không có chỉ mục tệp riêng: tính năng tìm tệp của môi trường máy tính là một chương trình của môi trường đó, được bật tắt trong cài đặt của nó, và &quot;Ưu tiên thấp nhất cho tiến trình nền&quot; sẽ hạ ưu tiên của nó khi bạn chơi.</translation>
     </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>Trong phiên Wayland, môi trường máy tính tự lặp phím được giữ cho mọi chương trình và không cho chương trình nào thay đổi điều đó: hãy đặt độ trễ và tốc độ lặp phím trong cài đặt của môi trường máy tính.</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>Ở đây không có màn hình X nào để thay đổi việc lặp phím.</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>Màn hình X này không có phần mở rộng bàn phím (XKB) để thay đổi việc lặp phím.</translation>
+    </message>
 </context>
 </TS>

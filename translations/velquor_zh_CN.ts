@@ -8351,5 +8351,17 @@ Ping statistics for %1:
         <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
         <translation>本系统没有自己的文件索引：桌面的文件搜索是该桌面自带的程序，在其自身设置中开关；玩游戏时，&quot;后台进程最低优先级&quot;会降低它的优先级。</translation>
     </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>在 Wayland 会话中，按住按键的重复由桌面为所有程序统一处理，不允许任何程序更改：请在桌面设置中调整键盘的重复延迟和速率。</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>此处没有可以更改键盘重复设置的 X 显示。</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>此 X 显示没有可用于更改键盘重复设置的键盘扩展（XKB）。</translation>
+    </message>
 </context>
 </TS>

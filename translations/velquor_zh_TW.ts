@@ -8351,5 +8351,17 @@ Ping statistics for %1:
         <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
         <translation>本系統沒有自己的檔案索引：桌面的檔案搜尋是該桌面自帶的程式，在其本身的設定中開關；玩遊戲時，「背景處理程序最低優先順序」會降低它的優先順序。</translation>
     </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>在 Wayland 工作階段中，按住按鍵的重複由桌面為所有程式統一處理，不允許任何程式變更：請在桌面設定中調整鍵盤的重複延遲和速率。</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>此處沒有可以變更鍵盤重複設定的 X 顯示。</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>此 X 顯示沒有可用來變更鍵盤重複設定的鍵盤擴充功能（XKB）。</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "client/platform/config_hive.h"
 #include "client/platform/crash_reporter_client.h"
 #include "client/platform/desktop_notifications.h"
+#include "client/platform/desktop_programs.h"
 #include "client/platform/desktop_windows.h"
 #include "client/platform/divert_driver_probes.h"
 #include "client/platform/dns_cache.h"
@@ -90,6 +91,9 @@ struct Platform {
   std::unique_ptr<ProcessTable> process_table;
   // The icons of executables and running processes (the "icon" and "processicon" pictures).
   std::unique_ptr<ProgramIcons> program_icons;
+  // The programs the desktop offers to start, for the scan of installed games; null where the
+  // configuration hive lists the installed programs (the simulated system).
+  std::unique_ptr<DesktopPrograms> desktop_programs;
   // The foreground window, window titles and the desktop shell's process.
   std::unique_ptr<DesktopWindows> desktop_windows;
   // Requests to end come from outside the process on both sides, so the simulated program

@@ -333,6 +333,7 @@ bool ZodAvevaController::isPowerConfigAvailable() {
 }
 
 void ZodAvevaController::onPowerProfilesChanged() {
+  unavailableReasons_.reset();
   emit powerConfigAvailableChanged();
   emit tweakUnavailableReasonsChanged();
   emit enableUltimatePerfPlanChanged(enableUltimatePerfPlan());
@@ -837,6 +838,12 @@ QString ZodAvevaController::powerPlanUnavailableReason() {
 }
 
 QVariantMap ZodAvevaController::tweakUnavailableReasons() {
+  // Every card reads them: made once, and again when the power profiles change.
+  if (!unavailableReasons_) unavailableReasons_ = makeUnavailableReasons();
+  return *unavailableReasons_;
+}
+
+QVariantMap ZodAvevaController::makeUnavailableReasons() {
   QVariantMap reasons;
   // What this system has no counterpart of: Windows' registry switches and services.
   if (!liveAvailable(kGameBar)) {
@@ -873,6 +880,28 @@ QVariantMap ZodAvevaController::tweakUnavailableReasons() {
   }
   if (const QString power = powerPlanUnavailableReason(); !power.isEmpty()) {
     reasons.insert(QStringLiteral("enableUltimatePerfPlan"), power);
+  }
+  const std::shared_ptr<FastKeys> keys = env_.fast_keys ? env_.fast_keys() : nullptr;
+  if (keys && !keys->isAvailable()) {
+    switch (keys->absence()) {
+      case FilterKeys::Absence::wayland_session:
+        reasons.insert(QStringLiteral("quickKeys"),
+                       tr("On a Wayland session the desktop repeats held keys for every program "
+                          "and lets no program change that: set the keyboard's repeat delay and "
+                          "rate in the desktop's settings."));
+        break;
+      case FilterKeys::Absence::no_display:
+        reasons.insert(QStringLiteral("quickKeys"),
+                       tr("There is no X display here whose keyboard repeat could be changed."));
+        break;
+      case FilterKeys::Absence::no_keyboard_extension:
+        reasons.insert(QStringLiteral("quickKeys"),
+                       tr("This X display has no keyboard extension (XKB) to change the keyboard "
+                          "repeat with."));
+        break;
+      case FilterKeys::Absence::none:
+        break;
+    }
   }
   return reasons;
 }

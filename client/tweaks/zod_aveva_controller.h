@@ -347,6 +347,7 @@ class ZodAvevaController : public AsyncController {
   void onGpuJobFailed(bool apply, const QString& reason);
   // The power plan's reason for not being offered; empty while it is.
   QString powerPlanUnavailableReason();
+  QVariantMap makeUnavailableReasons();
   // The power profiles came or went, or the program's hold ended: the switch follows.
   void onPowerProfilesChanged();
 
@@ -377,4 +378,6 @@ class ZodAvevaController : public AsyncController {
   ProcessTweaker* processTweaker_ = nullptr;
   // Readings under way; waited for at destruction.
   QList<QObject*> readings_;
+  // What tweakUnavailableReasons answers, once made; GUI thread.
+  std::optional<QVariantMap> unavailableReasons_;
 };

@@ -1,6 +1,11 @@
 // The facilities of the routing-library host and the client core, on both sides.
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <boost/asio/io_context.hpp>
 
 #include <cstdlib>
@@ -18,6 +23,7 @@
 #include "client/platform/linux/linux_thread_priority.h"
 #include "client/platform/linux/proc_process_memory.h"
 #include "client/platform/sim/sim_stop_events.h"
+#include "tests/client/platform/private_bus.h"
 
 namespace {
 
@@ -154,7 +160,44 @@ TEST(LinuxMachineIdentityTest, ProcessorIdIsSixteenHexDigitsOrEmpty) {
   EXPECT_TRUE(id.empty());
 #endif
   EXPECT_TRUE(identity.antivirus_product_name().isEmpty());
-  EXPECT_TRUE(identity.firewall_product_name().isEmpty());
+}
+
+// The firewall named at login is the one whose rules run: firewalld while its daemon is on the
+// system bus, else ufw where its configuration switches it on.
+TEST(LinuxMachineIdentityTest, TheFirewallIsFirewalldWhileItRunsElseAnEnabledUfw) {
+  PrivateBus bus;
+  const QString address = bus.start();
+  if (address.isEmpty()) GTEST_SKIP() << "no dbus-daemon here";
+  QTemporaryDir etc;
+  ASSERT_TRUE(etc.isValid());
+  QDir(etc.path()).mkpath("ufw");
+  LinuxMachineIdentity identity(address, etc.path());
+  EXPECT_EQ(identity.firewall_product_name(), "") << "neither";
+
+  const struct {
+    const char* conf;
+    const char* name;
+  } cases[] = {
+      {"# /etc/ufw/ufw.conf\n\nENABLED=yes\nLOGLEVEL=low\n", "ufw"},
+      {"ENABLED=\"yes\"\n", "ufw"},
+      {"ENABLED=no\n", ""},
+      {"#ENABLED=yes\nENABLED=no\n", ""},
+      {"ENABLED=yes\nENABLED=no\n", ""},
+  };
+  for (const auto& c : cases) {
+    QFile conf(etc.filePath("ufw/ufw.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    conf.write(c.conf);
+    conf.close();
+    EXPECT_EQ(identity.firewall_product_name(), c.name) << c.conf;
+  }
+
+  QDBusConnection firewalld = QDBusConnection::connectToBus(address, "firewalld-stand-in");
+  ASSERT_TRUE(firewalld.registerService("org.fedoraproject.FirewallD1"));
+  EXPECT_EQ(identity.firewall_product_name(), "firewalld");
+  firewalld.unregisterService("org.fedoraproject.FirewallD1");
+  QDBusConnection::disconnectFromBus("firewalld-stand-in");
+  EXPECT_EQ(identity.firewall_product_name(), "") << "its daemon gone, a disabled ufw";
 }
 
 // The helper that marks a pending restart is not started here (restarts themselves go to logind:

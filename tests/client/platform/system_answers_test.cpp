@@ -29,6 +29,7 @@
 #include "client/platform/linux/tap_packet_divert.h"
 #include "client/platform/linux/unavailable_input_tweaks.h"
 #include "client/platform/linux/xdg_autostart.h"
+#include "client/platform/linux/xkb_filter_keys.h"
 
 namespace {
 
@@ -117,7 +118,8 @@ const Row kRows[] = {
      }},
     {"filter keys", false,
      [](const QDir&) {
-       UnavailableFilterKeys keys;
+       // A display that is not there (this machine's own is left alone).
+       XkbFilterKeys keys(":987654", false);
        FilterKeysSettings settings;
        Answer a;
        a.claimed = keys.set(settings) == 0;
@@ -172,6 +174,24 @@ const Row kRows[] = {
                    management.reboot_for_repair(&error);
        a.effect = !QFileInfo::exists(scratch.filePath("repository"));
        a.why_not = error.toStdString();
+       return a;
+     }},
+    // Namespaces this system has no counterpart of say so in its own words, not Windows' code.
+    {"management namespaces beside the hardware's", false,
+     [](const QDir&) {
+       LinuxHardwareInfo hardware;
+       LinuxMachineIdentity identity;
+       LinuxSystemManagement management(hardware, identity);
+       Answer a;
+       try {
+         a.claimed = management.connect(QStringLiteral("ROOT\\SecurityCenter2")) != nullptr;
+       } catch (const std::runtime_error& e) {
+         a.why_not = e.what();
+       }
+       EXPECT_EQ(a.why_not,
+                 "The management namespace ROOT\\SecurityCenter2 is not available on this "
+                 "system: it answers only ROOT\\CIMV2's network adapters, processor and system "
+                 "drive, from sysfs and /proc");
        return a;
      }},
     {"packet-filter driver install", false,
