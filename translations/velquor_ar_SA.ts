@@ -7575,6 +7575,10 @@ and %2</source>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>عطّل فهرسة الملفات لتحرير القرص لأنشطة أخرى.</translation>
     </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>الإبقاء على ملف الطاقة للأداء في النظام طوال عمل Velquor.</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>

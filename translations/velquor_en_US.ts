@@ -7527,6 +7527,10 @@ and %2</source>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>

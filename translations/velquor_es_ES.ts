@@ -7575,6 +7575,10 @@ y %2</translation>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>Desactiva la indexación de archivos y deja el disco libre para otras tareas.</translation>
     </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>Mantén el perfil de energía de rendimiento del sistema mientras Velquor se ejecuta.</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>

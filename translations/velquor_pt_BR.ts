@@ -7575,6 +7575,10 @@ e %2</translation>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>Desative a indexação de arquivos e libere o disco para outras atividades.</translation>
     </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>Mantém o perfil de energia de desempenho do sistema enquanto o Velquor estiver em execução.</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>

@@ -7575,6 +7575,10 @@ and %2</source>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>Отключите индексирование файлов, чтобы освободить диск для других задач.</translation>
     </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>Удерживать профиль питания «производительность», пока работает Velquor.</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>

@@ -7575,6 +7575,10 @@ và %2</translation>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>Tắt lập chỉ mục tệp, giải phóng ổ đĩa cho các tác vụ khác.</translation>
     </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>Giữ hồ sơ nguồn hiệu năng của hệ thống trong khi Velquor chạy.</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>

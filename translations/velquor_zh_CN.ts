@@ -7575,6 +7575,10 @@ and %2</source>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>关闭文件索引，让磁盘资源留给其他任务。</translation>
     </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>在 Velquor 运行期间保持系统的性能电源配置文件。</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>

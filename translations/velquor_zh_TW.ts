@@ -7575,6 +7575,10 @@ and %2</source>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>關閉檔案索引，讓磁碟資源留給其他工作。</translation>
     </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>在 Velquor 執行期間保持系統的效能電源設定檔。</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>

@@ -110,9 +110,9 @@ ZodAvevaController::ZodAvevaController(Environment environment, QObject* parent)
 
 ZodAvevaController::~ZodAvevaController() {
   closing_ = true;
+  // The power configuration's handler holds this object weakly. A change that waits for the
+  // user's password ends now, not when the question does.
   if (env_.power) {
-    env_.power->setChangeHandler({});
-    // A change that waits for the user's password ends now, not when the question does.
     while (!powerMutex_.try_lock()) {
       env_.power->cancelWaits();
       QThread::msleep(10);

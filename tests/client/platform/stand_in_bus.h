@@ -43,8 +43,9 @@ class StandInOnPrivateBus {
   QString start() {
     address = bus_.start();
     if (address.isEmpty()) return QStringLiteral("no dbus-daemon here");
+    // Named for the service too: each stand-in type counts its own.
     static std::atomic<int> count{0};
-    name_ = QStringLiteral("stand-in-%1").arg(++count);
+    name_ = QStringLiteral("%1-stand-in-%2").arg(Service::kService).arg(++count);
     connection_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, name_));
     if (!connection_->isConnected()) return connection_->lastError().message();
     service.bus = *connection_;

@@ -181,7 +181,9 @@ Item {
             key: "enableUltimatePerfPlan",
             icon: "\uf376",
             mainText: qsTr("Ultimate performance mode"),
-            auxText: qsTr("Enable Ultimate performance power plan."),
+            // Here the system's performance power profile, held while the program runs.
+            auxText: AppController.windowsSystem ? qsTr("Enable Ultimate performance power plan.")
+                                                 : qsTr("Keep the system's performance power profile while Velquor runs."),
             notRecommendedText: qsTr("If you're using a laptop unplugged or need to reduce energy consumption, this feature may significantly increase power usage, affecting battery life."),
             trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_ULTIMATE_POWER_PLAN_CONFIG,
             restartComputer: false,
