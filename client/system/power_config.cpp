@@ -73,13 +73,24 @@ void PowerConfig::sayNoWakeTimers() {
 bool PowerConfig::isAvailable() {
   std::string error;
   const PowerPlans::HoldAbsence absence = plans_.performance_hold_absence(nullptr);
-  if (absence == PowerPlans::HoldAbsence::none) return true;
-  if (absence != PowerPlans::HoldAbsence::not_held_profiles) {
-    error = absence == PowerPlans::HoldAbsence::asking
-                ? "the power profiles daemon has not answered yet"
-                : "no performance profile to hold";
-  } else if (plans_.active_scheme(&error)) {
-    return true;
+  switch (absence) {
+    case PowerPlans::HoldAbsence::asking:
+      error = "the power profiles daemon has not answered yet";
+      break;
+    case PowerPlans::HoldAbsence::no_system_bus:
+      error = "there is no system message bus to reach the power profiles daemon on";
+      break;
+    case PowerPlans::HoldAbsence::daemon_not_running:
+      error = "the power profiles daemon is not running";
+      break;
+    case PowerPlans::HoldAbsence::no_performance_profile:
+      error = "the power profiles daemon offers no performance profile";
+      break;
+    case PowerPlans::HoldAbsence::none:
+      return true;
+    case PowerPlans::HoldAbsence::not_held_profiles:
+      if (plans_.active_scheme(&error)) return true;
+      break;
   }
   if (log_exists()) log_debug_format(make_log_format("[PowerConfig] Unavailable: %1%") % error);
   return false;
