@@ -612,9 +612,15 @@ QString SysMonController::modulesRamName(QString* unavailable) {
   const std::vector<MemoryModules::Module> modules = env_.memory_modules->modules(&absence);
   switch (absence) {
     case MemoryModules::Absence::no_device_record:
+      log_warning(
+          "[SystemMonitor] some RAM information is unavailable: udev keeps no record of the "
+          "firmware's DMI tables");
       *unavailable = tr("Memory name unknown: udev keeps no record of this computer's DMI tables");
       return {};
     case MemoryModules::Absence::no_modules_listed:
+      log_warning(
+          "[SystemMonitor] some RAM information is unavailable: the firmware lists no memory "
+          "modules");
       *unavailable = tr("Memory name unknown: the firmware lists no memory modules");
       return {};
     case MemoryModules::Absence::none:
@@ -644,8 +650,6 @@ void SysMonController::updateRamName() {
     return;
   }
   if (!unavailable.isEmpty()) {
-    log_warning("[SystemMonitor] some RAM information is unavailable: " +
-                unavailable.toStdString());
     ramInfoUnavailable_ = true;
   } else if (name.trimmed().isEmpty()) {
     unavailable = tr("Memory name unknown: the memory modules give no maker or part number");

@@ -4,7 +4,12 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFile>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,12 +17,6 @@
 #include <system_error>
 #include <thread>
 #include <vector>
-
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QFile>
-
-#include <atomic>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>

@@ -12,6 +12,8 @@
 #include <atomic>
 #include <thread>
 
+#include "client/platform/linux/dbus_refusals.h"
+
 namespace {
 
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
@@ -23,13 +25,6 @@ template <typename T>
 T unavailable(std::string* error, T result) {
   if (error) *error = LinuxPowerPlans::kUnavailable;
   return result;
-}
-
-bool is_absent_service(const QString& error) {
-  return error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
-         error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
-         error == QLatin1String("org.freedesktop.DBus.Error.UnknownObject") ||
-         error == QLatin1String("org.freedesktop.DBus.Error.UnknownInterface");
 }
 
 // The "Profile" of each entry of the daemon's "Profiles" (an array of dictionaries).
@@ -50,20 +45,22 @@ QStringList profile_names(const QVariant& value) {
 
 // Why a call to the daemon failed, in the words of its error answer.
 std::string refusal_text(const QDBusMessage& reply) {
-  const QString name = reply.errorName();
-  if (is_absent_service(name)) return "the power profiles daemon is not running";
-  if (name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
-      name == QLatin1String("org.freedesktop.DBus.Error.Timeout")) {
-    return "the power profiles daemon did not answer in time";
-  }
-  if (name == QLatin1String("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired")) {
-    return "the system wants an administrator's password, and there is no agent to ask for it";
-  }
-  if (name == QLatin1String("org.freedesktop.DBus.Error.AccessDenied")) {
-    return "the system did not authorise it";
+  switch (dbus_refusal(reply.errorName())) {
+    case DbusRefusal::service_absent:
+      return "the power profiles daemon is not running";
+    case DbusRefusal::timed_out:
+      return "the power profiles daemon did not answer in time";
+    case DbusRefusal::no_agent:
+      return "the system wants an administrator's password, and there is no agent to ask for it";
+    case DbusRefusal::denied:
+      return "the system did not authorise it";
+    case DbusRefusal::other:
+      break;
   }
   const QString message = reply.errorMessage();
-  return (message.isEmpty() ? name : name + QStringLiteral(": ") + message).toStdString();
+  return (message.isEmpty() ? reply.errorName()
+                            : reply.errorName() + QStringLiteral(": ") + message)
+      .toStdString();
 }
 
 std::atomic<unsigned> connection_count{0};
@@ -213,7 +210,7 @@ bool LinuxPowerPlans::release_hold(std::uint32_t hold, std::string* error) {
   const QDBusMessage reply = answer(call, kQuickTimeLimit);
   if (reply.type() != QDBusMessage::ReplyMessage) {
     // A daemon that knows the hold no longer has ended it.
-    if (!is_absent_service(reply.errorName()) &&
+    if (dbus_refusal(reply.errorName()) != DbusRefusal::service_absent &&
         reply.errorName() != QLatin1String("org.freedesktop.DBus.Error.InvalidArgs")) {
       if (error) *error = refusal_text(reply);
       return false;

@@ -6,25 +6,25 @@
 
 #include <atomic>
 
+#include "client/platform/linux/dbus_refusals.h"
+
 namespace {
 
 std::atomic<unsigned> connection_count{0};
 
 // What logind's error answer to a restart says kept it.
 RestartOutcome restart_refusal(const QString& error) {
-  if (error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
-      error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
-    return RestartOutcome::login_manager_not_running;
-  }
-  if (error == QLatin1String("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired")) {
-    return RestartOutcome::no_agent;
-  }
-  if (error == QLatin1String("org.freedesktop.DBus.Error.AccessDenied")) {
-    return RestartOutcome::refused;
-  }
-  if (error == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
-      error == QLatin1String("org.freedesktop.DBus.Error.Timeout")) {
-    return RestartOutcome::timed_out;
+  switch (dbus_refusal(error)) {
+    case DbusRefusal::service_absent:
+      return RestartOutcome::login_manager_not_running;
+    case DbusRefusal::no_agent:
+      return RestartOutcome::no_agent;
+    case DbusRefusal::denied:
+      return RestartOutcome::refused;
+    case DbusRefusal::timed_out:
+      return RestartOutcome::timed_out;
+    case DbusRefusal::other:
+      break;
   }
   return RestartOutcome::failed;
 }
