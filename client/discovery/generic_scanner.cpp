@@ -158,8 +158,8 @@ void GenericScanner::scan_prefix(const std::filesystem::path& prefix, Map& found
   for (const UninstallRoot& row : kUninstallRoots) uninstall_roots << QString::fromLatin1(row.path);
   bool any = false;
   for (const auto& [file, root] : {std::pair{"system.reg", 0}, std::pair{"user.reg", 1}}) {
-    // A prefix's machine keys run to tens of megabytes.
-    const std::optional<std::string> text = read_text_file(prefix / file, 256u << 20);
+    // A prefix's machine keys run to tens of megabytes; a larger file is no prefix's.
+    const std::optional<std::string> text = read_text_file(prefix / file, 64u << 20);
     if (!text) continue;
     std::string error;
     if (!read_wine_registry(QByteArray::fromStdString(*text), hive, root, &error,
