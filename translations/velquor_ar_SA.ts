@@ -3354,6 +3354,10 @@ network connections.</source>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>لم تبدأ العملية المساعدة لتشغيل make run هذا: %1. %2</translation>
     </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>تعذّر استخدام سجل الحزم الذي توفره النواة للبرامج (nfnetlink_log).</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>

@@ -3314,6 +3314,10 @@ network connections.</source>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>

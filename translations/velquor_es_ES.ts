@@ -3354,6 +3354,10 @@ conexiones de red.</translation>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>El proceso auxiliar de este make run no se inició: %1. %2</translation>
     </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>No se pudo usar el registro de paquetes del kernel para programas (nfnetlink_log).</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>

@@ -3354,6 +3354,10 @@ conexões de rede.</translation>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>O processo auxiliar deste make run não foi iniciado: %1. %2</translation>
     </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>Não foi possível usar o registro de pacotes do kernel para programas (nfnetlink_log).</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>

@@ -3354,6 +3354,10 @@ network connections.</source>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>Вспомогательный процесс этого make run не запустился: %1. %2</translation>
     </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>Не удалось использовать журнал пакетов ядра для программ (nfnetlink_log).</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>

@@ -3354,6 +3354,10 @@ các kết nối mạng của bạn.</translation>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>Tiến trình hỗ trợ của lần make run này không khởi động được: %1. %2</translation>
     </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>Không thể dùng nhật ký gói của nhân dành cho chương trình (nfnetlink_log).</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>

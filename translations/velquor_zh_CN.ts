@@ -3354,6 +3354,10 @@ network connections.</source>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>此次 make run 的辅助进程未能启动：%1。%2</translation>
     </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>无法使用内核面向程序的数据包日志（nfnetlink_log）。</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>

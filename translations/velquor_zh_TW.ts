@@ -3354,6 +3354,10 @@ network connections.</source>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>此次 make run 的輔助程序未能啟動：%1。%2</translation>
     </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>無法使用核心供程式使用的封包記錄（nfnetlink_log）。</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
