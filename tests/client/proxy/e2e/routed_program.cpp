@@ -7,7 +7,11 @@
 // TCP and UDP bytes), "setups" (the testbed's bridge setups on one line), "notifications" (what
 // the program told the user, " || " between them), "enable" and "disable" (the game, as its page
 // does), "shape UP DOWN PATH" (the shaper on, as its page sets it, with a limit of UP and DOWN
-// kbit/s on the program at PATH), "quit". With "--log PATH" it writes its log there; "--data PATH"
+// kbit/s on the program at PATH), "watch on" and "watch off" (the capture's notifications of the
+// packets it watches, as the game-request form switches them), "watched" (the packets they
+// reported since: "out|in PROTOCOL LOCAL-PORT PAYLOAD", " | " between them), "watch refusal" (why
+// the capture cannot watch them, or "watched"), "quit". With "--log PATH" it writes its log there;
+// "--data PATH"
 // gives the testbed another data set, "--proxify-tools NAME" routes the tool apps through the final
 // server of that name, as the program's command line does.
 #include <QCoreApplication>
@@ -20,6 +24,7 @@
 #include <thread>
 
 #include "client/apps/app.h"
+#include "client/capture/winpkfilter_thread.h"
 #include "client/log/log.h"
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/linux_flow_divert.h"
@@ -72,6 +77,47 @@ std::string shape(ProgramCore& core, const std::string& words) {
   return "ok";
 }
 
+// The packets the capture's notifications report, as the game-request form counts them.
+class PacketNotes {
+ public:
+  std::string switch_on(ProgramCore& core, bool on) {
+    const std::shared_ptr<WinpkFilterThread> thread = core.core().winpkFilterThread();
+    if (!thread) return "error no capture";
+    if (thread.get() != followed_) {
+      followed_ = thread.get();
+      const auto note = [this](const char* way, const ProxyConn& conn, int payload) {
+        seen_.push_back(std::string(way) + " " + std::to_string(conn.protocol) + " " +
+                        std::to_string(conn.src_port) + " " + std::to_string(payload));
+      };
+      QObject::connect(thread.get(), &WinpkFilterThread::outbound_packet_intercepted, thread.get(),
+                       [note](ProxyConn conn, std::shared_ptr<ProxyConnOwner>, int payload) {
+                         note("out", conn, payload);
+                       });
+      QObject::connect(thread.get(), &WinpkFilterThread::inbound_packet_intercepted, thread.get(),
+                       [note](ProxyConn conn, std::shared_ptr<ProxyConnOwner>, int payload) {
+                         note("in", conn, payload);
+                       });
+    }
+    thread->set_intercepted_packet_notifications(on);
+    return "ok";
+  }
+  std::string seen() const {
+    std::string text;
+    for (const std::string& each : seen_) text += (text.empty() ? "" : " | ") + each;
+    return text;
+  }
+  std::string refusal(ProgramCore& core) const {
+    const std::shared_ptr<WinpkFilterThread> thread = core.core().winpkFilterThread();
+    if (!thread) return "error no capture";
+    const std::string why = thread->intercepted_packets_refusal();
+    return why.empty() ? "watched" : one_line(why);
+  }
+
+ private:
+  const WinpkFilterThread* followed_ = nullptr;
+  std::vector<std::string> seen_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,6 +164,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   say("ready");
+  PacketNotes packets;
 
   std::thread reader([&] {
     std::string line;
@@ -140,6 +187,12 @@ int main(int argc, char** argv) {
             } else if (line == "disable") {
               core->disable_game();
               answer = core->game()->is_enabled() ? "error still enabled" : "ok";
+            } else if (line == "watch on" || line == "watch off") {
+              answer = packets.switch_on(*core, line == "watch on");
+            } else if (line == "watched") {
+              answer = packets.seen();
+            } else if (line == "watch refusal") {
+              answer = packets.refusal(*core);
             } else if (line.rfind("shape ", 0) == 0) {
               answer = shape(*core, line.substr(6));
             } else {
