@@ -3252,6 +3252,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperIpWatch</name>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) has ended: they are watched again once a helper runs</source>
+        <translation>انتهى مساعد Velquor (velquor-helper): ستُراقَب من جديد بمجرد تشغيل مساعد</translation>
+    </message>
+    <message>
+        <source>the packets the helper relays cannot be read here</source>
+        <translation>لا يمكن قراءة الحزم التي يمررها المساعد هنا</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, is not installed</source>
+        <translation>لا يقرأ حزم اتصالاته هنا إلا برنامج لديه CAP_NET_RAW، ومساعد Velquor (velquor-helper)، الذي يقرأ نيابةً عنه حزم برامجك أنت، غير مثبّت</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, cannot be reached: %1</source>
+        <translation>لا يقرأ حزم اتصالاته هنا إلا برنامج لديه CAP_NET_RAW، ولا يمكن الوصول إلى مساعد Velquor (velquor-helper)، الذي يقرأ نيابةً عنه حزم برامجك أنت: %1</translation>
+    </message>
+    <message>
+        <source>the helper that runs (velquor-helper) is of an older version that cannot watch them: restart it, or install Velquor&apos;s helper again</source>
+        <translation>المساعد قيد التشغيل (velquor-helper) من إصدار أقدم لا يمكنه مراقبتها: أعد تشغيله، أو ثبّت مساعد Velquor من جديد</translation>
+    </message>
+    <message>
+        <source>its answer carried no relay</source>
+        <translation>لم يحمل رده أي قناة تمرير</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) could not watch them: %1</source>
+        <translation>تعذّر على مساعد Velquor (velquor-helper) مراقبتها: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -3440,6 +3471,10 @@ network connections.</source>
     <message>
         <source>The helper&apos;s start was called off.</source>
         <translation>أُلغي تشغيل العملية المساعدة.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>تعذّر استخدام سجل الحزم الذي توفره النواة للبرامج (nfnetlink_log).</translation>
     </message>
 </context>
 <context>

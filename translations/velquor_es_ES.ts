@@ -3252,6 +3252,37 @@ conexiones de red.</translation>
     </message>
 </context>
 <context>
+    <name>HelperIpWatch</name>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) has ended: they are watched again once a helper runs</source>
+        <translation>el asistente de Velquor (velquor-helper) ha terminado: se vuelven a observar en cuanto se ejecute un asistente</translation>
+    </message>
+    <message>
+        <source>the packets the helper relays cannot be read here</source>
+        <translation>los paquetes que reenvía el asistente no se pueden leer aquí</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, is not installed</source>
+        <translation>aquí solo un programa con CAP_NET_RAW puede leer los paquetes de sus conexiones, y el asistente de Velquor (velquor-helper), que lee por él los de tus propios programas, no está instalado</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, cannot be reached: %1</source>
+        <translation>aquí solo un programa con CAP_NET_RAW puede leer los paquetes de sus conexiones, y no se puede contactar con el asistente de Velquor (velquor-helper), que lee por él los de tus propios programas: %1</translation>
+    </message>
+    <message>
+        <source>the helper that runs (velquor-helper) is of an older version that cannot watch them: restart it, or install Velquor&apos;s helper again</source>
+        <translation>el asistente en ejecución (velquor-helper) es de una versión anterior que no puede observarlas: reinícialo o vuelve a instalar el asistente de Velquor</translation>
+    </message>
+    <message>
+        <source>its answer carried no relay</source>
+        <translation>su respuesta no trajo ningún reenvío</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) could not watch them: %1</source>
+        <translation>el asistente de Velquor (velquor-helper) no pudo observarlas: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -3440,6 +3471,10 @@ conexiones de red.</translation>
     <message>
         <source>The helper&apos;s start was called off.</source>
         <translation>Se canceló el inicio del proceso auxiliar.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>No se pudo usar el registro de paquetes del kernel para programas (nfnetlink_log).</translation>
     </message>
 </context>
 <context>

@@ -3252,6 +3252,37 @@ conexões de rede.</translation>
     </message>
 </context>
 <context>
+    <name>HelperIpWatch</name>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) has ended: they are watched again once a helper runs</source>
+        <translation>o auxiliar do Velquor (velquor-helper) foi encerrado: elas voltam a ser observadas assim que um auxiliar estiver em execução</translation>
+    </message>
+    <message>
+        <source>the packets the helper relays cannot be read here</source>
+        <translation>os pacotes que o auxiliar repassa não podem ser lidos aqui</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, is not installed</source>
+        <translation>aqui só um programa com CAP_NET_RAW pode ler os pacotes das suas conexões, e o auxiliar do Velquor (velquor-helper), que lê por ele os dos seus próprios programas, não está instalado</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, cannot be reached: %1</source>
+        <translation>aqui só um programa com CAP_NET_RAW pode ler os pacotes das suas conexões, e não é possível contatar o auxiliar do Velquor (velquor-helper), que lê por ele os dos seus próprios programas: %1</translation>
+    </message>
+    <message>
+        <source>the helper that runs (velquor-helper) is of an older version that cannot watch them: restart it, or install Velquor&apos;s helper again</source>
+        <translation>o auxiliar em execução (velquor-helper) é de uma versão mais antiga que não consegue observá-las: reinicie-o ou instale o auxiliar do Velquor novamente</translation>
+    </message>
+    <message>
+        <source>its answer carried no relay</source>
+        <translation>a resposta dele não trouxe nenhum repasse</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) could not watch them: %1</source>
+        <translation>o auxiliar do Velquor (velquor-helper) não conseguiu observá-las: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -3440,6 +3471,10 @@ conexões de rede.</translation>
     <message>
         <source>The helper&apos;s start was called off.</source>
         <translation>A inicialização do processo auxiliar foi cancelada.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>Não foi possível usar o registro de pacotes do kernel para programas (nfnetlink_log).</translation>
     </message>
 </context>
 <context>

@@ -3252,6 +3252,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperIpWatch</name>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) has ended: they are watched again once a helper runs</source>
+        <translation>помощник Velquor (velquor-helper) завершился: они снова отслеживаются, как только запустится помощник</translation>
+    </message>
+    <message>
+        <source>the packets the helper relays cannot be read here</source>
+        <translation>пакеты, которые пересылает помощник, здесь нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, is not installed</source>
+        <translation>здесь читать пакеты своих подключений может только программа с CAP_NET_RAW, а помощник Velquor (velquor-helper), который читает за неё пакеты ваших собственных программ, не установлен</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, cannot be reached: %1</source>
+        <translation>здесь читать пакеты своих подключений может только программа с CAP_NET_RAW, а до помощника Velquor (velquor-helper), который читает за неё пакеты ваших собственных программ, не удаётся достучаться: %1</translation>
+    </message>
+    <message>
+        <source>the helper that runs (velquor-helper) is of an older version that cannot watch them: restart it, or install Velquor&apos;s helper again</source>
+        <translation>запущенный помощник (velquor-helper) более старой версии и не умеет их отслеживать: перезапустите его или установите помощник Velquor заново</translation>
+    </message>
+    <message>
+        <source>its answer carried no relay</source>
+        <translation>в его ответе не было канала пересылки</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) could not watch them: %1</source>
+        <translation>помощник Velquor (velquor-helper) не смог их отслеживать: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -3440,6 +3471,10 @@ network connections.</source>
     <message>
         <source>The helper&apos;s start was called off.</source>
         <translation>Запуск вспомогательного процесса отменён.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>Не удалось использовать журнал пакетов ядра для программ (nfnetlink_log).</translation>
     </message>
 </context>
 <context>

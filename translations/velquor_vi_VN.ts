@@ -3252,6 +3252,37 @@ các kết nối mạng của bạn.</translation>
     </message>
 </context>
 <context>
+    <name>HelperIpWatch</name>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) has ended: they are watched again once a helper runs</source>
+        <translation>trình trợ giúp của Velquor (velquor-helper) đã kết thúc: chúng sẽ được theo dõi lại ngay khi có một trình trợ giúp chạy</translation>
+    </message>
+    <message>
+        <source>the packets the helper relays cannot be read here</source>
+        <translation>không thể đọc tại đây các gói mà trình trợ giúp chuyển tiếp</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, is not installed</source>
+        <translation>tại đây chỉ chương trình có CAP_NET_RAW mới đọc được các gói của kết nối của nó, và trình trợ giúp của Velquor (velquor-helper), vốn đọc thay nó các gói của chính chương trình của bạn, chưa được cài đặt</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, cannot be reached: %1</source>
+        <translation>tại đây chỉ chương trình có CAP_NET_RAW mới đọc được các gói của kết nối của nó, và không liên lạc được với trình trợ giúp của Velquor (velquor-helper), vốn đọc thay nó các gói của chính chương trình của bạn: %1</translation>
+    </message>
+    <message>
+        <source>the helper that runs (velquor-helper) is of an older version that cannot watch them: restart it, or install Velquor&apos;s helper again</source>
+        <translation>trình trợ giúp đang chạy (velquor-helper) là phiên bản cũ hơn không theo dõi được chúng: hãy khởi động lại nó, hoặc cài lại trình trợ giúp của Velquor</translation>
+    </message>
+    <message>
+        <source>its answer carried no relay</source>
+        <translation>câu trả lời của nó không kèm kênh chuyển tiếp nào</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) could not watch them: %1</source>
+        <translation>trình trợ giúp của Velquor (velquor-helper) không theo dõi được chúng: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -3440,6 +3471,10 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>The helper&apos;s start was called off.</source>
         <translation>Việc khởi động tiến trình trợ giúp đã bị hủy.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>Không thể dùng nhật ký gói của nhân dành cho chương trình (nfnetlink_log).</translation>
     </message>
 </context>
 <context>

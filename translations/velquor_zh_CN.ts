@@ -3252,6 +3252,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperIpWatch</name>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) has ended: they are watched again once a helper runs</source>
+        <translation>Velquor 的助手（velquor-helper）已结束：一旦有助手运行，就会重新监视它们</translation>
+    </message>
+    <message>
+        <source>the packets the helper relays cannot be read here</source>
+        <translation>此处无法读取助手转发的数据包</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, is not installed</source>
+        <translation>此处只有具备 CAP_NET_RAW 的程序才能读取其连接的数据包，而代其读取你自己程序数据包的 Velquor 助手（velquor-helper）未安装</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, cannot be reached: %1</source>
+        <translation>此处只有具备 CAP_NET_RAW 的程序才能读取其连接的数据包，而无法联系到代其读取你自己程序数据包的 Velquor 助手（velquor-helper）：%1</translation>
+    </message>
+    <message>
+        <source>the helper that runs (velquor-helper) is of an older version that cannot watch them: restart it, or install Velquor&apos;s helper again</source>
+        <translation>正在运行的助手（velquor-helper）版本较旧，无法监视它们：请重启它，或重新安装 Velquor 的助手</translation>
+    </message>
+    <message>
+        <source>its answer carried no relay</source>
+        <translation>它的回复中没有转发通道</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) could not watch them: %1</source>
+        <translation>Velquor 的助手（velquor-helper）无法监视它们：%1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -3440,6 +3471,10 @@ network connections.</source>
     <message>
         <source>The helper&apos;s start was called off.</source>
         <translation>辅助程序的启动已取消。</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>无法使用内核面向程序的数据包日志（nfnetlink_log）。</translation>
     </message>
 </context>
 <context>

@@ -3252,6 +3252,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperIpWatch</name>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) has ended: they are watched again once a helper runs</source>
+        <translation>Velquor 的協助程式（velquor-helper）已結束：一旦有協助程式執行，就會重新監看它們</translation>
+    </message>
+    <message>
+        <source>the packets the helper relays cannot be read here</source>
+        <translation>此處無法讀取協助程式轉送的封包</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, is not installed</source>
+        <translation>此處只有具備 CAP_NET_RAW 的程式才能讀取其連線的封包，而代其讀取你自己程式封包的 Velquor 協助程式（velquor-helper）未安裝</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, cannot be reached: %1</source>
+        <translation>此處只有具備 CAP_NET_RAW 的程式才能讀取其連線的封包，而無法聯繫到代其讀取你自己程式封包的 Velquor 協助程式（velquor-helper）：%1</translation>
+    </message>
+    <message>
+        <source>the helper that runs (velquor-helper) is of an older version that cannot watch them: restart it, or install Velquor&apos;s helper again</source>
+        <translation>正在執行的協助程式（velquor-helper）版本較舊，無法監看它們：請重新啟動它，或重新安裝 Velquor 的協助程式</translation>
+    </message>
+    <message>
+        <source>its answer carried no relay</source>
+        <translation>它的回應中沒有轉送通道</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) could not watch them: %1</source>
+        <translation>Velquor 的協助程式（velquor-helper）無法監看它們：%1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -3440,6 +3471,10 @@ network connections.</source>
     <message>
         <source>The helper&apos;s start was called off.</source>
         <translation>輔助程式的啟動已取消。</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>無法使用核心供程式使用的封包記錄（nfnetlink_log）。</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,8 @@ PingersQmlServices pingers_qml_services(VelquorApp* application) {
                        &GameRequestController::onOutboundPacket);
       QObject::connect(thread.get(), &WinpkFilterThread::inbound_packet_intercepted, &controller,
                        &GameRequestController::onInboundPacket);
+      QObject::connect(thread.get(), &WinpkFilterThread::intercepted_packets_refusal_changed,
+                       &controller, &GameRequestController::onPacketWatchChanged);
       thread->set_intercepted_packet_notifications(controller.picker()->isMonitoring());
     };
     QObject::connect(core, &ClientCore::winpkf_thread_is_about_to_start, &controller, attach);

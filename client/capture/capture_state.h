@@ -110,6 +110,9 @@ struct CaptureState {
     std::function<void(RoutingEvent event, const QString& text)> routing;
     // Stops the capture without waiting (after a fatal error of a packet path).
     std::function<void()> stop;
+    // Why the packets of the notifications cannot be watched (empty: they are), as the driver
+    // learned it after the notifications were switched on.
+    std::function<void(const std::string& refusal)> packet_watch_changed;
   };
 
   struct PatternEntry {

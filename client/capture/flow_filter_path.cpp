@@ -207,7 +207,11 @@ void FlowFilterPath::add_excluded_processes(std::vector<FlowRule>& rules) {
 bool FlowFilterPath::apply_netfilter_rules() {
   std::vector<FlowRule> rules;
   FlowDivert& divert = *state_.services.flow_divert;
-  std::string refusal;
+  {
+    // Before the driver is asked: what it learns later (the sniffer hears it) stays.
+    std::lock_guard lock(state_.packet_watch_mutex);
+    state_.packet_watch_refusal.clear();
+  }
   if (!state_.packet_notifications) {
     divert.set_ip_event_handler(nullptr);
   } else if (divert.set_ip_event_handler(&state_.sniffer) == FlowStatus::success) {
@@ -215,11 +219,9 @@ bool FlowFilterPath::apply_netfilter_rules() {
     every_packet.filtering_flag = kFlowFilterAsIpPackets | kFlowReadOnly;
     rules.push_back(every_packet);
   } else {
-    refusal = divert.ip_events_failure_text();
+    std::string refusal = divert.ip_events_failure_text();
     if (refusal.empty()) refusal = "the flow-filter driver refused to show them";
     log_warning("[Proxy] The packets of the notifications cannot be watched: " + refusal);
-  }
-  {
     std::lock_guard lock(state_.packet_watch_mutex);
     state_.packet_watch_refusal = refusal;
   }

@@ -96,6 +96,9 @@ class WinpkFilterThread : public QObject,
                                    int payload_size);
   void inbound_packet_intercepted(ProxyConn conn, std::shared_ptr<ProxyConnOwner> conn_owner,
                                   int payload_size);
+  // From any thread: why the notifications' packets cannot be watched (empty: they are), as the
+  // driver learned it after they were switched on.
+  void intercepted_packets_refusal_changed(QString refusal);
 
  public slots:
   void on_dns_override_changed(bool enabled);

@@ -160,6 +160,10 @@ class FlowIpEventHandler {
   // `packet` starts at the IP header.
   virtual void ip_receive(std::span<const std::uint8_t> packet, const FlowIpOptions& options) = 0;
   virtual void ip_send(std::span<const std::uint8_t> packet, const FlowIpOptions& options) = 0;
+  // From a driver that learns only after set_ip_event_handler() whether the packets are shown
+  // (another process reads them for it), on any thread, never once the handler is removed: empty
+  // when they are shown from now on, else why not, in words for the user.
+  virtual void ip_events_changed(const std::string& /*refusal*/) {}
 };
 
 // An event loop of the program's on which a driver that reads datagrams from descriptors of its

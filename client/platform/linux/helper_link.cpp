@@ -905,6 +905,9 @@ std::string HelperLink::explain(const Result& result) {
           return text(Texts::tr(
               "The kernel runs no socket programs for the helper: a game's sockets are steered "
               "once the game is found."));
+        case vh::Facility::packet_log:
+          return text(
+              Texts::tr("The kernel's packet log for programs (nfnetlink_log) could not be used."));
         case vh::Facility::process_madvise:
           return text(
               Texts::tr("The kernel lacks process_madvise, which trimming other processes needs."));

@@ -20,6 +20,7 @@
 
 #include "client/log/log.h"
 #include "client/platform/linux/flow_process_scanner.h"
+#include "client/platform/linux/helper_ip_watch.h"
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/ip_packet_watcher.h"
 #include "client/platform/linux/tcp_splicer.h"
@@ -140,7 +141,8 @@ LinuxFlowDivert::LinuxFlowDivert(std::shared_ptr<HelperLink> link, Options optio
     : link_(std::move(link)),
       options_(std::move(options)),
       flow_controls_(link_),
-      owners_([this] { return cgroup_members(); }) {}
+      owners_([this] { return cgroup_members(); }),
+      helper_ip_watch_(std::make_unique<HelperIpWatch>(link_)) {}
 
 LinuxFlowDivert::~LinuxFlowDivert() { release(); }
 
@@ -623,24 +625,32 @@ FlowStatus LinuxFlowDivert::set_rules(std::span<const FlowRule> rules) {
 FlowStatus LinuxFlowDivert::set_ip_event_handler(FlowIpEventHandler* handler) {
   std::lock_guard lock(ip_watch_mutex_);
   if (handler && ip_watcher_ && &ip_watcher_->handler() == handler) return FlowStatus::success;
+  if (handler && helper_ip_watch_->handler() == handler) {
+    // The helper's refusal, where there is one, is told again.
+    helper_ip_watch_->watch(handler);
+    return FlowStatus::success;
+  }
   // The old watcher's calls end first.
   ip_watcher_.reset();
-  ip_events_failure_.clear();
+  helper_ip_watch_->watch(nullptr);
   if (!handler) return FlowStatus::success;
   // The packets are watched apart from the routing, read only: none of them passes the program.
-  ip_watcher_ = IpPacketWatcher::start(*handler, ip_events_failure_);
-  if (!ip_watcher_) {
-    if (log_exists()) {
-      log_warning("[FlowDivert] The IP packets cannot be watched: " + ip_events_failure_);
-    }
-    return FlowStatus::fail;
+  std::string refused;
+  ip_watcher_ = IpPacketWatcher::start(*handler, refused);
+  if (ip_watcher_) return FlowStatus::success;
+  // A program without CAP_NET_RAW (a user's) has the helper read the packets of its own
+  // sockets; the handler hears whether it does once the helper has answered.
+  if (log_exists()) {
+    log_info("[FlowDivert] No packet socket (" + refused +
+             "): the helper is asked for the packets of this user's own sockets");
   }
+  helper_ip_watch_->watch(handler);
   return FlowStatus::success;
 }
 
 std::string LinuxFlowDivert::ip_events_failure_text() {
   std::lock_guard lock(ip_watch_mutex_);
-  return ip_events_failure_;
+  return ip_watcher_ ? std::string() : helper_ip_watch_->refusal();
 }
 
 std::string LinuxFlowDivert::process_path(std::uint32_t pid) {

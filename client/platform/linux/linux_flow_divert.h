@@ -24,6 +24,7 @@
 #include "client/platform/linux/socket_owners.h"
 
 class FlowProcessScanner;
+class HelperIpWatch;
 class HelperLink;
 class IpPacketWatcher;
 class TcpSplicer;
@@ -207,11 +208,11 @@ class LinuxFlowDivert : public FlowDivert {
 
   mutable std::mutex mutex_;
   FlowEventHandler* handler_ = nullptr;
-  // The watcher of IP packets and why it was refused; apart from `mutex_`, which its handler's
-  // calls never wait for.
+  // The watchers of IP packets: a packet socket of the host's, or where the system gives none the
+  // helper's; apart from `mutex_`, which their handler's calls never wait for.
   std::mutex ip_watch_mutex_;
   std::unique_ptr<IpPacketWatcher> ip_watcher_;
-  std::string ip_events_failure_;
+  std::unique_ptr<HelperIpWatch> helper_ip_watch_;
   ProcessFilter filter_;
   GameNames game_names_;
   // The names the helper was last given (nothing yet: none given to this helper).

@@ -399,7 +399,8 @@ class PacketRecorder : public FlowIpEventHandler {
 
 // The IP packets of the host are watched read only, beside the routing: the watcher is shown the
 // game's datagram leaving for its server and the server's answer arriving; removed, it is shown
-// nothing more. A program without CAP_NET_RAW, as a user's runs, is refused and told why.
+// nothing more. A program without CAP_NET_RAW, as a user's runs, gets no packet socket: the helper
+// reads the packets of the user's own sockets for it, and the same datagrams are shown again.
 TEST_F(LinuxFlowDivertTest, IpPacketsAreWatchedWhereThePacketSocketIsGiven) {
   ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
   PacketRecorder recorder;
@@ -420,12 +421,20 @@ TEST_F(LinuxFlowDivertTest, IpPacketsAreWatchedWhereThePacketSocketIsGiven) {
             "reply server-udp:unwatched " + kServerUdpSource);
   EXPECT_EQ(recorder.count(), shown);
 
-  FlowStatus as_user = FlowStatus::success;
+  FlowStatus as_user = FlowStatus::fail;
   ASSERT_TRUE(
       spaces.host->run_as(65534, [&] { as_user = divert->set_ip_event_handler(&recorder); }));
-  EXPECT_EQ(as_user, FlowStatus::fail);
-  EXPECT_NE(divert->ip_events_failure_text().find("CAP_NET_RAW"), std::string::npos)
+  EXPECT_EQ(as_user, FlowStatus::success);
+  ASSERT_TRUE(eventually([&] { return tables().find("velquor_watch_") != std::string::npos; }))
       << divert->ip_events_failure_text();
+  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " relayed"),
+            "reply server-udp:relayed " + kServerUdpSource);
+  EXPECT_TRUE(eventually([&] { return recorder.saw(true, server_end, "relayed"); }));
+  EXPECT_TRUE(eventually([&] { return recorder.saw(false, server_end, "server-udp:relayed"); }));
+  EXPECT_EQ(divert->ip_events_failure_text(), "");
+  spaces.host->run([&] { divert->set_ip_event_handler(nullptr); });
+  EXPECT_TRUE(eventually([&] { return tables().find("velquor_watch_") == std::string::npos; }))
+      << tables();
 }
 
 TEST_F(LinuxFlowDivertTest, ANewSocketsOwnerLookupHoldsNoOtherFlowAndItsDatagramsFollowInOrder) {

@@ -6,8 +6,9 @@
 // found and moved them. Each case is checked at the wire from its first packet: the answers come
 // from the echo peers behind the bridges (the game's server answers with "direct"), the peers got
 // every byte sent, and the server itself got nothing. The traffic shaper's limit on such a game is
-// measured with iperf3 as the game. Needs root (CI runs as root) to make the namespaces and the
-// user; elsewhere it skips and says why.
+// measured with iperf3 as the game. The watch of the connections that the game-request form
+// switches on has the helper read the user's own packets, and leaves nothing of it behind. Needs
+// root (CI runs as root) to make the namespaces and the user; elsewhere it skips and says why.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -21,11 +22,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -497,6 +501,92 @@ TEST_F(UserRoutingTest, AtItsEndTheProgramEndsTheRoutedConnectionsWithoutBeingRe
   EXPECT_NE(log.find("Process routing stopped"), std::string::npos) << "the log was not written";
   EXPECT_EQ(log.find("Close TCP connection"), std::string::npos) << log;
   EXPECT_EQ(log.find("Operation not permitted"), std::string::npos) << log;
+}
+
+// Waits until `done` holds (a hang guard); whether it did.
+bool eventually(const std::function<bool()>& done) {
+  for (int i = 0; i < 200; ++i) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return done();
+}
+
+// The game-request form's watch of the connections, as the program switches it: a user's program
+// has no packet socket, so the helper reads the packets of the user's own sockets for it.
+class PacketWatchTest : public UserRoutingTest {
+ protected:
+  std::string table() const { return "table inet velquor_watch_" + std::to_string(uid); }
+  bool watching() {
+    return flow_test::kernel_tables(*spaces.host).find(table()) != std::string::npos &&
+           !testns::packet_log_groups(*spaces.host).empty();
+  }
+  bool nothing_left() {
+    return flow_test::kernel_tables(*spaces.host).find("velquor_watch_") == std::string::npos &&
+           testns::packet_log_groups(*spaces.host).empty();
+  }
+  // A stock program's datagram of `line` to the game's server from `port`, as `user` (the
+  // program's user unless named; 0 is root); the answer it printed. The program stays until the
+  // case ends: the owner of a packet is looked for once the packet is seen.
+  std::string datagram(int port, const std::string& line, std::optional<unsigned> user = {}) {
+    const std::vector<std::string> argv = {"/usr/bin/socat", "-t", "5", "-",
+                                           "UDP:" + kUserGameServer + ":" +
+                                               std::to_string(kUserUdpPort) +
+                                               ",sourceport=" + std::to_string(port)};
+    std::string error;
+    games.push_back(user == 0u ? spaces.host->spawn(argv, error)
+                               : spaces.host->spawn(as_user(argv, user.value_or(uid)), error));
+    EXPECT_TRUE(games.back()) << error;
+    if (!games.back()) return {};
+    games.back()->send_line(line);
+    return games.back()->read_line(5000).value_or("no answer");
+  }
+};
+
+TEST_F(PacketWatchTest, TheUsersOwnPacketsAreReportedWithTheirSizesAndNobodyElses) {
+  ASSERT_EQ(ask("watch on"), "ok");
+  ASSERT_TRUE(eventually([&] { return watching(); })) << ask("watch refusal");
+  EXPECT_EQ(ask("watch refusal"), "watched");
+
+  // Not a game: plain socat, whose flows go straight to the server.
+  EXPECT_EQ(datagram(41003, "theirs-udp", uid + 1), "direct-udp:theirs-udp");
+  EXPECT_EQ(datagram(41004, "roots-udp", 0u), "direct-udp:roots-udp");
+  EXPECT_EQ(datagram(41001, "watched-udp"), "direct-udp:watched-udp");
+  testns::Child& tcp = start_game(
+      {"/usr/bin/socat", "-t", "5", "-",
+       "TCP:" + kUserGameServer + ":" + std::to_string(kUserTcpPort) + ",sourceport=41002"});
+  ASSERT_TRUE(tcp.send_line("watched-tcp"));
+  // "watched-udp" and its newline out, the server's "direct-udp:" and both back; the TCP
+  // segment's 12 bytes, and the server's acknowledgement.
+  const std::vector<std::string> expected = {"out 17 41001 12", "in 17 41001 23", "out 6 41002 12",
+                                             "in 6 41002 0"};
+  std::string watched;
+  EXPECT_TRUE(eventually([&] {
+    watched = ask("watched");
+    return std::all_of(expected.begin(), expected.end(), [&](const std::string& packet) {
+      return watched.find(packet) != std::string::npos;
+    });
+  })) << watched;
+  EXPECT_EQ(watched.find(" 41003 "), std::string::npos) << watched;
+  EXPECT_EQ(watched.find(" 41004 "), std::string::npos) << watched;
+
+  // Switched off, as the form's close switches it: the helper's table and packet log go.
+  ASSERT_EQ(ask("watch off"), "ok");
+  EXPECT_TRUE(eventually([&] { return nothing_left(); }))
+      << flow_test::kernel_tables(*spaces.host) << testns::packet_log_groups(*spaces.host);
+}
+
+TEST_F(PacketWatchTest, AHelperKilledWhileItWatchesLeavesNothingAndTheProgramSaysSo) {
+  ASSERT_EQ(ask("watch on"), "ok");
+  ASSERT_TRUE(eventually([&] { return watching(); })) << ask("watch refusal");
+  helper->kill_hard();
+  EXPECT_TRUE(eventually([&] { return nothing_left(); }))
+      << flow_test::kernel_tables(*spaces.host) << testns::packet_log_groups(*spaces.host);
+  std::string refusal;
+  EXPECT_TRUE(eventually([&] {
+    refusal = ask("watch refusal");
+    return refusal.find("has ended") != std::string::npos;
+  })) << refusal;
 }
 
 // Bits per second the receiving end of an iperf3 run counted over the whole run: the client for a

@@ -9,11 +9,14 @@
 // does), "apply" (the game's final server applied through the game page's controller: "applied
 // 0|1 REASON" as the page hears its end), "routing" (why games are not routed now, as the window
 // shows it: empty while they are), "shape UP DOWN PATH" (the shaper on, as its page sets it, with
-// a limit of UP and DOWN kbit/s on the program at PATH), "quit". With "--log PATH" it writes its
-// log there; "--data PATH" gives the testbed another data set, "--proxify-tools NAME" routes the
-// tool apps through the final server of that name, as the program's command line does; with
-// "--pkexec PATH" and "--helper-program PATH" its link starts a helper through that pkexec where
-// none listens, a refused start tried again after "--start-retry-ms N".
+// a limit of UP and DOWN kbit/s on the program at PATH), "watch on" and "watch off" (the capture's
+// notifications of the packets it watches, as the game-request form switches them), "watched"
+// (the packets they reported since: "out|in PROTOCOL LOCAL-PORT PAYLOAD", " | " between them),
+// "watch refusal" (why the capture cannot watch them, or "watched"), "quit". With "--log PATH" it
+// writes its log there; "--data PATH" gives the testbed another data set, "--proxify-tools NAME"
+// routes the tool apps through the final server of that name, as the program's command line does;
+// with "--pkexec PATH" and "--helper-program PATH" its link starts a helper through that pkexec
+// where none listens, a refused start tried again after "--start-retry-ms N".
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -27,6 +30,7 @@
 
 #include "client/app/client_context.h"
 #include "client/apps/app.h"
+#include "client/capture/winpkfilter_thread.h"
 #include "client/log/log.h"
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/linux_flow_divert.h"
@@ -98,6 +102,47 @@ std::string shape(ProgramCore& core, const std::string& words) {
   return "ok";
 }
 
+// The packets the capture's notifications report, as the game-request form counts them.
+class PacketNotes {
+ public:
+  std::string switch_on(ProgramCore& core, bool on) {
+    const std::shared_ptr<WinpkFilterThread> thread = core.core().winpkFilterThread();
+    if (!thread) return "error no capture";
+    if (thread.get() != followed_) {
+      followed_ = thread.get();
+      const auto note = [this](const char* way, const ProxyConn& conn, int payload) {
+        seen_.push_back(std::string(way) + " " + std::to_string(conn.protocol) + " " +
+                        std::to_string(conn.src_port) + " " + std::to_string(payload));
+      };
+      QObject::connect(thread.get(), &WinpkFilterThread::outbound_packet_intercepted, thread.get(),
+                       [note](ProxyConn conn, std::shared_ptr<ProxyConnOwner>, int payload) {
+                         note("out", conn, payload);
+                       });
+      QObject::connect(thread.get(), &WinpkFilterThread::inbound_packet_intercepted, thread.get(),
+                       [note](ProxyConn conn, std::shared_ptr<ProxyConnOwner>, int payload) {
+                         note("in", conn, payload);
+                       });
+    }
+    thread->set_intercepted_packet_notifications(on);
+    return "ok";
+  }
+  std::string seen() const {
+    std::string text;
+    for (const std::string& each : seen_) text += (text.empty() ? "" : " | ") + each;
+    return text;
+  }
+  std::string refusal(ProgramCore& core) const {
+    const std::shared_ptr<WinpkFilterThread> thread = core.core().winpkFilterThread();
+    if (!thread) return "error no capture";
+    const std::string why = thread->intercepted_packets_refusal();
+    return why.empty() ? "watched" : one_line(why);
+  }
+
+ private:
+  const WinpkFilterThread* followed_ = nullptr;
+  std::vector<std::string> seen_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +194,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   say("ready");
+  PacketNotes packets;
 
   std::thread reader([&] {
     std::string line;
@@ -175,6 +221,12 @@ int main(int argc, char** argv) {
               answer = apply_routes(*core);
             } else if (line == "routing") {
               answer = one_line(core->core().routingInterruption().toStdString());
+            } else if (line == "watch on" || line == "watch off") {
+              answer = packets.switch_on(*core, line == "watch on");
+            } else if (line == "watched") {
+              answer = packets.seen();
+            } else if (line == "watch refusal") {
+              answer = packets.refusal(*core);
             } else if (line.rfind("shape ", 0) == 0) {
               answer = shape(*core, line.substr(6));
             } else {
