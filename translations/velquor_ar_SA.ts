@@ -1760,6 +1760,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>تعذّر على النظام الإبلاغ عن خوادم DNS لبعض محوّلات الشبكة.</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>هناك تغيير آخر لخوادم DNS قيد التنفيذ: انتظر حتى ينتهي.</translation>
+    </message>
+    <message>
+        <source>The network adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>لا تزال إعدادات محولات الشبكة قيد القراءة: حاول مرة أخرى بعد لحظة.</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network: there are no DNS servers to change.</source>
+        <translation>لا يوجد محول شبكة متصل بشبكة IPv4: لا توجد خوادم DNS لتغييرها.</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>لم يعد خادم DNS هذا في القائمة: شغّل الاختبار مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>

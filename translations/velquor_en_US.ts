@@ -1758,6 +1758,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network: there are no DNS servers to change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>

@@ -1760,6 +1760,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>El sistema no pudo indicar los servidores DNS de algunos adaptadores de red.</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>Ya hay otro cambio de los servidores DNS en curso: espera a que termine.</translation>
+    </message>
+    <message>
+        <source>The network adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>Todavía se están leyendo los ajustes de los adaptadores de red: vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network: there are no DNS servers to change.</source>
+        <translation>Ningún adaptador de red está conectado a una red IPv4: no hay servidores DNS que cambiar.</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>Este servidor DNS ya no está en la lista: vuelve a ejecutar la prueba.</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>

@@ -1760,6 +1760,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>O sistema não conseguiu informar os servidores DNS de alguns adaptadores de rede.</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>Outra alteração dos servidores DNS está em andamento: aguarde até que termine.</translation>
+    </message>
+    <message>
+        <source>The network adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>As configurações dos adaptadores de rede ainda estão sendo lidas: tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network: there are no DNS servers to change.</source>
+        <translation>Nenhum adaptador de rede está conectado a uma rede IPv4: não há servidores DNS para alterar.</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>Este servidor DNS não está mais na lista: execute o teste novamente.</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>

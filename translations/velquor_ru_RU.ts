@@ -1760,6 +1760,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>Системе не удалось сообщить DNS-серверы некоторых сетевых адаптеров.</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>Уже выполняется другое изменение DNS-серверов: дождитесь его завершения.</translation>
+    </message>
+    <message>
+        <source>The network adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>Настройки сетевых адаптеров ещё считываются: повторите попытку через мгновение.</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network: there are no DNS servers to change.</source>
+        <translation>Ни один сетевой адаптер не подключён к сети IPv4: нет DNS-серверов, которые можно изменить.</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>Этого DNS-сервера больше нет в списке: запустите проверку снова.</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>

@@ -1760,6 +1760,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>Hệ thống không cho biết được máy chủ DNS của một số bộ điều hợp mạng.</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>Một thay đổi máy chủ DNS khác đang diễn ra: hãy đợi nó kết thúc.</translation>
+    </message>
+    <message>
+        <source>The network adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>Cài đặt của các bộ điều hợp mạng vẫn đang được đọc: hãy thử lại sau giây lát.</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network: there are no DNS servers to change.</source>
+        <translation>Không có bộ điều hợp mạng nào kết nối với mạng IPv4: không có máy chủ DNS nào để thay đổi.</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>Máy chủ DNS này không còn trong danh sách: hãy chạy lại bài kiểm tra.</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -273,8 +274,11 @@ TEST_F(DnsOptimizerTest, WithoutActiveAdapters) {
   ASSERT_TRUE(optimizer.setServer(-1));
   EXPECT_TRUE(error.wait(5000));
   ASSERT_TRUE(settled(optimizer));
+  EXPECT_TRUE(optimizer.changeRefusal().contains(QStringLiteral("No network adapter")))
+      << "the switch's refusal names no reason";
   EXPECT_FALSE(optimizer.resetWindowsDefault());
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[DNS] No active IPv4 adapters found"));
+  EXPECT_TRUE(optimizer.changeRefusal().contains(QStringLiteral("No network adapter")));
   adapters.adapters[0].active = true;
   optimizer.recheckAvailability();
   EXPECT_TRUE(optimizer.reading());
@@ -385,6 +389,77 @@ TEST_F(DnsOptimizerTest, ARefusedChangeSaysWhy) {
     EXPECT_TRUE(optimizer.changeRefusal().contains(QString::fromUtf8(c.says)));
     EXPECT_TRUE(optimizer.optimizedServerInUse());
     EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[DNS] Reset failed"));
+  }
+}
+
+// A switch or reset that cannot begin (nothing to change, another change or a read under way,
+// no server of that index, nothing here that changes the servers) says its own reason: the page's
+// message reads it, and the reason of an earlier refusal must not stand in for it.
+TEST_F(DnsOptimizerTest, AChangeThatCannotBeginSaysItsOwnReason) {
+  struct Case {
+    const char* name;
+    // Readies the optimizer, then asks; false is the refusal looked for.
+    std::function<bool(DnsOptimizer&)> ask;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"an index no server has", [](DnsOptimizer& o) { return o.setServer(999); },
+       "not in the list any more"},
+      {"a reset with no active adapter",
+       [this](DnsOptimizer& o) {
+         for (auto& a : adapters.adapters) a.active = false;
+         return o.resetWindowsDefault();
+       },
+       "No network adapter is connected"},
+      {"a switch while a change runs",
+       [this](DnsOptimizer& o) {
+         adapters.hold_changes(true);
+         EXPECT_TRUE(o.resetWindowsDefault());
+         return o.setServer(o.entries()[1]->index());
+       },
+       "under way"},
+      {"a reset while a read runs",
+       [this](DnsOptimizer& o) {
+         adapters.hold_reads(true);
+         o.recheckAvailability();
+         return o.resetWindowsDefault();
+       },
+       "still being read"},
+      {"a switch where nothing changes the servers",
+       [this](DnsOptimizer& o) {
+         adapters.changes_taken = false;
+         o.recheckAvailability();
+         EXPECT_TRUE(read(o));
+         return o.setServer(o.entries()[1]->index());
+       },
+       "systemd-resolved does not run"},
+  };
+  adapters.adapters.resize(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (auto& a : adapters.adapters) {
+      a.active = true;
+      a.write_error = 0;
+    }
+    adapters.changes_taken = true;
+    DnsOptimizer optimizer(environment());
+    ASSERT_TRUE(read(optimizer));
+    // An earlier switch was refused, for a reason of its own.
+    for (auto& a : adapters.adapters) a.write_error = AdapterDns::kRefused;
+    QSignalSpy error(&optimizer, &DnsOptimizer::serverChangeError);
+    ASSERT_TRUE(optimizer.setServer(-1));
+    ASSERT_TRUE(error.wait(10000));
+    ASSERT_TRUE(settled(optimizer));
+    ASSERT_TRUE(optimizer.changeRefusal().contains(QStringLiteral("was not given")));
+    for (auto& a : adapters.adapters) a.write_error = 0;
+
+    EXPECT_FALSE(c.ask(optimizer));
+    EXPECT_TRUE(optimizer.changeRefusal().contains(QString::fromUtf8(c.says)))
+        << optimizer.changeRefusal().toStdString();
+    adapters.hold_changes(false);
+    adapters.hold_reads(false);
+    ASSERT_TRUE(settled(optimizer));
+    ASSERT_TRUE(read(optimizer));
   }
 }
 
