@@ -3689,6 +3689,14 @@ network connections.</source>
         <source>Failed to resend the code. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -3914,6 +3922,10 @@ network connections.</source>
     </message>
     <message>
         <source>Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7348,6 +7360,26 @@ and %2</source>
     </message>
     <message>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

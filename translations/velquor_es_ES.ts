@@ -3729,6 +3729,14 @@ conexiones de red.</translation>
         <source>Failed to resend the code. Please try again.</source>
         <translation>No se pudo reenviar el código. Inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation>Ya hay otro inicio de sesión en curso.</translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation>Velquor todavía no está listo para iniciar sesión: vuelve a intentarlo en un momento.</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -3955,6 +3963,10 @@ conexiones de red.</translation>
     <message>
         <source>Register</source>
         <translation>Regístrate</translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
+        <translation>El inicio de sesión con %1 no se completó.</translation>
     </message>
 </context>
 <context>
@@ -7396,6 +7408,26 @@ y %2</translation>
     <message>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation>Autenticación correcta. Puedes cerrar esta página y volver a la app de Velquor</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation>El inicio de sesión no se completó en el navegador en %1 minutos.</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation>El inicio de sesión no se completó en el navegador en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation>La respuesta que llegó a Velquor no pertenecía a este inicio de sesión, así que no se aceptó.</translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation>%1 no entregó a Velquor el token del inicio de sesión: %2</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 rechazó el inicio de sesión: %2</translation>
     </message>
 </context>
 <context>

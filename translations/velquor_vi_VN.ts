@@ -3729,6 +3729,14 @@ các kết nối mạng của bạn.</translation>
         <source>Failed to resend the code. Please try again.</source>
         <translation>Không thể gửi lại mã. Vui lòng thử lại.</translation>
     </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation>Một lần đăng nhập khác đang diễn ra.</translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation>Velquor chưa sẵn sàng để đăng nhập: hãy thử lại sau giây lát.</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -3955,6 +3963,10 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>Register</source>
         <translation>Đăng ký</translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
+        <translation>Đăng nhập bằng %1 chưa hoàn tất.</translation>
     </message>
 </context>
 <context>
@@ -7396,6 +7408,26 @@ và %2</translation>
     <message>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation>Xác thực thành công. Bạn có thể đóng trang này và quay lại ứng dụng Velquor</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation>Việc đăng nhập không được hoàn tất trong trình duyệt trong vòng %1 phút.</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation>Việc đăng nhập không được hoàn tất trong trình duyệt trong vòng %1 giây.</translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation>Phản hồi đến Velquor không thuộc về lần đăng nhập này nên không được chấp nhận.</translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation>%1 không cấp cho Velquor mã thông báo của lần đăng nhập: %2</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 đã từ chối đăng nhập: %2</translation>
     </message>
 </context>
 <context>

@@ -3729,6 +3729,14 @@ network connections.</source>
         <source>Failed to resend the code. Please try again.</source>
         <translation>驗證碼重新傳送失敗，請再試一次。</translation>
     </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation>另一個登入已在進行中。</translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation>Velquor 尚未準備好登入：請稍後再試。</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -3955,6 +3963,10 @@ network connections.</source>
     <message>
         <source>Register</source>
         <translation>註冊</translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
+        <translation>使用 %1 登入未完成。</translation>
     </message>
 </context>
 <context>
@@ -7396,6 +7408,26 @@ and %2</source>
     <message>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation>驗證成功。你可以關閉此頁面並返回 Velquor 應用程式</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation>未在 %1 分鐘內於瀏覽器中完成登入。</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation>未在 %1 秒內於瀏覽器中完成登入。</translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation>Velquor 收到的回應不屬於此次登入，因此未被採用。</translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation>%1 未向 Velquor 提供此次登入的權杖：%2</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 拒絕了登入：%2</translation>
     </message>
 </context>
 <context>
