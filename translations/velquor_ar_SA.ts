@@ -691,6 +691,10 @@
         <source>Choose another server</source>
         <translation>اختر خادمًا آخر</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>غير موجَّه الآن</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -817,6 +821,14 @@
     <message>
         <source>Password needed</source>
         <translation>كلمة المرور مطلوبة</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>لا يتم توجيه الألعاب</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>يتم توجيه الألعاب من جديد</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1058,10 @@
         <source>Add</source>
         <translation>إضافة</translation>
     </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>لا يتم توجيه الألعاب الآن</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
@@ -1190,6 +1206,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>شغّل اللعبة واستمتع باتصال مستقر.</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>لا يتم توجيه الألعاب</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>تم حفظ المسارات، لكن لا يتم توجيه الألعاب الآن</translation>
     </message>
 </context>
 <context>
@@ -2083,24 +2107,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>توقّف توجيه الألعاب</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 يشغّل Velquor عملية مساعدة جديدة.</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>عاد توجيه الألعاب</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>تولّت عملية مساعدة جديدة المهمة: تمرّ الاتصالات الجديدة للألعاب الموجّهة عبر الجسور مجددًا.</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>كلمة المرور مطلوبة</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2348,10 @@
         <source>Re-optimizing…</source>
         <translation>جارٍ إعادة التحسين…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>تم حفظ المسارات، لكن لا يتم توجيه الألعاب الآن</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2354,6 +2370,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>لا يسمح هذا النظام لـ Velquor بإرسال طلبات البنق (طلبات صدى ICMP)، ولا تسمح قاعدة البنق في الخدمة بأي نوع آخر، لذا لا يمكن قياس أي مسار إلى الخادم. اسمح لمستخدمك بإرسال طلبات البنق (net.ipv4.ping_group_range)، أو اختر بنق TCP أو UDP من الإعدادات.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>أُغلقت صفحة اللعبة قبل قياس مساراتها.</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>فُتحت لعبة أخرى قبل قياس مسارات هذه اللعبة.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>شُغّل توجيه اللعبة في أثناء ذلك.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>أُوقف توجيه اللعبة في أثناء ذلك.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>تغيّر اختيار مسار اللعبة في أثناء ذلك.</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>لا يصل أي مُرحِّل إلى خادم اللعبة الآن.</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>أُلغي التطبيق.</translation>
     </message>
 </context>
 <context>
@@ -3370,6 +3414,10 @@ network connections.</source>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>لم تبدأ العملية المساعدة لتشغيل make run هذا: %1. %2</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>أُلغي تشغيل العملية المساعدة.</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3561,6 +3609,17 @@ network connections.</source>
     <message>
         <source>Limited to %1 Mbps</source>
         <translation>محدود بـ %1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>انتهت العملية المساعدة ذات الامتيازات velquor-helper، وانتهى معها توجيه الألعاب.</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>تعذّر تشغيل عملية مساعدة جديدة: %1 سيحاول Velquor مجددًا بعد %2 ث.</translation>
     </message>
 </context>
 <context>
@@ -4378,6 +4437,10 @@ Pick your game and we handle the rest.</source>
         <source>Password needed</source>
         <translation>كلمة المرور مطلوبة</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>إلغاء</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4575,6 +4638,22 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Measuring routes…</source>
         <translation>جارٍ قياس المسارات…</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>تم حفظ المسارات، لكن لا يتم توجيه الألعاب الآن</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>لم يبدأ التوجيه.</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>في انتظار كلمة المرور…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>جارٍ بدء التوجيه…</translation>
     </message>
 </context>
 <context>
@@ -4977,6 +5056,22 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Request application</source>
         <translation>طلب تطبيق</translation>
     </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor قيد التشغيل…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>غير موجَّه</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>لا يتم توجيه الألعاب</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>يتم توجيه الألعاب من جديد</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
@@ -5225,6 +5320,25 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>تعذّر تطبيق مسارات %1</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>تم حفظ مسارات %1، لكن لا يتم توجيه الألعاب الآن</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>تم تطبيق مسارات %1 بنجاح!</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>شغّل اللعبة واستمتع باتصال مستقر.</translation>
     </message>
 </context>
 <context>

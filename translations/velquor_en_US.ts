@@ -691,6 +691,10 @@
         <source>Choose another server</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -816,6 +820,14 @@
     </message>
     <message>
         <source>Password needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1046,6 +1058,10 @@
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
@@ -1187,6 +1203,14 @@
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2081,23 +2105,11 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password needed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2334,6 +2346,10 @@
         <source>Re-optimizing…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2351,6 +2367,34 @@
     </message>
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3330,6 +3374,10 @@ network connections.</source>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3520,6 +3568,17 @@ network connections.</source>
     <name>LimitSlider</name>
     <message>
         <source>Limited to %1 Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4335,6 +4394,10 @@ Pick your game and we handle the rest.</source>
         <source>Password needed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4529,6 +4592,22 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Measuring routes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4931,6 +5010,22 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Request application</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
@@ -5178,6 +5273,25 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>CPU %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -691,6 +691,10 @@
         <source>Choose another server</source>
         <translation>Elegir otro servidor</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>Sin enrutar ahora</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -817,6 +821,14 @@
     <message>
         <source>Password needed</source>
         <translation>Se necesita la contraseña</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Los juegos no se están enrutando</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Los juegos vuelven a enrutarse</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1058,10 @@
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>Los juegos no se están enrutando ahora</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
@@ -1190,6 +1206,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>Abre el juego y disfruta de una conexión estable.</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Los juegos no se están enrutando</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rutas guardadas, pero los juegos no se están enrutando ahora</translation>
     </message>
 </context>
 <context>
@@ -2083,24 +2107,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>Los juegos no se están enrutando</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 Velquor está iniciando un nuevo proceso auxiliar.</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>Los juegos vuelven a enrutarse</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>Un nuevo proceso auxiliar ha tomado el relevo: las nuevas conexiones de los juegos enrutados vuelven a pasar por los puentes.</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>Se necesita la contraseña</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2348,10 @@
         <source>Re-optimizing…</source>
         <translation>Reoptimizando…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rutas guardadas, pero los juegos no se están enrutando ahora</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2354,6 +2370,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>Este sistema no permite que Velquor envíe pings (solicitudes de eco ICMP) y la regla de ping del servicio no admite otro tipo, así que no se puede medir ninguna ruta hasta el servidor. Permite que tu usuario envíe pings (net.ipv4.ping_group_range) o elige pings TCP o UDP en los ajustes.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>La página del juego se cerró antes de que se midieran sus rutas.</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>Se abrió otro juego antes de que se midieran las rutas de este.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>Mientras tanto se activó el enrutamiento del juego.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>Mientras tanto se desactivó el enrutamiento del juego.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>Mientras tanto se cambió la elección de ruta del juego.</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>Ningún relé llega ahora al servidor del juego.</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>Se canceló la aplicación.</translation>
     </message>
 </context>
 <context>
@@ -3370,6 +3414,10 @@ conexiones de red.</translation>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>El proceso auxiliar de este make run no se inició: %1. %2</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>Se canceló el inicio del proceso auxiliar.</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3561,6 +3609,17 @@ conexiones de red.</translation>
     <message>
         <source>Limited to %1 Mbps</source>
         <translation>Limitado a %1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>El proceso auxiliar con privilegios velquor-helper ha terminado, y con él el enrutamiento de los juegos.</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>No se pudo iniciar un nuevo proceso auxiliar: %1 Velquor lo intentará de nuevo en %2 s.</translation>
     </message>
 </context>
 <context>
@@ -4378,6 +4437,10 @@ Elige tu juego y nosotros nos encargamos del resto.</translation>
         <source>Password needed</source>
         <translation>Se necesita la contraseña</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4575,6 +4638,22 @@ Elige tu juego y nosotros nos encargamos del resto.</translation>
     <message>
         <source>Measuring routes…</source>
         <translation>Midiendo rutas…</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rutas guardadas, pero los juegos no se están enrutando ahora</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>El enrutamiento no se inició.</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>Esperando la contraseña…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>Iniciando el enrutamiento…</translation>
     </message>
 </context>
 <context>
@@ -4977,6 +5056,22 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <source>Request application</source>
         <translation>Solicitar aplicación</translation>
     </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor iniciándose…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>Sin enrutar</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Los juegos no se están enrutando</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Los juegos vuelven a enrutarse</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
@@ -5225,6 +5320,25 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>No se pudieron aplicar las rutas para %1</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>Rutas para %1 guardadas, pero los juegos no se están enrutando ahora</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>¡Rutas para %1 aplicadas correctamente!</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>Abre el juego y disfruta de una conexión estable.</translation>
     </message>
 </context>
 <context>

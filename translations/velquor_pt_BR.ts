@@ -691,6 +691,10 @@
         <source>Choose another server</source>
         <translation>Escolher outro servidor</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>Não roteado agora</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -817,6 +821,14 @@
     <message>
         <source>Password needed</source>
         <translation>Senha necessária</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Os jogos não estão sendo roteados</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Os jogos voltaram a ser roteados</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1058,10 @@
         <source>Add</source>
         <translation>Adicionar</translation>
     </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>Os jogos não estão sendo roteados agora</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
@@ -1190,6 +1206,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>Abra o jogo e aproveite uma conexão estável.</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Os jogos não estão sendo roteados</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rotas salvas, mas os jogos não estão sendo roteados agora</translation>
     </message>
 </context>
 <context>
@@ -2083,24 +2107,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>Os jogos não estão sendo roteados</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 O Velquor está iniciando um novo processo auxiliar.</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>Os jogos voltaram a ser roteados</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>Um novo processo auxiliar assumiu: as novas conexões dos jogos roteados voltam a passar pelas pontes.</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>Senha necessária</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2348,10 @@
         <source>Re-optimizing…</source>
         <translation>Reotimizando…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rotas salvas, mas os jogos não estão sendo roteados agora</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2354,6 +2370,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>Este sistema não permite que o Velquor envie pings (solicitações de eco ICMP), e a regra de ping do serviço não permite outro tipo, então nenhuma rota até o servidor pode ser medida. Permita que seu usuário envie pings (net.ipv4.ping_group_range) ou escolha pings TCP ou UDP nas configurações.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>A página do jogo foi fechada antes de as rotas serem medidas.</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>Outro jogo foi aberto antes de as rotas deste serem medidas.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>O roteamento do jogo foi ligado nesse meio-tempo.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>O roteamento do jogo foi desligado nesse meio-tempo.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>A escolha de rota do jogo foi alterada nesse meio-tempo.</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>Nenhum relé alcança o servidor do jogo no momento.</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>A aplicação foi cancelada.</translation>
     </message>
 </context>
 <context>
@@ -3370,6 +3414,10 @@ conexões de rede.</translation>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>O processo auxiliar deste make run não foi iniciado: %1. %2</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>A inicialização do processo auxiliar foi cancelada.</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3561,6 +3609,17 @@ conexões de rede.</translation>
     <message>
         <source>Limited to %1 Mbps</source>
         <translation>Limitado a %1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>O processo auxiliar privilegiado velquor-helper terminou e, com ele, o roteamento dos jogos.</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>Não foi possível iniciar um novo processo auxiliar: %1 O Velquor tentará de novo em %2 s.</translation>
     </message>
 </context>
 <context>
@@ -4378,6 +4437,10 @@ Escolha seu jogo e nós cuidamos do resto.</translation>
         <source>Password needed</source>
         <translation>Senha necessária</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4575,6 +4638,22 @@ Escolha seu jogo e nós cuidamos do resto.</translation>
     <message>
         <source>Measuring routes…</source>
         <translation>Medindo rotas…</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rotas salvas, mas os jogos não estão sendo roteados agora</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>O roteamento não foi iniciado.</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>Aguardando a senha…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>Iniciando o roteamento…</translation>
     </message>
 </context>
 <context>
@@ -4977,6 +5056,22 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <source>Request application</source>
         <translation>Solicitar aplicativo</translation>
     </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor iniciando…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>Não roteado</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Os jogos não estão sendo roteados</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Os jogos voltaram a ser roteados</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
@@ -5225,6 +5320,25 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>Não foi possível aplicar as rotas para %1</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>Rotas para %1 salvas, mas os jogos não estão sendo roteados agora</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>Rotas para %1 aplicadas com sucesso!</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>Abra o jogo e aproveite uma conexão estável.</translation>
     </message>
 </context>
 <context>

@@ -691,6 +691,10 @@
         <source>Choose another server</source>
         <translation>Выбрать другой сервер</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>Сейчас не маршрутизируется</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -817,6 +821,14 @@
     <message>
         <source>Password needed</source>
         <translation>Нужен пароль</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Игры не маршрутизируются</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Игры снова маршрутизируются</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1058,10 @@
         <source>Add</source>
         <translation>Добавить</translation>
     </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>Сейчас игры не маршрутизируются</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
@@ -1190,6 +1206,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>Запустите игру и наслаждайтесь стабильным соединением.</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Игры не маршрутизируются</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Маршруты сохранены, но сейчас игры не маршрутизируются</translation>
     </message>
 </context>
 <context>
@@ -2083,24 +2107,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>Игры не маршрутизируются</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 Velquor запускает новый вспомогательный процесс.</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>Игры снова маршрутизируются</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>Работу взял на себя новый вспомогательный процесс: новые соединения маршрутизируемых игр снова идут через мосты.</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>Нужен пароль</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2348,10 @@
         <source>Re-optimizing…</source>
         <translation>Переоптимизация…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Маршруты сохранены, но сейчас игры не маршрутизируются</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2354,6 +2370,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>Система не позволяет Velquor отправлять пинги (эхо-запросы ICMP), а правило пинга сервиса не допускает других типов, поэтому измерить маршрут до сервера невозможно. Разрешите своему пользователю отправлять пинги (net.ipv4.ping_group_range) или выберите пинги TCP или UDP в настройках.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>Страница игры была закрыта до того, как её маршруты были измерены.</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>Была открыта другая игра до того, как маршруты этой были измерены.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>Тем временем маршрутизация игры была включена.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>Тем временем маршрутизация игры была выключена.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>Тем временем выбор маршрута игры был изменён.</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>Сейчас ни один ретранслятор не достигает сервера игры.</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>Применение отменено.</translation>
     </message>
 </context>
 <context>
@@ -3370,6 +3414,10 @@ network connections.</source>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>Вспомогательный процесс этого make run не запустился: %1. %2</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>Запуск вспомогательного процесса отменён.</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3561,6 +3609,17 @@ network connections.</source>
     <message>
         <source>Limited to %1 Mbps</source>
         <translation>Ограничено до %1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>Привилегированный вспомогательный процесс velquor-helper завершился, а вместе с ним и маршрутизация игр.</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>Не удалось запустить новый вспомогательный процесс: %1 Velquor повторит попытку через %2 с.</translation>
     </message>
 </context>
 <context>
@@ -4378,6 +4437,10 @@ Pick your game and we handle the rest.</source>
         <source>Password needed</source>
         <translation>Нужен пароль</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>Отменить</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4575,6 +4638,22 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Measuring routes…</source>
         <translation>Измерение маршрутов…</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Маршруты сохранены, но сейчас игры не маршрутизируются</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>Маршрутизация не запустилась.</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>Ожидание пароля…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>Запуск маршрутизации…</translation>
     </message>
 </context>
 <context>
@@ -4977,6 +5056,22 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Request application</source>
         <translation>Запросить приложение</translation>
     </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor запускается…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>Не маршрутизируется</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Игры не маршрутизируются</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Игры снова маршрутизируются</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
@@ -5225,6 +5320,25 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>Не удалось применить маршруты для %1</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>Маршруты для %1 сохранены, но сейчас игры не маршрутизируются</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>Маршруты для %1 успешно применены!</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>Запустите игру и наслаждайтесь стабильным соединением.</translation>
     </message>
 </context>
 <context>

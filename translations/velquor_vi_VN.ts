@@ -691,6 +691,10 @@
         <source>Choose another server</source>
         <translation>Chọn máy chủ khác</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>Hiện không được định tuyến</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -817,6 +821,14 @@
     <message>
         <source>Password needed</source>
         <translation>Cần mật khẩu</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Trò chơi không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Trò chơi đã được định tuyến lại</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1058,10 @@
         <source>Add</source>
         <translation>Thêm</translation>
     </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>Hiện trò chơi không được định tuyến</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
@@ -1190,6 +1206,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>Mở game và tận hưởng kết nối ổn định.</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Trò chơi không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Đã lưu tuyến, nhưng hiện trò chơi không được định tuyến</translation>
     </message>
 </context>
 <context>
@@ -2083,24 +2107,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>Đã ngừng định tuyến game</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 Velquor đang khởi động một tiến trình hỗ trợ mới.</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>Đã định tuyến game trở lại</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>Một tiến trình hỗ trợ mới đã tiếp quản: các kết nối mới của game được định tuyến lại đi qua các cầu nối.</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>Cần mật khẩu</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2348,10 @@
         <source>Re-optimizing…</source>
         <translation>Đang tối ưu lại…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Đã lưu tuyến, nhưng hiện trò chơi không được định tuyến</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2354,6 +2370,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>Hệ thống này không cho phép Velquor gửi ping (yêu cầu echo ICMP), và quy tắc ping của dịch vụ không cho phép loại nào khác, nên không thể đo tuyến nào tới máy chủ. Hãy cho phép người dùng của bạn gửi ping (net.ipv4.ping_group_range), hoặc chọn ping TCP hoặc UDP trong phần cài đặt.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>Trang của trò chơi đã bị đóng trước khi đo xong các tuyến.</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>Một trò chơi khác đã được mở trước khi đo xong các tuyến của trò chơi này.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>Trong lúc đó, định tuyến của trò chơi đã được bật.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>Trong lúc đó, định tuyến của trò chơi đã bị tắt.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>Trong lúc đó, lựa chọn tuyến của trò chơi đã bị thay đổi.</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>Hiện không có máy chuyển tiếp nào đến được máy chủ của trò chơi.</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>Việc áp dụng đã bị hủy.</translation>
     </message>
 </context>
 <context>
@@ -3370,6 +3414,10 @@ các kết nối mạng của bạn.</translation>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>Tiến trình hỗ trợ của lần make run này không khởi động được: %1. %2</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>Việc khởi động tiến trình trợ giúp đã bị hủy.</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3561,6 +3609,17 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>Limited to %1 Mbps</source>
         <translation>Giới hạn ở %1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>Tiến trình trợ giúp đặc quyền velquor-helper đã kết thúc, kéo theo việc định tuyến trò chơi.</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>Không thể khởi động tiến trình trợ giúp mới: %1 Velquor sẽ thử lại sau %2 giây.</translation>
     </message>
 </context>
 <context>
@@ -4378,6 +4437,10 @@ Chọn game, phần còn lại để chúng tôi lo.</translation>
         <source>Password needed</source>
         <translation>Cần mật khẩu</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>Hủy</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4575,6 +4638,22 @@ Chọn game, phần còn lại để chúng tôi lo.</translation>
     <message>
         <source>Measuring routes…</source>
         <translation>Đang đo tuyến…</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Đã lưu tuyến, nhưng hiện trò chơi không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>Định tuyến chưa được khởi động.</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>Đang chờ mật khẩu…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>Đang khởi động định tuyến…</translation>
     </message>
 </context>
 <context>
@@ -4977,6 +5056,22 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <source>Request application</source>
         <translation>Yêu cầu ứng dụng</translation>
     </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor đang khởi động…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>Không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Trò chơi không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Trò chơi đã được định tuyến lại</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
@@ -5225,6 +5320,25 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>Không thể áp dụng các tuyến cho %1</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>Đã lưu các tuyến cho %1, nhưng hiện trò chơi không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>Đã áp dụng thành công các tuyến cho %1!</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>Mở game và tận hưởng kết nối ổn định.</translation>
     </message>
 </context>
 <context>

@@ -691,6 +691,10 @@
         <source>Choose another server</source>
         <translation>选择其他服务器</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>当前未路由</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -817,6 +821,14 @@
     <message>
         <source>Password needed</source>
         <translation>需要密码</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>游戏未被路由</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>游戏已重新路由</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1058,10 @@
         <source>Add</source>
         <translation>添加</translation>
     </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>游戏当前未被路由</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
@@ -1190,6 +1206,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>启动游戏，享受稳定连接。</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>游戏未被路由</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已保存，但游戏当前未被路由</translation>
     </message>
 </context>
 <context>
@@ -2083,24 +2107,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>游戏加速已中断</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 Velquor 正在启动新的辅助进程。</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>游戏加速已恢复</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>新的辅助进程已接管：已加速游戏的新连接将重新经过中转节点。</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>需要密码</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2348,10 @@
         <source>Re-optimizing…</source>
         <translation>正在重新优化…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已保存，但游戏当前未被路由</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2354,6 +2370,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>此系统不允许 Velquor 发送 ping（ICMP 回显请求），而服务的 ping 规则不允许使用其他类型，因此无法测量到服务器的线路。请允许你的用户发送 ping（net.ipv4.ping_group_range），或在设置中选择 TCP 或 UDP ping。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>在测量路由之前游戏页面已关闭。</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>在测量此游戏的路由之前打开了另一款游戏。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>在此期间游戏的路由已开启。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>在此期间游戏的路由已关闭。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>在此期间游戏的路由选择已更改。</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>目前没有中继能到达游戏服务器。</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>应用已取消。</translation>
     </message>
 </context>
 <context>
@@ -3370,6 +3414,10 @@ network connections.</source>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>此次 make run 的辅助进程未能启动：%1。%2</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>辅助程序的启动已取消。</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3561,6 +3609,17 @@ network connections.</source>
     <message>
         <source>Limited to %1 Mbps</source>
         <translation>限速 %1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>特权辅助程序 velquor-helper 已结束，游戏路由也随之停止。</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>无法启动新的辅助程序：%1 Velquor 将在 %2 秒后重试。</translation>
     </message>
 </context>
 <context>
@@ -4378,6 +4437,10 @@ Pick your game and we handle the rest.</source>
         <source>Password needed</source>
         <translation>需要密码</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4575,6 +4638,22 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Measuring routes…</source>
         <translation>正在测量线路…</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已保存，但游戏当前未被路由</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>路由未能启动。</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>正在等待密码…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>正在启动路由…</translation>
     </message>
 </context>
 <context>
@@ -4977,6 +5056,22 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Request application</source>
         <translation>申请添加应用</translation>
     </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor 正在启动…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>未路由</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>游戏未被路由</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>游戏已重新路由</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
@@ -5225,6 +5320,25 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>无法为 %1 应用路由</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>%1 的路由已保存，但游戏当前未被路由</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>已成功为 %1 应用路由！</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>启动游戏，享受稳定连接。</translation>
     </message>
 </context>
 <context>

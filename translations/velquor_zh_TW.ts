@@ -691,6 +691,10 @@
         <source>Choose another server</source>
         <translation>選擇其他伺服器</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>目前未路由</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -817,6 +821,14 @@
     <message>
         <source>Password needed</source>
         <translation>需要密碼</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>遊戲未被路由</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>遊戲已重新路由</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1058,10 @@
         <source>Add</source>
         <translation>新增</translation>
     </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>遊戲目前未被路由</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
@@ -1190,6 +1206,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>啟動遊戲，享受穩定連線。</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>遊戲未被路由</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已儲存，但遊戲目前未被路由</translation>
     </message>
 </context>
 <context>
@@ -2083,24 +2107,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>遊戲加速已中斷</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 Velquor 正在啟動新的輔助程序。</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>遊戲加速已恢復</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>新的輔助程序已接手：已加速遊戲的新連線將重新經過中繼節點。</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>需要密碼</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2348,10 @@
         <source>Re-optimizing…</source>
         <translation>正在重新最佳化…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已儲存，但遊戲目前未被路由</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2354,6 +2370,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>此系統不允許 Velquor 傳送 ping（ICMP 回應要求），而服務的 ping 規則不允許其他類型，因此無法測量到伺服器的路線。請允許你的使用者傳送 ping（net.ipv4.ping_group_range），或在設定中選擇 TCP 或 UDP ping。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>在測量路由之前遊戲頁面已關閉。</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>在測量此遊戲的路由之前開啟了另一款遊戲。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>在此期間遊戲的路由已開啟。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>在此期間遊戲的路由已關閉。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>在此期間遊戲的路由選擇已變更。</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>目前沒有中繼能到達遊戲伺服器。</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>套用已取消。</translation>
     </message>
 </context>
 <context>
@@ -3370,6 +3414,10 @@ network connections.</source>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>此次 make run 的輔助程序未能啟動：%1。%2</translation>
     </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>輔助程式的啟動已取消。</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3561,6 +3609,17 @@ network connections.</source>
     <message>
         <source>Limited to %1 Mbps</source>
         <translation>限速 %1 Mbps</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>特權輔助程式 velquor-helper 已結束，遊戲路由也隨之停止。</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>無法啟動新的輔助程式：%1 Velquor 將在 %2 秒後重試。</translation>
     </message>
 </context>
 <context>
@@ -4378,6 +4437,10 @@ Pick your game and we handle the rest.</source>
         <source>Password needed</source>
         <translation>需要密碼</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4575,6 +4638,22 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Measuring routes…</source>
         <translation>正在測量路線…</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已儲存，但遊戲目前未被路由</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>路由未能啟動。</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>正在等待密碼…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>正在啟動路由…</translation>
     </message>
 </context>
 <context>
@@ -4977,6 +5056,22 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Request application</source>
         <translation>申請新增應用程式</translation>
     </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor 正在啟動…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>未路由</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>遊戲未被路由</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>遊戲已重新路由</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
@@ -5225,6 +5320,25 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>無法為 %1 套用路由</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>%1 的路由已儲存，但遊戲目前未被路由</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>已成功為 %1 套用路由！</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>啟動遊戲，享受穩定連線。</translation>
     </message>
 </context>
 <context>

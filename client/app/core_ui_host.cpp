@@ -3,12 +3,12 @@
 #include "client/account/account.h"
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
-#include "client/app/hook_check.h"
 #include "client/app/velquor_app.h"
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
 #include "client/capture/divert_driver_detection.h"
 #include "client/common/command_line_options.h"
+#include "client/common/service_hooks.h"
 #include "client/discovery/app_scanner.h"
 #include "client/discovery/steam_scanner.h"
 #include "client/http/track_manager.h"
@@ -34,6 +34,7 @@ CoreUiHost::CoreUiHost(QObject* parent, ClientContext& context, ClientCore* core
       context_(context),
       core_(core),
       appsModel_(new AppsModel([this] { return appsRegistry(); }, this)) {
+  check_service_hooks("AppsModel", appsModel_->hooks());
   if (application) {
     connect(application, &VelquorApp::newLogLine, this, &AppControllerHost::newLogLine);
   }
@@ -59,6 +60,10 @@ CoreUiHost::CoreUiHost(QObject* parent, ClientContext& context, ClientCore* core
   connect(core, &ClientCore::proxy_started, this, &AppControllerHost::proxyStarted);
   connect(core, &ClientCore::proxyStartWaitingChanged, this,
           &AppControllerHost::proxyStartWaitingChanged);
+  connect(core, &ClientCore::proxyStartingChanged, this, &AppControllerHost::proxyStartingChanged);
+  connect(core, &ClientCore::routingInterruptionChanged, this,
+          &AppControllerHost::routingInterruptionChanged);
+  connect(core, &ClientCore::routingResumed, this, &AppControllerHost::routingResumed);
   connect(core, &ClientCore::proxy_stopped, this, &AppControllerHost::proxyStopped);
   // The rows are rebuilt before anyone else hears that the apps are loaded.
   connect(core, &ClientCore::appsLoaded, this, [this] {
@@ -130,6 +135,13 @@ bool CoreUiHost::hasProxy() const { return core_ && core_->proxy() != nullptr; }
 bool CoreUiHost::startProxy() { return core_ && core_->startProxy(); }
 QString CoreUiHost::proxyStartWaiting() const {
   return core_ ? core_->proxyStartWaiting() : QString();
+}
+bool CoreUiHost::proxyStarting() const { return core_ && core_->proxyStarting(); }
+void CoreUiHost::cancelProxyStart() {
+  if (core_) core_->cancelProxyStart();
+}
+QString CoreUiHost::routingInterruption() const {
+  return core_ ? core_->routingInterruption() : QString();
 }
 void CoreUiHost::stopProxy(bool ask) {
   if (core_) core_->stopProxy(ask);

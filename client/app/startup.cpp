@@ -253,6 +253,7 @@ int run_velquor(int argc, char** argv) {
   const auto displayFilter = std::make_unique<WindowDisplayFilter>(
       context.platform().power_events.get(), DisplayResyncDelays(),
       [&powerConfig] { powerConfig.logLastWakeSoon(); });
+  check_service_hooks("WindowDisplayFilter", displayFilter->hooks());
   app.installNativeEventFilter(displayFilter.get());
 
   startup_trace("event loop starts");

@@ -144,19 +144,26 @@ bool FlowFilterPath::start() {
 
 void FlowFilterPath::driver_interrupted(const std::string& why) {
   log_error("[Proxy] Routing interrupted: " + why);
-  if (state_.reports.notice) {
-    state_.reports.notice(
-        QCoreApplication::translate("FlowFilterPath", "Games are not routed"),
+  if (state_.reports.routing) {
+    state_.reports.routing(
+        RoutingEvent::interrupted,
         QCoreApplication::translate("FlowFilterPath", "%1 Velquor is taking a new helper up.")
             .arg(QString::fromStdString(why)));
   }
 }
 
+void FlowFilterPath::driver_resume_refused(const std::string& why) {
+  log_warning("[Proxy] Routing not resumed yet: " + why);
+  if (state_.reports.routing) {
+    state_.reports.routing(RoutingEvent::refused, QString::fromStdString(why));
+  }
+}
+
 void FlowFilterPath::driver_resumed() {
   log_info("[Proxy] Routing resumed with a new helper");
-  if (state_.reports.notice) {
-    state_.reports.notice(
-        QCoreApplication::translate("FlowFilterPath", "Games are routed again"),
+  if (state_.reports.routing) {
+    state_.reports.routing(
+        RoutingEvent::resumed,
         QCoreApplication::translate("FlowFilterPath",
                                     "A new helper has taken over: the routed games' new "
                                     "connections go through the bridges again."));
@@ -165,9 +172,8 @@ void FlowFilterPath::driver_resumed() {
 
 void FlowFilterPath::driver_waiting(const std::string& what) {
   log_info("[Proxy] " + what);
-  if (state_.reports.notice) {
-    state_.reports.notice(QCoreApplication::translate("FlowFilterPath", "Password needed"),
-                          QString::fromStdString(what));
+  if (state_.reports.routing) {
+    state_.reports.routing(RoutingEvent::waiting, QString::fromStdString(what));
   }
 }
 

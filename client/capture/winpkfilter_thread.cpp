@@ -36,7 +36,7 @@ WinpkFilterThread::WinpkFilterThread(DivertDriver driver,
               },
               [this](const QString& text) { emit generic_error_occurred(text); },
               [this](ProxyErrorCode code) { emit specific_error_occurred(code); },
-              [this](const QString& title, const QString& text) { emit notice_given(title, text); },
+              [this](RoutingEvent kind, const QString& text) { emit routing_changed(kind, text); },
               [this] { stop(false); }}) {}
 
 WinpkFilterThread::~WinpkFilterThread() {

@@ -138,8 +138,12 @@ class FlowEventHandler {
   // and connections it had shown are reported closed first.
   virtual void driver_interrupted(const std::string& /*why*/) {}
   // The driver's start waits for the user (a password that the system asks for, and where):
-  // told during init(), on its caller's thread.
+  // told during init(), on its caller's thread, and while the driver takes up a new privileged
+  // part after driver_interrupted(), on the driver's thread.
   virtual void driver_waiting(const std::string& /*what*/) {}
+  // After driver_interrupted(): a start of a new privileged part was refused or failed; `why`
+  // says why and when the driver tries again. Once for each such start, on the driver's thread.
+  virtual void driver_resume_refused(const std::string& /*why*/) {}
   virtual void driver_resumed() {}
 };
 
@@ -248,6 +252,9 @@ class FlowDivert : public FlowControls {
   virtual bool prepare_in_background(Preparation /*waiting*/, Preparation /*done*/) {
     return false;
   }
+  // Calls off what prepare_in_background() waits for: the system's question ends too. Its `done`
+  // may still come; nothing else does.
+  virtual void cancel_preparation() {}
 };
 
 // The text of a status for logs: "SUCCESS", "FAIL", ... "UNKNOWN".

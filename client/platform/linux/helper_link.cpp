@@ -36,7 +36,6 @@ class Texts {
 };
 
 constexpr auto kCallLimit = std::chrono::seconds(15);
-constexpr auto kStartRetry = std::chrono::seconds(30);
 constexpr auto kStartPoll = std::chrono::milliseconds(100);
 
 bool executable(const std::string& path) {
@@ -225,6 +224,35 @@ HelperLink::~HelperLink() {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
+}
+
+void HelperLink::cancel_start() {
+  {
+    std::lock_guard lock(background_mutex_);
+    start_called_off_ = true;
+  }
+  stop_wait_.notify_all();
+  // No start under way: a question an earlier start left open ends here (a start that became
+  // the helper is left to serve). A start under way ends its own on the call-off.
+  std::unique_lock start(start_mutex_, std::try_to_lock);
+  if (start.owns_lock() && !connected()) end_starter();
+}
+
+void HelperLink::end_starter() {
+  if (!starter_running()) return;
+  // Still pkexec (a pkexec that became the helper is root's and no longer ours to signal): it
+  // ends, and polkit's agent drops the question it asked for it.
+  ::kill(starter_, SIGTERM);
+  int status = 0;
+  for (int i = 0; i < 50 && ::waitpid(starter_, &status, WNOHANG) == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  starter_running();
+}
+
+std::string HelperLink::start_waiting() const {
+  std::lock_guard lock(background_mutex_);
+  return start_waiting_;
 }
 
 bool HelperLink::starter_running(int* ended) {
@@ -442,7 +470,25 @@ std::string HelperLink::explain_start_failure(int status, const std::string& out
           .arg(said));
 }
 
-std::string HelperLink::start_and_connect(int& fd, const Waiting& waiting) {
+std::string HelperLink::start_and_connect(int& fd, const Waiting& waiting, bool& called_off) {
+  // The start ends early when the link goes, or when the user calls it off: the question goes
+  // with its pkexec. `ends` with background_mutex_.
+  const auto ends = [this, &called_off] {
+    called_off = !stopping_ && start_called_off_;
+    return stopping_ || called_off;
+  };
+  const auto ended = [this, &called_off] {
+    if (!called_off) return text(Texts::tr("The helper's start was given up: the program ends."));
+    end_starter();
+    return text(Texts::tr("The helper's start was called off."));
+  };
+  {
+    std::unique_lock lock(background_mutex_);
+    if (ends()) {
+      lock.unlock();
+      return ended();
+    }
+  }
   // A start whose password is still asked for goes on: another pkexec would ask a second time.
   if (!starter_running()) {
     if (std::string started = start_helper(); !started.empty()) return started;
@@ -469,19 +515,25 @@ std::string HelperLink::start_and_connect(int& fd, const Waiting& waiting) {
       return explain_start_failure(code, output, options_);
     }
     {
-      // The wait ends early when the link goes.
       std::unique_lock lock(background_mutex_);
-      if (stop_wait_.wait_for(lock, kStartPoll, [this] { return stopping_; })) {
-        return text(Texts::tr("The helper's start was given up: the program ends."));
+      if (stop_wait_.wait_for(lock, kStartPoll, ends)) {
+        lock.unlock();
+        return ended();
       }
     }
     fd = try_connect(error);
     if (fd >= 0) return {};
     if (!told && waiting && std::chrono::steady_clock::now() - begun >= options_.prompt_after) {
       told = true;
-      waiting(text(Texts::tr("The system asks for an administrator's password to start Velquor's "
-                             "helper (velquor-helper), %1.")
-                       .arg(where)));
+      const std::string asked =
+          text(Texts::tr("The system asks for an administrator's password to start Velquor's "
+                         "helper (velquor-helper), %1.")
+                   .arg(where));
+      {
+        std::lock_guard lock(background_mutex_);
+        start_waiting_ = asked;
+      }
+      waiting(asked);
     }
   }
   if (starter_running()) {
@@ -494,10 +546,19 @@ std::string HelperLink::start_and_connect(int& fd, const Waiting& waiting) {
 
 bool HelperLink::start_held_back() {
   return !start_failure_.empty() && !starter_running() &&
-         std::chrono::steady_clock::now() - start_failed_at_ < kStartRetry;
+         std::chrono::steady_clock::now() - start_failed_at_ < options_.start_retry;
 }
 
 std::string HelperLink::connect(const Waiting& waiting) {
+  {
+    // A start asked for anew: an earlier call-off is not this one's.
+    std::lock_guard lock(background_mutex_);
+    start_called_off_ = false;
+  }
+  return connect_unless_called_off(waiting);
+}
+
+std::string HelperLink::connect_unless_called_off(const Waiting& waiting) {
   {
     std::lock_guard lock(mutex_);
     if (fd_ >= 0) return {};
@@ -521,13 +582,19 @@ std::string HelperLink::start_and_adopt(const Waiting& waiting) {
   }
   if (start_held_back()) return start_failure_;
   int fd = -1;
-  const std::string failure = after_earlier_refusal(start_and_connect(fd, waiting));
+  bool called_off = false;
+  const std::string failure = after_earlier_refusal(start_and_connect(fd, waiting, called_off));
+  {
+    std::lock_guard lock(background_mutex_);
+    start_waiting_.clear();
+  }
   if (!failure.empty()) {
     // A start still waiting for the password is no failure to keep: the next connect goes on
-    // waiting for it.
-    if (!starter_running()) {
+    // waiting for it. Nor is one the user called off: the next is theirs to ask for.
+    if (!called_off && !starter_running()) {
       start_failure_ = failure;
       start_failed_at_ = std::chrono::steady_clock::now();
+      ++failed_starts_;
     }
     return failure;
   }
@@ -578,6 +645,8 @@ bool HelperLink::connect_in_background(Waiting waiting, Done done) {
   }
   std::lock_guard lock(background_mutex_);
   if (stopping_) return false;
+  // A start asked for anew: an earlier call-off is not this one's.
+  start_called_off_ = false;
   background_waiters_.emplace_back(std::move(waiting), std::move(done));
   if (!background_running_) {
     // The previous thread has left its loop; it only has to end.
@@ -599,7 +668,7 @@ void HelperLink::run_background_starts() {
       }
       waiters.swap(background_waiters_);
     }
-    const std::string answer = connect([&waiters](const std::string& what) {
+    const std::string answer = connect_unless_called_off([&waiters](const std::string& what) {
       for (const auto& [waiting, done] : waiters) {
         if (waiting) waiting(what);
       }

@@ -9,6 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -164,6 +166,10 @@ std::string LinuxFlowDivert::failure_text() {
 
 bool LinuxFlowDivert::prepare_in_background(Preparation waiting, Preparation done) {
   return link_ && link_->connect_in_background(std::move(waiting), std::move(done));
+}
+
+void LinuxFlowDivert::cancel_preparation() {
+  if (link_) link_->cancel_start();
 }
 
 void LinuxFlowDivert::set_process_filter(ProcessFilter filter) {
@@ -415,19 +421,32 @@ void LinuxFlowDivert::helper_lost() {
   }
   if (scanner_) scanner_->forget_moved();
   flow_controls_.reset();
+  // Only the starts from here on are this loss's to report.
+  resume_failures_seen_ = link_->failed_starts();
+  resume_waiting_.clear();
   if (!handler) return;
   for (const auto& socket : sockets) {
     flow_controls_.forget(false, socket->id);
     handler->udp_closed(socket->id, socket->info);
   }
   handler->driver_interrupted(
-      "The privileged helper velquor-helper has ended, and with it the routing of games.");
+      QCoreApplication::translate(
+          "LinuxFlowDivert",
+          "The privileged helper velquor-helper has ended, and with it the routing of games.")
+          .toStdString());
 }
 
 void LinuxFlowDivert::try_resume() {
+  FlowEventHandler* handler = nullptr;
   {
     std::lock_guard lock(mutex_);
     if (!lost_ || stopping_) return;
+    handler = handler_;
+  }
+  // What the system asks for the new helper's start, each time that changes.
+  if (std::string asked = link_->start_waiting(); asked != resume_waiting_) {
+    resume_waiting_ = std::move(asked);
+    if (handler && !resume_waiting_.empty()) handler->driver_waiting(resume_waiting_);
   }
   // A new helper's start waits for the password on the link's thread, never on this one, which
   // release() waits for, nor under this object's lock: a later look finds the helper it started.
@@ -439,7 +458,7 @@ void LinuxFlowDivert::try_resume() {
     return;
   }
   std::vector<FlowRule> rules;
-  FlowEventHandler* handler = nullptr;
+  std::string refused;
   {
     std::lock_guard lock(mutex_);
     if (!lost_ || stopping_) return;
@@ -447,15 +466,31 @@ void LinuxFlowDivert::try_resume() {
       if (log_exists() && why != last_resume_failure_) {
         log_warning("[FlowDivert] No new helper yet: " + why);
       }
+      // Each start that was refused or failed is told once, with its reason and the next try.
+      if (const std::uint64_t failed = link_->failed_starts(); failed != resume_failures_seen_) {
+        resume_failures_seen_ = failed;
+        const auto retry =
+            std::chrono::duration_cast<std::chrono::seconds>(link_->options().start_retry);
+        refused = QCoreApplication::translate("LinuxFlowDivert",
+                                              "A new helper could not be started: %1 Velquor "
+                                              "tries again in %2 s.")
+                      .arg(QString::fromStdString(why))
+                      .arg(std::max<std::int64_t>(retry.count(), 1))
+                      .toStdString();
+      }
       last_resume_failure_ = std::move(why);
-      return;
+      if (refused.empty()) return;
+    } else {
+      lost_ = false;
+      last_resume_failure_.clear();
+      // Group numbers are given anew with the rules.
+      group_names_.clear();
+      rules = rules_;
     }
-    lost_ = false;
-    last_resume_failure_.clear();
-    // Group numbers are given anew with the rules.
-    group_names_.clear();
-    rules = rules_;
-    handler = handler_;
+  }
+  if (!refused.empty()) {
+    if (handler) handler->driver_resume_refused(refused);
+    return;
   }
   if (set_rules(rules) != FlowStatus::success) {
     forget_datagram_sockets();
@@ -476,6 +511,8 @@ void LinuxFlowDivert::release() {
     std::lock_guard lock(mutex_);
     if (!initialised_) return;
   }
+  // Routing goes off: a new helper's password question, still asked, goes with it.
+  if (lost_) link_->cancel_start();
   // The threads that call the handler end first.
   if (scanner_) scanner_->stop();
   stopping_ = true;

@@ -98,6 +98,8 @@ class LinuxFlowDivert : public FlowDivert {
   std::string failure_text() override;
   // Starts the helper on the link's own thread where none listens yet.
   bool prepare_in_background(Preparation waiting, Preparation done) override;
+  // Ends that start's pkexec, and the password question with it.
+  void cancel_preparation() override;
 
   // FlowControls: HTB classes through the helper.
   int add_flow_control(const FlowControlLimits& limits, std::uint32_t* handle) override {
@@ -230,6 +232,10 @@ class LinuxFlowDivert : public FlowDivert {
   int link_fd_ = -1;
   std::atomic<bool> lost_{false};
   std::string last_resume_failure_;
+  // The divert's thread's own: the link's failed starts already told of, and the password
+  // question of a new helper's start last told of.
+  std::uint64_t resume_failures_seen_ = 0;
+  std::string resume_waiting_;
   std::chrono::steady_clock::time_point last_resume_try_{};
   std::vector<FlowRule> rules_;
   int epoll_ = -1;

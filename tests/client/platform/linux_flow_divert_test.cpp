@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -776,7 +777,7 @@ TEST_F(LinuxFlowDivertTest, ANewHelpersPasswordQuestionHoldsNeitherTheDivertNorI
   const std::filesystem::path answer = work / "answer";
   const std::filesystem::path pkexec = work / "pkexec";
   // It asks until answered, then is refused.
-  std::ofstream(pkexec) << "#!/bin/sh\n: >'" << asking.string() << "'\nwhile [ ! -e '"
+  std::ofstream(pkexec) << "#!/bin/sh\necho $$ >'" << asking.string() << "'\nwhile [ ! -e '"
                         << answer.string() << "' ]; do sleep 0.05; done\nexit 126\n";
   ::chmod(pkexec.c_str(), 0755);
   HelperLink::Options options;
@@ -790,7 +791,13 @@ TEST_F(LinuxFlowDivertTest, ANewHelpersPasswordQuestionHoldsNeitherTheDivertNorI
   ASSERT_EQ(status, FlowStatus::success) << starting->failure_text();
 
   helper->kill_hard();
-  ASSERT_TRUE(eventually([&] { return std::filesystem::exists(asking); }, 30000));
+  pid_t asker = 0;
+  ASSERT_TRUE(eventually(
+      [&] {
+        std::ifstream in(asking);
+        return static_cast<bool>(in >> asker) && asker > 0;
+      },
+      30000));
   // The answer comes once the release has returned (or after a hang guard).
   std::atomic<bool> released{false};
   std::atomic<bool> answered_first{false};
@@ -808,6 +815,9 @@ TEST_F(LinuxFlowDivertTest, ANewHelpersPasswordQuestionHoldsNeitherTheDivertNorI
   released = true;
   answering.join();
   EXPECT_FALSE(answered_first) << "the release waited for the password";
+  // Routing switched off, the system's question went with it.
+  EXPECT_TRUE(eventually([&] { return ::kill(asker, 0) != 0 && errno == ESRCH; }, 5000))
+      << "pkexec still asks after the release";
   starting.reset();
   std::filesystem::remove_all(work);
 }
