@@ -10,8 +10,12 @@
 
 #include <boost/asio/ip/address.hpp>
 
+#include <cerrno>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "client/platform/linux/linux_socket_tables.h"
 #include "tests/client/support/dropped_capability.h"
@@ -47,6 +51,26 @@ TEST_F(HelperCallsTest, ACallThatFindsTheConnectionEndedTellsWhoeverWaitsForNoti
   }));
   EXPECT_EQ(told, 1);
   EXPECT_TRUE(link->take_notices().lost);
+}
+
+// The program ends while a call waits for a helper that hangs (a job the user interface's end
+// waits for): the call answers at once, without the helper's answer, and so does every later one;
+// the connection stays, for the helper to undo what it set up when the link goes.
+TEST_F(HelperCallsTest, TheProgramsEndCallsOffACallThatWaitsForTheHelper) {
+  helper->stall(vh::Command::class_stats);
+  std::optional<HelperLink::Result> answer;
+  std::thread job([&] { answer = link->call(vh::Command::class_stats); });
+  ASSERT_TRUE(helper->wait_until_held(1, std::chrono::seconds(10)));
+  link->call_off_waits();
+  job.join();
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_FALSE(answer->ok());
+  EXPECT_EQ(answer->detail, ECANCELED);
+  EXPECT_EQ(helper->held(), 1) << "the helper answered first";
+  EXPECT_TRUE(link->connected());
+  EXPECT_EQ(link->call(vh::Command::class_stats).detail, ECANCELED);
+  EXPECT_EQ(helper->received(vh::Command::class_stats), 1) << "a later call reached the helper";
+  helper->release();
 }
 
 // A loopback TCP connection of this process: its client's end as the system's table lists it.
