@@ -132,7 +132,8 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.system_restart = std::make_unique<LinuxSystemRestart>();
   p.process_memory = std::make_unique<ProcProcessMemory>();
   p.software_updates = std::make_unique<LinuxSoftwareUpdates>();
-  p.dns_cache = std::make_shared<ResolvedDnsCache>();
+  auto dns_cache = std::make_shared<ResolvedDnsCache>();
+  p.dns_cache = dns_cache;
   p.system_resolvers = std::make_unique<ResolvConfResolvers>();
   p.host_resolver = std::make_unique<QtHostResolver>();
   p.network_information = QtNetworkInformation::create();
@@ -148,9 +149,17 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.system_checks = std::make_unique<LinuxSystemChecks>();
   p.global_hot_keys = std::make_shared<X11GlobalHotKeys>();
   // The servers the program gave the links, for its later runs.
-  p.adapter_dns = std::make_unique<ResolvedAdapterDns>(
+  auto adapter_dns = std::make_unique<ResolvedAdapterDns>(
       options.data_folder.isEmpty() ? QString()
                                     : options.data_folder + QStringLiteral("/dns-links.json"));
+  ResolvedAdapterDns* resolved = adapter_dns.get();
+  p.adapter_dns = std::move(adapter_dns);
+  // The facilities live as long as the platform, which outlives the calls of this.
+  p.call_off_waits = [helper, dns_cache, resolved] {
+    helper->call_off_waits();
+    resolved->call_off_waits();
+    dns_cache->call_off_waits();
+  };
   p.adapter_eee = std::make_unique<EthtoolAdapterEee>(helper);
   p.system_memory = std::make_unique<ProcSystemMemory>("/proc", helper);
   p.timer_resolution = std::make_unique<UnavailableTimerResolution>();
@@ -267,7 +276,9 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.config_hive = std::make_unique<MemoryConfigHive>();
   p.system_checks = std::make_unique<SimSystemChecks>();
   p.global_hot_keys = std::make_shared<SimGlobalHotKeys>();
+  SimAdapterDns* simulated_dns = adapter_dns.get();
   p.adapter_dns = std::move(adapter_dns);
+  p.call_off_waits = [simulated_dns] { simulated_dns->call_off_waits(); };
   // The simulated host's memory is held by its processes, as a machine's is: the program's own
   // and the demo game's, with the working sets of such programs. The RAM optimizer's estimate is
   // then never empty, and it follows the memory between its scans as it does on a machine.

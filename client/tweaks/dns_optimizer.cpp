@@ -598,13 +598,14 @@ bool DnsOptimizer::setServer(int index) {
   DiskStorage::DnsOptimizer* settings = env_.settings;
   QPointer<DnsServer> chosen(entry);
   runChange(
-      [adapters, settings, changes] {
+      [adapters, settings, changes, flush = env_.flush_dns_cache] {
         if (!adapters) return ChangeOutcome();
         ChangeOutcome outcome;
         if (!changes.empty()) {
           rememberAdaptersBefore(*adapters, settings);
           outcome = applyChanges(*adapters, changes, true);
         }
+        if (outcome.taken && flush) flush();
         outcome.after = readAdapters(*adapters, false);
         return outcome;
       },
@@ -626,7 +627,6 @@ void DnsOptimizer::finishServerChange(DnsServer* entry, const ChangeOutcome& out
       env_.settings->sys_secondary_dns.set_value(windowsServer_->secondaryIp());
       windowsServerFollowsSystem_ = false;
     }
-    if (env_.flush_dns_cache) env_.flush_dns_cache();
   }
   applyReading(outcome.after);
   updateServers();
@@ -673,8 +673,9 @@ bool DnsOptimizer::resetWindowsDefault() {
   }
   AdapterDns* dns = env_.adapters;
   runChange(
-      [dns, changes] {
+      [dns, changes, flush = env_.flush_dns_cache] {
         ChangeOutcome outcome = applyChanges(*dns, changes, false);
+        if (outcome.taken && flush) flush();
         outcome.after = readAdapters(*dns, true);
         return outcome;
       },
@@ -689,7 +690,6 @@ void DnsOptimizer::finishReset(const QJsonObject& before, const ChangeOutcome& o
     emit resetFinished(false);
     return;
   }
-  if (env_.flush_dns_cache) env_.flush_dns_cache();
   if (env_.settings) {
     env_.settings->sys_primary_dns.erase();
     env_.settings->sys_secondary_dns.erase();

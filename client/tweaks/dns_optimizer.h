@@ -35,9 +35,10 @@ class QJsonObject;
 // back; a switch that an adapter did not take (read back afterwards) is not counted as done.
 //
 // A switch or a reset may wait for the user: the system can ask for an administrator's password
-// before it changes the servers. The adapters are changed on a worker of the thread pool, one
-// change at a time, while `changeRunning` tells the page; the outcome comes back to the GUI
-// thread, and a refused change says why in `changeRefusal`.
+// before it changes the servers. The adapters are changed, and the resolver's cache then cleared,
+// on a worker of the thread pool, one change at a time, while `changeRunning` tells the page; the
+// outcome comes back to the GUI thread, and a refused change says why in `changeRefusal`. The
+// destructor waits for the change: the program's end calls the system's waits off first.
 //
 // Reading the adapters' settings waits for the system too (each adapter's answer may take
 // seconds): every read runs on a worker while `reading` tells the page, and what it found
@@ -66,7 +67,8 @@ class DnsOptimizer : public QObject {
   struct Environment {
     AdapterDns* adapters = nullptr;
     DiskStorage::DnsOptimizer* settings = nullptr;
-    // Clears the system's resolver cache.
+    // Clears the system's resolver cache, on the worker of a change that an adapter took: it may
+    // wait for the system.
     std::function<void()> flush_dns_cache;
     // The relay of optimizedServerInUseChanged to the DNS override.
     std::function<void(bool in_use)> in_use_changed;

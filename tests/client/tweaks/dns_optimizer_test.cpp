@@ -27,6 +27,8 @@
 #include "tests/client/platform/resolved_stand_in.h"
 #include "tests/client/support/log_capture.h"
 #include "tests/client/support/loopback_dns_peer.h"
+#include "tests/client/support/stalling_call.h"
+#include "tests/client/support/window_ticks.h"
 
 namespace {
 
@@ -108,7 +110,8 @@ class DnsOptimizerTest : public ::testing::Test {
   QTemporaryDir dir;
   DiskStorage storage;
   SimAdapterDns adapters;
-  int flushes = 0;
+  // Counted on the changes' workers.
+  std::atomic<int> flushes{0};
   std::vector<bool> relayed;
 };
 
@@ -339,6 +342,67 @@ TEST_F(DnsOptimizerTest, AChangeWaitsForTheUserOffTheGuiThread) {
   for (const std::thread::id& thread : adapters.change_threads) {
     EXPECT_NE(thread, std::this_thread::get_id()) << "asked on the GUI thread";
   }
+}
+
+// Each change that an adapter took clears the system's resolver cache, which waits for the
+// system (systemd-resolved, over the system bus): the clearing runs on the change's worker, and
+// the window's thread ticks on through a flush that hangs.
+TEST_F(DnsOptimizerTest, TheCacheIsClearedOffTheGuiThread) {
+  adapters.adapters.resize(1);
+  StallingCall switched;
+  StallingCall reset;
+  StallingCall* stalling = &switched;
+  DnsOptimizer::Environment env = environment();
+  env.flush_dns_cache = [&stalling] { (*stalling)(); };
+  DnsOptimizer optimizer(std::move(env));
+  ASSERT_TRUE(read(optimizer));
+  QSignalSpy changed(&optimizer, &DnsOptimizer::serverChanged);
+  EXPECT_TRUE(window_ticks_through(
+      [&](std::chrono::milliseconds limit) { return switched.wait_until_called(1, limit); },
+      [&] { switched.release(); }, [&] { EXPECT_TRUE(optimizer.setServer(-1)); }));
+  ASSERT_TRUE(changed.count() == 1 || changed.wait(10000));
+  ASSERT_TRUE(settled(optimizer));
+
+  stalling = &reset;
+  QSignalSpy restored(&optimizer, &DnsOptimizer::resetFinished);
+  EXPECT_TRUE(window_ticks_through(
+      [&](std::chrono::milliseconds limit) { return reset.wait_until_called(1, limit); },
+      [&] { reset.release(); }, [&] { EXPECT_TRUE(optimizer.resetWindowsDefault()); }));
+  ASSERT_TRUE(restored.count() == 1 || restored.wait(10000));
+  EXPECT_TRUE(restored.at(0).at(0).toBool());
+}
+
+// The program's end calls off a change that waits for the administrator's password (resolved
+// leaves it unanswered while polkit asks): the optimizer, which waits for its change as it goes,
+// goes at once after the call-off instead of at the change's time limit.
+TEST_F(DnsOptimizerTest, TheProgramsEndCallsOffAChangeThatWaitsForThePassword) {
+  ResolvedOnPrivateBus stand_in;
+  const QString problem = stand_in.start();
+  if (problem == QLatin1String("no dbus-daemon here")) GTEST_SKIP() << "no dbus-daemon here";
+  ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+  {
+    std::lock_guard lock(stand_in.resolved.mutex);
+    stand_in.resolved.polkit = Polkit::silent;
+  }
+  ResolvedAdapterDns resolved(*stand_in.client);
+  resolved.set_change_time_limit(std::chrono::seconds(60));
+  LoopbackOverResolved loopback(resolved);
+  DnsOptimizer::Environment env = environment(1);
+  env.adapters = &loopback;
+  auto optimizer = std::make_unique<DnsOptimizer>(std::move(env));
+  ASSERT_TRUE(read(*optimizer));
+  ASSERT_TRUE(optimizer->setServer(-1));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stand_in.calls().contains("SetLinkDNS"); }, 10000));
+  EXPECT_TRUE(optimizer->changeRunning());
+
+  resolved.call_off_waits();
+  const auto begun = std::chrono::steady_clock::now();
+  optimizer.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(10))
+      << "the optimizer waited for the change's answer";
+  // Later calls answer at once too.
+  AdapterDns::Settings automatic;
+  EXPECT_EQ(resolved.set_interface_settings("lo", automatic), AdapterDns::kCancelled);
 }
 
 // A change that no adapter takes says what kept it, in words for the user; one that goes through
