@@ -1789,12 +1789,12 @@
         <translation>هناك تغيير آخر لخوادم DNS قيد التنفيذ: انتظر حتى ينتهي.</translation>
     </message>
     <message>
-        <source>The network adapters&apos; settings are still being read: try again in a moment.</source>
-        <translation>لا تزال إعدادات محولات الشبكة قيد القراءة: حاول مرة أخرى بعد لحظة.</translation>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>لا تزال إعدادات المحولات قيد القراءة: حاول مرة أخرى بعد لحظة.</translation>
     </message>
     <message>
-        <source>No network adapter is connected to an IPv4 network: there are no DNS servers to change.</source>
-        <translation>لا يوجد محول شبكة متصل بشبكة IPv4: لا توجد خوادم DNS لتغييرها.</translation>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>لا يوجد محول شبكة متصل بشبكة IPv4.</translation>
     </message>
     <message>
         <source>This DNS server is not in the list any more: run the test again.</source>

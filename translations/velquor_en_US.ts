@@ -1787,11 +1787,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The network adapters&apos; settings are still being read: try again in a moment.</source>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No network adapter is connected to an IPv4 network: there are no DNS servers to change.</source>
+        <source>No network adapter is connected to an IPv4 network.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1789,12 +1789,12 @@
         <translation>Ya hay otro cambio de los servidores DNS en curso: espera a que termine.</translation>
     </message>
     <message>
-        <source>The network adapters&apos; settings are still being read: try again in a moment.</source>
-        <translation>Todavía se están leyendo los ajustes de los adaptadores de red: vuelve a intentarlo en un momento.</translation>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>Todavía se están leyendo los ajustes de los adaptadores: vuelve a intentarlo en un momento.</translation>
     </message>
     <message>
-        <source>No network adapter is connected to an IPv4 network: there are no DNS servers to change.</source>
-        <translation>Ningún adaptador de red está conectado a una red IPv4: no hay servidores DNS que cambiar.</translation>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>Ningún adaptador de red está conectado a una red IPv4.</translation>
     </message>
     <message>
         <source>This DNS server is not in the list any more: run the test again.</source>

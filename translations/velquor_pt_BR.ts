@@ -1789,12 +1789,12 @@
         <translation>Outra alteração dos servidores DNS está em andamento: aguarde até que termine.</translation>
     </message>
     <message>
-        <source>The network adapters&apos; settings are still being read: try again in a moment.</source>
-        <translation>As configurações dos adaptadores de rede ainda estão sendo lidas: tente novamente em instantes.</translation>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>As configurações dos adaptadores ainda estão sendo lidas: tente novamente em instantes.</translation>
     </message>
     <message>
-        <source>No network adapter is connected to an IPv4 network: there are no DNS servers to change.</source>
-        <translation>Nenhum adaptador de rede está conectado a uma rede IPv4: não há servidores DNS para alterar.</translation>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>Nenhum adaptador de rede está conectado a uma rede IPv4.</translation>
     </message>
     <message>
         <source>This DNS server is not in the list any more: run the test again.</source>

@@ -1789,12 +1789,12 @@
         <translation>Уже выполняется другое изменение DNS-серверов: дождитесь его завершения.</translation>
     </message>
     <message>
-        <source>The network adapters&apos; settings are still being read: try again in a moment.</source>
-        <translation>Настройки сетевых адаптеров ещё считываются: повторите попытку через мгновение.</translation>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>Настройки адаптеров ещё считываются: повторите попытку через мгновение.</translation>
     </message>
     <message>
-        <source>No network adapter is connected to an IPv4 network: there are no DNS servers to change.</source>
-        <translation>Ни один сетевой адаптер не подключён к сети IPv4: нет DNS-серверов, которые можно изменить.</translation>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>Ни один сетевой адаптер не подключён к сети IPv4.</translation>
     </message>
     <message>
         <source>This DNS server is not in the list any more: run the test again.</source>

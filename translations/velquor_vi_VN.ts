@@ -1789,12 +1789,12 @@
         <translation>Một thay đổi máy chủ DNS khác đang diễn ra: hãy đợi nó kết thúc.</translation>
     </message>
     <message>
-        <source>The network adapters&apos; settings are still being read: try again in a moment.</source>
-        <translation>Cài đặt của các bộ điều hợp mạng vẫn đang được đọc: hãy thử lại sau giây lát.</translation>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>Cài đặt của các bộ điều hợp vẫn đang được đọc: hãy thử lại sau giây lát.</translation>
     </message>
     <message>
-        <source>No network adapter is connected to an IPv4 network: there are no DNS servers to change.</source>
-        <translation>Không có bộ điều hợp mạng nào kết nối với mạng IPv4: không có máy chủ DNS nào để thay đổi.</translation>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>Không có bộ điều hợp mạng nào kết nối với mạng IPv4.</translation>
     </message>
     <message>
         <source>This DNS server is not in the list any more: run the test again.</source>

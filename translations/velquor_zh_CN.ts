@@ -1789,12 +1789,12 @@
         <translation>另一项 DNS 服务器更改正在进行中：请等待其完成。</translation>
     </message>
     <message>
-        <source>The network adapters&apos; settings are still being read: try again in a moment.</source>
-        <translation>仍在读取网络适配器的设置：请稍后再试。</translation>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>仍在读取适配器的设置：请稍后再试。</translation>
     </message>
     <message>
-        <source>No network adapter is connected to an IPv4 network: there are no DNS servers to change.</source>
-        <translation>没有网络适配器连接到 IPv4 网络：没有可更改的 DNS 服务器。</translation>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>没有网络适配器连接到 IPv4 网络。</translation>
     </message>
     <message>
         <source>This DNS server is not in the list any more: run the test again.</source>

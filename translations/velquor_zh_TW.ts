@@ -1789,12 +1789,12 @@
         <translation>另一項 DNS 伺服器變更正在進行中：請等待其完成。</translation>
     </message>
     <message>
-        <source>The network adapters&apos; settings are still being read: try again in a moment.</source>
-        <translation>仍在讀取網路介面卡的設定：請稍後再試。</translation>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>仍在讀取介面卡的設定：請稍後再試。</translation>
     </message>
     <message>
-        <source>No network adapter is connected to an IPv4 network: there are no DNS servers to change.</source>
-        <translation>沒有網路介面卡連線到 IPv4 網路：沒有可變更的 DNS 伺服器。</translation>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>沒有網路介面卡連線到 IPv4 網路。</translation>
     </message>
     <message>
         <source>This DNS server is not in the list any more: run the test again.</source>

@@ -552,14 +552,14 @@ QString DnsOptimizer::busyReason() const {
     return tr("Another change of the DNS servers is under way: wait for it to end.");
   }
   if (reading_) {
-    return tr("The network adapters' settings are still being read: try again in a moment.");
+    return tr("The adapters' settings are still being read: try again in a moment.");
   }
   return {};
 }
 
 QString DnsOptimizer::noAdapterReason() {
   return tr(
-      "No network adapter is connected to an IPv4 network: there are no DNS servers to change.");
+      "No network adapter is connected to an IPv4 network.");
 }
 
 bool DnsOptimizer::setServer(int index) {

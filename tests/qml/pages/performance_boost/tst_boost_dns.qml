@@ -405,8 +405,9 @@ TestCase {
         const reset = flow.find("resetButton");
         verify(reset.enabled, "the reset is offered");
         flow.click(reset);
-        flow.waitForText("No network adapter is connected to an IPv4 network: there are no DNS servers to change.");
+        flow.waitForText("No network adapter is connected to an IPv4 network.");
         verify(!flow.shows(refused), "the earlier refusal's reason stands for this one");
+        shell.savePage("performance_boost", "dns_reset_refused_without_adapter");
         verify(!flow.shows("Default system DNS applied!"));
         compare(BoostTestbench.adapterServers("eth0"), "127.0.0.23,127.0.0.24");
     }
