@@ -264,7 +264,7 @@ int run_velquor(int argc, char** argv) {
   // the user or another process (a password question, the helper, systemd-resolved): those waits
   // end now, so that the program ends (and lets its instance lock go) at once.
   if (log_exists()) log_debug("QApplication::exec returned");
-  if (context.platform().call_off_waits) context.platform().call_off_waits();
+  if (ProgramEndWaits* waits = context.platform().program_end_waits.get()) waits->call_off();
   QCoreApplication::processEvents();
   app.removeNativeEventFilter(displayFilter.get());
   stop_remaining_host(app);

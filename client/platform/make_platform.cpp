@@ -24,6 +24,7 @@
 #include "client/platform/linux/linux_process_priority.h"
 #include "client/platform/linux/linux_process_priority_classes.h"
 #include "client/platform/linux/linux_process_table.h"
+#include "client/platform/linux/linux_program_end_waits.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_software_updates.h"
 #include "client/platform/linux/linux_system_checks.h"
@@ -82,6 +83,7 @@
 #include "client/platform/sim/sim_process_priority.h"
 #include "client/platform/sim/sim_process_priority_classes.h"
 #include "client/platform/sim/sim_process_table.h"
+#include "client/platform/sim/sim_program_end_waits.h"
 #include "client/platform/sim/sim_program_icons.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/platform/sim/sim_socket_tables.h"
@@ -152,14 +154,8 @@ Platform make_system_platform(const PlatformOptions& options) {
   auto adapter_dns = std::make_unique<ResolvedAdapterDns>(
       options.data_folder.isEmpty() ? QString()
                                     : options.data_folder + QStringLiteral("/dns-links.json"));
-  ResolvedAdapterDns* resolved = adapter_dns.get();
+  p.program_end_waits = std::make_unique<LinuxProgramEndWaits>(helper, *adapter_dns, dns_cache);
   p.adapter_dns = std::move(adapter_dns);
-  // The facilities live as long as the platform, which outlives the calls of this.
-  p.call_off_waits = [helper, dns_cache, resolved] {
-    helper->call_off_waits();
-    resolved->call_off_waits();
-    dns_cache->call_off_waits();
-  };
   p.adapter_eee = std::make_unique<EthtoolAdapterEee>(helper);
   p.system_memory = std::make_unique<ProcSystemMemory>("/proc", helper);
   p.timer_resolution = std::make_unique<UnavailableTimerResolution>();
@@ -276,9 +272,8 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.config_hive = std::make_unique<MemoryConfigHive>();
   p.system_checks = std::make_unique<SimSystemChecks>();
   p.global_hot_keys = std::make_shared<SimGlobalHotKeys>();
-  SimAdapterDns* simulated_dns = adapter_dns.get();
+  p.program_end_waits = std::make_unique<SimProgramEndWaits>(*adapter_dns);
   p.adapter_dns = std::move(adapter_dns);
-  p.call_off_waits = [simulated_dns] { simulated_dns->call_off_waits(); };
   // The simulated host's memory is held by its processes, as a machine's is: the program's own
   // and the demo game's, with the working sets of such programs. The RAM optimizer's estimate is
   // then never empty, and it follows the memory between its scans as it does on a machine.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "client/platform/adapter_dns.h"
@@ -38,6 +37,7 @@
 #include "client/platform/process_priority.h"
 #include "client/platform/process_priority_classes.h"
 #include "client/platform/process_table.h"
+#include "client/platform/program_end_waits.h"
 #include "client/platform/program_icons.h"
 #include "client/platform/secret_store.h"
 #include "client/platform/socket_tables.h"
@@ -153,12 +153,9 @@ struct Platform {
   // The frame and hardware telemetry of the system monitor, and the graphics adapters.
   std::unique_ptr<FrameTelemetry> frame_telemetry;
   std::unique_ptr<GraphicsAdapters> graphics_adapters;
-  // The program ends: every wait of these facilities for the user or another process (the
-  // helper's start with its password question and the helper's answers, systemd-resolved's answers
-  // to a change of the DNS servers or a flush of its cache) ends at once, and so does each one
-  // begun later, so that what waits for them at the end (a job the user interface's destruction
-  // waits for) ends too. Any thread.
-  std::function<void()> call_off_waits;
+  // What the program's end calls off of the facilities above: their waits for the user or for
+  // another process. After them, so that it goes first.
+  std::unique_ptr<ProgramEndWaits> program_end_waits;
   // What plays on the simulated host (its demo game). Last, so that it stops before the
   // facilities it uses go.
   std::shared_ptr<void> simulated_players;

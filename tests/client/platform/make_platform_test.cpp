@@ -32,6 +32,7 @@
 #include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_process_priority.h"
 #include "client/platform/linux/linux_process_table.h"
+#include "client/platform/linux/linux_program_end_waits.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_software_updates.h"
 #include "client/platform/linux/linux_system_checks.h"
@@ -78,6 +79,7 @@
 #include "client/platform/sim/sim_process_memory.h"
 #include "client/platform/sim/sim_process_priority.h"
 #include "client/platform/sim/sim_process_table.h"
+#include "client/platform/sim/sim_program_end_waits.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_software_updates.h"
@@ -422,7 +424,7 @@ TEST(MakePlatform, TheProgramsEndCallsOffTheFacilitiesWaits) {
   options.helper->helper_program = pkexec.toStdString();
   options.helper->pkexec_program = pkexec.toStdString();
   Platform p = make_platform(PlatformKind::system, options);
-  ASSERT_TRUE(p.call_off_waits);
+  ASSERT_TRUE(is<LinuxProgramEndWaits>(p.program_end_waits));
   std::mutex mutex;
   std::optional<std::string> answer;
   ASSERT_TRUE(p.flow_divert->prepare_in_background({}, [&](const std::string& why) {
@@ -436,7 +438,7 @@ TEST(MakePlatform, TheProgramsEndCallsOffTheFacilitiesWaits) {
     if (asking == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   ASSERT_GT(asking, 0) << "pkexec did not ask";
-  p.call_off_waits();
+  p.program_end_waits->call_off();
   bool ended = false;
   for (int i = 0; i < 250 && !ended; ++i) {
     ended = ::kill(asking, 0) != 0 && errno == ESRCH;
@@ -448,7 +450,7 @@ TEST(MakePlatform, TheProgramsEndCallsOffTheFacilitiesWaits) {
   EXPECT_EQ(p.dns_cache->flush().outcome, DnsCache::Outcome::failed);
 
   Platform sim = make_platform(PlatformKind::sim, {});
-  ASSERT_TRUE(sim.call_off_waits);
+  ASSERT_TRUE(is<SimProgramEndWaits>(sim.program_end_waits));
   auto& adapters = static_cast<SimAdapterDns&>(*sim.adapter_dns);
   adapters.hold_changes(true);
   std::thread change([&] {
@@ -457,7 +459,7 @@ TEST(MakePlatform, TheProgramsEndCallsOffTheFacilitiesWaits) {
   for (int i = 0; i < 500 && adapters.changes_asked() == 0; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  sim.call_off_waits();
+  sim.program_end_waits->call_off();
   change.join();
 }
 
