@@ -727,14 +727,6 @@
         <translation>إعادة التشغيل</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>فشل</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>تعذّرت إعادة تشغيل الحاسوب</translation>
-    </message>
-    <message>
         <source>Proxy error</source>
         <translation>خطأ في البروكسي</translation>
     </message>
@@ -1042,6 +1034,53 @@
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
         <translation>استكشف خيارات أخرى. &lt;a href=&quot;#&quot;&gt;عرض جميع الألعاب&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>لا يتيح هذا النظام أي طريقة لإعادة تشغيله من هنا.</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>لا يوجد هنا ناقل رسائل للنظام يمكن الوصول عبره إلى مدير تسجيل الدخول (systemd-logind) الذي يعيد تشغيل الحاسوب.</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>مدير تسجيل الدخول (systemd-logind)، الذي يعيد تشغيل الحاسوب، لا يعمل.</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>لم يأذن النظام بإعادة التشغيل.</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>يطلب النظام كلمة مرور مسؤول لإعادة التشغيل، ولا يعمل أي وكيل مصادقة ليطلبها: أعد تشغيل الحاسوب من قائمة سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>لم يُجب النظام في الوقت المحدد؛ لم تتم إعادة تشغيل الحاسوب.</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>أجاب النظام: %1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>تعذّرت إعادة تشغيل الحاسوب</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>جارٍ إعادة تشغيل الحاسوب</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>قد يطلب النظام كلمة مرور مسؤول أولًا.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>فشل</translation>
     </message>
 </context>
 <context>
@@ -7560,6 +7599,21 @@ and %2</source>
     </message>
 </context>
 <context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>اسم الذاكرة غير معروف: لا يحتفظ udev بسجل لجداول DMI في هذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>اسم الذاكرة غير معروف: لا يسرد البرنامج الثابت أي وحدات ذاكرة</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>اسم الذاكرة غير معروف: لا تذكر وحدات الذاكرة الشركة المصنّعة ولا رقم القطعة</translation>
+    </message>
+</context>
+<context>
     <name>SysfsAmdgpuCard</name>
     <message>
         <source>power cap</source>
@@ -7858,6 +7912,10 @@ and %2</source>
     <message>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>عطّل فهرسة الملفات لتحرير القرص لأنشطة أخرى.</translation>
+    </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>الإبقاء على ملف الطاقة للأداء في النظام طوال عمل Velquor.</translation>
     </message>
 </context>
 <context>
@@ -8607,6 +8665,58 @@ Ping statistics for %1:
     <message>
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>لم تُستعَد الإعدادات الافتراضية لبرنامج تشغيل بطاقة الرسومات.</translation>
+    </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>جارٍ سؤال خدمة ملفات الطاقة في النظام عن ملفاتها…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>لا يوجد هنا ناقل رسائل للنظام يمكن الوصول عبره إلى خدمة ملفات الطاقة (power-profiles-daemon).</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>خدمة ملفات الطاقة (power-profiles-daemon)، التي تبدّل ملفات الطاقة في هذا النظام، لا تعمل: ثبّتها أو شغّلها بالأمر &quot;systemctl start power-profiles-daemon&quot;.</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>لا يقدّم هذا الحاسوب ملف طاقة للأداء: خدمة ملفات الطاقة لا تسرد إلا %1.</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>لا يسجّل هذا النظام الألعاب في الخلفية: لا يوجد التقاط للألعاب لإيقافه.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>لا توقف نواة هذا النظام أي أنوية للمعالج: كل نواة متصلة تتولّى عملًا.</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>لا يُبقي هذا النظام عدّادات أداء تعمل في الخلفية: نواته لا تعدّ إلا لبرنامج يطلب ذلك.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>تكتب أنظمة الملفات في هذا النظام وقت آخر وصول إلى الملف مرة واحدة في اليوم على الأكثر أصلًا (relatime)؛ أما إلغاؤه تمامًا (noatime) فهو خيار تركيب في ملف /etc/fstab الخاص بالمسؤول.</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>لا توجد في هذا النظام خدمة جلب مسبق: نواته تُبقي الملفات المستخدمة حديثًا في الذاكرة من تلقاء نفسها وتمنح تلك الذاكرة للبرامج التي تحتاجها.</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>لا يملك هذا النظام فهرسًا للملفات خاصًا به: بحث الملفات في سطح المكتب برنامج تابع لذلك السطح يُشغَّل من إعداداته، و&quot;أدنى أولوية لعمليات الخلفية&quot; تخفّض أولويته أثناء لعبك.</translation>
+    </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>في جلسة Wayland يتولى سطح المكتب تكرار المفاتيح المضغوطة لكل البرامج ولا يسمح لأي برنامج بتغيير ذلك: اضبط تأخير تكرار لوحة المفاتيح وسرعته في إعدادات سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>لا توجد هنا شاشة X يمكن تغيير تكرار لوحة مفاتيحها.</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>لا تملك شاشة X هذه امتداد لوحة المفاتيح (XKB) الذي يُغيَّر به تكرار لوحة المفاتيح.</translation>
     </message>
 </context>
 </TS>

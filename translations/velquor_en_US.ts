@@ -727,14 +727,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Proxy error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1041,6 +1033,53 @@
     </message>
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7513,6 +7552,21 @@ and %2</source>
     </message>
 </context>
 <context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SysfsAmdgpuCard</name>
     <message>
         <source>power cap</source>
@@ -7810,6 +7864,10 @@ and %2</source>
     </message>
     <message>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8542,6 +8600,58 @@ Ping statistics for %1:
     </message>
     <message>
         <source>The graphics card&apos;s driver defaults were not restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -727,14 +727,6 @@
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>No se pudo reiniciar el ordenador</translation>
-    </message>
-    <message>
         <source>Proxy error</source>
         <translation>Error del proxy</translation>
     </message>
@@ -1042,6 +1034,53 @@
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
         <translation>Explora otras opciones. &lt;a href=&quot;#&quot;&gt;Ver todos los juegos&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>Este sistema no ofrece ninguna forma de reiniciarlo desde aquí.</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>Aquí no hay bus de mensajes del sistema para llegar al gestor de sesiones (systemd-logind), que es quien reinicia el ordenador.</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>El gestor de sesiones (systemd-logind), que es quien reinicia el ordenador, no se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>El sistema no autorizó el reinicio.</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>El sistema pide la contraseña de un administrador para reiniciar, y no hay ningún agente de autenticación en ejecución que la pida: reinicia el ordenador desde el menú del escritorio.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>El sistema no respondió a tiempo; el ordenador no se reinició.</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>El sistema respondió: %1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>No se pudo reiniciar el ordenador</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>Reiniciando el ordenador</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>Puede que el sistema pida antes la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -7560,6 +7599,21 @@ y %2</translation>
     </message>
 </context>
 <context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>Nombre de la memoria desconocido: udev no guarda registro de las tablas DMI de este ordenador</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>Nombre de la memoria desconocido: el firmware no indica ningún módulo de memoria</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>Nombre de la memoria desconocido: los módulos de memoria no indican fabricante ni número de pieza</translation>
+    </message>
+</context>
+<context>
     <name>SysfsAmdgpuCard</name>
     <message>
         <source>power cap</source>
@@ -7858,6 +7912,10 @@ y %2</translation>
     <message>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>Desactiva la indexación de archivos y deja el disco libre para otras tareas.</translation>
+    </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>Mantén el perfil de energía de rendimiento del sistema mientras Velquor se ejecuta.</translation>
     </message>
 </context>
 <context>
@@ -8603,6 +8661,58 @@ Estadísticas de ping para %1:
     <message>
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>No se restauraron los valores predeterminados del controlador de la tarjeta gráfica.</translation>
+    </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>Preguntando al daemon de perfiles de energía del sistema por sus perfiles…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>Aquí no hay bus de mensajes del sistema para llegar al daemon de perfiles de energía (power-profiles-daemon).</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>El daemon de perfiles de energía (power-profiles-daemon), que cambia los perfiles de energía de este sistema, no se está ejecutando: instálalo o inícialo con &quot;systemctl start power-profiles-daemon&quot;.</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>Este ordenador no ofrece un perfil de energía de rendimiento: el daemon de perfiles de energía solo muestra %1.</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>Este sistema no graba juegos en segundo plano: no hay captura de juegos que desactivar.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>El kernel de este sistema no aparca núcleos del procesador: todo núcleo en línea recibe trabajo.</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>Este sistema no mantiene contadores de rendimiento en segundo plano: su kernel solo cuenta para un programa que lo pide.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>Los sistemas de archivos de este sistema ya escriben la hora del último acceso de un archivo como mucho una vez al día (relatime); omitirla del todo (noatime) es una opción de montaje en el /etc/fstab del administrador.</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>Este sistema no tiene servicio de precarga: su kernel mantiene por sí mismo en memoria los archivos usados recientemente y cede esa memoria a los programas que la necesitan.</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>Este sistema no tiene un índice de archivos propio: la búsqueda de archivos de un escritorio es un programa de ese escritorio, que se activa en sus propios ajustes, y &quot;Prioridad mínima para procesos en segundo plano&quot; la rebaja mientras juegas.</translation>
+    </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>En una sesión Wayland, el escritorio repite las teclas mantenidas para todos los programas y no deja que ningún programa lo cambie: ajusta el retardo y la velocidad de repetición del teclado en la configuración del escritorio.</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>Aquí no hay ninguna pantalla X cuya repetición de teclado se pueda cambiar.</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>Esta pantalla X no tiene la extensión de teclado (XKB) con la que cambiar la repetición del teclado.</translation>
     </message>
 </context>
 </TS>

@@ -727,14 +727,6 @@
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>Falhou</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>Não foi possível reiniciar o computador</translation>
-    </message>
-    <message>
         <source>Proxy error</source>
         <translation>Erro de proxy</translation>
     </message>
@@ -1042,6 +1034,53 @@
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
         <translation>Explore outras opções. &lt;a href=&quot;#&quot;&gt;Ver todos os jogos&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>Este sistema não oferece uma forma de reiniciá-lo daqui.</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>Não há barramento de mensagens do sistema aqui para alcançar o gerenciador de sessões (systemd-logind), que reinicia o computador.</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>O gerenciador de sessões (systemd-logind), que reinicia o computador, não está em execução.</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>O sistema não autorizou a reinicialização.</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>O sistema quer a senha de um administrador para reiniciar, e nenhum agente de autenticação está em execução para pedi-la: reinicie o computador pelo menu da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>O sistema não respondeu a tempo; o computador não foi reiniciado.</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>O sistema respondeu: %1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>Não foi possível reiniciar o computador</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>Reiniciando o computador</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>O sistema pode pedir antes a senha de um administrador.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
     </message>
 </context>
 <context>
@@ -7560,6 +7599,21 @@ e %2</translation>
     </message>
 </context>
 <context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>Nome da memória desconhecido: o udev não guarda registro das tabelas DMI deste computador</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>Nome da memória desconhecido: o firmware não lista nenhum módulo de memória</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>Nome da memória desconhecido: os módulos de memória não informam fabricante nem número de peça</translation>
+    </message>
+</context>
+<context>
     <name>SysfsAmdgpuCard</name>
     <message>
         <source>power cap</source>
@@ -7858,6 +7912,10 @@ e %2</translation>
     <message>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>Desative a indexação de arquivos e libere o disco para outras atividades.</translation>
+    </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>Mantém o perfil de energia de desempenho do sistema enquanto o Velquor estiver em execução.</translation>
     </message>
 </context>
 <context>
@@ -8603,6 +8661,58 @@ Estatísticas de ping para %1:
     <message>
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>Os padrões do driver da placa de vídeo não foram restaurados.</translation>
+    </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>Perguntando ao daemon de perfis de energia do sistema quais perfis ele tem…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>Não há barramento de mensagens do sistema aqui para alcançar o daemon de perfis de energia (power-profiles-daemon).</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>O daemon de perfis de energia (power-profiles-daemon), que troca os perfis de energia deste sistema, não está em execução: instale-o ou inicie-o com &quot;systemctl start power-profiles-daemon&quot;.</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>Este computador não oferece um perfil de energia de desempenho: o daemon de perfis de energia lista apenas %1.</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>Este sistema não grava jogos em segundo plano: não há captura de jogos para desligar.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>O kernel deste sistema não estaciona núcleos do processador: todo núcleo ativo recebe trabalho.</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>Este sistema não mantém contadores de desempenho rodando em segundo plano: o kernel só conta para um programa que pede.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>Os sistemas de arquivos deste sistema já gravam o horário do último acesso de um arquivo no máximo uma vez por dia (relatime); deixá-lo de fora por completo (noatime) é uma opção de montagem no /etc/fstab do administrador.</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>Este sistema não tem serviço de pré-carregamento: o kernel mantém sozinho na memória os arquivos usados recentemente e cede essa memória aos programas que precisam dela.</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>Este sistema não tem um índice de arquivos próprio: a busca de arquivos de uma área de trabalho é um programa dessa área de trabalho, ligado e desligado nas configurações dela, e &quot;Prioridade mínima para processos em segundo plano&quot; a rebaixa enquanto você joga.</translation>
+    </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>Numa sessão Wayland, a área de trabalho repete as teclas mantidas pressionadas para todos os programas e não deixa nenhum programa mudar isso: ajuste o atraso e a velocidade de repetição do teclado nas configurações da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>Não há aqui um display X cuja repetição de teclado possa ser alterada.</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>Este display X não tem a extensão de teclado (XKB) para alterar a repetição do teclado.</translation>
     </message>
 </context>
 </TS>

@@ -727,14 +727,6 @@
         <translation>Перезагрузить</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>Сбой</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>Не удалось перезагрузить компьютер</translation>
-    </message>
-    <message>
         <source>Proxy error</source>
         <translation>Ошибка прокси</translation>
     </message>
@@ -1042,6 +1034,53 @@
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
         <translation>Попробуйте другие варианты. &lt;a href=&quot;#&quot;&gt;Все игры&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>Эта система не позволяет перезагрузить её отсюда.</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>Здесь нет системной шины сообщений, через которую можно связаться с менеджером входа (systemd-logind), который перезагружает компьютер.</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>Менеджер входа (systemd-logind), который перезагружает компьютер, не запущен.</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>Система не разрешила перезагрузку.</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>Для перезагрузки система требует пароль администратора, но нет агента аутентификации, который мог бы его запросить: перезагрузите компьютер из меню рабочего стола.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>Система не ответила вовремя; компьютер не перезагружен.</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>Ответ системы: %1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>Не удалось перезагрузить компьютер</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>Перезагрузка компьютера</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>Сначала система может запросить пароль администратора.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Сбой</translation>
     </message>
 </context>
 <context>
@@ -7560,6 +7599,21 @@ and %2</source>
     </message>
 </context>
 <context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>Название памяти неизвестно: udev не хранит записи о таблицах DMI этого компьютера</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>Название памяти неизвестно: прошивка не перечисляет модули памяти</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>Название памяти неизвестно: модули памяти не сообщают производителя и номер детали</translation>
+    </message>
+</context>
+<context>
     <name>SysfsAmdgpuCard</name>
     <message>
         <source>power cap</source>
@@ -7858,6 +7912,10 @@ and %2</source>
     <message>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>Отключите индексирование файлов, чтобы освободить диск для других задач.</translation>
+    </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>Удерживать профиль питания «производительность», пока работает Velquor.</translation>
     </message>
 </context>
 <context>
@@ -8604,6 +8662,58 @@ Ping statistics for %1:
     <message>
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>Значения драйвера видеокарты по умолчанию не восстановлены.</translation>
+    </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>Запрашиваем у службы профилей питания системы список профилей…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>Здесь нет системной шины сообщений, через которую можно связаться со службой профилей питания (power-profiles-daemon).</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>Служба профилей питания (power-profiles-daemon), которая переключает профили питания этой системы, не запущена: установите её или запустите командой &quot;systemctl start power-profiles-daemon&quot;.</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>Этот компьютер не предлагает профиль питания «производительность»: служба профилей питания перечисляет только %1.</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>Эта система не записывает игры в фоне: выключать нечего.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>Ядро этой системы не «паркует» ядра процессора: каждое включённое ядро получает работу.</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>Эта система не держит счётчики производительности в фоне: её ядро считает только для программы, которая об этом просит.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>Файловые системы этой системы и так записывают время последнего доступа к файлу не чаще раза в сутки (relatime); совсем отключить его (noatime) можно параметром монтирования в /etc/fstab администратора.</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>В этой системе нет службы предварительной загрузки: её ядро само держит недавно использованные файлы в памяти и отдаёт эту память программам, которым она нужна.</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>У этой системы нет собственного индекса файлов: поиск файлов — программа конкретного рабочего стола, которая включается в его настройках, а «Минимальный приоритет фоновых процессов» понижает её, пока вы играете.</translation>
+    </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>В сеансе Wayland повтор удерживаемых клавиш для всех программ выполняет сам рабочий стол и не позволяет программам это менять: задайте задержку и скорость повтора клавиатуры в настройках рабочего стола.</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>Здесь нет дисплея X, у которого можно было бы изменить повтор клавиш.</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>У этого дисплея X нет расширения клавиатуры (XKB), через которое можно изменить повтор клавиш.</translation>
     </message>
 </context>
 </TS>

@@ -727,14 +727,6 @@
         <translation>Khởi động lại</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>Thất bại</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>Không thể khởi động lại máy tính</translation>
-    </message>
-    <message>
         <source>Proxy error</source>
         <translation>Lỗi proxy</translation>
     </message>
@@ -1042,6 +1034,53 @@
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
         <translation>Khám phá các lựa chọn khác. &lt;a href=&quot;#&quot;&gt;Xem tất cả game&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>Hệ thống này không cho phép khởi động lại từ đây.</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>Ở đây không có bus tin nhắn hệ thống để liên lạc với trình quản lý đăng nhập (systemd-logind), thứ khởi động lại máy tính.</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>Trình quản lý đăng nhập (systemd-logind), thứ khởi động lại máy tính, đang không chạy.</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>Hệ thống không cho phép khởi động lại.</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>Hệ thống cần mật khẩu quản trị viên để khởi động lại, nhưng không có tác nhân xác thực nào đang chạy để hỏi: hãy khởi động lại máy tính từ menu của môi trường máy tính.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>Hệ thống không trả lời kịp; máy tính chưa được khởi động lại.</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>Hệ thống trả lời: %1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>Không thể khởi động lại máy tính</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>Đang khởi động lại máy tính</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>Hệ thống có thể hỏi mật khẩu quản trị viên trước.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Thất bại</translation>
     </message>
 </context>
 <context>
@@ -7560,6 +7599,21 @@ và %2</translation>
     </message>
 </context>
 <context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>Không rõ tên bộ nhớ: udev không lưu bản ghi về các bảng DMI của máy tính này</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>Không rõ tên bộ nhớ: firmware không liệt kê mô-đun bộ nhớ nào</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>Không rõ tên bộ nhớ: các mô-đun bộ nhớ không cho biết nhà sản xuất hay mã linh kiện</translation>
+    </message>
+</context>
+<context>
     <name>SysfsAmdgpuCard</name>
     <message>
         <source>power cap</source>
@@ -7858,6 +7912,10 @@ và %2</translation>
     <message>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>Tắt lập chỉ mục tệp, giải phóng ổ đĩa cho các tác vụ khác.</translation>
+    </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>Giữ hồ sơ nguồn hiệu năng của hệ thống trong khi Velquor chạy.</translation>
     </message>
 </context>
 <context>
@@ -8602,6 +8660,58 @@ Thống kê ping cho %1:
     <message>
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>Chưa khôi phục các giá trị mặc định của trình điều khiển card đồ họa.</translation>
+    </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>Đang hỏi trình nền hồ sơ nguồn của hệ thống về các hồ sơ của nó…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>Ở đây không có bus tin nhắn hệ thống để liên lạc với trình nền hồ sơ nguồn (power-profiles-daemon).</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>Trình nền hồ sơ nguồn (power-profiles-daemon), thứ chuyển đổi các hồ sơ nguồn của hệ thống này, đang không chạy: hãy cài đặt nó, hoặc khởi động nó bằng &quot;systemctl start power-profiles-daemon&quot;.</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>Máy tính này không có hồ sơ nguồn hiệu năng: trình nền hồ sơ nguồn chỉ liệt kê %1.</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>Hệ thống này không ghi lại trò chơi ở chế độ nền: không có tính năng quay trò chơi nào để tắt.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>Nhân của hệ thống này không tạm ngưng lõi bộ xử lý nào: mọi lõi đang trực tuyến đều nhận việc.</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>Hệ thống này không chạy bộ đếm hiệu năng ở chế độ nền: nhân của nó chỉ đếm cho chương trình nào yêu cầu.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>Các hệ thống tệp của hệ thống này vốn chỉ ghi thời điểm truy cập cuối của tệp tối đa một lần mỗi ngày (relatime); bỏ hẳn việc ghi (noatime) là một tùy chọn gắn kết trong /etc/fstab của quản trị viên.</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>Hệ thống này không có dịch vụ nạp trước: nhân của nó tự giữ các tệp dùng gần đây trong bộ nhớ và nhường bộ nhớ đó cho các chương trình cần đến.</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>Hệ thống này không có chỉ mục tệp riêng: tính năng tìm tệp của môi trường máy tính là một chương trình của môi trường đó, được bật tắt trong cài đặt của nó, và &quot;Ưu tiên thấp nhất cho tiến trình nền&quot; sẽ hạ ưu tiên của nó khi bạn chơi.</translation>
+    </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>Trong phiên Wayland, môi trường máy tính tự lặp phím được giữ cho mọi chương trình và không cho chương trình nào thay đổi điều đó: hãy đặt độ trễ và tốc độ lặp phím trong cài đặt của môi trường máy tính.</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>Ở đây không có màn hình X nào để thay đổi việc lặp phím.</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>Màn hình X này không có phần mở rộng bàn phím (XKB) để thay đổi việc lặp phím.</translation>
     </message>
 </context>
 </TS>

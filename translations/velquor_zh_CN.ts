@@ -727,14 +727,6 @@
         <translation>重启</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>失败</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>无法重启电脑</translation>
-    </message>
-    <message>
         <source>Proxy error</source>
         <translation>代理错误</translation>
     </message>
@@ -1042,6 +1034,53 @@
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
         <translation>看看其他选择。&lt;a href=&quot;#&quot;&gt;查看全部游戏&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>本系统不提供从此处重启的方法。</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>此处没有可用于访问登录管理器（systemd-logind，负责重启电脑）的系统消息总线。</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>负责重启电脑的登录管理器（systemd-logind）未在运行。</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>系统未授权此次重启。</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>系统需要管理员密码才能重启，但没有正在运行的身份验证代理来询问密码：请从桌面菜单重启电脑。</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>系统未及时响应；电脑没有重启。</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>系统的回答：%1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>无法重启电脑</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>正在重启电脑</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>系统可能会先要求输入管理员密码。</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
     </message>
 </context>
 <context>
@@ -7560,6 +7599,21 @@ and %2</source>
     </message>
 </context>
 <context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>内存名称未知：udev 没有此电脑 DMI 表的记录</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>内存名称未知：固件没有列出任何内存模块</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>内存名称未知：内存模块没有提供制造商或部件号</translation>
+    </message>
+</context>
+<context>
     <name>SysfsAmdgpuCard</name>
     <message>
         <source>power cap</source>
@@ -7858,6 +7912,10 @@ and %2</source>
     <message>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>关闭文件索引，让磁盘资源留给其他任务。</translation>
+    </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>在 Velquor 运行期间保持系统的性能电源配置文件。</translation>
     </message>
 </context>
 <context>
@@ -8602,6 +8660,58 @@ Ping statistics for %1:
     <message>
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>未恢复显卡驱动的默认设置。</translation>
+    </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>正在向系统的电源配置文件守护进程查询其配置文件…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>此处没有可用于访问电源配置文件守护进程（power-profiles-daemon）的系统消息总线。</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>负责切换本系统电源配置文件的电源配置文件守护进程（power-profiles-daemon）未在运行：请安装它，或用 &quot;systemctl start power-profiles-daemon&quot; 启动它。</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>此电脑没有性能电源配置文件：电源配置文件守护进程只列出了 %1。</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>本系统不会在后台录制游戏：没有可关闭的游戏录制。</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>本系统的内核不会暂停处理器核心：每个在线的核心都会承担工作。</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>本系统不会在后台运行性能计数器：其内核只为提出请求的程序计数。</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>本系统的文件系统本来就每天最多写入一次文件的最后访问时间（relatime）；完全不写（noatime）是管理员在 /etc/fstab 中设置的挂载选项。</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>本系统没有预读服务：其内核会自行把最近用过的文件保留在内存中，并把这部分内存让给需要它的程序。</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>本系统没有自己的文件索引：桌面的文件搜索是该桌面自带的程序，在其自身设置中开关；玩游戏时，&quot;后台进程最低优先级&quot;会降低它的优先级。</translation>
+    </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>在 Wayland 会话中，按住按键的重复由桌面为所有程序统一处理，不允许任何程序更改：请在桌面设置中调整键盘的重复延迟和速率。</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>此处没有可以更改键盘重复设置的 X 显示。</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>此 X 显示没有可用于更改键盘重复设置的键盘扩展（XKB）。</translation>
     </message>
 </context>
 </TS>

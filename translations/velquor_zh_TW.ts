@@ -727,14 +727,6 @@
         <translation>重新啟動</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>無法重新啟動電腦</translation>
-    </message>
-    <message>
         <source>Proxy error</source>
         <translation>代理錯誤</translation>
     </message>
@@ -1042,6 +1034,53 @@
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
         <translation>看看其他選擇。&lt;a href=&quot;#&quot;&gt;查看所有遊戲&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>本系統不提供從這裡重新啟動的方法。</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>此處沒有可用來連到登入管理程式（systemd-logind，負責重新啟動電腦）的系統訊息匯流排。</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>負責重新啟動電腦的登入管理程式（systemd-logind）未在執行。</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>系統未授權此次重新啟動。</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>系統需要管理員密碼才能重新啟動，但沒有執行中的驗證代理程式可以詢問密碼：請從桌面選單重新啟動電腦。</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>系統未及時回應；電腦沒有重新啟動。</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>系統的回答：%1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>無法重新啟動電腦</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>正在重新啟動電腦</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>系統可能會先要求輸入管理員密碼。</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
     </message>
 </context>
 <context>
@@ -7560,6 +7599,21 @@ and %2</source>
     </message>
 </context>
 <context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>記憶體名稱不明：udev 沒有此電腦 DMI 表的記錄</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>記憶體名稱不明：韌體沒有列出任何記憶體模組</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>記憶體名稱不明：記憶體模組沒有提供製造商或零件編號</translation>
+    </message>
+</context>
+<context>
     <name>SysfsAmdgpuCard</name>
     <message>
         <source>power cap</source>
@@ -7858,6 +7912,10 @@ and %2</source>
     <message>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>關閉檔案索引，讓磁碟資源留給其他工作。</translation>
+    </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>在 Velquor 執行期間保持系統的效能電源設定檔。</translation>
     </message>
 </context>
 <context>
@@ -8602,6 +8660,58 @@ Ping statistics for %1:
     <message>
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>未還原顯示卡驅動程式的預設值。</translation>
+    </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>正在向系統的電源設定檔常駐程式查詢其設定檔…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>此處沒有可用來連到電源設定檔常駐程式（power-profiles-daemon）的系統訊息匯流排。</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>負責切換本系統電源設定檔的電源設定檔常駐程式（power-profiles-daemon）未在執行：請安裝它，或用 &quot;systemctl start power-profiles-daemon&quot; 啟動它。</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>此電腦沒有效能電源設定檔：電源設定檔常駐程式只列出了 %1。</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>本系統不會在背景錄製遊戲：沒有可關閉的遊戲擷取。</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>本系統的核心不會停用處理器核心：每個上線的核心都會承擔工作。</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>本系統不會在背景執行效能計數器：其核心只為提出要求的程式計數。</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>本系統的檔案系統本來就每天最多寫入一次檔案的上次存取時間（relatime）；完全不寫（noatime）是管理員在 /etc/fstab 中設定的掛載選項。</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>本系統沒有預先擷取服務：其核心會自行把最近用過的檔案保留在記憶體中，並把這部分記憶體讓給需要它的程式。</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>本系統沒有自己的檔案索引：桌面的檔案搜尋是該桌面自帶的程式，在其本身的設定中開關；玩遊戲時，「背景處理程序最低優先順序」會降低它的優先順序。</translation>
+    </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>在 Wayland 工作階段中，按住按鍵的重複由桌面為所有程式統一處理，不允許任何程式變更：請在桌面設定中調整鍵盤的重複延遲和速率。</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>此處沒有可以變更鍵盤重複設定的 X 顯示。</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>此 X 顯示沒有可用來變更鍵盤重複設定的鍵盤擴充功能（XKB）。</translation>
     </message>
 </context>
 </TS>

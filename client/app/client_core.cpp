@@ -69,6 +69,7 @@
 #include "client/routing/recent_apps.h"
 #include "client/settings/disk_storage.h"
 #include "client/shaper/traffic_shaper.h"
+#include "client/system/computer_restart.h"
 #include "client/system/conflicting_drivers.h"
 #include "client/system/redirection_refusals.h"
 #include "client/tweaks/dns_optimizer.h"
@@ -887,9 +888,13 @@ bool ClientCore::startProxy() {
           tr("Restart needed"), tr("Please restart the system to use the NDIS driver"),
           kDialogSeverityInfo, tr("Cancel"), tr("Restart"), false, QString());
       connect(dialog, &DialogCallback::rightButtonClicked, this, [this] {
-        if (!services_.platform.system_restart->restart_computer()) {
-          showErrorDialog(tr("Failed"), tr("Could not restart computer"));
-        }
+        restart_computer_for_user(
+            *services_.platform.system_restart, this,
+            [this](const QString& title, const QString& text) { showErrorDialog(title, text); },
+            [this](const QString& title, const QString& text) {
+              emit services_.errors.displaySnackbar(title, text,
+                                                    severity_to_string(kDialogSeverityWarning));
+            });
       });
       return false;
     }

@@ -10,6 +10,7 @@
 #include "client/common/command_line_options.h"
 #include "client/common/service_hooks.h"
 #include "client/discovery/app_scanner.h"
+#include "client/discovery/generic_scanner.h"
 #include "client/discovery/steam_scanner.h"
 #include "client/http/track_manager.h"
 #include "client/http/track_reasons.h"
@@ -228,6 +229,8 @@ std::function<void(const AppControllerHost::ScanReport&)> CoreUiHost::installedA
   scanner_helper::AppScanner::Options options;
   options.steam_folders = scanner_helper::SteamScanner::default_folders();
   options.hive = context_.platform().config_hive.get();
+  options.desktop_programs = context_.platform().desktop_programs.get();
+  options.windows_prefixes = scanner_helper::GenericScanner::default_prefixes();
   return [options](const ScanReport& report) { scanner_helper::AppScanner(options).run(report); };
 }
 

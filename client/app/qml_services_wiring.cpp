@@ -48,6 +48,7 @@ SysMonController::Environment system_monitor_environment(ClientContext& context,
   monitor.adapters = platform.graphics_adapters.get();
   monitor.memory = platform.system_memory.get();
   monitor.management = platform.system_management.get();
+  monitor.memory_modules = platform.memory_modules.get();
   monitor.hive = platform.config_hive.get();
   monitor.performance_counters = platform.performance_counters;
   monitor.enabled = &context.storage()->sys_monitor.is_enabled;

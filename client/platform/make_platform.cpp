@@ -4,6 +4,7 @@
 
 #include "client/platform/linux/absent_config_hive.h"
 #include "client/platform/linux/dbus_desktop_notifications.h"
+#include "client/platform/linux/desktop_entry_programs.h"
 #include "client/platform/linux/desktop_program_icons.h"
 #include "client/platform/linux/ethtool_adapter_eee.h"
 #include "client/platform/linux/eventfd_stop_events.h"
@@ -47,10 +48,12 @@
 #include "client/platform/linux/resolved_dns_cache.h"
 #include "client/platform/linux/rtnetlink_tables.h"
 #include "client/platform/linux/signal_termination_requests.h"
+#include "client/platform/linux/udev_memory_modules.h"
 #include "client/platform/linux/unavailable_input_tweaks.h"
 #include "client/platform/linux/x11_desktop_windows.h"
 #include "client/platform/linux/x11_global_hot_keys.h"
 #include "client/platform/linux/xdg_autostart.h"
+#include "client/platform/linux/xkb_filter_keys.h"
 #include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
@@ -110,6 +113,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.system_health = std::make_unique<LinuxSystemHealth>();
   p.power_plans = std::make_unique<LinuxPowerPlans>();
   p.hardware_info = std::make_unique<LinuxHardwareInfo>();
+  p.memory_modules = std::make_unique<UdevMemoryModules>();
   p.desktop_notifications = std::make_unique<DbusDesktopNotifications>();
   p.power_events = std::make_unique<LogindPowerEvents>();
   p.library_info = std::make_unique<LinuxLibraryInfo>();
@@ -118,6 +122,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.process_table = std::make_unique<LinuxProcessTable>();
   p.program_icons =
       std::make_unique<DesktopProgramIcons>(DesktopProgramIcons::Places::of_this_session());
+  p.desktop_programs = std::make_unique<DesktopEntryPrograms>();
   p.desktop_windows = std::make_unique<X11DesktopWindows>();
   p.termination_requests = std::make_unique<SignalTerminationRequests>();
   p.packet_divert = TapPacketDivertDevice::create(options.packet_divert_ports);
@@ -159,7 +164,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.adapter_eee = std::make_unique<EthtoolAdapterEee>(helper);
   p.system_memory = std::make_unique<ProcSystemMemory>("/proc", helper);
   p.timer_resolution = std::make_unique<UnavailableTimerResolution>();
-  p.filter_keys = std::make_unique<UnavailableFilterKeys>();
+  p.filter_keys = std::make_unique<XkbFilterKeys>();
   p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>(helper);
   p.gpu_libraries = std::make_shared<LinuxGpuLibraries>(helper);
   p.performance_counters = std::make_shared<ProcPerformanceCounters>();
