@@ -1823,6 +1823,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>تعذّر على النظام الإبلاغ عن خوادم DNS لبعض محوّلات الشبكة.</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>هناك تغيير آخر لخوادم DNS قيد التنفيذ: انتظر حتى ينتهي.</translation>
+    </message>
+    <message>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>لا تزال إعدادات المحولات قيد القراءة: حاول مرة أخرى بعد لحظة.</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>لا يوجد محول شبكة متصل بشبكة IPv4.</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>لم يعد خادم DNS هذا في القائمة: شغّل الاختبار مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>
@@ -3846,6 +3862,14 @@ network connections.</source>
         <source>Failed to resend the code. Please try again.</source>
         <translation>تعذّرت إعادة إرسال الرمز. يُرجى المحاولة مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation>هناك عملية تسجيل دخول أخرى قيد التنفيذ بالفعل.</translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation>Velquor ليس جاهزًا لتسجيل الدخول بعد: حاول مرة أخرى بعد لحظة.</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -4072,6 +4096,10 @@ network connections.</source>
     <message>
         <source>Register</source>
         <translation>إنشاء حساب</translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
+        <translation>لم يكتمل تسجيل الدخول باستخدام %1.</translation>
     </message>
 </context>
 <context>
@@ -7568,6 +7596,26 @@ and %2</source>
     <message>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation>تمت المصادقة بنجاح. يمكنك إغلاق هذه الصفحة والعودة إلى تطبيق Velquor</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation>لم يكتمل تسجيل الدخول في المتصفح خلال %1 دقائق.</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation>لم يكتمل تسجيل الدخول في المتصفح خلال %1 ثانية.</translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation>الرد الذي وصل إلى Velquor لا يخص عملية تسجيل الدخول هذه، لذا لم يُقبل.</translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation>لم يمنح %1 تطبيق Velquor رمز تسجيل الدخول: %2</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>رفض %1 تسجيل الدخول: %2</translation>
     </message>
 </context>
 <context>

@@ -1821,6 +1821,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>
@@ -3806,6 +3822,14 @@ network connections.</source>
         <source>Failed to resend the code. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -4031,6 +4055,10 @@ network connections.</source>
     </message>
     <message>
         <source>Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7520,6 +7548,26 @@ and %2</source>
     </message>
     <message>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1823,6 +1823,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>El sistema no pudo indicar los servidores DNS de algunos adaptadores de red.</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>Ya hay otro cambio de los servidores DNS en curso: espera a que termine.</translation>
+    </message>
+    <message>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>Todavía se están leyendo los ajustes de los adaptadores: vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>Ningún adaptador de red está conectado a una red IPv4.</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>Este servidor DNS ya no está en la lista: vuelve a ejecutar la prueba.</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>
@@ -3846,6 +3862,14 @@ conexiones de red.</translation>
         <source>Failed to resend the code. Please try again.</source>
         <translation>No se pudo reenviar el código. Inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation>Ya hay otro inicio de sesión en curso.</translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation>Velquor todavía no está listo para iniciar sesión: vuelve a intentarlo en un momento.</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -4072,6 +4096,10 @@ conexiones de red.</translation>
     <message>
         <source>Register</source>
         <translation>Regístrate</translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
+        <translation>El inicio de sesión con %1 no se completó.</translation>
     </message>
 </context>
 <context>
@@ -7568,6 +7596,26 @@ y %2</translation>
     <message>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation>Autenticación correcta. Puedes cerrar esta página y volver a la app de Velquor</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation>El inicio de sesión no se completó en el navegador en %1 minutos.</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation>El inicio de sesión no se completó en el navegador en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation>La respuesta que llegó a Velquor no pertenecía a este inicio de sesión, así que no se aceptó.</translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation>%1 no entregó a Velquor el token del inicio de sesión: %2</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 rechazó el inicio de sesión: %2</translation>
     </message>
 </context>
 <context>

@@ -1823,6 +1823,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>O sistema não conseguiu informar os servidores DNS de alguns adaptadores de rede.</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>Outra alteração dos servidores DNS está em andamento: aguarde até que termine.</translation>
+    </message>
+    <message>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>As configurações dos adaptadores ainda estão sendo lidas: tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>Nenhum adaptador de rede está conectado a uma rede IPv4.</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>Este servidor DNS não está mais na lista: execute o teste novamente.</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>
@@ -3846,6 +3862,14 @@ conexões de rede.</translation>
         <source>Failed to resend the code. Please try again.</source>
         <translation>Falha ao reenviar o código. Tente novamente.</translation>
     </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation>Outro login já está em andamento.</translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation>O Velquor ainda não está pronto para fazer login: tente novamente em instantes.</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -4072,6 +4096,10 @@ conexões de rede.</translation>
     <message>
         <source>Register</source>
         <translation>Cadastre-se</translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
+        <translation>O login com %1 não foi concluído.</translation>
     </message>
 </context>
 <context>
@@ -7568,6 +7596,26 @@ e %2</translation>
     <message>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation>Autenticação concluída. Você pode fechar esta página e voltar ao app Velquor</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation>O login não foi concluído no navegador em %1 minutos.</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation>O login não foi concluído no navegador em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation>A resposta que chegou ao Velquor não pertencia a este login, por isso não foi aceita.</translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation>%1 não forneceu ao Velquor o token do login: %2</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 recusou o login: %2</translation>
     </message>
 </context>
 <context>

@@ -1823,6 +1823,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>Системе не удалось сообщить DNS-серверы некоторых сетевых адаптеров.</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>Уже выполняется другое изменение DNS-серверов: дождитесь его завершения.</translation>
+    </message>
+    <message>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>Настройки адаптеров ещё считываются: повторите попытку через мгновение.</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>Ни один сетевой адаптер не подключён к сети IPv4.</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>Этого DNS-сервера больше нет в списке: запустите проверку снова.</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>
@@ -3846,6 +3862,14 @@ network connections.</source>
         <source>Failed to resend the code. Please try again.</source>
         <translation>Не удалось отправить код повторно. Повторите попытку.</translation>
     </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation>Уже выполняется другой вход.</translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation>Velquor ещё не готов к входу: повторите попытку через мгновение.</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -4072,6 +4096,10 @@ network connections.</source>
     <message>
         <source>Register</source>
         <translation>Регистрация</translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
+        <translation>Вход через %1 не завершён.</translation>
     </message>
 </context>
 <context>
@@ -7568,6 +7596,26 @@ and %2</source>
     <message>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation>Аутентификация прошла успешно. Можете закрыть эту страницу и вернуться в приложение Velquor</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation>Вход не был завершён в браузере за %1 мин.</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation>Вход не был завершён в браузере за %1 с.</translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation>Ответ, полученный Velquor, не относится к этому входу, поэтому он не принят.</translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation>%1 не передал Velquor токен входа: %2</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 отклонил вход: %2</translation>
     </message>
 </context>
 <context>

@@ -1823,6 +1823,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>Hệ thống không cho biết được máy chủ DNS của một số bộ điều hợp mạng.</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>Một thay đổi máy chủ DNS khác đang diễn ra: hãy đợi nó kết thúc.</translation>
+    </message>
+    <message>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>Cài đặt của các bộ điều hợp vẫn đang được đọc: hãy thử lại sau giây lát.</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>Không có bộ điều hợp mạng nào kết nối với mạng IPv4.</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>Máy chủ DNS này không còn trong danh sách: hãy chạy lại bài kiểm tra.</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>
@@ -3846,6 +3862,14 @@ các kết nối mạng của bạn.</translation>
         <source>Failed to resend the code. Please try again.</source>
         <translation>Không thể gửi lại mã. Vui lòng thử lại.</translation>
     </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation>Một lần đăng nhập khác đang diễn ra.</translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation>Velquor chưa sẵn sàng để đăng nhập: hãy thử lại sau giây lát.</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -4072,6 +4096,10 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>Register</source>
         <translation>Đăng ký</translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
+        <translation>Đăng nhập bằng %1 chưa hoàn tất.</translation>
     </message>
 </context>
 <context>
@@ -7568,6 +7596,26 @@ và %2</translation>
     <message>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation>Xác thực thành công. Bạn có thể đóng trang này và quay lại ứng dụng Velquor</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation>Việc đăng nhập không được hoàn tất trong trình duyệt trong vòng %1 phút.</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation>Việc đăng nhập không được hoàn tất trong trình duyệt trong vòng %1 giây.</translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation>Phản hồi đến Velquor không thuộc về lần đăng nhập này nên không được chấp nhận.</translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation>%1 không cấp cho Velquor mã thông báo của lần đăng nhập: %2</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 đã từ chối đăng nhập: %2</translation>
     </message>
 </context>
 <context>

@@ -1823,6 +1823,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>系统无法告知部分网络适配器的 DNS 服务器。</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>另一项 DNS 服务器更改正在进行中：请等待其完成。</translation>
+    </message>
+    <message>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>仍在读取适配器的设置：请稍后再试。</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>没有网络适配器连接到 IPv4 网络。</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>此 DNS 服务器已不在列表中：请重新运行测试。</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>
@@ -3846,6 +3862,14 @@ network connections.</source>
         <source>Failed to resend the code. Please try again.</source>
         <translation>验证码重新发送失败，请重试。</translation>
     </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation>另一个登录已在进行中。</translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation>Velquor 尚未准备好登录：请稍后再试。</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -4072,6 +4096,10 @@ network connections.</source>
     <message>
         <source>Register</source>
         <translation>注册</translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
+        <translation>使用 %1 登录未完成。</translation>
     </message>
 </context>
 <context>
@@ -7568,6 +7596,26 @@ and %2</source>
     <message>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation>验证成功。你可以关闭此页面并返回 Velquor 应用</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation>未在 %1 分钟内于浏览器中完成登录。</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation>未在 %1 秒内于浏览器中完成登录。</translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation>Velquor 收到的回应不属于此次登录，因此未被采用。</translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation>%1 未向 Velquor 提供此次登录的令牌：%2</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 拒绝了登录：%2</translation>
     </message>
 </context>
 <context>

@@ -1823,6 +1823,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>系統無法告知部分網路介面卡的 DNS 伺服器。</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>另一項 DNS 伺服器變更正在進行中：請等待其完成。</translation>
+    </message>
+    <message>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>仍在讀取介面卡的設定：請稍後再試。</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>沒有網路介面卡連線到 IPv4 網路。</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>此 DNS 伺服器已不在清單中：請重新執行測試。</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>
@@ -3846,6 +3862,14 @@ network connections.</source>
         <source>Failed to resend the code. Please try again.</source>
         <translation>驗證碼重新傳送失敗，請再試一次。</translation>
     </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation>另一個登入已在進行中。</translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation>Velquor 尚未準備好登入：請稍後再試。</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -4072,6 +4096,10 @@ network connections.</source>
     <message>
         <source>Register</source>
         <translation>註冊</translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
+        <translation>使用 %1 登入未完成。</translation>
     </message>
 </context>
 <context>
@@ -7568,6 +7596,26 @@ and %2</source>
     <message>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation>驗證成功。你可以關閉此頁面並返回 Velquor 應用程式</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation>未在 %1 分鐘內於瀏覽器中完成登入。</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation>未在 %1 秒內於瀏覽器中完成登入。</translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation>Velquor 收到的回應不屬於此次登入，因此未被採用。</translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation>%1 未向 Velquor 提供此次登入的權杖：%2</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 拒絕了登入：%2</translation>
     </message>
 </context>
 <context>

@@ -206,11 +206,17 @@ void CoreUiHost::clearNpsClosePending() {
 }
 
 void CoreUiHost::showDesktopNotification(const QString& title, const QString& message) {
+  const auto not_shown = [title] {
+    if (log_exists()) {
+      log_warning("Notification not shown (no notification service): " + title.toStdString());
+    }
+  };
   DesktopNotifications* notifications = context_.platform().desktop_notifications.get();
-  if (notifications && notifications->show(title, message, kNotificationTimeoutMs)) return;
-  if (log_exists()) {
-    log_warning("Notification not shown (no notification service): " + title.toStdString());
+  if (!notifications) {
+    not_shown();
+    return;
   }
+  notifications->show(title, message, kNotificationTimeoutMs, not_shown);
 }
 
 HardwareInfo* CoreUiHost::hardwareInfo() const { return context_.platform().hardware_info.get(); }

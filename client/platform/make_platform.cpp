@@ -25,6 +25,7 @@
 #include "client/platform/linux/linux_process_priority.h"
 #include "client/platform/linux/linux_process_priority_classes.h"
 #include "client/platform/linux/linux_process_table.h"
+#include "client/platform/linux/linux_program_end_waits.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_software_updates.h"
 #include "client/platform/linux/linux_system_checks.h"
@@ -85,6 +86,7 @@
 #include "client/platform/sim/sim_process_priority.h"
 #include "client/platform/sim/sim_process_priority_classes.h"
 #include "client/platform/sim/sim_process_table.h"
+#include "client/platform/sim/sim_program_end_waits.h"
 #include "client/platform/sim/sim_program_icons.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/platform/sim/sim_socket_tables.h"
@@ -137,7 +139,8 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.system_restart = std::make_unique<LinuxSystemRestart>();
   p.process_memory = std::make_unique<ProcProcessMemory>();
   p.software_updates = std::make_unique<LinuxSoftwareUpdates>();
-  p.dns_cache = std::make_shared<ResolvedDnsCache>();
+  auto dns_cache = std::make_shared<ResolvedDnsCache>();
+  p.dns_cache = dns_cache;
   p.system_resolvers = std::make_unique<ResolvConfResolvers>();
   p.host_resolver = std::make_unique<QtHostResolver>();
   p.network_information = QtNetworkInformation::create();
@@ -153,9 +156,11 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.system_checks = std::make_unique<LinuxSystemChecks>();
   p.global_hot_keys = std::make_shared<X11GlobalHotKeys>();
   // The servers the program gave the links, for its later runs.
-  p.adapter_dns = std::make_unique<ResolvedAdapterDns>(
+  auto adapter_dns = std::make_unique<ResolvedAdapterDns>(
       options.data_folder.isEmpty() ? QString()
                                     : options.data_folder + QStringLiteral("/dns-links.json"));
+  p.program_end_waits = std::make_unique<LinuxProgramEndWaits>(helper, *adapter_dns, dns_cache);
+  p.adapter_dns = std::move(adapter_dns);
   p.adapter_eee = std::make_unique<EthtoolAdapterEee>(helper);
   p.system_memory = std::make_unique<ProcSystemMemory>("/proc", helper);
   p.timer_resolution = std::make_unique<UnavailableTimerResolution>();
@@ -272,6 +277,7 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.config_hive = std::make_unique<MemoryConfigHive>();
   p.system_checks = std::make_unique<SimSystemChecks>();
   p.global_hot_keys = std::make_shared<SimGlobalHotKeys>();
+  p.program_end_waits = std::make_unique<SimProgramEndWaits>(*adapter_dns);
   p.adapter_dns = std::move(adapter_dns);
   // The simulated host's memory is held by its processes, as a machine's is: the program's own
   // and the demo game's, with the working sets of such programs. The RAM optimizer's estimate is

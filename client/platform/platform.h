@@ -39,6 +39,7 @@
 #include "client/platform/process_priority.h"
 #include "client/platform/process_priority_classes.h"
 #include "client/platform/process_table.h"
+#include "client/platform/program_end_waits.h"
 #include "client/platform/program_icons.h"
 #include "client/platform/secret_store.h"
 #include "client/platform/socket_tables.h"
@@ -160,6 +161,9 @@ struct Platform {
   // The frame and hardware telemetry of the system monitor, and the graphics adapters.
   std::unique_ptr<FrameTelemetry> frame_telemetry;
   std::unique_ptr<GraphicsAdapters> graphics_adapters;
+  // What the program's end calls off of the facilities above: their waits for the user or for
+  // another process. After them, so that it goes first.
+  std::unique_ptr<ProgramEndWaits> program_end_waits;
   // What plays on the simulated host (its demo game). Last, so that it stops before the
   // facilities it uses go.
   std::shared_ptr<void> simulated_players;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -204,7 +205,9 @@ HelperAbsence HelperLink::absence() const {
 }
 
 HelperLink::HelperLink(Options options)
-    : options_(std::move(options)), buffer_(vh::kMaxMessage + 1) {}
+    : options_(std::move(options)),
+      buffer_(vh::kMaxMessage + 1),
+      calls_off_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 HelperLink::~HelperLink() {
   {
@@ -215,6 +218,7 @@ HelperLink::~HelperLink() {
   if (background_.joinable()) background_.join();
   const bool had_helper = connected();
   disconnect();
+  if (calls_off_ >= 0) ::close(calls_off_);
   if (starter_ > 0) {
     // A pkexec that still asks for the password (at the terminal, say) goes with the program; one
     // that became the helper ends with our connection.
@@ -236,6 +240,21 @@ void HelperLink::cancel_start() {
   // the helper is left to serve). A start under way ends its own on the call-off.
   std::unique_lock start(start_mutex_, std::try_to_lock);
   if (start.owns_lock() && !connected()) end_starter();
+}
+
+void HelperLink::call_off_waits() {
+  {
+    std::lock_guard lock(background_mutex_);
+    stopping_ = true;
+  }
+  waits_called_off_ = true;
+  // Never read: every call that polls it from now on sees it set.
+  if (calls_off_ >= 0) {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(calls_off_, &one, sizeof(one));
+  }
+  // The start's wait ends, and a question left open ends with its pkexec, as at a call-off.
+  cancel_start();
 }
 
 void HelperLink::end_starter() {
@@ -478,8 +497,9 @@ std::string HelperLink::start_and_connect(int& fd, const Waiting& waiting, bool&
     return stopping_ || called_off;
   };
   const auto ended = [this, &called_off] {
-    if (!called_off) return text(Texts::tr("The helper's start was given up: the program ends."));
+    // The question goes with its pkexec, whoever ends the start.
     end_starter();
+    if (!called_off) return text(Texts::tr("The helper's start was given up: the program ends."));
     return text(Texts::tr("The helper's start was called off."));
   };
   {
@@ -791,6 +811,10 @@ HelperLink::Result HelperLink::call_locked(vh::Command command,
   Result result;
   result.detail = EPIPE;
   if (fd_ < 0) return result;
+  if (waits_called_off_) {
+    result.detail = ECANCELED;
+    return result;
+  }
   const std::uint32_t sequence = ++sequence_;
   const auto message = vh::encode(static_cast<std::uint16_t>(command), sequence, body);
   // A helper that turns the program away speaks first and hangs up: a failed send still reads
@@ -799,10 +823,17 @@ HelperLink::Result HelperLink::call_locked(vh::Command command,
                     static_cast<ssize_t>(message.size());
   if (!sent) result.detail = errno;
   for (;;) {
-    pollfd ready{fd_, POLLIN, 0};
-    const int polled = ::poll(
-        &ready, 1, sent ? static_cast<int>(std::chrono::milliseconds(kCallLimit).count()) : 0);
+    // The program's end calls the wait off; the helper's answer, should it come, is read past by
+    // no one.
+    pollfd ready[2] = {{fd_, POLLIN, 0}, {calls_off_, POLLIN, 0}};
+    const int polled =
+        ::poll(ready, calls_off_ >= 0 ? 2 : 1,
+               sent ? static_cast<int>(std::chrono::milliseconds(kCallLimit).count()) : 0);
     if (polled < 0 && errno == EINTR) continue;
+    if (polled > 0 && (ready[1].revents & POLLIN) && !(ready[0].revents & POLLIN)) {
+      result.detail = ECANCELED;
+      return result;
+    }
     if (polled <= 0) {
       result.detail = polled == 0 ? ETIMEDOUT : errno;
       lose_connection_locked();

@@ -124,6 +124,12 @@ class HelperLink {
   // called off is no failure: the next one is made at once. Any thread; never waits for the
   // start.
   void cancel_start();
+  // The program ends: the start under way, and every start asked for from now on, gives up at
+  // once (its pkexec ends, and the system's question with it), and every call that waits for the
+  // helper's answer, or is made from now on, answers at once (ECANCELED) without it. The
+  // connection stays until the link goes, and the helper then undoes what it set up. Any thread;
+  // never waits.
+  void call_off_waits();
   // While a start waits for the user, what the system asks for and where (as `waiting` heard
   // it); empty otherwise. Any thread.
   std::string start_waiting() const;
@@ -222,6 +228,9 @@ class HelperLink {
   std::thread background_;
   // Set by cancel_start() until the next start is asked for; with background_mutex_.
   bool start_called_off_ = false;
+  // Set by call_off_waits(), for good; the event wakes the calls that wait for an answer.
+  std::atomic<bool> waits_called_off_{false};
+  int calls_off_ = -1;
   std::string start_waiting_;
   std::atomic<std::uint64_t> failed_starts_{0};
 };

@@ -195,8 +195,9 @@ void LinuxFlowDivert::selection_changed() {
     std::lock_guard lock(mutex_);
     if (!initialised_) return;
   }
-  give_game_names();
-  // Processes seen long ago may be selected now.
+  // Processes seen long ago may be selected now: the scan that reads them again comes at once, on
+  // the scanner's thread, and hands the helper the new names after it. The caller (the window's
+  // thread) never waits for the helper.
   if (scanner_) scanner_->look_again();
 }
 
@@ -394,6 +395,8 @@ void LinuxFlowDivert::close_routing_sockets_locked() {
   for (auto& [flow, fd] : reply_sockets_) ::close(fd);
   reply_sockets_.clear();
   cgroup_folder_.clear();
+  // A new helper, or a new start, holds no rules yet.
+  rules_given_.clear();
 }
 
 void LinuxFlowDivert::helper_notices() {
@@ -609,13 +612,24 @@ FlowStatus LinuxFlowDivert::set_rules(std::span<const FlowRule> rules) {
     }
     records.push_back(record);
   }
-  const HelperLink::Result result = link_->call(vh::Command::set_rules, vh::encode_rules(records));
-  if (!result.ok()) {
-    last_error_ = result.detail;
-    if (log_exists()) log_error("[FlowDivert] Rules refused: " + HelperLink::explain(result));
-    return FlowStatus::fail;
+  std::vector<std::uint8_t> encoded = vh::encode_rules(records);
+  bool given = false;
+  {
+    // Only a watcher of IP packets came or went (the game-request form watches them): the helper
+    // holds these rules already, and is not asked (nor waited for) again.
+    std::lock_guard lock(mutex_);
+    given = encoded == rules_given_ && names == group_names_;
+  }
+  if (!given) {
+    const HelperLink::Result result = link_->call(vh::Command::set_rules, encoded);
+    if (!result.ok()) {
+      last_error_ = result.detail;
+      if (log_exists()) log_error("[FlowDivert] Rules refused: " + HelperLink::explain(result));
+      return FlowStatus::fail;
+    }
   }
   std::lock_guard lock(mutex_);
+  rules_given_ = std::move(encoded);
   group_names_ = std::move(names);
   // A new helper is given the same list.
   rules_.assign(rules.begin(), rules.end());

@@ -239,6 +239,8 @@ class LinuxFlowDivert : public FlowDivert {
   std::string resume_waiting_;
   std::chrono::steady_clock::time_point last_resume_try_{};
   std::vector<FlowRule> rules_;
+  // The rules the helper holds, as they were sent; empty while it holds none.
+  std::vector<std::uint8_t> rules_given_;
   int epoll_ = -1;
   int wake_ = -1;
   std::atomic<bool> stopping_{false};

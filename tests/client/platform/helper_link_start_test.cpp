@@ -274,6 +274,30 @@ class HelperLinkStart : public ::testing::Test {
     o.prompt_after = std::chrono::milliseconds(200);
     return o;
   }
+  // A pkexec that asks for the password for ever, and writes its process id to `pid` as it
+  // begins to ask.
+  std::string asking_pkexec(const fs::path& pid) {
+    return fake_pkexec("echo $$ >'" + pid.string() + "'\nwhile :; do sleep 0.05; done\n");
+  }
+  // The process id such a pkexec wrote once it asks (0 when it did not within ten seconds).
+  static pid_t asking_now(const fs::path& pid) {
+    pid_t asking = 0;
+    for (int i = 0; i < 500 && asking == 0; ++i) {
+      std::ifstream in(pid);
+      if (!(in >> asking)) {
+        asking = 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
+    return asking;
+  }
+  static bool question_ended(pid_t asking) {
+    for (int i = 0; asking > 0 && i < 100; ++i) {
+      if (::kill(asking, 0) != 0 && errno == ESRCH) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
   int starts() {
     std::ifstream in(work / "starts");
     int n = 0;
@@ -489,28 +513,8 @@ TEST_F(HelperLinkStart, ABackgroundStartThatIsRefusedOrOutwaitedSaysWhy) {
 // at once, as none failed; a question an outwaited start left open ends the same way.
 TEST_F(HelperLinkStart, AStartCalledOffEndsItsQuestionAndTheNextAsksAtOnce) {
   const fs::path pid = work / "pid";
-  const std::string pkexec =
-      fake_pkexec("echo $$ >'" + pid.string() + "'\nwhile :; do sleep 0.05; done\n");
-  // The process id the stand-in wrote as it began to ask (0 until it has).
-  const auto asker = [&] {
-    std::ifstream in(pid);
-    pid_t asking = 0;
-    return in >> asking ? asking : 0;
-  };
-  const auto question_ended = [&](pid_t asking) {
-    for (int i = 0; asking > 0 && i < 100; ++i) {
-      if (::kill(asking, 0) != 0 && errno == ESRCH) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-  };
-  const auto asking_now = [&] {
-    pid_t asking = 0;
-    for (int i = 0; i < 500 && (asking = asker()) == 0; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return asking;
-  };
+  const std::string pkexec = asking_pkexec(pid);
+  const auto asking_now = [&] { return this->asking_now(pid); };
   struct Case {
     const char* name;
     // The start waits no longer than this; a shorter wait leaves the question open.
@@ -553,6 +557,28 @@ TEST_F(HelperLinkStart, AStartCalledOffEndsItsQuestionAndTheNextAsksAtOnce) {
     ASSERT_TRUE(again.wait([&] { return again.answer.has_value(); }));
     EXPECT_TRUE(question_ended(second));
   }
+}
+
+// The program ends while a start waits for the password (a job asked for it on a thread of its
+// own, as the priorities' change does): the start gives up at once, its question ends with its
+// pkexec, and no later start asks anything.
+TEST_F(HelperLinkStart, TheProgramsEndCallsOffTheStartAndItsQuestionForGood) {
+  const fs::path pid = work / "pid";
+  HelperLink link(options(asking_pkexec(pid), runtime));
+  std::optional<std::string> answer;
+  std::thread job([&] { answer = link.connect(); });
+  const pid_t asking = asking_now(pid);
+  ASSERT_GT(asking, 0) << "pkexec did not ask";
+  link.call_off_waits();
+  job.join();
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_TRUE(contains(*answer, "the program ends")) << *answer;
+  EXPECT_TRUE(question_ended(asking)) << "pkexec still asks";
+
+  EXPECT_TRUE(contains(link.connect(), "the program ends"));
+  BackgroundStart start;
+  EXPECT_FALSE(link.connect_in_background(start.waiting(), start.done()));
+  EXPECT_EQ(starts(), 1) << "a start after the end asked again";
 }
 
 // A refused start is not made again before its retry interval, and then it is, each counted.
