@@ -396,11 +396,13 @@ bool ZodAvevaController::liveAvailable(Live live) const {
 void ZodAvevaController::restartComputer() {
   if (!env_.restart) {
     showError(QStringLiteral("Failed"), restart_failure_text(RestartOutcome::not_available, {}));
+    emit restartComputerEnded(false);
     return;
   }
   restart_computer_for_user(
       *env_.restart, this,
-      [this](const QString& title, const QString& text) { showError(title, text); }, env_.notice);
+      [this](const QString& title, const QString& text) { showError(title, text); }, env_.notice,
+      [this](bool started) { emit restartComputerEnded(started); });
 }
 
 // --- live system state --------------------------------------------------------------------------
