@@ -116,7 +116,7 @@ Velquor_Page {
 
     function resetInProgressText() {
         return AppController.windowsSystem
-                ? qsTr("We'll notify you once your reset Windows network settings is completed.")
+                ? qsTr("We'll notify you once the reset of your Windows network settings is completed.")
                 : qsTr("We'll notify you once your network settings reset is completed.");
     }
 
