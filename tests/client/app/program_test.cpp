@@ -302,8 +302,15 @@ TEST_F(AppProgram, HelpPrintsTheOptionTableAndExitsZero) {
   const QString out = QString::fromUtf8(process.readAllStandardOutput());
   EXPECT_TRUE(out.startsWith("Allowed options:")) << out.toStdString();
   for (const char* text : {"--help", "Produce help message and exit", "--logging", "Enable logging",
-                           "--platform-layer"}) {
-    EXPECT_TRUE(out.contains(text)) << text;
+                           "--platform-layer", "--dont-ignore-19216800",
+                           "traffic to the address range '192.168.0.0/16' (a local network) is not "
+                           "routed"}) {
+    // The table wraps its descriptions.
+    EXPECT_TRUE(out.simplified().contains(text)) << text;
+  }
+  // Each option says what it does on this system, where no Windows filter driver runs.
+  for (const char* windows : {"Windows", "Packet Filter", "userspace"}) {
+    EXPECT_FALSE(out.contains(windows)) << windows << "\n" << out.toStdString();
   }
   EXPECT_FALSE(QDir(dataFolder()).exists()) << "help ends before anything is made";
 }
@@ -511,7 +518,9 @@ TEST_F(AppProgram, WhatThisSystemLacksIsSaidOnceAsInformation) {
   for (const char* line :
        {"[Info ] Crash reports are not available on this system: no crash handler is built for it",
         "[Info ] [SystemMonitor] This system grants programs no right of their own to draw over "
-        "full-screen games: none is checked"}) {
+        "full-screen games: none is checked",
+        "[Info ] Performance counters switch: not available on this system, which loads no "
+        "performance counter libraries into programs"}) {
     EXPECT_EQ(log.count(line), 1) << line << "\n" << log.toStdString();
   }
   for (const char* fault : {"Could not set up crash handler", "uiAccess not granted",
@@ -520,7 +529,7 @@ TEST_F(AppProgram, WhatThisSystemLacksIsSaidOnceAsInformation) {
   }
   // Nor does the log speak of Windows' facilities as if this system had them.
   for (const char* windows : {"WMI", "nvml.dll", "handler.exe", ".exe", "uiAccess", "runasadmin",
-                              "Windows Performance"}) {
+                              "Windows Performance", "NTFS"}) {
     EXPECT_FALSE(log.contains(windows)) << windows << "\n" << log.toStdString();
   }
 }
