@@ -274,7 +274,11 @@ TEST_F(AppProgram, LoggingWritesTheStartupLinesInOrder) {
   EXPECT_TRUE(text(4).startsWith("Hardware concurrency: "));
   // Every argument, each followed by a blank (the loopback targets the fixture adds among them).
   EXPECT_EQ(text(5), "Arguments: " + on_the_machine({"--logging"}).join(' ') + ' ');
-  EXPECT_TRUE(lines.join('\n').contains("libvelquor version: "));
+  // The routing library's version as the build gives it.
+  const QString library = QStringLiteral("] libvelquor version: " VQ_LIBRARY_VERSION);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+    return line.endsWith(library);
+  })) << lines.join('\n').toStdString();
 }
 
 TEST_F(AppProgram, WithoutLogOptionsNoLogFileIsCreated) {
