@@ -487,7 +487,8 @@ Rectangle {
                 color: "white"
                 echoMode: showHideToolButton.checked ? TextInput.Normal : TextInput.Password
                 leftPadding: 15
-                rightPadding: showHideToolButton.width + 15
+                // The eye's margin and width, and a gap before it: the dots stop short of it.
+                rightPadding: showHideToolButton.width + 15 + 10
                 verticalAlignment: TextInput.AlignVCenter
                 font.family: "Ubuntu"
                 font.styleName: "Regular"
@@ -591,12 +592,36 @@ Rectangle {
                     }
                 }
 
+                // The two texts keep one line each where they fit and share the row where they
+                // do not (longer languages), each on more lines. Their one-line widths are
+                // measured apart: a wrapped text's own width follows the room it was given.
+                TextMetrics {
+                    id: keepLoggedInLine
+
+                    font: keepLoggedInText.font
+                    text: keepLoggedInText.text
+                }
+
+                TextMetrics {
+                    id: forgotPasswordLine
+
+                    font: labelForgotPassword.font
+                    text: labelForgotPassword.text
+                }
+
                 Text {
+                    id: keepLoggedInText
+
+                    objectName: "keepLoggedInText"
                     text: qsTr("Keep me logged in")
                     textFormat: Text.PlainText
                     color: "#EBECED"
                     font.pixelSize: 12
                     font.bold: true
+                    wrapMode: Text.WordWrap
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: Math.ceil(keepLoggedInLine.advanceWidth)
+                    Layout.maximumWidth: Math.ceil(keepLoggedInLine.advanceWidth)
                 }
 
                 Item {
@@ -615,7 +640,12 @@ Rectangle {
                     font.styleName: "Bold"
                     font.underline: true
                     font.capitalization: Font.MixedCase
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignRight
                     Layout.alignment: Qt.AlignRight
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: Math.ceil(forgotPasswordLine.advanceWidth)
+                    Layout.maximumWidth: Math.ceil(forgotPasswordLine.advanceWidth)
 
                     MouseArea {
                         id: mouseAreaForgotPassword
