@@ -364,6 +364,7 @@ Velquor_Page {
                         textColor: "#EBECED"
                         textRole: "description"
                         valueRole: "acronym"
+                        textWeight: Font.Medium
                         model: LocationHelper.getLanguages()
                         selectedId: AppController.applicationLanguage
 
