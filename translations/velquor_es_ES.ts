@@ -2437,11 +2437,11 @@
     </message>
     <message>
         <source>Launcher</source>
-        <translation>Launcher</translation>
+        <translation>Lanzador</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation>Streaming</translation>
+        <translation>Transmisión</translation>
     </message>
     <message>
         <source>Emulator</source>
@@ -5238,7 +5238,7 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     </message>
     <message>
         <source>PC boost</source>
-        <translation>Boost del PC</translation>
+        <translation>Mejora del PC</translation>
     </message>
     <message>
         <source>New</source>
@@ -6996,11 +6996,11 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     </message>
     <message>
         <source>Launcher</source>
-        <translation>Launcher</translation>
+        <translation>Lanzador</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation>Streaming</translation>
+        <translation>Transmisión</translation>
     </message>
     <message>
         <source>Emulator</source>
@@ -7256,11 +7256,11 @@ y %2</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation>Launcher</translation>
+        <translation>Lanzador</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation>Streaming</translation>
+        <translation>Transmisión</translation>
     </message>
     <message>
         <source>Emulator</source>
@@ -7291,7 +7291,7 @@ y %2</translation>
     </message>
     <message>
         <source>PC Boost</source>
-        <translation>Boost del PC</translation>
+        <translation>Mejora del PC</translation>
     </message>
     <message>
         <source>Multi internet</source>
