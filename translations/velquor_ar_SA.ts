@@ -818,6 +818,10 @@
         <source>Password needed</source>
         <translation>كلمة المرور مطلوبة</translation>
     </message>
+    <message>
+        <source>Velquor will then close.</source>
+        <translation>ثم سيُغلق Velquor.</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>

@@ -818,6 +818,10 @@
         <source>Password needed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Velquor will then close.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>

@@ -818,6 +818,10 @@
         <source>Password needed</source>
         <translation>Se necesita la contraseña</translation>
     </message>
+    <message>
+        <source>Velquor will then close.</source>
+        <translation>Después, Velquor se cerrará.</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>

@@ -818,6 +818,10 @@
         <source>Password needed</source>
         <translation>Senha necessária</translation>
     </message>
+    <message>
+        <source>Velquor will then close.</source>
+        <translation>Em seguida, o Velquor será fechado.</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>

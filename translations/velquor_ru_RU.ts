@@ -818,6 +818,10 @@
         <source>Password needed</source>
         <translation>Нужен пароль</translation>
     </message>
+    <message>
+        <source>Velquor will then close.</source>
+        <translation>Затем Velquor закроется.</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>

@@ -818,6 +818,10 @@
         <source>Password needed</source>
         <translation>Cần mật khẩu</translation>
     </message>
+    <message>
+        <source>Velquor will then close.</source>
+        <translation>Sau đó Velquor sẽ đóng.</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>

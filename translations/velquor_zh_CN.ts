@@ -818,6 +818,10 @@
         <source>Password needed</source>
         <translation>需要密码</translation>
     </message>
+    <message>
+        <source>Velquor will then close.</source>
+        <translation>随后 Velquor 将关闭。</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>

@@ -818,6 +818,10 @@
         <source>Password needed</source>
         <translation>需要密碼</translation>
     </message>
+    <message>
+        <source>Velquor will then close.</source>
+        <translation>隨後 Velquor 將關閉。</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
