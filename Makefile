@@ -97,10 +97,12 @@ asan-configure: deps
 	cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELQUOR_SANITIZE=ON \
 	  -DVELQUOR_BUILD_BENCH=OFF '-DCMAKE_C_FLAGS_DEBUG=$(SANITIZER_CFLAGS)' \
 	  '-DCMAKE_CXX_FLAGS_DEBUG=$(SANITIZER_CFLAGS)'
+# After the tests, the run's totals of each suppression (scripts/sanitizer-suppression-counts).
 asan: asan-configure
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(SANITIZER_ENV) $(CURDIR)/scripts/ctest-rerun --output-on-failure -j $(JOBS) \
-	  --timeout 1200
+	cd $(ASAN_BUILD) && { $(SANITIZER_ENV) $(CURDIR)/scripts/ctest-rerun --output-on-failure \
+	  -j $(JOBS) --timeout 1200; status=$$?; $(CURDIR)/scripts/sanitizer-suppression-counts \
+	  $(CURDIR)/scripts/sanitizer-suppressions.txt Testing/Temporary/LastTest.log; exit $$status; }
 
 # ThreadSanitizer over the library, the tools and the client areas that build without the program
 # (the platform layer, capture and DNS), as `make fuzz` builds them: their tests labelled
@@ -110,7 +112,8 @@ asan: asan-configure
 # through Qt's queues and start QProcess's children with fork() (tests/client/support/tsan_*.cpp).
 # The build knows the tests' options too: the probe's cases run with them.
 TSAN_LABEL ?= client
-# Each test program prints the suppressions that took a report, and how many (print_suppressions).
+# Each test program prints the suppressions that took a report, and how many (print_suppressions);
+# the run ends with their totals.
 TSAN_OPTIONS_VALUE = suppressions=$(CURDIR)/scripts/tsan-suppressions.txt:second_deadlock_stack=1:history_size=4:print_suppressions=1
 TSAN_ENV = TSAN_OPTIONS=$(TSAN_OPTIONS_VALUE)
 tsan-configure: deps
@@ -120,8 +123,10 @@ tsan-configure: deps
 	  '-DVELQUOR_TSAN_OPTIONS=$(TSAN_OPTIONS_VALUE)'
 tsan: tsan-configure
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
-	cd $(TSAN_BUILD) && $(TSAN_ENV) $(CURDIR)/scripts/ctest-rerun --output-on-failure -j $(TEST_JOBS) \
-	  --timeout 1200 $(if $(TSAN_LABEL),-L '^$(TSAN_LABEL)$$')
+	cd $(TSAN_BUILD) && { $(TSAN_ENV) $(CURDIR)/scripts/ctest-rerun --output-on-failure \
+	  -j $(TEST_JOBS) --timeout 1200 $(if $(TSAN_LABEL),-L '^$(TSAN_LABEL)$$'); status=$$?; \
+	  $(CURDIR)/scripts/sanitizer-suppression-counts $(CURDIR)/scripts/tsan-suppressions.txt \
+	  Testing/Temporary/LastTest.log; exit $$status; }
 
 # libFuzzer targets (clang) and their seed folders. Every target runs over its seeds once;
 # FUZZ_SECONDS=N fuzzes each target for N seconds from its seeds. (`make test` builds the same

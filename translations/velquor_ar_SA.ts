@@ -691,6 +691,10 @@
         <source>Choose another server</source>
         <translation>اختر خادمًا آخر</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>غير موجَّه الآن</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -721,14 +725,6 @@
     <message>
         <source>Restart</source>
         <translation>إعادة التشغيل</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>فشل</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>تعذّرت إعادة تشغيل الحاسوب</translation>
     </message>
     <message>
         <source>Proxy error</source>
@@ -817,6 +813,14 @@
     <message>
         <source>Password needed</source>
         <translation>كلمة المرور مطلوبة</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>لا يتم توجيه الألعاب</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>يتم توجيه الألعاب من جديد</translation>
     </message>
     <message>
         <source>Velquor will then close.</source>
@@ -1037,6 +1041,53 @@
     </message>
 </context>
 <context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>لا يتيح هذا النظام أي طريقة لإعادة تشغيله من هنا.</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>لا يوجد هنا ناقل رسائل للنظام يمكن الوصول عبره إلى مدير تسجيل الدخول (systemd-logind) الذي يعيد تشغيل الحاسوب.</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>مدير تسجيل الدخول (systemd-logind)، الذي يعيد تشغيل الحاسوب، لا يعمل.</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>لم يأذن النظام بإعادة التشغيل.</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>يطلب النظام كلمة مرور مسؤول لإعادة التشغيل، ولا يعمل أي وكيل مصادقة ليطلبها: أعد تشغيل الحاسوب من قائمة سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>لم يُجب النظام في الوقت المحدد؛ لم تتم إعادة تشغيل الحاسوب.</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>أجاب النظام: %1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>تعذّرت إعادة تشغيل الحاسوب</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>جارٍ إعادة تشغيل الحاسوب</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>قد يطلب النظام كلمة مرور مسؤول أولًا.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>فشل</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionBar</name>
     <message>
         <source>Connections</source>
@@ -1049,6 +1100,10 @@
     <message>
         <source>Add</source>
         <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>لا يتم توجيه الألعاب الآن</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1249,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>شغّل اللعبة واستمتع باتصال مستقر.</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>لا يتم توجيه الألعاب</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>تم حفظ المسارات، لكن لا يتم توجيه الألعاب الآن</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1827,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>تعذّر على النظام الإبلاغ عن خوادم DNS لبعض محوّلات الشبكة.</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>هناك تغيير آخر لخوادم DNS قيد التنفيذ: انتظر حتى ينتهي.</translation>
+    </message>
+    <message>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>لا تزال إعدادات المحولات قيد القراءة: حاول مرة أخرى بعد لحظة.</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>لا يوجد محول شبكة متصل بشبكة IPv4.</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>لم يعد خادم DNS هذا في القائمة: شغّل الاختبار مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>
@@ -2071,24 +2150,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>توقّف توجيه الألعاب</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 يشغّل Velquor عملية مساعدة جديدة.</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>عاد توجيه الألعاب</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>تولّت عملية مساعدة جديدة المهمة: تمرّ الاتصالات الجديدة للألعاب الموجّهة عبر الجسور مجددًا.</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>كلمة المرور مطلوبة</translation>
     </message>
 </context>
 <context>
@@ -2324,6 +2391,10 @@
         <source>Re-optimizing…</source>
         <translation>جارٍ إعادة التحسين…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>تم حفظ المسارات، لكن لا يتم توجيه الألعاب الآن</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2342,6 +2413,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>لا يسمح هذا النظام لـ Velquor بإرسال طلبات البنق (طلبات صدى ICMP)، ولا تسمح قاعدة البنق في الخدمة بأي نوع آخر، لذا لا يمكن قياس أي مسار إلى الخادم. اسمح لمستخدمك بإرسال طلبات البنق (net.ipv4.ping_group_range)، أو اختر بنق TCP أو UDP من الإعدادات.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>أُغلقت صفحة اللعبة قبل قياس مساراتها.</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>فُتحت لعبة أخرى قبل قياس مسارات هذه اللعبة.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>شُغّل توجيه اللعبة في أثناء ذلك.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>أُوقف توجيه اللعبة في أثناء ذلك.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>تغيّر اختيار مسار اللعبة في أثناء ذلك.</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>لا يصل أي مُرحِّل إلى خادم اللعبة الآن.</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>أُلغي التطبيق.</translation>
     </message>
 </context>
 <context>
@@ -3173,6 +3272,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperIpWatch</name>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) has ended: they are watched again once a helper runs</source>
+        <translation>انتهى مساعد Velquor (velquor-helper): ستُراقَب من جديد بمجرد تشغيل مساعد</translation>
+    </message>
+    <message>
+        <source>the packets the helper relays cannot be read here</source>
+        <translation>لا يمكن قراءة الحزم التي يمررها المساعد هنا</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, is not installed</source>
+        <translation>لا يقرأ حزم اتصالاته هنا إلا برنامج لديه CAP_NET_RAW، ومساعد Velquor (velquor-helper)، الذي يقرأ نيابةً عنه حزم برامجك أنت، غير مثبّت</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, cannot be reached: %1</source>
+        <translation>لا يقرأ حزم اتصالاته هنا إلا برنامج لديه CAP_NET_RAW، ولا يمكن الوصول إلى مساعد Velquor (velquor-helper)، الذي يقرأ نيابةً عنه حزم برامجك أنت: %1</translation>
+    </message>
+    <message>
+        <source>the helper that runs (velquor-helper) is of an older version that cannot watch them: restart it, or install Velquor&apos;s helper again</source>
+        <translation>المساعد قيد التشغيل (velquor-helper) من إصدار أقدم لا يمكنه مراقبتها: أعد تشغيله، أو ثبّت مساعد Velquor من جديد</translation>
+    </message>
+    <message>
+        <source>its answer carried no relay</source>
+        <translation>لم يحمل رده أي قناة تمرير</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) could not watch them: %1</source>
+        <translation>تعذّر على مساعد Velquor (velquor-helper) مراقبتها: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -3357,6 +3487,14 @@ network connections.</source>
     <message>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>لم تبدأ العملية المساعدة لتشغيل make run هذا: %1. %2</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>أُلغي تشغيل العملية المساعدة.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>تعذّر استخدام سجل الحزم الذي توفره النواة للبرامج (nfnetlink_log).</translation>
     </message>
 </context>
 <context>
@@ -3552,6 +3690,17 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>انتهت العملية المساعدة ذات الامتيازات velquor-helper، وانتهى معها توجيه الألعاب.</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>تعذّر تشغيل عملية مساعدة جديدة: %1 سيحاول Velquor مجددًا بعد %2 ث.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingSSOModal</name>
     <message>
         <source>Connecting your %1 account...</source>
@@ -3716,6 +3865,14 @@ network connections.</source>
     <message>
         <source>Failed to resend the code. Please try again.</source>
         <translation>تعذّرت إعادة إرسال الرمز. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation>هناك عملية تسجيل دخول أخرى قيد التنفيذ بالفعل.</translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation>Velquor ليس جاهزًا لتسجيل الدخول بعد: حاول مرة أخرى بعد لحظة.</translation>
     </message>
 </context>
 <context>
@@ -3943,6 +4100,10 @@ network connections.</source>
     <message>
         <source>Register</source>
         <translation>إنشاء حساب</translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
+        <translation>لم يكتمل تسجيل الدخول باستخدام %1.</translation>
     </message>
 </context>
 <context>
@@ -4354,6 +4515,10 @@ Pick your game and we handle the rest.</source>
         <source>Password needed</source>
         <translation>كلمة المرور مطلوبة</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>إلغاء</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4551,6 +4716,22 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Measuring routes…</source>
         <translation>جارٍ قياس المسارات…</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>تم حفظ المسارات، لكن لا يتم توجيه الألعاب الآن</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>لم يبدأ التوجيه.</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>في انتظار كلمة المرور…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>جارٍ بدء التوجيه…</translation>
     </message>
 </context>
 <context>
@@ -4953,6 +5134,22 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Request application</source>
         <translation>طلب تطبيق</translation>
     </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor قيد التشغيل…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>غير موجَّه</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>لا يتم توجيه الألعاب</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>يتم توجيه الألعاب من جديد</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
@@ -5201,6 +5398,25 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>تعذّر تطبيق مسارات %1</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>تم حفظ مسارات %1، لكن لا يتم توجيه الألعاب الآن</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>تم تطبيق مسارات %1 بنجاح!</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>شغّل اللعبة واستمتع باتصال مستقر.</translation>
     </message>
 </context>
 <context>
@@ -7385,6 +7601,26 @@ and %2</source>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation>تمت المصادقة بنجاح. يمكنك إغلاق هذه الصفحة والعودة إلى تطبيق Velquor</translation>
     </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation>لم يكتمل تسجيل الدخول في المتصفح خلال %1 دقائق.</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation>لم يكتمل تسجيل الدخول في المتصفح خلال %1 ثانية.</translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation>الرد الذي وصل إلى Velquor لا يخص عملية تسجيل الدخول هذه، لذا لم يُقبل.</translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation>لم يمنح %1 تطبيق Velquor رمز تسجيل الدخول: %2</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>رفض %1 تسجيل الدخول: %2</translation>
+    </message>
 </context>
 <context>
     <name>StatusTag</name>
@@ -7399,6 +7635,21 @@ and %2</source>
     <message>
         <source>Unavailable</source>
         <translation>غير متاح</translation>
+    </message>
+</context>
+<context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>اسم الذاكرة غير معروف: لا يحتفظ udev بسجل لجداول DMI في هذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>اسم الذاكرة غير معروف: لا يسرد البرنامج الثابت أي وحدات ذاكرة</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>اسم الذاكرة غير معروف: لا تذكر وحدات الذاكرة الشركة المصنّعة ولا رقم القطعة</translation>
     </message>
 </context>
 <context>
@@ -7700,6 +7951,10 @@ and %2</source>
     <message>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>عطّل فهرسة الملفات لتحرير القرص لأنشطة أخرى.</translation>
+    </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>الإبقاء على ملف الطاقة للأداء في النظام طوال عمل Velquor.</translation>
     </message>
 </context>
 <context>
@@ -8449,6 +8704,58 @@ Ping statistics for %1:
     <message>
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>لم تُستعَد الإعدادات الافتراضية لبرنامج تشغيل بطاقة الرسومات.</translation>
+    </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>جارٍ سؤال خدمة ملفات الطاقة في النظام عن ملفاتها…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>لا يوجد هنا ناقل رسائل للنظام يمكن الوصول عبره إلى خدمة ملفات الطاقة (power-profiles-daemon).</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>خدمة ملفات الطاقة (power-profiles-daemon)، التي تبدّل ملفات الطاقة في هذا النظام، لا تعمل: ثبّتها أو شغّلها بالأمر &quot;systemctl start power-profiles-daemon&quot;.</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>لا يقدّم هذا الحاسوب ملف طاقة للأداء: خدمة ملفات الطاقة لا تسرد إلا %1.</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>لا يسجّل هذا النظام الألعاب في الخلفية: لا يوجد التقاط للألعاب لإيقافه.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>لا توقف نواة هذا النظام أي أنوية للمعالج: كل نواة متصلة تتولّى عملًا.</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>لا يُبقي هذا النظام عدّادات أداء تعمل في الخلفية: نواته لا تعدّ إلا لبرنامج يطلب ذلك.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>تكتب أنظمة الملفات في هذا النظام وقت آخر وصول إلى الملف مرة واحدة في اليوم على الأكثر أصلًا (relatime)؛ أما إلغاؤه تمامًا (noatime) فهو خيار تركيب في ملف /etc/fstab الخاص بالمسؤول.</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>لا توجد في هذا النظام خدمة جلب مسبق: نواته تُبقي الملفات المستخدمة حديثًا في الذاكرة من تلقاء نفسها وتمنح تلك الذاكرة للبرامج التي تحتاجها.</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>لا يملك هذا النظام فهرسًا للملفات خاصًا به: بحث الملفات في سطح المكتب برنامج تابع لذلك السطح يُشغَّل من إعداداته، و&quot;أدنى أولوية لعمليات الخلفية&quot; تخفّض أولويته أثناء لعبك.</translation>
+    </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>في جلسة Wayland يتولى سطح المكتب تكرار المفاتيح المضغوطة لكل البرامج ولا يسمح لأي برنامج بتغيير ذلك: اضبط تأخير تكرار لوحة المفاتيح وسرعته في إعدادات سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>لا توجد هنا شاشة X يمكن تغيير تكرار لوحة مفاتيحها.</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>لا تملك شاشة X هذه امتداد لوحة المفاتيح (XKB) الذي يُغيَّر به تكرار لوحة المفاتيح.</translation>
     </message>
 </context>
 </TS>

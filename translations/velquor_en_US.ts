@@ -691,6 +691,10 @@
         <source>Choose another server</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -720,14 +724,6 @@
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -816,6 +812,14 @@
     </message>
     <message>
         <source>Password needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1037,6 +1041,53 @@
     </message>
 </context>
 <context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConnectionBar</name>
     <message>
         <source>Connections</source>
@@ -1048,6 +1099,10 @@
     </message>
     <message>
         <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games are not routed now</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1191,6 +1246,14 @@
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1762,6 +1825,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>
@@ -2069,23 +2148,11 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password needed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2322,6 +2389,10 @@
         <source>Re-optimizing…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2339,6 +2410,34 @@
     </message>
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3133,6 +3232,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperIpWatch</name>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) has ended: they are watched again once a helper runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the packets the helper relays cannot be read here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, cannot be reached: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the helper that runs (velquor-helper) is of an older version that cannot watch them: restart it, or install Velquor&apos;s helper again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its answer carried no relay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) could not watch them: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -3316,6 +3446,14 @@ network connections.</source>
     </message>
     <message>
         <source>The helper of this make run did not start: %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3512,6 +3650,17 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoadingSSOModal</name>
     <message>
         <source>Connecting your %1 account...</source>
@@ -3675,6 +3824,14 @@ network connections.</source>
     </message>
     <message>
         <source>Failed to resend the code. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3902,6 +4059,10 @@ network connections.</source>
     </message>
     <message>
         <source>Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4311,6 +4472,10 @@ Pick your game and we handle the rest.</source>
         <source>Password needed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4505,6 +4670,22 @@ Pick your game and we handle the rest.</source>
     </message>
     <message>
         <source>Measuring routes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4907,6 +5088,22 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Request application</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
@@ -5154,6 +5351,25 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>CPU %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7338,6 +7554,26 @@ and %2</source>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StatusTag</name>
@@ -7351,6 +7587,21 @@ and %2</source>
     </message>
     <message>
         <source>Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7652,6 +7903,10 @@ and %2</source>
     </message>
     <message>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8384,6 +8639,58 @@ Ping statistics for %1:
     </message>
     <message>
         <source>The graphics card&apos;s driver defaults were not restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -691,6 +691,10 @@
         <source>Choose another server</source>
         <translation>Elegir otro servidor</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>Sin enrutar ahora</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -721,14 +725,6 @@
     <message>
         <source>Restart</source>
         <translation>Reiniciar</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>No se pudo reiniciar el ordenador</translation>
     </message>
     <message>
         <source>Proxy error</source>
@@ -817,6 +813,14 @@
     <message>
         <source>Password needed</source>
         <translation>Se necesita la contraseña</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Los juegos no se están enrutando</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Los juegos vuelven a enrutarse</translation>
     </message>
     <message>
         <source>Velquor will then close.</source>
@@ -1037,6 +1041,53 @@
     </message>
 </context>
 <context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>Este sistema no ofrece ninguna forma de reiniciarlo desde aquí.</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>Aquí no hay bus de mensajes del sistema para llegar al gestor de sesiones (systemd-logind), que es quien reinicia el ordenador.</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>El gestor de sesiones (systemd-logind), que es quien reinicia el ordenador, no se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>El sistema no autorizó el reinicio.</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>El sistema pide la contraseña de un administrador para reiniciar, y no hay ningún agente de autenticación en ejecución que la pida: reinicia el ordenador desde el menú del escritorio.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>El sistema no respondió a tiempo; el ordenador no se reinició.</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>El sistema respondió: %1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>No se pudo reiniciar el ordenador</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>Reiniciando el ordenador</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>Puede que el sistema pida antes la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionBar</name>
     <message>
         <source>Connections</source>
@@ -1049,6 +1100,10 @@
     <message>
         <source>Add</source>
         <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>Los juegos no se están enrutando ahora</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1249,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>Abre el juego y disfruta de una conexión estable.</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Los juegos no se están enrutando</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rutas guardadas, pero los juegos no se están enrutando ahora</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1827,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>El sistema no pudo indicar los servidores DNS de algunos adaptadores de red.</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>Ya hay otro cambio de los servidores DNS en curso: espera a que termine.</translation>
+    </message>
+    <message>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>Todavía se están leyendo los ajustes de los adaptadores: vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>Ningún adaptador de red está conectado a una red IPv4.</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>Este servidor DNS ya no está en la lista: vuelve a ejecutar la prueba.</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>
@@ -2071,24 +2150,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>Los juegos no se están enrutando</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 Velquor está iniciando un nuevo proceso auxiliar.</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>Los juegos vuelven a enrutarse</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>Un nuevo proceso auxiliar ha tomado el relevo: las nuevas conexiones de los juegos enrutados vuelven a pasar por los puentes.</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>Se necesita la contraseña</translation>
     </message>
 </context>
 <context>
@@ -2324,6 +2391,10 @@
         <source>Re-optimizing…</source>
         <translation>Reoptimizando…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rutas guardadas, pero los juegos no se están enrutando ahora</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2342,6 +2413,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>Este sistema no permite que Velquor envíe pings (solicitudes de eco ICMP) y la regla de ping del servicio no admite otro tipo, así que no se puede medir ninguna ruta hasta el servidor. Permite que tu usuario envíe pings (net.ipv4.ping_group_range) o elige pings TCP o UDP en los ajustes.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>La página del juego se cerró antes de que se midieran sus rutas.</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>Se abrió otro juego antes de que se midieran las rutas de este.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>Mientras tanto se activó el enrutamiento del juego.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>Mientras tanto se desactivó el enrutamiento del juego.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>Mientras tanto se cambió la elección de ruta del juego.</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>Ningún relé llega ahora al servidor del juego.</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>Se canceló la aplicación.</translation>
     </message>
 </context>
 <context>
@@ -3173,6 +3272,37 @@ conexiones de red.</translation>
     </message>
 </context>
 <context>
+    <name>HelperIpWatch</name>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) has ended: they are watched again once a helper runs</source>
+        <translation>el asistente de Velquor (velquor-helper) ha terminado: se vuelven a observar en cuanto se ejecute un asistente</translation>
+    </message>
+    <message>
+        <source>the packets the helper relays cannot be read here</source>
+        <translation>los paquetes que reenvía el asistente no se pueden leer aquí</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, is not installed</source>
+        <translation>aquí solo un programa con CAP_NET_RAW puede leer los paquetes de sus conexiones, y el asistente de Velquor (velquor-helper), que lee por él los de tus propios programas, no está instalado</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, cannot be reached: %1</source>
+        <translation>aquí solo un programa con CAP_NET_RAW puede leer los paquetes de sus conexiones, y no se puede contactar con el asistente de Velquor (velquor-helper), que lee por él los de tus propios programas: %1</translation>
+    </message>
+    <message>
+        <source>the helper that runs (velquor-helper) is of an older version that cannot watch them: restart it, or install Velquor&apos;s helper again</source>
+        <translation>el asistente en ejecución (velquor-helper) es de una versión anterior que no puede observarlas: reinícialo o vuelve a instalar el asistente de Velquor</translation>
+    </message>
+    <message>
+        <source>its answer carried no relay</source>
+        <translation>su respuesta no trajo ningún reenvío</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) could not watch them: %1</source>
+        <translation>el asistente de Velquor (velquor-helper) no pudo observarlas: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -3357,6 +3487,14 @@ conexiones de red.</translation>
     <message>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>El proceso auxiliar de este make run no se inició: %1. %2</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>Se canceló el inicio del proceso auxiliar.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>No se pudo usar el registro de paquetes del kernel para programas (nfnetlink_log).</translation>
     </message>
 </context>
 <context>
@@ -3552,6 +3690,17 @@ conexiones de red.</translation>
     </message>
 </context>
 <context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>El proceso auxiliar con privilegios velquor-helper ha terminado, y con él el enrutamiento de los juegos.</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>No se pudo iniciar un nuevo proceso auxiliar: %1 Velquor lo intentará de nuevo en %2 s.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingSSOModal</name>
     <message>
         <source>Connecting your %1 account...</source>
@@ -3716,6 +3865,14 @@ conexiones de red.</translation>
     <message>
         <source>Failed to resend the code. Please try again.</source>
         <translation>No se pudo reenviar el código. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation>Ya hay otro inicio de sesión en curso.</translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation>Velquor todavía no está listo para iniciar sesión: vuelve a intentarlo en un momento.</translation>
     </message>
 </context>
 <context>
@@ -3943,6 +4100,10 @@ conexiones de red.</translation>
     <message>
         <source>Register</source>
         <translation>Regístrate</translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
+        <translation>El inicio de sesión con %1 no se completó.</translation>
     </message>
 </context>
 <context>
@@ -4354,6 +4515,10 @@ Elige tu juego y nosotros nos encargamos del resto.</translation>
         <source>Password needed</source>
         <translation>Se necesita la contraseña</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4551,6 +4716,22 @@ Elige tu juego y nosotros nos encargamos del resto.</translation>
     <message>
         <source>Measuring routes…</source>
         <translation>Midiendo rutas…</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rutas guardadas, pero los juegos no se están enrutando ahora</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>El enrutamiento no se inició.</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>Esperando la contraseña…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>Iniciando el enrutamiento…</translation>
     </message>
 </context>
 <context>
@@ -4953,6 +5134,22 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <source>Request application</source>
         <translation>Solicitar aplicación</translation>
     </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor iniciándose…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>Sin enrutar</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Los juegos no se están enrutando</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Los juegos vuelven a enrutarse</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
@@ -5201,6 +5398,25 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>No se pudieron aplicar las rutas para %1</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>Rutas para %1 guardadas, pero los juegos no se están enrutando ahora</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>¡Rutas para %1 aplicadas correctamente!</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>Abre el juego y disfruta de una conexión estable.</translation>
     </message>
 </context>
 <context>
@@ -7385,6 +7601,26 @@ y %2</translation>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation>Autenticación correcta. Puedes cerrar esta página y volver a la app de Velquor</translation>
     </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation>El inicio de sesión no se completó en el navegador en %1 minutos.</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation>El inicio de sesión no se completó en el navegador en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation>La respuesta que llegó a Velquor no pertenecía a este inicio de sesión, así que no se aceptó.</translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation>%1 no entregó a Velquor el token del inicio de sesión: %2</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 rechazó el inicio de sesión: %2</translation>
+    </message>
 </context>
 <context>
     <name>StatusTag</name>
@@ -7399,6 +7635,21 @@ y %2</translation>
     <message>
         <source>Unavailable</source>
         <translation>No disponible</translation>
+    </message>
+</context>
+<context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>Nombre de la memoria desconocido: udev no guarda registro de las tablas DMI de este ordenador</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>Nombre de la memoria desconocido: el firmware no indica ningún módulo de memoria</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>Nombre de la memoria desconocido: los módulos de memoria no indican fabricante ni número de pieza</translation>
     </message>
 </context>
 <context>
@@ -7700,6 +7951,10 @@ y %2</translation>
     <message>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>Desactiva la indexación de archivos y deja el disco libre para otras tareas.</translation>
+    </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>Mantén el perfil de energía de rendimiento del sistema mientras Velquor se ejecuta.</translation>
     </message>
 </context>
 <context>
@@ -8445,6 +8700,58 @@ Estadísticas de ping para %1:
     <message>
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>No se restauraron los valores predeterminados del controlador de la tarjeta gráfica.</translation>
+    </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>Preguntando al daemon de perfiles de energía del sistema por sus perfiles…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>Aquí no hay bus de mensajes del sistema para llegar al daemon de perfiles de energía (power-profiles-daemon).</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>El daemon de perfiles de energía (power-profiles-daemon), que cambia los perfiles de energía de este sistema, no se está ejecutando: instálalo o inícialo con &quot;systemctl start power-profiles-daemon&quot;.</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>Este ordenador no ofrece un perfil de energía de rendimiento: el daemon de perfiles de energía solo muestra %1.</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>Este sistema no graba juegos en segundo plano: no hay captura de juegos que desactivar.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>El kernel de este sistema no aparca núcleos del procesador: todo núcleo en línea recibe trabajo.</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>Este sistema no mantiene contadores de rendimiento en segundo plano: su kernel solo cuenta para un programa que lo pide.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>Los sistemas de archivos de este sistema ya escriben la hora del último acceso de un archivo como mucho una vez al día (relatime); omitirla del todo (noatime) es una opción de montaje en el /etc/fstab del administrador.</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>Este sistema no tiene servicio de precarga: su kernel mantiene por sí mismo en memoria los archivos usados recientemente y cede esa memoria a los programas que la necesitan.</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>Este sistema no tiene un índice de archivos propio: la búsqueda de archivos de un escritorio es un programa de ese escritorio, que se activa en sus propios ajustes, y &quot;Prioridad mínima para procesos en segundo plano&quot; la rebaja mientras juegas.</translation>
+    </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>En una sesión Wayland, el escritorio repite las teclas mantenidas para todos los programas y no deja que ningún programa lo cambie: ajusta el retardo y la velocidad de repetición del teclado en la configuración del escritorio.</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>Aquí no hay ninguna pantalla X cuya repetición de teclado se pueda cambiar.</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>Esta pantalla X no tiene la extensión de teclado (XKB) con la que cambiar la repetición del teclado.</translation>
     </message>
 </context>
 </TS>

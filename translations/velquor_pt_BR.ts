@@ -691,6 +691,10 @@
         <source>Choose another server</source>
         <translation>Escolher outro servidor</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>Não roteado agora</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -721,14 +725,6 @@
     <message>
         <source>Restart</source>
         <translation>Reiniciar</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Falhou</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>Não foi possível reiniciar o computador</translation>
     </message>
     <message>
         <source>Proxy error</source>
@@ -817,6 +813,14 @@
     <message>
         <source>Password needed</source>
         <translation>Senha necessária</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Os jogos não estão sendo roteados</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Os jogos voltaram a ser roteados</translation>
     </message>
     <message>
         <source>Velquor will then close.</source>
@@ -1037,6 +1041,53 @@
     </message>
 </context>
 <context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>Este sistema não oferece uma forma de reiniciá-lo daqui.</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>Não há barramento de mensagens do sistema aqui para alcançar o gerenciador de sessões (systemd-logind), que reinicia o computador.</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>O gerenciador de sessões (systemd-logind), que reinicia o computador, não está em execução.</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>O sistema não autorizou a reinicialização.</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>O sistema quer a senha de um administrador para reiniciar, e nenhum agente de autenticação está em execução para pedi-la: reinicie o computador pelo menu da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>O sistema não respondeu a tempo; o computador não foi reiniciado.</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>O sistema respondeu: %1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>Não foi possível reiniciar o computador</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>Reiniciando o computador</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>O sistema pode pedir antes a senha de um administrador.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionBar</name>
     <message>
         <source>Connections</source>
@@ -1049,6 +1100,10 @@
     <message>
         <source>Add</source>
         <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>Os jogos não estão sendo roteados agora</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1249,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>Abra o jogo e aproveite uma conexão estável.</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Os jogos não estão sendo roteados</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rotas salvas, mas os jogos não estão sendo roteados agora</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1827,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>O sistema não conseguiu informar os servidores DNS de alguns adaptadores de rede.</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>Outra alteração dos servidores DNS está em andamento: aguarde até que termine.</translation>
+    </message>
+    <message>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>As configurações dos adaptadores ainda estão sendo lidas: tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>Nenhum adaptador de rede está conectado a uma rede IPv4.</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>Este servidor DNS não está mais na lista: execute o teste novamente.</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>
@@ -2071,24 +2150,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>Os jogos não estão sendo roteados</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 O Velquor está iniciando um novo processo auxiliar.</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>Os jogos voltaram a ser roteados</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>Um novo processo auxiliar assumiu: as novas conexões dos jogos roteados voltam a passar pelas pontes.</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>Senha necessária</translation>
     </message>
 </context>
 <context>
@@ -2324,6 +2391,10 @@
         <source>Re-optimizing…</source>
         <translation>Reotimizando…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rotas salvas, mas os jogos não estão sendo roteados agora</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2342,6 +2413,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>Este sistema não permite que o Velquor envie pings (solicitações de eco ICMP), e a regra de ping do serviço não permite outro tipo, então nenhuma rota até o servidor pode ser medida. Permita que seu usuário envie pings (net.ipv4.ping_group_range) ou escolha pings TCP ou UDP nas configurações.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>A página do jogo foi fechada antes de as rotas serem medidas.</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>Outro jogo foi aberto antes de as rotas deste serem medidas.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>O roteamento do jogo foi ligado nesse meio-tempo.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>O roteamento do jogo foi desligado nesse meio-tempo.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>A escolha de rota do jogo foi alterada nesse meio-tempo.</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>Nenhum relé alcança o servidor do jogo no momento.</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>A aplicação foi cancelada.</translation>
     </message>
 </context>
 <context>
@@ -3173,6 +3272,37 @@ conexões de rede.</translation>
     </message>
 </context>
 <context>
+    <name>HelperIpWatch</name>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) has ended: they are watched again once a helper runs</source>
+        <translation>o auxiliar do Velquor (velquor-helper) foi encerrado: elas voltam a ser observadas assim que um auxiliar estiver em execução</translation>
+    </message>
+    <message>
+        <source>the packets the helper relays cannot be read here</source>
+        <translation>os pacotes que o auxiliar repassa não podem ser lidos aqui</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, is not installed</source>
+        <translation>aqui só um programa com CAP_NET_RAW pode ler os pacotes das suas conexões, e o auxiliar do Velquor (velquor-helper), que lê por ele os dos seus próprios programas, não está instalado</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, cannot be reached: %1</source>
+        <translation>aqui só um programa com CAP_NET_RAW pode ler os pacotes das suas conexões, e não é possível contatar o auxiliar do Velquor (velquor-helper), que lê por ele os dos seus próprios programas: %1</translation>
+    </message>
+    <message>
+        <source>the helper that runs (velquor-helper) is of an older version that cannot watch them: restart it, or install Velquor&apos;s helper again</source>
+        <translation>o auxiliar em execução (velquor-helper) é de uma versão mais antiga que não consegue observá-las: reinicie-o ou instale o auxiliar do Velquor novamente</translation>
+    </message>
+    <message>
+        <source>its answer carried no relay</source>
+        <translation>a resposta dele não trouxe nenhum repasse</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) could not watch them: %1</source>
+        <translation>o auxiliar do Velquor (velquor-helper) não conseguiu observá-las: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -3357,6 +3487,14 @@ conexões de rede.</translation>
     <message>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>O processo auxiliar deste make run não foi iniciado: %1. %2</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>A inicialização do processo auxiliar foi cancelada.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>Não foi possível usar o registro de pacotes do kernel para programas (nfnetlink_log).</translation>
     </message>
 </context>
 <context>
@@ -3552,6 +3690,17 @@ conexões de rede.</translation>
     </message>
 </context>
 <context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>O processo auxiliar privilegiado velquor-helper terminou e, com ele, o roteamento dos jogos.</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>Não foi possível iniciar um novo processo auxiliar: %1 O Velquor tentará de novo em %2 s.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingSSOModal</name>
     <message>
         <source>Connecting your %1 account...</source>
@@ -3716,6 +3865,14 @@ conexões de rede.</translation>
     <message>
         <source>Failed to resend the code. Please try again.</source>
         <translation>Falha ao reenviar o código. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation>Outro login já está em andamento.</translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation>O Velquor ainda não está pronto para fazer login: tente novamente em instantes.</translation>
     </message>
 </context>
 <context>
@@ -3943,6 +4100,10 @@ conexões de rede.</translation>
     <message>
         <source>Register</source>
         <translation>Cadastre-se</translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
+        <translation>O login com %1 não foi concluído.</translation>
     </message>
 </context>
 <context>
@@ -4354,6 +4515,10 @@ Escolha seu jogo e nós cuidamos do resto.</translation>
         <source>Password needed</source>
         <translation>Senha necessária</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4551,6 +4716,22 @@ Escolha seu jogo e nós cuidamos do resto.</translation>
     <message>
         <source>Measuring routes…</source>
         <translation>Medindo rotas…</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Rotas salvas, mas os jogos não estão sendo roteados agora</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>O roteamento não foi iniciado.</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>Aguardando a senha…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>Iniciando o roteamento…</translation>
     </message>
 </context>
 <context>
@@ -4953,6 +5134,22 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <source>Request application</source>
         <translation>Solicitar aplicativo</translation>
     </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor iniciando…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>Não roteado</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Os jogos não estão sendo roteados</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Os jogos voltaram a ser roteados</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
@@ -5201,6 +5398,25 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>Não foi possível aplicar as rotas para %1</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>Rotas para %1 salvas, mas os jogos não estão sendo roteados agora</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>Rotas para %1 aplicadas com sucesso!</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>Abra o jogo e aproveite uma conexão estável.</translation>
     </message>
 </context>
 <context>
@@ -7385,6 +7601,26 @@ e %2</translation>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation>Autenticação concluída. Você pode fechar esta página e voltar ao app Velquor</translation>
     </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation>O login não foi concluído no navegador em %1 minutos.</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation>O login não foi concluído no navegador em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation>A resposta que chegou ao Velquor não pertencia a este login, por isso não foi aceita.</translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation>%1 não forneceu ao Velquor o token do login: %2</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 recusou o login: %2</translation>
+    </message>
 </context>
 <context>
     <name>StatusTag</name>
@@ -7399,6 +7635,21 @@ e %2</translation>
     <message>
         <source>Unavailable</source>
         <translation>Indisponível</translation>
+    </message>
+</context>
+<context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>Nome da memória desconhecido: o udev não guarda registro das tabelas DMI deste computador</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>Nome da memória desconhecido: o firmware não lista nenhum módulo de memória</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>Nome da memória desconhecido: os módulos de memória não informam fabricante nem número de peça</translation>
     </message>
 </context>
 <context>
@@ -7700,6 +7951,10 @@ e %2</translation>
     <message>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>Desative a indexação de arquivos e libere o disco para outras atividades.</translation>
+    </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>Mantém o perfil de energia de desempenho do sistema enquanto o Velquor estiver em execução.</translation>
     </message>
 </context>
 <context>
@@ -8445,6 +8700,58 @@ Estatísticas de ping para %1:
     <message>
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>Os padrões do driver da placa de vídeo não foram restaurados.</translation>
+    </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>Perguntando ao daemon de perfis de energia do sistema quais perfis ele tem…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>Não há barramento de mensagens do sistema aqui para alcançar o daemon de perfis de energia (power-profiles-daemon).</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>O daemon de perfis de energia (power-profiles-daemon), que troca os perfis de energia deste sistema, não está em execução: instale-o ou inicie-o com &quot;systemctl start power-profiles-daemon&quot;.</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>Este computador não oferece um perfil de energia de desempenho: o daemon de perfis de energia lista apenas %1.</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>Este sistema não grava jogos em segundo plano: não há captura de jogos para desligar.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>O kernel deste sistema não estaciona núcleos do processador: todo núcleo ativo recebe trabalho.</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>Este sistema não mantém contadores de desempenho rodando em segundo plano: o kernel só conta para um programa que pede.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>Os sistemas de arquivos deste sistema já gravam o horário do último acesso de um arquivo no máximo uma vez por dia (relatime); deixá-lo de fora por completo (noatime) é uma opção de montagem no /etc/fstab do administrador.</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>Este sistema não tem serviço de pré-carregamento: o kernel mantém sozinho na memória os arquivos usados recentemente e cede essa memória aos programas que precisam dela.</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>Este sistema não tem um índice de arquivos próprio: a busca de arquivos de uma área de trabalho é um programa dessa área de trabalho, ligado e desligado nas configurações dela, e &quot;Prioridade mínima para processos em segundo plano&quot; a rebaixa enquanto você joga.</translation>
+    </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>Numa sessão Wayland, a área de trabalho repete as teclas mantidas pressionadas para todos os programas e não deixa nenhum programa mudar isso: ajuste o atraso e a velocidade de repetição do teclado nas configurações da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>Não há aqui um display X cuja repetição de teclado possa ser alterada.</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>Este display X não tem a extensão de teclado (XKB) para alterar a repetição do teclado.</translation>
     </message>
 </context>
 </TS>

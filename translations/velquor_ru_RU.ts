@@ -691,6 +691,10 @@
         <source>Choose another server</source>
         <translation>Выбрать другой сервер</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>Сейчас не маршрутизируется</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -721,14 +725,6 @@
     <message>
         <source>Restart</source>
         <translation>Перезагрузить</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Сбой</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>Не удалось перезагрузить компьютер</translation>
     </message>
     <message>
         <source>Proxy error</source>
@@ -817,6 +813,14 @@
     <message>
         <source>Password needed</source>
         <translation>Нужен пароль</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Игры не маршрутизируются</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Игры снова маршрутизируются</translation>
     </message>
     <message>
         <source>Velquor will then close.</source>
@@ -1037,6 +1041,53 @@
     </message>
 </context>
 <context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>Эта система не позволяет перезагрузить её отсюда.</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>Здесь нет системной шины сообщений, через которую можно связаться с менеджером входа (systemd-logind), который перезагружает компьютер.</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>Менеджер входа (systemd-logind), который перезагружает компьютер, не запущен.</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>Система не разрешила перезагрузку.</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>Для перезагрузки система требует пароль администратора, но нет агента аутентификации, который мог бы его запросить: перезагрузите компьютер из меню рабочего стола.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>Система не ответила вовремя; компьютер не перезагружен.</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>Ответ системы: %1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>Не удалось перезагрузить компьютер</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>Перезагрузка компьютера</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>Сначала система может запросить пароль администратора.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Сбой</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionBar</name>
     <message>
         <source>Connections</source>
@@ -1049,6 +1100,10 @@
     <message>
         <source>Add</source>
         <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>Сейчас игры не маршрутизируются</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1249,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>Запустите игру и наслаждайтесь стабильным соединением.</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Игры не маршрутизируются</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Маршруты сохранены, но сейчас игры не маршрутизируются</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1827,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>Системе не удалось сообщить DNS-серверы некоторых сетевых адаптеров.</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>Уже выполняется другое изменение DNS-серверов: дождитесь его завершения.</translation>
+    </message>
+    <message>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>Настройки адаптеров ещё считываются: повторите попытку через мгновение.</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>Ни один сетевой адаптер не подключён к сети IPv4.</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>Этого DNS-сервера больше нет в списке: запустите проверку снова.</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>
@@ -2071,24 +2150,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>Игры не маршрутизируются</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 Velquor запускает новый вспомогательный процесс.</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>Игры снова маршрутизируются</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>Работу взял на себя новый вспомогательный процесс: новые соединения маршрутизируемых игр снова идут через мосты.</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>Нужен пароль</translation>
     </message>
 </context>
 <context>
@@ -2324,6 +2391,10 @@
         <source>Re-optimizing…</source>
         <translation>Переоптимизация…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Маршруты сохранены, но сейчас игры не маршрутизируются</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2342,6 +2413,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>Система не позволяет Velquor отправлять пинги (эхо-запросы ICMP), а правило пинга сервиса не допускает других типов, поэтому измерить маршрут до сервера невозможно. Разрешите своему пользователю отправлять пинги (net.ipv4.ping_group_range) или выберите пинги TCP или UDP в настройках.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>Страница игры была закрыта до того, как её маршруты были измерены.</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>Была открыта другая игра до того, как маршруты этой были измерены.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>Тем временем маршрутизация игры была включена.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>Тем временем маршрутизация игры была выключена.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>Тем временем выбор маршрута игры был изменён.</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>Сейчас ни один ретранслятор не достигает сервера игры.</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>Применение отменено.</translation>
     </message>
 </context>
 <context>
@@ -3173,6 +3272,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperIpWatch</name>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) has ended: they are watched again once a helper runs</source>
+        <translation>помощник Velquor (velquor-helper) завершился: они снова отслеживаются, как только запустится помощник</translation>
+    </message>
+    <message>
+        <source>the packets the helper relays cannot be read here</source>
+        <translation>пакеты, которые пересылает помощник, здесь нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, is not installed</source>
+        <translation>здесь читать пакеты своих подключений может только программа с CAP_NET_RAW, а помощник Velquor (velquor-helper), который читает за неё пакеты ваших собственных программ, не установлен</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, cannot be reached: %1</source>
+        <translation>здесь читать пакеты своих подключений может только программа с CAP_NET_RAW, а до помощника Velquor (velquor-helper), который читает за неё пакеты ваших собственных программ, не удаётся достучаться: %1</translation>
+    </message>
+    <message>
+        <source>the helper that runs (velquor-helper) is of an older version that cannot watch them: restart it, or install Velquor&apos;s helper again</source>
+        <translation>запущенный помощник (velquor-helper) более старой версии и не умеет их отслеживать: перезапустите его или установите помощник Velquor заново</translation>
+    </message>
+    <message>
+        <source>its answer carried no relay</source>
+        <translation>в его ответе не было канала пересылки</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) could not watch them: %1</source>
+        <translation>помощник Velquor (velquor-helper) не смог их отслеживать: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -3357,6 +3487,14 @@ network connections.</source>
     <message>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>Вспомогательный процесс этого make run не запустился: %1. %2</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>Запуск вспомогательного процесса отменён.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>Не удалось использовать журнал пакетов ядра для программ (nfnetlink_log).</translation>
     </message>
 </context>
 <context>
@@ -3552,6 +3690,17 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>Привилегированный вспомогательный процесс velquor-helper завершился, а вместе с ним и маршрутизация игр.</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>Не удалось запустить новый вспомогательный процесс: %1 Velquor повторит попытку через %2 с.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingSSOModal</name>
     <message>
         <source>Connecting your %1 account...</source>
@@ -3716,6 +3865,14 @@ network connections.</source>
     <message>
         <source>Failed to resend the code. Please try again.</source>
         <translation>Не удалось отправить код повторно. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation>Уже выполняется другой вход.</translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation>Velquor ещё не готов к входу: повторите попытку через мгновение.</translation>
     </message>
 </context>
 <context>
@@ -3943,6 +4100,10 @@ network connections.</source>
     <message>
         <source>Register</source>
         <translation>Регистрация</translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
+        <translation>Вход через %1 не завершён.</translation>
     </message>
 </context>
 <context>
@@ -4354,6 +4515,10 @@ Pick your game and we handle the rest.</source>
         <source>Password needed</source>
         <translation>Нужен пароль</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>Отменить</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4551,6 +4716,22 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Measuring routes…</source>
         <translation>Измерение маршрутов…</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Маршруты сохранены, но сейчас игры не маршрутизируются</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>Маршрутизация не запустилась.</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>Ожидание пароля…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>Запуск маршрутизации…</translation>
     </message>
 </context>
 <context>
@@ -4953,6 +5134,22 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Request application</source>
         <translation>Запросить приложение</translation>
     </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor запускается…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>Не маршрутизируется</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Игры не маршрутизируются</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Игры снова маршрутизируются</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
@@ -5201,6 +5398,25 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>Не удалось применить маршруты для %1</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>Маршруты для %1 сохранены, но сейчас игры не маршрутизируются</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>Маршруты для %1 успешно применены!</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>Запустите игру и наслаждайтесь стабильным соединением.</translation>
     </message>
 </context>
 <context>
@@ -7385,6 +7601,26 @@ and %2</source>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation>Аутентификация прошла успешно. Можете закрыть эту страницу и вернуться в приложение Velquor</translation>
     </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation>Вход не был завершён в браузере за %1 мин.</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation>Вход не был завершён в браузере за %1 с.</translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation>Ответ, полученный Velquor, не относится к этому входу, поэтому он не принят.</translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation>%1 не передал Velquor токен входа: %2</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 отклонил вход: %2</translation>
+    </message>
 </context>
 <context>
     <name>StatusTag</name>
@@ -7399,6 +7635,21 @@ and %2</source>
     <message>
         <source>Unavailable</source>
         <translation>Недоступно</translation>
+    </message>
+</context>
+<context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>Название памяти неизвестно: udev не хранит записи о таблицах DMI этого компьютера</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>Название памяти неизвестно: прошивка не перечисляет модули памяти</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>Название памяти неизвестно: модули памяти не сообщают производителя и номер детали</translation>
     </message>
 </context>
 <context>
@@ -7700,6 +7951,10 @@ and %2</source>
     <message>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>Отключите индексирование файлов, чтобы освободить диск для других задач.</translation>
+    </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>Удерживать профиль питания «производительность», пока работает Velquor.</translation>
     </message>
 </context>
 <context>
@@ -8446,6 +8701,58 @@ Ping statistics for %1:
     <message>
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>Значения драйвера видеокарты по умолчанию не восстановлены.</translation>
+    </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>Запрашиваем у службы профилей питания системы список профилей…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>Здесь нет системной шины сообщений, через которую можно связаться со службой профилей питания (power-profiles-daemon).</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>Служба профилей питания (power-profiles-daemon), которая переключает профили питания этой системы, не запущена: установите её или запустите командой &quot;systemctl start power-profiles-daemon&quot;.</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>Этот компьютер не предлагает профиль питания «производительность»: служба профилей питания перечисляет только %1.</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>Эта система не записывает игры в фоне: выключать нечего.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>Ядро этой системы не «паркует» ядра процессора: каждое включённое ядро получает работу.</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>Эта система не держит счётчики производительности в фоне: её ядро считает только для программы, которая об этом просит.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>Файловые системы этой системы и так записывают время последнего доступа к файлу не чаще раза в сутки (relatime); совсем отключить его (noatime) можно параметром монтирования в /etc/fstab администратора.</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>В этой системе нет службы предварительной загрузки: её ядро само держит недавно использованные файлы в памяти и отдаёт эту память программам, которым она нужна.</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>У этой системы нет собственного индекса файлов: поиск файлов — программа конкретного рабочего стола, которая включается в его настройках, а «Минимальный приоритет фоновых процессов» понижает её, пока вы играете.</translation>
+    </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>В сеансе Wayland повтор удерживаемых клавиш для всех программ выполняет сам рабочий стол и не позволяет программам это менять: задайте задержку и скорость повтора клавиатуры в настройках рабочего стола.</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>Здесь нет дисплея X, у которого можно было бы изменить повтор клавиш.</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>У этого дисплея X нет расширения клавиатуры (XKB), через которое можно изменить повтор клавиш.</translation>
     </message>
 </context>
 </TS>

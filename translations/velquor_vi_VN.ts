@@ -691,6 +691,10 @@
         <source>Choose another server</source>
         <translation>Chọn máy chủ khác</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>Hiện không được định tuyến</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -721,14 +725,6 @@
     <message>
         <source>Restart</source>
         <translation>Khởi động lại</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Thất bại</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>Không thể khởi động lại máy tính</translation>
     </message>
     <message>
         <source>Proxy error</source>
@@ -817,6 +813,14 @@
     <message>
         <source>Password needed</source>
         <translation>Cần mật khẩu</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Trò chơi không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Trò chơi đã được định tuyến lại</translation>
     </message>
     <message>
         <source>Velquor will then close.</source>
@@ -1037,6 +1041,53 @@
     </message>
 </context>
 <context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>Hệ thống này không cho phép khởi động lại từ đây.</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>Ở đây không có bus tin nhắn hệ thống để liên lạc với trình quản lý đăng nhập (systemd-logind), thứ khởi động lại máy tính.</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>Trình quản lý đăng nhập (systemd-logind), thứ khởi động lại máy tính, đang không chạy.</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>Hệ thống không cho phép khởi động lại.</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>Hệ thống cần mật khẩu quản trị viên để khởi động lại, nhưng không có tác nhân xác thực nào đang chạy để hỏi: hãy khởi động lại máy tính từ menu của môi trường máy tính.</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>Hệ thống không trả lời kịp; máy tính chưa được khởi động lại.</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>Hệ thống trả lời: %1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>Không thể khởi động lại máy tính</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>Đang khởi động lại máy tính</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>Hệ thống có thể hỏi mật khẩu quản trị viên trước.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Thất bại</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionBar</name>
     <message>
         <source>Connections</source>
@@ -1049,6 +1100,10 @@
     <message>
         <source>Add</source>
         <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>Hiện trò chơi không được định tuyến</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1249,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>Mở game và tận hưởng kết nối ổn định.</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Trò chơi không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Đã lưu tuyến, nhưng hiện trò chơi không được định tuyến</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1827,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>Hệ thống không cho biết được máy chủ DNS của một số bộ điều hợp mạng.</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>Một thay đổi máy chủ DNS khác đang diễn ra: hãy đợi nó kết thúc.</translation>
+    </message>
+    <message>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>Cài đặt của các bộ điều hợp vẫn đang được đọc: hãy thử lại sau giây lát.</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>Không có bộ điều hợp mạng nào kết nối với mạng IPv4.</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>Máy chủ DNS này không còn trong danh sách: hãy chạy lại bài kiểm tra.</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>
@@ -2071,24 +2150,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>Đã ngừng định tuyến game</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 Velquor đang khởi động một tiến trình hỗ trợ mới.</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>Đã định tuyến game trở lại</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>Một tiến trình hỗ trợ mới đã tiếp quản: các kết nối mới của game được định tuyến lại đi qua các cầu nối.</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>Cần mật khẩu</translation>
     </message>
 </context>
 <context>
@@ -2324,6 +2391,10 @@
         <source>Re-optimizing…</source>
         <translation>Đang tối ưu lại…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Đã lưu tuyến, nhưng hiện trò chơi không được định tuyến</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2342,6 +2413,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>Hệ thống này không cho phép Velquor gửi ping (yêu cầu echo ICMP), và quy tắc ping của dịch vụ không cho phép loại nào khác, nên không thể đo tuyến nào tới máy chủ. Hãy cho phép người dùng của bạn gửi ping (net.ipv4.ping_group_range), hoặc chọn ping TCP hoặc UDP trong phần cài đặt.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>Trang của trò chơi đã bị đóng trước khi đo xong các tuyến.</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>Một trò chơi khác đã được mở trước khi đo xong các tuyến của trò chơi này.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>Trong lúc đó, định tuyến của trò chơi đã được bật.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>Trong lúc đó, định tuyến của trò chơi đã bị tắt.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>Trong lúc đó, lựa chọn tuyến của trò chơi đã bị thay đổi.</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>Hiện không có máy chuyển tiếp nào đến được máy chủ của trò chơi.</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>Việc áp dụng đã bị hủy.</translation>
     </message>
 </context>
 <context>
@@ -3173,6 +3272,37 @@ các kết nối mạng của bạn.</translation>
     </message>
 </context>
 <context>
+    <name>HelperIpWatch</name>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) has ended: they are watched again once a helper runs</source>
+        <translation>trình trợ giúp của Velquor (velquor-helper) đã kết thúc: chúng sẽ được theo dõi lại ngay khi có một trình trợ giúp chạy</translation>
+    </message>
+    <message>
+        <source>the packets the helper relays cannot be read here</source>
+        <translation>không thể đọc tại đây các gói mà trình trợ giúp chuyển tiếp</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, is not installed</source>
+        <translation>tại đây chỉ chương trình có CAP_NET_RAW mới đọc được các gói của kết nối của nó, và trình trợ giúp của Velquor (velquor-helper), vốn đọc thay nó các gói của chính chương trình của bạn, chưa được cài đặt</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, cannot be reached: %1</source>
+        <translation>tại đây chỉ chương trình có CAP_NET_RAW mới đọc được các gói của kết nối của nó, và không liên lạc được với trình trợ giúp của Velquor (velquor-helper), vốn đọc thay nó các gói của chính chương trình của bạn: %1</translation>
+    </message>
+    <message>
+        <source>the helper that runs (velquor-helper) is of an older version that cannot watch them: restart it, or install Velquor&apos;s helper again</source>
+        <translation>trình trợ giúp đang chạy (velquor-helper) là phiên bản cũ hơn không theo dõi được chúng: hãy khởi động lại nó, hoặc cài lại trình trợ giúp của Velquor</translation>
+    </message>
+    <message>
+        <source>its answer carried no relay</source>
+        <translation>câu trả lời của nó không kèm kênh chuyển tiếp nào</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) could not watch them: %1</source>
+        <translation>trình trợ giúp của Velquor (velquor-helper) không theo dõi được chúng: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -3357,6 +3487,14 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>Tiến trình hỗ trợ của lần make run này không khởi động được: %1. %2</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>Việc khởi động tiến trình trợ giúp đã bị hủy.</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>Không thể dùng nhật ký gói của nhân dành cho chương trình (nfnetlink_log).</translation>
     </message>
 </context>
 <context>
@@ -3552,6 +3690,17 @@ các kết nối mạng của bạn.</translation>
     </message>
 </context>
 <context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>Tiến trình trợ giúp đặc quyền velquor-helper đã kết thúc, kéo theo việc định tuyến trò chơi.</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>Không thể khởi động tiến trình trợ giúp mới: %1 Velquor sẽ thử lại sau %2 giây.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingSSOModal</name>
     <message>
         <source>Connecting your %1 account...</source>
@@ -3716,6 +3865,14 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>Failed to resend the code. Please try again.</source>
         <translation>Không thể gửi lại mã. Vui lòng thử lại.</translation>
+    </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation>Một lần đăng nhập khác đang diễn ra.</translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation>Velquor chưa sẵn sàng để đăng nhập: hãy thử lại sau giây lát.</translation>
     </message>
 </context>
 <context>
@@ -3943,6 +4100,10 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>Register</source>
         <translation>Đăng ký</translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
+        <translation>Đăng nhập bằng %1 chưa hoàn tất.</translation>
     </message>
 </context>
 <context>
@@ -4354,6 +4515,10 @@ Chọn game, phần còn lại để chúng tôi lo.</translation>
         <source>Password needed</source>
         <translation>Cần mật khẩu</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>Hủy</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4551,6 +4716,22 @@ Chọn game, phần còn lại để chúng tôi lo.</translation>
     <message>
         <source>Measuring routes…</source>
         <translation>Đang đo tuyến…</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>Đã lưu tuyến, nhưng hiện trò chơi không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>Định tuyến chưa được khởi động.</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>Đang chờ mật khẩu…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>Đang khởi động định tuyến…</translation>
     </message>
 </context>
 <context>
@@ -4953,6 +5134,22 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <source>Request application</source>
         <translation>Yêu cầu ứng dụng</translation>
     </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor đang khởi động…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>Không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>Trò chơi không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>Trò chơi đã được định tuyến lại</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
@@ -5201,6 +5398,25 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>Không thể áp dụng các tuyến cho %1</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>Đã lưu các tuyến cho %1, nhưng hiện trò chơi không được định tuyến</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>Đã áp dụng thành công các tuyến cho %1!</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>Mở game và tận hưởng kết nối ổn định.</translation>
     </message>
 </context>
 <context>
@@ -7385,6 +7601,26 @@ và %2</translation>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation>Xác thực thành công. Bạn có thể đóng trang này và quay lại ứng dụng Velquor</translation>
     </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation>Việc đăng nhập không được hoàn tất trong trình duyệt trong vòng %1 phút.</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation>Việc đăng nhập không được hoàn tất trong trình duyệt trong vòng %1 giây.</translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation>Phản hồi đến Velquor không thuộc về lần đăng nhập này nên không được chấp nhận.</translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation>%1 không cấp cho Velquor mã thông báo của lần đăng nhập: %2</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 đã từ chối đăng nhập: %2</translation>
+    </message>
 </context>
 <context>
     <name>StatusTag</name>
@@ -7399,6 +7635,21 @@ và %2</translation>
     <message>
         <source>Unavailable</source>
         <translation>Không khả dụng</translation>
+    </message>
+</context>
+<context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>Không rõ tên bộ nhớ: udev không lưu bản ghi về các bảng DMI của máy tính này</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>Không rõ tên bộ nhớ: firmware không liệt kê mô-đun bộ nhớ nào</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>Không rõ tên bộ nhớ: các mô-đun bộ nhớ không cho biết nhà sản xuất hay mã linh kiện</translation>
     </message>
 </context>
 <context>
@@ -7700,6 +7951,10 @@ và %2</translation>
     <message>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>Tắt lập chỉ mục tệp, giải phóng ổ đĩa cho các tác vụ khác.</translation>
+    </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>Giữ hồ sơ nguồn hiệu năng của hệ thống trong khi Velquor chạy.</translation>
     </message>
 </context>
 <context>
@@ -8444,6 +8699,58 @@ Thống kê ping cho %1:
     <message>
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>Chưa khôi phục các giá trị mặc định của trình điều khiển card đồ họa.</translation>
+    </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>Đang hỏi trình nền hồ sơ nguồn của hệ thống về các hồ sơ của nó…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>Ở đây không có bus tin nhắn hệ thống để liên lạc với trình nền hồ sơ nguồn (power-profiles-daemon).</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>Trình nền hồ sơ nguồn (power-profiles-daemon), thứ chuyển đổi các hồ sơ nguồn của hệ thống này, đang không chạy: hãy cài đặt nó, hoặc khởi động nó bằng &quot;systemctl start power-profiles-daemon&quot;.</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>Máy tính này không có hồ sơ nguồn hiệu năng: trình nền hồ sơ nguồn chỉ liệt kê %1.</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>Hệ thống này không ghi lại trò chơi ở chế độ nền: không có tính năng quay trò chơi nào để tắt.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>Nhân của hệ thống này không tạm ngưng lõi bộ xử lý nào: mọi lõi đang trực tuyến đều nhận việc.</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>Hệ thống này không chạy bộ đếm hiệu năng ở chế độ nền: nhân của nó chỉ đếm cho chương trình nào yêu cầu.</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>Các hệ thống tệp của hệ thống này vốn chỉ ghi thời điểm truy cập cuối của tệp tối đa một lần mỗi ngày (relatime); bỏ hẳn việc ghi (noatime) là một tùy chọn gắn kết trong /etc/fstab của quản trị viên.</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>Hệ thống này không có dịch vụ nạp trước: nhân của nó tự giữ các tệp dùng gần đây trong bộ nhớ và nhường bộ nhớ đó cho các chương trình cần đến.</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>Hệ thống này không có chỉ mục tệp riêng: tính năng tìm tệp của môi trường máy tính là một chương trình của môi trường đó, được bật tắt trong cài đặt của nó, và &quot;Ưu tiên thấp nhất cho tiến trình nền&quot; sẽ hạ ưu tiên của nó khi bạn chơi.</translation>
+    </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>Trong phiên Wayland, môi trường máy tính tự lặp phím được giữ cho mọi chương trình và không cho chương trình nào thay đổi điều đó: hãy đặt độ trễ và tốc độ lặp phím trong cài đặt của môi trường máy tính.</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>Ở đây không có màn hình X nào để thay đổi việc lặp phím.</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>Màn hình X này không có phần mở rộng bàn phím (XKB) để thay đổi việc lặp phím.</translation>
     </message>
 </context>
 </TS>

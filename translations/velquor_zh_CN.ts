@@ -691,6 +691,10 @@
         <source>Choose another server</source>
         <translation>选择其他服务器</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>当前未路由</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -721,14 +725,6 @@
     <message>
         <source>Restart</source>
         <translation>重启</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>无法重启电脑</translation>
     </message>
     <message>
         <source>Proxy error</source>
@@ -817,6 +813,14 @@
     <message>
         <source>Password needed</source>
         <translation>需要密码</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>游戏未被路由</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>游戏已重新路由</translation>
     </message>
     <message>
         <source>Velquor will then close.</source>
@@ -1037,6 +1041,53 @@
     </message>
 </context>
 <context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>本系统不提供从此处重启的方法。</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>此处没有可用于访问登录管理器（systemd-logind，负责重启电脑）的系统消息总线。</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>负责重启电脑的登录管理器（systemd-logind）未在运行。</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>系统未授权此次重启。</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>系统需要管理员密码才能重启，但没有正在运行的身份验证代理来询问密码：请从桌面菜单重启电脑。</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>系统未及时响应；电脑没有重启。</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>系统的回答：%1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>无法重启电脑</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>正在重启电脑</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>系统可能会先要求输入管理员密码。</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionBar</name>
     <message>
         <source>Connections</source>
@@ -1049,6 +1100,10 @@
     <message>
         <source>Add</source>
         <translation>添加</translation>
+    </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>游戏当前未被路由</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1249,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>启动游戏，享受稳定连接。</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>游戏未被路由</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已保存，但游戏当前未被路由</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1827,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>系统无法告知部分网络适配器的 DNS 服务器。</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>另一项 DNS 服务器更改正在进行中：请等待其完成。</translation>
+    </message>
+    <message>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>仍在读取适配器的设置：请稍后再试。</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>没有网络适配器连接到 IPv4 网络。</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>此 DNS 服务器已不在列表中：请重新运行测试。</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>
@@ -2071,24 +2150,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>游戏加速已中断</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 Velquor 正在启动新的辅助进程。</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>游戏加速已恢复</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>新的辅助进程已接管：已加速游戏的新连接将重新经过中转节点。</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>需要密码</translation>
     </message>
 </context>
 <context>
@@ -2324,6 +2391,10 @@
         <source>Re-optimizing…</source>
         <translation>正在重新优化…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已保存，但游戏当前未被路由</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2342,6 +2413,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>此系统不允许 Velquor 发送 ping（ICMP 回显请求），而服务的 ping 规则不允许使用其他类型，因此无法测量到服务器的线路。请允许你的用户发送 ping（net.ipv4.ping_group_range），或在设置中选择 TCP 或 UDP ping。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>在测量路由之前游戏页面已关闭。</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>在测量此游戏的路由之前打开了另一款游戏。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>在此期间游戏的路由已开启。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>在此期间游戏的路由已关闭。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>在此期间游戏的路由选择已更改。</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>目前没有中继能到达游戏服务器。</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>应用已取消。</translation>
     </message>
 </context>
 <context>
@@ -3173,6 +3272,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperIpWatch</name>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) has ended: they are watched again once a helper runs</source>
+        <translation>Velquor 的助手（velquor-helper）已结束：一旦有助手运行，就会重新监视它们</translation>
+    </message>
+    <message>
+        <source>the packets the helper relays cannot be read here</source>
+        <translation>此处无法读取助手转发的数据包</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, is not installed</source>
+        <translation>此处只有具备 CAP_NET_RAW 的程序才能读取其连接的数据包，而代其读取你自己程序数据包的 Velquor 助手（velquor-helper）未安装</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, cannot be reached: %1</source>
+        <translation>此处只有具备 CAP_NET_RAW 的程序才能读取其连接的数据包，而无法联系到代其读取你自己程序数据包的 Velquor 助手（velquor-helper）：%1</translation>
+    </message>
+    <message>
+        <source>the helper that runs (velquor-helper) is of an older version that cannot watch them: restart it, or install Velquor&apos;s helper again</source>
+        <translation>正在运行的助手（velquor-helper）版本较旧，无法监视它们：请重启它，或重新安装 Velquor 的助手</translation>
+    </message>
+    <message>
+        <source>its answer carried no relay</source>
+        <translation>它的回复中没有转发通道</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) could not watch them: %1</source>
+        <translation>Velquor 的助手（velquor-helper）无法监视它们：%1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -3357,6 +3487,14 @@ network connections.</source>
     <message>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>此次 make run 的辅助进程未能启动：%1。%2</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>辅助程序的启动已取消。</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>无法使用内核面向程序的数据包日志（nfnetlink_log）。</translation>
     </message>
 </context>
 <context>
@@ -3552,6 +3690,17 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>特权辅助程序 velquor-helper 已结束，游戏路由也随之停止。</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>无法启动新的辅助程序：%1 Velquor 将在 %2 秒后重试。</translation>
+    </message>
+</context>
+<context>
     <name>LoadingSSOModal</name>
     <message>
         <source>Connecting your %1 account...</source>
@@ -3716,6 +3865,14 @@ network connections.</source>
     <message>
         <source>Failed to resend the code. Please try again.</source>
         <translation>验证码重新发送失败，请重试。</translation>
+    </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation>另一个登录已在进行中。</translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation>Velquor 尚未准备好登录：请稍后再试。</translation>
     </message>
 </context>
 <context>
@@ -3943,6 +4100,10 @@ network connections.</source>
     <message>
         <source>Register</source>
         <translation>注册</translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
+        <translation>使用 %1 登录未完成。</translation>
     </message>
 </context>
 <context>
@@ -4354,6 +4515,10 @@ Pick your game and we handle the rest.</source>
         <source>Password needed</source>
         <translation>需要密码</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4551,6 +4716,22 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Measuring routes…</source>
         <translation>正在测量线路…</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已保存，但游戏当前未被路由</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>路由未能启动。</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>正在等待密码…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>正在启动路由…</translation>
     </message>
 </context>
 <context>
@@ -4953,6 +5134,22 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Request application</source>
         <translation>申请添加应用</translation>
     </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor 正在启动…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>未路由</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>游戏未被路由</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>游戏已重新路由</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
@@ -5201,6 +5398,25 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>无法为 %1 应用路由</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>%1 的路由已保存，但游戏当前未被路由</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>已成功为 %1 应用路由！</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>启动游戏，享受稳定连接。</translation>
     </message>
 </context>
 <context>
@@ -7385,6 +7601,26 @@ and %2</source>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation>验证成功。你可以关闭此页面并返回 Velquor 应用</translation>
     </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation>未在 %1 分钟内于浏览器中完成登录。</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation>未在 %1 秒内于浏览器中完成登录。</translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation>Velquor 收到的回应不属于此次登录，因此未被采用。</translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation>%1 未向 Velquor 提供此次登录的令牌：%2</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 拒绝了登录：%2</translation>
+    </message>
 </context>
 <context>
     <name>StatusTag</name>
@@ -7399,6 +7635,21 @@ and %2</source>
     <message>
         <source>Unavailable</source>
         <translation>不可用</translation>
+    </message>
+</context>
+<context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>内存名称未知：udev 没有此电脑 DMI 表的记录</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>内存名称未知：固件没有列出任何内存模块</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>内存名称未知：内存模块没有提供制造商或部件号</translation>
     </message>
 </context>
 <context>
@@ -7700,6 +7951,10 @@ and %2</source>
     <message>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>关闭文件索引，让磁盘资源留给其他任务。</translation>
+    </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>在 Velquor 运行期间保持系统的性能电源配置文件。</translation>
     </message>
 </context>
 <context>
@@ -8444,6 +8699,58 @@ Ping statistics for %1:
     <message>
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>未恢复显卡驱动的默认设置。</translation>
+    </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>正在向系统的电源配置文件守护进程查询其配置文件…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>此处没有可用于访问电源配置文件守护进程（power-profiles-daemon）的系统消息总线。</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>负责切换本系统电源配置文件的电源配置文件守护进程（power-profiles-daemon）未在运行：请安装它，或用 &quot;systemctl start power-profiles-daemon&quot; 启动它。</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>此电脑没有性能电源配置文件：电源配置文件守护进程只列出了 %1。</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>本系统不会在后台录制游戏：没有可关闭的游戏录制。</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>本系统的内核不会暂停处理器核心：每个在线的核心都会承担工作。</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>本系统不会在后台运行性能计数器：其内核只为提出请求的程序计数。</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>本系统的文件系统本来就每天最多写入一次文件的最后访问时间（relatime）；完全不写（noatime）是管理员在 /etc/fstab 中设置的挂载选项。</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>本系统没有预读服务：其内核会自行把最近用过的文件保留在内存中，并把这部分内存让给需要它的程序。</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>本系统没有自己的文件索引：桌面的文件搜索是该桌面自带的程序，在其自身设置中开关；玩游戏时，&quot;后台进程最低优先级&quot;会降低它的优先级。</translation>
+    </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>在 Wayland 会话中，按住按键的重复由桌面为所有程序统一处理，不允许任何程序更改：请在桌面设置中调整键盘的重复延迟和速率。</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>此处没有可以更改键盘重复设置的 X 显示。</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>此 X 显示没有可用于更改键盘重复设置的键盘扩展（XKB）。</translation>
     </message>
 </context>
 </TS>

@@ -691,6 +691,10 @@
         <source>Choose another server</source>
         <translation>選擇其他伺服器</translation>
     </message>
+    <message>
+        <source>Not routed now</source>
+        <translation>目前未路由</translation>
+    </message>
 </context>
 <context>
     <name>ClientCore</name>
@@ -721,14 +725,6 @@
     <message>
         <source>Restart</source>
         <translation>重新啟動</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
-        <source>Could not restart computer</source>
-        <translation>無法重新啟動電腦</translation>
     </message>
     <message>
         <source>Proxy error</source>
@@ -817,6 +813,14 @@
     <message>
         <source>Password needed</source>
         <translation>需要密碼</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>遊戲未被路由</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>遊戲已重新路由</translation>
     </message>
     <message>
         <source>Velquor will then close.</source>
@@ -1037,6 +1041,53 @@
     </message>
 </context>
 <context>
+    <name>ComputerRestart</name>
+    <message>
+        <source>This system offers no way to restart it from here.</source>
+        <translation>本系統不提供從這裡重新啟動的方法。</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the login manager (systemd-logind), which restarts the computer.</source>
+        <translation>此處沒有可用來連到登入管理程式（systemd-logind，負責重新啟動電腦）的系統訊息匯流排。</translation>
+    </message>
+    <message>
+        <source>The login manager (systemd-logind), which restarts the computer, is not running.</source>
+        <translation>負責重新啟動電腦的登入管理程式（systemd-logind）未在執行。</translation>
+    </message>
+    <message>
+        <source>The system did not authorise the restart.</source>
+        <translation>系統未授權此次重新啟動。</translation>
+    </message>
+    <message>
+        <source>The system wants an administrator&apos;s password for the restart, and no authentication agent runs to ask for it: restart the computer from the desktop&apos;s menu.</source>
+        <translation>系統需要管理員密碼才能重新啟動，但沒有執行中的驗證代理程式可以詢問密碼：請從桌面選單重新啟動電腦。</translation>
+    </message>
+    <message>
+        <source>The system did not answer in time; the computer was not restarted.</source>
+        <translation>系統未及時回應；電腦沒有重新啟動。</translation>
+    </message>
+    <message>
+        <source>The system answered: %1</source>
+        <translation>系統的回答：%1</translation>
+    </message>
+    <message>
+        <source>Could not restart computer</source>
+        <translation>無法重新啟動電腦</translation>
+    </message>
+    <message>
+        <source>Restarting the computer</source>
+        <translation>正在重新啟動電腦</translation>
+    </message>
+    <message>
+        <source>The system may ask for an administrator&apos;s password first.</source>
+        <translation>系統可能會先要求輸入管理員密碼。</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionBar</name>
     <message>
         <source>Connections</source>
@@ -1049,6 +1100,10 @@
     <message>
         <source>Add</source>
         <translation>新增</translation>
+    </message>
+    <message>
+        <source>Games are not routed now</source>
+        <translation>遊戲目前未被路由</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1249,14 @@
     <message>
         <source>Start the game and enjoy a stable connection.</source>
         <translation>啟動遊戲，享受穩定連線。</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>遊戲未被路由</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已儲存，但遊戲目前未被路由</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1827,22 @@
         <source>The system could not tell the DNS servers of some network adapters.</source>
         <translation>系統無法告知部分網路介面卡的 DNS 伺服器。</translation>
     </message>
+    <message>
+        <source>Another change of the DNS servers is under way: wait for it to end.</source>
+        <translation>另一項 DNS 伺服器變更正在進行中：請等待其完成。</translation>
+    </message>
+    <message>
+        <source>The adapters&apos; settings are still being read: try again in a moment.</source>
+        <translation>仍在讀取介面卡的設定：請稍後再試。</translation>
+    </message>
+    <message>
+        <source>No network adapter is connected to an IPv4 network.</source>
+        <translation>沒有網路介面卡連線到 IPv4 網路。</translation>
+    </message>
+    <message>
+        <source>This DNS server is not in the list any more: run the test again.</source>
+        <translation>此 DNS 伺服器已不在清單中：請重新執行測試。</translation>
+    </message>
 </context>
 <context>
     <name>DnsTest</name>
@@ -2071,24 +2150,12 @@
 <context>
     <name>FlowFilterPath</name>
     <message>
-        <source>Games are not routed</source>
-        <translation>遊戲加速已中斷</translation>
-    </message>
-    <message>
         <source>%1 Velquor is taking a new helper up.</source>
         <translation>%1 Velquor 正在啟動新的輔助程序。</translation>
     </message>
     <message>
-        <source>Games are routed again</source>
-        <translation>遊戲加速已恢復</translation>
-    </message>
-    <message>
         <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
         <translation>新的輔助程序已接手：已加速遊戲的新連線將重新經過中繼節點。</translation>
-    </message>
-    <message>
-        <source>Password needed</source>
-        <translation>需要密碼</translation>
     </message>
 </context>
 <context>
@@ -2324,6 +2391,10 @@
         <source>Re-optimizing…</source>
         <translation>正在重新最佳化…</translation>
     </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已儲存，但遊戲目前未被路由</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2342,6 +2413,34 @@
     <message>
         <source>This system does not let Velquor send pings (ICMP echo requests), and the service&apos;s ping rule allows no other kind, so no route to the server can be measured. Allow your user to send pings (net.ipv4.ping_group_range), or choose TCP or UDP pings in the settings.</source>
         <translation>此系統不允許 Velquor 傳送 ping（ICMP 回應要求），而服務的 ping 規則不允許其他類型，因此無法測量到伺服器的路線。請允許你的使用者傳送 ping（net.ipv4.ping_group_range），或在設定中選擇 TCP 或 UDP ping。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s page was closed before its routes were measured.</source>
+        <translation>在測量路由之前遊戲頁面已關閉。</translation>
+    </message>
+    <message>
+        <source>Another game was opened before this one&apos;s routes were measured.</source>
+        <translation>在測量此遊戲的路由之前開啟了另一款遊戲。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched on meanwhile.</source>
+        <translation>在此期間遊戲的路由已開啟。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s routing was switched off meanwhile.</source>
+        <translation>在此期間遊戲的路由已關閉。</translation>
+    </message>
+    <message>
+        <source>The game&apos;s route choice was changed meanwhile.</source>
+        <translation>在此期間遊戲的路由選擇已變更。</translation>
+    </message>
+    <message>
+        <source>No relay reaches the game&apos;s server right now.</source>
+        <translation>目前沒有中繼能到達遊戲伺服器。</translation>
+    </message>
+    <message>
+        <source>The Apply was called off.</source>
+        <translation>套用已取消。</translation>
     </message>
 </context>
 <context>
@@ -3173,6 +3272,37 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>HelperIpWatch</name>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) has ended: they are watched again once a helper runs</source>
+        <translation>Velquor 的協助程式（velquor-helper）已結束：一旦有協助程式執行，就會重新監看它們</translation>
+    </message>
+    <message>
+        <source>the packets the helper relays cannot be read here</source>
+        <translation>此處無法讀取協助程式轉送的封包</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, is not installed</source>
+        <translation>此處只有具備 CAP_NET_RAW 的程式才能讀取其連線的封包，而代其讀取你自己程式封包的 Velquor 協助程式（velquor-helper）未安裝</translation>
+    </message>
+    <message>
+        <source>only a program with CAP_NET_RAW may read the packets of its connections here, and Velquor&apos;s helper (velquor-helper), which reads those of your own programs for it, cannot be reached: %1</source>
+        <translation>此處只有具備 CAP_NET_RAW 的程式才能讀取其連線的封包，而無法聯繫到代其讀取你自己程式封包的 Velquor 協助程式（velquor-helper）：%1</translation>
+    </message>
+    <message>
+        <source>the helper that runs (velquor-helper) is of an older version that cannot watch them: restart it, or install Velquor&apos;s helper again</source>
+        <translation>正在執行的協助程式（velquor-helper）版本較舊，無法監看它們：請重新啟動它，或重新安裝 Velquor 的協助程式</translation>
+    </message>
+    <message>
+        <source>its answer carried no relay</source>
+        <translation>它的回應中沒有轉送通道</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper (velquor-helper) could not watch them: %1</source>
+        <translation>Velquor 的協助程式（velquor-helper）無法監看它們：%1</translation>
+    </message>
+</context>
+<context>
     <name>HelperLink</name>
     <message>
         <source>the helper&apos;s socket path %1 is too long</source>
@@ -3357,6 +3487,14 @@ network connections.</source>
     <message>
         <source>The helper of this make run did not start: %1. %2</source>
         <translation>此次 make run 的輔助程序未能啟動：%1。%2</translation>
+    </message>
+    <message>
+        <source>The helper&apos;s start was called off.</source>
+        <translation>輔助程式的啟動已取消。</translation>
+    </message>
+    <message>
+        <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
+        <translation>無法使用核心供程式使用的封包記錄（nfnetlink_log）。</translation>
     </message>
 </context>
 <context>
@@ -3552,6 +3690,17 @@ network connections.</source>
     </message>
 </context>
 <context>
+    <name>LinuxFlowDivert</name>
+    <message>
+        <source>The privileged helper velquor-helper has ended, and with it the routing of games.</source>
+        <translation>特權輔助程式 velquor-helper 已結束，遊戲路由也隨之停止。</translation>
+    </message>
+    <message>
+        <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation>無法啟動新的輔助程式：%1 Velquor 將在 %2 秒後重試。</translation>
+    </message>
+</context>
+<context>
     <name>LoadingSSOModal</name>
     <message>
         <source>Connecting your %1 account...</source>
@@ -3716,6 +3865,14 @@ network connections.</source>
     <message>
         <source>Failed to resend the code. Please try again.</source>
         <translation>驗證碼重新傳送失敗，請再試一次。</translation>
+    </message>
+    <message>
+        <source>Another login is already under way.</source>
+        <translation>另一個登入已在進行中。</translation>
+    </message>
+    <message>
+        <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation>Velquor 尚未準備好登入：請稍後再試。</translation>
     </message>
 </context>
 <context>
@@ -3943,6 +4100,10 @@ network connections.</source>
     <message>
         <source>Register</source>
         <translation>註冊</translation>
+    </message>
+    <message>
+        <source>Signing in with %1 did not complete.</source>
+        <translation>使用 %1 登入未完成。</translation>
     </message>
 </context>
 <context>
@@ -4354,6 +4515,10 @@ Pick your game and we handle the rest.</source>
         <source>Password needed</source>
         <translation>需要密碼</translation>
     </message>
+    <message>
+        <source>Call off</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>MainSessionExpiredDialog</name>
@@ -4551,6 +4716,22 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Measuring routes…</source>
         <translation>正在測量路線…</translation>
+    </message>
+    <message>
+        <source>Routes saved, but games are not routed now</source>
+        <translation>路由已儲存，但遊戲目前未被路由</translation>
+    </message>
+    <message>
+        <source>Routing did not start.</source>
+        <translation>路由未能啟動。</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>正在等待密碼…</translation>
+    </message>
+    <message>
+        <source>Starting routing…</source>
+        <translation>正在啟動路由…</translation>
     </message>
 </context>
 <context>
@@ -4953,6 +5134,22 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Request application</source>
         <translation>申請新增應用程式</translation>
     </message>
+    <message>
+        <source>Velquor starting…</source>
+        <translation>Velquor 正在啟動…</translation>
+    </message>
+    <message>
+        <source>Not routed</source>
+        <translation>未路由</translation>
+    </message>
+    <message>
+        <source>Games are not routed</source>
+        <translation>遊戲未被路由</translation>
+    </message>
+    <message>
+        <source>Games are routed again</source>
+        <translation>遊戲已重新路由</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfaceCard</name>
@@ -5201,6 +5398,25 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>CPU %1%</source>
         <translation>CPU %1%</translation>
+    </message>
+</context>
+<context>
+    <name>PagesLoader</name>
+    <message>
+        <source>Routes for %1 could not be applied</source>
+        <translation>無法為 %1 套用路由</translation>
+    </message>
+    <message>
+        <source>Routes for %1 saved, but games are not routed now</source>
+        <translation>%1 的路由已儲存，但遊戲目前未被路由</translation>
+    </message>
+    <message>
+        <source>Routes for %1 applied successfully!</source>
+        <translation>已成功為 %1 套用路由！</translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation>啟動遊戲，享受穩定連線。</translation>
     </message>
 </context>
 <context>
@@ -7385,6 +7601,26 @@ and %2</source>
         <source>Authentication successful. You may close this page and go back to the Velquor app</source>
         <translation>驗證成功。你可以關閉此頁面並返回 Velquor 應用程式</translation>
     </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 minutes.</source>
+        <translation>未在 %1 分鐘內於瀏覽器中完成登入。</translation>
+    </message>
+    <message>
+        <source>The sign-in was not completed in the browser within %1 seconds.</source>
+        <translation>未在 %1 秒內於瀏覽器中完成登入。</translation>
+    </message>
+    <message>
+        <source>The answer that reached Velquor did not belong to this sign-in, so it was not taken.</source>
+        <translation>Velquor 收到的回應不屬於此次登入，因此未被採用。</translation>
+    </message>
+    <message>
+        <source>%1 did not give Velquor the sign-in&apos;s token: %2</source>
+        <translation>%1 未向 Velquor 提供此次登入的權杖：%2</translation>
+    </message>
+    <message>
+        <source>%1 refused the sign-in: %2</source>
+        <translation>%1 拒絕了登入：%2</translation>
+    </message>
 </context>
 <context>
     <name>StatusTag</name>
@@ -7399,6 +7635,21 @@ and %2</source>
     <message>
         <source>Unavailable</source>
         <translation>無法使用</translation>
+    </message>
+</context>
+<context>
+    <name>SysMonController</name>
+    <message>
+        <source>Memory name unknown: udev keeps no record of this computer&apos;s DMI tables</source>
+        <translation>記憶體名稱不明：udev 沒有此電腦 DMI 表的記錄</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the firmware lists no memory modules</source>
+        <translation>記憶體名稱不明：韌體沒有列出任何記憶體模組</translation>
+    </message>
+    <message>
+        <source>Memory name unknown: the memory modules give no maker or part number</source>
+        <translation>記憶體名稱不明：記憶體模組沒有提供製造商或零件編號</translation>
     </message>
 </context>
 <context>
@@ -7700,6 +7951,10 @@ and %2</source>
     <message>
         <source>Disable file indexing, freeing up the disk for other activities.</source>
         <translation>關閉檔案索引，讓磁碟資源留給其他工作。</translation>
+    </message>
+    <message>
+        <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
+        <translation>在 Velquor 執行期間保持系統的效能電源設定檔。</translation>
     </message>
 </context>
 <context>
@@ -8444,6 +8699,58 @@ Ping statistics for %1:
     <message>
         <source>The graphics card&apos;s driver defaults were not restored.</source>
         <translation>未還原顯示卡驅動程式的預設值。</translation>
+    </message>
+    <message>
+        <source>Asking the system&apos;s power profiles daemon for its profiles…</source>
+        <translation>正在向系統的電源設定檔常駐程式查詢其設定檔…</translation>
+    </message>
+    <message>
+        <source>There is no system message bus here to reach the power profiles daemon (power-profiles-daemon) through.</source>
+        <translation>此處沒有可用來連到電源設定檔常駐程式（power-profiles-daemon）的系統訊息匯流排。</translation>
+    </message>
+    <message>
+        <source>The power profiles daemon (power-profiles-daemon), which switches this system&apos;s power profiles, is not running: install it, or start it with &quot;systemctl start power-profiles-daemon&quot;.</source>
+        <translation>負責切換本系統電源設定檔的電源設定檔常駐程式（power-profiles-daemon）未在執行：請安裝它，或用 &quot;systemctl start power-profiles-daemon&quot; 啟動它。</translation>
+    </message>
+    <message>
+        <source>This computer offers no performance power profile: the power profiles daemon lists only %1.</source>
+        <translation>此電腦沒有效能電源設定檔：電源設定檔常駐程式只列出了 %1。</translation>
+    </message>
+    <message>
+        <source>This system records no games in the background: there is no game capture to switch off.</source>
+        <translation>本系統不會在背景錄製遊戲：沒有可關閉的遊戲擷取。</translation>
+    </message>
+    <message>
+        <source>This system&apos;s kernel parks no processor cores: every core that is online takes work.</source>
+        <translation>本系統的核心不會停用處理器核心：每個上線的核心都會承擔工作。</translation>
+    </message>
+    <message>
+        <source>This system keeps no performance counters running in the background: its kernel counts only for a program that asks.</source>
+        <translation>本系統不會在背景執行效能計數器：其核心只為提出要求的程式計數。</translation>
+    </message>
+    <message>
+        <source>This system&apos;s file systems write a file&apos;s last access time at most once a day already (relatime); leaving it out altogether (noatime) is a mount option in the administrator&apos;s /etc/fstab.</source>
+        <translation>本系統的檔案系統本來就每天最多寫入一次檔案的上次存取時間（relatime）；完全不寫（noatime）是管理員在 /etc/fstab 中設定的掛載選項。</translation>
+    </message>
+    <message>
+        <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
+        <translation>本系統沒有預先擷取服務：其核心會自行把最近用過的檔案保留在記憶體中，並把這部分記憶體讓給需要它的程式。</translation>
+    </message>
+    <message>
+        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
+        <translation>本系統沒有自己的檔案索引：桌面的檔案搜尋是該桌面自帶的程式，在其本身的設定中開關；玩遊戲時，「背景處理程序最低優先順序」會降低它的優先順序。</translation>
+    </message>
+    <message>
+        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
+        <translation>在 Wayland 工作階段中，按住按鍵的重複由桌面為所有程式統一處理，不允許任何程式變更：請在桌面設定中調整鍵盤的重複延遲和速率。</translation>
+    </message>
+    <message>
+        <source>There is no X display here whose keyboard repeat could be changed.</source>
+        <translation>此處沒有可以變更鍵盤重複設定的 X 顯示。</translation>
+    </message>
+    <message>
+        <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation>此 X 顯示沒有可用來變更鍵盤重複設定的鍵盤擴充功能（XKB）。</translation>
     </message>
 </context>
 </TS>

@@ -575,9 +575,7 @@ LoginController::LoginController(LoginCore& core, LoginServices services, QObjec
   connect(
       ssoFlow_, &SsoFlow::finished, this,
       [this](SsoFlow::Provider provider, const QString& token) { onSsoFinished(provider, token); });
-  connect(ssoFlow_, &SsoFlow::errorOccurred, this, [this](const QString& error) {
-    emit services_.errors.displaySnackbar(tr("Error"), error, QStringLiteral("error"));
-  });
+  connect(ssoFlow_, &SsoFlow::errorOccurred, this, &LoginController::ssoEnded);
   recaptchaFlow_ = new RecaptchaFlow(this);
   twoFactorService_ = new Remote2FAService(core_.login_http(), this);
   connect(recaptchaFlow_, &RecaptchaFlow::finished, this, &LoginController::onRecaptchaFinished);
@@ -1223,15 +1221,20 @@ void LoginController::changePassword(const QString& oldPassword, const QString& 
 
 // --- single sign-on -------------------------------------------------------------------------
 
-bool LoginController::startGoogleAuth() {
-  if (isLoginInProgress()) return false;
-  return ssoFlow_->start(SsoFlow::Google);
+bool LoginController::startSso(int provider) {
+  if (isLoginInProgress()) {
+    emit ssoEnded(loginUnderWay());
+    return false;
+  }
+  // A start that cannot listen for the answer has said why through the flow's error.
+  return ssoFlow_->start(static_cast<SsoFlow::Provider>(provider));
 }
 
-bool LoginController::startDiscordAuth() {
-  if (isLoginInProgress()) return false;
-  return ssoFlow_->start(SsoFlow::Discord);
-}
+bool LoginController::startGoogleAuth() { return startSso(SsoFlow::Google); }
+
+bool LoginController::startDiscordAuth() { return startSso(SsoFlow::Discord); }
+
+QString LoginController::loginUnderWay() { return tr("Another login is already under way."); }
 
 void LoginController::stopOAuth2Flow() {
   ssoFlow_->stop();
@@ -1240,21 +1243,28 @@ void LoginController::stopOAuth2Flow() {
 
 void LoginController::onSsoFinished(int provider, const QString& token) {
   core_.login_bring_to_front();
+  // Without a token the flow's error has said why.
   if (token.isEmpty()) return;
   if (provider == SsoFlow::Google) googleAccessToken_ = token;
-  if (!loginWithAccessToken(provider, token)) googleAccessToken_.clear();
+  const QString refusal = loginWithAccessToken(provider, token);
+  if (refusal.isEmpty()) return;
+  googleAccessToken_.clear();
+  emit ssoEnded(refusal);
 }
 
-bool LoginController::loginWithAccessToken(int provider, const QString& accessToken) {
+QString LoginController::loginWithAccessToken(int provider, const QString& accessToken) {
   log_debug_text("[OAuth2] Access token received, performing login");
+  if (isLoginInProgress()) return loginUnderWay();
   if (!core_.login_client_base()) {
     log_error_text("Client base undefined, cannot proceed");
-    return false;
+    return tr("Velquor is not ready to log in yet: try again in a moment.");
   }
   UserPassword record;
   record.provider = provider;
   record.access_token = accessToken.toUtf8();
-  return beginLogin(QString(), record, Persistence{false, true, true});
+  if (beginLogin(QString(), record, Persistence{false, true, true})) return {};
+  // The one refusal left for a token: the error dialog has shown it too.
+  return tr("Unable to get hardware information.");
 }
 
 void LoginController::startLinkSSOAccount() {

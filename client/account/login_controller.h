@@ -135,7 +135,9 @@ class LoginController : public QObject {
   Q_INVOKABLE void changePassword(const QString& oldPassword, const QString& newPassword,
                                   const QString& email, bool rememberCredentials);
 
-  // Single sign-on: false while a login runs or when the flow cannot start.
+  // Single sign-on: false while a login runs or when the flow cannot start. A sign-on that ends
+  // without a login starting (refused here, or by the provider, or not answered in time) ends with
+  // `ssoEnded`.
   Q_INVOKABLE bool startGoogleAuth();
   Q_INVOKABLE bool startDiscordAuth();
   Q_INVOKABLE void stopOAuth2Flow();
@@ -181,6 +183,8 @@ class LoginController : public QObject {
   void startNetworkMapAfterLogin();
   void passwordChangeSucceeded();
   void passwordChangeFailed();
+  // A single sign-on has ended without a login starting: why, in words for the user.
+  void ssoEnded(QString reason);
 
   // Requests for the core, wired by the program.
   void logoutRequested(bool flush_credentials);
@@ -216,8 +220,11 @@ class LoginController : public QObject {
   QByteArray readSecret(bool is_token);
   void showStorageError(const QString& text);
   void showErrorDialog(const QString& title, const QString& message);
+  bool startSso(int provider);
+  static QString loginUnderWay();
   void onSsoFinished(int provider, const QString& token);
-  bool loginWithAccessToken(int provider, const QString& accessToken);
+  // Starts the login with a provider's token: empty once it has begun, else why not.
+  QString loginWithAccessToken(int provider, const QString& accessToken);
   void onRecaptchaFinished(const QString& token);
   void onRecaptchaError(const QString& error);
   void onTrustResult(bool success, int error);

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "client/common/service_hooks.h"
+
 class DiskStorage;
 
 // The user interface's memory of the first-use experience: the tutorial's step and state, the
@@ -37,6 +39,8 @@ class OnBoardingController : public QObject {
   using Track = std::function<void(const QString& event, const QVariantMap& properties)>;
 
   OnBoardingController(DiskStorage& storage, Track track, QObject* parent = nullptr);
+  // The hook above, for the check of the one who makes the controller.
+  ServiceHooks hooks() const { return {{"track", bool(track_)}}; }
 
   int step() const;
   bool isOnboardingInProgress() const;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "client/common/service_hooks.h"
+
 class Account;
 class LoginController;
 class NetworkInformation;
@@ -47,6 +49,8 @@ class ProfileController : public QObject {
   // reports through `done` (success and the texts) once.
   struct Lookup {
     std::function<bool(QObject* parent, std::function<void(bool, const QStringList&)> done)> start;
+    // The hook above, for the check of the one who gives it.
+    ServiceHooks hooks() const { return {{"start", bool(start)}}; }
   };
 
   // The account comes from `login` (now, and after every successful login); `network` may be

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -45,11 +46,7 @@ const QByteArray& page_template() {
   return page;
 }
 
-void write_content(QTcpSocket& socket, const QByteArray& type, const QByteArray& body) {
-  socket.write("HTTP/1.1 200 OK\r\nContent-Type: " + type +
-               "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n");
-  socket.write(body);
-}
+constexpr char kPlainText[] = "text/plain; charset=utf-8";
 
 using Request = RecaptchaFlow::Request;
 
@@ -156,7 +153,7 @@ Request RecaptchaFlow::readRequest(QByteArrayView bytes, QByteArrayView state) {
   const QByteArrayView path = question < 0 ? target : target.first(question);
   const QUrlQuery query(
       QString::fromLatin1(question < 0 ? QByteArrayView() : target.sliced(question + 1)));
-  const bool page = path.startsWith("/recaptcha.html");
+  const bool page = path == "/recaptcha.html";
   const bool callback = path == "/callback";
   if (page || callback) {
     // Only the page of this start knows the state: another program's request changes nothing.
@@ -170,7 +167,7 @@ Request RecaptchaFlow::readRequest(QByteArrayView bytes, QByteArrayView state) {
   } else if (callback) {
     request.kind = Request::Kind::callback;
     request.token = query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);
-  } else if (path.startsWith("/logo.png")) {
+  } else if (path == "/logo.png") {
     request.kind = Request::Kind::logo;
   } else {
     request.kind = Request::Kind::not_found;
@@ -228,7 +225,29 @@ void RecaptchaFlow::handleNewConnection() {
     socket->setReadBufferSize(kMaxRequestHead + kMaxRequestBody);
     connect(socket, &QTcpSocket::readyRead, this, &RecaptchaFlow::handleRequest);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { pending_.remove(socket); });
     connect(socket, &QObject::destroyed, this, [this, socket] { pending_.remove(socket); });
+    auto* idle = new QTimer(socket);
+    idle->setSingleShot(true);
+    connect(idle, &QTimer::timeout, this, [this, socket, idle] {
+      handleIdle(*socket);
+      // An answer that is not taken in time either ends the connection at the next timeout.
+      idle->start();
+    });
+    idle->start(limits.idleMs);
+    if (pending_.size() >= limits.maxConnections) {
+      answer(*socket, refusal(503, "Service Unavailable", "too many connections"));
+      continue;
+    }
+    pending_.insert(socket, {});
+  }
+}
+
+void RecaptchaFlow::handleIdle(QTcpSocket& socket) {
+  if (server_ && socket.parent() == server_ && socket.state() == QAbstractSocket::ConnectedState) {
+    answer(socket, refusal(408, "Request Timeout", "no whole request in time"));
+  } else {
+    socket.abort();
   }
 }
 
@@ -239,25 +258,20 @@ void RecaptchaFlow::handleRequest() {
     socket->abort();
     return;
   }
-  // A refused connection is closing: nothing more it sends is read.
-  if (socket->state() != QAbstractSocket::ConnectedState) {
+  // An answered connection is closing: nothing more it sends is read.
+  if (socket->state() != QAbstractSocket::ConnectedState || !pending_.contains(socket)) {
     socket->readAll();
     return;
   }
-  // A request may come in pieces, and one connection may carry several.
-  QByteArray bytes = pending_.take(socket) + socket->readAll();
-  while (!bytes.isEmpty()) {
-    const Request request = readRequest(bytes, state_);
-    if (request.kind == Request::Kind::incomplete) {
-      pending_.insert(socket, bytes);
-      return;
-    }
-    answer(*socket, request);
-    if (request.kind == Request::Kind::refused) return;
-    // An answer may have ended the page (its callback stops the server).
-    if (!server_ || socket->parent() != server_) return;
-    bytes.remove(0, request.length);
+  // A request may come in pieces; it is the connection's only one.
+  const QByteArray bytes = pending_.value(socket) + socket->readAll();
+  const Request request = readRequest(bytes, state_);
+  if (request.kind == Request::Kind::incomplete) {
+    pending_.insert(socket, bytes);
+    return;
   }
+  pending_.insert(socket, {});
+  answer(*socket, request);
 }
 
 void RecaptchaFlow::answer(QTcpSocket& socket, const Request& request) {
@@ -265,47 +279,37 @@ void RecaptchaFlow::answer(QTcpSocket& socket, const Request& request) {
   switch (request.kind) {
     case Request::Kind::incomplete:
       return;
-    case Request::Kind::refused: {
+    case Request::Kind::refused:
       // What is wrong, never what was sent: the request may carry the state and a token.
       if (log_exists()) {
         log_warning("[Recaptcha] Refused a request: " + std::to_string(request.status) + " " +
                     request.reason.toStdString());
       }
-      const QByteArray body = request.reason + "\n";
-      socket.write("HTTP/1.1 " + QByteArray::number(request.status) + " " + request.phrase +
-                   "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
-                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-      // Whatever follows on this connection cannot be told apart from the refused request.
-      socket.disconnectFromHost();
+      reply(socket, request.status, request.phrase, kPlainText, request.reason + "\n");
       return;
-    }
     case Request::Kind::page: {
       QByteArray page = page_template();
       if (page.isEmpty()) {
-        socket.write("HTTP/1.1 404 Not Found\r\n\r\nFile not found");
+        reply(socket, 404, "Not Found", kPlainText, "File not found");
         return;
       }
       page.replace("{{PORT}}", port);
       page.replace("{{STATE}}", state_);
       page.replace("{{SITEKEY}}", escapeAttribute(siteKey_));
-      write_content(socket, "text/html", page);
+      reply(socket, 200, "OK", "text/html", page);
       return;
     }
     case Request::Kind::logo:
       if (logo().isEmpty()) {
-        socket.write("HTTP/1.1 404 Not Found\r\n\r\n");
+        reply(socket, 404, "Not Found", kPlainText, "File not found");
         return;
       }
-      write_content(socket, "image/png", logo());
+      reply(socket, 200, "OK", "image/png", logo());
       return;
     case Request::Kind::callback:
-      if (callbackServed_) {
-        socket.write("HTTP/1.1 200 OK\r\n\r\n");
-        return;
-      }
+      reply(socket, 200, "OK", {}, {});
+      if (callbackServed_) return;
       callbackServed_ = true;
-      socket.write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
-      socket.flush();
       if (request.token.isEmpty()) {
         emit errorOccurred(QStringLiteral("Token not found"));
       } else {
@@ -313,7 +317,21 @@ void RecaptchaFlow::answer(QTcpSocket& socket, const Request& request) {
       }
       return;
     case Request::Kind::not_found:
-      socket.write("HTTP/1.1 404 Not Found\r\n\r\n");
+      reply(socket, 404, "Not Found", kPlainText, "not found\n");
       return;
   }
+}
+
+void RecaptchaFlow::reply(QTcpSocket& socket, int status, QByteArrayView phrase,
+                          QByteArrayView type, const QByteArray& body) {
+  QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ';
+  head.append(phrase).append("\r\n");
+  if (!type.isEmpty()) head.append("Content-Type: ").append(type).append("\r\n");
+  head += "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+  socket.write(head);
+  socket.write(body);
+  // Out before the owner hears of a callback (it may stop the server), and the connection ends
+  // once the answer is taken.
+  socket.flush();
+  socket.disconnectFromHost();
 }

@@ -16,8 +16,11 @@ class QTcpSocket;
 // callback. Any local program can reach it: each start makes a fresh state value that the page's
 // address carries (the web view is the one that is given it), that the page is served only with,
 // and that the page sends back with its callback; a request without it (another program, another
-// start) is refused, and so is one that is no request of the page's (its request line, its size),
-// with a clear HTTP error. GUI thread.
+// start) is refused, and so is one that is no request of the page's (its path, its request line,
+// its size), with a clear HTTP error. Each connection carries one request: every answer says its
+// status and closes the connection (the browser opens another for the page's next request), a
+// connection that brings no whole request within the idle limit is answered so and closed, and
+// no more connections than the page needs are open at once. GUI thread.
 class RecaptchaFlow : public QObject {
   Q_OBJECT
 
@@ -26,6 +29,14 @@ class RecaptchaFlow : public QObject {
   // in the callback's query), and a body, which the page never sends.
   static constexpr qsizetype kMaxRequestHead = 16 * 1024;
   static constexpr qsizetype kMaxRequestBody = 4 * 1024;
+
+  // How long a connection may take to bring its request, and again to take its answer, and how
+  // many may be open at once (a web view opens a few in parallel). Tests shorten the time.
+  struct Limits {
+    int idleMs = 10000;
+    int maxConnections = 8;
+  };
+  Limits limits;
 
   // What the listener makes of the bytes that a connection has sent so far.
   struct Request {
@@ -41,9 +52,9 @@ class RecaptchaFlow : public QObject {
     QString token;
   };
   // Reads the first request in `bytes`: the page at "/recaptcha.html" and the callback at
-  // "/callback" only with `state` in their query ("state"), GET or POST, HTTP/1.0 or 1.1, a
-  // head and a body within the bounds above. Pure: the connection's handler and the fuzz target
-  // call it.
+  // "/callback" only with `state` in their query ("state"), the logo at "/logo.png" (each path
+  // exactly), GET or POST, HTTP/1.0 or 1.1, a head and a body within the bounds above. Pure: the
+  // connection's handler and the fuzz target call it.
   static Request readRequest(QByteArrayView bytes, QByteArrayView state);
 
   explicit RecaptchaFlow(QObject* parent = nullptr);
@@ -74,10 +85,14 @@ class RecaptchaFlow : public QObject {
  private:
   void handleNewConnection();
   void handleRequest();
+  void handleIdle(QTcpSocket& socket);
   void answer(QTcpSocket& socket, const Request& request);
+  // Writes the one answer of the connection and closes it.
+  void reply(QTcpSocket& socket, int status, QByteArrayView phrase, QByteArrayView type,
+             const QByteArray& body);
 
   QPointer<QTcpServer> server_;
-  // What each connection has sent of a request that is not whole yet.
+  // Every open connection, with what it has sent of its request so far.
   QHash<QTcpSocket*, QByteArray> pending_;
   QString siteKey_;
   QByteArray state_;

@@ -57,17 +57,21 @@ void register_types() {
         LoginController* login = Services::get().login;
         if (!login) return nullptr;
         QPointer<LoginController> guarded(login);
-        return new OnBoardingController(
+        auto* onboarding = new OnBoardingController(
             login->storage(), [guarded](const QString& event, const QVariantMap& properties) {
               if (guarded) guarded->track(event, properties);
             });
+        check_service_hooks("OnBoardingController", onboarding->hooks());
+        return onboarding;
       });
   qmlRegisterSingletonType<ProfileController>(
       "velquor", 1, 0, "ProfileController", [](QQmlEngine*, QJSEngine*) -> QObject* {
         const AccountQmlServices services = Services::get();
         if (!services.login) return nullptr;
+        ProfileController::Lookup lookup = ip_info_lookup(services);
+        check_service_hooks("ProfileController", lookup.hooks());
         return new ProfileController(*services.login, services.login->networkInformation(),
-                                     ip_info_lookup(services));
+                                     std::move(lookup));
       });
 }
 

@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "client/log/log.h"
 #include "client/settings/disk_storage.h"
 
@@ -170,12 +172,35 @@ void SsoFlow::onGranted() {
   emit finished(provider_, token);
 }
 
+QString SsoFlow::reason(const QString& error, const QString& description) const {
+  const QString provider =
+      provider_ == Google ? QStringLiteral("Google") : QStringLiteral("Discord");
+  if (error == QLatin1String("timeout")) {
+    const int seconds = std::max(1, storage_.sso.timeout_seconds.value());
+    return seconds % 60 == 0
+               ? tr("The sign-in was not completed in the browser within %1 minutes.")
+                     .arg(seconds / 60)
+               : tr("The sign-in was not completed in the browser within %1 seconds.").arg(seconds);
+  }
+  if (error == QLatin1String("state_mismatch")) {
+    return tr(
+        "The answer that reached Velquor did not belong to this sign-in, so it was not "
+        "taken.");
+  }
+  if (error == QLatin1String("token_request_failed")) {
+    return tr("%1 did not give Velquor the sign-in's token: %2").arg(provider, description);
+  }
+  // The provider's own words where it gave any, else its error code.
+  return tr("%1 refused the sign-in: %2")
+      .arg(provider, description.isEmpty() ? error : description);
+}
+
 void SsoFlow::onError(const QString& error, const QString& description, const QUrl& uri) {
   if (!flow_) return;  // the attempt has already ended
   if (log_exists()) {
     log_error_format(make_log_format("[OAuth2] Error: %1% - %2% - %3%") % error.toStdString() %
                      description.toStdString() % uri.toString().toStdString());
   }
-  emit errorOccurred(error);
+  emit errorOccurred(reason(error, description));
   emit finished(provider_, QString());
 }

@@ -14,9 +14,10 @@ class QTimer;
 // Single sign-on through an outside identity provider: the OAuth 2 authorization-code grant with
 // a loopback redirect, the authorization URL opened with QDesktopServices (the user's browser),
 // PKCE (S256) and a checked state. An attempt ends with `finished` (the access token, or empty
-// after `errorOccurred`): on the provider's answer, a failed or refused token request, a callback
-// whose state is not the attempt's, or no answer within the configured bound. It does not log in
-// to the service itself. GUI thread.
+// after `errorOccurred`, which says why in words for the user; the log keeps the OAuth error
+// code): on the provider's answer, a failed or refused token request, a callback whose state is
+// not the attempt's, or no answer within the configured bound. It does not log in to the service
+// itself. GUI thread.
 class SsoFlow : public QObject {
   Q_OBJECT
 
@@ -47,6 +48,9 @@ class SsoFlow : public QObject {
   void onGranted();
   void onError(const QString& error, const QString& description, const QUrl& uri);
   void onCallback(const QVariantMap& values);
+  // Why the attempt ended, for the user, from the OAuth error code (or one of ours) and the
+  // provider's description.
+  QString reason(const QString& error, const QString& description) const;
 
   DiskStorage& storage_;
   const bool alternate_;

@@ -6,9 +6,9 @@
 
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
-#include "client/app/hook_check.h"
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
+#include "client/common/service_hooks.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/platform/platform.h"
 #include "client/system/message_dialog.h"

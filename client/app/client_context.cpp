@@ -19,6 +19,7 @@ ClientContext::ClientContext(const CommandLineInterface& options, Platform platf
         errors_.showDialog(title, text, kDialogSeverityError, QString(), QString(), false,
                            QString());
       }) {
+  check_service_hooks("HotKeyDispatcher", hot_keys_.hooks());
   image_providers_.icon.set_program_icons(platform_.program_icons.get());
   image_providers_.processIcon.set_program_icons(platform_.program_icons.get());
   if (platform_.command_runner) {

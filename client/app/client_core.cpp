@@ -18,7 +18,6 @@
 #include "client/app/apps_data_task.h"
 #include "client/app/core_network_environment.h"
 #include "client/app/core_quality_environment.h"
-#include "client/app/hook_check.h"
 #include "client/app/shaper_wiring.h"
 #include "client/apps/app.h"
 #include "client/apps/app_factory.h"
@@ -28,6 +27,7 @@
 #include "client/common/hidden_literals.h"
 #include "client/common/language_codes.h"
 #include "client/common/program_version.h"
+#include "client/common/service_hooks.h"
 #include "client/diagnostics/diagnostics.h"
 #include "client/dns/dns_override.h"
 #include "client/dns/domain_name_server.h"
@@ -69,6 +69,7 @@
 #include "client/routing/recent_apps.h"
 #include "client/settings/disk_storage.h"
 #include "client/shaper/traffic_shaper.h"
+#include "client/system/computer_restart.h"
 #include "client/system/conflicting_drivers.h"
 #include "client/system/redirection_refusals.h"
 #include "client/tweaks/dns_optimizer.h"
@@ -612,6 +613,7 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
   session().iconCache = make_shared_icon_cache(new IconCache(
       *this, services_.storage,
       [core = QPointer<ClientCore>(this)] { return !core || core->closing_.load(); }));
+  check_service_hooks("IconCache", session().iconCache->hooks());
   set_current_icon_cache(session().iconCache);
   connect(session().iconCache.get(), &IconCache::icon_cache_completed, this,
           &ClientCore::on_icon_cache_completed);
@@ -886,9 +888,13 @@ bool ClientCore::startProxy() {
           tr("Restart needed"), tr("Please restart the system to use the NDIS driver"),
           kDialogSeverityInfo, tr("Cancel"), tr("Restart"), false, QString());
       connect(dialog, &DialogCallback::rightButtonClicked, this, [this] {
-        if (!services_.platform.system_restart->restart_computer()) {
-          showErrorDialog(tr("Failed"), tr("Could not restart computer"));
-        }
+        restart_computer_for_user(
+            *services_.platform.system_restart, this,
+            [this](const QString& title, const QString& text) { showErrorDialog(title, text); },
+            [this](const QString& title, const QString& text) {
+              emit services_.errors.displaySnackbar(title, text,
+                                                    severity_to_string(kDialogSeverityWarning));
+            });
       });
       return false;
     }
@@ -913,7 +919,7 @@ bool ClientCore::prepareProxy(DivertDriver driver) {
   if (driver != DivertDriver::NetFilterSdk || !divert) return false;
   const std::uint64_t run = ++proxyPreparation_;
   QPointer<ClientCore> self(this);
-  proxyPreparing_ = divert->prepare_in_background(
+  const bool preparing = divert->prepare_in_background(
       [self, run](const std::string& what) {
         invoke_on_main_thread(self, [self, run, text = QString::fromStdString(what)] {
           if (self->proxyPreparing_ && self->proxyPreparation_ == run) {
@@ -928,7 +934,53 @@ bool ClientCore::prepareProxy(DivertDriver driver) {
           }
         });
       });
-  return proxyPreparing_;
+  // Its answer comes on the GUI thread, after this.
+  proxyPreparing_ = preparing;
+  if (preparing) emit proxyStartingChanged(true);
+  return preparing;
+}
+
+void ClientCore::onRoutingChanged(RoutingEvent event, const QString& text) {
+  // Only a running proxy's: a late event of one stopped meanwhile says nothing now.
+  if (!session().proxy) return;
+  switch (event) {
+    case RoutingEvent::interrupted:
+      routingLoss_ = text;
+      routingProgress_.clear();
+      showNotification(tr("Games are not routed"), text, kDialogSeverityWarning);
+      break;
+    case RoutingEvent::waiting:
+      showNotification(tr("Password needed"), text, kDialogSeverityWarning);
+      if (routingLoss_.isEmpty()) return;
+      routingProgress_ = text;
+      break;
+    case RoutingEvent::refused:
+      if (routingLoss_.isEmpty()) return;
+      routingProgress_ = text;
+      showNotification(tr("Games are not routed"), text, kDialogSeverityWarning);
+      break;
+    case RoutingEvent::resumed:
+      if (routingLoss_.isEmpty()) return;
+      routingLoss_.clear();
+      routingProgress_.clear();
+      showNotification(tr("Games are routed again"), text, kDialogSeverityInfo);
+      emit routingResumed(text);
+      break;
+  }
+  emit routingInterruptionChanged(routingInterruption());
+}
+
+QString ClientCore::routingInterruption() const {
+  if (routingLoss_.isEmpty()) return {};
+  return routingProgress_.isEmpty() ? routingLoss_
+                                    : routingLoss_ + QLatin1Char(' ') + routingProgress_;
+}
+
+void ClientCore::clearRoutingInterruption() {
+  if (routingLoss_.isEmpty()) return;
+  routingLoss_.clear();
+  routingProgress_.clear();
+  emit routingInterruptionChanged({});
 }
 
 void ClientCore::onProxyStartWaiting(const QString& what) {
@@ -939,18 +991,20 @@ void ClientCore::onProxyStartWaiting(const QString& what) {
 }
 
 void ClientCore::onProxyPrepared(DivertDriver driver, const std::string& failure) {
+  // The start is told as ended once the proxy runs, or once it is known not to: whoever waits
+  // for it never sees it end before proxy_started.
   endProxyPreparation();
   const bool goesOn = failure.empty() && !loggingOut() && !closing_ && coreStarted_;
   if (!goesOn && !proxyRestartPending_) hideOverlay();
   if (!failure.empty()) {
     if (log_exists()) log_error("[Proxy] Routing cannot start: " + failure);
     showDriverFailure(failure);
-    return;
+  } else if (goesOn) {
+    // The cover went while the system asked; it shows again for the start's last steps.
+    if (!proxyRestartPending_) postOverlay(tr("Starting Proxy"));
+    launchProxy(driver);
   }
-  if (!goesOn) return;
-  // The cover went while the system asked; it shows again for the start's last steps.
-  if (!proxyRestartPending_) postOverlay(tr("Starting Proxy"));
-  launchProxy(driver);
+  emit proxyStartingChanged(false);
 }
 
 void ClientCore::endProxyPreparation() {
@@ -961,8 +1015,17 @@ void ClientCore::endProxyPreparation() {
 
 void ClientCore::cancelProxyPreparation() {
   if (!proxyPreparing_) return;
+  // The system's question ends with the start: its pkexec goes.
+  if (FlowDivert* divert = services_.platform.flow_divert.get()) divert->cancel_preparation();
   endProxyPreparation();
+  emit proxyStartingChanged(false);
   if (!proxyRestartPending_) hideOverlay();
+}
+
+void ClientCore::cancelProxyStart() {
+  if (!proxyPreparing_) return;
+  if (log_exists()) log_info("[Proxy] Routing's start is called off");
+  cancelProxyPreparation();
 }
 
 void ClientCore::setProxyStartWaiting(const QString& what) {
@@ -1026,10 +1089,7 @@ bool ClientCore::launchProxy(DivertDriver driver) {
   connect(proxy.get(), &Proxy::stopped, this, &ClientCore::onProxyStopped);
   connect(proxy.get(), &Proxy::generic_error_occurred, this, &ClientCore::on_proxy_generic_error);
   connect(proxy.get(), &Proxy::specific_error_occurred, this, &ClientCore::onProxyError);
-  connect(proxy.get(), &Proxy::notice_given, this,
-          [this](const QString& title, const QString& text) {
-            showNotification(title, text, kDialogSeverityWarning);
-          });
+  connect(proxy.get(), &Proxy::routing_changed, this, &ClientCore::onRoutingChanged);
   // Direct: the hooks must be in place before the local server starts accepting.
   connect(proxy.get(), &Proxy::local_server_is_about_to_start, this,
           &ClientCore::install_connection_hooks, Qt::DirectConnection);
@@ -1072,6 +1132,7 @@ void ClientCore::onProxyStopped() {
   proxyStopRequested_ = false;
   if (session().proxy) {
     if (log_exists()) log_debug("Proxy is now stopped");
+    clearRoutingInterruption();
     std::shared_ptr<Proxy> stopped = std::move(session().proxy);
     disconnect(stopped.get(), nullptr, this, nullptr);
     const std::vector<std::shared_ptr<Connection>> remaining = connections_;

@@ -27,6 +27,7 @@
 #include "client/apps/app_environment.h"
 #include "client/capture/divert_driver.h"
 #include "client/capture/proxy_error_code.h"
+#include "client/capture/routing_event.h"
 #include "client/common/service_hooks.h"
 #include "client/dns/dns_providers.h"
 #include "client/host/bridge_socket_table.h"
@@ -205,6 +206,15 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   // What the proxy's start waits for (a password the system asks for, and where); empty while it
   // waits for nothing.
   QString proxyStartWaiting() const { return proxyStartWaiting_; }
+  // The proxy's start goes on off this thread (startProxy() returned true, the proxy does not
+  // run yet): from its start to proxy_started, or to its failure or its call-off.
+  bool proxyStarting() const { return proxyPreparing_; }
+  // Calls off the start that goes on: the system's question (pkexec) ends too, and nothing
+  // starts. Nothing when none goes on.
+  void cancelProxyStart();
+  // Why games are not routed while the proxy runs (its driver lost its privileged part), with
+  // what the program does about it; empty while they are routed or the proxy does not run.
+  QString routingInterruption() const;
   void stopAndLogout(bool waitForProxy);
   void requestLogout(bool forgetCredentials);
   void logout();
@@ -429,6 +439,10 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void proxy_started(DivertDriver driver);
   void proxy_stopped();
   void proxyStartWaitingChanged(QString what);
+  void proxyStartingChanged(bool starting);
+  void routingInterruptionChanged(QString why);
+  // Routing came back after an interruption, by itself.
+  void routingResumed(QString text);
   void enableMultiInternetChanged(bool enabled);
   void divertDriverChanged(DivertDriver driver);
   // Whether the DNS optimizer has one of its servers in use; the core only relays it.
@@ -477,6 +491,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void endProxyPreparation();
   void cancelProxyPreparation();
   void setProxyStartWaiting(const QString& what);
+  void onRoutingChanged(RoutingEvent event, const QString& text);
+  void clearRoutingInterruption();
   bool launchProxy(DivertDriver driver);
   // "Games cannot be routed" with the driver's reason, or the driver's absence without one.
   void showDriverFailure(const std::string& why);
@@ -550,6 +566,10 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   bool proxyPreparing_ = false;
   std::uint64_t proxyPreparation_ = 0;
   QString proxyStartWaiting_;
+  // While the proxy runs without its driver's privileged part: why, and the latest word of the
+  // new one's start (refused, or a password asked for).
+  QString routingLoss_;
+  QString routingProgress_;
   // Read by the update check's task.
   std::atomic<bool> closing_{false};
   // The event loop has returned: nothing waits for senders any more.

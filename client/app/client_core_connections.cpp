@@ -6,11 +6,11 @@
 
 #include "client/app/client_core.h"
 
-#include "client/app/hook_check.h"
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
 #include "client/capture/divert_driver.h"
 #include "client/capture/proxy_conn_owner.h"
+#include "client/common/service_hooks.h"
 #include "client/host/invoke_on_main_thread.h"
 #include "client/log/log.h"
 #include "client/netenv/network_interface.h"

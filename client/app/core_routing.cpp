@@ -62,6 +62,10 @@ bool CoreRoutingEnvironment::is_multi_internet_enabled() const {
 
 bool CoreRoutingEnvironment::is_proxy_running() const { return core_ && core_->proxy(); }
 
+QString CoreRoutingEnvironment::routing_interruption() const {
+  return core_ ? core_->routingInterruption() : QString();
+}
+
 bool CoreRoutingEnvironment::is_overlay_supported(const App* app) const {
   return overlay_ && overlay_->isSupported(app);
 }

@@ -35,6 +35,7 @@ class CoreRoutingEnvironment : public RoutingEnvironment {
   bool is_running() const override;
   bool is_multi_internet_enabled() const override;
   bool is_proxy_running() const override;
+  QString routing_interruption() const override;
   IcmpEcho* icmp_echo() const override { return icmp_echo_; }
   void show_error_dialog(const QString& title, const QString& message) override;
   bool is_overlay_supported(const App* app) const override;

@@ -3,13 +3,14 @@
 #include "client/account/account.h"
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
-#include "client/app/hook_check.h"
 #include "client/app/velquor_app.h"
 #include "client/apps/app.h"
 #include "client/apps/apps_registry.h"
 #include "client/capture/divert_driver_detection.h"
 #include "client/common/command_line_options.h"
+#include "client/common/service_hooks.h"
 #include "client/discovery/app_scanner.h"
+#include "client/discovery/generic_scanner.h"
 #include "client/discovery/steam_scanner.h"
 #include "client/http/track_manager.h"
 #include "client/http/track_reasons.h"
@@ -34,6 +35,7 @@ CoreUiHost::CoreUiHost(QObject* parent, ClientContext& context, ClientCore* core
       context_(context),
       core_(core),
       appsModel_(new AppsModel([this] { return appsRegistry(); }, this)) {
+  check_service_hooks("AppsModel", appsModel_->hooks());
   if (application) {
     connect(application, &VelquorApp::newLogLine, this, &AppControllerHost::newLogLine);
   }
@@ -59,6 +61,10 @@ CoreUiHost::CoreUiHost(QObject* parent, ClientContext& context, ClientCore* core
   connect(core, &ClientCore::proxy_started, this, &AppControllerHost::proxyStarted);
   connect(core, &ClientCore::proxyStartWaitingChanged, this,
           &AppControllerHost::proxyStartWaitingChanged);
+  connect(core, &ClientCore::proxyStartingChanged, this, &AppControllerHost::proxyStartingChanged);
+  connect(core, &ClientCore::routingInterruptionChanged, this,
+          &AppControllerHost::routingInterruptionChanged);
+  connect(core, &ClientCore::routingResumed, this, &AppControllerHost::routingResumed);
   connect(core, &ClientCore::proxy_stopped, this, &AppControllerHost::proxyStopped);
   // The rows are rebuilt before anyone else hears that the apps are loaded.
   connect(core, &ClientCore::appsLoaded, this, [this] {
@@ -131,6 +137,13 @@ bool CoreUiHost::startProxy() { return core_ && core_->startProxy(); }
 QString CoreUiHost::proxyStartWaiting() const {
   return core_ ? core_->proxyStartWaiting() : QString();
 }
+bool CoreUiHost::proxyStarting() const { return core_ && core_->proxyStarting(); }
+void CoreUiHost::cancelProxyStart() {
+  if (core_) core_->cancelProxyStart();
+}
+QString CoreUiHost::routingInterruption() const {
+  return core_ ? core_->routingInterruption() : QString();
+}
 void CoreUiHost::stopProxy(bool ask) {
   if (core_) core_->stopProxy(ask);
 }
@@ -193,11 +206,17 @@ void CoreUiHost::clearNpsClosePending() {
 }
 
 void CoreUiHost::showDesktopNotification(const QString& title, const QString& message) {
+  const auto not_shown = [title] {
+    if (log_exists()) {
+      log_warning("Notification not shown (no notification service): " + title.toStdString());
+    }
+  };
   DesktopNotifications* notifications = context_.platform().desktop_notifications.get();
-  if (notifications && notifications->show(title, message, kNotificationTimeoutMs)) return;
-  if (log_exists()) {
-    log_warning("Notification not shown (no notification service): " + title.toStdString());
+  if (!notifications) {
+    not_shown();
+    return;
   }
+  notifications->show(title, message, kNotificationTimeoutMs, not_shown);
 }
 
 HardwareInfo* CoreUiHost::hardwareInfo() const { return context_.platform().hardware_info.get(); }
@@ -210,6 +229,8 @@ std::function<void(const AppControllerHost::ScanReport&)> CoreUiHost::installedA
   scanner_helper::AppScanner::Options options;
   options.steam_folders = scanner_helper::SteamScanner::default_folders();
   options.hive = context_.platform().config_hive.get();
+  options.desktop_programs = context_.platform().desktop_programs.get();
+  options.windows_prefixes = scanner_helper::GenericScanner::default_prefixes();
   return [options](const ScanReport& report) { scanner_helper::AppScanner(options).run(report); };
 }
 

@@ -40,6 +40,9 @@ class CoreUiHost : public AppControllerHost {
   bool hasProxy() const override;
   bool startProxy() override;
   QString proxyStartWaiting() const override;
+  bool proxyStarting() const override;
+  void cancelProxyStart() override;
+  QString routingInterruption() const override;
   void stopProxy(bool ask) override;
   std::optional<int> divertDriver() override;
   bool isDivertDriverAvailable(int driver) override;

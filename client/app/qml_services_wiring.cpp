@@ -3,9 +3,9 @@
 #include "client/app/boost_environment.h"
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
-#include "client/app/hook_check.h"
 #include "client/app/service_targets.h"
 #include "client/app/velquor_app.h"
+#include "client/common/service_hooks.h"
 #include "client/platform/platform.h"
 #include "client/settings/disk_storage.h"
 #include "client/tweaks/registry_tweaks.h"
@@ -48,6 +48,7 @@ SysMonController::Environment system_monitor_environment(ClientContext& context,
   monitor.adapters = platform.graphics_adapters.get();
   monitor.memory = platform.system_memory.get();
   monitor.management = platform.system_management.get();
+  monitor.memory_modules = platform.memory_modules.get();
   monitor.hive = platform.config_hive.get();
   monitor.performance_counters = platform.performance_counters;
   monitor.enabled = &context.storage()->sys_monitor.is_enabled;

@@ -14,12 +14,12 @@
 #include "client/app/client_core.h"
 #include "client/app/command_line.h"
 #include "client/app/core_routing.h"
-#include "client/app/hook_check.h"
 #include "client/app/service_targets.h"
 #include "client/app/velquor_app.h"
 #include "client/app/window_drawing.h"
 #include "client/capture/winpkfilter_thread.h"
 #include "client/common/first_frame_report.h"
+#include "client/common/service_hooks.h"
 #include "client/common/startup_trace.h"
 #include "client/diagnostics/register_qml_types.h"
 #include "client/dns/register_qml_types.h"
@@ -82,6 +82,8 @@ PingersQmlServices pingers_qml_services(VelquorApp* application) {
                        &GameRequestController::onOutboundPacket);
       QObject::connect(thread.get(), &WinpkFilterThread::inbound_packet_intercepted, &controller,
                        &GameRequestController::onInboundPacket);
+      QObject::connect(thread.get(), &WinpkFilterThread::intercepted_packets_refusal_changed,
+                       &controller, &GameRequestController::onPacketWatchChanged);
       thread->set_intercepted_packet_notifications(controller.picker()->isMonitoring());
     };
     QObject::connect(core, &ClientCore::winpkf_thread_is_about_to_start, &controller, attach);

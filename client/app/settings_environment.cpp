@@ -14,6 +14,7 @@
 #include "client/netenv/reset_network_config.h"
 #include "client/platform/platform.h"
 #include "client/shaper/vezuve_roru.h"
+#include "client/system/computer_restart.h"
 #include "client/system/network_reset_runner.h"
 #include "client/system/redirection_refusals.h"
 
@@ -122,12 +123,16 @@ bool ProgramSettingsEnvironment::mark_reboot_required() {
   return core_ && core_->startRebootRequiredCheck();
 }
 
-bool ProgramSettingsEnvironment::restart_computer() {
-  if (context_.platform().system_restart->restart_computer()) return true;
-  if (core_) {
-    core_->showErrorDialog(QStringLiteral("Failed"), QStringLiteral("Could not restart computer"));
-  }
-  return false;
+void ProgramSettingsEnvironment::restart_computer(QObject* context,
+                                                  std::function<void(bool started)> done) {
+  restart_computer_for_user(
+      *context_.platform().system_restart, context,
+      [this](const QString& title, const QString& text) { show_error_dialog(title, text); },
+      [this](const QString& title, const QString& text) {
+        emit context_.errors().displaySnackbar(title, text,
+                                               severity_to_string(kDialogSeverityWarning));
+      },
+      std::move(done));
 }
 
 DriverInstaller* ProgramSettingsEnvironment::driver_installer() {

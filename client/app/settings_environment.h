@@ -29,7 +29,7 @@ class ProgramSettingsEnvironment : public GeneralSettingsEnvironment {
   bool packet_filter_driver_opens() override;
   bool is_reboot_required() override;
   bool mark_reboot_required() override;
-  bool restart_computer() override;
+  void restart_computer(QObject* context, std::function<void(bool started)> done) override;
   DriverInstaller* driver_installer() override;
   ErrorInterface* errors() override;
   void show_error_dialog(const QString& title, const QString& message) override;

@@ -253,14 +253,18 @@ int run_velquor(int argc, char** argv) {
   const auto displayFilter = std::make_unique<WindowDisplayFilter>(
       context.platform().power_events.get(), DisplayResyncDelays(),
       [&powerConfig] { powerConfig.logLastWakeSoon(); });
+  check_service_hooks("WindowDisplayFilter", displayFilter->hooks());
   app.installNativeEventFilter(displayFilter.get());
 
   startup_trace("event loop starts");
 
   const int result = app.exec();
 
-  // Shutdown.
+  // Shutdown. The services' jobs that the user interface's destruction waits for may wait for
+  // the user or another process (a password question, the helper, systemd-resolved): those waits
+  // end now, so that the program ends (and lets its instance lock go) at once.
   if (log_exists()) log_debug("QApplication::exec returned");
+  if (ProgramEndWaits* waits = context.platform().program_end_waits.get()) waits->call_off();
   QCoreApplication::processEvents();
   app.removeNativeEventFilter(displayFilter.get());
   stop_remaining_host(app);

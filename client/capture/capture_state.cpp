@@ -51,11 +51,24 @@ CaptureState::CaptureState(DivertDriver driver, std::shared_ptr<ProtocolControlB
       server_reassembly(this->services.now),
       fragment_groups(this->services.now),
       scratch_frame(std::make_unique<DivertFrame>()),
-      sniffer(this->services.socket_tables,
-              [this](bool outbound, const ConnectionInfo& flow,
-                     std::shared_ptr<ProxyConnOwner> owner, int payload_size) {
-                this->reports.packet_intercepted(outbound, flow, std::move(owner), payload_size);
-              }) {
+      sniffer(
+          this->services.socket_tables,
+          [this](bool outbound, const ConnectionInfo& flow, std::shared_ptr<ProxyConnOwner> owner,
+                 int payload_size) {
+            this->reports.packet_intercepted(outbound, flow, std::move(owner), payload_size);
+          },
+          [this](const std::string& refusal) {
+            {
+              std::lock_guard lock(packet_watch_mutex);
+              packet_watch_refusal = refusal;
+            }
+            if (refusal.empty()) {
+              log_info("[Proxy] The packets of the notifications are watched");
+            } else {
+              log_warning("[Proxy] The packets of the notifications cannot be watched: " + refusal);
+            }
+            if (this->reports.packet_watch_changed) this->reports.packet_watch_changed(refusal);
+          }) {
   if (this->services.dns_tracker) udp_packet_filters.push_back(this->services.dns_tracker);
   if (this->services.apps) {
     for (App* app : *this->services.apps) {

@@ -21,6 +21,7 @@
 #include "client/capture/protocol_control_blocks.h"
 #include "client/capture/proxy_conn_owner_cache.h"
 #include "client/capture/proxy_error_code.h"
+#include "client/capture/routing_event.h"
 #include "client/capture/udp_reassembly.h"
 #include "client/common/service_hooks.h"
 #include "client/netbase/connection_info.h"
@@ -105,10 +106,13 @@ struct CaptureState {
         packet_intercepted;
     std::function<void(const QString& text)> generic_error;
     std::function<void(ProxyErrorCode code)> specific_error;
-    // Something the user must hear of while the capture goes on (routing interrupted, resumed).
-    std::function<void(const QString& title, const QString& text)> notice;
+    // How routing stands while the capture goes on (interrupted, waiting, refused, resumed).
+    std::function<void(RoutingEvent event, const QString& text)> routing;
     // Stops the capture without waiting (after a fatal error of a packet path).
     std::function<void()> stop;
+    // Why the packets of the notifications cannot be watched (empty: they are), as the driver
+    // learned it after the notifications were switched on.
+    std::function<void(const std::string& refusal)> packet_watch_changed;
   };
 
   struct PatternEntry {

@@ -144,19 +144,26 @@ bool FlowFilterPath::start() {
 
 void FlowFilterPath::driver_interrupted(const std::string& why) {
   log_error("[Proxy] Routing interrupted: " + why);
-  if (state_.reports.notice) {
-    state_.reports.notice(
-        QCoreApplication::translate("FlowFilterPath", "Games are not routed"),
+  if (state_.reports.routing) {
+    state_.reports.routing(
+        RoutingEvent::interrupted,
         QCoreApplication::translate("FlowFilterPath", "%1 Velquor is taking a new helper up.")
             .arg(QString::fromStdString(why)));
   }
 }
 
+void FlowFilterPath::driver_resume_refused(const std::string& why) {
+  log_warning("[Proxy] Routing not resumed yet: " + why);
+  if (state_.reports.routing) {
+    state_.reports.routing(RoutingEvent::refused, QString::fromStdString(why));
+  }
+}
+
 void FlowFilterPath::driver_resumed() {
   log_info("[Proxy] Routing resumed with a new helper");
-  if (state_.reports.notice) {
-    state_.reports.notice(
-        QCoreApplication::translate("FlowFilterPath", "Games are routed again"),
+  if (state_.reports.routing) {
+    state_.reports.routing(
+        RoutingEvent::resumed,
         QCoreApplication::translate("FlowFilterPath",
                                     "A new helper has taken over: the routed games' new "
                                     "connections go through the bridges again."));
@@ -165,9 +172,8 @@ void FlowFilterPath::driver_resumed() {
 
 void FlowFilterPath::driver_waiting(const std::string& what) {
   log_info("[Proxy] " + what);
-  if (state_.reports.notice) {
-    state_.reports.notice(QCoreApplication::translate("FlowFilterPath", "Password needed"),
-                          QString::fromStdString(what));
+  if (state_.reports.routing) {
+    state_.reports.routing(RoutingEvent::waiting, QString::fromStdString(what));
   }
 }
 
@@ -201,7 +207,11 @@ void FlowFilterPath::add_excluded_processes(std::vector<FlowRule>& rules) {
 bool FlowFilterPath::apply_netfilter_rules() {
   std::vector<FlowRule> rules;
   FlowDivert& divert = *state_.services.flow_divert;
-  std::string refusal;
+  {
+    // Before the driver is asked: what it learns later (the sniffer hears it) stays.
+    std::lock_guard lock(state_.packet_watch_mutex);
+    state_.packet_watch_refusal.clear();
+  }
   if (!state_.packet_notifications) {
     divert.set_ip_event_handler(nullptr);
   } else if (divert.set_ip_event_handler(&state_.sniffer) == FlowStatus::success) {
@@ -209,11 +219,9 @@ bool FlowFilterPath::apply_netfilter_rules() {
     every_packet.filtering_flag = kFlowFilterAsIpPackets | kFlowReadOnly;
     rules.push_back(every_packet);
   } else {
-    refusal = divert.ip_events_failure_text();
+    std::string refusal = divert.ip_events_failure_text();
     if (refusal.empty()) refusal = "the flow-filter driver refused to show them";
     log_warning("[Proxy] The packets of the notifications cannot be watched: " + refusal);
-  }
-  {
     std::lock_guard lock(state_.packet_watch_mutex);
     state_.packet_watch_refusal = refusal;
   }

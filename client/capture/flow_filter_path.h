@@ -48,6 +48,7 @@ class FlowFilterPath : public FlowEventHandler {
   void udp_send(FlowEndpointId id, const FlowSocketAddress& remote,
                 std::span<const std::uint8_t> data, FlowUdpOptions options) override;
   void driver_interrupted(const std::string& why) override;
+  void driver_resume_refused(const std::string& why) override;
   void driver_resumed() override;
   void driver_waiting(const std::string& what) override;
   // The outbound datagram of a tracked socket (udp_send without the posting guard).

@@ -4,10 +4,11 @@
 
 #include "client/netbase/packet_headers.h"
 
-PacketSniffer::PacketSniffer(std::shared_ptr<SocketTables> tables, Report report)
+PacketSniffer::PacketSniffer(std::shared_ptr<SocketTables> tables, Report report, Changed changed)
     : owner_cache_(tables),
       own_process_id_(tables->current_process_id()),
-      report_(std::move(report)) {}
+      report_(std::move(report)),
+      changed_(std::move(changed)) {}
 
 void PacketSniffer::ip_receive(std::span<const std::uint8_t> packet, const FlowIpOptions& options) {
   handle(false, packet, options);
@@ -15,6 +16,10 @@ void PacketSniffer::ip_receive(std::span<const std::uint8_t> packet, const FlowI
 
 void PacketSniffer::ip_send(std::span<const std::uint8_t> packet, const FlowIpOptions& options) {
   handle(true, packet, options);
+}
+
+void PacketSniffer::ip_events_changed(const std::string& refusal) {
+  if (changed_) changed_(refusal);
 }
 
 void PacketSniffer::handle(bool outbound, std::span<const std::uint8_t> packet,

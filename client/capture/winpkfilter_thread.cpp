@@ -36,8 +36,11 @@ WinpkFilterThread::WinpkFilterThread(DivertDriver driver,
               },
               [this](const QString& text) { emit generic_error_occurred(text); },
               [this](ProxyErrorCode code) { emit specific_error_occurred(code); },
-              [this](const QString& title, const QString& text) { emit notice_given(title, text); },
-              [this] { stop(false); }}) {}
+              [this](RoutingEvent kind, const QString& text) { emit routing_changed(kind, text); },
+              [this] { stop(false); },
+              [this](const std::string& refusal) {
+                emit intercepted_packets_refusal_changed(QString::fromStdString(refusal));
+              }}) {}
 
 WinpkFilterThread::~WinpkFilterThread() {
   // Only a thread that no stop work took over is still here: it is let run, not waited for.

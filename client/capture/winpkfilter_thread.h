@@ -90,12 +90,15 @@ class WinpkFilterThread : public QObject,
   void stopped();
   void generic_error_occurred(QString text);
   void specific_error_occurred(ProxyErrorCode ec);
-  // For the user, from any thread: routing was interrupted or resumed.
-  void notice_given(QString title, QString text);
+  // For the user, from any thread: how routing stands (interrupted, waiting, refused, resumed).
+  void routing_changed(RoutingEvent event, QString text);
   void outbound_packet_intercepted(ProxyConn conn, std::shared_ptr<ProxyConnOwner> conn_owner,
                                    int payload_size);
   void inbound_packet_intercepted(ProxyConn conn, std::shared_ptr<ProxyConnOwner> conn_owner,
                                   int payload_size);
+  // From any thread: why the notifications' packets cannot be watched (empty: they are), as the
+  // driver learned it after they were switched on.
+  void intercepted_packets_refusal_changed(QString refusal);
 
  public slots:
   void on_dns_override_changed(bool enabled);

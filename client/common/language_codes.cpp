@@ -46,9 +46,15 @@ const LanguageEntry& language_entry(const QString& code) {
 const LanguageEntry& default_language_entry() {
   if (const LanguageEntry* remembered = remembered_default.load()) return *remembered;
   const QHash<QString, LanguageEntry>& table = language_table();
-  const QLocale::Language system = QLocale::system().language();
-  // Chinese has two entries: the simplified one is taken, so the choice is the same every run.
-  if (system == QLocale::Chinese) return table.constFind(QStringLiteral("zh_CN")).value();
+  const QLocale locale = QLocale::system();
+  const QLocale::Language system = locale.language();
+  // Chinese has two entries, told apart by the script: a Traditional Chinese system (Taiwan,
+  // Hong Kong, Macau, or one that names the script) gets the traditional catalogue, any other
+  // Chinese one the simplified.
+  if (system == QLocale::Chinese) {
+    const bool traditional = locale.script() == QLocale::TraditionalHanScript;
+    return table.constFind(traditional ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN")).value();
+  }
   for (const LanguageEntry& entry : table) {
     if (entry.language == system) return entry;
   }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "client/common/service_hooks.h"
 #include "client/diagnostics/diagnostic_server.h"
 #include "client/diagnostics/servers_aggregate.h"
 #include "client/pingers/pinger.h"
@@ -62,6 +63,13 @@ struct MonitoringEnvironment {
   uint16_t gatewayProbePort = 443;
   // Sees every new monitored server (the aggregate's inner ones included) before it is used.
   std::function<void(DiagnosticServer&)> prepareServer;
+  // The hooks above, for the check of the one who makes the monitoring.
+  ServiceHooks hooks() const {
+    return {{"icmp", icmp != nullptr},
+            optional_hook("resolver"),
+            {"gatewaySearch", bool(gatewaySearch)},
+            optional_hook("prepareServer")};
+  }
 };
 
 // The monitoring of one network interface: its name, public address, session start and default

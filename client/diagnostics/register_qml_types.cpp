@@ -61,6 +61,7 @@ QObject* make_scanner_controller(QQmlEngine*, QJSEngine*) {
 QObject* make_diagnostics_controller(QQmlEngine*, QJSEngine*) {
   DiagnosticsQmlServices services = Services::get();
   MonitoringEnvironment environment = monitoring_environment_of(services);
+  check_service_hooks("MonitoringEnvironment", environment.hooks());
   auto* controller = new DiagnosticsController(services.scanner.interfaces,
                                                services.scanner.storage, std::move(environment));
   if (!services.internet_hosts.isEmpty()) controller->setInternetHostTable(services.internet_hosts);

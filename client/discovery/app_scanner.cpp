@@ -48,7 +48,7 @@ void AppScanner::run(const Callback& callback) {
   ConfigHive& hive = options_.hive ? *options_.hive : empty_hive;
   SteamScanner steam(options_.steam_folders);
   EpicGamesScanner epic(hive);
-  GenericScanner generic(hive);
+  GenericScanner generic(hive, {options_.desktop_programs, options_.windows_prefixes});
   for (IScanner* scanner : std::initializer_list<IScanner*>{&steam, &epic, &generic}) {
     try {
       scanner->scan();

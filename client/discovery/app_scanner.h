@@ -13,6 +13,8 @@
 #include "client/discovery/normalized_path.h"
 #include "client/platform/config_hive.h"
 
+class DesktopPrograms;
+
 namespace scanner_helper {
 
 class EpicGamesScanner;
@@ -31,6 +33,10 @@ class AppScanner {
     QByteArray games_mapping;  // empty: the built-in mapping
     std::vector<std::filesystem::path> steam_folders;
     ConfigHive* hive = nullptr;  // none: the Epic Games and generic scanners find nothing
+    // Where the hive is absent (this system), the generic scanner's traces: the desktop's
+    // programs and the compatibility layer's Windows prefixes.
+    DesktopPrograms* desktop_programs = nullptr;
+    std::vector<std::filesystem::path> windows_prefixes;
   };
   using Callback = std::function<void(std::vector<DiscoveredApp>)>;
 

@@ -1,5 +1,6 @@
 #include "client/discovery/generic_scanner.h"
 
+#include <QDir>
 #include <QString>
 
 #include <array>
@@ -7,7 +8,11 @@
 #include <system_error>
 
 #include "client/discovery/hive_reader.h"
+#include "client/discovery/text_file.h"
+#include "client/discovery/wine_registry.h"
 #include "client/log/log.h"
+#include "client/platform/desktop_programs.h"
+#include "client/platform/memory_config_hive.h"
 
 namespace scanner_helper {
 
@@ -70,29 +75,52 @@ bool is_excluded_path(std::string_view path) {
 
 GenericScanner::GenericScanner(ConfigHive& hive) : hive_(hive) {}
 
+GenericScanner::GenericScanner(ConfigHive& hive, Places places)
+    : hive_(hive), places_(std::move(places)) {}
+
+std::vector<std::filesystem::path> GenericScanner::default_prefixes() {
+  const QString chosen = qEnvironmentVariable("WINEPREFIX");
+  if (!chosen.isEmpty()) return {std::filesystem::path(chosen.toStdString())};
+  return {std::filesystem::path(QDir::homePath().toStdString()) / ".wine"};
+}
+
 void GenericScanner::scan_uninstall_keys(Map& found) const {
   if (log_exists()) log_info("[GenericScanner] Scanning uninstaller registry keys...");
+  scan_uninstall_entries(
+      hive_,
+      [](const std::string& text) -> std::optional<std::filesystem::path> {
+        return NormalizedPath(std::string_view(text)).path();
+      },
+      found);
+  if (log_exists()) log_info("[GenericScanner] Finished scanning uninstaller registry keys.");
+}
+
+void GenericScanner::scan_uninstall_entries(ConfigHive& hive, const PathOf& path_of,
+                                            Map& found) const {
   for (const UninstallRoot& row : kUninstallRoots) {
     const QString root_path = QString::fromLatin1(row.path);
-    const HiveReader root(hive_, row.root, root_path);
+    const HiveReader root(hive, row.root, root_path);
     if (!root.is_open()) continue;
     for (const QString& name : root.subkey_names()) {
-      const HiveReader entry(hive_, row.root, root_path + QLatin1Char('\\') + name);
+      const HiveReader entry(hive, row.root, root_path + QLatin1Char('\\') + name);
       const std::optional<QString> title = entry.read_string(QStringLiteral("DisplayName"));
       if (!title) continue;
-      const QString location =
+      const QString location_text =
           entry.read_string(QStringLiteral("InstallLocation")).value_or(QString());
+      const std::optional<std::filesystem::path> location =
+          location_text.isEmpty() ? std::nullopt : path_of(location_text.toStdString());
       std::optional<NormalizedPath> executable;
       QString icon = entry.read_string(QStringLiteral("DisplayIcon")).value_or(QString());
       if (!icon.isEmpty()) {
         const qsizetype comma = icon.lastIndexOf(QLatin1Char(','));
         if (comma >= 0) icon.truncate(comma);
-        const NormalizedPath candidate{std::string_view(icon.toStdString())};
-        if (is_exe(candidate)) executable = candidate;
+        if (const auto icon_path = path_of(icon.toStdString())) {
+          const NormalizedPath candidate(*icon_path);
+          if (is_exe(candidate)) executable = candidate;
+        }
       }
-      if (!executable && !location.isEmpty()) {
-        const NormalizedPath guess = NormalizedPath(std::string_view(location.toStdString())) /
-                                     (title->toStdString() + ".exe");
+      if (!executable && location) {
+        const NormalizedPath guess = NormalizedPath(*location) / (title->toStdString() + ".exe");
         if (file_exists(guess.path())) executable = guess;
       }
       if (!executable) continue;
@@ -101,13 +129,62 @@ void GenericScanner::scan_uninstall_keys(Map& found) const {
       record.type = app_type();
       const std::string uri = to_file_uri(executable->path());
       if (!uri.empty()) record.uri = uri;
-      if (!location.isEmpty()) {
-        record.path = NormalizedPath(std::string_view(location.toStdString())).path();
-      }
+      if (location) record.path = NormalizedPath(*location).path();
       found.try_emplace(*executable, std::move(record));
     }
   }
-  if (log_exists()) log_info("[GenericScanner] Finished scanning uninstaller registry keys.");
+}
+
+void GenericScanner::scan_desktop_entries(Map& found) const {
+  if (log_exists()) log_info("[GenericScanner] Scanning the desktop's application entries...");
+  for (const DesktopPrograms::Program& program : places_.desktop->programs()) {
+    const NormalizedPath executable{std::filesystem::path(program.executable.toStdString())};
+    DiscoveredApp record;
+    record.name = program.name.toStdString();
+    record.type = app_type();
+    const std::string uri = to_file_uri(executable.path());
+    if (!uri.empty()) record.uri = uri;
+    found.try_emplace(executable, std::move(record));
+  }
+  if (log_exists()) {
+    log_info("[GenericScanner] Finished scanning the desktop's application entries.");
+  }
+}
+
+void GenericScanner::scan_prefix(const std::filesystem::path& prefix, Map& found) const {
+  // The machine's keys and the user's, as the layer keeps them for the prefix.
+  MemoryConfigHive hive;
+  QStringList uninstall_roots;
+  for (const UninstallRoot& row : kUninstallRoots) uninstall_roots << QString::fromLatin1(row.path);
+  bool any = false;
+  for (const auto& [file, root] : {std::pair{"system.reg", 0}, std::pair{"user.reg", 1}}) {
+    // A prefix's machine keys run to tens of megabytes; a larger file is no prefix's.
+    const std::optional<std::string> text = read_text_file(prefix / file, 64u << 20);
+    if (!text) continue;
+    std::string error;
+    if (!read_wine_registry(QByteArray::fromStdString(*text), hive, root, &error,
+                            uninstall_roots)) {
+      if (log_exists()) {
+        log_warning_format(make_log_format("[GenericScanner] %1% is left out: %2%") %
+                           path_to_utf8(prefix / file) % error);
+      }
+      continue;
+    }
+    any = true;
+  }
+  if (!any) return;
+  if (log_exists()) {
+    log_info_format(
+        make_log_format("[GenericScanner] Scanning the uninstall entries of the Windows prefix "
+                        "%1%...") %
+        path_to_utf8(prefix));
+  }
+  scan_uninstall_entries(
+      hive, [&prefix](const std::string& text) { return prefix_path(prefix, text); }, found);
+  if (log_exists()) {
+    log_info_format(make_log_format("[GenericScanner] Finished scanning the Windows prefix %1%.") %
+                    path_to_utf8(prefix));
+  }
 }
 
 void GenericScanner::scan_telemetry_keys(Map& found) const {
@@ -134,10 +211,18 @@ void GenericScanner::scan() {
   if (hive_.present()) {
     run_trace("uninstaller", [&] { scan_uninstall_keys(uninstall); });
     run_trace("telemetry", [&] { scan_telemetry_keys(telemetry); });
-  } else if (log_exists()) {
-    log_info(
-        "[GenericScanner] This system keeps no central list of installed programs: nothing to "
-        "scan");
+  } else {
+    // Here the installed programs are the desktop's entries and the prefixes' own registries;
+    // nothing records the executables a user ran.
+    if (places_.desktop) run_trace("desktop entries", [&] { scan_desktop_entries(uninstall); });
+    for (const std::filesystem::path& prefix : places_.prefixes) {
+      run_trace("Windows prefix", [&] { scan_prefix(prefix, uninstall); });
+    }
+    if (log_exists()) {
+      log_info(
+          "[GenericScanner] Executables run by the user: not available on this system (it keeps "
+          "no record of them)");
+    }
   }
   apps.reserve(apps.size() + uninstall.size() + telemetry.size());
   for (auto& entry : uninstall) apps.insert(std::move(entry));

@@ -81,7 +81,8 @@ void ClientBase::run_io_thread([[maybe_unused]] std::shared_ptr<ClientBase> self
     if (!refusal.empty()) log_debug("[ClientBase] " + refusal);
   }
 
-  // A handler that throws is lost; the thread goes on with the rest of the queue.
+  // A handler that throws is lost: its function is released unfinished (a task that posted it
+  // learns so from what the function held) and the thread goes on with the rest of the queue.
   for (;;) {
     try {
       io_context->run();

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "client/common/service_hooks.h"
+
 // Request attribute that selects the retrying path of CustomNetworkAccessManager: a request that
 // carries it with a true value is tried up to three times when an attempt fails retryably.
 inline constexpr QNetworkRequest::Attribute Http2RetryAttribute =
@@ -37,6 +39,8 @@ class CustomNetworkAccessManager : public QNetworkAccessManager {
   static bool defaultRetryPredicate(QNetworkReply::NetworkError error, const QString& errorString);
 
   RetryPredicate retryPredicate;
+  // The hook above (the default predicate unless a test gives its own).
+  ServiceHooks hooks() const { return {optional_hook("retryPredicate")}; }
 
  protected:
   QNetworkReply* createRequest(Operation op, const QNetworkRequest& request,

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "client/common/hidden_literals.h"
+#include "client/common/json_keys.h"
 #include "client/http/http_context.h"
 #include "client/http/ws_network_access_manager.h"
 #include "client/log/log.h"
@@ -56,9 +57,9 @@ std::vector<Tallyport::RejectedEvent> Tallyport::rejected_events(const QByteArra
     if (accepted(uuids.at(i))) continue;
     const QJsonObject event = events.at(i).toObject();
     RejectedEvent entry;
-    entry.name = event.value("name").toString();
+    entry.name = event.value(WebApiKeys::name).toString();
     const QString key = identifier_key(entry.name);
-    if (!key.isEmpty()) entry.id = event.value("props").toObject().value(key).toString();
+    if (!key.isEmpty()) entry.id = event.value(WebApiKeys::props).toObject().value(key).toString();
     rejected.push_back(std::move(entry));
   }
   return rejected;
@@ -67,11 +68,14 @@ std::vector<Tallyport::RejectedEvent> Tallyport::rejected_events(const QByteArra
 QJsonObject Tallyport::login_context() const {
   bool numeric = false;
   const qint64 client_id = login_.client_id.toLongLong(&numeric);
-  return {
-      {"client_id", numeric ? client_id : 0},    {"subscription_state", login_.subscription_state},
-      {"client_version", login_.client_version}, {"os_name", login_.os_name},
-      {"os_version", login_.os_version},         {"device_type", login_.device_type},
-      {"user_country", login_.user_country},     {"emitter", "desktop_client"}};
+  return {{WebApiKeys::client_id, numeric ? client_id : 0},
+          {WebApiKeys::subscription_state, login_.subscription_state},
+          {WebApiKeys::client_version, login_.client_version},
+          {WebApiKeys::os_name, login_.os_name},
+          {WebApiKeys::os_version, login_.os_version},
+          {WebApiKeys::device_type, login_.device_type},
+          {WebApiKeys::user_country, login_.user_country},
+          {WebApiKeys::emitter, WebApiKeys::desktop_client}};
 }
 
 QJsonObject Tallyport::build_event(const TrackedEvent& event, qint64 timestamp_ms) const {
@@ -90,11 +94,11 @@ QJsonObject Tallyport::build_event(const TrackedEvent& event, qint64 timestamp_m
   for (auto it = event.props.cbegin(); it != event.props.cend(); ++it) {
     props.insert(it.key(), QJsonValue::fromVariant(it.value()));
   }
-  return {{"group_name", event.groupName},
-          {"name", event.name},
-          {"timestamp", timestamp_ms},
-          {"props_ver", "v1"},
-          {"props", props}};
+  return {{WebApiKeys::group_name, event.groupName},
+          {WebApiKeys::name, event.name},
+          {WebApiKeys::timestamp, timestamp_ms},
+          {WebApiKeys::props_ver, WebApiKeys::v1},
+          {WebApiKeys::props, props}};
 }
 
 void Tallyport::track(const TrackedEvent& event) {
@@ -156,7 +160,7 @@ void Tallyport::send_pending(int deadline_s) {
     }
     const QByteArray body =
         QJsonDocument(QJsonObject{{"events", *pending_events_}}).toJson(QJsonDocument::Compact);
-    post({body, QUuid::createUuid().toByteArray(QUuid::WithoutBraces), 0}, token);
+    post({body, QUuid::createUuid().toByteArray(QUuid::WithoutBraces), token, 0});
     pending_events_.reset();
     batch_timer_->stop();
     batch_timer_->deleteLater();
@@ -166,7 +170,7 @@ void Tallyport::send_pending(int deadline_s) {
   resend_kept();
 }
 
-void Tallyport::post(const KeptBatch& batch, const QString& token) {
+void Tallyport::post(const KeptBatch& batch) {
   auto* manager = new WsNetworkAccessManager("Tallyport", context_, this);
   manager->endpoints = {QStringLiteral("https://") + host_};
   manager->timing.totalTimeoutMs = timing.requestBoundMs;
@@ -176,7 +180,7 @@ void Tallyport::post(const KeptBatch& batch, const QString& token) {
           [this, manager, attempt](QNetworkReply* reply) { on_reply(reply, manager, attempt); });
   QNetworkRequest request;
   request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(content_type()));
-  request.setRawHeader(auth_header(), QByteArray(auth_prefix()) + token.toUtf8());
+  request.setRawHeader(auth_header(), QByteArray(auth_prefix()) + batch.token.toUtf8());
   request.setRawHeader(batch_header(), batch.batchId);
   manager->post(request, QString::fromLatin1(analytics_path()), batch.body);
   ++pending_sends_;
@@ -240,9 +244,15 @@ void Tallyport::resend_kept() {
   std::deque<KeptBatch> batches;
   batches.swap(kept_);
   for (const KeptBatch& batch : batches) {
+    if (batch.token != token) {
+      // Another account signed in meanwhile: its token must not carry these events.
+      if (log_exists()) log_warning("[Tallyport] kept batch dropped: its sign-in has ended");
+      continue;
+    }
     if (log_exists()) log_debug("[Tallyport] sending a kept batch again");
-    post(batch, token);
+    post(batch);
   }
+  complete_if_idle();
 }
 
 void Tallyport::decrease_pending_sends() {

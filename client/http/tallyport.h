@@ -25,7 +25,9 @@ class WsNetworkAccessManager;
 // again after a wait, at most `Timing::maxAttempts` times in all, before it is given up with a
 // warning; a logout's send_pending posts kept batches at once. Every post of one batch carries
 // the same batch id header, so that the service counts a batch it already has only once (the
-// network library, too, may repeat a post whose connection closed without an answer).
+// network library, too, may repeat a post whose connection closed without an answer), and the
+// token it was first posted with: a batch kept past its sign-in (another account signed in, or
+// none) is given up, never posted in another account's name.
 class Tallyport : public QObject {
   Q_OBJECT
 
@@ -87,13 +89,15 @@ class Tallyport : public QObject {
   struct KeptBatch {
     QByteArray body;
     QByteArray batchId;
+    // The account token of the sign-in whose events the batch holds.
+    QString token;
     int attempts = 0;
   };
 
   QJsonObject build_event(const TrackedEvent& event, qint64 timestamp_ms) const;
   QJsonObject login_context() const;
   void enqueue(const QJsonObject& event);
-  void post(const KeptBatch& batch, const QString& token);
+  void post(const KeptBatch& batch);
   void on_reply(QNetworkReply* reply, WsNetworkAccessManager* manager, const KeptBatch& batch);
   void keep_for_resend(const KeptBatch& batch);
   void resend_kept();

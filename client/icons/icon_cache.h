@@ -15,6 +15,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "client/common/service_hooks.h"
 #include "libvelquor/network_map/ids.h"
 
 class DiskStorage;
@@ -54,6 +55,8 @@ class IconCache : public QObject {
   IconCache(HttpContext& http, DiskStorage& storage, std::function<bool()> closing = {},
             QObject* parent = nullptr);
   ~IconCache() override;
+  // The hook above, for the check of the one who makes the cache.
+  ServiceHooks hooks() const { return {{"closing", bool(closing_)}}; }
 
   // The folder the icons folder is made in; the per-user cache location unless set (tests).
   void set_base_folder(const QString& folder) { baseFolder_ = folder; }

@@ -11,6 +11,7 @@
 #include "client/log/log.h"
 #include "client/overlay/game_overlay.h"
 #include "client/platform/config_hive.h"
+#include "client/platform/memory_modules.h"
 #include "client/platform/service_manager.h"
 #include "client/platform/system_management.h"
 #include "client/platform/system_memory.h"
@@ -246,6 +247,11 @@ bool SysMonController::enabled() const { return env_.enabled && env_.enabled->va
 QString SysMonController::ramName() const {
   std::lock_guard lock(ramNameMutex_);
   return ramName_;
+}
+
+QString SysMonController::ramNameUnavailableReason() const {
+  std::lock_guard lock(ramNameMutex_);
+  return ramNameUnavailableReason_;
 }
 
 void SysMonController::start() {
@@ -585,34 +591,79 @@ std::optional<double> SysMonController::sampleSystemGpuUsage() {
   return std::round(std::min(sum, 100.0));
 }
 
+QString SysMonController::managementRamName() {
+  if (!env_.management) throw std::runtime_error("no management service");
+  const auto connection = env_.management->connect(QStringLiteral("ROOT\\CIMV2"));
+  // Each from the first module that gives it as text.
+  const auto first = [&connection](const QString& property) {
+    for (const QVariantMap& module :
+         connection->query(QStringLiteral("SELECT * FROM Win32_PhysicalMemory"))) {
+      const QVariant value = module.value(property);
+      if (value.typeId() == QMetaType::QString) return value.toString();
+    }
+    return QString();
+  };
+  const QString maker = first(QStringLiteral("Manufacturer"));
+  return maker + QLatin1Char(' ') + first(QStringLiteral("PartNumber"));
+}
+
+QString SysMonController::modulesRamName(QString* unavailable) {
+  MemoryModules::Absence absence = MemoryModules::Absence::none;
+  const std::vector<MemoryModules::Module> modules = env_.memory_modules->modules(&absence);
+  switch (absence) {
+    case MemoryModules::Absence::no_device_record:
+      log_warning(
+          "[SystemMonitor] some RAM information is unavailable: udev keeps no record of the "
+          "firmware's DMI tables");
+      *unavailable = tr("Memory name unknown: udev keeps no record of this computer's DMI tables");
+      return {};
+    case MemoryModules::Absence::no_modules_listed:
+      log_warning(
+          "[SystemMonitor] some RAM information is unavailable: the firmware lists no memory "
+          "modules");
+      *unavailable = tr("Memory name unknown: the firmware lists no memory modules");
+      return {};
+    case MemoryModules::Absence::none:
+      break;
+  }
+  std::optional<QString> maker;
+  std::optional<QString> part;
+  for (const MemoryModules::Module& module : modules) {
+    if (!maker) maker = module.manufacturer;
+    if (!part) part = module.part_number;
+  }
+  return maker.value_or(QString()) + QLatin1Char(' ') + part.value_or(QString());
+}
+
 void SysMonController::updateRamName() {
   {
     std::lock_guard lock(ramNameMutex_);
     if (!ramName_.isEmpty() || ramInfoUnavailable_) return;
   }
   QString name;
+  QString unavailable;
   try {
-    if (!env_.management) throw std::runtime_error("no management service");
-    const auto connection = env_.management->connect(QStringLiteral("ROOT\\CIMV2"));
-    const QString query = QStringLiteral("SELECT * FROM Win32_PhysicalMemory");
-    const auto makers = connection->query(query);
-    const QString maker =
-        makers.empty() ? QString() : makers.front().value(QStringLiteral("Manufacturer")).toString();
-    const auto parts = connection->query(query);
-    const QString part =
-        parts.empty() ? QString() : parts.front().value(QStringLiteral("PartNumber")).toString();
-    name = maker + QLatin1Char(' ') + part;
-  } catch (const std::exception&) {
-    log_warning("[SystemMonitor] some RAM information is unavailable");
+    name = env_.memory_modules ? modulesRamName(&unavailable) : managementRamName();
+  } catch (const std::exception& e) {
+    log_warning(std::string("[SystemMonitor] some RAM information is unavailable: ") + e.what());
     ramInfoUnavailable_ = true;
     return;
   }
+  if (!unavailable.isEmpty()) {
+    ramInfoUnavailable_ = true;
+  } else if (name.trimmed().isEmpty()) {
+    unavailable = tr("Memory name unknown: the memory modules give no maker or part number");
+  }
+  bool reasonChanged = false;
   {
     std::lock_guard lock(ramNameMutex_);
-    if (name == ramName_) return;
-    ramName_ = name;
+    reasonChanged = unavailable != ramNameUnavailableReason_;
+    ramNameUnavailableReason_ = unavailable;
+    if (name == ramName_) name.clear();
+    if (!name.isEmpty()) ramName_ = name;
   }
-  emit ramNameChanged(name);
+  if (reasonChanged) emit ramNameUnavailableReasonChanged();
+  if (!name.isEmpty()) emit ramNameChanged(name);
 }
 
 void ensure_presentmon_service_running(ServiceManager* manager) {

@@ -20,6 +20,7 @@
 
 class ConfigHive;
 class GameOverlay;
+class MemoryModules;
 class PerfCounterQuery;
 class PerformanceCounters;
 class ServiceManager;
@@ -68,6 +69,10 @@ class SysMonController : public QObject {
   Q_PROPERTY(int systemGpuUsage READ systemGpuUsage NOTIFY systemGpuUsageChanged)
   Q_PROPERTY(int gpuFreq READ gpuFreq NOTIFY gpuFreqChanged)
   Q_PROPERTY(QString ramName READ ramName NOTIFY ramNameChanged)
+  // Why the memory has no name to show, in words for the user; empty while it has one or is not
+  // read yet.
+  Q_PROPERTY(QString ramNameUnavailableReason READ ramNameUnavailableReason NOTIFY
+                 ramNameUnavailableReasonChanged)
   Q_PROPERTY(int ramUsage READ ramUsage NOTIFY ramUsageChanged)
   Q_PROPERTY(int ramTotal READ ramTotal NOTIFY ramTotalChanged)
   Q_PROPERTY(int ramUsed READ ramUsed NOTIFY ramUsedChanged)
@@ -85,6 +90,9 @@ class SysMonController : public QObject {
     GraphicsAdapters* adapters = nullptr;
     SystemMemory* memory = nullptr;
     SystemManagement* management = nullptr;  // the GPU's and the memory modules' names
+    // The memory modules' names where the management service does not know them (this system);
+    // null: from the management service.
+    MemoryModules* memory_modules = nullptr;
     ConfigHive* hive = nullptr;              // compatibility layers of the executable
     Setting<bool>* enabled = nullptr;        // the persisted switch
     GameOverlay* overlay = nullptr;
@@ -129,6 +137,7 @@ class SysMonController : public QObject {
   int systemGpuUsage() const { return systemGpuUsage_.load(); }
   int gpuFreq() const { return gpuFreq_.load(); }
   QString ramName() const;
+  QString ramNameUnavailableReason() const;
   int ramUsage() const { return ramUsage_.load(); }
   int ramTotal() const { return ramTotal_.load(); }
   int ramUsed() const { return ramUsed_.load(); }
@@ -168,6 +177,7 @@ class SysMonController : public QObject {
   void systemGpuUsageChanged(int value);
   void gpuFreqChanged(int value);
   void ramNameChanged(QString value);
+  void ramNameUnavailableReasonChanged();
   void ramUsageChanged(int value);
   void ramTotalChanged(int value);
   void ramUsedChanged(int value);
@@ -198,6 +208,10 @@ class SysMonController : public QObject {
   std::uint32_t chooseGpuDevice(QString& name);
   std::optional<double> sampleSystemGpuUsage();
   void updateRamName();
+  // The name from the management service's memory class; throws when it cannot be read.
+  QString managementRamName();
+  // The name from the memory modules (empty, with why, when none is known).
+  QString modulesRamName(QString* unavailable);
 
   // Stores a value the monitor thread measures; emits its change signal when it changed.
   void publish(std::atomic<int>& member, int value, void (SysMonController::*signal)(int));
@@ -209,6 +223,7 @@ class SysMonController : public QObject {
   QString gpuName_;
   mutable std::mutex ramNameMutex_;
   QString ramName_;
+  QString ramNameUnavailableReason_;
   std::atomic<int> cpuUsage_{0};
   std::atomic<int> cpuFreq_{0};
   std::atomic<int> gpuUsage_{0};

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "client/common/service_hooks.h"
+
 class GlobalHotKeys;
 
 // The program's one listener of the system's hot-key presses: it carries each press to the GUI
@@ -20,6 +22,8 @@ class HotKeyDispatcher : public QObject {
   HotKeyDispatcher(std::shared_ptr<GlobalHotKeys> keys, ErrorDialog show_error_dialog,
                    QObject* parent = nullptr);
   ~HotKeyDispatcher() override;
+  // The hook above, for the check of the one who makes the dispatcher.
+  ServiceHooks hooks() const { return {{"show_error_dialog", bool(show_error_dialog_)}}; }
 
   GlobalHotKeys& keys() const { return *keys_; }
   void show_error_dialog(const QString& title, const QString& text) const;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "client/common/service_hooks.h"
 #include "client/pingers/games_ping_catalogue.h"
 
 class App;
@@ -19,6 +20,8 @@ class AppsGamesPingCatalogue : public GamesPingCatalogue {
   using CityLookup = std::function<std::optional<City>(uint32_t city_id)>;
 
   AppsGamesPingCatalogue(RegistryLookup registry, CityLookup cities);
+  // The hooks above, for the check of the one who makes the catalogue.
+  ServiceHooks hooks() const { return {{"registry", bool(registry_)}, {"cities", bool(cities_)}}; }
 
   std::optional<Game> find_game(int app_id) const override;
   std::optional<City> find_city(uint32_t city_id) const override;

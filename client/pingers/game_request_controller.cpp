@@ -129,13 +129,7 @@ void GameRequestController::startMonitor() {
   clear();
   picker_->startMonitor();
   if (picker_->isMonitoring()) {
-    if (capture_.set_notifications) {
-      const QString reason = capture_.set_notifications(true);
-      if (!reason.isEmpty() && log_exists()) {
-        log_warning("[GameRequest] Connections cannot be watched: " + reason.toStdString());
-      }
-      setConnectionsUnavailableReason(reason);
-    }
+    if (capture_.set_notifications) onPacketWatchChanged(capture_.set_notifications(true));
     if (log_exists()) log_debug("[GameRequest] Monitoring started");
   } else if (log_exists()) {
     log_error("[GameRequest] Could not start monitoring");
@@ -149,6 +143,15 @@ void GameRequestController::stopMonitor() {
   }
   picker_->stopMonitor();
   setConnectionsUnavailableReason(QString());
+}
+
+void GameRequestController::onPacketWatchChanged(const QString& refusal) {
+  // A word that comes after the monitor stopped is of no request any more.
+  if (!picker_->isMonitoring()) return;
+  if (!refusal.isEmpty() && log_exists()) {
+    log_warning("[GameRequest] Connections cannot be watched: " + refusal.toStdString());
+  }
+  setConnectionsUnavailableReason(refusal);
 }
 
 void GameRequestController::setConnectionsUnavailableReason(const QString& reason) {

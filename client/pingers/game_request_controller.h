@@ -99,6 +99,9 @@ class GameRequestController : public QObject {
                         int payload_size);
   void onInboundPacket(ProxyConn conn, std::shared_ptr<ProxyConnOwner> conn_owner,
                        int payload_size);
+  // What the capture learned after its notifications were switched on: why the packets cannot
+  // be watched (empty: they are).
+  void onPacketWatchChanged(const QString& refusal);
 
  signals:
   void filterChanged(QString value);

@@ -52,6 +52,7 @@ QObject* make_games_ping_controller(QQmlEngine*, QJSEngine*) {
     return nullptr;
   }
   auto* parts = new GamesPingParts(services);
+  check_service_hooks("AppsGamesPingCatalogue", parts->catalogue.hooks());
   auto* controller = new GamesPingController(parts->catalogue, *services.interfaces,
                                              *services.icmp, *services.last_games_ping);
   parts->setParent(controller);

@@ -35,8 +35,9 @@ class AdapterDns {
   static constexpr uint32_t kNotSupported = 50;  // nothing on this system changes these settings
   // The change needs an administrator's authorisation that nothing could ask the user for.
   static constexpr uint32_t kAuthorizationUnavailable = 740;
-  static constexpr uint32_t kNotFound = 1168;  // no such interface
-  static constexpr uint32_t kTimedOut = 1460;  // no answer in time (a question left unanswered)
+  static constexpr uint32_t kNotFound = 1168;   // no such interface
+  static constexpr uint32_t kCancelled = 1223;  // called off: the program ends
+  static constexpr uint32_t kTimedOut = 1460;   // no answer in time (a question left unanswered)
 
   virtual ~AdapterDns() = default;
 

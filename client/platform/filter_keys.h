@@ -18,9 +18,21 @@ class FilterKeys {
  public:
   static constexpr std::uint32_t kNotSupported = 50;
 
+  // Why the settings cannot be reached, where get and set answer kNotSupported.
+  enum class Absence {
+    none,
+    // A Wayland session: the desktop itself repeats held keys, for every program.
+    wayland_session,
+    // No X display to reach (none named, or it does not answer).
+    no_display,
+    // The X display has no keyboard extension (XKB).
+    no_keyboard_extension,
+  };
+
   virtual ~FilterKeys() = default;
 
   // 0 or the system's error code.
   virtual std::uint32_t get(FilterKeysSettings* settings) = 0;
   virtual std::uint32_t set(const FilterKeysSettings& settings) = 0;
+  virtual Absence absence() { return Absence::none; }
 };

@@ -138,8 +138,12 @@ class FlowEventHandler {
   // and connections it had shown are reported closed first.
   virtual void driver_interrupted(const std::string& /*why*/) {}
   // The driver's start waits for the user (a password that the system asks for, and where):
-  // told during init(), on its caller's thread.
+  // told during init(), on its caller's thread, and while the driver takes up a new privileged
+  // part after driver_interrupted(), on the driver's thread.
   virtual void driver_waiting(const std::string& /*what*/) {}
+  // After driver_interrupted(): a start of a new privileged part was refused or failed; `why`
+  // says why and when the driver tries again. Once for each such start, on the driver's thread.
+  virtual void driver_resume_refused(const std::string& /*why*/) {}
   virtual void driver_resumed() {}
 };
 
@@ -156,6 +160,10 @@ class FlowIpEventHandler {
   // `packet` starts at the IP header.
   virtual void ip_receive(std::span<const std::uint8_t> packet, const FlowIpOptions& options) = 0;
   virtual void ip_send(std::span<const std::uint8_t> packet, const FlowIpOptions& options) = 0;
+  // From a driver that learns only after set_ip_event_handler() whether the packets are shown
+  // (another process reads them for it), on any thread, never once the handler is removed: empty
+  // when they are shown from now on, else why not, in words for the user.
+  virtual void ip_events_changed(const std::string& /*refusal*/) {}
 };
 
 // An event loop of the program's on which a driver that reads datagrams from descriptors of its
@@ -248,6 +256,9 @@ class FlowDivert : public FlowControls {
   virtual bool prepare_in_background(Preparation /*waiting*/, Preparation /*done*/) {
     return false;
   }
+  // Calls off what prepare_in_background() waits for: the system's question ends too. Its `done`
+  // may still come; nothing else does.
+  virtual void cancel_preparation() {}
 };
 
 // The text of a status for logs: "SUCCESS", "FAIL", ... "UNKNOWN".

@@ -4,6 +4,7 @@
 
 #include "client/platform/linux/absent_config_hive.h"
 #include "client/platform/linux/dbus_desktop_notifications.h"
+#include "client/platform/linux/desktop_entry_programs.h"
 #include "client/platform/linux/desktop_program_icons.h"
 #include "client/platform/linux/ethtool_adapter_eee.h"
 #include "client/platform/linux/eventfd_stop_events.h"
@@ -24,6 +25,7 @@
 #include "client/platform/linux/linux_process_priority.h"
 #include "client/platform/linux/linux_process_priority_classes.h"
 #include "client/platform/linux/linux_process_table.h"
+#include "client/platform/linux/linux_program_end_waits.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_software_updates.h"
 #include "client/platform/linux/linux_system_checks.h"
@@ -46,10 +48,12 @@
 #include "client/platform/linux/resolved_dns_cache.h"
 #include "client/platform/linux/rtnetlink_tables.h"
 #include "client/platform/linux/signal_termination_requests.h"
+#include "client/platform/linux/udev_memory_modules.h"
 #include "client/platform/linux/unavailable_input_tweaks.h"
 #include "client/platform/linux/x11_desktop_windows.h"
 #include "client/platform/linux/x11_global_hot_keys.h"
 #include "client/platform/linux/xdg_autostart.h"
+#include "client/platform/linux/xkb_filter_keys.h"
 #include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
@@ -82,6 +86,7 @@
 #include "client/platform/sim/sim_process_priority.h"
 #include "client/platform/sim/sim_process_priority_classes.h"
 #include "client/platform/sim/sim_process_table.h"
+#include "client/platform/sim/sim_program_end_waits.h"
 #include "client/platform/sim/sim_program_icons.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/platform/sim/sim_socket_tables.h"
@@ -108,6 +113,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.system_health = std::make_unique<LinuxSystemHealth>();
   p.power_plans = std::make_unique<LinuxPowerPlans>();
   p.hardware_info = std::make_unique<LinuxHardwareInfo>();
+  p.memory_modules = std::make_unique<UdevMemoryModules>();
   p.desktop_notifications = std::make_unique<DbusDesktopNotifications>();
   p.power_events = std::make_unique<LogindPowerEvents>();
   p.library_info = std::make_unique<LinuxLibraryInfo>();
@@ -116,6 +122,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.process_table = std::make_unique<LinuxProcessTable>();
   p.program_icons =
       std::make_unique<DesktopProgramIcons>(DesktopProgramIcons::Places::of_this_session());
+  p.desktop_programs = std::make_unique<DesktopEntryPrograms>();
   p.desktop_windows = std::make_unique<X11DesktopWindows>();
   p.termination_requests = std::make_unique<SignalTerminationRequests>();
   p.packet_divert = TapPacketDivertDevice::create(options.packet_divert_ports);
@@ -132,7 +139,8 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.system_restart = std::make_unique<LinuxSystemRestart>();
   p.process_memory = std::make_unique<ProcProcessMemory>();
   p.software_updates = std::make_unique<LinuxSoftwareUpdates>();
-  p.dns_cache = std::make_shared<ResolvedDnsCache>();
+  auto dns_cache = std::make_shared<ResolvedDnsCache>();
+  p.dns_cache = dns_cache;
   p.system_resolvers = std::make_unique<ResolvConfResolvers>();
   p.host_resolver = std::make_unique<QtHostResolver>();
   p.network_information = QtNetworkInformation::create();
@@ -148,13 +156,15 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.system_checks = std::make_unique<LinuxSystemChecks>();
   p.global_hot_keys = std::make_shared<X11GlobalHotKeys>();
   // The servers the program gave the links, for its later runs.
-  p.adapter_dns = std::make_unique<ResolvedAdapterDns>(
+  auto adapter_dns = std::make_unique<ResolvedAdapterDns>(
       options.data_folder.isEmpty() ? QString()
                                     : options.data_folder + QStringLiteral("/dns-links.json"));
+  p.program_end_waits = std::make_unique<LinuxProgramEndWaits>(helper, *adapter_dns, dns_cache);
+  p.adapter_dns = std::move(adapter_dns);
   p.adapter_eee = std::make_unique<EthtoolAdapterEee>(helper);
   p.system_memory = std::make_unique<ProcSystemMemory>("/proc", helper);
   p.timer_resolution = std::make_unique<UnavailableTimerResolution>();
-  p.filter_keys = std::make_unique<UnavailableFilterKeys>();
+  p.filter_keys = std::make_unique<XkbFilterKeys>();
   p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>(helper);
   p.gpu_libraries = std::make_shared<LinuxGpuLibraries>(helper);
   p.performance_counters = std::make_shared<ProcPerformanceCounters>();
@@ -267,6 +277,7 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.config_hive = std::make_unique<MemoryConfigHive>();
   p.system_checks = std::make_unique<SimSystemChecks>();
   p.global_hot_keys = std::make_shared<SimGlobalHotKeys>();
+  p.program_end_waits = std::make_unique<SimProgramEndWaits>(*adapter_dns);
   p.adapter_dns = std::move(adapter_dns);
   // The simulated host's memory is held by its processes, as a machine's is: the program's own
   // and the demo game's, with the working sets of such programs. The RAM optimizer's estimate is

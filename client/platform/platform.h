@@ -8,6 +8,7 @@
 #include "client/platform/config_hive.h"
 #include "client/platform/crash_reporter_client.h"
 #include "client/platform/desktop_notifications.h"
+#include "client/platform/desktop_programs.h"
 #include "client/platform/desktop_windows.h"
 #include "client/platform/divert_driver_probes.h"
 #include "client/platform/dns_cache.h"
@@ -27,6 +28,7 @@
 #include "client/platform/library_info.h"
 #include "client/platform/logon_startup.h"
 #include "client/platform/machine_identity.h"
+#include "client/platform/memory_modules.h"
 #include "client/platform/network_information.h"
 #include "client/platform/network_tables.h"
 #include "client/platform/packet_divert.h"
@@ -37,6 +39,7 @@
 #include "client/platform/process_priority.h"
 #include "client/platform/process_priority_classes.h"
 #include "client/platform/process_table.h"
+#include "client/platform/program_end_waits.h"
 #include "client/platform/program_icons.h"
 #include "client/platform/secret_store.h"
 #include "client/platform/socket_tables.h"
@@ -76,6 +79,9 @@ struct Platform {
   std::unique_ptr<SystemHealth> system_health;
   std::unique_ptr<PowerPlans> power_plans;
   std::unique_ptr<HardwareInfo> hardware_info;
+  // The memory modules' makers and part numbers; null where the management service knows them
+  // (the simulated one).
+  std::unique_ptr<MemoryModules> memory_modules;
   // Notifications on the user's desktop.
   std::unique_ptr<DesktopNotifications> desktop_notifications;
   // Resume from sleep, for the main window's display handling.
@@ -86,6 +92,9 @@ struct Platform {
   std::unique_ptr<ProcessTable> process_table;
   // The icons of executables and running processes (the "icon" and "processicon" pictures).
   std::unique_ptr<ProgramIcons> program_icons;
+  // The programs the desktop offers to start, for the scan of installed games; null where the
+  // configuration hive lists the installed programs (the simulated system).
+  std::unique_ptr<DesktopPrograms> desktop_programs;
   // The foreground window, window titles and the desktop shell's process.
   std::unique_ptr<DesktopWindows> desktop_windows;
   // Requests to end come from outside the process on both sides, so the simulated program
@@ -152,6 +161,9 @@ struct Platform {
   // The frame and hardware telemetry of the system monitor, and the graphics adapters.
   std::unique_ptr<FrameTelemetry> frame_telemetry;
   std::unique_ptr<GraphicsAdapters> graphics_adapters;
+  // What the program's end calls off of the facilities above: their waits for the user or for
+  // another process. After them, so that it goes first.
+  std::unique_ptr<ProgramEndWaits> program_end_waits;
   // What plays on the simulated host (its demo game). Last, so that it stops before the
   // facilities it uses go.
   std::shared_ptr<void> simulated_players;

@@ -48,7 +48,7 @@ bool Proxy::start(DivertDriver driver) {
           &Proxy::generic_error_occurred);
   connect(winpkf_thread_.get(), &WinpkFilterThread::specific_error_occurred, this,
           &Proxy::specific_error_occurred);
-  connect(winpkf_thread_.get(), &WinpkFilterThread::notice_given, this, &Proxy::notice_given);
+  connect(winpkf_thread_.get(), &WinpkFilterThread::routing_changed, this, &Proxy::routing_changed);
   connect(winpkf_thread_.get(), &WinpkFilterThread::stopped, this, &Proxy::report_stopped);
 
   std::shared_ptr<LocalServer> server;

@@ -62,7 +62,7 @@ class Proxy : public QObject, public Countable<Proxy, unsigned long long> {
   void stopped();
   void generic_error_occurred(QString text);
   void specific_error_occurred(ProxyErrorCode ec);
-  void notice_given(QString title, QString text);
+  void routing_changed(RoutingEvent event, QString text);
 
  private:
   void fail_start();

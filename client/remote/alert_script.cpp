@@ -5,9 +5,11 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -51,24 +53,16 @@ AlertScriptResult failure(const QString& error) { return {{}, {}, error}; }
 // How long the runner may take to start and hand its reply back beyond the program's own limit.
 constexpr int kRunnerAllowanceMs = 5000;
 
-}  // namespace
+AlertScriptResult stopped_after(int time_limit_ms) {
+  return failure(QStringLiteral("Script stopped after %1 ms").arg(time_limit_ms));
+}
 
-AlertScriptResult run_in_script_runner(const QString& runner, const QString& script,
-                                       const AlertUser& user, int time_limit_ms) {
-  if (runner.isEmpty()) return failure(QStringLiteral("No script runner"));
-  QProcess process;
-  process.setStandardErrorFile(QProcess::nullDevice());
-  process.start(runner, QStringList());
-  if (!process.waitForStarted(kRunnerAllowanceMs)) {
-    return failure(QStringLiteral("Cannot run the script: ") + process.errorString());
-  }
-  process.write(alert_script_request(script, user, time_limit_ms));
-  process.closeWriteChannel();
-  if (!process.waitForFinished(time_limit_ms + kRunnerAllowanceMs)) {
-    process.kill();
-    process.waitForFinished();
-    return failure(QStringLiteral("Script stopped after %1 ms").arg(time_limit_ms));
-  }
+AlertScriptResult cannot_start(const QProcess& process) {
+  return failure(QStringLiteral("Cannot run the script: ") + process.errorString());
+}
+
+// What a runner that has ended handed back.
+AlertScriptResult outcome_of(QProcess& process) {
   const std::optional<AlertScriptResult> result =
       process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
           ? read_alert_script_reply(process.readAllStandardOutput())
@@ -77,6 +71,67 @@ AlertScriptResult run_in_script_runner(const QString& runner, const QString& scr
     return failure(QStringLiteral("Script ended without a result (out of memory, or it crashed)"));
   }
   return *result;
+}
+
+}  // namespace
+
+AlertScriptResult run_in_script_runner(const QString& runner, const QString& script,
+                                       const AlertUser& user, int time_limit_ms) {
+  if (runner.isEmpty()) return failure(QStringLiteral("No script runner"));
+  QProcess process;
+  process.setStandardErrorFile(QProcess::nullDevice());
+  process.start(runner, QStringList());
+  if (!process.waitForStarted(kRunnerAllowanceMs)) return cannot_start(process);
+  process.write(alert_script_request(script, user, time_limit_ms));
+  process.closeWriteChannel();
+  if (!process.waitForFinished(time_limit_ms + kRunnerAllowanceMs)) {
+    process.kill();
+    process.waitForFinished();
+    return stopped_after(time_limit_ms);
+  }
+  return outcome_of(process);
+}
+
+void start_in_script_runner(const QString& runner, const QString& script, const AlertUser& user,
+                            int time_limit_ms, QObject* context,
+                            std::function<void(const AlertScriptResult&)> done) {
+  auto* process = new QProcess(context);
+  // Whichever comes first ends the run: the runner's end, its failure to start, or the limit.
+  auto ended = std::make_shared<bool>(false);
+  const auto end = [process, ended, done = std::move(done)](const AlertScriptResult& result) {
+    if (*ended) return;
+    *ended = true;
+    process->disconnect();
+    // A runner that is still there is killed as its object goes.
+    process->deleteLater();
+    done(result);
+  };
+  if (runner.isEmpty()) {
+    QMetaObject::invokeMethod(
+        process, [end] { end(failure(QStringLiteral("No script runner"))); }, Qt::QueuedConnection);
+    return;
+  }
+  process->setStandardErrorFile(QProcess::nullDevice());
+  auto* limit = new QTimer(process);
+  limit->setSingleShot(true);
+  QObject::connect(limit, &QTimer::timeout, process, [process, end, time_limit_ms] {
+    process->kill();
+    end(stopped_after(time_limit_ms));
+  });
+  QObject::connect(process, &QProcess::started, process,
+                   [process, request = alert_script_request(script, user, time_limit_ms)] {
+                     process->write(request);
+                     process->closeWriteChannel();
+                   });
+  QObject::connect(process, &QProcess::errorOccurred, process,
+                   [process, end](QProcess::ProcessError error) {
+                     if (error == QProcess::FailedToStart) end(cannot_start(*process));
+                   });
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, end] { end(outcome_of(*process)); });
+  // Its start, its run and its reply, as a waiting caller allows them.
+  limit->start(time_limit_ms + 2 * kRunnerAllowanceMs);
+  process->start(runner, QStringList());
 }
 
 AlertScriptResult run_alert_script(const QString& script, const AlertUser& facts,

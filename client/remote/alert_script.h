@@ -4,7 +4,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+
+class QObject;
 
 // The facts about the signed-in user that an alert program sees as its "user" object.
 struct AlertUser {
@@ -47,6 +50,12 @@ AlertScriptResult run_alert_script(const QString& script, const AlertUser& user,
 // Blocks for at most the time limit and a few seconds.
 AlertScriptResult run_in_script_runner(const QString& runner, const QString& script,
                                        const AlertUser& user, int time_limit_ms);
+// The same without waiting: the runner is a child of `context` (killed if it still runs when
+// that goes), and `done` runs once with the outcome, later, on the event loop of `context`'s
+// thread.
+void start_in_script_runner(const QString& runner, const QString& script, const AlertUser& user,
+                            int time_limit_ms, QObject* context,
+                            std::function<void(const AlertScriptResult&)> done);
 
 // The script runner's conversation: one request on its standard input (the program, the facts and
 // the time limit, as JSON), one reply on its standard output.

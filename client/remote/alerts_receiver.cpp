@@ -45,25 +45,56 @@ void AlertsReceiver::process_alert(const QString& script, int64_t created_at) {
     log_debug_format(make_log_format("Received new alert (%1%)") %
                      time.toString(Qt::TextDate).toStdString());
   }
-  const AlertScriptResult result = evaluate_alert(script);
+  queued_.push_back(script);
+  if (!running_) runNext();
+}
+
+void AlertsReceiver::runNext() {
+  while (!queued_.empty()) {
+    const QString script = queued_.front();
+    queued_.pop_front();
+    const std::variant<AlertUser, AlertScriptResult> ready = prepare(script);
+    if (const auto* refused = std::get_if<AlertScriptResult>(&ready)) {
+      takeResult(*refused);
+      continue;
+    }
+    running_ = true;
+    start_in_script_runner(scriptRunner, script, std::get<AlertUser>(ready), timeLimitMs, this,
+                           [this](const AlertScriptResult& result) {
+                             running_ = false;
+                             takeResult(result);
+                             runNext();
+                           });
+    return;
+  }
+}
+
+void AlertsReceiver::takeResult(const AlertScriptResult& result) {
   if (!result.error.isEmpty()) {
     if (log_exists())
       log_error(QStringLiteral("Cannot evaluate alert: %1").arg(result.error).toStdString());
     return;
   }
+  if (result.title.isEmpty() && result.content.isEmpty()) return;
+  if (log_exists()) {
+    log_debug("alert: " + result.title.toStdString() + " - " + result.content.toStdString());
+  }
   if (result.content.isEmpty()) return;
   if (showToast) showToast(result.title, result.content);
 }
 
-AlertScriptResult AlertsReceiver::evaluate_alert(const QString& script) const {
+std::variant<AlertUser, AlertScriptResult> AlertsReceiver::prepare(const QString& script) const {
   const std::optional<AlertUser> facts = user ? user() : std::nullopt;
-  if (!facts) return {};
+  if (!facts) return AlertScriptResult{};
   if (script.toUtf8().size() > kMaxScriptBytes) {
-    return {{}, {}, QStringLiteral("Script too large (%1 bytes)").arg(script.toUtf8().size())};
+    return AlertScriptResult{
+        {}, {}, QStringLiteral("Script too large (%1 bytes)").arg(script.toUtf8().size())};
   }
-  const AlertScriptResult result = run_in_script_runner(scriptRunner, script, *facts, timeLimitMs);
-  if (result.error.isEmpty() && log_exists()) {
-    log_debug("alert: " + result.title.toStdString() + " - " + result.content.toStdString());
-  }
-  return result;
+  return *facts;
+}
+
+AlertScriptResult AlertsReceiver::evaluate_alert(const QString& script) const {
+  const std::variant<AlertUser, AlertScriptResult> ready = prepare(script);
+  if (const auto* refused = std::get_if<AlertScriptResult>(&ready)) return *refused;
+  return run_in_script_runner(scriptRunner, script, std::get<AlertUser>(ready), timeLimitMs);
 }

@@ -4,8 +4,10 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
+#include <variant>
 
 #include "client/common/service_hooks.h"
 #include "client/host/library_callbacks.h"
@@ -18,7 +20,9 @@
 //
 // A program runs in the script runner, a process of its own with a memory limit, with a time
 // limit and only up to a size, so that a looping, huge or greedy program cannot freeze the
-// program or take the machine's memory: it fails as an alert that cannot be evaluated.
+// program or take the machine's memory: it fails as an alert that cannot be evaluated. Nothing
+// waits for the runner: the programs run one after the other, in the order taken, and each one's
+// toast follows when its runner has answered. GUI thread.
 class AlertsReceiver : public QObject, public LibraryAlerts {
   Q_OBJECT
 
@@ -38,7 +42,10 @@ class AlertsReceiver : public QObject, public LibraryAlerts {
 
   void on_main_screen_shown();
   void process_alert(const QString& script, int64_t created_at);
+  // Runs a program and waits for it, on the calling thread (for tests of the programs).
   AlertScriptResult evaluate_alert(const QString& script) const;
+  // Programs taken whose runner has not answered yet, the one running included.
+  std::size_t alertsRunning() const { return queued_.size() + (running_ ? 1 : 0); }
 
   bool mainScreenShown() const { return mainScreenShown_; }
   const QDateTime& lastAlertTime() const { return lastAlertTime_; }
@@ -61,6 +68,15 @@ class AlertsReceiver : public QObject, public LibraryAlerts {
   int timeLimitMs = kDefaultTimeLimitMs;
 
  private:
+  // The facts a program runs with, or the outcome of one that does not run (an empty one where
+  // nobody is signed in).
+  std::variant<AlertUser, AlertScriptResult> prepare(const QString& script) const;
+  void runNext();
+  void takeResult(const AlertScriptResult& result);
+
   QDateTime lastAlertTime_;
   bool mainScreenShown_ = false;
+  // Programs taken, in order, waiting for the one that runs.
+  std::deque<QString> queued_;
+  bool running_ = false;
 };

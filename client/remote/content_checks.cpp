@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 
 #include "client/common/json_inspector.h"
+#include "client/common/json_keys.h"
 #include "client/log/log.h"
 #include "client/remote/remote_banners.h"
 #include "client/remote/remote_surveys.h"
@@ -27,17 +28,18 @@ bool RemoteBanners::validateBannersReply(const QByteArray& body) {
   if (body.isEmpty()) return false;
   JsonInspector inspector(body);
   inspector.expectType({}, QJsonValue::Object)
-      .expectType({"data"}, QJsonValue::Object)
-      .expectType({"data", "results"}, QJsonValue::Array)
-      .enter({"data", "results"})
-      .expectType({"available_locales"}, QJsonValue::Array)
-      .expectType({"default_locale"}, QJsonValue::Object)
-      .expectType({"metadata"}, QJsonValue::Object)
-      .expectType({"primary_action"}, QJsonValue::Object);
-  for (const char* key : {"type", "fallback_url", "target", "event_name"}) {
-    inspector.expectType({"primary_action", QString::fromLatin1(key)}, QJsonValue::String);
+      .expectType({WebApiKeys::data}, QJsonValue::Object)
+      .expectType({WebApiKeys::data, WebApiKeys::results}, QJsonValue::Array)
+      .enter({WebApiKeys::data, WebApiKeys::results})
+      .expectType({WebApiKeys::available_locales}, QJsonValue::Array)
+      .expectType({WebApiKeys::default_locale}, QJsonValue::Object)
+      .expectType({WebApiKeys::metadata}, QJsonValue::Object)
+      .expectType({WebApiKeys::primary_action}, QJsonValue::Object);
+  for (const QString& key :
+       {WebApiKeys::type, WebApiKeys::fallback_url, WebApiKeys::target, WebApiKeys::event_name}) {
+    inspector.expectType({WebApiKeys::primary_action, key}, QJsonValue::String);
   }
-  inspector.expectType({"primary_action", "event_params"}, QJsonValue::Object);
+  inspector.expectType({WebApiKeys::primary_action, WebApiKeys::event_params}, QJsonValue::Object);
   return passes(inspector);
 }
 
@@ -46,32 +48,32 @@ bool RemoteBanners::validateCachedBanners(const QString& text) {
   const QByteArray bytes = text.toUtf8();
   JsonInspector inspector(bytes);
   inspector.expectType({}, QJsonValue::Array)
-      .expectType({"id"}, QJsonValue::Double)
-      .expectType({"slug"}, QJsonValue::String);
-  for (const char* key :
-       {"available_locales", "default_locale", "metadata", "primary_button_action"}) {
-    inspector.expectType({QString::fromLatin1(key)}, QJsonValue::Object);
+      .expectType({WebApiKeys::id}, QJsonValue::Double)
+      .expectType({WebApiKeys::slug}, QJsonValue::String);
+  for (const QString& key : {WebApiKeys::available_locales, WebApiKeys::default_locale,
+                             WebApiKeys::metadata, WebApiKeys::primary_button_action}) {
+    inspector.expectType({key}, QJsonValue::Object);
   }
-  inspector.expectType({"primary_button_action", "type"}, QJsonValue::String);
+  inspector.expectType({WebApiKeys::primary_button_action, WebApiKeys::type}, QJsonValue::String);
   return passes(inspector);
 }
 
 bool RemoteSurveys::validateSurveys(const QByteArray& body) {
   JsonInspector inspector(body);
   inspector.expectType({}, QJsonValue::Object)
-      .expectType({"data"}, QJsonValue::Object)
-      .expectType({"data", "results"}, QJsonValue::Array)
-      .expectType({"data", "page"}, QJsonValue::Double)
-      .expectType({"data", "page_size"}, QJsonValue::Double)
-      .expectType({"data", "row_count"}, QJsonValue::Double)
-      .enter({"data", "results"})
-      .expectType({"id"}, QJsonValue::Double)
-      .expectType({"client_id"}, QJsonValue::Double)
-      .expectType({"slug"}, QJsonValue::String)
-      .expectOptionalString({"slug_type"})
-      .expectType({"first_published_at"}, QJsonValue::Double)
-      .expectOptionalNumber({"starts_at"})
-      .expectType({"questions"}, QJsonValue::Array);
+      .expectType({WebApiKeys::data}, QJsonValue::Object)
+      .expectType({WebApiKeys::data, WebApiKeys::results}, QJsonValue::Array)
+      .expectType({WebApiKeys::data, WebApiKeys::page}, QJsonValue::Double)
+      .expectType({WebApiKeys::data, WebApiKeys::page_size}, QJsonValue::Double)
+      .expectType({WebApiKeys::data, WebApiKeys::row_count}, QJsonValue::Double)
+      .enter({WebApiKeys::data, WebApiKeys::results})
+      .expectType({WebApiKeys::id}, QJsonValue::Double)
+      .expectType({WebApiKeys::client_id}, QJsonValue::Double)
+      .expectType({WebApiKeys::slug}, QJsonValue::String)
+      .expectOptionalString({WebApiKeys::slug_type})
+      .expectType({WebApiKeys::first_published_at}, QJsonValue::Double)
+      .expectOptionalNumber({WebApiKeys::starts_at})
+      .expectType({WebApiKeys::questions}, QJsonValue::Array);
   return inspector.errors().isEmpty();
 }
 
@@ -88,11 +90,12 @@ bool RemoteSurveys::jsonValueToBool(const QJsonValue& value, bool fallback) {
 
 CsatSettings RemoteSurveys::parseCsatSettings(const QJsonObject& reply) {
   CsatSettings settings;
-  for (const QJsonValue& item : reply.value("data").toObject().value("results").toArray()) {
+  for (const QJsonValue& item :
+       reply.value(WebApiKeys::data).toObject().value(WebApiKeys::results).toArray()) {
     const QJsonObject survey = item.toObject();
-    if (survey.value("slug_type").toString() != QLatin1String("csat")) continue;
+    if (survey.value(WebApiKeys::slug_type).toString() != WebApiKeys::csat) continue;
     settings.available = true;
-    const QJsonArray entries = survey.value("settings").toArray();
+    const QJsonArray entries = survey.value(WebApiKeys::settings).toArray();
     if (entries.isEmpty()) {
       if (log_exists()) log_error("[RemoteSurveys] CSAT survey found but settings array is empty");
       return settings;
@@ -100,13 +103,13 @@ CsatSettings RemoteSurveys::parseCsatSettings(const QJsonObject& reply) {
     for (const QJsonValue& entry : entries) {
       const QString key = entry.toObject().value("key").toString();
       const QJsonValue value = entry.toObject().value("value");
-      if (key == QLatin1String("csat_trigger_delay_in_seconds")) {
+      if (key == WebApiKeys::csat_trigger_delay_in_seconds) {
         settings.triggerDelayMs = value.toInt(5) * 1000;
-      } else if (key == QLatin1String("csat_min_session_duration_in_seconds")) {
+      } else if (key == WebApiKeys::csat_min_session_duration_in_seconds) {
         settings.minSessionSeconds = value.toInt(180);
-      } else if (key == QLatin1String("csat_defer_when_backgrounded")) {
+      } else if (key == WebApiKeys::csat_defer_when_backgrounded) {
         settings.deferWhenBackgrounded = jsonValueToBool(value, settings.deferWhenBackgrounded);
-      } else if (key == QLatin1String("csat_app_categories")) {
+      } else if (key == WebApiKeys::csat_app_categories) {
         QStringList categories;
         for (const QJsonValue& category : value.toArray()) {
           categories.push_back(category.toString().toLower());

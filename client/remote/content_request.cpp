@@ -1,8 +1,10 @@
 #include "client/remote/content_request.h"
 
+#include "client/common/json_keys.h"
 #include "client/log/log.h"
 
-std::optional<QNetworkRequest> signed_in_content_request(const QString& token, const char* tag,
+std::optional<QNetworkRequest> signed_in_content_request(const QString& token,
+                                                         const QByteArray& tag,
                                                          const std::string& client) {
   if (token.isEmpty()) {
     if (log_exists()) {
@@ -11,8 +13,8 @@ std::optional<QNetworkRequest> signed_in_content_request(const QString& token, c
     return std::nullopt;
   }
   QNetworkRequest request;
-  request.setAttribute(QNetworkRequest::User, QByteArray(tag));
-  request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
-  request.setRawHeader("Authorization", token.toUtf8());
+  request.setAttribute(QNetworkRequest::User, tag);
+  request.setHeader(QNetworkRequest::ContentTypeHeader, WebApiKeys::application_json);
+  request.setRawHeader(WebApiKeys::authorization, token.toUtf8());
   return request;
 }

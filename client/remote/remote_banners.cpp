@@ -4,6 +4,7 @@
 #include <QNetworkReply>
 
 #include "client/common/hidden_literals.h"
+#include "client/common/json_keys.h"
 #include "client/common/language_codes.h"
 #include "client/http/http_context.h"
 #include "client/log/log.h"
@@ -14,8 +15,9 @@
 namespace {
 
 QJsonObject texts_of(const QJsonObject& entry) {
-  return {{"primary_action_text", entry.value("primary_action_text").toString()},
-          {"body_image_url", entry.value("body_image_url").toString()}};
+  return {
+      {WebApiKeys::primary_action_text, entry.value(WebApiKeys::primary_action_text).toString()},
+      {WebApiKeys::body_image_url, entry.value(WebApiKeys::body_image_url).toString()}};
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ QString RemoteBanners::cachedText() const {
 
 std::optional<SimpleWsClientBase::Request> RemoteBanners::getRequest() {
   const std::optional<QNetworkRequest> request =
-      signed_in_content_request(context().accountToken(), "banners", name());
+      signed_in_content_request(context().accountToken(), WebApiKeys::banners, name());
   if (!request) return std::nullopt;
   const QString path =
       QString::fromLatin1(VQ_HIDDEN_LITERAL("/v2/content/%1/%2?locale=", 0x3e91c5a7d2b04f68ULL))
@@ -74,8 +76,12 @@ bool RemoteBanners::handleReply(QNetworkReply* reply) {
 
 QJsonDocument RemoteBanners::resolveBanners(const QByteArray& body) const {
   QJsonArray banners;
-  for (const QJsonValue& result :
-       QJsonDocument::fromJson(body).object().value("data").toObject().value("results").toArray()) {
+  for (const QJsonValue& result : QJsonDocument::fromJson(body)
+                                      .object()
+                                      .value(WebApiKeys::data)
+                                      .toObject()
+                                      .value(WebApiKeys::results)
+                                      .toArray()) {
     const QJsonObject banner = resolveBanner(result);
     if (!banner.isEmpty()) banners.append(banner);
   }
@@ -85,21 +91,21 @@ QJsonDocument RemoteBanners::resolveBanners(const QByteArray& body) const {
 QJsonObject RemoteBanners::resolveBanner(const QJsonValue& value) const {
   if (!value.isObject()) return {};
   const QJsonObject result = value.toObject();
-  const int id = result.value("id").toInt(0);
+  const int id = result.value(WebApiKeys::id).toInt(0);
   const QString language = this->language();
   QJsonObject locales;
   QJsonObject match;
   bool matched = false;
-  for (const QJsonValue& item : result.value("available_locales").toArray()) {
+  for (const QJsonValue& item : result.value(WebApiKeys::available_locales).toArray()) {
     const QJsonObject entry = item.toObject();
-    const QString code = entry.value("locale").toString();
+    const QString code = entry.value(WebApiKeys::locale).toString();
     locales.insert(code, texts_of(entry));
     if (code == language) {
       match = entry;
       matched = true;
     }
   }
-  const QJsonObject defaults = result.value("default_locale").toObject();
+  const QJsonObject defaults = result.value(WebApiKeys::default_locale).toObject();
   if (!matched) {
     if (log_exists()) {
       log_warning_format(make_log_format("[RemoteConfig] No banner for locale %1% in banner id "
@@ -117,7 +123,8 @@ QJsonObject RemoteBanners::resolveBanner(const QJsonValue& value) const {
     }
     match = defaults;
   }
-  if (!match.contains("body_image_url") || !match.contains("primary_action_text")) {
+  if (!match.contains(WebApiKeys::body_image_url) ||
+      !match.contains(WebApiKeys::primary_action_text)) {
     if (log_exists()) {
       log_error_format(make_log_format("[RemoteConfig] Invalid banner config for banner id %1%: "
                                        "missing required fields") %
@@ -125,28 +132,28 @@ QJsonObject RemoteBanners::resolveBanner(const QJsonValue& value) const {
     }
     return {};
   }
-  const QJsonObject action = result.value("primary_action").toObject();
-  const QJsonValue event = action.value("event_name").toString();
-  const QJsonValue params = action.value("event_params").toObject();
+  const QJsonObject action = result.value(WebApiKeys::primary_action).toObject();
+  const QJsonValue event = action.value(WebApiKeys::event_name).toString();
+  const QJsonValue params = action.value(WebApiKeys::event_params).toObject();
   QJsonObject button;
-  if (action.value("type").toString() == QLatin1String("start_tutorial")) {
-    button = {{"type", "start_tutorial"},
-              {"tutorial", action.value("target").toString()},
-              {"event", event},
-              {"event_params", params}};
+  if (action.value(WebApiKeys::type).toString() == WebApiKeys::start_tutorial) {
+    button = {{WebApiKeys::type, WebApiKeys::start_tutorial},
+              {WebApiKeys::tutorial, action.value(WebApiKeys::target).toString()},
+              {WebApiKeys::event, event},
+              {WebApiKeys::event_params, params}};
   } else {
     // The carousel opens this address: only a secure web address is passed on.
-    const QString url = action.value("fallback_url").toString();
-    button = {{"type", "open_url"},
-              {"url", isHttpsUrl(url) ? url : QString()},
-              {"authenticated_path", action.value("target").toString()},
-              {"event", event},
-              {"event_params", params}};
+    const QString url = action.value(WebApiKeys::fallback_url).toString();
+    button = {{WebApiKeys::type, WebApiKeys::open_url},
+              {WebApiKeys::url, isHttpsUrl(url) ? url : QString()},
+              {WebApiKeys::authenticated_path, action.value(WebApiKeys::target).toString()},
+              {WebApiKeys::event, event},
+              {WebApiKeys::event_params, params}};
   }
-  return {{"id", id},
-          {"slug", result.value("slug").toString()},
-          {"available_locales", locales},
-          {"default_locale", texts_of(defaults)},
-          {"primary_button_action", button},
-          {"metadata", result.value("metadata").toObject()}};
+  return {{WebApiKeys::id, id},
+          {WebApiKeys::slug, result.value(WebApiKeys::slug).toString()},
+          {WebApiKeys::available_locales, locales},
+          {WebApiKeys::default_locale, texts_of(defaults)},
+          {WebApiKeys::primary_button_action, button},
+          {WebApiKeys::metadata, result.value(WebApiKeys::metadata).toObject()}};
 }

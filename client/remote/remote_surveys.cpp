@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 
 #include "client/common/hidden_literals.h"
+#include "client/common/json_keys.h"
 #include "client/common/program_version.h"
 #include "client/http/http_context.h"
 #include "client/log/log.h"
@@ -26,12 +27,12 @@ RemoteSurveys::RemoteSurveys(HttpContext& http, QObject* parent)
 RemoteSurveys::~RemoteSurveys() = default;
 
 CsatSettings RemoteSurveys::csatSettings() const {
-  return consumed_.contains(QStringLiteral("csat")) ? CsatSettings() : csat_;
+  return consumed_.contains(WebApiKeys::csat) ? CsatSettings() : csat_;
 }
 
 std::optional<SimpleWsClientBase::Request> RemoteSurveys::getRequest() {
   const std::optional<QNetworkRequest> request =
-      signed_in_content_request(context().accountToken(), "surveys", name());
+      signed_in_content_request(context().accountToken(), WebApiKeys::surveys, name());
   if (!request) return std::nullopt;
   const QString path =
       QString::fromLatin1(VQ_HIDDEN_LITERAL("/v2/content/%1/%2", 0x4b0e7d29c1f5a368ULL))
@@ -57,23 +58,23 @@ bool RemoteSurveys::handleReply(QNetworkReply* reply) {
 void RemoteSurveys::submitResponse(int surveyId, const QString& slug, int questionId, int score,
                                    const QString& response, int appId,
                                    const QString& connectionId) {
-  submitSurveyEvent("rcm_survey.response.submit", surveyId, slug, questionId, score, response,
-                    appId, connectionId);
+  submitSurveyEvent(WebApiKeys::rcm_survey_response_submit, surveyId, slug, questionId, score,
+                    response, appId, connectionId);
 }
 
 void RemoteSurveys::submitSkip(int surveyId, const QString& slug, int questionId, int appId,
                                const QString& connectionId) {
-  submitSurveyEvent("rcm_survey.skip.submit", surveyId, slug, questionId, -1, QString(), appId,
-                    connectionId);
+  submitSurveyEvent(WebApiKeys::rcm_survey_skip_submit, surveyId, slug, questionId, -1, QString(),
+                    appId, connectionId);
 }
 
 void RemoteSurveys::submitDismiss(int surveyId, const QString& slug, int questionId, int appId,
                                   const QString& connectionId) {
-  submitSurveyEvent("rcm_survey.dismiss.submit", surveyId, slug, questionId, -1, QString(), appId,
-                    connectionId);
+  submitSurveyEvent(WebApiKeys::rcm_survey_dismiss_submit, surveyId, slug, questionId, -1,
+                    QString(), appId, connectionId);
 }
 
-void RemoteSurveys::submitSurveyEvent(const char* eventName, int surveyId, const QString& slug,
+void RemoteSurveys::submitSurveyEvent(const QString& eventName, int surveyId, const QString& slug,
                                       int questionId, int score, const QString& response, int appId,
                                       const QString& connectionId) {
   const std::optional<SurveyAccount> user = account ? account() : std::nullopt;
@@ -90,39 +91,40 @@ void RemoteSurveys::submitSurveyEvent(const char* eventName, int surveyId, const
     log_error_format(make_log_format("[RemoteSurveys] survey_slug missing for survey_id %1%") %
                      surveyId);
   }
-  QJsonObject props{{"form_id", eventName},
-                    {"subscription_state", user->planName},
-                    {"session_id", sessionId ? sessionId() : QString()},
-                    {"client_version", velquor_program_version},
-                    {"os_name", os.name},
-                    {"os_version", QStringLiteral("%1 %2").arg(os.name, os.version).trimmed()},
-                    {"device_type", "desktop"},
-                    {"emitter", "desktop_client"},
-                    {"client_id", user->clientId},
-                    {"user_ip", user->ip},
-                    {"user_country", user->country},
-                    {"user_country_name", user->countryName},
-                    {"user_state", user->state},
-                    {"user_city", user->city},
-                    {"user_isp_asn", user->ispAsn},
-                    {"user_isp_name", user->ispName},
-                    {"survey_id", surveyId},
-                    {"survey_slug", slug},
-                    {"question_id", questionId}};
-  if (appId > 0) props.insert("app_id", appId);
-  if (!connectionId.isEmpty()) props.insert("connection_id", connectionId);
-  if (score >= 0) props.insert("score", score);
-  if (!response.isEmpty()) props.insert("response", response);
-  const QJsonObject body{{"group_name", "user_behaviors"},
-                         {"name", "form"},
-                         {"props_ver", "v1"},
-                         {"timestamp", QDateTime::currentSecsSinceEpoch()},
-                         {"props", props}};
+  QJsonObject props{
+      {WebApiKeys::form_id, eventName},
+      {WebApiKeys::subscription_state, user->planName},
+      {WebApiKeys::session_id, sessionId ? sessionId() : QString()},
+      {WebApiKeys::client_version, velquor_program_version},
+      {WebApiKeys::os_name, os.name},
+      {WebApiKeys::os_version, QStringLiteral("%1 %2").arg(os.name, os.version).trimmed()},
+      {WebApiKeys::device_type, WebApiKeys::desktop},
+      {WebApiKeys::emitter, WebApiKeys::desktop_client},
+      {WebApiKeys::client_id, user->clientId},
+      {WebApiKeys::user_ip, user->ip},
+      {WebApiKeys::user_country, user->country},
+      {WebApiKeys::user_country_name, user->countryName},
+      {WebApiKeys::user_state, user->state},
+      {WebApiKeys::user_city, user->city},
+      {WebApiKeys::user_isp_asn, user->ispAsn},
+      {WebApiKeys::user_isp_name, user->ispName},
+      {WebApiKeys::survey_id, surveyId},
+      {WebApiKeys::survey_slug, slug},
+      {WebApiKeys::question_id, questionId}};
+  if (appId > 0) props.insert(WebApiKeys::app_id, appId);
+  if (!connectionId.isEmpty()) props.insert(WebApiKeys::connection_id, connectionId);
+  if (score >= 0) props.insert(WebApiKeys::score, score);
+  if (!response.isEmpty()) props.insert(WebApiKeys::response, response);
+  const QJsonObject body{{WebApiKeys::group_name, WebApiKeys::user_behaviors},
+                         {WebApiKeys::name, WebApiKeys::form},
+                         {WebApiKeys::props_ver, WebApiKeys::v1},
+                         {WebApiKeys::timestamp, QDateTime::currentSecsSinceEpoch()},
+                         {WebApiKeys::props, props}};
   // Who the user is and what they wrote stay out of the log.
   if (log_exists()) {
     log_debug_format(make_log_format("[RemoteSurveys] Sending survey event: %1% (survey %2%, "
                                      "question %3%)") %
-                     eventName % surveyId % questionId);
+                     eventName.toStdString() % surveyId % questionId);
   }
   postEvent(QString::fromLatin1(
                 VQ_HIDDEN_LITERAL("/event.v1.EventService/SurveyEvent", 0x2f7a1c9e5b3d0846ULL)),

@@ -91,8 +91,8 @@ class RemoteSurveys : public SimpleWsClientBase {
   std::string name() const override { return "RemoteSurveys"; }
 
  private:
-  void submitSurveyEvent(const char* eventName, int surveyId, const QString& slug, int questionId,
-                         int score, const QString& response, int appId,
+  void submitSurveyEvent(const QString& eventName, int surveyId, const QString& slug,
+                         int questionId, int score, const QString& response, int appId,
                          const QString& connectionId);
 
   QString surveysJson_;

@@ -150,12 +150,12 @@ void FsSelectionController::startPings(App* app,
   if (ping_thread_.joinable()) ping_thread_.join();
   // The map is taken here, on the GUI thread, where the application's pointer changes.
   ping_thread_ = std::thread(&FsSelectionController::updatePingsLoop, this, app,
-                             environment_.network_map(), fs_ids, generation_);
+                             environment_.network_map(), fs_ids, generation_, ++runs_);
 }
 
 void FsSelectionController::updatePingsLoop(App* app, std::shared_ptr<NetworkMap> map,
                                             std::vector<libvelquor::FinalServerID> fs_ids,
-                                            uint64_t generation) {
+                                            uint64_t generation, uint64_t run) {
   const auto start = std::chrono::steady_clock::now();
   std::unordered_map<libvelquor::FinalServerID, int> pings;
   if (map) {
@@ -169,13 +169,16 @@ void FsSelectionController::updatePingsLoop(App* app, std::shared_ptr<NetworkMap
                    std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::steady_clock::now() - start)
                        .count());
-  invoke_on_main_thread(this, [this, pings = std::move(pings), generation]() mutable {
-    onPingsDone(std::move(pings), generation);
+  invoke_on_main_thread(this, [this, pings = std::move(pings), generation, run]() mutable {
+    onPingsDone(std::move(pings), generation, run);
   });
 }
 
 void FsSelectionController::onPingsDone(std::unordered_map<libvelquor::FinalServerID, int> pings,
-                                        uint64_t generation) {
+                                        uint64_t generation, uint64_t run) {
+  // A run that was stopped (another game picked) and has been followed by a new one posted its
+  // result before it saw the stop: the new run goes on, and the result is dropped.
+  if (run != runs_) return;
   const uint64_t current = generation_;
   stopPings();
   if (restart_requested_) {

@@ -93,8 +93,10 @@ class FsSelectionController : public QObject {
   void startPings(App* app, const std::vector<libvelquor::FinalServerID>& fs_ids);
   void stopPings();
   void updatePingsLoop(App* app, std::shared_ptr<NetworkMap> map,
-                       std::vector<libvelquor::FinalServerID> fs_ids, uint64_t generation);
-  void onPingsDone(std::unordered_map<libvelquor::FinalServerID, int> pings, uint64_t generation);
+                       std::vector<libvelquor::FinalServerID> fs_ids, uint64_t generation,
+                       uint64_t run);
+  void onPingsDone(std::unordered_map<libvelquor::FinalServerID, int> pings, uint64_t generation,
+                   uint64_t run);
 
   RoutingEnvironment& environment_;
   QJsonArray continents_;
@@ -106,5 +108,7 @@ class FsSelectionController : public QObject {
   std::atomic<bool> pinging_{false};
   bool restart_requested_ = false;
   uint64_t generation_ = 0;
+  // Numbers the ping threads: a result is the running thread's only when it carries the last.
+  uint64_t runs_ = 0;
   std::thread ping_thread_;
 };

@@ -80,7 +80,9 @@ void GamePageController::setAppId(int id) {
     return;
   }
   log_debug_format(make_log_format("[GamePage] App ID: %1%") % id);
-  cancel_pending_apply();
+  cancel_pending_apply(id == -1
+                           ? tr("The game's page was closed before its routes were measured.")
+                           : tr("Another game was opened before this one's routes were measured."));
   loading_app_ = true;
   struct ClearLoading {
     bool& flag;
@@ -130,6 +132,16 @@ void GamePageController::setAppId(int id) {
   connect(app_, &App::session_stopped, app_context_, [this] { refresh_state(); });
   connect(app_, &App::disabled, app_context_,
           [this] { assign(app_enabled_, false, &GamePageController::appEnabledChanged); });
+  // The game tells of a change of its routing or its route choice, wherever it was made (its
+  // card, a reset, another page): an Apply still waiting for its routes would undo it.
+  connect(app_, &App::enabled, app_context_, [this] {
+    assign(app_enabled_, true, &GamePageController::appEnabledChanged);
+    cancel_pending_apply(tr("The game's routing was switched on meanwhile."));
+  });
+  connect(app_, &App::disabled, app_context_,
+          [this] { cancel_pending_apply(tr("The game's routing was switched off meanwhile.")); });
+  connect(app_, &App::route_selection_method_changed, app_context_,
+          [this] { cancel_pending_apply(tr("The game's route choice was changed meanwhile.")); });
   prefer_ipv6_routes_ = app_->prefer_ipv6_routes();
   emit preferIPv6RoutesChanged(prefer_ipv6_routes_);
   prefer_local_routes_ = app_->prefer_local_bridges();
@@ -269,7 +281,8 @@ void GamePageController::resetSettings() {
 void GamePageController::toggleApp(bool enabled) {
   if (!app_) return;
   // The switch decides now: an Apply still waiting for its routes would undo it.
-  cancel_pending_apply();
+  cancel_pending_apply(enabled ? tr("The game's routing was switched on meanwhile.")
+                               : tr("The game's routing was switched off meanwhile."));
   if (enabled) {
     app_->enable();
   } else {
@@ -768,10 +781,15 @@ void GamePageController::on_pending_apply_answer(uint64_t number, bool has_route
                                          : std::string(", this system lets it send no ICMP echo")));
     set_server_unavailable(true);
     refresh_state();
-    emit routesApplyFinished(false);
+    emit routesApplyFinished(false, server_unavailable_reason_.isEmpty()
+                                        ? tr("No relay reaches the game's server right now.")
+                                        : server_unavailable_reason_);
     return;
   }
-  emit routesApplyFinished(commit_apply(*apply));
+  const bool applied = commit_apply(*apply);
+  // The game keeps the choice; where routing is interrupted it is not routed until routing is
+  // back, which the page says instead of a success.
+  emit routesApplyFinished(applied, applied ? environment_.routing_interruption() : QString());
 }
 
 bool GamePageController::commit_apply(const PendingApply& apply) {
@@ -828,10 +846,16 @@ bool GamePageController::commit_apply(const PendingApply& apply) {
   return app_->is_enabled();
 }
 
-void GamePageController::cancel_pending_apply() {
+void GamePageController::cancel_pending_apply(const QString& why) {
   if (!pending_apply_) return;
   pending_apply_.reset();
+  log_info("[GamePage] The Apply waiting for its routes is dropped: " + why.toStdString());
   emit routesMeasuringChanged(false);
+  emit routesApplyFinished(false, why);
+}
+
+void GamePageController::cancelApplyRoutes() {
+  cancel_pending_apply(tr("The Apply was called off."));
 }
 
 void GamePageController::drop_community_server() {

@@ -250,6 +250,8 @@ class GamePageController : public QObject {
   // when it is under way: the game gets the choice and is routed only once the network map has a
   // route for it, and routesApplyFinished follows in either case.
   Q_INVOKABLE bool applyRoutes();
+  // Ends the Apply that waits for its routes, as not applied; nothing when none waits.
+  Q_INVOKABLE void cancelApplyRoutes();
   Q_INVOKABLE QJsonObject getAppInfoById(int app_id) const;
   Q_INVOKABLE void reloadCurrentApp();
 
@@ -310,10 +312,13 @@ class GamePageController : public QObject {
   void canApplyRoutesChanged(bool value);
   void routesMeasuringChanged(bool value);
   void routesOptimizingChanged(bool value);
-  // The end of an Apply that applyRoutes() took: `applied` when the game now has the choice and
-  // is routed; otherwise the game, its stored choice and its routing are as they were, and the
-  // page says why (serverUnavailable and its reason).
-  void routesApplyFinished(bool applied);
+  // The end of an Apply that applyRoutes() took, once for each: `applied` when the game now has
+  // the choice and is routed, unless `reason` says why games are not routed now (routing is
+  // interrupted: the game keeps the choice and is routed once routing is back). Not applied: the
+  // game, its stored choice and its routing are as they were, and `reason` says why (no route
+  // was found, or the Apply was dropped: called off, or the game's routing or route choice
+  // changed meanwhile); it may be empty.
+  void routesApplyFinished(bool applied, QString reason);
   void downloadFromVelquorCDNisAvailableChanged(bool value);
   void enableApplyRoutesChanged(bool value);
   void diagramVisibleChanged(bool value);
@@ -449,7 +454,8 @@ class GamePageController : public QObject {
                        std::function<void(bool found)> answer);
   void on_pending_apply_answer(uint64_t number, bool has_route);
   bool commit_apply(const PendingApply& apply);
-  void cancel_pending_apply();
+  // Drops the Apply that waits for its routes, which ends as not applied for `why`.
+  void cancel_pending_apply(const QString& why);
   void drop_community_server();
   void enable_current_app();
   void apply_overwatch_settings();

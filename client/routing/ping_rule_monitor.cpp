@@ -13,6 +13,7 @@
 #include "client/platform/network_information.h"
 #include "client/routing/ping_protocols.h"
 #include "libvelquor/network_map/ping_protocols.h"
+#include "libvelquor/network_map/ping_session.h"
 
 QString default_ping_rule_request_path() {
   return QString::fromLatin1(
@@ -90,6 +91,22 @@ void PingRuleMonitor::handle_rule_reply(QNetworkReply* reply) {
 bool PingRuleMonitor::apply_rule(const PingRule& rule) {
   using libvelquor::LowerPingProtocols;
   using libvelquor::UpperPingProtocols;
+  // Checked before anything of the rule is taken: a range the library cannot run leaves the last
+  // good rule in place whole.
+  constexpr auto kMaxThreads = static_cast<int32_t>(libvelquor::PingRoutesOptions::kMaxThreads);
+  const auto in_bounds = [](std::optional<int32_t> count) {
+    return !count || (*count >= 0 && *count <= kMaxThreads);
+  };
+  if (!in_bounds(rule.threads_min) || !in_bounds(rule.threads_max) ||
+      (rule.threads_min && rule.threads_max && *rule.threads_min > *rule.threads_max)) {
+    const auto text = [](std::optional<int32_t> count) {
+      return count ? std::to_string(*count) : std::string("none");
+    };
+    log_error("Bad thread range of the ping rule: " + text(rule.threads_min) + ".." +
+              text(rule.threads_max) + " (each from 0 to " + std::to_string(kMaxThreads) +
+              ", the first at most the second)");
+    return false;
+  }
   uint32_t upper = 0;
   // A rule that allows ICMP and the transport pings too pings with ICMP where the system lets the
   // program send echoes, and with the others where it does not (the library decides at every

@@ -45,7 +45,8 @@ class PingRuleMonitor : public QObject {
 
   // Posts a rule request; false (with the reason logged) when it cannot be sent.
   bool request_rule();
-  // Applies a rule; false for a combination the library cannot use.
+  // Applies a rule; false for a combination or a thread range the library cannot use (the range
+  // is checked first: such a rule changes nothing).
   bool apply_rule(const PingRule& rule);
 
   bool ping_bridges_in_fs_continent() const { return bridges_in_continent_; }

@@ -48,9 +48,12 @@ std::optional<PingRunSize> ping_run_size(uint32_t protocol, const QVariant& accu
       log_error("Cannot compute streams number because protocol is undefined");
       return std::nullopt;
     }
-    const int64_t threads = int64_t{max} - int64_t{max - min} * a / 100;
-    size.threads = static_cast<std::size_t>(std::clamp<int64_t>(threads, std::min(min, max),
-                                                                std::max(0, max)));
+    const int64_t threads = int64_t{max} - (int64_t{max} - min) * a / 100;
+    // Within what the library runs, whatever range it was given.
+    constexpr auto kMaxThreads = static_cast<int64_t>(libvelquor::PingRoutesOptions::kMaxThreads);
+    size.threads = static_cast<std::size_t>(
+        std::clamp<int64_t>(threads, std::clamp<int64_t>(std::min(min, max), 0, kMaxThreads),
+                            std::clamp<int64_t>(max, 0, kMaxThreads)));
   }
   if (protocol == 2 || protocol == 3 || protocol == 4) {
     size.experiments = 1;
@@ -143,7 +146,9 @@ bool PingTask::start() {
   options.on_done = &PingTask::on_done;
 
   // Set up on the I/O thread without blocking this one; the outcome comes back as a call on the
-  // GUI thread. A host that stops first drops the function, which then reports the failure.
+  // GUI thread. A host that stops first drops the function, and one that throws is left
+  // unfinished (the I/O thread logs the exception and goes on): either way the outcome, which
+  // counts as run only at the function's end, reports the failure.
   struct Outcome {
     std::shared_ptr<Link> link;
     bool ran = false;
@@ -160,7 +165,6 @@ bool PingTask::start() {
   auto outcome = std::make_shared<Outcome>();
   outcome->link = link;
   host_->post([host = host_, outcome, options, bridges = std::move(bridges_)]() mutable {
-    outcome->ran = true;
     const auto& link = outcome->link;
     auto map = host->api->get_nullable_network_map();
     if (!map) {
@@ -171,10 +175,12 @@ bool PingTask::start() {
       const libvelquor::Error error = map->ping_routes(options);
       if (!error) {
         log_debug("NetworkMap task started");
+        outcome->ran = true;
         return;
       }
       log_error(fmt::format("Cannot start network map update task: {}", error.view()));
     }
+    outcome->ran = true;
     link->deliver([](PingTask& task) { task.fail(); });
     link->self.reset();
   });

@@ -98,12 +98,15 @@ bool RecentAppsController::setAppEnabled(int app_id, bool enabled) {
     const bool smart = storage ? storage->routes.smart_optimization2.value() : true;
     const bool run_needed = !network_map_.all_continents_analyzed() || smart;
     if (run_needed) {
+      if (waiting_enables_.value(app_id)) return true;
       auto* once = new QObject(app);
+      waiting_enables_.insert(app_id, once);
       connect(&network_map_, &NetworkMapController::networkMapCompleted, once,
               [this, app, once](bool result) {
                 if (once->property("fired").toBool()) return;
                 once->setProperty("fired", true);
                 once->deleteLater();
+                waiting_enables_.remove(app->id().value());
                 log_info_format(make_log_format("Recent app, network map completed: result=%1%") %
                                 (result ? 1 : 0));
                 app->enable();
@@ -115,6 +118,11 @@ bool RecentAppsController::setAppEnabled(int app_id, bool enabled) {
     if (!app->enable()) return false;
     refreshRecentApps();
     return true;
+  }
+  // A switch-on still waiting for its routes' measurement would undo this.
+  if (QObject* waiting = waiting_enables_.take(app_id)) {
+    waiting->setProperty("fired", true);
+    waiting->deleteLater();
   }
   if (app->is_enabled()) {
     app->disable();

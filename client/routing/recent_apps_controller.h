@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QPointer>
 
 class App;
 class NetworkMapController;
@@ -41,4 +43,7 @@ class RecentAppsController : public QObject {
   RecentApps* recent_;
   QJsonArray recent_apps_json_;
   QObject* connection_context_ = nullptr;
+  // Games switched on from the bar whose routes are measured first, by id; the game then is
+  // switched on, unless it was switched off meanwhile.
+  QHash<int, QPointer<QObject>> waiting_enables_;
 };

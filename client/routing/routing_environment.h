@@ -61,6 +61,9 @@ class RoutingEnvironment {
   virtual bool is_multi_internet_enabled() const { return false; }
   // The routing proxy runs.
   virtual bool is_proxy_running() const { return false; }
+  // Why games are not routed while the proxy runs (its driver lost what it needs), with what the
+  // program does about it; empty while they are routed.
+  virtual QString routing_interruption() const { return {}; }
   // The signed-in account's city and country code; empty without an account.
   virtual std::optional<std::pair<QString, QString>> account_location() const { return {}; }
   // The in-game overlay supports the game.

@@ -147,6 +147,11 @@ AppController::AppController(AppControllerHost* host, QObject* parent)
   }
   connect(host, &AppControllerHost::proxyStartWaitingChanged, this,
           &AppController::proxyStartWaitingChanged);
+  connect(host, &AppControllerHost::proxyStartingChanged, this,
+          &AppController::proxyStartingChanged);
+  connect(host, &AppControllerHost::routingInterruptionChanged, this,
+          &AppController::routingInterruptionChanged);
+  connect(host, &AppControllerHost::routingResumed, this, &AppController::routingResumed);
   connect(host, &AppControllerHost::appsLoaded, this, [this] {
     const int count = host_ ? host_->communityServersCount() : 0;
     if (count != numCommunityServers_) {
@@ -414,6 +419,16 @@ bool AppController::startProxy() {
 
 QString AppController::proxyStartWaiting() const {
   return host_ ? host_->proxyStartWaiting() : QString();
+}
+
+bool AppController::proxyStarting() const { return host_ && host_->proxyStarting(); }
+
+void AppController::cancelProxyStart() {
+  if (host_) host_->cancelProxyStart();
+}
+
+QString AppController::routingInterruption() const {
+  return host_ ? host_->routingInterruption() : QString();
 }
 
 void AppController::stopProxy() {

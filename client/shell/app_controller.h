@@ -69,6 +69,12 @@ class AppController : public QObject {
   // What the proxy's start waits for (a password the system asks for, and where); empty while it
   // waits for nothing.
   Q_PROPERTY(QString proxyStartWaiting READ proxyStartWaiting NOTIFY proxyStartWaitingChanged)
+  // startProxy() was true and the proxy does not run yet: its start goes on (it may wait for
+  // the password); cancelProxyStart() calls it off.
+  Q_PROPERTY(bool proxyStarting READ proxyStarting NOTIFY proxyStartingChanged)
+  // Why games are not routed while the proxy runs, and what the program does about it; empty
+  // while they are (or the proxy is off). routingResumed follows its end by itself.
+  Q_PROPERTY(QString routingInterruption READ routingInterruption NOTIFY routingInterruptionChanged)
   Q_PROPERTY(bool overlayEnabled READ overlayEnabled NOTIFY overlayEnabledChanged)
   Q_PROPERTY(QAbstractItemModel* installedApps READ installedApps CONSTANT)
   Q_PROPERTY(QJsonArray activeInterfacesModel READ activeInterfacesModel NOTIFY
@@ -116,6 +122,8 @@ class AppController : public QObject {
   bool ipv6Online() const { return ipv6Online_; }
   bool proxyRunning() const { return proxyRunning_; }
   QString proxyStartWaiting() const;
+  bool proxyStarting() const;
+  QString routingInterruption() const;
   bool overlayEnabled() const { return overlayEnabled_; }
   QString webPortalUrl() const;
   QString webSiteUrl() const;
@@ -133,6 +141,7 @@ class AppController : public QObject {
   // --- proxy, connectivity and drivers --------------------------------------------------------
   Q_INVOKABLE bool startProxy();
   Q_INVOKABLE void stopProxy();
+  Q_INVOKABLE void cancelProxyStart();
   Q_INVOKABLE QString getDivertDriver() const;
   Q_INVOKABLE bool isWinpktfAvailable() const;
   Q_INVOKABLE bool isNfsdkAvailable() const;
@@ -225,6 +234,9 @@ class AppController : public QObject {
   void ipv6OnlineChanged(bool value);
   void proxyRunningChanged(bool value);
   void proxyStartWaitingChanged(QString what);
+  void proxyStartingChanged(bool starting);
+  void routingInterruptionChanged(QString why);
+  void routingResumed(QString text);
   void overlayEnabledChanged(bool value);
   void activeInterfacesModelChanged(QJsonArray value);
 

@@ -70,6 +70,13 @@ class AppControllerHost : public QObject {
   // What the proxy's start waits for (a password the system asks for, and where); empty while it
   // waits for nothing.
   virtual QString proxyStartWaiting() const { return {}; }
+  // The start goes on (startProxy() was true, no proxy runs yet); cancelProxyStart() calls it
+  // off, with the system's question.
+  virtual bool proxyStarting() const { return false; }
+  virtual void cancelProxyStart() {}
+  // Why games are not routed while the proxy runs, with what the program does about it; empty
+  // while they are.
+  virtual QString routingInterruption() const { return {}; }
   virtual void stopProxy(bool ask) = 0;
   virtual std::optional<int> divertDriver() = 0;
   virtual bool isDivertDriverAvailable(int driver) = 0;
@@ -117,6 +124,9 @@ class AppControllerHost : public QObject {
   void proxyStarted();
   void proxyStopped();
   void proxyStartWaitingChanged(QString what);
+  void proxyStartingChanged(bool starting);
+  void routingInterruptionChanged(QString why);
+  void routingResumed(QString text);
   void appsLoaded();
   // Every fetch of the banner list that ended, at login and after a change of language.
   void remoteBannersReady();

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "client/common/name_order.h"
+#include "client/common/service_hooks.h"
 #include "libvelquor/network_map/ids.h"
 
 class App;
@@ -39,6 +40,8 @@ class AppsModel : public QAbstractListModel {
   // updateInstalled use it.
   explicit AppsModel(std::function<AppsRegistry*()> registry = {}, QObject* parent = nullptr);
   ~AppsModel() override;
+  // The hook above, for the check of the one who makes the model.
+  ServiceHooks hooks() const { return {{"registry", bool(registry_)}}; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;

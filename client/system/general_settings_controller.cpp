@@ -373,12 +373,14 @@ void GeneralSettingsController::offerRestartForPacketFilter(const QString& text,
   // The method is stored only once the restart is under way: a method stored without it would
   // name a driver that cannot run.
   connect(callback, &DialogCallback::rightButtonClicked, this, [this, text, old] {
-    if (!environment_.restart_computer()) {
-      revertShownMethod(old);
-      return;
-    }
-    restartAccepted_ = true;
-    if (storage_) storage_->packet_redirection.method2.set_value(text);
+    environment_.restart_computer(this, [this, text, old](bool started) {
+      if (!started) {
+        revertShownMethod(old);
+        return;
+      }
+      restartAccepted_ = true;
+      if (storage_) storage_->packet_redirection.method2.set_value(text);
+    });
   });
   connect(callback, &DialogCallback::dismissed, this, [this, old] { revertShownMethod(old); });
 }

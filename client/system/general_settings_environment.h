@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,8 +54,13 @@ class GeneralSettingsEnvironment : public QObject {
   // A restart of the computer is pending; marks one (false when the marker did not start).
   virtual bool is_reboot_required() { return false; }
   virtual bool mark_reboot_required() { return false; }
-  // Restarts the computer at once; false (and the user told why) when the restart did not start.
-  virtual bool restart_computer() { return false; }
+  // Restarts the computer without waiting for the system's answer; `done` hears whether the
+  // restart started (where it did not, the user has been told why). Never called after the
+  // controller that asked is gone.
+  virtual void restart_computer(QObject* context, std::function<void(bool started)> done) {
+    (void)context;
+    if (done) done(false);
+  }
   virtual DriverInstaller* driver_installer() { return nullptr; }
 
   // The dialog channel; null without a user interface.

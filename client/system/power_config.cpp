@@ -44,14 +44,60 @@ bool PowerConfig::activate(const QString& scheme) {
   return plans_.set_active(scheme, &error);
 }
 
+bool PowerConfig::holdsProfiles() {
+  return plans_.performance_hold_absence(nullptr) != PowerPlans::HoldAbsence::not_held_profiles;
+}
+
+PowerPlans::HoldAbsence PowerConfig::holdAbsence(QStringList* profiles) {
+  const PowerPlans::HoldAbsence absence = plans_.performance_hold_absence(profiles);
+  return absence == PowerPlans::HoldAbsence::not_held_profiles ? PowerPlans::HoldAbsence::none
+                                                               : absence;
+}
+
+void PowerConfig::setChangeHandler(std::function<void()> handler) {
+  plans_.on_holds_changed(std::move(handler));
+}
+
+void PowerConfig::cancelWaits() { plans_.cancel_waits(); }
+
+void PowerConfig::sayNoWakeTimers() {
+  if (wakeTimersSaid_) return;
+  wakeTimersSaid_ = true;
+  if (log_exists()) {
+    log_info(
+        "[PowerConfig] Wake timers: not available on this system (the power profiles daemon "
+        "has no such setting); the system's own stay as they are");
+  }
+}
+
 bool PowerConfig::isAvailable() {
   std::string error;
-  if (plans_.active_scheme(&error)) return true;
+  const PowerPlans::HoldAbsence absence = plans_.performance_hold_absence(nullptr);
+  switch (absence) {
+    case PowerPlans::HoldAbsence::asking:
+      error = "the power profiles daemon has not answered yet";
+      break;
+    case PowerPlans::HoldAbsence::no_system_bus:
+      error = "there is no system message bus to reach the power profiles daemon on";
+      break;
+    case PowerPlans::HoldAbsence::daemon_not_running:
+      error = "the power profiles daemon is not running";
+      break;
+    case PowerPlans::HoldAbsence::no_performance_profile:
+      error = "the power profiles daemon offers no performance profile";
+      break;
+    case PowerPlans::HoldAbsence::none:
+      return true;
+    case PowerPlans::HoldAbsence::not_held_profiles:
+      if (plans_.active_scheme(&error)) return true;
+      break;
+  }
   if (log_exists()) log_debug_format(make_log_format("[PowerConfig] Unavailable: %1%") % error);
   return false;
 }
 
 bool PowerConfig::isUltimatePlanActive() {
+  if (holdsProfiles()) return hold_ && plans_.hold_in_force(*hold_);
   std::string error;
   const auto scheme = plans_.active_scheme(&error);
   if (!scheme) {
@@ -64,6 +110,10 @@ bool PowerConfig::isUltimatePlanActive() {
 
 void PowerConfig::applyPlanSettings() {
   if (!isUltimatePlanActive()) return;
+  if (holdsProfiles()) {
+    sayNoWakeTimers();
+    return;
+  }
   if (!appliedPlan_) {
     std::string error;
     const auto scheme = plans_.active_scheme(&error);
@@ -89,6 +139,8 @@ void PowerConfig::disableWakeTimers(const QString& scheme) {
 }
 
 void PowerConfig::savePlan() {
+  // The daemon keeps the user's profile and gives it back when the hold ends.
+  if (holdsProfiles()) return;
   std::string error;
   const auto scheme = plans_.active_scheme(&error);
   if (!scheme) {
@@ -98,8 +150,21 @@ void PowerConfig::savePlan() {
   setSavedPlan(scheme->id);
 }
 
-void PowerConfig::enablePlan() {
+void PowerConfig::enablePlan(bool mayAsk) {
   std::string error;
+  if (holdsProfiles()) {
+    lastFailure_.clear();
+    if (isUltimatePlanActive()) return;
+    hold_ = plans_.hold_performance(QStringLiteral("Ultimate performance mode is on in Velquor"),
+                                    mayAsk, &error);
+    if (!hold_) {
+      lastFailure_ = error;
+      if (log_exists()) log_error("[PowerConfig] Holding the performance profile failed: " + error);
+      return;
+    }
+    sayNoWakeTimers();
+    return;
+  }
   for (const QString& id : plans_.scheme_ids(&error)) {
     const std::optional<QString> name = plans_.friendly_name(id);
     if (!name || *name != QLatin1String(kPlanName)) continue;
@@ -135,6 +200,21 @@ void PowerConfig::enablePlan() {
 
 void PowerConfig::restorePlan() {
   std::string error;
+  if (holdsProfiles()) {
+    // Only the program's own hold ends; a hold the user's choice ended already leaves that
+    // choice alone, and nothing is switched to.
+    lastFailure_.clear();
+    if (!hold_) return;
+    if (!plans_.release_hold(*hold_, &error)) {
+      lastFailure_ = error;
+      if (log_exists()) {
+        log_error("[PowerConfig] Releasing the performance profile failed: " + error);
+      }
+      return;
+    }
+    hold_.reset();
+    return;
+  }
   if (savedPlan_) {
     if (appliedPlan_) {
       const auto active = plans_.active_scheme(&error);

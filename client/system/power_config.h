@@ -2,11 +2,16 @@
 
 #include <QFuture>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
-class PowerPlans;
+#include "client/platform/power_plans.h"
+
 template <typename T>
 class Setting;
 
@@ -17,6 +22,13 @@ class Setting;
 //
 // The scheme that was active before the program's one is kept in a setting, so that switching
 // the program's scheme off after a restart of the program still goes back to it.
+//
+// Where the system holds power profiles instead of keeping schemes (the power profiles daemon),
+// the program's scheme is the performance profile held for it: savePlan keeps nothing, enablePlan
+// takes the hold, restorePlan ends it, and the daemon gives back the profile the user had. The
+// user's own choice of a profile, "performance" too, is never read as the program's, and a hold
+// that the user's choice has ended is not taken again by a restore. A hold ends with the program.
+// Wake timers have no setting there: that is said once.
 class PowerConfig {
  public:
   static constexpr char kPlanName[] = "Ultimate Performance (Velquor)";
@@ -37,9 +49,20 @@ class PowerConfig {
   bool isUltimatePlanActive();
   void applyPlanSettings();
   void savePlan();
-  void enablePlan();
+  // `mayAsk` false where the caller cannot wait for the user (the window's thread).
+  void enablePlan(bool mayAsk = true);
   void restorePlan();
   void disableWakeTimers(const QString& scheme);
+  // Why the program's scheme cannot be had here, where the system holds profiles (none
+  // otherwise); the daemon's profiles in `profiles`.
+  PowerPlans::HoldAbsence holdAbsence(QStringList* profiles = nullptr);
+  // Why the last enablePlan or restorePlan of a held profile did not take; empty when it did.
+  const std::string& lastFailure() const { return lastFailure_; }
+  // Called on the platform's thread when what the calls above answer may have changed by itself
+  // (a held profile's daemon came or went, the user picked a profile).
+  void setChangeHandler(std::function<void()> handler);
+  // Ends a wait of enablePlan or restorePlan for the system under way (the program is ending).
+  void cancelWaits();
   // Logs what woke the computer, or once that this system cannot tell; waits for the report.
   void logLastWake();
   // The same on a worker, after a resume (one at a time). GUI thread.
@@ -51,6 +74,8 @@ class PowerConfig {
  private:
   void setSavedPlan(std::optional<QString> plan);
   bool activate(const QString& scheme);
+  bool holdsProfiles();
+  void sayNoWakeTimers();
 
   PowerPlans& plans_;
   Setting<QString>* savedSetting_ = nullptr;
@@ -58,5 +83,9 @@ class PowerConfig {
   std::optional<QString> savedPlan_;
   bool savedInEarlierRun_ = false;
   std::atomic<bool> wakeUnavailableLogged_{false};
+  bool wakeTimersSaid_ = false;
+  // The performance profile held for the program, where the system holds profiles.
+  std::optional<std::uint32_t> hold_;
+  std::string lastFailure_;
   QFuture<void> wakeJob_;
 };

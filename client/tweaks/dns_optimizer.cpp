@@ -515,31 +515,51 @@ void DnsOptimizer::runChange(std::function<ChangeOutcome()> job,
   });
 }
 
-void DnsOptimizer::setChangeRefusal(uint32_t error) {
-  QString text;
+QString DnsOptimizer::refusalText(uint32_t error) {
   switch (error) {
     case AdapterDns::kRefused:
-      text =
-          tr("The system refused to change the DNS servers: the change needs an "
-             "administrator's authorisation, which was not given.");
-      break;
+      return tr(
+          "The system refused to change the DNS servers: the change needs an administrator's "
+          "authorisation, which was not given.");
     case AdapterDns::kAuthorizationUnavailable:
-      text =
-          tr("Changing the DNS servers needs an administrator's password, and nothing on this "
-             "system could ask for it: no authentication agent of the desktop runs.");
-      break;
+      return tr(
+          "Changing the DNS servers needs an administrator's password, and nothing on this "
+          "system could ask for it: no authentication agent of the desktop runs.");
     case AdapterDns::kTimedOut:
-      text = tr("The system did not answer in time: the administrator's password was not given.");
-      break;
+      return tr("The system did not answer in time: the administrator's password was not given.");
     case AdapterDns::kNotSupported:
-      text = tr("Nothing on this system changes the DNS servers: systemd-resolved does not run.");
-      break;
+      return tr("Nothing on this system changes the DNS servers: systemd-resolved does not run.");
     default:
-      break;
+      return {};
   }
+}
+
+void DnsOptimizer::setChangeRefusal(const QString& text) {
   if (text == changeRefusal_) return;
   changeRefusal_ = text;
   emit changeRefusalChanged(text);
+}
+
+bool DnsOptimizer::refuseChange(const QString& reason) {
+  setChangeRefusal(reason);
+  return false;
+}
+
+// Why a switch or a reset cannot begin now; empty when it can.
+QString DnsOptimizer::busyReason() const {
+  if (!changeable_) return refusalText(AdapterDns::kNotSupported);
+  if (changeRunning_) {
+    return tr("Another change of the DNS servers is under way: wait for it to end.");
+  }
+  if (reading_) {
+    return tr("The adapters' settings are still being read: try again in a moment.");
+  }
+  return {};
+}
+
+QString DnsOptimizer::noAdapterReason() {
+  return tr(
+      "No network adapter is connected to an IPv4 network.");
 }
 
 bool DnsOptimizer::setServer(int index) {
@@ -552,7 +572,7 @@ bool DnsOptimizer::setServer(int index) {
   }
   if (!entry) {
     if (log_exists()) log_error_format(make_log_format("[DNS] No server with index %1%") % index);
-    return false;
+    return refuseChange(tr("This DNS server is not in the list any more: run the test again."));
   }
   if (log_exists()) {
     log_info_format(make_log_format("[DNS] Set DNS servers to %1%,%2%") %
@@ -563,7 +583,7 @@ bool DnsOptimizer::setServer(int index) {
                        [this, entry] { emit serverUnchanged(entry->name(), entry->isFastest()); });
     return true;
   }
-  if (!changeable_ || changeRunning_ || reading_) return false;
+  if (const QString busy = busyReason(); !busy.isEmpty()) return refuseChange(busy);
   const std::vector<ActiveDnsAdapter> active =
       env_.adapters ? get_active_dns_adapters(*env_.adapters) : std::vector<ActiveDnsAdapter>();
   const std::string primary = entry->primaryIp().toStdString();
@@ -578,13 +598,14 @@ bool DnsOptimizer::setServer(int index) {
   DiskStorage::DnsOptimizer* settings = env_.settings;
   QPointer<DnsServer> chosen(entry);
   runChange(
-      [adapters, settings, changes] {
+      [adapters, settings, changes, flush = env_.flush_dns_cache] {
         if (!adapters) return ChangeOutcome();
         ChangeOutcome outcome;
         if (!changes.empty()) {
           rememberAdaptersBefore(*adapters, settings);
           outcome = applyChanges(*adapters, changes, true);
         }
+        if (outcome.taken && flush) flush();
         outcome.after = readAdapters(*adapters, false);
         return outcome;
       },
@@ -596,14 +617,16 @@ bool DnsOptimizer::setServer(int index) {
 
 void DnsOptimizer::finishServerChange(DnsServer* entry, const ChangeOutcome& outcome) {
   const bool success = outcome.taken;
-  setChangeRefusal(success ? 0 : outcome.error);
+  // Without an adapter to change nothing refused it: that is the reason.
+  setChangeRefusal(success                       ? QString()
+                   : outcome.failedNames.empty() ? noAdapterReason()
+                                                 : refusalText(outcome.error));
   if (success) {
     if (currentServer_ == windowsServer_ && env_.settings) {
       env_.settings->sys_primary_dns.set_value(windowsServer_->primaryIp());
       env_.settings->sys_secondary_dns.set_value(windowsServer_->secondaryIp());
       windowsServerFollowsSystem_ = false;
     }
-    if (env_.flush_dns_cache) env_.flush_dns_cache();
   }
   applyReading(outcome.after);
   updateServers();
@@ -621,12 +644,12 @@ void DnsOptimizer::finishServerChange(DnsServer* entry, const ChangeOutcome& out
 }
 
 bool DnsOptimizer::resetWindowsDefault() {
-  if (!changeable_ || changeRunning_ || reading_) return false;
+  if (const QString busy = busyReason(); !busy.isEmpty()) return refuseChange(busy);
   const std::vector<ActiveDnsAdapter> adapters =
       env_.adapters ? get_active_dns_adapters(*env_.adapters) : std::vector<ActiveDnsAdapter>();
   if (adapters.empty()) {
     log_error("[DNS] No active IPv4 adapters found");
-    return false;
+    return refuseChange(noAdapterReason());
   }
   // Each adapter gets back what it had before the first switch: its own static servers, or
   // automatic servers; an adapter the optimizer never changed becomes automatic.
@@ -650,8 +673,9 @@ bool DnsOptimizer::resetWindowsDefault() {
   }
   AdapterDns* dns = env_.adapters;
   runChange(
-      [dns, changes] {
+      [dns, changes, flush = env_.flush_dns_cache] {
         ChangeOutcome outcome = applyChanges(*dns, changes, false);
+        if (outcome.taken && flush) flush();
         outcome.after = readAdapters(*dns, true);
         return outcome;
       },
@@ -660,13 +684,12 @@ bool DnsOptimizer::resetWindowsDefault() {
 }
 
 void DnsOptimizer::finishReset(const QJsonObject& before, const ChangeOutcome& outcome) {
-  setChangeRefusal(outcome.taken ? 0 : outcome.error);
+  setChangeRefusal(outcome.taken ? QString() : refusalText(outcome.error));
   if (!outcome.taken) {
     log_error("[DNS] Reset failed");
     emit resetFinished(false);
     return;
   }
-  if (env_.flush_dns_cache) env_.flush_dns_cache();
   if (env_.settings) {
     env_.settings->sys_primary_dns.erase();
     env_.settings->sys_secondary_dns.erase();

@@ -35,9 +35,10 @@ class QJsonObject;
 // back; a switch that an adapter did not take (read back afterwards) is not counted as done.
 //
 // A switch or a reset may wait for the user: the system can ask for an administrator's password
-// before it changes the servers. The adapters are changed on a worker of the thread pool, one
-// change at a time, while `changeRunning` tells the page; the outcome comes back to the GUI
-// thread, and a refused change says why in `changeRefusal`.
+// before it changes the servers. The adapters are changed, and the resolver's cache then cleared,
+// on a worker of the thread pool, one change at a time, while `changeRunning` tells the page; the
+// outcome comes back to the GUI thread, and a refused change says why in `changeRefusal`. The
+// destructor waits for the change: the program's end calls the system's waits off first.
 //
 // Reading the adapters' settings waits for the system too (each adapter's answer may take
 // seconds): every read runs on a worker while `reading` tells the page, and what it found
@@ -66,7 +67,8 @@ class DnsOptimizer : public QObject {
   struct Environment {
     AdapterDns* adapters = nullptr;
     DiskStorage::DnsOptimizer* settings = nullptr;
-    // Clears the system's resolver cache.
+    // Clears the system's resolver cache, on the worker of a change that an adapter took: it may
+    // wait for the system.
     std::function<void()> flush_dns_cache;
     // The relay of optimizedServerInUseChanged to the DNS override.
     std::function<void(bool in_use)> in_use_changed;
@@ -102,8 +104,8 @@ class DnsOptimizer : public QObject {
   bool optimizedServerInUse() const { return optimizedServerInUse_; }
   // A switch or reset is under way (it may wait for the user's password).
   bool changeRunning() const { return changeRunning_; }
-  // Why the last switch or reset changed no adapter, in words for the user; empty when it went
-  // through or the system gave no reason.
+  // Why the last switch or reset changed no adapter, or could not begin, in words for the user;
+  // empty when it went through or the system gave no reason.
   QString changeRefusal() const { return changeRefusal_; }
   // A read of the adapters' settings is under way.
   bool reading() const { return reading_; }
@@ -118,10 +120,12 @@ class DnsOptimizer : public QObject {
   // True when the test has begun: it measures once a read of the adapters has answered.
   Q_INVOKABLE bool startTest();
   Q_INVOKABLE void stopTest();
-  // False when no entry has the index, or another change runs; the outcome follows as
-  // serverChanged, serverUnchanged or serverChangeError.
+  // False, with its reason in `changeRefusal`, when no entry has the index, another change or a
+  // read runs, or nothing here changes the servers; the outcome follows as serverChanged,
+  // serverUnchanged or serverChangeError.
   Q_INVOKABLE bool setServer(int index);
-  // True when the reset has begun; its outcome follows as resetFinished.
+  // True when the reset has begun; its outcome follows as resetFinished. False, with its reason
+  // in `changeRefusal`, where it cannot begin (no active adapter, as for setServer).
   Q_INVOKABLE bool resetWindowsDefault();
   // Reads the adapters again; `available` and `changeable` follow its answer.
   Q_INVOKABLE void recheckAvailability();
@@ -237,7 +241,14 @@ class DnsOptimizer : public QObject {
                  std::function<void(const ChangeOutcome&)> done);
   void finishServerChange(DnsServer* entry, const ChangeOutcome& outcome);
   void finishReset(const QJsonObject& before, const ChangeOutcome& outcome);
-  void setChangeRefusal(uint32_t error);
+  // The reason for the user of a change the system refused with `error`; empty where it gave
+  // none.
+  static QString refusalText(uint32_t error);
+  static QString noAdapterReason();
+  QString busyReason() const;
+  void setChangeRefusal(const QString& text);
+  // A switch or reset refused before it begins: its reason replaces the last one. False.
+  bool refuseChange(const QString& reason);
 
   Environment env_;
   bool available_ = true;

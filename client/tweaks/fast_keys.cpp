@@ -22,6 +22,10 @@ bool FastKeys::isAvailable() const {
   return keys_ && keys_->get(&probe) != FilterKeys::kNotSupported;
 }
 
+FilterKeys::Absence FastKeys::absence() const {
+  return keys_ ? keys_->absence() : FilterKeys::Absence::no_display;
+}
+
 bool FastKeys::enable() {
   if (!keys_) return false;
   if (!settingsSaved_) {

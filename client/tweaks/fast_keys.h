@@ -17,8 +17,9 @@ class FastKeys {
   // True when there was nothing to restore; false (still enabled) when the restore failed.
   bool disable();
   bool isEnabled() const { return enabled_; }
-  // False where the system has no filter-keys settings at all.
+  // False where the system has no filter-keys settings at all; then why.
   bool isAvailable() const;
+  FilterKeys::Absence absence() const;
 
   static FilterKeysSettings customSettings();
 

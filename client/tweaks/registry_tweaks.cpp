@@ -204,5 +204,3 @@ bool is_windows_10_or_later() {
   return current.type() == QOperatingSystemVersion::Windows &&
          current >= QOperatingSystemVersion::Windows10;
 }
-
-bool restart_computer(SystemRestart& restart) { return restart.restart_computer(); }

@@ -38,6 +38,3 @@ bool is_delivery_optimization_peering_on(ConfigHive& hive);
 bool disable_delivery_optimization_peering(ConfigHive& hive);
 
 bool is_windows_10_or_later();
-
-// Asks the system to restart now; true when it was asked.
-bool restart_computer(SystemRestart& restart);

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QThread>
 #include <QThreadPool>
 #include <QUnhandledException>
@@ -18,6 +19,7 @@
 #include "client/platform/config_hive.h"
 #include "client/platform/system_checks.h"
 #include "client/platform/system_management.h"
+#include "client/system/computer_restart.h"
 #include "client/system/power_config.h"
 #include "client/tweaks/eee_switch.h"
 #include "client/tweaks/fast_keys.h"
@@ -95,9 +97,28 @@ ZodAvevaController::ZodAvevaController(Environment environment, QObject* parent)
     log_debug("Input lag reducer is not available");
   }
   gpuPool_->start([this] { gpuStartupJob(); });
+  if (env_.power) {
+    QPointer<ZodAvevaController> self(this);
+    env_.power->setChangeHandler([self] {
+      if (self) {
+        QMetaObject::invokeMethod(self, &ZodAvevaController::onPowerProfilesChanged,
+                                  Qt::QueuedConnection);
+      }
+    });
+  }
 }
 
 ZodAvevaController::~ZodAvevaController() {
+  closing_ = true;
+  // The power configuration's handler holds this object weakly. A change that waits for the
+  // user's password ends now, not when the question does.
+  if (env_.power) {
+    while (!powerMutex_.try_lock()) {
+      env_.power->cancelWaits();
+      QThread::msleep(10);
+    }
+    powerMutex_.unlock();
+  }
   waitForPendingWrites();
   for (QObject* reading : readings_) {
     static_cast<QFutureWatcher<bool>*>(reading)->waitForFinished();
@@ -172,8 +193,10 @@ bool ZodAvevaController::enableInputLagReducer() {
 
 bool ZodAvevaController::enableUltimatePerfPlan() {
   if (!env_.power) return false;
-  std::lock_guard lock(powerMutex_);
-  return env_.power->isAvailable() && env_.power->isUltimatePlanActive();
+  std::unique_lock lock(powerMutex_, std::try_to_lock);
+  if (!lock) return powerPlanActive_;
+  powerPlanActive_ = env_.power->isAvailable() && env_.power->isUltimatePlanActive();
+  return powerPlanActive_;
 }
 
 void ZodAvevaController::setMaxGamesPriority(bool val) {
@@ -190,19 +213,26 @@ void ZodAvevaController::setEnableUltimatePerfPlan(bool val) {
     return;
   }
   bool active = false;
+  std::string failure;
   {
     std::lock_guard lock(powerMutex_);
+    if (closing_) return;
     if (val) {
       env_.power->savePlan();
-      env_.power->enablePlan();
+      // The window's own thread waits for nobody: there a password is not asked for.
+      env_.power->enablePlan(QThread::currentThread() != thread());
     } else {
       env_.power->restorePlan();
     }
     active = env_.power->isAvailable() && env_.power->isUltimatePlanActive();
+    powerPlanActive_ = active;
+    failure = env_.power->lastFailure();
   }
   // The scheme calls log their failures only: the plan read back tells whether the switch took.
   if (active != val) {
-    showError(kSwitchTitle, QStringLiteral("Failed to optimize Power Plan"));
+    QString text = QStringLiteral("Failed to optimize Power Plan");
+    if (!failure.empty()) text += QStringLiteral("\n\n") + QString::fromStdString(failure);
+    showError(kSwitchTitle, text);
   }
   emit enableUltimatePerfPlanChanged(active);
 }
@@ -296,8 +326,17 @@ void ZodAvevaController::markNewFeatureSeen(const QString& key) {
 
 bool ZodAvevaController::isPowerConfigAvailable() {
   if (!env_.power) return false;
-  std::lock_guard lock(powerMutex_);
-  return env_.power->isAvailable();
+  std::unique_lock lock(powerMutex_, std::try_to_lock);
+  if (!lock) return powerPlanAvailable_;
+  powerPlanAvailable_ = env_.power->isAvailable();
+  return powerPlanAvailable_;
+}
+
+void ZodAvevaController::onPowerProfilesChanged() {
+  unavailableReasons_.reset();
+  emit powerConfigAvailableChanged();
+  emit tweakUnavailableReasonsChanged();
+  emit enableUltimatePerfPlanChanged(enableUltimatePerfPlan());
 }
 
 bool ZodAvevaController::isInputLagReducerAvailable() {
@@ -355,9 +394,13 @@ bool ZodAvevaController::liveAvailable(Live live) const {
 }
 
 void ZodAvevaController::restartComputer() {
-  if (!env_.restart || !restart_computer(*env_.restart)) {
-    showError(QStringLiteral("Failed"), QStringLiteral("Could not restart computer"));
+  if (!env_.restart) {
+    showError(QStringLiteral("Failed"), restart_failure_text(RestartOutcome::not_available, {}));
+    return;
   }
+  restart_computer_for_user(
+      *env_.restart, this,
+      [this](const QString& title, const QString& text) { showError(title, text); }, env_.notice);
 }
 
 // --- live system state --------------------------------------------------------------------------
@@ -766,6 +809,101 @@ QString ZodAvevaController::gpuHighPerformanceUnsupportedReason() const {
   return tr(
       "No graphics card here can be tuned: neither an NVIDIA card with its driver's "
       "management library (libnvidia-ml.so.1) nor a card of AMD's amdgpu driver was found.");
+}
+
+QString ZodAvevaController::powerPlanUnavailableReason() {
+  if (!env_.power || isPowerConfigAvailable()) return {};
+  QStringList profiles;
+  switch (env_.power->holdAbsence(&profiles)) {
+    case PowerPlans::HoldAbsence::asking:
+      return tr("Asking the system's power profiles daemon for its profiles…");
+    case PowerPlans::HoldAbsence::no_system_bus:
+      return tr(
+          "There is no system message bus here to reach the power profiles daemon "
+          "(power-profiles-daemon) through.");
+    case PowerPlans::HoldAbsence::daemon_not_running:
+      return tr(
+          "The power profiles daemon (power-profiles-daemon), which switches this system's "
+          "power profiles, is not running: install it, or start it with \"systemctl start "
+          "power-profiles-daemon\".");
+    case PowerPlans::HoldAbsence::no_performance_profile:
+      return tr("This computer offers no performance power profile: the power profiles daemon "
+                "lists only %1.")
+          .arg(profiles.isEmpty() ? QStringLiteral("-") : profiles.join(QStringLiteral(", ")));
+    case PowerPlans::HoldAbsence::none:
+    case PowerPlans::HoldAbsence::not_held_profiles:
+      break;
+  }
+  return {};
+}
+
+QVariantMap ZodAvevaController::tweakUnavailableReasons() {
+  // Every card reads them: made once, and again when the power profiles change.
+  if (!unavailableReasons_) unavailableReasons_ = makeUnavailableReasons();
+  return *unavailableReasons_;
+}
+
+QVariantMap ZodAvevaController::makeUnavailableReasons() {
+  QVariantMap reasons;
+  // What this system has no counterpart of: Windows' registry switches and services.
+  if (!liveAvailable(kGameBar)) {
+    reasons.insert(QStringLiteral("disableGameBar"),
+                   tr("This system records no games in the background: there is no game capture "
+                      "to switch off."));
+  }
+  if (!liveAvailable(kCoreParking)) {
+    reasons.insert(QStringLiteral("disableCoreParking"),
+                   tr("This system's kernel parks no processor cores: every core that is online "
+                      "takes work."));
+  }
+  if (!liveAvailable(kPerfCounters)) {
+    reasons.insert(QStringLiteral("disableWinPerfCounters"),
+                   tr("This system keeps no performance counters running in the background: its "
+                      "kernel counts only for a program that asks."));
+  }
+  if (!liveAvailable(kNtfsLastAccess)) {
+    reasons.insert(QStringLiteral("disableNtfsLastAccess"),
+                   tr("This system's file systems write a file's last access time at most once a "
+                      "day already (relatime); leaving it out altogether (noatime) is a mount "
+                      "option in the administrator's /etc/fstab."));
+  }
+  if (!liveAvailable(kSuperFetch)) {
+    reasons.insert(QStringLiteral("disableSuperFetch"),
+                   tr("This system has no prefetch service: its kernel keeps recently used files "
+                      "in memory by itself and gives that memory to the programs that need it."));
+  }
+  if (!liveAvailable(kWindowsSearch)) {
+    reasons.insert(QStringLiteral("disableWindowsSearch"),
+                   tr("This system has no file index of its own: a desktop's file search is a "
+                      "program of that desktop, switched in its own settings, and \"Minimum "
+                      "priority for background processes\" lowers it while you play."));
+  }
+  if (const QString power = powerPlanUnavailableReason(); !power.isEmpty()) {
+    reasons.insert(QStringLiteral("enableUltimatePerfPlan"), power);
+  }
+  const std::shared_ptr<FastKeys> keys = env_.fast_keys ? env_.fast_keys() : nullptr;
+  if (keys && !keys->isAvailable()) {
+    switch (keys->absence()) {
+      case FilterKeys::Absence::wayland_session:
+        reasons.insert(QStringLiteral("quickKeys"),
+                       tr("On a Wayland session the desktop repeats held keys for every program "
+                          "and lets no program change that: set the keyboard's repeat delay and "
+                          "rate in the desktop's settings."));
+        break;
+      case FilterKeys::Absence::no_display:
+        reasons.insert(QStringLiteral("quickKeys"),
+                       tr("There is no X display here whose keyboard repeat could be changed."));
+        break;
+      case FilterKeys::Absence::no_keyboard_extension:
+        reasons.insert(QStringLiteral("quickKeys"),
+                       tr("This X display has no keyboard extension (XKB) to change the keyboard "
+                          "repeat with."));
+        break;
+      case FilterKeys::Absence::none:
+        break;
+    }
+  }
+  return reasons;
 }
 
 void ZodAvevaController::gpuStartupJob() {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <array>
 #include <atomic>
@@ -106,6 +107,14 @@ class ZodAvevaController : public AsyncController {
                  NOTIFY energyEffEthernetUnsupportedReasonChanged)
   Q_PROPERTY(QString gpuHighPerformanceUnsupportedReason READ gpuHighPerformanceUnsupportedReason
                  NOTIFY gpuHighPerformanceUnsupportedReasonChanged)
+  // Whether the power plan switch can be offered; it changes where the system's power profiles
+  // daemon comes or goes.
+  Q_PROPERTY(
+      bool powerConfigAvailable READ isPowerConfigAvailable NOTIFY powerConfigAvailableChanged)
+  // Why each switch that this system cannot offer is not offered, in words for the user, by the
+  // switch's property name; switches that are offered are not in it.
+  Q_PROPERTY(QVariantMap tweakUnavailableReasons READ tweakUnavailableReasons NOTIFY
+                 tweakUnavailableReasonsChanged)
 
  public:
   static constexpr int CURRENT_NEW_FEATURE_ID = 4;
@@ -183,6 +192,7 @@ class ZodAvevaController : public AsyncController {
   QStringList seenNewFeatures();
   QString energyEffEthernetUnsupportedReason() const;
   QString gpuHighPerformanceUnsupportedReason() const;
+  QVariantMap tweakUnavailableReasons();
 
   ProcessTweaker* processTweaker() const { return processTweaker_; }
 
@@ -282,6 +292,8 @@ class ZodAvevaController : public AsyncController {
   void seenNewFeaturesChanged();
   void energyEffEthernetUnsupportedReasonChanged();
   void gpuHighPerformanceUnsupportedReasonChanged();
+  void powerConfigAvailableChanged();
+  void tweakUnavailableReasonsChanged();
 
  private:
   enum Live {
@@ -333,6 +345,11 @@ class ZodAvevaController : public AsyncController {
   void gpuHighPerformanceJob(bool apply);
   void onGpuSelected(bool selected);
   void onGpuJobFailed(bool apply, const QString& reason);
+  // The power plan's reason for not being offered; empty while it is.
+  QString powerPlanUnavailableReason();
+  QVariantMap makeUnavailableReasons();
+  // The power profiles came or went, or the program's hold ended: the switch follows.
+  void onPowerProfilesChanged();
 
   Environment env_;
   bool energyEfficientEthernetCheckStarted_ = false;
@@ -349,10 +366,18 @@ class ZodAvevaController : public AsyncController {
   bool gpuHighPerformanceSupported_ = false;
   // The start-up job has looked for a card.
   bool gpuSelectionDone_ = false;
-  // Power-scheme calls and quick-keys changes come from writers on workers too.
+  // Power-scheme calls and quick-keys changes come from writers on workers too. A change of the
+  // power plan may wait for the user (a password): a read meanwhile answers the last state known,
+  // and the change announces the new one.
   std::mutex powerMutex_;
+  std::atomic<bool> powerPlanAvailable_{false};
+  // Set at destruction: no power plan change starts, and one under way stops waiting.
+  std::atomic<bool> closing_{false};
+  std::atomic<bool> powerPlanActive_{false};
   std::mutex quickKeysMutex_;
   ProcessTweaker* processTweaker_ = nullptr;
   // Readings under way; waited for at destruction.
   QList<QObject*> readings_;
+  // What tweakUnavailableReasons answers, once made; GUI thread.
+  std::optional<QVariantMap> unavailableReasons_;
 };

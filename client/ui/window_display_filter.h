@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "client/common/service_hooks.h"
+
 class PowerEvents;
 class QQuickWindow;
 class QScreen;
@@ -35,6 +37,8 @@ class WindowDisplayFilter : public QObject, public QAbstractNativeEventFilter {
   explicit WindowDisplayFilter(PowerEvents* power = nullptr, Delays delays = Delays(),
                                std::function<void()> after_resume = {});
   ~WindowDisplayFilter() override;
+  // The hook above, for the check of the one who makes the filter.
+  ServiceHooks hooks() const { return {{"afterResume", bool(afterResume_)}}; }
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

@@ -1,5 +1,6 @@
 // Any bytes as what one connection sends the captcha page's listener, read request after request
-// as its handler reads them: a request is taken only whole and within its bounds, its length is
+// (the handler answers the first and ends the connection; the rest tests the reader at any
+// offset): a request is taken only whole and within its bounds, its length is
 // no more than what came, the same bytes cut before its end are not yet a request, the
 // page and its callback come only with the state of the start, and a refusal has a status of the
 // client's errors (or 501) with a reason to say.

@@ -486,6 +486,29 @@ std::vector<std::pair<const char*, std::string>> rtnetlink_replies() {
 
 // What velquor-helper sends the program: replies to request 1 (with and without a payload, a
 // refusal, a turn-away), a late reply to another request and its notices.
+// Batches of the helper's packet relay: a datagram sent and its answer, and a packet longer than
+// its record holds, after packets the helper had to drop.
+std::vector<std::pair<const char*, std::string>> helper_packet_relays() {
+  using namespace velquor_helper;
+  const auto text = [](const std::vector<std::uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+  };
+  const auto record = [](bool outbound, std::uint8_t family, std::uint16_t captured,
+                         std::uint32_t length) {
+    IpPacketRecord r;
+    r.outbound = outbound ? 1 : 0;
+    r.family = family;
+    r.captured = captured;
+    r.length = length;
+    r.bytes[0] = family == 4 ? 0x45 : 0x60;
+    return r;
+  };
+  const IpPacketRecord exchange[] = {record(true, 4, 40, 40), record(false, 4, 51, 51)};
+  const IpPacketRecord cut[] = {record(false, 6, kPacketSnap, 1500)};
+  return {{"datagram_and_answer", text(encode_ip_packets(exchange, 0))},
+          {"cut_after_drops", text(encode_ip_packets(cut, 17))}};
+}
+
 std::vector<std::pair<const char*, std::string>> helper_replies() {
   using namespace velquor_helper;
   const auto reply = [](Command command, std::uint32_t sequence, Status status, std::int32_t detail,
@@ -792,6 +815,9 @@ std::vector<FuzzSeed> make_fuzz_seeds(const std::string& demo_data_path) {
     add("fuzz_capture_frames", name, std::move(records));
   }
   for (auto& [name, reply] : helper_replies()) add("fuzz_helper_replies", name, std::move(reply));
+  for (auto& [name, batch] : helper_packet_relays()) {
+    add("fuzz_helper_packet_relay", name, std::move(batch));
+  }
   for (auto& [name, reply] : sock_diag_replies())
     add("fuzz_sock_diag_reply", name, std::move(reply));
   for (auto& [name, input] : update_signature_seeds()) {

@@ -189,6 +189,9 @@ Error ping_routes(const std::shared_ptr<NetworkMap>& map, const PingRoutesOption
   if (!owner)
     return Error::fixed(VELQUOR_E_NULL_POINTER, "Pointer to the API is undefined or expired");
 
+  if (options.threads > PingRoutesOptions::kMaxThreads) {
+    return Error::fixed(VELQUOR_E_INVALID_INPUT, "Too many ping threads");
+  }
   const UpperPingProtocols::Effective effective = UpperPingProtocols::effective();
   const std::size_t experiments = get_number_of_ping_experiments(options, effective);
 

@@ -40,7 +40,10 @@ struct PingRoutesOptions {
   // Bridges to ping; `bridge_count` 0 means every bridge of the map.
   const BridgeServerID* bridge_ids = nullptr;
   std::size_t bridge_count = 0;
-  // Pinger chains per interface; 0: the protocol's default.
+  // Each chain keeps one bridge pinger (one socket) of every interface open: more than this on a
+  // few interfaces would take what a desktop process may open.
+  static constexpr std::size_t kMaxThreads = 256;
+  // Pinger chains per interface, at most kMaxThreads; 0: the protocol's default.
   std::size_t threads = 0;
   // Pings of every bridge per interface; 0: the protocol's default.
   std::size_t experiments = 0;

@@ -217,6 +217,11 @@ const std::map<std::string, Check>& checks() {
          ASSERT_TRUE(header);
          EXPECT_TRUE(header->command & (velquor_helper::kReplyBit | velquor_helper::kNoticeBit));
        }},
+      {"fuzz_helper_packet_relay",
+       [](const std::string& seed) {
+         EXPECT_TRUE(velquor_helper::decode_ip_packets(
+             std::span<const std::uint8_t>(bytes_of(seed), seed.size())));
+       }},
 #ifdef VQ_WITH_CLIENT
       {"fuzz_proxy_rules", check_proxy_rules},
       {"fuzz_ip_prefix", check_ip_prefixes},

@@ -1,6 +1,8 @@
 #include "tests/support/helper_stand_in.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -14,6 +16,34 @@
 namespace vh = velquor_helper;
 
 namespace velquor_test {
+
+namespace {
+
+// The sockets routing_start hands over, which carry nothing here: the TCP listeners and the UDP
+// sockets, bound on the loopback address. Empty where one cannot be made.
+std::vector<int> routing_sockets(vh::RoutingStartReply& reply) {
+  std::vector<int> fds;
+  for (std::size_t i = 0; i < vh::kRoutingSockets; ++i) {
+    const bool tcp = i < 2;
+    const int fd = ::socket(AF_INET, (tcp ? SOCK_STREAM : SOCK_DGRAM) | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        (tcp && ::listen(fd, 8) != 0) ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      if (fd >= 0) ::close(fd);
+      for (int made : fds) ::close(made);
+      return {};
+    }
+    reply.ports[i] = ntohs(address.sin_port);
+    fds.push_back(fd);
+  }
+  return fds;
+}
+
+}  // namespace
 
 std::unique_ptr<HelperStandIn> HelperStandIn::start(std::string& error, std::uint32_t features) {
   if (::geteuid() != 0) {
@@ -105,14 +135,43 @@ bool HelperStandIn::wait_until_held(int count, std::chrono::milliseconds limit) 
 }
 
 void HelperStandIn::reply(int fd, std::uint16_t command, std::uint32_t sequence, vh::Status status,
-                          int detail, const std::vector<std::uint8_t>& payload) {
+                          int detail) {
+  // An ok answer carries what the program reads of it.
+  std::vector<std::uint8_t> payload;
+  std::vector<int> fds;
+  if (status == vh::Status::ok && command == static_cast<std::uint16_t>(vh::Command::class_stats)) {
+    payload.resize(sizeof(vh::ClassStatsReply));
+  }
+  if (status == vh::Status::ok &&
+      command == static_cast<std::uint16_t>(vh::Command::routing_start)) {
+    vh::RoutingStartReply started;
+    std::strncpy(started.cgroup_folder, "/sys/fs/cgroup/velquor-stand-in",
+                 sizeof(started.cgroup_folder) - 1);
+    fds = routing_sockets(started);
+    const auto bytes = vh::bytes_of(started);
+    payload.assign(bytes.begin(), bytes.end());
+  }
   std::vector<std::uint8_t> body(sizeof(vh::ReplyStatus) + payload.size());
   const vh::ReplyStatus head{static_cast<std::int32_t>(status), detail};
   std::memcpy(body.data(), &head, sizeof(head));
   if (!payload.empty()) std::memcpy(body.data() + sizeof(head), payload.data(), payload.size());
-  const auto message =
-      vh::encode(static_cast<std::uint16_t>(command | vh::kReplyBit), sequence, body);
-  ::send(fd, message.data(), message.size(), MSG_NOSIGNAL);
+  auto message = vh::encode(static_cast<std::uint16_t>(command | vh::kReplyBit), sequence, body);
+  iovec part{message.data(), message.size()};
+  msghdr sent{};
+  sent.msg_iov = &part;
+  sent.msg_iovlen = 1;
+  std::vector<std::uint8_t> control(CMSG_SPACE(sizeof(int) * std::max<std::size_t>(fds.size(), 1)));
+  if (!fds.empty()) {
+    sent.msg_control = control.data();
+    sent.msg_controllen = CMSG_SPACE(sizeof(int) * fds.size());
+    cmsghdr* rights = CMSG_FIRSTHDR(&sent);
+    rights->cmsg_level = SOL_SOCKET;
+    rights->cmsg_type = SCM_RIGHTS;
+    rights->cmsg_len = CMSG_LEN(sizeof(int) * fds.size());
+    std::memcpy(CMSG_DATA(rights), fds.data(), sizeof(int) * fds.size());
+  }
+  ::sendmsg(fd, &sent, MSG_NOSIGNAL);
+  for (int handed : fds) ::close(handed);
 }
 
 void HelperStandIn::serve() {
@@ -145,10 +204,7 @@ void HelperStandIn::serve() {
       }
     }
     for (const Held& request : answering) {
-      reply(request.fd, request.command, request.sequence, vh::Status::ok, 0,
-            request.command == static_cast<std::uint16_t>(vh::Command::class_stats)
-                ? std::vector<std::uint8_t>(sizeof(vh::ClassStatsReply))
-                : std::vector<std::uint8_t>{});
+      reply(request.fd, request.command, request.sequence, vh::Status::ok, 0);
     }
     if (ready[1].revents & POLLIN) {
       const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -171,8 +227,13 @@ void HelperStandIn::serve() {
         vh::HelloReply hello;
         hello.features = features_;
         const auto bytes = vh::bytes_of(hello);
-        reply(fd, header->command, header->sequence, vh::Status::ok, 0,
-              {bytes.begin(), bytes.end()});
+        std::vector<std::uint8_t> body(sizeof(vh::ReplyStatus) + bytes.size());
+        const vh::ReplyStatus head{static_cast<std::int32_t>(vh::Status::ok), 0};
+        std::memcpy(body.data(), &head, sizeof(head));
+        std::memcpy(body.data() + sizeof(head), bytes.data(), bytes.size());
+        const auto message = vh::encode(static_cast<std::uint16_t>(header->command | vh::kReplyBit),
+                                        header->sequence, body);
+        ::send(fd, message.data(), message.size(), MSG_NOSIGNAL);
         continue;
       }
       std::pair<vh::Status, int> answer{vh::Status::ok, 0};
@@ -188,12 +249,7 @@ void HelperStandIn::serve() {
           answer = it->second;
         }
       }
-      std::vector<std::uint8_t> payload;
-      if (answer.first == vh::Status::ok &&
-          header->command == static_cast<std::uint16_t>(vh::Command::class_stats)) {
-        payload.resize(sizeof(vh::ClassStatsReply));
-      }
-      reply(fd, header->command, header->sequence, answer.first, answer.second, payload);
+      reply(fd, header->command, header->sequence, answer.first, answer.second);
     }
   }
 }

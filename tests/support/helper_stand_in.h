@@ -3,9 +3,9 @@
 // A stand-in of velquor-helper for tests: it listens on a socket of the helper's protocol in a
 // folder of its own and answers the program as the helper would, with the answers the test
 // sets, and holds the answers of the commands the test makes it stall until released (a helper
-// that hangs, or takes its time). It runs in the test's own process, on a thread of its own; the
-// program trusts only root's socket, so it serves where the test runs as root (`start` says why
-// not elsewhere).
+// that hangs, or takes its time). Its routing_start hands over sockets that carry nothing. It runs
+// in the test's own process, on a thread of its own; the program trusts only root's socket, so it
+// serves where the test runs as root (`start` says why not elsewhere).
 
 #include <chrono>
 #include <condition_variable>
@@ -55,8 +55,10 @@ class HelperStandIn {
 
   HelperStandIn() = default;
   void serve();
+  // An answer as the helper gives it: what the program reads of an ok answer (class_stats' figures,
+  // routing_start's sockets, which carry nothing) comes with it.
   void reply(int fd, std::uint16_t command, std::uint32_t sequence, velquor_helper::Status status,
-             int detail, const std::vector<std::uint8_t>& payload);
+             int detail);
 
   std::string folder_;
   std::string socket_path_;

@@ -519,4 +519,15 @@ bool add_veth_pair(const Namespace& a, const std::string& name_a, const Namespac
   return ok && b.set_link_up(name_b, error);
 }
 
+std::string packet_log_groups(const Namespace& ns) {
+  std::string groups;
+  ns.run([&] {
+    // The file of the thread's own namespace.
+    std::ifstream in("/proc/thread-self/net/netfilter/nfnetlink_log");
+    std::string line;
+    while (std::getline(in, line)) groups += line + "\n";
+  });
+  return groups;
+}
+
 }  // namespace testns

@@ -118,4 +118,8 @@ std::vector<int> default_route_metrics(const Namespace& ns, int family, const st
 // through each (a multipath route).
 std::vector<std::string> default_route_table(const Namespace& ns, int family);
 
+// The packet log groups (nfnetlink_log) bound in `ns`, one line a group as the kernel lists them;
+// empty when none is.
+std::string packet_log_groups(const Namespace& ns);
+
 }  // namespace testns

@@ -19,6 +19,14 @@ namespace velquor_helper {
 
 namespace {
 
+// NLMSG_OK with the rest of the datagram kept signed: NLMSG_NEXT takes each message's aligned
+// length from it, and a rest that goes below zero ends the walk. The rest is compared with the
+// message's unsigned length only once it is known to be positive.
+bool message_fits(const nlmsghdr* header, int rest) {
+  return rest >= static_cast<int>(sizeof(nlmsghdr)) && header->nlmsg_len >= sizeof(nlmsghdr) &&
+         header->nlmsg_len <= static_cast<unsigned>(rest);
+}
+
 int open_connector(std::string& error) {
   const int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_CONNECTOR);
   if (fd < 0) {
@@ -93,7 +101,7 @@ void ExecWatcher::read(const std::function<void(pid_t)>& started) {
     const ssize_t got = ::recv(fd_, buffer, sizeof(buffer), 0);
     if (got <= 0) return;
     int n = static_cast<int>(got);
-    for (auto* header = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(header, n);
+    for (auto* header = reinterpret_cast<nlmsghdr*>(buffer); message_fits(header, n);
          header = NLMSG_NEXT(header, n)) {
       if (header->nlmsg_len < NLMSG_LENGTH(sizeof(cn_msg) + sizeof(proc_event))) continue;
       const auto* message = static_cast<const cn_msg*>(NLMSG_DATA(header));

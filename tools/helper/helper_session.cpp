@@ -14,6 +14,7 @@
 #include "tools/helper/amdgpu_controls.h"
 #include "tools/helper/birth_marks.h"
 #include "tools/helper/ethernet_eee.h"
+#include "tools/helper/packet_watch.h"
 #include "tools/helper/process_owner.h"
 #include "tools/helper/process_priority.h"
 #include "tools/helper/socket_marks.h"
@@ -100,6 +101,7 @@ HelperSession::HelperSession(SessionSetup setup, pid_t caller)
 }
 
 HelperSession::~HelperSession() {
+  packet_watch_.reset();
   shaping_.reset();
   routing_stop();
 }
@@ -146,6 +148,7 @@ std::vector<std::vector<std::uint8_t>> HelperSession::take_notices() {
 }
 
 void HelperSession::tick() {
+  if (packet_watch_ && packet_watch_->ended()) packet_watch_.reset();
   const auto now = std::chrono::steady_clock::now();
   if (now - last_tick_ < std::chrono::seconds(1)) return;
   last_tick_ = now;
@@ -360,6 +363,20 @@ HelperSession::Reply HelperSession::set_amdgpu_control(std::uint32_t sequence,
   return answer(command, sequence, Status::ok);
 }
 
+HelperSession::Reply HelperSession::watch_packets(std::uint32_t sequence, const WatchBody& body) {
+  const auto command = static_cast<std::uint16_t>(Command::watch_packets);
+  // A watch asked for again starts afresh: the program has given up its earlier relay.
+  packet_watch_.reset();
+  if (!body.on) return answer(command, sequence, Status::ok);
+  int program_end = -1;
+  Status status = Status::ok;
+  int detail = 0;
+  packet_watch_ = PacketWatch::start(setup_.uid, program_end, status, detail, last_error_);
+  Reply reply = answer(command, sequence, status, detail);
+  if (program_end >= 0) reply.fds.push_back(program_end);
+  return reply;
+}
+
 HelperSession::Reply HelperSession::dispatch(const Header& header,
                                              std::span<const std::uint8_t> body) {
   const std::uint16_t command = header.command;
@@ -382,7 +399,7 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       HelloReply reply;
       reply.features = kFeatureRouting | kFeatureShaping | kFeatureMemory | kFeatureBirthMarks |
                        kFeatureCloseTcp | kFeaturePriority | kFeatureRouteMetrics | kFeatureEee |
-                       kFeatureAmdgpu;
+                       kFeatureAmdgpu | kFeaturePacketWatch;
       return answer(command, sequence, Status::ok, 0, bytes_of(reply));
     }
     case Command::routing_start:
@@ -671,6 +688,14 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
         return bad();
       }
       return set_amdgpu_control(sequence, *control);
+    }
+    case Command::watch_packets: {
+      const auto watch = body_as<WatchBody>(body);
+      if (!watch || watch->on > 1 || watch->reserved[0] || watch->reserved[1] ||
+          watch->reserved[2]) {
+        return bad();
+      }
+      return watch_packets(sequence, *watch);
     }
   }
   return answer(command, sequence, Status::unknown_command);

@@ -25,6 +25,7 @@
 
 namespace velquor_helper {
 
+class PacketWatch;
 class TrafficShaping;
 
 // Who the helper serves and where it finds the system's files. The names of everything it makes
@@ -66,7 +67,7 @@ class HelperSession {
   Reply handle(std::span<const std::uint8_t> message);
 
   // Housekeeping between requests (about once a second): answer sockets whose flow has ended are
-  // taken away.
+  // taken away, and a packet watch whose program closed its relay ends.
   void tick();
   // While routing runs: a descriptor that becomes readable when notices are due, and the notices
   // (whole messages) once it has.
@@ -85,6 +86,7 @@ class HelperSession {
   Reply set_priority(std::uint32_t sequence, const PriorityBody& priority);
   Reply set_eee(std::uint32_t sequence, const EeeBody& eee);
   Reply set_amdgpu_control(std::uint32_t sequence, const AmdgpuControlBody& body);
+  Reply watch_packets(std::uint32_t sequence, const WatchBody& body);
   // Gives the processes raised above normal priority the nice value each had before.
   void restore_priorities();
   Reply answer(std::uint16_t command, std::uint32_t sequence, Status status, int detail = 0,
@@ -95,6 +97,7 @@ class HelperSession {
   pid_t caller_;
   std::unique_ptr<Routing> routing_;
   std::unique_ptr<TrafficShaping> shaping_;
+  std::unique_ptr<PacketWatch> packet_watch_;
   MemoryCleanup memory_;
   std::unique_ptr<RouteMetrics> own_metrics_;
   RouteMetrics& metrics_;

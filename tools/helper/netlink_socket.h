@@ -73,6 +73,8 @@ class NetlinkSocket {
   NetlinkSocket& operator=(const NetlinkSocket&) = delete;
 
   bool is_open() const { return fd_ >= 0; }
+  // For a socket that also hears the kernel unasked (a packet log's): to wait on and read.
+  int fd() const { return fd_; }
   // Sends a request with NLM_F_ACK and waits for its acknowledgement: 0 or the kernel's error
   // number (positive).
   int request(NetlinkMessage& message);

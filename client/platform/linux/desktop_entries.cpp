@@ -144,13 +144,23 @@ std::optional<DesktopEntries::Entry> DesktopEntries::read_entry(const QByteArray
   return entry;
 }
 
-std::vector<DesktopEntries::Entry> DesktopEntries::for_executable(const QString& path) {
-  std::lock_guard lock(mutex_);
+void DesktopEntries::refresh() {
   const auto now = std::chrono::steady_clock::now();
   if (!loaded_ || now - *loaded_ > kEntriesLifetime) {
     loaded_ = now;
     load();
   }
+}
+
+std::vector<DesktopEntries::Entry> DesktopEntries::all() {
+  std::lock_guard lock(mutex_);
+  refresh();
+  return entries_;
+}
+
+std::vector<DesktopEntries::Entry> DesktopEntries::for_executable(const QString& path) {
+  std::lock_guard lock(mutex_);
+  refresh();
   std::vector<size_t> found;
   if (const auto it = by_path_.constFind(path); it != by_path_.constEnd()) found = *it;
   const auto named = by_program_.constFind(QFileInfo(path).fileName());

@@ -31,6 +31,8 @@ class DesktopEntries {
   // then those naming a bare program that the search path finds as this very executable; each
   // group in folder order.
   std::vector<Entry> for_executable(const QString& path);
+  // Every entry, in folder order.
+  std::vector<Entry> all();
 
   // The entry that the text of a .desktop file describes; nothing for a hidden entry or one that
   // names no program.
@@ -41,6 +43,8 @@ class DesktopEntries {
   static QString exec_program(const QString& exec);
 
  private:
+  // Reads the folders again when the entries are older than their lifetime; under the lock.
+  void refresh();
   void load();
 
   QStringList application_dirs_;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -36,7 +37,6 @@ class Texts {
 };
 
 constexpr auto kCallLimit = std::chrono::seconds(15);
-constexpr auto kStartRetry = std::chrono::seconds(30);
 constexpr auto kStartPoll = std::chrono::milliseconds(100);
 
 bool executable(const std::string& path) {
@@ -205,7 +205,9 @@ HelperAbsence HelperLink::absence() const {
 }
 
 HelperLink::HelperLink(Options options)
-    : options_(std::move(options)), buffer_(vh::kMaxMessage + 1) {}
+    : options_(std::move(options)),
+      buffer_(vh::kMaxMessage + 1),
+      calls_off_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 HelperLink::~HelperLink() {
   {
@@ -216,6 +218,7 @@ HelperLink::~HelperLink() {
   if (background_.joinable()) background_.join();
   const bool had_helper = connected();
   disconnect();
+  if (calls_off_ >= 0) ::close(calls_off_);
   if (starter_ > 0) {
     // A pkexec that still asks for the password (at the terminal, say) goes with the program; one
     // that became the helper ends with our connection.
@@ -225,6 +228,50 @@ HelperLink::~HelperLink() {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
+}
+
+void HelperLink::cancel_start() {
+  {
+    std::lock_guard lock(background_mutex_);
+    start_called_off_ = true;
+  }
+  stop_wait_.notify_all();
+  // No start under way: a question an earlier start left open ends here (a start that became
+  // the helper is left to serve). A start under way ends its own on the call-off.
+  std::unique_lock start(start_mutex_, std::try_to_lock);
+  if (start.owns_lock() && !connected()) end_starter();
+}
+
+void HelperLink::call_off_waits() {
+  {
+    std::lock_guard lock(background_mutex_);
+    stopping_ = true;
+  }
+  waits_called_off_ = true;
+  // Never read: every call that polls it from now on sees it set.
+  if (calls_off_ >= 0) {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(calls_off_, &one, sizeof(one));
+  }
+  // The start's wait ends, and a question left open ends with its pkexec, as at a call-off.
+  cancel_start();
+}
+
+void HelperLink::end_starter() {
+  if (!starter_running()) return;
+  // Still pkexec (a pkexec that became the helper is root's and no longer ours to signal): it
+  // ends, and polkit's agent drops the question it asked for it.
+  ::kill(starter_, SIGTERM);
+  int status = 0;
+  for (int i = 0; i < 50 && ::waitpid(starter_, &status, WNOHANG) == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  starter_running();
+}
+
+std::string HelperLink::start_waiting() const {
+  std::lock_guard lock(background_mutex_);
+  return start_waiting_;
 }
 
 bool HelperLink::starter_running(int* ended) {
@@ -442,7 +489,26 @@ std::string HelperLink::explain_start_failure(int status, const std::string& out
           .arg(said));
 }
 
-std::string HelperLink::start_and_connect(int& fd, const Waiting& waiting) {
+std::string HelperLink::start_and_connect(int& fd, const Waiting& waiting, bool& called_off) {
+  // The start ends early when the link goes, or when the user calls it off: the question goes
+  // with its pkexec. `ends` with background_mutex_.
+  const auto ends = [this, &called_off] {
+    called_off = !stopping_ && start_called_off_;
+    return stopping_ || called_off;
+  };
+  const auto ended = [this, &called_off] {
+    // The question goes with its pkexec, whoever ends the start.
+    end_starter();
+    if (!called_off) return text(Texts::tr("The helper's start was given up: the program ends."));
+    return text(Texts::tr("The helper's start was called off."));
+  };
+  {
+    std::unique_lock lock(background_mutex_);
+    if (ends()) {
+      lock.unlock();
+      return ended();
+    }
+  }
   // A start whose password is still asked for goes on: another pkexec would ask a second time.
   if (!starter_running()) {
     if (std::string started = start_helper(); !started.empty()) return started;
@@ -469,19 +535,25 @@ std::string HelperLink::start_and_connect(int& fd, const Waiting& waiting) {
       return explain_start_failure(code, output, options_);
     }
     {
-      // The wait ends early when the link goes.
       std::unique_lock lock(background_mutex_);
-      if (stop_wait_.wait_for(lock, kStartPoll, [this] { return stopping_; })) {
-        return text(Texts::tr("The helper's start was given up: the program ends."));
+      if (stop_wait_.wait_for(lock, kStartPoll, ends)) {
+        lock.unlock();
+        return ended();
       }
     }
     fd = try_connect(error);
     if (fd >= 0) return {};
     if (!told && waiting && std::chrono::steady_clock::now() - begun >= options_.prompt_after) {
       told = true;
-      waiting(text(Texts::tr("The system asks for an administrator's password to start Velquor's "
-                             "helper (velquor-helper), %1.")
-                       .arg(where)));
+      const std::string asked =
+          text(Texts::tr("The system asks for an administrator's password to start Velquor's "
+                         "helper (velquor-helper), %1.")
+                   .arg(where));
+      {
+        std::lock_guard lock(background_mutex_);
+        start_waiting_ = asked;
+      }
+      waiting(asked);
     }
   }
   if (starter_running()) {
@@ -494,10 +566,19 @@ std::string HelperLink::start_and_connect(int& fd, const Waiting& waiting) {
 
 bool HelperLink::start_held_back() {
   return !start_failure_.empty() && !starter_running() &&
-         std::chrono::steady_clock::now() - start_failed_at_ < kStartRetry;
+         std::chrono::steady_clock::now() - start_failed_at_ < options_.start_retry;
 }
 
 std::string HelperLink::connect(const Waiting& waiting) {
+  {
+    // A start asked for anew: an earlier call-off is not this one's.
+    std::lock_guard lock(background_mutex_);
+    start_called_off_ = false;
+  }
+  return connect_unless_called_off(waiting);
+}
+
+std::string HelperLink::connect_unless_called_off(const Waiting& waiting) {
   {
     std::lock_guard lock(mutex_);
     if (fd_ >= 0) return {};
@@ -521,13 +602,19 @@ std::string HelperLink::start_and_adopt(const Waiting& waiting) {
   }
   if (start_held_back()) return start_failure_;
   int fd = -1;
-  const std::string failure = after_earlier_refusal(start_and_connect(fd, waiting));
+  bool called_off = false;
+  const std::string failure = after_earlier_refusal(start_and_connect(fd, waiting, called_off));
+  {
+    std::lock_guard lock(background_mutex_);
+    start_waiting_.clear();
+  }
   if (!failure.empty()) {
     // A start still waiting for the password is no failure to keep: the next connect goes on
-    // waiting for it.
-    if (!starter_running()) {
+    // waiting for it. Nor is one the user called off: the next is theirs to ask for.
+    if (!called_off && !starter_running()) {
       start_failure_ = failure;
       start_failed_at_ = std::chrono::steady_clock::now();
+      ++failed_starts_;
     }
     return failure;
   }
@@ -578,6 +665,8 @@ bool HelperLink::connect_in_background(Waiting waiting, Done done) {
   }
   std::lock_guard lock(background_mutex_);
   if (stopping_) return false;
+  // A start asked for anew: an earlier call-off is not this one's.
+  start_called_off_ = false;
   background_waiters_.emplace_back(std::move(waiting), std::move(done));
   if (!background_running_) {
     // The previous thread has left its loop; it only has to end.
@@ -599,7 +688,7 @@ void HelperLink::run_background_starts() {
       }
       waiters.swap(background_waiters_);
     }
-    const std::string answer = connect([&waiters](const std::string& what) {
+    const std::string answer = connect_unless_called_off([&waiters](const std::string& what) {
       for (const auto& [waiting, done] : waiters) {
         if (waiting) waiting(what);
       }
@@ -722,6 +811,10 @@ HelperLink::Result HelperLink::call_locked(vh::Command command,
   Result result;
   result.detail = EPIPE;
   if (fd_ < 0) return result;
+  if (waits_called_off_) {
+    result.detail = ECANCELED;
+    return result;
+  }
   const std::uint32_t sequence = ++sequence_;
   const auto message = vh::encode(static_cast<std::uint16_t>(command), sequence, body);
   // A helper that turns the program away speaks first and hangs up: a failed send still reads
@@ -730,10 +823,17 @@ HelperLink::Result HelperLink::call_locked(vh::Command command,
                     static_cast<ssize_t>(message.size());
   if (!sent) result.detail = errno;
   for (;;) {
-    pollfd ready{fd_, POLLIN, 0};
-    const int polled = ::poll(
-        &ready, 1, sent ? static_cast<int>(std::chrono::milliseconds(kCallLimit).count()) : 0);
+    // The program's end calls the wait off; the helper's answer, should it come, is read past by
+    // no one.
+    pollfd ready[2] = {{fd_, POLLIN, 0}, {calls_off_, POLLIN, 0}};
+    const int polled =
+        ::poll(ready, calls_off_ >= 0 ? 2 : 1,
+               sent ? static_cast<int>(std::chrono::milliseconds(kCallLimit).count()) : 0);
     if (polled < 0 && errno == EINTR) continue;
+    if (polled > 0 && (ready[1].revents & POLLIN) && !(ready[0].revents & POLLIN)) {
+      result.detail = ECANCELED;
+      return result;
+    }
     if (polled <= 0) {
       result.detail = polled == 0 ? ETIMEDOUT : errno;
       lose_connection_locked();
@@ -836,6 +936,9 @@ std::string HelperLink::explain(const Result& result) {
           return text(Texts::tr(
               "The kernel runs no socket programs for the helper: a game's sockets are steered "
               "once the game is found."));
+        case vh::Facility::packet_log:
+          return text(
+              Texts::tr("The kernel's packet log for programs (nfnetlink_log) could not be used."));
         case vh::Facility::process_madvise:
           return text(
               Texts::tr("The kernel lacks process_madvise, which trimming other processes needs."));

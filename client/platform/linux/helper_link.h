@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -59,6 +60,9 @@ class HelperLink {
     // How long a start may go without the helper before the user is told that the system waits
     // for a password.
     std::chrono::milliseconds prompt_after{std::chrono::seconds(1)};
+    // How long after a start that was refused or failed no new one is made: a cleanup or a
+    // resume asking again at once would prompt the user each time.
+    std::chrono::milliseconds start_retry{std::chrono::seconds(30)};
   };
   // Told, while connect() waits, what the system waits for (an administrator's password, and
   // where it is asked for).
@@ -115,6 +119,23 @@ class HelperLink {
   using Done = std::function<void(const std::string&)>;
   bool connect_in_background(Waiting waiting, Done done);
   bool connected() const;
+  // Calls off the start under way, or the password question a start left open: its pkexec ends
+  // (and with it the system's question), and the start answers that it was called off. A start
+  // called off is no failure: the next one is made at once. Any thread; never waits for the
+  // start.
+  void cancel_start();
+  // The program ends: the start under way, and every start asked for from now on, gives up at
+  // once (its pkexec ends, and the system's question with it), and every call that waits for the
+  // helper's answer, or is made from now on, answers at once (ECANCELED) without it. The
+  // connection stays until the link goes, and the helper then undoes what it set up. Any thread;
+  // never waits.
+  void call_off_waits();
+  // While a start waits for the user, what the system asks for and where (as `waiting` heard
+  // it); empty otherwise. Any thread.
+  std::string start_waiting() const;
+  // How many starts were refused or failed so far (a start called off is none). Any thread.
+  std::uint64_t failed_starts() const { return failed_starts_.load(); }
+  const Options& options() const { return options_; }
   // The helper's version as hello answered it; 0 before.
   std::uint32_t helper_version() const { return helper_version_; }
   // The features hello named (velquor_helper::kFeature...); 0 before.
@@ -151,10 +172,15 @@ class HelperLink {
   // Where no helper listens: the start (or the start that still waits) and the wait for it.
   // With start_mutex_.
   std::string start_and_adopt(const Waiting& waiting);
+  // connect() for a caller whose own call-off is already in force (the background starts).
+  std::string connect_unless_called_off(const Waiting& waiting);
+  // Ends the pkexec that may still ask for the password. With start_mutex_.
+  void end_starter();
   std::string start_helper();
   // Starts the helper (or goes on with the start that still waits) and waits for its socket;
   // empty with `fd` connected, or why not.
-  std::string start_and_connect(int& fd, const Waiting& waiting);
+  // `called_off`: the user called the start off.
+  std::string start_and_connect(int& fd, const Waiting& waiting, bool& called_off);
   // That nothing listens where the helper would, and the error of the connect.
   std::string not_running(const std::string& error) const;
   // A start failed a moment ago and none is under way: it is not tried again yet.
@@ -194,10 +220,17 @@ class HelperLink {
   bool notice_waiting_ = false;
   std::function<void()> waiting_;
   // The background start: its thread and who waits for it.
-  std::mutex background_mutex_;
+  mutable std::mutex background_mutex_;
   std::condition_variable stop_wait_;
   bool stopping_ = false;
   bool background_running_ = false;
   std::vector<std::pair<Waiting, Done>> background_waiters_;
   std::thread background_;
+  // Set by cancel_start() until the next start is asked for; with background_mutex_.
+  bool start_called_off_ = false;
+  // Set by call_off_waits(), for good; the event wakes the calls that wait for an answer.
+  std::atomic<bool> waits_called_off_{false};
+  int calls_off_ = -1;
+  std::string start_waiting_;
+  std::atomic<std::uint64_t> failed_starts_{0};
 };

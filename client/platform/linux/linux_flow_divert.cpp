@@ -9,6 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -18,6 +20,7 @@
 
 #include "client/log/log.h"
 #include "client/platform/linux/flow_process_scanner.h"
+#include "client/platform/linux/helper_ip_watch.h"
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/ip_packet_watcher.h"
 #include "client/platform/linux/tcp_splicer.h"
@@ -138,7 +141,8 @@ LinuxFlowDivert::LinuxFlowDivert(std::shared_ptr<HelperLink> link, Options optio
     : link_(std::move(link)),
       options_(std::move(options)),
       flow_controls_(link_),
-      owners_([this] { return cgroup_members(); }) {}
+      owners_([this] { return cgroup_members(); }),
+      helper_ip_watch_(std::make_unique<HelperIpWatch>(link_)) {}
 
 LinuxFlowDivert::~LinuxFlowDivert() { release(); }
 
@@ -166,6 +170,10 @@ bool LinuxFlowDivert::prepare_in_background(Preparation waiting, Preparation don
   return link_ && link_->connect_in_background(std::move(waiting), std::move(done));
 }
 
+void LinuxFlowDivert::cancel_preparation() {
+  if (link_) link_->cancel_start();
+}
+
 void LinuxFlowDivert::set_process_filter(ProcessFilter filter) {
   std::lock_guard lock(mutex_);
   filter_ = std::move(filter);
@@ -187,8 +195,9 @@ void LinuxFlowDivert::selection_changed() {
     std::lock_guard lock(mutex_);
     if (!initialised_) return;
   }
-  give_game_names();
-  // Processes seen long ago may be selected now.
+  // Processes seen long ago may be selected now: the scan that reads them again comes at once, on
+  // the scanner's thread, and hands the helper the new names after it. The caller (the window's
+  // thread) never waits for the helper.
   if (scanner_) scanner_->look_again();
 }
 
@@ -386,6 +395,8 @@ void LinuxFlowDivert::close_routing_sockets_locked() {
   for (auto& [flow, fd] : reply_sockets_) ::close(fd);
   reply_sockets_.clear();
   cgroup_folder_.clear();
+  // A new helper, or a new start, holds no rules yet.
+  rules_given_.clear();
 }
 
 void LinuxFlowDivert::helper_notices() {
@@ -415,19 +426,32 @@ void LinuxFlowDivert::helper_lost() {
   }
   if (scanner_) scanner_->forget_moved();
   flow_controls_.reset();
+  // Only the starts from here on are this loss's to report.
+  resume_failures_seen_ = link_->failed_starts();
+  resume_waiting_.clear();
   if (!handler) return;
   for (const auto& socket : sockets) {
     flow_controls_.forget(false, socket->id);
     handler->udp_closed(socket->id, socket->info);
   }
   handler->driver_interrupted(
-      "The privileged helper velquor-helper has ended, and with it the routing of games.");
+      QCoreApplication::translate(
+          "LinuxFlowDivert",
+          "The privileged helper velquor-helper has ended, and with it the routing of games.")
+          .toStdString());
 }
 
 void LinuxFlowDivert::try_resume() {
+  FlowEventHandler* handler = nullptr;
   {
     std::lock_guard lock(mutex_);
     if (!lost_ || stopping_) return;
+    handler = handler_;
+  }
+  // What the system asks for the new helper's start, each time that changes.
+  if (std::string asked = link_->start_waiting(); asked != resume_waiting_) {
+    resume_waiting_ = std::move(asked);
+    if (handler && !resume_waiting_.empty()) handler->driver_waiting(resume_waiting_);
   }
   // A new helper's start waits for the password on the link's thread, never on this one, which
   // release() waits for, nor under this object's lock: a later look finds the helper it started.
@@ -439,7 +463,7 @@ void LinuxFlowDivert::try_resume() {
     return;
   }
   std::vector<FlowRule> rules;
-  FlowEventHandler* handler = nullptr;
+  std::string refused;
   {
     std::lock_guard lock(mutex_);
     if (!lost_ || stopping_) return;
@@ -447,15 +471,31 @@ void LinuxFlowDivert::try_resume() {
       if (log_exists() && why != last_resume_failure_) {
         log_warning("[FlowDivert] No new helper yet: " + why);
       }
+      // Each start that was refused or failed is told once, with its reason and the next try.
+      if (const std::uint64_t failed = link_->failed_starts(); failed != resume_failures_seen_) {
+        resume_failures_seen_ = failed;
+        const auto retry =
+            std::chrono::duration_cast<std::chrono::seconds>(link_->options().start_retry);
+        refused = QCoreApplication::translate("LinuxFlowDivert",
+                                              "A new helper could not be started: %1 Velquor "
+                                              "tries again in %2 s.")
+                      .arg(QString::fromStdString(why))
+                      .arg(std::max<std::int64_t>(retry.count(), 1))
+                      .toStdString();
+      }
       last_resume_failure_ = std::move(why);
-      return;
+      if (refused.empty()) return;
+    } else {
+      lost_ = false;
+      last_resume_failure_.clear();
+      // Group numbers are given anew with the rules.
+      group_names_.clear();
+      rules = rules_;
     }
-    lost_ = false;
-    last_resume_failure_.clear();
-    // Group numbers are given anew with the rules.
-    group_names_.clear();
-    rules = rules_;
-    handler = handler_;
+  }
+  if (!refused.empty()) {
+    if (handler) handler->driver_resume_refused(refused);
+    return;
   }
   if (set_rules(rules) != FlowStatus::success) {
     forget_datagram_sockets();
@@ -476,6 +516,8 @@ void LinuxFlowDivert::release() {
     std::lock_guard lock(mutex_);
     if (!initialised_) return;
   }
+  // Routing goes off: a new helper's password question, still asked, goes with it.
+  if (lost_) link_->cancel_start();
   // The threads that call the handler end first.
   if (scanner_) scanner_->stop();
   stopping_ = true;
@@ -570,13 +612,24 @@ FlowStatus LinuxFlowDivert::set_rules(std::span<const FlowRule> rules) {
     }
     records.push_back(record);
   }
-  const HelperLink::Result result = link_->call(vh::Command::set_rules, vh::encode_rules(records));
-  if (!result.ok()) {
-    last_error_ = result.detail;
-    if (log_exists()) log_error("[FlowDivert] Rules refused: " + HelperLink::explain(result));
-    return FlowStatus::fail;
+  std::vector<std::uint8_t> encoded = vh::encode_rules(records);
+  bool given = false;
+  {
+    // Only a watcher of IP packets came or went (the game-request form watches them): the helper
+    // holds these rules already, and is not asked (nor waited for) again.
+    std::lock_guard lock(mutex_);
+    given = encoded == rules_given_ && names == group_names_;
+  }
+  if (!given) {
+    const HelperLink::Result result = link_->call(vh::Command::set_rules, encoded);
+    if (!result.ok()) {
+      last_error_ = result.detail;
+      if (log_exists()) log_error("[FlowDivert] Rules refused: " + HelperLink::explain(result));
+      return FlowStatus::fail;
+    }
   }
   std::lock_guard lock(mutex_);
+  rules_given_ = std::move(encoded);
   group_names_ = std::move(names);
   // A new helper is given the same list.
   rules_.assign(rules.begin(), rules.end());
@@ -586,24 +639,32 @@ FlowStatus LinuxFlowDivert::set_rules(std::span<const FlowRule> rules) {
 FlowStatus LinuxFlowDivert::set_ip_event_handler(FlowIpEventHandler* handler) {
   std::lock_guard lock(ip_watch_mutex_);
   if (handler && ip_watcher_ && &ip_watcher_->handler() == handler) return FlowStatus::success;
+  if (handler && helper_ip_watch_->handler() == handler) {
+    // The helper's refusal, where there is one, is told again.
+    helper_ip_watch_->watch(handler);
+    return FlowStatus::success;
+  }
   // The old watcher's calls end first.
   ip_watcher_.reset();
-  ip_events_failure_.clear();
+  helper_ip_watch_->watch(nullptr);
   if (!handler) return FlowStatus::success;
   // The packets are watched apart from the routing, read only: none of them passes the program.
-  ip_watcher_ = IpPacketWatcher::start(*handler, ip_events_failure_);
-  if (!ip_watcher_) {
-    if (log_exists()) {
-      log_warning("[FlowDivert] The IP packets cannot be watched: " + ip_events_failure_);
-    }
-    return FlowStatus::fail;
+  std::string refused;
+  ip_watcher_ = IpPacketWatcher::start(*handler, refused);
+  if (ip_watcher_) return FlowStatus::success;
+  // A program without CAP_NET_RAW (a user's) has the helper read the packets of its own
+  // sockets; the handler hears whether it does once the helper has answered.
+  if (log_exists()) {
+    log_info("[FlowDivert] No packet socket (" + refused +
+             "): the helper is asked for the packets of this user's own sockets");
   }
+  helper_ip_watch_->watch(handler);
   return FlowStatus::success;
 }
 
 std::string LinuxFlowDivert::ip_events_failure_text() {
   std::lock_guard lock(ip_watch_mutex_);
-  return ip_events_failure_;
+  return ip_watcher_ ? std::string() : helper_ip_watch_->refusal();
 }
 
 std::string LinuxFlowDivert::process_path(std::uint32_t pid) {

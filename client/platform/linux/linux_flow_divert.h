@@ -24,6 +24,7 @@
 #include "client/platform/linux/socket_owners.h"
 
 class FlowProcessScanner;
+class HelperIpWatch;
 class HelperLink;
 class IpPacketWatcher;
 class TcpSplicer;
@@ -98,6 +99,8 @@ class LinuxFlowDivert : public FlowDivert {
   std::string failure_text() override;
   // Starts the helper on the link's own thread where none listens yet.
   bool prepare_in_background(Preparation waiting, Preparation done) override;
+  // Ends that start's pkexec, and the password question with it.
+  void cancel_preparation() override;
 
   // FlowControls: HTB classes through the helper.
   int add_flow_control(const FlowControlLimits& limits, std::uint32_t* handle) override {
@@ -205,11 +208,11 @@ class LinuxFlowDivert : public FlowDivert {
 
   mutable std::mutex mutex_;
   FlowEventHandler* handler_ = nullptr;
-  // The watcher of IP packets and why it was refused; apart from `mutex_`, which its handler's
-  // calls never wait for.
+  // The watchers of IP packets: a packet socket of the host's, or where the system gives none the
+  // helper's; apart from `mutex_`, which their handler's calls never wait for.
   std::mutex ip_watch_mutex_;
   std::unique_ptr<IpPacketWatcher> ip_watcher_;
-  std::string ip_events_failure_;
+  std::unique_ptr<HelperIpWatch> helper_ip_watch_;
   ProcessFilter filter_;
   GameNames game_names_;
   // The names the helper was last given (nothing yet: none given to this helper).
@@ -230,8 +233,14 @@ class LinuxFlowDivert : public FlowDivert {
   int link_fd_ = -1;
   std::atomic<bool> lost_{false};
   std::string last_resume_failure_;
+  // The divert's thread's own: the link's failed starts already told of, and the password
+  // question of a new helper's start last told of.
+  std::uint64_t resume_failures_seen_ = 0;
+  std::string resume_waiting_;
   std::chrono::steady_clock::time_point last_resume_try_{};
   std::vector<FlowRule> rules_;
+  // The rules the helper holds, as they were sent; empty while it holds none.
+  std::vector<std::uint8_t> rules_given_;
   int epoll_ = -1;
   int wake_ = -1;
   std::atomic<bool> stopping_{false};

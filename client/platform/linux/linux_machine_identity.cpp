@@ -4,7 +4,12 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFile>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -143,3 +148,38 @@ uint64_t LinuxMachineIdentity::total_physical_memory() {
 }
 
 uint32_t LinuxMachineIdentity::hardware_threads() { return std::thread::hardware_concurrency(); }
+
+QString LinuxMachineIdentity::firewall_product_name() {
+  {
+    static std::atomic<unsigned> count{0};
+    const QString name =
+        bus_address_.isEmpty() ? QString() : QStringLiteral("velquor-firewall-%1").arg(++count);
+    QDBusConnection bus = name.isEmpty() ? QDBusConnection::systemBus()
+                                         : QDBusConnection::connectToBus(bus_address_, name);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    call << QStringLiteral("org.fedoraproject.FirewallD1");
+    const QDBusMessage reply =
+        bus.isConnected() ? bus.call(call, QDBus::Block, kBusQueryLimitMs) : QDBusMessage();
+    if (!name.isEmpty()) QDBusConnection::disconnectFromBus(name);
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+        reply.arguments().first().toBool()) {
+      return QStringLiteral("firewalld");
+    }
+  }
+  QFile conf(etc_ + QStringLiteral("/ufw/ufw.conf"));
+  if (!conf.open(QIODevice::ReadOnly)) return {};
+  bool enabled = false;
+  while (!conf.atEnd()) {
+    QByteArray line = conf.readLine().trimmed();
+    if (!line.startsWith("ENABLED=")) continue;
+    line = line.mid(8);
+    if (line.size() >= 2 && (line.front() == '"' || line.front() == '\'') &&
+        line.back() == line.front()) {
+      line = line.mid(1, line.size() - 2);
+    }
+    enabled = line == "yes";
+  }
+  return enabled ? QStringLiteral("ufw") : QString();
+}

@@ -88,7 +88,10 @@ class LinuxConnection : public ManagementConnection {
 
 std::unique_ptr<ManagementConnection> LinuxSystemManagement::connect(const QString& name_space) {
   if (name_space.compare(QLatin1String("ROOT\\CIMV2"), Qt::CaseInsensitive) != 0) {
-    throw std::runtime_error("IWbemLocator::ConnectServer() returned error 0x8004100E");
+    throw std::runtime_error(
+        "The management namespace " + name_space.toStdString() +
+        " is not available on this system: it answers only ROOT\\CIMV2's network adapters, "
+        "processor and system drive, from sysfs and /proc");
   }
   return std::make_unique<LinuxConnection>(hardware_, identity_);
 }

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -87,6 +86,7 @@ void register_types() {
 
 // What an error answer to a change says kept it.
 uint32_t change_error(const QString& name) {
+  if (name == DbusWaits::kCalledOff) return AdapterDns::kCancelled;
   if (name == QLatin1String("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired")) {
     // Asking was allowed, and polkit still found no agent to ask with.
     return AdapterDns::kAuthorizationUnavailable;
@@ -110,14 +110,15 @@ uint32_t change_error(const QString& name) {
 // no such link.
 uint32_t read_error(const QDBusMessage& reply) {
   const uint32_t error = change_error(reply.errorName());
-  return error == AdapterDns::kTimedOut || error == AdapterDns::kNotSupported
+  return error == AdapterDns::kTimedOut || error == AdapterDns::kNotSupported ||
+                 error == AdapterDns::kCancelled
              ? error
              : AdapterDns::kNotFound;
 }
 
-bool resolved_runs(QDBusConnection& bus) {
-  return bus.isConnected() && bus.interface() &&
-         bus.interface()->isServiceRegistered(kService).value();
+bool resolved_runs(const DbusWaits& waits, const QDBusConnection& bus,
+                   std::chrono::milliseconds limit) {
+  return waits.has_owner(bus, kService, limit);
 }
 
 std::string ipv4_text(const QByteArray& bytes) {
@@ -128,12 +129,13 @@ std::string ipv4_text(const QByteArray& bytes) {
 
 // A property of a resolved object; an invalid argument, with the error code, when resolved did
 // not give it within `limit`.
-QDBusArgument property(QDBusConnection& bus, const QString& path, const QString& interface,
-                       const QString& name, std::chrono::milliseconds limit, uint32_t* error) {
+QDBusArgument property(const DbusWaits& waits, const QDBusConnection& bus, const QString& path,
+                       const QString& interface, const QString& name,
+                       std::chrono::milliseconds limit, uint32_t* error) {
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, path, kProperties, QStringLiteral("Get"));
   call << interface << name;
-  const QDBusMessage reply = bus.call(call, QDBus::Block, static_cast<int>(limit.count()));
+  const QDBusMessage reply = waits.call(bus, call, limit);
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
     if (error) *error = read_error(reply);
     return {};
@@ -192,10 +194,7 @@ void ResolvedAdapterDns::save_pins() {
   file.commit();
 }
 
-bool ResolvedAdapterDns::changeable() {
-  QDBusConnection connection = bus();
-  return resolved_runs(connection);
-}
+bool ResolvedAdapterDns::changeable() { return resolved_runs(waits_, bus(), read_limit_); }
 
 QDBusConnection ResolvedAdapterDns::bus() const {
   return bus_ ? *bus_ : QDBusConnection::systemBus();
@@ -234,21 +233,26 @@ std::optional<AdapterDns::Settings> ResolvedAdapterDns::interface_settings(
     if (error) *error = kNotFound;
     return std::nullopt;
   }
+  if (waits_.called_off()) {
+    if (error) *error = kCancelled;
+    return std::nullopt;
+  }
   Settings settings;
   QDBusConnection bus = this->bus();
-  if (!resolved_runs(bus)) return settings;  // read-only: taken automatically
+  if (!resolved_runs(waits_, bus, read_limit_)) return settings;  // read-only: taken automatically
   register_types();
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, kManagerPath, kManager, QStringLiteral("GetLink"));
   call << static_cast<int>(index);
-  const QDBusMessage reply = bus.call(call, QDBus::Block, static_cast<int>(read_limit_.count()));
+  const QDBusMessage reply = waits_.call(bus, call, read_limit_);
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
     if (error) *error = read_error(reply);
     return std::nullopt;
   }
   const QString path = reply.arguments().first().value<QDBusObjectPath>().path();
   uint32_t read = 0;
-  const QDBusArgument dns = property(bus, path, kLink, QStringLiteral("DNS"), read_limit_, &read);
+  const QDBusArgument dns =
+      property(waits_, bus, path, kLink, QStringLiteral("DNS"), read_limit_, &read);
   // A link whose servers resolved did not tell has none that the program knows of.
   if (read != 0) {
     if (error) *error = read;
@@ -279,8 +283,9 @@ uint32_t ResolvedAdapterDns::set_interface_settings(const std::string& interface
                                                     const Settings& settings) {
   const unsigned index = if_nametoindex(interface_id.c_str());
   if (index == 0) return kNotFound;
+  if (waits_.called_off()) return kCancelled;
   QDBusConnection bus = this->bus();
-  if (!resolved_runs(bus)) return kNotSupported;
+  if (!resolved_runs(waits_, bus, read_limit_)) return kNotSupported;
   register_types();
   QDBusMessage call;
   std::string pinned;
@@ -308,7 +313,7 @@ uint32_t ResolvedAdapterDns::set_interface_settings(const std::string& interface
   }
   // Where polkit wants a password, resolved has it asked for instead of refusing at once.
   call.setInteractiveAuthorizationAllowed(true);
-  const QDBusMessage reply = bus.call(call, QDBus::Block, static_cast<int>(change_limit_.count()));
+  const QDBusMessage reply = waits_.call(bus, call, change_limit_);
   if (reply.type() == QDBusMessage::ErrorMessage) return change_error(reply.errorName());
   std::lock_guard lock(mutex_);
   if (settings.automatic) {
@@ -327,10 +332,10 @@ std::optional<std::pair<std::string, std::string>> ResolvedAdapterDns::system_se
   if (servers.empty()) {
     // Behind resolved's local stub: the servers it resolves with.
     QDBusConnection bus = this->bus();
-    if (resolved_runs(bus)) {
+    if (resolved_runs(waits_, bus, read_limit_)) {
       register_types();
       const QDBusArgument dns =
-          property(bus, kManagerPath, kManager, QStringLiteral("DNS"), read_limit_, error);
+          property(waits_, bus, kManagerPath, kManager, QStringLiteral("DNS"), read_limit_, error);
       QList<ManagerServer> list;
       if (dns.currentType() == QDBusArgument::ArrayType) dns >> list;
       for (const ManagerServer& server : list) {

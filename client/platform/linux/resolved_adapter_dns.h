@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "client/platform/adapter_dns.h"
+#include "client/platform/linux/dbus_waits.h"
 
 // Adapter DNS settings on this system: the active adapters from the kernel's IPv4 routing table
 // (a default route through a gateway on an interface that is up), each interface's DNS servers
@@ -26,7 +27,8 @@
 // password (resolved's own defaults do), the desktop's authentication agent asks for it while the
 // call waits, up to the change's time limit. A refusal answers what kept the change: not
 // authorised (kRefused), nothing to ask with (kAuthorizationUnavailable), no answer in time
-// (kTimedOut), resolved not running (kNotSupported).
+// (kTimedOut), resolved not running (kNotSupported). The program's end calls every wait for
+// resolved off (call_off_waits): a change or read then answers kCancelled at once.
 class ResolvedAdapterDns : public AdapterDns {
  public:
   // How long a change may wait for resolved, the user's password included.
@@ -50,6 +52,10 @@ class ResolvedAdapterDns : public AdapterDns {
   // Only while systemd-resolved runs.
   bool changeable() override;
 
+  // The program ends: the calls that wait for resolved, and every later one, answer kCancelled
+  // at once. Any thread.
+  void call_off_waits() { waits_.call_off(); }
+
   void set_change_time_limit(std::chrono::milliseconds limit) { change_limit_ = limit; }
   void set_read_time_limit(std::chrono::milliseconds limit) { read_limit_ = limit; }
 
@@ -59,6 +65,7 @@ class ResolvedAdapterDns : public AdapterDns {
   void save_pins();
 
   std::optional<QDBusConnection> bus_;
+  DbusWaits waits_;
   QString pins_file_;
   std::chrono::milliseconds change_limit_ = kChangeTimeLimit;
   std::chrono::milliseconds read_limit_ = kReadTimeLimit;

@@ -1,7 +1,5 @@
 #include "client/platform/linux/resolved_dns_cache.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
 namespace {
@@ -11,15 +9,15 @@ const QString kResolveService = QStringLiteral("org.freedesktop.resolve1");
 }  // namespace
 
 DnsCache::FlushResult ResolvedDnsCache::flush() {
-  QDBusConnection bus = QDBusConnection::systemBus();
-  if (!bus.isConnected() || !bus.interface()) return {Outcome::not_available, 0, {}};
-  if (!bus.interface()->isServiceRegistered(kResolveService).value()) {
+  const QDBusConnection bus = bus_ ? *bus_ : QDBusConnection::systemBus();
+  if (!waits_.has_owner(bus, kResolveService, kTimeLimit)) {
+    if (waits_.called_off()) return {Outcome::failed, 0, "the program ends"};
     return {Outcome::not_available, 0, {}};
   }
   QDBusMessage call = QDBusMessage::createMethodCall(
       kResolveService, QStringLiteral("/org/freedesktop/resolve1"),
       QStringLiteral("org.freedesktop.resolve1.Manager"), QStringLiteral("FlushCaches"));
-  const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
+  const QDBusMessage reply = waits_.call(bus, call, kTimeLimit);
   if (reply.type() == QDBusMessage::ErrorMessage) {
     return {Outcome::failed, 0,
             (reply.errorName() + QStringLiteral(": ") + reply.errorMessage()).toStdString()};

@@ -84,12 +84,19 @@ std::vector<RoutePath> multipath_paths(int family, const rtattr* multipath) {
   return paths;
 }
 
+// NLMSG_OK with the rest kept signed, compared with the message's unsigned length only once
+// it is known to be positive.
+bool message_fits(const nlmsghdr* message, int rest) {
+  return rest >= static_cast<int>(sizeof(nlmsghdr)) && message->nlmsg_len >= sizeof(nlmsghdr) &&
+         message->nlmsg_len <= static_cast<unsigned>(rest);
+}
+
 }  // namespace
 
 ReplyEnd walk_replies(const void* buffer, std::size_t size, unsigned sequence,
                       const std::function<void(const nlmsghdr*)>& each, int& error) {
   int remaining = static_cast<int>(size);
-  for (auto* message = static_cast<const nlmsghdr*>(buffer); NLMSG_OK(message, remaining);
+  for (auto* message = static_cast<const nlmsghdr*>(buffer); message_fits(message, remaining);
        message = NLMSG_NEXT(message, remaining)) {
     if (message->nlmsg_seq != sequence) continue;
     if (message->nlmsg_type == NLMSG_DONE) return ReplyEnd::done;

@@ -41,7 +41,8 @@ class SimAdapterDns : public AdapterDns {
   std::optional<Settings> interface_settings(const std::string& id, uint32_t* error) override {
     std::unique_lock lock(mutex_);
     // Bounded, so that a test that forgets to release ends.
-    released_.wait_for(lock, std::chrono::seconds(60), [this] { return !reads_held_; });
+    released_.wait_for(lock, std::chrono::seconds(60),
+                       [this] { return !reads_held_ || called_off_; });
     SimAdapter* a = find(id);
     const uint32_t code = !a ? kNotFound : a->read_error;
     if (error) *error = code;
@@ -52,7 +53,8 @@ class SimAdapterDns : public AdapterDns {
     std::unique_lock lock(mutex_);
     change_threads.push_back(std::this_thread::get_id());
     // A held change waits, bounded so that a test that forgets to release ends.
-    released_.wait_for(lock, std::chrono::seconds(60), [this] { return !held_; });
+    released_.wait_for(lock, std::chrono::seconds(60), [this] { return !held_ || called_off_; });
+    if (called_off_ && held_) return kCancelled;
     SimAdapter* a = find(id);
     if (!a) return kNotFound;
     if (a->write_error != 0) return a->write_error;
@@ -100,6 +102,14 @@ class SimAdapterDns : public AdapterDns {
     }
     released_.notify_all();
   }
+  // The program ends: changes and reads held now or later end at once, a change as called off.
+  void call_off_waits() {
+    {
+      std::lock_guard lock(mutex_);
+      called_off_ = true;
+    }
+    released_.notify_all();
+  }
   // Changes that have come, waiting or done.
   std::size_t changes_asked() {
     std::lock_guard lock(mutex_);
@@ -128,4 +138,5 @@ class SimAdapterDns : public AdapterDns {
   std::condition_variable released_;
   bool held_ = false;
   bool reads_held_ = false;
+  bool called_off_ = false;
 };

@@ -15,10 +15,13 @@ class SimDesktopNotifications : public DesktopNotifications {
     int timeout_ms = 0;
   };
 
-  bool show(const QString& title, const QString& message, int timeout_ms) override {
-    if (!available) return false;
+  void show(const QString& title, const QString& message, int timeout_ms,
+            std::function<void()> not_shown) override {
+    if (!available) {
+      if (not_shown) not_shown();
+      return;
+    }
     shown.push_back({title, message, timeout_ms});
-    return true;
   }
 
   bool available = true;

@@ -321,6 +321,40 @@ bool SimFlowDivert::answer_start(const std::string& failure) {
   return true;
 }
 
+void SimFlowDivert::cancel_preparation() {
+  std::lock_guard lock(mutex_);
+  if (!start_done_) return;
+  start_done_ = {};
+  ++preparations_called_off_;
+}
+
+std::size_t SimFlowDivert::preparations_called_off() const {
+  std::lock_guard lock(mutex_);
+  return preparations_called_off_;
+}
+
+bool SimFlowDivert::tell_handler(const std::function<void(FlowEventHandler&)>& tell) {
+  FlowEventHandler* handler = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    handler = handler_;
+  }
+  if (handler) tell(*handler);
+  return handler != nullptr;
+}
+
+bool SimFlowDivert::interrupt(const std::string& why) {
+  return tell_handler([&](FlowEventHandler& handler) { handler.driver_interrupted(why); });
+}
+
+bool SimFlowDivert::refuse_resume(const std::string& why) {
+  return tell_handler([&](FlowEventHandler& handler) { handler.driver_resume_refused(why); });
+}
+
+bool SimFlowDivert::resume() {
+  return tell_handler([](FlowEventHandler& handler) { handler.driver_resumed(); });
+}
+
 void SimFlowDivert::fail_set_rules(FlowStatus status) {
   std::lock_guard lock(mutex_);
   rules_status_ = status;

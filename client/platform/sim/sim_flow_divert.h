@@ -104,6 +104,15 @@ class SimFlowDivert : public FlowDivert {
   // False when no start waits.
   bool answer_start(const std::string& failure);
   bool prepare_in_background(Preparation waiting, Preparation done) override;
+  // A waiting start called off: it answers nothing any more.
+  void cancel_preparation() override;
+  std::size_t preparations_called_off() const;
+  // The driver's privileged part as a test makes it end and come back: its loss (why), a start
+  // of a new one refused (why), and the new one taking over. Each tells the handler of init(),
+  // on the calling thread; false without one.
+  bool interrupt(const std::string& why);
+  bool refuse_resume(const std::string& why);
+  bool resume();
   void fail_set_rules(FlowStatus status);
   bool initialised() const;
   std::vector<FlowRule> rules() const;
@@ -185,6 +194,7 @@ class SimFlowDivert : public FlowDivert {
   // Queues a call on the driver thread of `id`; false when the driver is not initialised. A
   // call that the driver drops at release runs with a null handler.
   bool dispatch(FlowEndpointId id, std::function<void(FlowEventHandler*)> call);
+  bool tell_handler(const std::function<void(FlowEventHandler&)>& tell);
   bool dispatch_ip(FlowEndpointId id, bool outbound, std::vector<std::uint8_t> packet);
   void worker_loop(Worker& worker);
   void stop_workers();
@@ -218,6 +228,7 @@ class SimFlowDivert : public FlowDivert {
   FlowStatus init_status_ = FlowStatus::success;
   std::optional<std::string> start_question_;
   Preparation start_done_;
+  std::size_t preparations_called_off_ = 0;
   FlowStatus rules_status_ = FlowStatus::success;
   struct Process {
     std::string path;

@@ -953,6 +953,7 @@ ApplicationWindow {
                         Layout.topMargin: 8
                         sourceComponent: MainProxyStartNotice {
                             waitingFor: AppController.proxyStartWaiting
+                            onCallOff: AppController.cancelProxyStart()
                         }
                     }
 

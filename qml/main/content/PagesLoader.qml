@@ -1,4 +1,5 @@
 import QtQuick
+import Velquor.LayeringSystem
 import velquor
 
 // The main window's page loader: one page at a time from "views/", a stack of page entries
@@ -15,6 +16,9 @@ Loader {
     // the login page takes it; null otherwise.
     property var unclaimedLogin: null
     property alias settings: settings
+    // The Apply of a game page that was left while the controller still measured its routes
+    // ({gameName}): its end is said here, wherever the user is then; null while none waits.
+    property var leftRoutesApply: null
 
     // A page source as the callers write it ("views/X/X", "../content/views/X/X.qml", ...) as the
     // file's address inside the module.
@@ -45,6 +49,31 @@ Loader {
                 properties[key] = data[key];
         }
         return properties;
+    }
+
+    // Before the page changes: a game page's Apply still waiting for its routes goes on without
+    // its page, and its end is said by the loader.
+    function keepLeftRoutesApply() {
+        const page = pagesLoader.item;
+        if (currentPage === "GamePage" && page && page.applyUnderWay && GamePageController.routesMeasuring)
+            pagesLoader.leftRoutesApply = { gameName: page.gameName };
+    }
+
+    function finishLeftRoutesApply(applied, reason) {
+        const apply = pagesLoader.leftRoutesApply;
+        if (!apply)
+            return;
+        pagesLoader.leftRoutesApply = null;
+        if (!applied)
+            Snackbar.show("left-routes-not-applied", Snackbar.warning,
+                          qsTr("Routes for %1 could not be applied").arg(apply.gameName), reason);
+        else if (reason !== "")
+            Snackbar.show("left-routes-not-routed", Snackbar.warning,
+                          qsTr("Routes for %1 saved, but games are not routed now").arg(apply.gameName), reason);
+        else
+            Snackbar.show("left-routes-applied", Snackbar.success,
+                          qsTr("Routes for %1 applied successfully!").arg(apply.gameName),
+                          qsTr("Start the game and enjoy a stable connection."));
     }
 
     function navigate(pageSource, pageName, data, popLast) {
@@ -92,13 +121,16 @@ Loader {
         }
         stack.push({ pageSource: pageSource, pageName: pageName, data: data });
         pageStack = stack;
+        pagesLoader.keepLeftRoutesApply();
 
         GamePageController.fsSelectionController.serversFilter = "";
 
         var leavingGuardOpen = !main.isAnyServerUnavailable
                 || (leaving !== "HomePage" && leaving !== "ConnectionPage");
         if (leaving !== "GamePage" && leaving !== "RegionSelection" && leavingGuardOpen) {
-            GamePageController.appId = -1;
+            // The game stays the controller's while its Apply waits: it ends that Apply itself.
+            if (!GamePageController.routesMeasuring)
+                GamePageController.appId = -1;
             main.resetRouteSettings = false;
         }
         if (leaving === "RegionSelection")
@@ -145,6 +177,7 @@ Loader {
         var stack = pageStack.slice();
         stack.pop();
         pageStack = stack;
+        pagesLoader.keepLeftRoutesApply();
         var top = stack[stack.length - 1];
         var data = top.pageName === "Diagnostics" ? null : top.data;
         pagesLoader.setSource(pageUrl(top.pageSource), pageProperties(data));
@@ -273,6 +306,14 @@ Loader {
 
         function onPasswordExpired() {
             modalPasswordExpired.active = true;
+        }
+    }
+
+    Connections {
+        target: GamePageController
+
+        function onRoutesApplyFinished(applied, reason) {
+            pagesLoader.finishLeftRoutesApply(applied, reason);
         }
     }
 }

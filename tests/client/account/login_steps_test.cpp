@@ -154,7 +154,7 @@ TEST_F(LoginStepsTest, CaptchaWithAnUnknownTokenIsInvalid) {
   EXPECT_EQ(failed.at(2).at(1).toString(), QStringLiteral("Token not found"));
 }
 
-TEST_F(LoginStepsTest, CaptchaPageServesByPrefixAndAnswersOneCallback) {
+TEST_F(LoginStepsTest, CaptchaPageServesItsOwnPathsAndAnswersOneCallback) {
   RecaptchaFlow flow;
   QSignalSpy ready(&flow, &RecaptchaFlow::urlReady);
   QSignalSpy finished(&flow, &RecaptchaFlow::finished);
@@ -176,13 +176,14 @@ TEST_F(LoginStepsTest, CaptchaPageServesByPrefixAndAnswersOneCallback) {
   const QByteArray state = flow.state();
   const Case cases[] = {
       {"GET /recaptcha.html?state=" + state + "&x=1 HTTP/1.1\r\n\r\n",
-       "HTTP/1.1 200 OK\r\nContent-Type: text/html"},
-      {"GET /recaptcha.htmlx?state=" + state + " HTTP/1.1\r\n\r\n",
-       "HTTP/1.1 200 OK\r\nContent-Type: text/html"},
-      {"GET /RECAPTCHA.HTML HTTP/1.1\r\n\r\n", "HTTP/1.1 404 Not Found\r\n\r\n"},
+       "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n"},
+      {"GET /recaptcha.htmlx?state=" + state + " HTTP/1.1\r\n\r\n", "HTTP/1.1 404 Not Found\r\n"},
+      {"GET /RECAPTCHA.HTML HTTP/1.1\r\n\r\n", "HTTP/1.1 404 Not Found\r\n"},
+      {"GET /logo.pngx HTTP/1.1\r\n\r\n", "HTTP/1.1 404 Not Found\r\n"},
       {"POST /callback?state=" + state + "&token=abc HTTP/1.1\r\n\r\n",
-       "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"},
-      {"GET /callback?state=" + state + "&token=xyz HTTP/1.1\r\n\r\n", "HTTP/1.1 200 OK\r\n\r\n"},
+       "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+      {"GET /callback?state=" + state + "&token=xyz HTTP/1.1\r\n\r\n",
+       "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
   };
   for (const Case& c : cases) {
     const QByteArray answer = raw_request(port, c.request);
@@ -251,6 +252,11 @@ TEST(RecaptchaRequests, OnlyWhatThePageSendsIsAccepted) {
       {"GET /logo.png HTTP/1.1\r\n\r\n", Kind::logo},
       {"GET /favicon.ico HTTP/1.1\r\n\r\n", Kind::not_found},
       {"GET /callbackx?state=" + state + "&token=abc HTTP/1.1\r\n\r\n", Kind::not_found},
+      // Each path exactly as the page asks for it.
+      {"GET /recaptcha.htmlx?state=" + state + " HTTP/1.1\r\n\r\n", Kind::not_found},
+      {"GET /recaptcha.html/?state=" + state + " HTTP/1.1\r\n\r\n", Kind::not_found},
+      {"GET /logo.png.bak HTTP/1.1\r\n\r\n", Kind::not_found},
+      {"GET /logo.png?x=1 HTTP/1.1\r\n\r\n", Kind::logo},
       // Not whole yet.
       {"", Kind::incomplete},
       {"GET /callback?state=" + state + "&tok", Kind::incomplete},
@@ -313,7 +319,8 @@ TEST(RecaptchaRequests, OnlyWhatThePageSendsIsAccepted) {
 
 // Everything the server writes until it closes the connection (or `wait_ms` has passed); the
 // request goes out in the given pieces.
-QByteArray until_closed(quint16 port, const std::vector<QByteArray>& pieces, int wait_ms = 5000) {
+QByteArray until_closed(quint16 port, const std::vector<QByteArray>& pieces, int wait_ms = 5000,
+                        bool* closed = nullptr) {
   QTcpSocket socket;
   socket.connectToHost(QHostAddress::LocalHost, port);
   if (!socket.waitForConnected(wait_ms)) return {};
@@ -330,7 +337,102 @@ QByteArray until_closed(quint16 port, const std::vector<QByteArray>& pieces, int
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     answer += socket.readAll();
   }
+  if (closed) *closed = socket.state() != QAbstractSocket::ConnectedState;
   return answer + socket.readAll();
+}
+
+// The head of an answer says its status, its length and the connection's end, and the body is
+// as long as it says.
+void expect_whole_answer(const QByteArray& answer, const QByteArray& status_line) {
+  SCOPED_TRACE(answer.left(200).toStdString());
+  EXPECT_TRUE(answer.startsWith(status_line));
+  const qsizetype head_end = answer.indexOf("\r\n\r\n");
+  ASSERT_GT(head_end, 0);
+  const QByteArray head = answer.left(head_end + 2);
+  EXPECT_TRUE(head.contains("\r\nConnection: close\r\n"));
+  const qsizetype length_at = head.indexOf("\r\nContent-Length: ");
+  ASSERT_GT(length_at, 0);
+  const qsizetype length_end = head.indexOf("\r\n", length_at + 2);
+  EXPECT_EQ(head.mid(length_at + 18, length_end - length_at - 18).toLongLong(),
+            answer.size() - head_end - 4);
+}
+
+// Any local program reaches the listener: every answer, refusals and the page's own alike, says
+// its status and ends its connection, which carries that one request; a connection that brings
+// no request in time, or one beyond what the page may have open, is answered so and closed.
+TEST(RecaptchaListener, AnswersOneRequestAConnectionAndClosesIt) {
+  ScopedCapturedLog log;
+  RecaptchaFlow flow;
+  flow.limits.idleMs = 300;
+  flow.limits.maxConnections = 2;
+  QSignalSpy finished(&flow, &RecaptchaFlow::finished);
+  ASSERT_TRUE(flow.start());
+  const QByteArray state = flow.state();
+  struct Case {
+    std::vector<QByteArray> pieces;
+    QByteArray status_line;
+  };
+  const Case cases[] = {
+      {{"GET /recaptcha.html?state=" + state + " HTTP/1.1\r\nHost: localhost\r\n\r\n"},
+       "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n"},
+      {{"GET /logo.png HTTP/1.1\r\n\r\n"}, "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\n"},
+      {{"GET /recaptcha.htmlx?state=" + state + " HTTP/1.1\r\n\r\n"}, "HTTP/1.1 404 Not Found\r\n"},
+      {{"GET /favicon.ico HTTP/1.1\r\n\r\n"}, "HTTP/1.1 404 Not Found\r\n"},
+      {{"GET /callback?token=abc HTTP/1.1\r\n\r\n"}, "HTTP/1.1 403 Forbidden\r\n"},
+      // A second request on the connection is not read: the first one's answer ends it.
+      {{"GET /logo.png HTTP/1.1\r\n\r\nGET /callback?state=" + state +
+        "&token=abc HTTP/1.1\r\n\r\n"},
+       "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\n"},
+      // Half a request, or nothing at all, within the idle limit.
+      {{"GET /callback?state=" + state}, "HTTP/1.1 408 Request Timeout\r\n"},
+      {{}, "HTTP/1.1 408 Request Timeout\r\n"},
+  };
+  for (const Case& c : cases) {
+    bool closed = false;
+    const QByteArray answer = until_closed(flow.port(), c.pieces, 5000, &closed);
+    expect_whole_answer(answer, c.status_line);
+    EXPECT_TRUE(closed) << "the listener ends the connection: " << answer.left(80).constData();
+  }
+  EXPECT_EQ(finished.count(), 0);
+
+  // The web view's page and logo, one after the other on one access manager, as it loads them.
+  QNetworkAccessManager manager;
+  for (const QString& path : {QStringLiteral("/recaptcha.html?state=%1").arg(QString(state)),
+                              QStringLiteral("/logo.png")}) {
+    QNetworkReply* reply = manager.get(
+        QNetworkRequest(QUrl(QStringLiteral("http://localhost:%1").arg(flow.port()) + path)));
+    ASSERT_TRUE(settle([reply] { return reply->isFinished(); }));
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200)
+        << path.toStdString();
+    delete reply;
+  }
+
+  EXPECT_GT(log.writer->countContaining(LogLevel::Warning,
+                                        "[Recaptcha] Refused a request: 408 no whole request"),
+            0u);
+
+  // Connections beyond the bound are answered at once, and a slot that frees serves again.
+  RecaptchaFlow capped;
+  capped.limits.maxConnections = 2;
+  ASSERT_TRUE(capped.start());
+  auto first = std::make_unique<QTcpSocket>();
+  QTcpSocket second;
+  for (QTcpSocket* open : {first.get(), &second}) {
+    open->connectToHost(QHostAddress::LocalHost, capped.port());
+    ASSERT_TRUE(open->waitForConnected(5000));
+  }
+  bool closed = false;
+  expect_whole_answer(until_closed(capped.port(), {}, 5000, &closed),
+                      "HTTP/1.1 503 Service Unavailable\r\n");
+  EXPECT_TRUE(closed);
+  first.reset();
+  ASSERT_TRUE(wait_for([&] {
+    return until_closed(capped.port(), {"GET /logo.png HTTP/1.1\r\n\r\n"})
+        .startsWith("HTTP/1.1 200 OK\r\n");
+  }));
+  EXPECT_GT(log.writer->countContaining(LogLevel::Warning,
+                                        "[Recaptcha] Refused a request: 503 too many connections"),
+            0u);
 }
 
 // Any local program reaches the listener: what is not the page's gets a clear error and the

@@ -147,33 +147,37 @@ TEST_F(SsoTest, DiscordSignOn) {
   controller->stopOAuth2Flow();
 }
 
-// Each way a sign-on can end without a token: an error snackbar, no login, the port free again.
+// Each way a sign-on can end without a token: its end with the reason in words (the log keeps the
+// provider's code), no login, the port free again.
 TEST_F(SsoTest, SignOnsThatEndWithoutAToken) {
   struct Case {
     const char* mode;
-    const char* error;
+    const char* code;
+    const char* says;
     bool follow;
   };
   storage.sso.timeout_seconds.set_value(1);
-  const Case cases[] = {{"deny", "access_denied", true},
-                        {"wrong_state", "state_mismatch", true},
-                        {"token_error", "token_request_failed", true},
-                        {"silent", "timeout", false}};
+  const Case cases[] = {
+      {"deny", "access_denied", "Google refused the sign-in: access_denied", true},
+      {"wrong_state", "state_mismatch", "did not belong to this sign-in", true},
+      {"token_error", "token_request_failed", "Google did not give Velquor the sign-in's token",
+       true},
+      {"silent", "timeout", "not completed in the browser within 1 seconds", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     mode(c.mode);
-    QSignalSpy snackbar(&errors, &ErrorInterface::displaySnackbar);
+    QSignalSpy ended(controller.get(), &LoginController::ssoEnded);
     QSignalSpy finished(controller->ssoFlow(), &SsoFlow::finished);
     QSignalSpy started(controller.get(), &LoginController::loginStarted);
     ASSERT_TRUE(controller->startGoogleAuth());
     if (c.follow) follow_authorization(false);
     ASSERT_TRUE(settle([&] { return finished.count() == 1; }));
     EXPECT_TRUE(finished.at(0).at(1).toString().isEmpty());
-    ASSERT_EQ(snackbar.count(), 1);
-    if (c.error) {
-      EXPECT_EQ(snackbar.at(0).at(1).toString(), QString::fromLatin1(c.error));
-    }
-    EXPECT_EQ(snackbar.at(0).at(2).toString(), QStringLiteral("error"));
+    ASSERT_EQ(ended.count(), 1);
+    EXPECT_TRUE(ended.at(0).at(0).toString().contains(QString::fromUtf8(c.says)))
+        << ended.at(0).at(0).toString().toStdString();
+    EXPECT_GE(
+        log.writer->countContaining(LogLevel::Error, std::string("[OAuth2] Error: ") + c.code), 1u);
     EXPECT_EQ(started.count(), 0);
     EXPECT_FALSE(controller->ssoFlow()->isRunning());
   }
@@ -182,15 +186,27 @@ TEST_F(SsoTest, SignOnsThatEndWithoutAToken) {
   EXPECT_TRUE(again.listen(QHostAddress::LocalHost, port));
 }
 
-TEST_F(SsoTest, PortAlreadyTakenIsAClearError) {
+// A sign-on that cannot begin ends at once, with its reason: the port of the answer is taken, or
+// a login is under way.
+TEST_F(SsoTest, ASignOnThatCannotBeginSaysWhy) {
   QTcpServer holder;
   ASSERT_TRUE(holder.listen(QHostAddress::LocalHost, port));
-  QSignalSpy snackbar(&errors, &ErrorInterface::displaySnackbar);
+  QSignalSpy ended(controller.get(), &LoginController::ssoEnded);
   EXPECT_FALSE(controller->startDiscordAuth());
-  ASSERT_EQ(snackbar.count(), 1);
-  EXPECT_TRUE(snackbar.at(0).at(1).toString().contains(QString::number(port)));
+  ASSERT_EQ(ended.count(), 1);
+  EXPECT_TRUE(ended.at(0).at(0).toString().contains(QString::number(port)));
   EXPECT_TRUE(browser.opened.empty()) << "no browser for a sign-on that cannot end";
   EXPECT_FALSE(controller->ssoFlow()->isRunning());
+  holder.close();
+
+  ASSERT_TRUE(
+      controller->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
+  ASSERT_TRUE(controller->isLoginInProgress());
+  EXPECT_FALSE(controller->startGoogleAuth());
+  ASSERT_EQ(ended.count(), 2);
+  EXPECT_TRUE(ended.at(1).at(0).toString().contains(QStringLiteral("already under way")));
+  EXPECT_FALSE(controller->ssoFlow()->isRunning());
+  ASSERT_TRUE(settle([&] { return !controller->isLoginInProgress(); }));
 }
 
 TEST_F(SsoTest, CodeChallengeIsTheBase64UrlOfTheVerifiersDigest) {

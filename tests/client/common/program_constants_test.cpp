@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QProcessEnvironment>
+
 #include "client/common/language_codes.h"
 #include "client/common/program_constants.h"
 
@@ -43,6 +46,31 @@ TEST(LanguageCodes, UnknownCodesGiveTheDefault) {
     EXPECT_EQ(fallback.language, system);
   } else {
     EXPECT_EQ(fallback.code, "en_US");
+  }
+}
+
+// A fresh install (no stored language) on a Chinese system: each script gets its own catalogue.
+TEST(LanguageCodes, AChineseSystemTakesTheCatalogueOfItsScript) {
+  struct Case {
+    const char* locale;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"zh_TW.UTF-8", "zh_TW"}, {"zh_HK.UTF-8", "zh_TW"}, {"zh_MO.UTF-8", "zh_TW"},
+      {"zh_CN.UTF-8", "zh_CN"}, {"zh_SG.UTF-8", "zh_CN"}, {"ru_RU.UTF-8", "ru_RU"},
+      {"fr_FR.UTF-8", "en_US"},
+  };
+  for (const Case& c : cases) {
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.remove(QStringLiteral("LC_MESSAGES"));
+    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.locale));
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(c.locale));
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(VQ_DEFAULT_LANGUAGE_PROBE), {});
+    ASSERT_TRUE(probe.waitForFinished(30000)) << c.locale;
+    EXPECT_EQ(probe.readAllStandardOutput().trimmed().toStdString(), c.code) << c.locale;
   }
 }
 

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <vector>
 
 #include "client/discovery/app_scanner.h"
 #include "client/discovery/epic_games_scanner.h"
 #include "client/discovery/generic_scanner.h"
+#include "client/discovery/hive_reader.h"
 #include "client/discovery/steam_scanner.h"
+#include "client/discovery/wine_registry.h"
+#include "client/platform/desktop_programs.h"
 #include "tests/client/discovery/discovery_fixture.h"
 #include "tests/client/support/log_capture.h"
 
@@ -273,6 +279,167 @@ TEST(GenericScannerTest, ExclusionFragments) {
       "d:\\games\\mytemp\\game.exe",      "/opt/x/uninstall.exe"};
   for (const char* path : excluded) EXPECT_TRUE(is_excluded_path(path)) << path;
   EXPECT_FALSE(is_excluded_path("D:\\Games\\Foo\\Foo.exe"));
+}
+
+// --- a system without the hive ------------------------------------------------------------------
+
+// The configuration hive of a system that keeps none.
+class AbsentHive : public MemoryConfigHive {
+ public:
+  bool present() const override { return false; }
+};
+
+class ListedPrograms : public DesktopPrograms {
+ public:
+  std::vector<Program> programs() override { return listed; }
+  std::vector<Program> listed;
+};
+
+// A Windows prefix of the compatibility layer: its C: drive (through dosdevices, as the layer
+// links it), a D: drive elsewhere, and its machine's and user's registry files.
+class WindowsPrefix : public testing::Test {
+ protected:
+  WindowsPrefix() {
+    tree.mkdir("pfx/drive_c");
+    tree.mkdir("pfx/dosdevices");
+    tree.mkdir("other disk");
+    QFile::link("../drive_c", QString::fromStdString(tree.path("pfx/dosdevices/c:")));
+    QFile::link(QString::fromStdString(tree.path("other disk")),
+                QString::fromStdString(tree.path("pfx/dosdevices/d:")));
+  }
+
+  std::string prefix() const { return tree.path("pfx"); }
+
+  FixtureTree tree;
+};
+
+TEST_F(WindowsPrefix, ItsUninstallEntriesAreFoundThroughItsDrives) {
+  const std::string arena = tree.write("pfx/drive_c/Games/Demo Arena/DemoArena.exe");
+  const std::string guessed = tree.write("other disk/Rule Arena/Rule Arena.exe");
+  const std::string cafe = tree.write("pfx/drive_c/Caf\xc3\xa9/cafe.exe");
+  tree.write("pfx/system.reg",
+             "WINE REGISTRY Version 2\n"
+             ";; All keys relative to \\\\Machine\n"
+             "\n#arch=win64\n\n"
+             "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\DemoArena] "
+             "1700000000\n"
+             "#time=1da0b1c2d3e4f50\n"
+             "\"DisplayIcon\"=\"C:\\\\Games\\\\Demo Arena\\\\DemoArena.exe,0\"\n"
+             "\"DisplayName\"=\"Demo Arena\"\n"
+             "\"EstimatedSize\"=dword:00001234\n"
+             "\"InstallLocation\"=str(2):\"C:\\\\Games\\\\Demo Arena\"\n"
+             "\"Blob\"=hex:01,02,\\\n  03,04\n"
+             "\n"
+             "[Software\\\\Wow6432Node\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\"
+             "Cafe] 1700000001\n"
+             "\"DisplayName\"=\"Caf\\xe9\"\n"
+             "\"DisplayIcon\"=\"c:\\\\Caf\\xe9\\\\cafe.exe\"\n"
+             // A drive the prefix does not have, and a path without a drive.
+             "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Nowhere] 1\n"
+             "\"DisplayName\"=\"Nowhere\"\n"
+             "\"DisplayIcon\"=\"Q:\\\\nowhere.exe\"\n"
+             "\"InstallLocation\"=\"\\\\relative\"\n"
+             "[Software\\\\Other] 1\n"
+             "\"DisplayName\"=\"Not an uninstall entry\"\n"
+             "\"DisplayIcon\"=\"C:\\\\Games\\\\Demo Arena\\\\DemoArena.exe\"\n");
+  tree.write("pfx/user.reg",
+             "WINE REGISTRY Version 2\n"
+             ";; All keys relative to \\\\User\\\\S-1-5-21-0-0-0-1000\n"
+             "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\RuleArena] 1\n"
+             "\"DisplayName\"=\"Rule Arena\"\n"
+             "\"InstallLocation\"=\"D:\\\\Rule Arena\"\n");
+  AbsentHive hive;
+  ScopedCapturedLog log;
+  GenericScanner scanner(hive, {nullptr, {prefix(), tree.path("no prefix here")}});
+  scanner.scan();
+
+  ASSERT_EQ(scanner.apps.size(), 3u);
+  const std::optional<DiscoveredApp> demo = scanner.find(np("Demo Arena/DemoArena.exe"));
+  ASSERT_TRUE(demo);
+  EXPECT_EQ(demo->name, "Demo Arena");
+  EXPECT_EQ(demo->uri, to_file_uri(std::filesystem::canonical(arena)));
+  ASSERT_TRUE(demo->path);
+  EXPECT_EQ(*demo->path, std::filesystem::canonical(tree.path("pfx/drive_c")) / "Games/Demo Arena");
+  const std::optional<DiscoveredApp> rule = scanner.find(np("Rule Arena/Rule Arena.exe"));
+  ASSERT_TRUE(rule) << "guessed in the install folder on the prefix's D: drive";
+  EXPECT_EQ(rule->uri, to_file_uri(std::filesystem::canonical(guessed)));
+  const std::optional<DiscoveredApp> accented = scanner.find(np("cafe.exe"));
+  ASSERT_TRUE(accented);
+  EXPECT_EQ(accented->name, "Caf\xc3\xa9");
+  EXPECT_EQ(accented->uri, to_file_uri(std::filesystem::canonical(cafe)));
+
+  // This system's own words: nothing of a registry of the system's, and the trace it lacks.
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "uninstaller registry keys"), 0u);
+  EXPECT_EQ(log.writer->count(LogLevel::Info,
+                              "[GenericScanner] Scanning the uninstall entries of the Windows "
+                              "prefix " +
+                                  prefix() + "..."),
+            1u);
+  EXPECT_EQ(log.writer->count(LogLevel::Info,
+                              "[GenericScanner] Executables run by the user: not available on this "
+                              "system (it keeps no record of them)"),
+            1u);
+}
+
+TEST_F(WindowsPrefix, TheDesktopsProgramsAreFoundAndAGameInThePrefixReconciles) {
+  tree.write("pfx/drive_c/Games/Demo Arena/DemoArena.exe");
+  tree.write("pfx/system.reg",
+             "WINE REGISTRY Version 2\n"
+             "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\DemoArena] 1\n"
+             "\"DisplayName\"=\"Demo Arena\"\n"
+             "\"DisplayIcon\"=\"C:\\\\Games\\\\Demo Arena\\\\DemoArena.exe\"\n");
+  const std::string native = tree.write("opt/rule-arena/RuleArena.exe");
+  ListedPrograms desktop;
+  desktop.listed = {{"Rule Arena", QString::fromStdString(native)}};
+  AbsentHive hive;
+  AppScanner::Options options;
+  options.games_mapping = R"([
+    {"app_id": 5000, "other_paths": ["Demo Arena/DemoArena.exe"]},
+    {"app_id": 5001, "other_paths": ["rule-arena/RuleArena.exe"]},
+    {"app_id": 5002, "other_paths": ["Nowhere/Nowhere.exe"]}
+  ])";
+  options.hive = &hive;
+  options.desktop_programs = &desktop;
+  options.windows_prefixes = {prefix()};
+  std::vector<DiscoveredApp> last;
+  AppScanner(options).run([&](std::vector<DiscoveredApp> list) { last = std::move(list); });
+  ASSERT_EQ(last.size(), 2u);
+  EXPECT_EQ(last[0].id.value(), 5000);
+  EXPECT_EQ(last[0].name, "Demo Arena");
+  EXPECT_EQ(last[1].id.value(), 5001);
+  EXPECT_EQ(last[1].name, "Rule Arena");
+  EXPECT_EQ(last[1].uri, "file://" + native);
+  EXPECT_FALSE(last[1].path);
+}
+
+// What the layer's registry files hold beside the text values is left out; a file that is not one
+// is no registry at all.
+TEST(WineRegistryTest, OnlyTheTextValuesOfItsKeysAreRead) {
+  MemoryConfigHive hive;
+  std::string error;
+  EXPECT_FALSE(read_wine_registry("REGEDIT4\n[A]\n\"x\"=\"y\"\n", hive, 0, &error));
+  EXPECT_EQ(error, "not a registry file of the compatibility layer");
+  EXPECT_TRUE(
+      read_wine_registry("WINE REGISTRY Version 2\r\n"
+                         "\"before\"=\"any key\"\r\n"
+                         "[Key\\\\Sub] 1\r\n"
+                         "\"plain\"=\"a\\\\b\\\"c\\\\\"\r\n"
+                         "@=\"default\"\r\n"
+                         "\"open\"=\"never closed\r\n"
+                         "\"octal\"=\"x\\101y\"\r\n"
+                         "\"number\"=dword:00000001\r\n"
+                         "\"multi\"=str(7):\"one\\0two\\0\"\r\n"
+                         "[Broken\r\n"
+                         "\"lost\"=\"its key is no key\"\r\n",
+                         hive, 1, &error));
+  HiveReader key(hive, 1, QStringLiteral("Key\\Sub"));
+  ASSERT_TRUE(key.is_open());
+  EXPECT_EQ(key.value_names(), (QStringList{"plain", "", "octal", "multi"}));
+  EXPECT_EQ(key.read_string("plain"), QStringLiteral("a\\b\"c\\"));
+  EXPECT_EQ(key.read_string(""), QStringLiteral("default"));
+  EXPECT_EQ(key.read_string("octal"), QStringLiteral("xAy"));
+  EXPECT_EQ(key.read_string("multi"), QStringLiteral("one")) << "up to its first NUL";
+  EXPECT_FALSE(HiveReader(hive, 1, QStringLiteral("Broken")).is_open());
 }
 
 // --- scan run ------------------------------------------------------------------------------------

@@ -205,12 +205,21 @@ TEST_F(ClientBaseTest, TheTasksExceptionReachesTheCaller) {
   host->stop();
 }
 
+// The function that threw is released before the thread goes on: what it held (a task's
+// outcome) learns that it never came to its end.
 TEST_F(ClientBaseTest, AHandlerThatThrowsIsLoggedAndTheThreadGoesOn) {
   auto host = started_host();
-  host->post([] { throw std::runtime_error("handler failed"); });
+  auto held = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = held;
+  host->post([held = std::move(held)] { throw std::runtime_error("handler failed"); });
   bool later_ran = false;
-  host->run_and_wait([&] { later_ran = true; });
+  bool released_before = false;
+  host->run_and_wait([&] {
+    released_before = watch.expired();
+    later_ran = true;
+  });
   EXPECT_TRUE(later_ran);
+  EXPECT_TRUE(released_before);
   EXPECT_TRUE(log.writer->contains(LogLevel::Error,
                                    "[ClientBase] Exception in I/O-thread: handler failed"));
   host->stop();

@@ -62,6 +62,15 @@ class TallyportTest : public ::testing::Test {
       TrackManager::trackEvent(TrackReasons::SIDEBAR_HOME_CLICKED, {});
     }
   }
+  // A batch of two events whose post fails with a 5xx, kept for its resend.
+  void keep_a_failed_batch() {
+    fault(QStringLiteral(R"({"path":"%1","kind":"status","status":503,"count":1})")
+              .arg(kAnalyticsPath));
+    track_clicks(2);
+    sender->send_now();
+    ASSERT_TRUE(wait_for([&] { return sender->pending_sends() == 0; }));
+    ASSERT_TRUE(sender->has_pending_work()) << "the failed batch is kept for a resend";
+  }
 
   WithoutLog without_log;
   std::shared_ptr<RecordingWriter> log = std::make_shared<RecordingWriter>();
@@ -201,12 +210,7 @@ TEST_F(TallyportTest, ABatchKeptAtASignOutGoesAndTheSenderWithIt) {
   // The logout's batch fails with a 5xx and is kept; the user is signed out before its resend.
   // The owner lets the sender go once its work has ended, as a logout does: the kept batch is
   // dropped for want of a token, and that end is signalled, so the sender does not stay behind.
-  fault(QStringLiteral(R"({"path":"%1","kind":"status","status":503,"count":1})")
-            .arg(kAnalyticsPath));
-  track_clicks(2);
-  sender->send_now();
-  ASSERT_TRUE(wait_for([&] { return sender->pending_sends() == 0; }));
-  ASSERT_TRUE(sender->has_pending_work()) << "the failed batch is kept for a resend";
+  ASSERT_NO_FATAL_FAILURE(keep_a_failed_batch());
   context.token.clear();
   QPointer<Tallyport> going = sender.release();
   QObject::connect(going.data(), &Tallyport::events_send_completed, going.data(),
@@ -217,6 +221,23 @@ TEST_F(TallyportTest, ABatchKeptAtASignOutGoesAndTheSenderWithIt) {
   })) << "the sender is never deleted";
   EXPECT_TRUE(log->contains(LogLevel::Error, "[Tallyport] missing login data"));
   EXPECT_EQ(posts().size(), 1u) << "nothing is posted without a token";
+}
+
+TEST_F(TallyportTest, ABatchKeptPastItsSignInNeverGoesUnderTheNextAccount) {
+  // The batch of the account signed in fails and is kept; another account signs in before its
+  // resend. The sender of the first sign-in lives on with it (a plain logout does not wait).
+  ASSERT_NO_FATAL_FAILURE(keep_a_failed_batch());
+  const QString first = context.token;
+  context.token = QString::fromStdString(http_test::testbed().account_token(
+      R"({"client_id":5678,"subscription_state":"free","user_country":"ES"})"));
+  QSignalSpy completed(sender.get(), &Tallyport::events_send_completed);
+  ASSERT_TRUE(idle());
+  EXPECT_TRUE(
+      log->contains(LogLevel::Warning, "[Tallyport] kept batch dropped: its sign-in has ended"));
+  EXPECT_EQ(completed.count(), 1) << "the owner hears that the sender's work has ended";
+  const std::vector<QJsonObject> all = posts();
+  ASSERT_EQ(all.size(), 1u) << "the kept batch is not posted under the second account";
+  EXPECT_EQ(http_test::header(all[0], "Authorization"), "Bearer " + first);
 }
 
 TEST_F(TallyportTest, ABatchWhoseAnswerIsLostArrivesOnce) {

@@ -18,6 +18,7 @@
 #include "client/monitor/sys_mon_controller.h"
 #include "client/overlay/game_overlay.h"
 #include "client/platform/memory_config_hive.h"
+#include "client/platform/memory_modules.h"
 #include "client/platform/sim/sim_desktop_windows.h"
 #include "client/platform/sim/sim_frame_telemetry.h"
 #include "client/platform/sim/sim_performance_counters.h"
@@ -258,6 +259,73 @@ TEST_F(SysMonTest, TheThreadMeasuresTheMachine) {
   const std::vector<std::string> calls = telemetry.calls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "free telemetry"), calls.end())
       << "each run frees its telemetry query";
+}
+
+// Where the firmware's record names the memory modules (this system's way), the name is the
+// first maker and the first part number any module gives; where it names none, the card's reason
+// says why, and the log says once that the name is not known.
+TEST_F(SysMonTest, TheMemorysNameComesFromTheModulesOrSaysWhyNot) {
+  struct Modules : MemoryModules {
+    std::vector<Module> modules(Absence* absence) override {
+      ++reads;
+      *absence = this->absence;
+      return list;
+    }
+    std::vector<Module> list;
+    Absence absence = Absence::none;
+    int reads = 0;
+  };
+  const struct {
+    const char* tag;
+    std::vector<MemoryModules::Module> list;
+    MemoryModules::Absence absence;
+    const char* name;
+    const char* reason;
+  } cases[] = {
+      {"named",
+       {{std::nullopt, "M471A1K43DB1-CTD"}, {"Samsung", "OTHER"}},
+       MemoryModules::Absence::none,
+       "Samsung M471A1K43DB1-CTD",
+       ""},
+      {"nameless modules",
+       {{std::nullopt, std::nullopt}},
+       MemoryModules::Absence::none,
+       " ",
+       "Memory name unknown: the memory modules give no maker or part number"},
+      {"no record",
+       {},
+       MemoryModules::Absence::no_device_record,
+       "",
+       "Memory name unknown: udev keeps no record of this computer's DMI tables"},
+      {"no module listed",
+       {},
+       MemoryModules::Absence::no_modules_listed,
+       "",
+       "Memory name unknown: the firmware lists no memory modules"},
+  };
+  storage.sys_monitor.is_enabled.set_value(true);
+  for (const auto& c : cases) {
+    Modules modules;
+    modules.list = c.list;
+    modules.absence = c.absence;
+    SysMonController::Environment env = environment();
+    env.memory_modules = &modules;
+    SysMonController monitor(env);
+    QSignalSpy reasons(&monitor, &SysMonController::ramNameUnavailableReasonChanged);
+    monitor.start();
+    ASSERT_TRUE(waitFor([&] { return monitor.cycles() >= 2; })) << c.tag;
+    monitor.stop();
+    EXPECT_EQ(monitor.ramName(), c.name) << c.tag;
+    EXPECT_EQ(monitor.ramNameUnavailableReason(), c.reason) << c.tag;
+    EXPECT_EQ(reasons.size(), std::string(c.reason).empty() ? 0 : 1) << c.tag;
+    monitor.start();
+    ASSERT_TRUE(waitFor([&] { return monitor.cycles() >= 4; })) << c.tag;
+    monitor.stop();
+    EXPECT_EQ(modules.reads, 1) << c.tag << ": read once";
+  }
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Warning,
+                                        "[SystemMonitor] some RAM information is unavailable"),
+            2u);
 }
 
 TEST_F(SysMonTest, TheGpuLoadComesFromThePerformanceCounters) {

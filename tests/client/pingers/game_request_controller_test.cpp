@@ -116,6 +116,21 @@ TEST_F(GameRequestTest, AMonitorWhoseConnectionsCannotBeWatchedSaysWhy) {
   EXPECT_EQ(changed.count(), 2);
 }
 
+// What the capture learns after the monitor started (a helper that answers late, or ends) is
+// shown while the monitor runs, and a word that comes once it has stopped is not.
+TEST_F(GameRequestTest, AWatchThatChangesLaterIsShownOnlyWhileTheMonitorRuns) {
+  controller.startMonitor();
+  controller.picker()->settle();
+  ASSERT_EQ(controller.connectionsUnavailableReason(), QString());
+  controller.onPacketWatchChanged(QStringLiteral("the helper has ended"));
+  EXPECT_EQ(controller.connectionsUnavailableReason(), QStringLiteral("the helper has ended"));
+  controller.onPacketWatchChanged(QString());
+  EXPECT_EQ(controller.connectionsUnavailableReason(), QString());
+  controller.stopMonitor();
+  controller.onPacketWatchChanged(QStringLiteral("too late"));
+  EXPECT_EQ(controller.connectionsUnavailableReason(), QString());
+}
+
 TEST_F(GameRequestTest, PacketsCountOnlyWhileMonitoringAndKeepTheirFirstOwner) {
   const ProxyConn game_flow = flow(17, "192.168.1.10", 50000, "203.0.113.7", 27015);
   controller.onOutboundPacket(game_flow, owner(21), 100);  // not monitoring: not counted

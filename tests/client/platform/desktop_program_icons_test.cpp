@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "client/platform/linux/desktop_entries.h"
+#include "client/platform/linux/desktop_entry_programs.h"
 #include "client/platform/linux/desktop_program_icons.h"
 #include "client/platform/linux/icon_themes.h"
 #include "client/platform/linux/linux_process_table.h"
@@ -296,6 +299,25 @@ TEST_F(DesktopProgramIconsTest, ProductNamesAreTheNamesOfTheSameEntries) {
               QString::fromUtf8(name))
         << executable;
   }
+}
+
+// The desktop's programs for the scan of installed games: each visible entry's name with the
+// executable file its Exec line starts, a bare program through the search path; entries whose
+// program is no executable here are left out.
+TEST_F(DesktopProgramIconsTest, TheDesktopsProgramsAreItsEntriesExecutables) {
+  QFile::setPermissions(dir.filePath("bin/Run Game"), QFile::ReadOwner | QFile::ExeOwner);
+  put("a/applications/shell.desktop", "[Desktop Entry]\nName=Shell\nExec=sh -c true\n");
+  DesktopEntryPrograms desktop(places.application_dirs);
+  std::vector<std::pair<QString, QString>> listed;
+  for (const DesktopPrograms::Program& program : desktop.programs()) {
+    listed.emplace_back(program.name, program.executable);
+  }
+  const QString shell = QFileInfo(QStandardPaths::findExecutable("sh")).absoluteFilePath();
+  ASSERT_FALSE(shell.isEmpty());
+  // "Tool" and "Shadow" start files that are not executable, "Tried" a launcher that is not
+  // there; the second folder's "game" is hidden by the first's.
+  EXPECT_EQ(listed, (std::vector<std::pair<QString, QString>>{
+                        {"Game", dir.filePath("bin/Run Game")}, {"Shell", shell}}));
 }
 
 TEST(DesktopEntryExec, TheProgramIsTheFirstWordAfterEnv) {

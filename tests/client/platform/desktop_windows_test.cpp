@@ -20,6 +20,7 @@
 
 #include "client/platform/linux/linux_process_table.h"
 #include "client/platform/linux/x11_desktop_windows.h"
+#include "client/platform/linux/xkb_filter_keys.h"
 #include "client/platform/sim/sim_process_table.h"
 
 namespace {
@@ -239,6 +240,44 @@ TEST_F(XDesktop, TheForegroundProcessTitlesAndTheShell) {
   xcb_delete_property(x, root, atom("_NET_ACTIVE_WINDOW"));
   sync();
   EXPECT_EQ(windows.foreground_process_id(), 0u);
+}
+
+// Quick keys on the X server's keyboard: the repeat it is given is the server's until the user's
+// own settings, read first, are given back; nothing of it where the session is Wayland's or no
+// display answers.
+TEST_F(XDesktop, TheKeyboardsRepeatIsTheServersUntilItIsGivenBack) {
+  XkbFilterKeys keys(display);
+  ASSERT_EQ(keys.absence(), FilterKeys::Absence::none);
+  FilterKeysSettings users;
+  ASSERT_EQ(keys.get(&users), 0u);
+  EXPECT_EQ(users.flags, 3u) << "held keys repeat";
+  EXPECT_GT(users.delay_ms, 170u);
+
+  const FilterKeysSettings quick{3, 0, 170, 1, 0};
+  ASSERT_EQ(keys.set(quick), 0u);
+  FilterKeysSettings now;
+  ASSERT_EQ(XkbFilterKeys(display).get(&now), 0u) << "read on a connection of its own";
+  EXPECT_EQ(now, quick);
+  // Slow and bounce keys, and no repeat at all, are the server's too.
+  const FilterKeysSettings filtered{2, 300, 500, 30, 40};
+  ASSERT_EQ(keys.set(filtered), 0u);
+  ASSERT_EQ(keys.get(&now), 0u);
+  EXPECT_EQ(now, filtered);
+
+  ASSERT_EQ(keys.set(users), 0u);
+  ASSERT_EQ(keys.get(&now), 0u);
+  EXPECT_EQ(now, users);
+
+  FilterKeysSettings untouched;
+  XkbFilterKeys wayland(display, true);
+  EXPECT_EQ(wayland.absence(), FilterKeys::Absence::wayland_session);
+  EXPECT_EQ(wayland.set(quick), FilterKeys::kNotSupported);
+  EXPECT_EQ(wayland.get(&untouched), FilterKeys::kNotSupported);
+  XkbFilterKeys nowhere(":987654", false);
+  EXPECT_EQ(nowhere.absence(), FilterKeys::Absence::no_display);
+  EXPECT_EQ(nowhere.get(&untouched), FilterKeys::kNotSupported);
+  ASSERT_EQ(keys.get(&now), 0u);
+  EXPECT_EQ(now, users);
 }
 
 TEST_F(XDesktop, AServerThatWentGivesNoAnswers) {

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/platform/linux/helper_link.h"
@@ -272,6 +274,30 @@ class HelperLinkStart : public ::testing::Test {
     o.prompt_after = std::chrono::milliseconds(200);
     return o;
   }
+  // A pkexec that asks for the password for ever, and writes its process id to `pid` as it
+  // begins to ask.
+  std::string asking_pkexec(const fs::path& pid) {
+    return fake_pkexec("echo $$ >'" + pid.string() + "'\nwhile :; do sleep 0.05; done\n");
+  }
+  // The process id such a pkexec wrote once it asks (0 when it did not within ten seconds).
+  static pid_t asking_now(const fs::path& pid) {
+    pid_t asking = 0;
+    for (int i = 0; i < 500 && asking == 0; ++i) {
+      std::ifstream in(pid);
+      if (!(in >> asking)) {
+        asking = 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
+    return asking;
+  }
+  static bool question_ended(pid_t asking) {
+    for (int i = 0; asking > 0 && i < 100; ++i) {
+      if (::kill(asking, 0) != 0 && errno == ESRCH) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
   int starts() {
     std::ifstream in(work / "starts");
     int n = 0;
@@ -480,6 +506,101 @@ TEST_F(HelperLinkStart, ABackgroundStartThatIsRefusedOrOutwaitedSaysWhy) {
     }
     EXPECT_EQ(starts(), 1);
   }
+}
+
+// The user calls a start off while the system asks for the password: the start answers that it
+// was called off, its pkexec ends with the system's question, and a start asked for later asks
+// at once, as none failed; a question an outwaited start left open ends the same way.
+TEST_F(HelperLinkStart, AStartCalledOffEndsItsQuestionAndTheNextAsksAtOnce) {
+  const fs::path pid = work / "pid";
+  const std::string pkexec = asking_pkexec(pid);
+  const auto asking_now = [&] { return this->asking_now(pid); };
+  struct Case {
+    const char* name;
+    // The start waits no longer than this; a shorter wait leaves the question open.
+    std::chrono::milliseconds wait;
+  };
+  for (const Case& c : {Case{"while its start waits", std::chrono::seconds(60)},
+                        Case{"left open by an outwaited start", std::chrono::milliseconds(300)}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove(work / "starts");
+    fs::remove(pid);
+    HelperLink::Options o = options(pkexec, runtime);
+    o.start_wait = c.wait;
+    HelperLink link(o);
+    BackgroundStart start;
+    ASSERT_TRUE(link.connect_in_background(start.waiting(), start.done()));
+    ASSERT_TRUE(start.wait([&] { return !start.told.empty(); }));
+    EXPECT_FALSE(link.start_waiting().empty());
+    const pid_t first = asking_now();
+    if (c.wait < std::chrono::seconds(1)) {
+      ASSERT_TRUE(start.wait([&] { return start.answer.has_value(); }));
+      EXPECT_TRUE(contains(*start.answer, "still waits")) << *start.answer;
+    }
+    link.cancel_start();
+    ASSERT_TRUE(start.wait([&] { return start.answer.has_value(); }));
+    if (c.wait >= std::chrono::seconds(1)) {
+      EXPECT_TRUE(contains(*start.answer, "called off")) << *start.answer;
+    }
+    EXPECT_TRUE(question_ended(first)) << "pkexec still asks";
+    EXPECT_TRUE(link.start_waiting().empty());
+    EXPECT_EQ(link.failed_starts(), 0u) << "a start called off or left asking counts as failed";
+
+    // Asked again: a new question, at once.
+    fs::remove(pid);
+    BackgroundStart again;
+    ASSERT_TRUE(link.connect_in_background(again.waiting(), again.done()));
+    ASSERT_TRUE(again.wait([&] { return !again.told.empty(); }));
+    EXPECT_EQ(starts(), 2);
+    const pid_t second = asking_now();
+    link.cancel_start();
+    ASSERT_TRUE(again.wait([&] { return again.answer.has_value(); }));
+    EXPECT_TRUE(question_ended(second));
+  }
+}
+
+// The program ends while a start waits for the password (a job asked for it on a thread of its
+// own, as the priorities' change does): the start gives up at once, its question ends with its
+// pkexec, and no later start asks anything.
+TEST_F(HelperLinkStart, TheProgramsEndCallsOffTheStartAndItsQuestionForGood) {
+  const fs::path pid = work / "pid";
+  HelperLink link(options(asking_pkexec(pid), runtime));
+  std::optional<std::string> answer;
+  std::thread job([&] { answer = link.connect(); });
+  const pid_t asking = asking_now(pid);
+  ASSERT_GT(asking, 0) << "pkexec did not ask";
+  link.call_off_waits();
+  job.join();
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_TRUE(contains(*answer, "the program ends")) << *answer;
+  EXPECT_TRUE(question_ended(asking)) << "pkexec still asks";
+
+  EXPECT_TRUE(contains(link.connect(), "the program ends"));
+  BackgroundStart start;
+  EXPECT_FALSE(link.connect_in_background(start.waiting(), start.done()));
+  EXPECT_EQ(starts(), 1) << "a start after the end asked again";
+}
+
+// A refused start is not made again before its retry interval, and then it is, each counted.
+TEST_F(HelperLinkStart, ARefusedStartIsMadeAgainOnlyAfterItsRetryInterval) {
+  HelperLink::Options o =
+      options(fake_pkexec("echo 'Error executing command as another user: Request dismissed' >&2; "
+                          "exit 126\n"),
+              runtime);
+  o.start_retry = std::chrono::milliseconds(400);
+  HelperLink link(o);
+  EXPECT_TRUE(contains(link.connect(), "refused"));
+  // The refusal was counted before the answer came: the interval runs from no later than now.
+  const auto refused = std::chrono::steady_clock::now();
+  EXPECT_EQ(link.failed_starts(), 1u);
+  // Within the interval the refusal is answered again without a start.
+  EXPECT_TRUE(contains(link.connect(), "refused"));
+  EXPECT_EQ(starts(), 1);
+  EXPECT_EQ(link.failed_starts(), 1u);
+  std::this_thread::sleep_until(refused + o.start_retry + std::chrono::milliseconds(50));
+  EXPECT_TRUE(contains(link.connect(), "refused"));
+  EXPECT_EQ(starts(), 2);
+  EXPECT_EQ(link.failed_starts(), 2u);
 }
 
 // The real road: pkexec and polkit's daemon on a system bus of the test's own (a mount namespace

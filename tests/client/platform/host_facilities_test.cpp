@@ -1,6 +1,11 @@
 // The facilities of the routing-library host and the client core, on both sides.
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <boost/asio/io_context.hpp>
 
 #include <fcntl.h>
@@ -24,6 +29,7 @@
 #include "client/platform/linux/linux_thread_priority.h"
 #include "client/platform/linux/proc_process_memory.h"
 #include "client/platform/sim/sim_stop_events.h"
+#include "tests/client/platform/private_bus.h"
 
 namespace {
 
@@ -160,7 +166,6 @@ TEST(LinuxMachineIdentityTest, ProcessorIdIsSixteenHexDigitsOrEmpty) {
   EXPECT_TRUE(id.empty());
 #endif
   EXPECT_TRUE(identity.antivirus_product_name().isEmpty());
-  EXPECT_TRUE(identity.firewall_product_name().isEmpty());
 }
 
 // The distribution's marker of a restart after package updates (/run/reboot-required) is no
@@ -178,7 +183,7 @@ TEST(LinuxSystemRestartTest, TheDistributionsRestartMarkerIsNoPendingRestart) {
     const int marker = ::open("/run/reboot-required", O_CREAT | O_WRONLY, 0644);
     if (marker < 0) ::_exit(13);
     ::close(marker);
-    LinuxSystemRestart restart;
+    LinuxSystemRestart restart(QStringLiteral("unix:path=/nonexistent/bus"));
     ::_exit(restart.reboot_pending() ? 1 : 0);
   }
   int status = 0;
@@ -188,13 +193,51 @@ TEST(LinuxSystemRestartTest, TheDistributionsRestartMarkerIsNoPendingRestart) {
                                        "namespace or the marker could not be made";
 }
 
-TEST(LinuxSystemRestartTest, RequestsAreRecordedNeverRun) {
-  LinuxSystemRestart restart;
+// The firewall named at login is the one whose rules run: firewalld while its daemon is on the
+// system bus, else ufw where its configuration switches it on.
+TEST(LinuxMachineIdentityTest, TheFirewallIsFirewalldWhileItRunsElseAnEnabledUfw) {
+  PrivateBus bus;
+  const QString address = bus.start();
+  if (address.isEmpty()) GTEST_SKIP() << "no dbus-daemon here";
+  QTemporaryDir etc;
+  ASSERT_TRUE(etc.isValid());
+  QDir(etc.path()).mkpath("ufw");
+  LinuxMachineIdentity identity(address, etc.path());
+  EXPECT_EQ(identity.firewall_product_name(), "") << "neither";
+
+  const struct {
+    const char* conf;
+    const char* name;
+  } cases[] = {
+      {"# /etc/ufw/ufw.conf\n\nENABLED=yes\nLOGLEVEL=low\n", "ufw"},
+      {"ENABLED=\"yes\"\n", "ufw"},
+      {"ENABLED=no\n", ""},
+      {"#ENABLED=yes\nENABLED=no\n", ""},
+      {"ENABLED=yes\nENABLED=no\n", ""},
+  };
+  for (const auto& c : cases) {
+    QFile conf(etc.filePath("ufw/ufw.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    conf.write(c.conf);
+    conf.close();
+    EXPECT_EQ(identity.firewall_product_name(), c.name) << c.conf;
+  }
+
+  QDBusConnection firewalld = QDBusConnection::connectToBus(address, "firewalld-stand-in");
+  ASSERT_TRUE(firewalld.registerService("org.fedoraproject.FirewallD1"));
+  EXPECT_EQ(identity.firewall_product_name(), "firewalld");
+  firewalld.unregisterService("org.fedoraproject.FirewallD1");
+  QDBusConnection::disconnectFromBus("firewalld-stand-in");
+  EXPECT_EQ(identity.firewall_product_name(), "") << "its daemon gone, a disabled ufw";
+}
+
+// The helper that marks a pending restart is not started here (restarts themselves go to logind:
+// logind_restart_test.cpp).
+TEST(LinuxSystemRestartTest, TheMarkersStartIsRecordedNeverRun) {
+  LinuxSystemRestart restart(QStringLiteral("unix:path=/nonexistent/bus"));
   EXPECT_FALSE(restart.start_reboot_marker(QStringLiteral("/opt/velquor/velquor_reboot_required")));
-  EXPECT_FALSE(restart.restart_computer());
   EXPECT_EQ(restart.recorded(),
-            (QStringList{QStringLiteral("start /opt/velquor/velquor_reboot_required"),
-                         QStringLiteral("restart")}));
+            QStringList{QStringLiteral("start /opt/velquor/velquor_reboot_required")});
 }
 
 }  // namespace

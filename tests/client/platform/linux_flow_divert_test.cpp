@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -398,7 +399,8 @@ class PacketRecorder : public FlowIpEventHandler {
 
 // The IP packets of the host are watched read only, beside the routing: the watcher is shown the
 // game's datagram leaving for its server and the server's answer arriving; removed, it is shown
-// nothing more. A program without CAP_NET_RAW, as a user's runs, is refused and told why.
+// nothing more. A program without CAP_NET_RAW, as a user's runs, gets no packet socket: the helper
+// reads the packets of the user's own sockets for it, and the same datagrams are shown again.
 TEST_F(LinuxFlowDivertTest, IpPacketsAreWatchedWhereThePacketSocketIsGiven) {
   ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
   PacketRecorder recorder;
@@ -419,12 +421,20 @@ TEST_F(LinuxFlowDivertTest, IpPacketsAreWatchedWhereThePacketSocketIsGiven) {
             "reply server-udp:unwatched " + kServerUdpSource);
   EXPECT_EQ(recorder.count(), shown);
 
-  FlowStatus as_user = FlowStatus::success;
+  FlowStatus as_user = FlowStatus::fail;
   ASSERT_TRUE(
       spaces.host->run_as(65534, [&] { as_user = divert->set_ip_event_handler(&recorder); }));
-  EXPECT_EQ(as_user, FlowStatus::fail);
-  EXPECT_NE(divert->ip_events_failure_text().find("CAP_NET_RAW"), std::string::npos)
+  EXPECT_EQ(as_user, FlowStatus::success);
+  ASSERT_TRUE(eventually([&] { return tables().find("velquor_watch_") != std::string::npos; }))
       << divert->ip_events_failure_text();
+  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " relayed"),
+            "reply server-udp:relayed " + kServerUdpSource);
+  EXPECT_TRUE(eventually([&] { return recorder.saw(true, server_end, "relayed"); }));
+  EXPECT_TRUE(eventually([&] { return recorder.saw(false, server_end, "server-udp:relayed"); }));
+  EXPECT_EQ(divert->ip_events_failure_text(), "");
+  spaces.host->run([&] { divert->set_ip_event_handler(nullptr); });
+  EXPECT_TRUE(eventually([&] { return tables().find("velquor_watch_") == std::string::npos; }))
+      << tables();
 }
 
 TEST_F(LinuxFlowDivertTest, ANewSocketsOwnerLookupHoldsNoOtherFlowAndItsDatagramsFollowInOrder) {
@@ -776,7 +786,7 @@ TEST_F(LinuxFlowDivertTest, ANewHelpersPasswordQuestionHoldsNeitherTheDivertNorI
   const std::filesystem::path answer = work / "answer";
   const std::filesystem::path pkexec = work / "pkexec";
   // It asks until answered, then is refused.
-  std::ofstream(pkexec) << "#!/bin/sh\n: >'" << asking.string() << "'\nwhile [ ! -e '"
+  std::ofstream(pkexec) << "#!/bin/sh\necho $$ >'" << asking.string() << "'\nwhile [ ! -e '"
                         << answer.string() << "' ]; do sleep 0.05; done\nexit 126\n";
   ::chmod(pkexec.c_str(), 0755);
   HelperLink::Options options;
@@ -790,7 +800,13 @@ TEST_F(LinuxFlowDivertTest, ANewHelpersPasswordQuestionHoldsNeitherTheDivertNorI
   ASSERT_EQ(status, FlowStatus::success) << starting->failure_text();
 
   helper->kill_hard();
-  ASSERT_TRUE(eventually([&] { return std::filesystem::exists(asking); }, 30000));
+  pid_t asker = 0;
+  ASSERT_TRUE(eventually(
+      [&] {
+        std::ifstream in(asking);
+        return static_cast<bool>(in >> asker) && asker > 0;
+      },
+      30000));
   // The answer comes once the release has returned (or after a hang guard).
   std::atomic<bool> released{false};
   std::atomic<bool> answered_first{false};
@@ -808,6 +824,9 @@ TEST_F(LinuxFlowDivertTest, ANewHelpersPasswordQuestionHoldsNeitherTheDivertNorI
   released = true;
   answering.join();
   EXPECT_FALSE(answered_first) << "the release waited for the password";
+  // Routing switched off, the system's question went with it.
+  EXPECT_TRUE(eventually([&] { return ::kill(asker, 0) != 0 && errno == ESRCH; }, 5000))
+      << "pkexec still asks after the release";
   starting.reset();
   std::filesystem::remove_all(work);
 }

@@ -1,4 +1,14 @@
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <signal.h>
+
+#include <cerrno>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
 #include <tuple>
 #include <typeinfo>
 
@@ -22,6 +32,7 @@
 #include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_process_priority.h"
 #include "client/platform/linux/linux_process_table.h"
+#include "client/platform/linux/linux_program_end_waits.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/linux/linux_software_updates.h"
 #include "client/platform/linux/linux_system_checks.h"
@@ -68,6 +79,7 @@
 #include "client/platform/sim/sim_process_memory.h"
 #include "client/platform/sim/sim_process_priority.h"
 #include "client/platform/sim/sim_process_table.h"
+#include "client/platform/sim/sim_program_end_waits.h"
 #include "client/platform/sim/sim_secret_store.h"
 #include "client/platform/sim/sim_socket_tables.h"
 #include "client/platform/sim/sim_software_updates.h"
@@ -389,6 +401,67 @@ TEST(SimProcessPriorityTest, RefusalIsReportedNotFatal) {
   EXPECT_FALSE(priority.raise(&error));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(priority.raiseCalls, 2);
+}
+
+// The program's end calls off every wait of the system's facilities at once: the helper's start
+// with its password question (pkexec ends), and the changes and flushes that would wait for
+// systemd-resolved answer at once. The simulated side ends its held changes.
+TEST(MakePlatform, TheProgramsEndCallsOffTheFacilitiesWaits) {
+  QTemporaryDir dir;
+  PlatformOptions options;
+  options.data_folder = dir.path();
+  const QString pid = dir.filePath(QStringLiteral("pid"));
+  const QString pkexec = dir.filePath(QStringLiteral("pkexec"));
+  {
+    QFile script(pkexec);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho $$ >'%1'\nwhile :; do sleep 0.05; done\n")
+                     .arg(pid)
+                     .toUtf8());
+  }
+  QFile::setPermissions(pkexec, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  options.helper = HelperLink::Options{};
+  options.helper->socket_path = dir.filePath(QStringLiteral("velquor/helper.socket")).toStdString();
+  options.helper->helper_program = pkexec.toStdString();
+  options.helper->pkexec_program = pkexec.toStdString();
+  Platform p = make_platform(PlatformKind::system, options);
+  ASSERT_TRUE(is<LinuxProgramEndWaits>(p.program_end_waits));
+  std::mutex mutex;
+  std::optional<std::string> answer;
+  ASSERT_TRUE(p.flow_divert->prepare_in_background({}, [&](const std::string& why) {
+    std::lock_guard lock(mutex);
+    answer = why;
+  }));
+  pid_t asking = 0;
+  for (int i = 0; i < 500 && asking == 0; ++i) {
+    QFile file(pid);
+    if (file.open(QIODevice::ReadOnly)) asking = file.readAll().trimmed().toInt();
+    if (asking == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_GT(asking, 0) << "pkexec did not ask";
+  p.program_end_waits->call_off();
+  bool ended = false;
+  for (int i = 0; i < 250 && !ended; ++i) {
+    ended = ::kill(asking, 0) != 0 && errno == ESRCH;
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(ended) << "pkexec still asks";
+  AdapterDns::Settings automatic;
+  EXPECT_EQ(p.adapter_dns->set_interface_settings("lo", automatic), AdapterDns::kCancelled);
+  EXPECT_EQ(p.dns_cache->flush().outcome, DnsCache::Outcome::failed);
+
+  Platform sim = make_platform(PlatformKind::sim, {});
+  ASSERT_TRUE(is<SimProgramEndWaits>(sim.program_end_waits));
+  auto& adapters = static_cast<SimAdapterDns&>(*sim.adapter_dns);
+  adapters.hold_changes(true);
+  std::thread change([&] {
+    EXPECT_EQ(adapters.set_interface_settings("eth0", automatic), AdapterDns::kCancelled);
+  });
+  for (int i = 0; i < 500 && adapters.changes_asked() == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  sim.program_end_waits->call_off();
+  change.join();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <signal.h>
+
 // A message bus of the test's own (a dbus-daemon of its own configuration), on which stand-ins of
 // the system's services register and the code under test calls them. It goes with the object.
 class PrivateBus {
@@ -13,6 +15,7 @@ class PrivateBus {
   PrivateBus(const PrivateBus&) = delete;
   PrivateBus& operator=(const PrivateBus&) = delete;
   ~PrivateBus() {
+    resume();
     daemon_.kill();
     daemon_.waitForFinished();
   }
@@ -37,6 +40,14 @@ class PrivateBus {
                    QStringLiteral("--print-address=1")});
     if (!daemon_.waitForStarted() || !daemon_.waitForReadyRead(20000)) return {};
     return QString::fromUtf8(daemon_.readLine()).trimmed();
+  }
+
+  // The bus stops answering anyone (a bus that hangs) until resume(); its connections stay.
+  void pause() {
+    if (daemon_.processId() > 0) ::kill(static_cast<pid_t>(daemon_.processId()), SIGSTOP);
+  }
+  void resume() {
+    if (daemon_.processId() > 0) ::kill(static_cast<pid_t>(daemon_.processId()), SIGCONT);
   }
 
  private:

@@ -29,6 +29,7 @@
 #include "client/platform/linux/tap_packet_divert.h"
 #include "client/platform/linux/unavailable_input_tweaks.h"
 #include "client/platform/linux/xdg_autostart.h"
+#include "client/platform/linux/xkb_filter_keys.h"
 
 namespace {
 
@@ -88,11 +89,13 @@ const Row kRows[] = {
        a.effect = checks.has_update_peering();
        return a;
      }},
-    {"computer restart", false,
-     [](const QDir&) {
-       LinuxSystemRestart restart;
+    // The marker's start is only recorded (restarts go to logind: logind_restart_test.cpp, never
+    // this machine's).
+    {"restart marker", false,
+     [](const QDir& scratch) {
+       LinuxSystemRestart restart(QStringLiteral("unix:path=") + scratch.filePath("no-bus"));
        Answer a;
-       a.claimed = restart.restart_computer() || restart.start_reboot_marker("/bin/true");
+       a.claimed = restart.start_reboot_marker("/bin/true");
        a.why_not = "recorded only";
        return a;
      }},
@@ -115,7 +118,8 @@ const Row kRows[] = {
      }},
     {"filter keys", false,
      [](const QDir&) {
-       UnavailableFilterKeys keys;
+       // A display that is not there (this machine's own is left alone).
+       XkbFilterKeys keys(":987654", false);
        FilterKeysSettings settings;
        Answer a;
        a.claimed = keys.set(settings) == 0;
@@ -170,6 +174,24 @@ const Row kRows[] = {
                    management.reboot_for_repair(&error);
        a.effect = !QFileInfo::exists(scratch.filePath("repository"));
        a.why_not = error.toStdString();
+       return a;
+     }},
+    // Namespaces this system has no counterpart of say so in its own words, not Windows' code.
+    {"management namespaces beside the hardware's", false,
+     [](const QDir&) {
+       LinuxHardwareInfo hardware;
+       LinuxMachineIdentity identity;
+       LinuxSystemManagement management(hardware, identity);
+       Answer a;
+       try {
+         a.claimed = management.connect(QStringLiteral("ROOT\\SecurityCenter2")) != nullptr;
+       } catch (const std::runtime_error& e) {
+         a.why_not = e.what();
+       }
+       EXPECT_EQ(a.why_not,
+                 "The management namespace ROOT\\SecurityCenter2 is not available on this "
+                 "system: it answers only ROOT\\CIMV2's network adapters, processor and system "
+                 "drive, from sysfs and /proc");
        return a;
      }},
     {"packet-filter driver install", false,

@@ -15,6 +15,7 @@
 #include "client/platform/linux/linux_system_checks.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/signal_termination_requests.h"
+#include "client/platform/linux/udev_memory_modules.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "libvelquor/api/error_codes.h"
 #include "tests/client/support/event_loop.h"
@@ -97,6 +98,48 @@ TEST(LinuxPowerPlansTest, TheWakeSourceIsTheKernelsWakeupInterrupt) {
     EXPECT_EQ(report->toStdString(), c.report);
     EXPECT_TRUE(unavailable.empty());
   }
+}
+
+// The memory modules are what udev's record of the DMI device lists, slot by slot, without the
+// empty slots; a machine without the record, or whose firmware lists no module, says which.
+TEST(UdevMemoryModulesTest, TheModulesAreWhatUdevRecordedOfTheFirmware) {
+  QTemporaryDir udev;
+  ASSERT_TRUE(udev.isValid());
+  UdevMemoryModules memory(udev.path());
+  MemoryModules::Absence absence = MemoryModules::Absence::none;
+  EXPECT_TRUE(memory.modules(&absence).empty());
+  EXPECT_EQ(absence, MemoryModules::Absence::no_device_record);
+
+  const auto write = [&](const QByteArray& text) {
+    QFile file(udev.filePath("+dmi:id"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+  };
+  write("I:4857312\nE:MODALIAS=dmi:bvnQEMU\nE:ID_VENDOR=QEMU\nG:systemd\n");
+  EXPECT_TRUE(memory.modules(&absence).empty());
+  EXPECT_EQ(absence, MemoryModules::Absence::no_modules_listed);
+
+  write(
+      "E:MEMORY_ARRAY_NUM_DEVICES=4\n"
+      "E:MEMORY_DEVICE_0_PART_NUMBER=M471A1K43DB1-CTD\n"
+      "E:MEMORY_DEVICE_1_PRESENT=0\n"
+      "E:MEMORY_DEVICE_1_MANUFACTURER=NO DIMM\n"
+      "E:MEMORY_DEVICE_10_MANUFACTURER=Micron\n"
+      "E:MEMORY_DEVICE_2_MANUFACTURER=Samsung\n"
+      "E:MEMORY_DEVICE_2_PART_NUMBER=M471A1K43DB1-CTD  \n"
+      // Not a module's line: no number, no key, no value.
+      "E:MEMORY_DEVICE_X_MANUFACTURER=Other\n"
+      "E:MEMORY_DEVICE_3MANUFACTURER=Other\n"
+      "E:MEMORY_DEVICE_4_MANUFACTURER\n"
+      "S:MEMORY_DEVICE_5_MANUFACTURER=Other\n");
+  const std::vector<MemoryModules::Module> modules = memory.modules(&absence);
+  EXPECT_EQ(absence, MemoryModules::Absence::none);
+  ASSERT_EQ(modules.size(), 3u);
+  EXPECT_FALSE(modules[0].manufacturer);
+  EXPECT_EQ(modules[0].part_number, QStringLiteral("M471A1K43DB1-CTD"));
+  EXPECT_EQ(modules[1].manufacturer, QStringLiteral("Samsung"));
+  EXPECT_EQ(modules[1].part_number, QStringLiteral("M471A1K43DB1-CTD  ")) << "as recorded";
+  EXPECT_EQ(modules[2].manufacturer, QStringLiteral("Micron")) << "slots in their numbers' order";
 }
 
 TEST(LinuxHardwareInfoTest, AdaptersArePhysicalAndComplete) {

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <iterator>
 #include <limits>
+#include <thread>
 
 #include "client/remote/alerts_receiver.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/client/support/window_ticks.h"
 
 namespace {
 
@@ -38,6 +43,10 @@ class AlertsReceiverTest : public ::testing::Test {
                                                           static_cast<std::size_t>(script.size()));
     drain_events();
   }
+  // Waits until every program taken has had its runner's answer.
+  bool settled() {
+    return wait_for([this] { return receiver->alertsRunning() == 0; }, 30000);
+  }
   static std::string show(const char* title, const char* content) {
     return std::string("alert.title = '") + title + "'; alert.content = '" + content + "';";
   }
@@ -64,6 +73,7 @@ TEST_F(AlertsReceiverTest, OnlyNewerAlertsAreTaken) {
     receiver->on_main_screen_shown();
     receiver->process_alert(QString::fromStdString(show("t", "one")), c.first);
     receiver->process_alert(QString::fromStdString(show("t", "two")), c.second);
+    ASSERT_TRUE(settled());
     EXPECT_EQ(toasts.size(), c.toasts) << c.first << " then " << c.second;
   }
   EXPECT_EQ(log->countContaining(LogLevel::Debug, "Ignore alert due to timestamp: ("), 2u);
@@ -76,11 +86,13 @@ TEST_F(AlertsReceiverTest, AlertsWaitForTheMainScreenInArrivalOrder) {
   EXPECT_EQ(library_callbacks::waiting_alert_count(), 2);
   receiver->on_main_screen_shown();
   EXPECT_EQ(marked, std::vector<int64_t>{0});
+  ASSERT_TRUE(settled());
   ASSERT_EQ(toasts.size(), 1u);
   EXPECT_EQ(toasts[0].second, "200");
   EXPECT_EQ(library_callbacks::waiting_alert_count(), 0);
   // Once ready, alerts are shown as they come; the next showing reports the last one taken.
   arrive(300, QByteArray::fromStdString(show("third", "300")));
+  ASSERT_TRUE(settled());
   EXPECT_EQ(toasts.size(), 2u);
   receiver->on_main_screen_shown();
   EXPECT_EQ(marked.back(), 300);
@@ -89,6 +101,7 @@ TEST_F(AlertsReceiverTest, AlertsWaitForTheMainScreenInArrivalOrder) {
   receiver = make();
   receiver->on_main_screen_shown();
   receiver->process_alert(QString::fromStdString(show("t", "old")), 50);
+  ASSERT_TRUE(settled());
   EXPECT_EQ(toasts.back().second, "old");
 }
 
@@ -135,16 +148,19 @@ TEST_F(AlertsReceiverTest, ALoopingOrHugeProgramIsStopped) {
   timer.start();
   receiver->process_alert("while (true) {}", 10);
   receiver->process_alert("(function() { for (;;) {} })", 11);
+  ASSERT_TRUE(settled());
   EXPECT_LT(timer.elapsed(), 10000);
   EXPECT_EQ(
       log->countContaining(LogLevel::Error, "Cannot evaluate alert: Script stopped after 200 ms"),
       2u);
   receiver->process_alert(QString(AlertsReceiver::kMaxScriptBytes + 1, ' ') + "alert.content='x'",
                           12);
+  ASSERT_TRUE(settled());
   EXPECT_EQ(log->countContaining(LogLevel::Error, "Cannot evaluate alert: Script too large"), 1u);
   EXPECT_TRUE(toasts.empty());
   // The receiver still works afterwards.
   receiver->process_alert(QString::fromStdString(show("t", "fine")), 13);
+  ASSERT_TRUE(settled());
   ASSERT_EQ(toasts.size(), 1u);
 }
 
@@ -162,9 +178,11 @@ TEST_F(AlertsReceiverTest, AProgramThatAllocatesTooMuchFailsAlone) {
   for (const char* script : greedy) {
     receiver->process_alert(QString::fromLatin1(script), ++time);
   }
+  ASSERT_TRUE(settled());
   EXPECT_TRUE(toasts.empty());
   EXPECT_EQ(log->countContaining(LogLevel::Error, "Cannot evaluate alert: "), std::size(greedy));
   receiver->process_alert(QString::fromStdString(show("t", "after")), ++time);
+  ASSERT_TRUE(settled());
   ASSERT_EQ(toasts.size(), 1u);
   EXPECT_EQ(toasts[0].second, "after");
 }
@@ -182,6 +200,7 @@ TEST_F(AlertsReceiverTest, AnAlertTimeOutOfRangeIsRefused) {
   EXPECT_TRUE(receiver->lastAlertTime().isNull());
   EXPECT_EQ(log->countContaining(LogLevel::Error, "Ignore alert due to a time out of range"), 3u);
   receiver->process_alert(QString::fromStdString(show("t", "now")), 1700000000);
+  ASSERT_TRUE(settled());
   ASSERT_EQ(toasts.size(), 1u);
   EXPECT_EQ(toasts[0].second, "now");
 }
@@ -190,11 +209,55 @@ TEST_F(AlertsReceiverTest, NothingRunsWithoutAnAccountOrAProgram) {
   receiver->on_main_screen_shown();
   facts.reset();
   receiver->process_alert("alert.content = 'x';", 5);
+  ASSERT_TRUE(settled());
   EXPECT_TRUE(toasts.empty());
   EXPECT_FALSE(receiver->lastAlertTime().isNull());
   facts = AlertUser{};
   receiver->process_alert("", 9);
   EXPECT_EQ(receiver->lastAlertTime().toSecsSinceEpoch(), 5);
+}
+
+// A runner that hangs (the program's script runner slow to start, or stuck) holds no window: an
+// alert that waited for the main screen runs as it shows, and the window's timer ticks on until
+// the runner answers, whose toast then follows. Alerts taken meanwhile run after it, in order.
+TEST_F(AlertsReceiverTest, ARunnerThatHangsHoldsNoWindow) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString started = dir.filePath("started");
+  const QString release = dir.filePath("release");
+  const QString runner = dir.filePath("runner");
+  {
+    QFile script(runner);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho >>'%1'\nwhile [ ! -e '%2' ]; do sleep 0.02; done\n"
+                                "cat >/dev/null\n"
+                                "echo '{\"title\":\"Hung\",\"content\":\"late\",\"error\":\"\"}'\n")
+                     .arg(started, release)
+                     .toUtf8());
+  }
+  QFile::setPermissions(runner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  receiver->scriptRunner = runner;
+  arrive(100, QByteArray::fromStdString(show("t", "first")));
+  EXPECT_TRUE(window_ticks_through(
+      [&](std::chrono::milliseconds limit) {
+        QDeadlineTimer until(limit);
+        while (!QFile::exists(started) && !until.hasExpired()) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return QFile::exists(started);
+      },
+      [&] { QFile(release).open(QIODevice::WriteOnly); },
+      [&] {
+        receiver->on_main_screen_shown();
+        receiver->process_alert(QString::fromStdString(show("t", "second")), 101);
+      }));
+  ASSERT_TRUE(settled());
+  ASSERT_EQ(toasts.size(), 2u);
+  EXPECT_EQ(toasts[0].first, "Hung");
+  EXPECT_EQ(toasts[1].first, "Hung");
+  QFile count(started);
+  ASSERT_TRUE(count.open(QIODevice::ReadOnly));
+  EXPECT_EQ(count.readAll().count('\n'), 2) << "the runs did not come one after the other";
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 // it on a thread of its own.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
+
+#include <chrono>
+#include <string>
+#include <thread>
 
 #include "client/routing/fs_list_model.h"
 #include "client/routing/fs_selection_controller.h"
@@ -135,6 +140,72 @@ TEST_F(FsSelectionTest, LoadingNeedsAGameAndAMap) {
   EXPECT_EQ(controller.source_model()->rowCount(), 0);
   EXPECT_TRUE(controller.continents().isEmpty());
   EXPECT_FALSE(controller.pinging()) << "nothing to ping";
+}
+
+// Two games of a login, each with servers of its own, over a network map without a routing
+// library behind it: every route is unknown, so each run ends at once with a ping of 0 a server.
+class FsSelectionPingsTest : public FsSelectionTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(env.storage_ok);
+    InitialData data;
+    for (int32_t id : {1, 2, 3}) {
+      apps.env.map->add_fs(id, 4, "fs-" + std::to_string(id));
+      FinalServer server;
+      server.id = FinalServerID(id);
+      server.name = QStringLiteral("FS %1").arg(id);
+      server.continent = 4;
+      data.final_servers.push_back(server);
+    }
+    apps.data.apps = {RoutingApps::game(9, "First", {1, 2}), RoutingApps::game(10, "Second", {3})};
+    AppsRegistry& registry = apps.load();
+    first = registry.find_app(libvelquor::AppID(9));
+    second = registry.find_app(libvelquor::AppID(10));
+    env.map = std::make_shared<NetworkMap>();
+    env.map->load_initial_data(data);
+  }
+  // Ping runs that have measured their servers, whether their result was posted or not.
+  std::size_t runs_measured() {
+    return log.writer->countContaining(LogLevel::Debug, "Getting FSs pings took");
+  }
+
+  RoutingApps apps{env.disk};
+  App* first = nullptr;
+  App* second = nullptr;
+};
+
+// A run asked for again while one is under way: the running one's result is dropped and the next
+// run's is applied.
+TEST_F(FsSelectionPingsTest, ARunAskedAgainAppliesTheNextRunsResult) {
+  QSignalSpy applied(&controller, &FsSelectionController::pingsApplied);
+  ASSERT_TRUE(controller.load(first, {FinalServerID(1), FinalServerID(2)}));
+  EXPECT_TRUE(controller.pinging());
+  controller.restartPings();
+  ASSERT_TRUE(wait_for([&] { return applied.count() == 1 && !controller.pinging(); }));
+  EXPECT_EQ(runs_measured(), 2u);
+  drain_events();
+  EXPECT_EQ(applied.count(), 1) << "the dropped run's result was applied";
+}
+
+// A result posted just before another game is picked belongs to the run that the pick stopped:
+// it is dropped, and the new game's run goes on and is applied.
+TEST_F(FsSelectionPingsTest, AStaleResultLeavesTheNewGamesRunGoing) {
+  QSignalSpy applied(&controller, &FsSelectionController::pingsApplied);
+  ASSERT_TRUE(controller.load(first, {FinalServerID(1), FinalServerID(2)}));
+  // The first game's run has measured and posted its result; this thread has not taken it yet.
+  QDeadlineTimer limit(10000);
+  while (runs_measured() < 1 && !limit.hasExpired()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(runs_measured(), 1u);
+  ASSERT_TRUE(controller.load(second, {FinalServerID(3)}));
+  ASSERT_TRUE(wait_for([&] { return applied.count() == 1; }))
+      << "the second game's run was stopped by the first game's result";
+  EXPECT_FALSE(controller.pinging());
+  EXPECT_EQ(runs_measured(), 2u);
+  ASSERT_EQ(controller.source_model()->rowCount(), 1);
+  EXPECT_EQ(controller.source_model()->data(controller.source_model()->index(0), Qt::DisplayRole),
+            QStringLiteral("FS 3"));
 }
 
 }  // namespace

@@ -719,6 +719,71 @@ TEST_F(GamePageTest, GameInfoForTheLibrary) {
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "App not found id: 4242"));
 }
 
+// An Apply waiting for its routes is dropped whenever the user decides otherwise before the
+// answer, wherever: it ends then, once, as not applied with its reason, and the late answer
+// routes nothing.
+TEST_F(GamePageTest, AnApplyDroppedWhileItsRoutesAreMeasuredEndsOnceAndTheLateAnswerDoesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(GamePageController&, App&)> decide;
+    bool enabled_after;
+  };
+  const Case cases[] = {
+      {"called off", [](GamePageController& p, App&) { p.cancelApplyRoutes(); }, true},
+      {"switched off on its page", [](GamePageController& p, App&) { p.toggleApp(false); }, false},
+      {"switched off on its card", [](GamePageController&, App& a) { a.disable(); }, false},
+      {"another choice made elsewhere",
+       [](GamePageController&, App& a) { a.switch_to_dynamic_fs_continent(2); }, true},
+      {"another game's page opened", [](GamePageController& p, App&) { p.setAppId(kArena); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page->setAppId(-1);
+    apps.env.analyzed = 6;
+    show(kRegional);
+    // Routed in Brazil; then Europe is chosen while its servers are being measured.
+    page->setSelectedAutoFsRegion(8);
+    ASSERT_TRUE(apply());
+    App& game = *app(kRegional);
+    ASSERT_TRUE(game.is_enabled());
+    apps.env.start_measurement(4);
+    page->setSelectedAutoFsRegion(7);
+    QSignalSpy finished(page.get(), &GamePageController::routesApplyFinished);
+    ASSERT_TRUE(page->applyRoutes());
+    drain_events();
+    ASSERT_TRUE(page->routesMeasuring());
+
+    c.decide(*page, game);
+    EXPECT_FALSE(page->routesMeasuring());
+    ASSERT_EQ(finished.count(), 1) << "the Apply did not end";
+    EXPECT_FALSE(finished.first().at(0).toBool());
+    EXPECT_FALSE(finished.first().at(1).toString().isEmpty()) << "no reason given";
+
+    apps.env.end_measurement();
+    drain_events();
+    EXPECT_EQ(finished.count(), 1) << "the Apply ended twice";
+    EXPECT_NE(game.fs_region_id(), libvelquor::RegionID(7)) << "the late answer applied it";
+    EXPECT_EQ(game.is_enabled(), c.enabled_after);
+    if (!game.is_enabled()) ASSERT_TRUE(game.enable());
+  }
+}
+
+// Routing interrupted (its helper gone): the game keeps the choice, and the Apply says that
+// games are not routed now, and why, instead of a success.
+TEST_F(GamePageTest, AnApplyWhileRoutingIsInterruptedKeepsTheChoiceAndSaysWhy) {
+  const QString why = QStringLiteral("The helper has ended. Velquor is taking a new helper up.");
+  env.interruption = why;
+  show(kRegional);
+  page->setSelectedAutoFsRegion(7);
+  QSignalSpy finished(page.get(), &GamePageController::routesApplyFinished);
+  ASSERT_TRUE(page->applyRoutes());
+  ASSERT_TRUE(wait_for([&] { return finished.count() > 0; }));
+  EXPECT_TRUE(finished.first().at(0).toBool());
+  EXPECT_EQ(finished.first().at(1).toString(), why);
+  EXPECT_EQ(app(kRegional)->fs_region_id(), libvelquor::RegionID(7));
+  EXPECT_TRUE(app(kRegional)->is_enabled());
+}
+
 class RecentAppsControllerTest : public GamePageTest {};
 
 TEST_F(RecentAppsControllerTest, EnabledGamesComeFirstAndEnablingWaitsForTheNetworkMap) {

@@ -33,6 +33,8 @@
 #include "client/routing/network_map.h"
 #include "client/routing/ping_rule_monitor.h"
 #include "client/routing/ping_task.h"
+#include "client/routing/recent_apps.h"
+#include "client/routing/recent_apps_controller.h"
 #include "libvelquor/network_map/ping_protocols.h"
 #include "tests/client/routing/routing_apps.h"
 #include "tests/client/routing/routing_test_environment.h"
@@ -511,6 +513,27 @@ TEST_F(GamePageWithAnUnreachableServer, ARefusedApplyKeepsTheGameOnItsRoutedRegi
   ASSERT_TRUE(wait_for([&] { return reloaded.count() > 0; }, 60000));
   EXPECT_TRUE(game()->is_enabled());
   EXPECT_EQ(page->autoFsRegion(), 1);
+}
+
+// A switch-on from the bar of recent games waits for its ping run; switched off meanwhile, the
+// game stays off when the run ends.
+TEST_F(GamePageTestbed, AGameSwitchedOffOnItsCardWhileItsSwitchOnWaitsStaysOff) {
+  App* game = registry->find_app(libvelquor::AppID(demo::kGame));
+  ASSERT_TRUE(game);
+  game->switch_to_static_fs(FinalServerID(demo::kFrankfurt));
+  RecentApps recent(&env.disk.state.recent_apps);
+  recent.load(*env.registry);
+  env.recent = &recent;
+  recent.touch(game);
+  RecentAppsController bar(env, network_map);
+  QSignalSpy completed(&network_map, &NetworkMapController::networkMapCompleted);
+  ASSERT_TRUE(bar.setAppEnabled(demo::kGame, true));
+  ASSERT_FALSE(game->is_enabled()) << "switched on before its run ended";
+  EXPECT_TRUE(bar.setAppEnabled(demo::kGame, false));
+  ASSERT_TRUE(wait_for([&] { return completed.count() > 0; }, 60000));
+  drain_events();
+  EXPECT_FALSE(game->is_enabled()) << "the waiting switch-on undid the switch-off";
+  EXPECT_FALSE(bar.getAppEnabled(demo::kGame));
 }
 
 TEST_F(GamePageTestbed, ShownRoutesArePingedAgainAtMostOnceASecond) {

@@ -116,6 +116,39 @@ TEST(PingRuleMonitor, LimitsFollowTheLastAppliedRule) {
       LogLevel::Debug, "Applied new ping rule: ICMP (TCP/UDP without ICMP echo)/Automatic"));
 }
 
+// A thread range the library cannot run is refused whole: the last good rule stays, its codes
+// and its range, and the log says why.
+TEST(PingRuleMonitor, AThreadRangeOutOfBoundsKeepsTheLastGoodRule) {
+  ScopedCapturedLog log;
+  ProtocolCodes codes;
+  SimNetworkInformation network;
+  PingRuleMonitor monitor(rule_of(R"({"useTcp":true,"threadsMin":5,"threadsMax":25})"), &network,
+                          {});
+  const char* refused[] = {
+      R"({"useUdp":true,"threadsMin":0,"threadsMax":-1})",
+      R"({"useUdp":true,"threadsMin":5,"threadsMax":1000000000})",
+      R"({"useUdp":true,"threadsMin":-3,"threadsMax":10})",
+      R"({"useUdp":true,"threadsMin":20,"threadsMax":10})",
+      R"({"useUdp":true,"threadsMax":257})",
+  };
+  for (const char* rule : refused) {
+    SCOPED_TRACE(rule);
+    EXPECT_FALSE(monitor.apply_rule(rule_of(rule)));
+    EXPECT_EQ(monitor.threads_min(), 5);
+    EXPECT_EQ(monitor.threads_max(), 25);
+    EXPECT_EQ(ProtocolCodes::upper(), 2u) << "nothing of the refused rule is taken";
+  }
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error,
+                                   "Bad thread range of the ping rule: 0..-1 (each from 0 to 256, "
+                                   "the first at most the second)"));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error,
+      "Bad thread range of the ping rule: none..257 (each from 0 to 256, the first at most the "
+      "second)"));
+  EXPECT_TRUE(monitor.apply_rule(rule_of(R"({"useUdp":true,"threadsMin":1,"threadsMax":256})")));
+  EXPECT_EQ(monitor.threads_max(), 256);
+}
+
 TEST(PingRuleMonitor, WithoutNetworkInformationNothingIsApplied) {
   ScopedCapturedLog log;
   ProtocolCodes codes;

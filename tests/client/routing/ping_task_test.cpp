@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +79,26 @@ TEST(PingRunSize, ChainsFollowTheProtocolAndTheAccuracy) {
     EXPECT_EQ(size->threads, c.threads);
     EXPECT_EQ(size->experiments, c.experiments);
     EXPECT_EQ(size->pings_per_connection, c.pings_per_connection);
+  }
+}
+
+// Whatever range it is handed, the run asks the library for no more chains than it runs.
+TEST(PingRunSize, ChainsStayWithinWhatTheLibraryRuns) {
+  struct Case {
+    int32_t min;
+    int32_t max;
+    int accuracy;
+    std::size_t threads;
+  };
+  const Case cases[] = {
+      {0, -1, 50, 0},          {0, -1, 100, 0}, {5, 1000000000, 50, 256},
+      {5, 1000000000, 100, 5}, {-3, 10, 0, 10}, {INT32_MIN, INT32_MAX, 50, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " accuracy " << c.accuracy);
+    const auto size = ping_run_size(1, c.accuracy, c.min, c.max, false);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->threads, c.threads);
   }
 }
 

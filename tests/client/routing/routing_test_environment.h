@@ -43,6 +43,7 @@ class TestRoutingEnvironment : public RoutingEnvironment {
   void disable_apps_with_unavailable_fs() override { ++unavailable_checks; }
   bool is_running() const override { return running; }
   bool is_multi_internet_enabled() const override { return multi_internet; }
+  QString routing_interruption() const override { return interruption; }
   void show_error_dialog(const QString& title, const QString& message) override {
     error_dialogs.emplace_back(title, message);
   }
@@ -60,6 +61,7 @@ class TestRoutingEnvironment : public RoutingEnvironment {
   IcmpEcho* echo = nullptr;
   bool running = true;
   bool multi_internet = false;
+  QString interruption;
   int initial_done = 0;
   int unavailable_checks = 0;
   std::vector<std::pair<QString, QString>> error_dialogs;

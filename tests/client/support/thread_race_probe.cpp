@@ -3,20 +3,29 @@
 // QProcess, a pool thread or another thread's object called with a blocking queued call adds to a
 // plain counter, with no lock, while a std::thread it started adds to it too. The last two read
 // what the caller wrote before it handed the work over, and the blocking call's caller reads what
-// the call wrote: no race. Built only in the ThreadSanitizer build:
+// the call wrote: no race. Three more races lie where the suppressions name frames or libraries:
+// a timer's slot and a server's new-connection notice free a block that a thread wrote (the
+// program's own free, made under Qt's and GLib's frames, whose own calls are left unjudged), and
+// a thread reads a std::atomic<std::shared_ptr> whose holder is freed (the library's own race in
+// that type is named by its frame). Built only in the ThreadSanitizer build:
 // check_thread_race_report.cmake runs it with the project's suppressions and expects
 // ThreadSanitizer to report that race, and nothing else.
-//   thread_race_probe timer|queued|posted|qthread|process|pool|blocking
+//   thread_race_probe timer|queued|posted|qthread|process|pool|blocking|timer_free|
+//                     server_free|shared_pointer_atomic
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHostAddress>
 #include <QMetaObject>
 #include <QObject>
 #include <QProcess>
 #include <QSemaphore>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -44,6 +53,48 @@ void race_with_a_thread() {
   add_to_unguarded_counter(*counter);
   second.join();
   std::printf("%d of %d updates kept\n", *counter, 2 * kUpdatesPerThread);
+}
+
+// A thread writes a block, and the caller frees it once a relaxed flag says the write is done: the
+// flag orders nothing, so the free races the write. Not inlined, so that the report names them.
+[[gnu::noinline]] void write_block(int* block) { block[0] = 1; }
+[[gnu::noinline]] void free_block(int* block) { delete[] block; }
+
+void free_what_a_thread_wrote() {
+  int* block = new int[4];
+  std::atomic<bool> written{false};
+  std::thread writer([block, &written] {
+    write_block(block);
+    written.store(true, std::memory_order_relaxed);
+  });
+  while (!written.load(std::memory_order_relaxed)) std::this_thread::yield();
+  free_block(block);
+  writer.join();
+  std::printf("race made\n");
+}
+
+// A thread reads a std::atomic<std::shared_ptr> while its holder is freed, ordered by a relaxed
+// flag only: the program's race on the atomic, not the library's inside it. The atomic holds
+// nothing, so that no reference count orders the two (a count's last release would).
+struct SharedPointerHolder {
+  std::atomic<std::shared_ptr<int>> value;
+};
+[[gnu::noinline]] bool read_holder(const SharedPointerHolder& holder) {
+  return holder.value.load() != nullptr;
+}
+[[gnu::noinline]] void free_holder(SharedPointerHolder* holder) { delete holder; }
+
+void race_on_a_shared_pointer_atomic() {
+  auto* holder = new SharedPointerHolder;
+  std::atomic<bool> read{false};
+  std::thread reader([holder, &read] {
+    read_holder(*holder);
+    read.store(true, std::memory_order_relaxed);
+  });
+  while (!read.load(std::memory_order_relaxed)) std::this_thread::yield();
+  free_holder(holder);
+  reader.join();
+  std::printf("race made\n");
 }
 
 // A thread runs a program through QProcess and is still judged afterwards: its race is
@@ -126,6 +177,8 @@ int main(int argc, char** argv) {
   };
   PostedRace posted;
   QThread* worker = nullptr;
+  QTcpServer server;
+  QTcpSocket client;
   if (std::strcmp(start, "timer") == 0) {
     QTimer::singleShot(0, &application, race_and_quit);
   } else if (std::strcmp(start, "queued") == 0) {
@@ -144,8 +197,30 @@ int main(int argc, char** argv) {
     return 0;
   } else if (std::strcmp(start, "blocking") == 0) {
     return call_another_thread();
+  } else if (std::strcmp(start, "timer_free") == 0) {
+    QTimer::singleShot(0, &application, [] {
+      free_what_a_thread_wrote();
+      QCoreApplication::quit();
+    });
+  } else if (std::strcmp(start, "server_free") == 0) {
+    // The network module's notice of a connection calls the slot.
+    if (!server.listen(QHostAddress::LocalHost, 0)) {
+      std::fprintf(stderr, "probe: cannot listen\n");
+      return 1;
+    }
+    QObject::connect(&server, &QTcpServer::newConnection, &application, [] {
+      free_what_a_thread_wrote();
+      QCoreApplication::quit();
+    });
+    client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+  } else if (std::strcmp(start, "shared_pointer_atomic") == 0) {
+    race_on_a_shared_pointer_atomic();
+    return 0;
   } else {
-    std::fprintf(stderr, "usage: %s timer|queued|posted|qthread|process|pool|blocking\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s timer|queued|posted|qthread|process|pool|blocking|timer_free|"
+                 "server_free|shared_pointer_atomic\n",
+                 argv[0]);
     return 2;
   }
   const int status = application.exec();

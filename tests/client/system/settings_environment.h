@@ -64,9 +64,9 @@ class RecordingSettingsEnvironment : public GeneralSettingsEnvironment {
   bool packet_filter_driver_opens() override { return device_opens; }
   bool is_reboot_required() override { return reboot_required; }
   bool mark_reboot_required() override { return mark_reboot_answer; }
-  bool restart_computer() override {
+  void restart_computer(QObject*, std::function<void(bool started)> done) override {
     ++computer_restarts;
-    return restart_starts;
+    if (done) done(restart_starts);
   }
   DriverInstaller* driver_installer() override { return &installer; }
   ErrorInterface* errors() override { return &error_interface; }

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -26,6 +27,8 @@
 #include "tests/client/platform/resolved_stand_in.h"
 #include "tests/client/support/log_capture.h"
 #include "tests/client/support/loopback_dns_peer.h"
+#include "tests/client/support/stalling_call.h"
+#include "tests/client/support/window_ticks.h"
 
 namespace {
 
@@ -107,7 +110,8 @@ class DnsOptimizerTest : public ::testing::Test {
   QTemporaryDir dir;
   DiskStorage storage;
   SimAdapterDns adapters;
-  int flushes = 0;
+  // Counted on the changes' workers.
+  std::atomic<int> flushes{0};
   std::vector<bool> relayed;
 };
 
@@ -273,8 +277,11 @@ TEST_F(DnsOptimizerTest, WithoutActiveAdapters) {
   ASSERT_TRUE(optimizer.setServer(-1));
   EXPECT_TRUE(error.wait(5000));
   ASSERT_TRUE(settled(optimizer));
+  EXPECT_TRUE(optimizer.changeRefusal().contains(QStringLiteral("No network adapter")))
+      << "the switch's refusal names no reason";
   EXPECT_FALSE(optimizer.resetWindowsDefault());
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[DNS] No active IPv4 adapters found"));
+  EXPECT_TRUE(optimizer.changeRefusal().contains(QStringLiteral("No network adapter")));
   adapters.adapters[0].active = true;
   optimizer.recheckAvailability();
   EXPECT_TRUE(optimizer.reading());
@@ -337,6 +344,67 @@ TEST_F(DnsOptimizerTest, AChangeWaitsForTheUserOffTheGuiThread) {
   }
 }
 
+// Each change that an adapter took clears the system's resolver cache, which waits for the
+// system (systemd-resolved, over the system bus): the clearing runs on the change's worker, and
+// the window's thread ticks on through a flush that hangs.
+TEST_F(DnsOptimizerTest, TheCacheIsClearedOffTheGuiThread) {
+  adapters.adapters.resize(1);
+  StallingCall switched;
+  StallingCall reset;
+  StallingCall* stalling = &switched;
+  DnsOptimizer::Environment env = environment();
+  env.flush_dns_cache = [&stalling] { (*stalling)(); };
+  DnsOptimizer optimizer(std::move(env));
+  ASSERT_TRUE(read(optimizer));
+  QSignalSpy changed(&optimizer, &DnsOptimizer::serverChanged);
+  EXPECT_TRUE(window_ticks_through(
+      [&](std::chrono::milliseconds limit) { return switched.wait_until_called(1, limit); },
+      [&] { switched.release(); }, [&] { EXPECT_TRUE(optimizer.setServer(-1)); }));
+  ASSERT_TRUE(changed.count() == 1 || changed.wait(10000));
+  ASSERT_TRUE(settled(optimizer));
+
+  stalling = &reset;
+  QSignalSpy restored(&optimizer, &DnsOptimizer::resetFinished);
+  EXPECT_TRUE(window_ticks_through(
+      [&](std::chrono::milliseconds limit) { return reset.wait_until_called(1, limit); },
+      [&] { reset.release(); }, [&] { EXPECT_TRUE(optimizer.resetWindowsDefault()); }));
+  ASSERT_TRUE(restored.count() == 1 || restored.wait(10000));
+  EXPECT_TRUE(restored.at(0).at(0).toBool());
+}
+
+// The program's end calls off a change that waits for the administrator's password (resolved
+// leaves it unanswered while polkit asks): the optimizer, which waits for its change as it goes,
+// goes at once after the call-off instead of at the change's time limit.
+TEST_F(DnsOptimizerTest, TheProgramsEndCallsOffAChangeThatWaitsForThePassword) {
+  ResolvedOnPrivateBus stand_in;
+  const QString problem = stand_in.start();
+  if (problem == QLatin1String("no dbus-daemon here")) GTEST_SKIP() << "no dbus-daemon here";
+  ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+  {
+    std::lock_guard lock(stand_in.resolved.mutex);
+    stand_in.resolved.polkit = Polkit::silent;
+  }
+  ResolvedAdapterDns resolved(*stand_in.client);
+  resolved.set_change_time_limit(std::chrono::seconds(60));
+  LoopbackOverResolved loopback(resolved);
+  DnsOptimizer::Environment env = environment(1);
+  env.adapters = &loopback;
+  auto optimizer = std::make_unique<DnsOptimizer>(std::move(env));
+  ASSERT_TRUE(read(*optimizer));
+  ASSERT_TRUE(optimizer->setServer(-1));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stand_in.calls().contains("SetLinkDNS"); }, 10000));
+  EXPECT_TRUE(optimizer->changeRunning());
+
+  resolved.call_off_waits();
+  const auto begun = std::chrono::steady_clock::now();
+  optimizer.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(10))
+      << "the optimizer waited for the change's answer";
+  // Later calls answer at once too.
+  AdapterDns::Settings automatic;
+  EXPECT_EQ(resolved.set_interface_settings("lo", automatic), AdapterDns::kCancelled);
+}
+
 // A change that no adapter takes says what kept it, in words for the user; one that goes through
 // leaves no reason behind.
 TEST_F(DnsOptimizerTest, ARefusedChangeSaysWhy) {
@@ -385,6 +453,77 @@ TEST_F(DnsOptimizerTest, ARefusedChangeSaysWhy) {
     EXPECT_TRUE(optimizer.changeRefusal().contains(QString::fromUtf8(c.says)));
     EXPECT_TRUE(optimizer.optimizedServerInUse());
     EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[DNS] Reset failed"));
+  }
+}
+
+// A switch or reset that cannot begin (nothing to change, another change or a read under way,
+// no server of that index, nothing here that changes the servers) says its own reason: the page's
+// message reads it, and the reason of an earlier refusal must not stand in for it.
+TEST_F(DnsOptimizerTest, AChangeThatCannotBeginSaysItsOwnReason) {
+  struct Case {
+    const char* name;
+    // Readies the optimizer, then asks; false is the refusal looked for.
+    std::function<bool(DnsOptimizer&)> ask;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"an index no server has", [](DnsOptimizer& o) { return o.setServer(999); },
+       "not in the list any more"},
+      {"a reset with no active adapter",
+       [this](DnsOptimizer& o) {
+         for (auto& a : adapters.adapters) a.active = false;
+         return o.resetWindowsDefault();
+       },
+       "No network adapter is connected"},
+      {"a switch while a change runs",
+       [this](DnsOptimizer& o) {
+         adapters.hold_changes(true);
+         EXPECT_TRUE(o.resetWindowsDefault());
+         return o.setServer(o.entries()[1]->index());
+       },
+       "under way"},
+      {"a reset while a read runs",
+       [this](DnsOptimizer& o) {
+         adapters.hold_reads(true);
+         o.recheckAvailability();
+         return o.resetWindowsDefault();
+       },
+       "still being read"},
+      {"a switch where nothing changes the servers",
+       [this](DnsOptimizer& o) {
+         adapters.changes_taken = false;
+         o.recheckAvailability();
+         EXPECT_TRUE(read(o));
+         return o.setServer(o.entries()[1]->index());
+       },
+       "systemd-resolved does not run"},
+  };
+  adapters.adapters.resize(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (auto& a : adapters.adapters) {
+      a.active = true;
+      a.write_error = 0;
+    }
+    adapters.changes_taken = true;
+    DnsOptimizer optimizer(environment());
+    ASSERT_TRUE(read(optimizer));
+    // An earlier switch was refused, for a reason of its own.
+    for (auto& a : adapters.adapters) a.write_error = AdapterDns::kRefused;
+    QSignalSpy error(&optimizer, &DnsOptimizer::serverChangeError);
+    ASSERT_TRUE(optimizer.setServer(-1));
+    ASSERT_TRUE(error.wait(10000));
+    ASSERT_TRUE(settled(optimizer));
+    ASSERT_TRUE(optimizer.changeRefusal().contains(QStringLiteral("was not given")));
+    for (auto& a : adapters.adapters) a.write_error = 0;
+
+    EXPECT_FALSE(c.ask(optimizer));
+    EXPECT_TRUE(optimizer.changeRefusal().contains(QString::fromUtf8(c.says)))
+        << optimizer.changeRefusal().toStdString();
+    adapters.hold_changes(false);
+    adapters.hold_reads(false);
+    ASSERT_TRUE(settled(optimizer));
+    ASSERT_TRUE(read(optimizer));
   }
 }
 

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "client/platform/linux/linux_system_restart.h"
+#include "client/platform/linux/xkb_filter_keys.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/platform.h"
 #include "client/platform/sim/sim_secret_store.h"
@@ -28,6 +30,11 @@ class SystemPlatformTweaksTest : public ::testing::Test {
     PlatformOptions options;
     options.data_folder = dir.path();
     platform = make_platform(PlatformKind::system, options);
+    // No restart of this machine: logind is looked for on a bus that is not there; and no
+    // change of its keyboard: the X display is one that is not there.
+    platform.system_restart =
+        std::make_unique<LinuxSystemRestart>(QStringLiteral("unix:path=") + dir.filePath("no-bus"));
+    platform.filter_keys = std::make_unique<XkbFilterKeys>(":987654", false);
     QString error;
     ASSERT_TRUE(storage.open(QDir(dir.path()), error, std::make_shared<SimSecretStore>()))
         << error.toStdString();
@@ -96,6 +103,22 @@ TEST_F(SystemPlatformTweaksTest, OnlyWhatThisSystemHasIsOffered) {
   EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join('\n').toStdString();
 }
 
+// Each switch this system cannot offer says why on its card.
+TEST_F(SystemPlatformTweaksTest, EverySwitchNotOfferedNamesItsReason) {
+  const QVariantMap reasons = controller->tweakUnavailableReasons();
+  for (const char* key :
+       {"disableGameBar", "disableCoreParking", "disableWinPerfCounters", "disableNtfsLastAccess",
+        "disableSuperFetch", "disableWindowsSearch", "enableUltimatePerfPlan", "quickKeys"}) {
+    EXPECT_FALSE(controller->isTweakAvailable(key)) << key;
+    EXPECT_FALSE(reasons.value(key).toString().isEmpty()) << key;
+  }
+  EXPECT_EQ(reasons.value("quickKeys").toString(),
+            "There is no X display here whose keyboard repeat could be changed.");
+  for (const char* key : {"maxGamesPriority", "minSystemPriority", "enableUnrealEngineBooster"}) {
+    EXPECT_FALSE(reasons.contains(key)) << key;
+  }
+}
+
 TEST_F(SystemPlatformTweaksTest, ASwitchOfWhatIsMissingFailsAndReadsOff) {
   const struct {
     const char* property;
@@ -142,9 +165,11 @@ TEST_F(SystemPlatformTweaksTest, RegistrySwitchesWithoutARegistryNeverClaimSucce
   EXPECT_FALSE(set_core_parking_enabled(hive, false));
   EXPECT_FALSE(disable_delivery_optimization_peering(hive));
   EXPECT_FALSE(is_delivery_optimization_peering_on(hive));
-  EXPECT_FALSE(restart_computer(*platform.system_restart));
   controller->restartComputer();
-  EXPECT_EQ(dialogs, QStringList{"Failed: Could not restart computer"});
+  ASSERT_TRUE(wait_for([this] { return !dialogs.isEmpty(); }));
+  EXPECT_EQ(dialogs, QStringList{"Failed: Could not restart computer\n\nThere is no system message "
+                                 "bus here to reach the login manager (systemd-logind), which "
+                                 "restarts the computer."});
 }
 
 }  // namespace

@@ -777,13 +777,42 @@ TEST_F(ZodAvevaControllerTest, GpuHighPerformanceIsAppliedAtStartAndReset) {
   EXPECT_FALSE(storage.fps_boost.gpu_high_performance.value());
 }
 
-TEST_F(ZodAvevaControllerTest, RestartFailureIsShown) {
+// A restart that does not start says why; the window hears first that the system may ask for a
+// password, and nothing more once the system restarts.
+TEST_F(ZodAvevaControllerTest, ARestartThatDoesNotStartSaysWhy) {
+  const struct {
+    bool restarts;
+    RestartOutcome refusal;
+    const char* dialog;
+  } cases[] = {
+      {true, RestartOutcome::started, nullptr},
+      {false, RestartOutcome::refused,
+       "Failed: Could not restart computer\n\nThe system did not authorise the restart."},
+      {false, RestartOutcome::failed,
+       "Failed: Could not restart computer\n\nThe system answered: simulated"},
+  };
+  for (const auto& c : cases) {
+    restart.restarts = c.restarts;
+    restart.refusal = c.refusal;
+    errors.clear();
+    notices.clear();
+    auto controller = make();
+    controller->restartComputer();
+    EXPECT_EQ(notices, QStringList{"Restarting the computer: The system may ask for an "
+                                   "administrator's password first."});
+    drain_events();
+    EXPECT_EQ(errorList(), c.dialog ? QStringList{c.dialog} : QStringList{});
+  }
+  EXPECT_EQ(restart.recorded.size(), 3);
+
   auto env = environment();
   env.restart = nullptr;
-  ZodAvevaController c(env);
-  c.restartComputer();
-  EXPECT_EQ(errorList(), (QStringList{"Failed: Could not restart computer"}));
-  c.waitForJobs();
+  errors.clear();
+  ZodAvevaController none(env);
+  none.restartComputer();
+  EXPECT_EQ(errorList(), QStringList{"Failed: Could not restart computer\n\nThis system offers "
+                                     "no way to restart it from here."});
+  none.waitForJobs();
 }
 
 }  // namespace

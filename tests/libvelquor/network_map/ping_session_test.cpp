@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 
 #include <boost/asio/io_context.hpp>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -216,6 +217,26 @@ TEST_F(PingSessionTest, PingsPerConnectionMustStayBelow256) {
   EXPECT_FALSE(calls.done_code.has_value());
 
   options.pings_per_connection = 255;
+  EXPECT_FALSE(ping_routes(map, options));
+  run();
+  EXPECT_EQ(calls.done_code, 0);
+}
+
+// A chain count beyond the bound is refused before anything is made for it (a count near
+// SIZE_MAX used to throw out of the allocation of its slots).
+TEST_F(PingSessionTest, ThreadsStayWithinTheBound) {
+  add_bridge(1);
+  PingRoutesOptions options = options_for(calls);
+  for (const std::size_t threads :
+       {PingRoutesOptions::kMaxThreads + 1, std::numeric_limits<std::size_t>::max()}) {
+    options.threads = threads;
+    EXPECT_EQ(ping_routes(map, options).view(), "Too many ping threads") << threads;
+  }
+  run();
+  EXPECT_FALSE(calls.ranges.has_value()) << "nothing was started";
+  EXPECT_FALSE(calls.done_code.has_value());
+
+  options.threads = PingRoutesOptions::kMaxThreads;
   EXPECT_FALSE(ping_routes(map, options));
   run();
   EXPECT_EQ(calls.done_code, 0);

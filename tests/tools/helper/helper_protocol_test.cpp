@@ -229,6 +229,58 @@ TEST(HelperProtocol, ClassesAndClassifiedFlowsAreChecked) {
   EXPECT_FALSE(valid_classify(other));
 }
 
+// The relay of watched packets: a batch is read whole or not at all, and a record that claims
+// more than its own bytes, a family of neither kind or a packet longer than IP allows is refused.
+TEST(HelperProtocol, ARelayedBatchIsReadWholeOrNotAtAll) {
+  IpPacketRecord record;
+  record.outbound = 1;
+  record.family = 4;
+  record.captured = 28;
+  record.length = 1400;
+  const auto with = [&](auto change) {
+    IpPacketRecord changed = record;
+    change(changed);
+    return encode_ip_packets(std::span(&changed, 1), 0);
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    bool taken;
+  };
+  std::vector<std::uint8_t> cut = encode_ip_packets(std::span(&record, 1), 3);
+  cut.pop_back();
+  std::vector<std::uint8_t> no_records = encode_ip_packets({}, 0);
+  const std::vector<IpPacketRecord> too_many(kMaxPacketsPerBatch + 1, record);
+  const Case cases[] = {
+      {"one record", encode_ip_packets(std::span(&record, 1), 3), true},
+      {"a whole batch", encode_ip_packets(std::span(too_many).first(kMaxPacketsPerBatch), 0), true},
+      {"a record cut short", cut, false},
+      {"no records", no_records, false},
+      {"more records than a batch holds", encode_ip_packets(too_many, 0), false},
+      {"no head", std::vector<std::uint8_t>(4), false},
+      {"another family", with([](IpPacketRecord& r) { r.family = 5; }), false},
+      {"a direction of neither kind", with([](IpPacketRecord& r) { r.outbound = 2; }), false},
+      {"no bytes", with([](IpPacketRecord& r) { r.captured = 0; }), false},
+      {"more bytes than a record holds",
+       with([](IpPacketRecord& r) { r.captured = kPacketSnap + 1; }), false},
+      {"more bytes than the packet has", with([](IpPacketRecord& r) {
+         r.captured = 40;
+         r.length = 39;
+       }),
+       false},
+      {"longer than IP allows", with([](IpPacketRecord& r) { r.length = kMaxPacketLength + 1; }),
+       false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(decode_ip_packets(c.bytes).has_value(), c.taken) << c.name;
+  }
+  const auto batch = decode_ip_packets(encode_ip_packets(std::span(&record, 1), 3));
+  ASSERT_TRUE(batch);
+  EXPECT_EQ(batch->dropped, 3u);
+  ASSERT_EQ(batch->records.size(), 1u);
+  EXPECT_EQ(batch->records[0].length, 1400u);
+}
+
 TEST(HelperProtocol, AddressesReadAndPrintBack) {
   for (const char* text : {"10.1.2.3", "0.0.0.0", "2001:db8::7", "::1", "::ffff:10.0.0.1"}) {
     EXPECT_EQ(address_text(make_address(text)), text);

@@ -27,7 +27,6 @@
 #include "tests/tools/helper/helper_test_client.h"
 #include "tools/helper/cgroup_tree.h"
 #include "tools/helper/exec_watcher.h"
-#include "tools/helper/nft_ruleset.h"
 
 namespace {
 
@@ -68,14 +67,7 @@ class HelperRefusalTest : public ::testing::Test {
     ASSERT_TRUE(helper) << error;
   }
 
-  std::string tables() {
-    std::string listing, error;
-    ns->run([&] {
-      NftRuleset nft;
-      nft.query("list tables", listing, error);
-    });
-    return listing;
-  }
+  std::string tables() { return helper_test::tables_in(*ns); }
 
   std::unique_ptr<testns::Namespace> ns;
   std::unique_ptr<velquor_test::HelperProcess> helper;

@@ -2,8 +2,11 @@
 // of its nftables tables, the mount and control-group texts, the memory map and the HTB rates.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "tools/helper/cgroup_tree.h"
 #include "tools/helper/memory_cleanup.h"
+#include "tools/helper/packet_watch.h"
 #include "tools/helper/routing_table_text.h"
 #include "tools/helper/traffic_shaping.h"
 
@@ -231,6 +234,46 @@ TEST(HelperTables, TheShapingTableNamesItsDevicesSafely) {
   }
   for (const char* name : {"", "a\"b", "with space", "tab\t", "x;y", "0123456789abcdefg"}) {
     EXPECT_FALSE(safe_interface_name(name)) << name;
+  }
+}
+
+// A logged packet's record: the log gives a packet whole up to the copy range, and a longer one
+// cut there; its length is then what its IP header says, and never less than what came.
+TEST(HelperTables, ALoggedPacketsRecordKeepsItsStartAndItsLength) {
+  const auto packet = [](std::uint8_t version, std::size_t size, std::uint16_t claimed) {
+    std::vector<std::uint8_t> bytes(size, 0xab);
+    bytes[0] = static_cast<std::uint8_t>(version << 4 | 5);
+    const std::size_t at = version == 4 ? 2 : 4;
+    bytes[at] = static_cast<std::uint8_t>(claimed >> 8);
+    bytes[at + 1] = static_cast<std::uint8_t>(claimed);
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> payload;
+    std::uint8_t family;
+    std::uint16_t captured;
+    std::uint32_t length;
+  };
+  const Case cases[] = {
+      {"a small IPv4 packet, whole", packet(4, 60, 60), 4, 60, 60},
+      {"an IPv4 packet cut at the copy range", packet(4, kPacketSnap, 1500), 4, kPacketSnap, 1500},
+      {"an IPv6 packet cut there", packet(6, kPacketSnap, 1460), 6, kPacketSnap, 1500},
+      {"an offloaded segment whose header says 0", packet(4, kPacketSnap, 0), 4, kPacketSnap,
+       kPacketSnap},
+      {"neither IPv4 nor IPv6", packet(5, 60, 60), 0, 0, 0},
+      {"an IPv4 header cut short", packet(4, 19, 19), 0, 0, 0},
+      {"an IPv6 header cut short", packet(6, 39, 0), 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const std::optional<IpPacketRecord> record = packet_record(true, c.payload);
+    ASSERT_EQ(record.has_value(), c.family != 0) << c.name;
+    if (!record) continue;
+    EXPECT_EQ(record->family, c.family) << c.name;
+    EXPECT_EQ(record->captured, c.captured) << c.name;
+    EXPECT_EQ(record->length, c.length) << c.name;
+    EXPECT_EQ(record->outbound, 1) << c.name;
+    EXPECT_EQ(std::memcmp(record->bytes, c.payload.data(), c.captured), 0) << c.name;
   }
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/support/test_netns.h"
+#include "tools/helper/nft_ruleset.h"
 #include "tools/helper/protocol/helper_protocol.h"
 
 namespace helper_test {
@@ -125,6 +126,16 @@ inline Client connect_in(const testns::Namespace& ns, const std::string& path) {
   std::optional<Client> client;
   ns.run([&] { client.emplace(path); });
   return std::move(*client);
+}
+
+// The nftables tables of `ns`, as the rule language lists them.
+inline std::string tables_in(const testns::Namespace& ns) {
+  std::string listing, error;
+  ns.run([&] {
+    velquor_helper::NftRuleset nft;
+    nft.query("list tables", listing, error);
+  });
+  return listing;
 }
 
 }  // namespace helper_test

@@ -62,6 +62,8 @@ const char* command_name(std::uint16_t command) {
       return "set-eee";
     case Command::set_amdgpu_control:
       return "set-amdgpu-control";
+    case Command::watch_packets:
+      return "watch-packets";
   }
   return "unknown";
 }
@@ -118,6 +120,8 @@ const char* facility_name(Facility facility) {
       return "process_madvise";
     case Facility::socket_programs:
       return "socket programs";
+    case Facility::packet_log:
+      return "the packet log";
   }
   return "unknown facility";
 }
@@ -319,6 +323,43 @@ bool valid_classify(const ClassifyBody& body) {
 bool valid_tcp_connection(const TcpConnectionBody& body) {
   return valid_endpoint(body.local) && valid_endpoint(body.remote) &&
          body.local.address.family == body.remote.address.family;
+}
+
+std::optional<IpPackets> decode_ip_packets(std::span<const std::uint8_t> message) {
+  if (message.size() < sizeof(IpPacketsHead)) return std::nullopt;
+  IpPacketsHead head;
+  std::memcpy(&head, message.data(), sizeof(head));
+  if (head.count == 0 || head.count > kMaxPacketsPerBatch ||
+      message.size() != sizeof(head) + std::size_t{head.count} * sizeof(IpPacketRecord)) {
+    return std::nullopt;
+  }
+  IpPackets packets;
+  packets.dropped = head.dropped;
+  packets.records.resize(head.count);
+  std::memcpy(packets.records.data(), message.data() + sizeof(head),
+              packets.records.size() * sizeof(IpPacketRecord));
+  for (const IpPacketRecord& record : packets.records) {
+    if (record.outbound > 1 || (record.family != 4 && record.family != 6) || record.captured == 0 ||
+        record.captured > kPacketSnap || record.captured > record.length ||
+        record.length > kMaxPacketLength) {
+      return std::nullopt;
+    }
+  }
+  return packets;
+}
+
+std::vector<std::uint8_t> encode_ip_packets(std::span<const IpPacketRecord> records,
+                                            std::uint32_t dropped) {
+  IpPacketsHead head;
+  head.count = static_cast<std::uint32_t>(records.size());
+  head.dropped = dropped;
+  std::vector<std::uint8_t> message(sizeof(head) + records.size() * sizeof(IpPacketRecord));
+  std::memcpy(message.data(), &head, sizeof(head));
+  if (!records.empty()) {
+    std::memcpy(message.data() + sizeof(head), records.data(),
+                records.size() * sizeof(IpPacketRecord));
+  }
+  return message;
 }
 
 std::string address_text(const Address& address) {

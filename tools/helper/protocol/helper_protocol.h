@@ -75,6 +75,11 @@ enum class Command : std::uint16_t {
   // A control of a graphics card of the amdgpu driver: its board power cap, its performance level
   // or its overdrive clock table (AmdgpuControlBody).
   set_amdgpu_control = 61,
+  // The IP packets of the served user's own sockets, read only (WatchBody): on, the reply carries
+  // one end of a socket pair on which the helper relays each packet's headers and length
+  // (IpPacketsHead); off, or that end closed by the program, and the helper's rules and its
+  // packet log are gone.
+  watch_packets = 70,
 };
 
 // A reply carries the command it answers with this bit set.
@@ -135,6 +140,8 @@ enum class Facility : std::int32_t {
   uplink = 8,
   process_madvise = 9,
   socket_programs = 10,
+  // The kernel's packet log for programs (nfnetlink_log).
+  packet_log = 11,
 };
 
 const char* facility_name(Facility facility);
@@ -188,6 +195,8 @@ inline constexpr std::uint32_t kFeatureRouteMetrics = 64;
 inline constexpr std::uint32_t kFeatureEee = 128;
 // set_amdgpu_control is understood.
 inline constexpr std::uint32_t kFeatureAmdgpu = 256;
+// watch_packets is understood.
+inline constexpr std::uint32_t kFeaturePacketWatch = 512;
 
 struct HelloReply {
   std::uint32_t version = kProtocolVersion;
@@ -355,6 +364,44 @@ struct AmdgpuControlBody {
   char value[kMaxAmdgpuValue + 1] = {};
 };
 static_assert(sizeof(AmdgpuControlBody) == 48);
+
+// watch_packets: on (1) or off (0).
+struct WatchBody {
+  std::uint8_t on = 0;
+  std::uint8_t reserved[3] = {};
+};
+static_assert(sizeof(WatchBody) == 4);
+
+// What the helper relays of the packets it watches: one message of the socket pair per batch, this
+// head and `count` records. A record holds a packet's first bytes (its IP and transport headers),
+// its direction and family, and its length as its IP header gives it.
+inline constexpr std::size_t kPacketSnap = 128;
+inline constexpr std::uint32_t kMaxPacketsPerBatch = 64;
+// An IPv6 packet's 40 bytes of fixed header and the largest payload length.
+inline constexpr std::uint32_t kMaxPacketLength = 65535 + 40;
+struct IpPacketsHead {
+  std::uint32_t count = 0;
+  // The packets the helper could not relay since watching began (above its rate, while the
+  // program read none, or lost by the kernel's log).
+  std::uint32_t dropped = 0;
+};
+static_assert(sizeof(IpPacketsHead) == 8);
+struct IpPacketRecord {
+  std::uint8_t outbound = 0;
+  std::uint8_t family = 0;     // 4 or 6
+  std::uint16_t captured = 0;  // of `bytes`, the packet's start
+  std::uint32_t length = 0;
+  std::uint8_t bytes[kPacketSnap] = {};
+};
+static_assert(sizeof(IpPacketRecord) == 136);
+struct IpPackets {
+  std::uint32_t dropped = 0;
+  std::vector<IpPacketRecord> records;
+};
+// A batch of the relay, or nothing when its size, its count or any record is wrong.
+std::optional<IpPackets> decode_ip_packets(std::span<const std::uint8_t> message);
+std::vector<std::uint8_t> encode_ip_packets(std::span<const IpPacketRecord> records,
+                                            std::uint32_t dropped);
 
 // Class minors the helper accepts: 1..kMaxClassMinor (the qdisc's own handle is 0; the queues
 // under the classes take handles above it).

@@ -1,13 +1,36 @@
 import QtQuick
+import QtQuick.Layouts
 import Velquor.Widgets
 
 // The notice under the navigation bar while routing's start waits for the user: the system asks
 // for an administrator's password to start the helper, and says where. The window stays usable
-// meanwhile; the notice goes when the start goes on or ends.
-VQInlineMessage {
-    required property string waitingFor
+// meanwhile; "Call off" ends the start and the system's question with it. The notice goes when
+// the start goes on or ends.
+RowLayout {
+    id: notice
 
-    type: VQInlineMessage.Type.Warning
-    title: qsTr("Password needed")
-    description: waitingFor
+    required property string waitingFor
+    readonly property alias title: message.title
+    readonly property alias description: message.description
+
+    signal callOff()
+
+    spacing: 12
+
+    VQInlineMessage {
+        id: message
+
+        objectName: "proxyStartMessage"
+        type: VQInlineMessage.Type.Warning
+        title: qsTr("Password needed")
+        description: notice.waitingFor
+        Layout.fillWidth: true
+    }
+
+    VQButtonOutlined {
+        objectName: "proxyStartCallOff"
+        text: qsTr("Call off")
+        Layout.alignment: Qt.AlignVCenter
+        onClicked: notice.callOff()
+    }
 }

@@ -10,16 +10,20 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QObject>
+#include <QTest>
 #include <QTimer>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "client/app/client_core.h"
@@ -57,10 +61,12 @@ class HelperStartTest : public ::testing::Test {
     fs::remove_all(work, ignored);
   }
 
-  // pkexec's stand-in: it says that it asks, runs `answered` (sh) once the answer file is there.
+  // pkexec's stand-in: it says that it asks (writing its process id, and counting its starts),
+  // runs `answered` (sh) once the answer file is there.
   std::string pkexec(const std::string& answered) {
     const fs::path path = work / "pkexec";
-    std::ofstream(path) << "#!/bin/sh\n: >'" << asking().string() << "'\nwhile [ ! -e '"
+    std::ofstream(path) << "#!/bin/sh\necho start >>'" << (work / "starts").string()
+                        << "'\necho $$ >'" << asking().string() << "'\nwhile [ ! -e '"
                         << answer().string() << "' ]; do sleep 0.05; done\n"
                         << answered;
     ::chmod(path.c_str(), 0755);
@@ -85,6 +91,23 @@ class HelperStartTest : public ::testing::Test {
     ASSERT_EQ(core->log_in(), "");
     // The data set's own complaints of the login are not this case's.
     core->dismiss_dialogs();
+  }
+
+  int starts() const {
+    std::ifstream in(work / "starts");
+    int n = 0;
+    for (std::string line; std::getline(in, line);) ++n;
+    return n;
+  }
+  // The process id of the stand-in that asks now, once it has written it; 0 before.
+  pid_t asker() const {
+    std::ifstream in(asking());
+    pid_t pid = 0;
+    return in >> pid ? pid : 0;
+  }
+  // The stand-in that asked has ended, and its question with it.
+  bool question_ended(pid_t pid) const {
+    return pid > 0 && core->settle([&] { return ::kill(pid, 0) != 0 && errno == ESRCH; });
   }
 
   bool told(const std::vector<std::string>& said, const std::string& part) const {
@@ -193,6 +216,57 @@ TEST_F(HelperStartTest, AQuestionRefusedOrOutwaitedEndsTheStartWithItsCause) {
     EXPECT_EQ(core->core().proxy(), nullptr);
     EXPECT_TRUE(core->core().proxyStartWaiting().isEmpty());
     EXPECT_EQ(core->local_server(), nullptr);
+  }
+}
+
+// While the system asks for the password, routing's start can be called off: the question ends
+// with its pkexec, nothing starts and nothing is said to have failed; a start asked for later
+// asks at once. The old ways out, the switch's stop and a logout, end the question too.
+TEST_F(HelperStartTest, AStartCalledOffWhileThePasswordIsAskedEndsTheQuestionAndStartsNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(ClientCore&)> call_off;
+  };
+  const Case cases[] = {
+      {"called off", [](ClientCore& c) { c.cancelProxyStart(); }},
+      {"switched off", [](ClientCore& c) { c.stopProxy(true); }},
+      {"logged out", [](ClientCore& c) { c.requestLogout(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ignored;
+    fs::remove(asking(), ignored);
+    fs::remove(work / "starts", ignored);
+    core.reset();
+    make_core("exit 1\n", std::chrono::seconds(120));
+    if (HasFatalFailure()) return;
+    std::vector<bool> starting;
+    QObject::connect(&core->core(), &ClientCore::proxyStartingChanged,
+                     [&](bool now) { starting.push_back(now); });
+    ASSERT_TRUE(core->core().startProxy());
+    EXPECT_TRUE(core->core().proxyStarting());
+    ASSERT_TRUE(
+        core->settle([&] { return !core->core().proxyStartWaiting().isEmpty() && asker() > 0; }));
+    const pid_t first = asker();
+
+    c.call_off(core->core());
+    EXPECT_FALSE(core->core().proxyStarting());
+    EXPECT_TRUE(core->core().proxyStartWaiting().isEmpty());
+    EXPECT_TRUE(question_ended(first)) << "pkexec still asks";
+    EXPECT_EQ(starting, (std::vector<bool>{true, false}));
+    // Its late answer starts nothing and says nothing.
+    QTest::qWait(300);
+    EXPECT_EQ(core->core().proxy(), nullptr);
+    EXPECT_TRUE(core->dialogs().empty()) << core->dialogs().front();
+    if (std::string(c.name) == "logged out") continue;
+    // Asked again: the system asks again, at once.
+    fs::remove(asking(), ignored);
+    ASSERT_TRUE(core->core().startProxy());
+    ASSERT_TRUE(core->settle([&] { return asker() > 0; }));
+    EXPECT_EQ(starts(), 2);
+    const pid_t second = asker();
+    core->core().cancelProxyStart();
+    EXPECT_TRUE(question_ended(second));
   }
 }
 

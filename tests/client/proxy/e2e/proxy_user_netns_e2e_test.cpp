@@ -6,8 +6,9 @@
 // found and moved them. Each case is checked at the wire from its first packet: the answers come
 // from the echo peers behind the bridges (the game's server answers with "direct"), the peers got
 // every byte sent, and the server itself got nothing. The traffic shaper's limit on such a game is
-// measured with iperf3 as the game. Needs root (CI runs as root) to make the namespaces and the
-// user; elsewhere it skips and says why.
+// measured with iperf3 as the game. The watch of the connections that the game-request form
+// switches on has the helper read the user's own packets, and leaves nothing of it behind. Needs
+// root (CI runs as root) to make the namespaces and the user; elsewhere it skips and says why.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -21,11 +22,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -356,6 +360,131 @@ TEST_F(UserRoutingTest, AKilledHelperIsToldOfAndANewOneTakesOverByItself) {
   EXPECT_EQ(server->udp_bytes(), 0u);
 }
 
+// The program's link may start a new helper through pkexec, here a stand-in (polkit cannot run
+// in the namespace) that counts its starts, asks until the test answers each, and refuses with
+// polkit's words or, answered yes, leaves the helper the test started (as root) to serve.
+class UserRoutingResumeTest : public UserRoutingTest {
+ protected:
+  static constexpr int kRetryMs = 2000;
+
+  std::vector<std::string> program_arguments() override {
+    const fs::path home = folder / "home";
+    const fs::path pkexec = home / "pkexec";
+    std::ofstream(pkexec)
+        << "#!/bin/sh\nn=$(( $(cat '" << (home / "count").string()
+        << "' 2>/dev/null || echo 0) + 1 ))\n"
+        << "echo $n >'" << (home / "count").string() << "'\n"
+        << "echo \"start $n $(date +%s%N)\" >>'" << starts_path().string() << "'\n"
+        << "while [ ! -e '" << home.string() << "/answer.'$n ]; do sleep 0.05; done\n"
+        << "echo \"answered $n $(date +%s%N)\" >>'" << starts_path().string() << "'\n"
+        << "[ \"$(cat '" << home.string() << "/answer.'$n)\" = yes ] && exit 0\n"
+        << "echo 'Error executing command as another user: Request dismissed' >&2\nexit 126\n";
+    ::chmod(pkexec.c_str(), 0755);
+    ::chown(pkexec.c_str(), uid, uid);
+    return {"--pkexec",  pkexec.string(),    "--helper-program",
+            "/bin/true", "--start-retry-ms", std::to_string(kRetryMs)};
+  }
+  fs::path starts_path() const { return folder / "home" / "starts"; }
+  // The time the stand-in wrote for its `n`th start or answer (ns since the epoch); 0 before.
+  long long stamp(const char* what, int n) const {
+    std::ifstream in(starts_path());
+    std::string word;
+    int number = 0;
+    long long at = 0;
+    while (in >> word >> number >> at) {
+      if (word == what && number == n) return at;
+    }
+    return 0;
+  }
+  int starts() const {
+    int n = 0;
+    while (stamp("start", n + 1) != 0) ++n;
+    return n;
+  }
+  bool wait_for_start(int n) {
+    for (int i = 0; i < 600 && stamp("start", n) == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return stamp("start", n) != 0;
+  }
+  void answer(int n, const std::string& word) {
+    std::ofstream(folder / "home" / ("answer." + std::to_string(n))) << word;
+  }
+  // Waits until the window's word on routing holds `part` (empty: until it says nothing).
+  std::string routing_until(const std::string& part) {
+    std::string said;
+    for (int i = 0; i < 200; ++i) {
+      said = ask("routing");
+      if (part.empty() ? said.empty() : said.find(part) != std::string::npos) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return said;
+  }
+  int notices_with(const std::string& part) {
+    const std::string notices = ask("notifications");
+    int n = 0;
+    for (std::size_t at = notices.find(part); at != std::string::npos;
+         at = notices.find(part, at + 1)) {
+      ++n;
+    }
+    return n;
+  }
+};
+
+// The helper killed while a game is routed: the window's routing state says that games are not
+// routed, why, and what the program does; an Apply keeps the choice and says the same instead of
+// a success; each start of a new helper that polkit refuses is said with its reason, the next
+// one made no sooner than its retry interval; the third, answered, routes again by itself.
+TEST_F(UserRoutingResumeTest, AKilledHelperIsTheWindowsStateUntilANewOneTakesOver) {
+  const std::string socat = game_copy("/usr/bin/socat");
+  {
+    testns::Child& game = start_game(socat_udp(socat));
+    ASSERT_TRUE(game.send_line("before"));
+    EXPECT_EQ(game.read_line(5000).value_or("no answer"), "before");
+  }
+  EXPECT_EQ(ask("routing"), "") << "routed, yet the window says it is not";
+  helper->kill_hard();
+
+  const std::string lost = routing_until("velquor-helper has ended");
+  EXPECT_NE(lost.find("velquor-helper has ended"), std::string::npos) << lost;
+  EXPECT_NE(lost.find("taking a new helper up"), std::string::npos) << lost;
+  const std::string applied = ask("apply");
+  EXPECT_EQ(applied.rfind("applied 1 ", 0), 0u) << applied;
+  EXPECT_NE(applied.find("velquor-helper has ended"), std::string::npos)
+      << "the Apply did not say that games are not routed: " << applied;
+
+  // Two starts refused, each said with its reason, the second after the retry interval.
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_TRUE(wait_for_start(n));
+    answer(n, "no");
+    const std::string refused = routing_until("was refused");
+    EXPECT_NE(refused.find("The authorisation for the helper was refused"), std::string::npos)
+        << refused;
+    EXPECT_NE(refused.find("tries again in 2 s"), std::string::npos) << refused;
+    for (int i = 0; i < 50 && notices_with("was refused") < n; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(notices_with("was refused"), n) << "each refused start is told once";
+  }
+  const long long gap_ns = stamp("start", 2) - stamp("answered", 1);
+  EXPECT_GE(gap_ns, static_cast<long long>(kRetryMs) * 1000000) << "started again too soon";
+
+  // The third start is answered: a helper runs where the first one did, and routing comes back.
+  ASSERT_TRUE(wait_for_start(3));
+  std::string error;
+  next_helper = velquor_test::HelperProcess::restart(*spaces.host, *helper, error, uid);
+  ASSERT_TRUE(next_helper) << error;
+  answer(3, "yes");
+  EXPECT_EQ(routing_until(""), "") << "routing is not back";
+  EXPECT_GT(notices_with("Games are routed again"), 0);
+  testns::Child& game = start_game(socat_udp(socat));
+  ASSERT_TRUE(game.send_line("after"));
+  EXPECT_EQ(game.read_line(5000).value_or("no answer"), "after");
+  EXPECT_EQ(server->udp_bytes(), 0u);
+  EXPECT_EQ(starts(), 3);
+}
+
 TEST_F(UserRoutingTest, AtItsEndTheProgramEndsTheRoutedConnectionsWithoutBeingRefused) {
   const std::string socat = game_copy("/usr/bin/socat");
   testns::Child& game = start_game(socat_tcp(socat));
@@ -372,6 +501,92 @@ TEST_F(UserRoutingTest, AtItsEndTheProgramEndsTheRoutedConnectionsWithoutBeingRe
   EXPECT_NE(log.find("Process routing stopped"), std::string::npos) << "the log was not written";
   EXPECT_EQ(log.find("Close TCP connection"), std::string::npos) << log;
   EXPECT_EQ(log.find("Operation not permitted"), std::string::npos) << log;
+}
+
+// Waits until `done` holds (a hang guard); whether it did.
+bool eventually(const std::function<bool()>& done) {
+  for (int i = 0; i < 200; ++i) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return done();
+}
+
+// The game-request form's watch of the connections, as the program switches it: a user's program
+// has no packet socket, so the helper reads the packets of the user's own sockets for it.
+class PacketWatchTest : public UserRoutingTest {
+ protected:
+  std::string table() const { return "table inet velquor_watch_" + std::to_string(uid); }
+  bool watching() {
+    return flow_test::kernel_tables(*spaces.host).find(table()) != std::string::npos &&
+           !testns::packet_log_groups(*spaces.host).empty();
+  }
+  bool nothing_left() {
+    return flow_test::kernel_tables(*spaces.host).find("velquor_watch_") == std::string::npos &&
+           testns::packet_log_groups(*spaces.host).empty();
+  }
+  // A stock program's datagram of `line` to the game's server from `port`, as `user` (the
+  // program's user unless named; 0 is root); the answer it printed. The program stays until the
+  // case ends: the owner of a packet is looked for once the packet is seen.
+  std::string datagram(int port, const std::string& line, std::optional<unsigned> user = {}) {
+    const std::vector<std::string> argv = {"/usr/bin/socat", "-t", "5", "-",
+                                           "UDP:" + kUserGameServer + ":" +
+                                               std::to_string(kUserUdpPort) +
+                                               ",sourceport=" + std::to_string(port)};
+    std::string error;
+    games.push_back(user == 0u ? spaces.host->spawn(argv, error)
+                               : spaces.host->spawn(as_user(argv, user.value_or(uid)), error));
+    EXPECT_TRUE(games.back()) << error;
+    if (!games.back()) return {};
+    games.back()->send_line(line);
+    return games.back()->read_line(5000).value_or("no answer");
+  }
+};
+
+TEST_F(PacketWatchTest, TheUsersOwnPacketsAreReportedWithTheirSizesAndNobodyElses) {
+  ASSERT_EQ(ask("watch on"), "ok");
+  ASSERT_TRUE(eventually([&] { return watching(); })) << ask("watch refusal");
+  EXPECT_EQ(ask("watch refusal"), "watched");
+
+  // Not a game: plain socat, whose flows go straight to the server.
+  EXPECT_EQ(datagram(41003, "theirs-udp", uid + 1), "direct-udp:theirs-udp");
+  EXPECT_EQ(datagram(41004, "roots-udp", 0u), "direct-udp:roots-udp");
+  EXPECT_EQ(datagram(41001, "watched-udp"), "direct-udp:watched-udp");
+  testns::Child& tcp = start_game(
+      {"/usr/bin/socat", "-t", "5", "-",
+       "TCP:" + kUserGameServer + ":" + std::to_string(kUserTcpPort) + ",sourceport=41002"});
+  ASSERT_TRUE(tcp.send_line("watched-tcp"));
+  // "watched-udp" and its newline out, the server's "direct-udp:" and both back; the TCP
+  // segment's 12 bytes, and the server's acknowledgement.
+  const std::vector<std::string> expected = {"out 17 41001 12", "in 17 41001 23", "out 6 41002 12",
+                                             "in 6 41002 0"};
+  std::string watched;
+  EXPECT_TRUE(eventually([&] {
+    watched = ask("watched");
+    return std::all_of(expected.begin(), expected.end(), [&](const std::string& packet) {
+      return watched.find(packet) != std::string::npos;
+    });
+  })) << watched;
+  EXPECT_EQ(watched.find(" 41003 "), std::string::npos) << watched;
+  EXPECT_EQ(watched.find(" 41004 "), std::string::npos) << watched;
+
+  // Switched off, as the form's close switches it: the helper's table and packet log go.
+  ASSERT_EQ(ask("watch off"), "ok");
+  EXPECT_TRUE(eventually([&] { return nothing_left(); }))
+      << flow_test::kernel_tables(*spaces.host) << testns::packet_log_groups(*spaces.host);
+}
+
+TEST_F(PacketWatchTest, AHelperKilledWhileItWatchesLeavesNothingAndTheProgramSaysSo) {
+  ASSERT_EQ(ask("watch on"), "ok");
+  ASSERT_TRUE(eventually([&] { return watching(); })) << ask("watch refusal");
+  helper->kill_hard();
+  EXPECT_TRUE(eventually([&] { return nothing_left(); }))
+      << flow_test::kernel_tables(*spaces.host) << testns::packet_log_groups(*spaces.host);
+  std::string refusal;
+  EXPECT_TRUE(eventually([&] {
+    refusal = ask("watch refusal");
+    return refusal.find("has ended") != std::string::npos;
+  })) << refusal;
 }
 
 // Bits per second the receiving end of an iperf3 run counted over the whole run: the client for a

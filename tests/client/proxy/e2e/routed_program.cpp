@@ -6,26 +6,38 @@
 // (or "error <why>") and then answers lines on its standard input: "received" (the echo peers'
 // TCP and UDP bytes), "setups" (the testbed's bridge setups on one line), "notifications" (what
 // the program told the user, " || " between them), "enable" and "disable" (the game, as its page
-// does), "shape UP DOWN PATH" (the shaper on, as its page sets it, with a limit of UP and DOWN
-// kbit/s on the program at PATH), "quit". With "--log PATH" it writes its log there; "--data PATH"
-// gives the testbed another data set, "--proxify-tools NAME" routes the tool apps through the final
-// server of that name, as the program's command line does.
+// does), "apply" (the game's final server applied through the game page's controller: "applied
+// 0|1 REASON" as the page hears its end), "routing" (why games are not routed now, as the window
+// shows it: empty while they are), "shape UP DOWN PATH" (the shaper on, as its page sets it, with
+// a limit of UP and DOWN kbit/s on the program at PATH), "watch on" and "watch off" (the capture's
+// notifications of the packets it watches, as the game-request form switches them), "watched"
+// (the packets they reported since: "out|in PROTOCOL LOCAL-PORT PAYLOAD", " | " between them),
+// "watch refusal" (why the capture cannot watch them, or "watched"), "quit". With "--log PATH" it
+// writes its log there; "--data PATH" gives the testbed another data set, "--proxify-tools NAME"
+// routes the tool apps through the final server of that name, as the program's command line does;
+// with "--pkexec PATH" and "--helper-program PATH" its link starts a helper through that pkexec
+// where none listens, a refused start tried again after "--start-retry-ms N".
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "client/app/client_context.h"
 #include "client/apps/app.h"
+#include "client/capture/winpkfilter_thread.h"
 #include "client/log/log.h"
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/linux_flow_divert.h"
 #include "client/platform/linux/linux_process_table.h"
 #include "client/platform/linux/linux_socket_tables.h"
 #include "client/platform/platform.h"
+#include "client/routing/game_page_controller.h"
 #include "client/shaper/traffic_shaper.h"
 #include "tests/client/platform/flow_netns_fixture.h"
 #include "tests/client/proxy/e2e/game_server.h"
@@ -50,6 +62,24 @@ std::string one_line(std::string text) {
 // Global limits well above any rule's, so that a rule is never capped.
 constexpr std::uint64_t kGlobalKbps = 1000000;
 
+// As "Apply routes" on the game's page with its final server chosen.
+std::string apply_routes(ProgramCore& core) {
+  GamePageController page(core.context().routing(), core.context().network_map());
+  bool loaded = false;
+  QObject::connect(&page, &GamePageController::fsInfoLoaded, [&] { loaded = true; });
+  page.setAppId(ProgramCore::kGameId);
+  if (!core.settle([&] { return loaded; })) return "error the game did not load";
+  page.setAutomaticFs(false);
+  page.setSelectedStaticFs(ProgramCore::kFinalServerId);
+  std::optional<std::pair<bool, QString>> finished;
+  QObject::connect(&page, &GamePageController::routesApplyFinished,
+                   [&](bool applied, const QString& reason) { finished.emplace(applied, reason); });
+  if (!page.applyRoutes()) return "error the Apply was declined";
+  if (!core.settle([&] { return finished.has_value(); })) return "error the Apply did not end";
+  return "applied " + std::to_string(finished->first ? 1 : 0) + " " +
+         one_line(finished->second.toStdString());
+}
+
 std::string shape(ProgramCore& core, const std::string& words) {
   std::istringstream in(words);
   std::uint64_t up = 0, down = 0;
@@ -72,6 +102,47 @@ std::string shape(ProgramCore& core, const std::string& words) {
   return "ok";
 }
 
+// The packets the capture's notifications report, as the game-request form counts them.
+class PacketNotes {
+ public:
+  std::string switch_on(ProgramCore& core, bool on) {
+    const std::shared_ptr<WinpkFilterThread> thread = core.core().winpkFilterThread();
+    if (!thread) return "error no capture";
+    if (thread.get() != followed_) {
+      followed_ = thread.get();
+      const auto note = [this](const char* way, const ProxyConn& conn, int payload) {
+        seen_.push_back(std::string(way) + " " + std::to_string(conn.protocol) + " " +
+                        std::to_string(conn.src_port) + " " + std::to_string(payload));
+      };
+      QObject::connect(thread.get(), &WinpkFilterThread::outbound_packet_intercepted, thread.get(),
+                       [note](ProxyConn conn, std::shared_ptr<ProxyConnOwner>, int payload) {
+                         note("out", conn, payload);
+                       });
+      QObject::connect(thread.get(), &WinpkFilterThread::inbound_packet_intercepted, thread.get(),
+                       [note](ProxyConn conn, std::shared_ptr<ProxyConnOwner>, int payload) {
+                         note("in", conn, payload);
+                       });
+    }
+    thread->set_intercepted_packet_notifications(on);
+    return "ok";
+  }
+  std::string seen() const {
+    std::string text;
+    for (const std::string& each : seen_) text += (text.empty() ? "" : " | ") + each;
+    return text;
+  }
+  std::string refusal(ProgramCore& core) const {
+    const std::shared_ptr<WinpkFilterThread> thread = core.core().winpkFilterThread();
+    if (!thread) return "error no capture";
+    const std::string why = thread->intercepted_packets_refusal();
+    return why.empty() ? "watched" : one_line(why);
+  }
+
+ private:
+  const WinpkFilterThread* followed_ = nullptr;
+  std::vector<std::string> seen_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,8 +151,14 @@ int main(int argc, char** argv) {
   std::vector<std::string> maps;
   std::string data_path;
   std::string proxify_tools;
+  HelperLink::Options link;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--helper-socket") socket_path = argv[i + 1];
+    if (std::string(argv[i]) == "--pkexec") link.pkexec_program = argv[i + 1];
+    if (std::string(argv[i]) == "--helper-program") link.helper_program = argv[i + 1];
+    if (std::string(argv[i]) == "--start-retry-ms") {
+      link.start_retry = std::chrono::milliseconds(std::stoi(argv[i + 1]));
+    }
     if (std::string(argv[i]) == "--map-destination") maps.push_back(argv[i + 1]);
     if (std::string(argv[i]) == "--log") Log::instance()->add_file_writer(argv[i + 1], 0);
     if (std::string(argv[i]) == "--data") data_path = argv[i + 1];
@@ -97,7 +174,6 @@ int main(int argc, char** argv) {
     testbed.extra_args.insert(testbed.extra_args.end(), {"--map-destination", map});
   }
   if (!data_path.empty()) testbed.data_path = data_path;
-  HelperLink::Options link;
   link.socket_path = socket_path;
   auto core = std::make_unique<ProgramCore>(
       testbed,
@@ -118,6 +194,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   say("ready");
+  PacketNotes packets;
 
   std::thread reader([&] {
     std::string line;
@@ -140,6 +217,16 @@ int main(int argc, char** argv) {
             } else if (line == "disable") {
               core->disable_game();
               answer = core->game()->is_enabled() ? "error still enabled" : "ok";
+            } else if (line == "apply") {
+              answer = apply_routes(*core);
+            } else if (line == "routing") {
+              answer = one_line(core->core().routingInterruption().toStdString());
+            } else if (line == "watch on" || line == "watch off") {
+              answer = packets.switch_on(*core, line == "watch on");
+            } else if (line == "watched") {
+              answer = packets.seen();
+            } else if (line == "watch refusal") {
+              answer = packets.refusal(*core);
             } else if (line.rfind("shape ", 0) == 0) {
               answer = shape(*core, line.substr(6));
             } else {

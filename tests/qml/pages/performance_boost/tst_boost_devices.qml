@@ -85,13 +85,18 @@ TestCase {
         tryCompare(ZodAvevaController, "enableGpuHighPerformance", true, 10000);
         tryVerify(function () { return BoostTestbench.amdgpuFile("power1_cap") === "255000000"; }, 10000,
                   "the power cap at the card's highest");
-        compare(BoostTestbench.amdgpuFile("power_dpm_force_performance_level"), "manual");
+        // The profile writes the card's files one after the other: each is waited for.
+        tryVerify(function () {
+            return BoostTestbench.amdgpuFile("power_dpm_force_performance_level") === "manual";
+        }, 10000, "the performance level set by hand");
         tc.settled("enableGpuHighPerformance");
         tc.clickSwitch("enableGpuHighPerformance");
         tryCompare(ZodAvevaController, "enableGpuHighPerformance", false, 10000);
         tryVerify(function () { return BoostTestbench.amdgpuFile("power1_cap") === "203000000"; }, 10000,
                   "the driver's default power cap");
-        compare(BoostTestbench.amdgpuFile("power_dpm_force_performance_level"), "auto");
+        tryVerify(function () {
+            return BoostTestbench.amdgpuFile("power_dpm_force_performance_level") === "auto";
+        }, 10000, "the performance level back with the driver");
 
         tc.clickSwitch("disableEnergyEffEthernet");
         tc.confirm("disableEnergyEffEthernet");

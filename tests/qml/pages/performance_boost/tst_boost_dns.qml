@@ -385,4 +385,30 @@ TestCase {
         tc.openTested();
         verify(!flow.find("dnsReadRefusal").visible, "the reason outlasts a read that told the servers");
     }
+
+    // A reset that cannot begin (no adapter is active any more) says its own reason, not the one
+    // of the switch the system refused before it.
+    function test_15_aResetThatCannotBeginSaysItsOwnReason() {
+        tc.openTested();
+        flow.click(flow.find("chooseButton", tc.row("Cloudflare")));
+        flow.waitForText("DNS applied!");
+        BoostTestbench.setAdapterWriteError("eth0", 5);
+        BoostTestbench.setAdapterWriteError("wlan0", 5);
+        const refused = "The system refused to change the DNS servers: the change needs an administrator's authorisation, which was not given.";
+        flow.click(flow.find("chooseButton", tc.row("Google")));
+        flow.waitForText("Something went wrong!");
+        verify(flow.shows(refused));
+        tryVerify(function () { return !DnsOptimizer.changeRunning; }, 10000);
+        BoostTestbench.setAdapterWriteError("eth0", 0);
+        BoostTestbench.setAdapterWriteError("wlan0", 0);
+        BoostTestbench.setAdaptersActive(false);
+        const reset = flow.find("resetButton");
+        verify(reset.enabled, "the reset is offered");
+        flow.click(reset);
+        flow.waitForText("No network adapter is connected to an IPv4 network.");
+        verify(!flow.shows(refused), "the earlier refusal's reason stands for this one");
+        shell.savePage("performance_boost", "dns_reset_refused_without_adapter");
+        verify(!flow.shows("Default system DNS applied!"));
+        compare(BoostTestbench.adapterServers("eth0"), "127.0.0.23,127.0.0.24");
+    }
 }

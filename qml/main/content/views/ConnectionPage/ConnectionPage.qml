@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Velquor.LayeringSystem
+import Velquor.Widgets
 import velquor
 
 // What the program routes for the user's games: the bar of recent apps, then the empty state,
@@ -96,6 +97,23 @@ Velquor_Page {
                 Layout.alignment: Qt.AlignTop
             }
 
+            // While routing's helper is gone the page says so, and why, rather than waiting for
+            // games that cannot be routed.
+            Loader {
+                id: routingLostMessage
+
+                objectName: "routingLostMessageLoader"
+                active: AppController.routingInterruption !== ""
+                visible: active
+                Layout.fillWidth: true
+                sourceComponent: VQInlineMessage {
+                    objectName: "routingLostMessage"
+                    type: VQInlineMessage.Type.Warning
+                    title: qsTr("Games are not routed")
+                    description: AppController.routingInterruption
+                }
+            }
+
             Loader {
                 id: connectionsEmptyState
 
@@ -113,6 +131,7 @@ Velquor_Page {
 
                 objectName: "connectionsWaitingConnectionLoader"
                 active: AppController.hasEnabledApps && connectionsModel.connectionsModelEmpty
+                        && !routingLostMessage.active
                 visible: active
                 Layout.fillWidth: true
                 Layout.preferredHeight: containerRoot.calculatePreferredHeight()
@@ -166,6 +185,11 @@ Velquor_Page {
             onSecondaryAction: main.shouldShowFtueCompletionModal = false
             onClosed: {
                 ftueCompletionModalLoader.active = false;
+                if (AppController.routingInterruption !== "") {
+                    Snackbar.show("connection-routes-not-routed", Snackbar.warning, qsTr("Routes saved, but games are not routed now"),
+                                  AppController.routingInterruption);
+                    return;
+                }
                 Snackbar.show("connection-routes-applied", Snackbar.success, qsTr("Routes applied successfully!"),
                               qsTr("Start the game and enjoy a stable connection."));
             }

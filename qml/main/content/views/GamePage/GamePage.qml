@@ -24,7 +24,8 @@ Velquor_Page {
     property bool preventCsPreselection: false
 
     // An Apply the controller took and whose routes it is still working out: what the page needs
-    // to finish it ({fromTutorial, wasPending, wasContinentSet}); null while none waits.
+    // to finish it ({fromTutorial, wasPending, wasContinentSet}); null while none waits. A page
+    // left meanwhile hands its end to the page loader, which says it wherever the user is.
     property var applyUnderWay: null
 
     property bool isConnected: main.isTutorialRunning || GamePageController.appEnabled
@@ -61,25 +62,34 @@ Velquor_Page {
             gamePageItem.finishApply(false);
     }
 
-    function finishApply(applied) {
+    // The end of the page's Apply, once: `reason` says why it was not applied, or, applied, why
+    // games are not routed now (the game keeps the choice, and the page stays).
+    function finishApply(applied, reason) {
         const apply = gamePageItem.applyUnderWay;
         if (!apply)
             return;
         gamePageItem.applyUnderWay = null;
+        const why = reason === undefined ? "" : reason;
         if (!applied) {
             main.resetRouteSettings = apply.wasPending;
             GamePageController.continentSet = apply.wasContinentSet;
             main.pendingFtueCompletionModalAfterApplySuccess = false;
-            Snackbar.show("gamepage-routes-not-applied", Snackbar.warning, qsTr("Routes could not be applied"), "");
+            Snackbar.show("gamepage-routes-not-applied", Snackbar.warning, qsTr("Routes could not be applied"), why);
             return;
         }
-        if (apply.fromTutorial)
-            main.shouldShowFtueCompletionModal = true;
-        pagesLoader.navigate("views/ConnectionPage/ConnectionPage", "ConnectionPage");
-        if (!apply.fromTutorial)
-            Snackbar.show("gamepage-routes-applied", Snackbar.success, qsTr("Routes applied successfully!"),
-                          qsTr("Start the game and enjoy a stable connection."));
-        main.pendingFtueCompletionModalAfterApplySuccess = false;
+        if (why !== "") {
+            main.pendingFtueCompletionModalAfterApplySuccess = false;
+            Snackbar.show("gamepage-routes-not-routed", Snackbar.warning,
+                          qsTr("Routes saved, but games are not routed now"), why);
+        } else {
+            if (apply.fromTutorial)
+                main.shouldShowFtueCompletionModal = true;
+            pagesLoader.navigate("views/ConnectionPage/ConnectionPage", "ConnectionPage");
+            if (!apply.fromTutorial)
+                Snackbar.show("gamepage-routes-applied", Snackbar.success, qsTr("Routes applied successfully!"),
+                              qsTr("Start the game and enjoy a stable connection."));
+            main.pendingFtueCompletionModalAfterApplySuccess = false;
+        }
         if (GamePageController.automaticFs) {
             const region = GamePageController.autoFsContinent;
             TrackManager.trackApp(TrackReasons.OPTIMIZATION_AUTO_ROUTES_CONFIG, gamePageItem.appId,
@@ -1172,8 +1182,8 @@ Velquor_Page {
     Connections {
         target: GamePageController
 
-        function onRoutesApplyFinished(applied) {
-            gamePageItem.finishApply(applied);
+        function onRoutesApplyFinished(applied, reason) {
+            gamePageItem.finishApply(applied, reason);
         }
     }
 

@@ -340,7 +340,10 @@ Velquor_Page {
                             objectName: "ramInfoCard"
                             hideFrequency: true
                             hardwareType: "RAM"
-                            hardwareName: SysMonController.ramName
+                            // A memory without a name to show says why.
+                            hardwareName: SysMonController.ramName.trim() !== ""
+                                          ? SysMonController.ramName
+                                          : SysMonController.ramNameUnavailableReason
                             hardwareTotal: SysMonController.ramTotal
                             hardwareUsage: SysMonController.ramUsage
                             hardwareUsed: SysMonController.ramUsed

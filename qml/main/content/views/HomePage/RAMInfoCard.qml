@@ -211,6 +211,10 @@ Item {
                 color: "#C6C8CB"
                 font.pixelSize: 14
                 horizontalAlignment: Text.AlignHCenter
+                // A reason in place of the name may take two lines of the card.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
                 Layout.fillWidth: true
                 Layout.topMargin: 11
                 Layout.bottomMargin: 10

@@ -188,6 +188,18 @@ Rectangle {
                 + " <a href='link-account'>" + qsTr("Go to Velquor portal") + "</a></style></font>";
     }
 
+    // A single sign-on that ended without a login: why, in the form's failure box. The text is
+    // the controller's, with the provider's own words in it, and is shown as it reads.
+    function showSsoFailure(reason) {
+        formRectangle.lastErrCode = null;
+        formRectangle.lastErrMsg = "";
+        ssoWarningRectangle.visible = false;
+        errorLoginRectangle.visible = true;
+        errorCombinedText.text = formRectangle.failureMarkup(
+                    qsTr("Signing in with %1 did not complete.").arg(loginScreen.currentSSOService),
+                    formRectangle.escapeMarkup(reason));
+    }
+
     function startSocialLogin(service) {
         loginScreen.currentSSOService = service;
         modalLoadingSSO.active = true;
@@ -868,6 +880,11 @@ Rectangle {
 
                         function onLoginStarted() {
                             formRectangle.closeSsoDialog();
+                        }
+
+                        function onSsoEnded(reason) {
+                            formRectangle.closeSsoDialog();
+                            formRectangle.showSsoFailure(reason);
                         }
                     }
                 }

@@ -181,7 +181,9 @@ Item {
             key: "enableUltimatePerfPlan",
             icon: "\uf376",
             mainText: qsTr("Ultimate performance mode"),
-            auxText: qsTr("Enable Ultimate performance power plan."),
+            // Here the system's performance power profile, held while the program runs.
+            auxText: AppController.windowsSystem ? qsTr("Enable Ultimate performance power plan.")
+                                                 : qsTr("Keep the system's performance power profile while Velquor runs."),
             notRecommendedText: qsTr("If you're using a laptop unplugged or need to reduce energy consumption, this feature may significantly increase power usage, affecting battery life."),
             trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_ULTIMATE_POWER_PLAN_CONFIG,
             restartComputer: false,
@@ -203,7 +205,8 @@ Item {
         case "disableSuperFetch":
             return ZodAvevaController.canDisableSuperFetch();
         case "enableUltimatePerfPlan":
-            return ZodAvevaController.isPowerConfigAvailable();
+            // A property: the system's power profiles may come after the page.
+            return ZodAvevaController.powerConfigAvailable;
         case "enableGpuHighPerformance":
             return ZodAvevaController.gpuHighPerformanceSupported;
         default:
@@ -212,15 +215,17 @@ Item {
     }
 
     // Why the tweak `key` is not offered where the controller knows it (no adapter or graphics
-    // card it can act on); empty otherwise.
+    // card it can act on, nothing on this system that it would change); empty otherwise.
     function unsupportedReason(key) {
         switch (key) {
         case "disableEnergyEffEthernet":
             return ZodAvevaController.energyEffEthernetUnsupportedReason;
         case "enableGpuHighPerformance":
             return ZodAvevaController.gpuHighPerformanceUnsupportedReason;
-        default:
-            return "";
+        default: {
+            const reason = ZodAvevaController.tweakUnavailableReasons[key];
+            return reason === undefined ? "" : reason;
+        }
         }
     }
 

@@ -19,6 +19,9 @@ Rectangle {
                                         ? String(listViewDelegate.modelData.name) : ""
     readonly property bool serverUnavailable: !!listViewDelegate.modelData
                                               && listViewDelegate.modelData.serverUnavailable === true
+    // The game is switched on but nothing is routed now (routing's helper is gone).
+    readonly property bool notRouted: AppController.routingInterruption !== ""
+                                      && !!listViewDelegate.modelData && listViewDelegate.modelData.enabled === true
     property alias toggleSwitchChecked: toggleSwitchSetting.checked
     property Animation exitAnimation: null
 
@@ -202,10 +205,12 @@ Rectangle {
 
                     Text {
                         objectName: "routeLine"
-                        text: listViewDelegate.routeLabel(listViewDelegate.modelData
-                                                          ? listViewDelegate.modelData.routeSelection : undefined)
+                        text: listViewDelegate.notRouted
+                              ? qsTr("Not routed now")
+                              : listViewDelegate.routeLabel(listViewDelegate.modelData
+                                                            ? listViewDelegate.modelData.routeSelection : undefined)
                         textFormat: Text.PlainText
-                        color: "#878D97"
+                        color: listViewDelegate.notRouted ? "#EB8322" : "#878D97"
                         font.family: "Ubuntu"
                         font.pixelSize: 12
                         font.weight: 400

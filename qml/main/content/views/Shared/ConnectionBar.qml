@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Velquor.LayeringSystem
 import velquor
 
 // The strip of the user's recent apps: one card per app (7 in the large window, 5 in the small
@@ -174,6 +175,13 @@ ColumnLayout {
                 }
 
                 const makeAppEnabled = !RecentAppsController.getAppEnabled(appId);
+                // Nothing is switched on while nothing can be routed; switching off always works.
+                if (makeAppEnabled && AppController.routingInterruption !== "") {
+                    repeaterBar.setCardToggle(repeaterBar.findDelegateById(appId), false);
+                    Snackbar.show("routing-not-switched-on", Snackbar.warning,
+                                  qsTr("Games are not routed now"), AppController.routingInterruption);
+                    return;
+                }
                 if (main.isAppActive(appName) && !makeAppEnabled) {
                     modalDisconnectionWarningDialog.active = true;
                     const dialog = modalDisconnectionWarningDialog.item;

@@ -6,51 +6,84 @@ import Velquor.LayeringSystem
 import velquor
 
 // Asked when routes are applied while the proxy is off: "Enable and Apply Routes" starts the
-// proxy, applies the game page's routes and, once the controller has routed the game (it may
-// first measure the choice's routes, which the button then says), opens the connections page,
-// confirming with a snackbar or, after the tutorial's last step, with the tutorial's completion
-// modal. A proxy that does not start (its start path shows why) or routes that do not apply
-// leave the page as it is, with its change still waiting.
+// proxy, applies the game page's routes once it runs and, once the controller has routed the
+// game (it may first measure the choice's routes, which the button then says), opens the
+// connections page, confirming with a snackbar or, after the tutorial's last step, with the
+// tutorial's completion modal. A start that waits for the administrator's password says so, and
+// success is told only once routing has started. While it waits the window stays covered and
+// Cancel (or Escape) ends the wait: the start, the Apply. A proxy that does not start (its start
+// path shows why) or routes that do not apply leave the page as it is, with its change still
+// waiting; the dialog closes on every end of its Apply.
 // Held by the game page's loader, which mirrors `opened` into the window's dimming.
 Dialog {
     id: dialog
 
     property bool isLeftButtonFocused: false
     property bool openFtueCompletionModalAfterSuccess: false
-    // The Apply the dialog handed to the controller, until it ends: {fromTutorial, wasPending}.
+    // The Apply the dialog took on, until it ends: {fromTutorial, wasPending}.
     property var applyUnderWay: null
+    // Where it stands: "" idle, "starting" while the proxy's start goes on, "applying" while the
+    // controller measures the routes.
+    property string stage: ""
 
     function confirm() {
-        if (dialog.applyUnderWay)
+        if (dialog.stage !== "")
             return;
-        var fromTutorial = dialog.openFtueCompletionModalAfterSuccess;
-        var wasPending = main.resetRouteSettings;
-        main.overlay = false;
+        dialog.applyUnderWay = { fromTutorial: dialog.openFtueCompletionModalAfterSuccess,
+                                 wasPending: main.resetRouteSettings };
         main.resetRouteSettings = false;
+        dialog.stage = "starting";
         if (!AppController.startProxy()) {
-            main.resetRouteSettings = wasPending;
-            main.pendingFtueCompletionModalAfterApplySuccess = false;
-            dialog.close();
+            // The start path shows why.
+            dialog.finishApply(false, "");
             return;
         }
-        // Set before the call: the controller may answer within it.
-        dialog.applyUnderWay = { fromTutorial: fromTutorial, wasPending: wasPending };
-        if (!GamePageController.applyRoutes())
-            dialog.finishApply(false);
+        if (AppController.proxyRunning)
+            dialog.applyNow();
     }
 
-    function finishApply(applied) {
+    // Routing runs: the routes are handed to the controller.
+    function applyNow() {
+        dialog.stage = "applying";
+        if (!GamePageController.applyRoutes())
+            dialog.finishApply(false, qsTr("The proxy is on; try applying the routes again."));
+    }
+
+    // Cancel and Escape: the start or the Apply under way ends, and the dialog with it; the end
+    // the user asked for is not told back to them.
+    function callOff() {
+        const stage = dialog.stage;
+        dialog.finishApply(false, "");
+        if (stage === "starting")
+            AppController.cancelProxyStart();
+        else if (stage === "applying")
+            GamePageController.cancelApplyRoutes();
+        main.pendingFtueCompletionModalAfterApplySuccess = false;
+        dialog.close();
+    }
+
+    function finishApply(applied, reason) {
         const apply = dialog.applyUnderWay;
         if (!apply)
             return;
         dialog.applyUnderWay = null;
+        dialog.stage = "";
+        main.pendingFtueCompletionModalAfterApplySuccess = false;
+        // The cover kept while the Apply waited goes with it (before a navigation takes the page,
+        // and this dialog with it, ahead of the close).
+        main.overlay = false;
         if (!applied) {
             // The game page keeps its change waiting to be applied.
             main.resetRouteSettings = apply.wasPending;
-            Snackbar.show("proxy-disabled-routes-not-applied", Snackbar.warning,
-                          qsTr("Routes could not be applied"),
-                          qsTr("The proxy is on; try applying the routes again."));
-            main.pendingFtueCompletionModalAfterApplySuccess = false;
+            if (reason !== "")
+                Snackbar.show("proxy-disabled-routes-not-applied", Snackbar.warning,
+                              qsTr("Routes could not be applied"), reason);
+            dialog.close();
+            return;
+        }
+        if (reason !== "") {
+            Snackbar.show("proxy-disabled-routes-not-routed", Snackbar.warning,
+                          qsTr("Routes saved, but games are not routed now"), reason);
             dialog.close();
             return;
         }
@@ -61,7 +94,6 @@ Dialog {
             Snackbar.show("proxy-disabled-routes-applied", Snackbar.success,
                           qsTr("Routes applied successfully!"),
                           qsTr("Start the game and enjoy a stable connection."));
-        main.pendingFtueCompletionModalAfterApplySuccess = false;
         dialog.close();
     }
 
@@ -69,17 +101,37 @@ Dialog {
     implicitHeight: 387
     parent: Overlay.overlay
     anchors.centerIn: parent
-    // Once the routes are handed over the dialog waits for their outcome.
-    closePolicy: dialog.applyUnderWay ? Popup.NoAutoClose : Popup.CloseOnEscape
+    closePolicy: Popup.CloseOnEscape
     padding: 0
 
-    onClosed: main.pendingFtueCompletionModalAfterApplySuccess = false
+    // Every close ends what the dialog waits for (Escape included).
+    onClosed: {
+        if (dialog.stage !== "")
+            dialog.callOff();
+        main.pendingFtueCompletionModalAfterApplySuccess = false;
+    }
+
+    Connections {
+        target: AppController
+
+        function onProxyRunningChanged(running) {
+            if (running && dialog.stage === "starting")
+                dialog.applyNow();
+        }
+
+        // The start ended without the proxy: its cause is shown as a start's failure is.
+        function onProxyStartingChanged(starting) {
+            if (!starting && dialog.stage === "starting" && !AppController.proxyRunning)
+                dialog.finishApply(false, qsTr("Routing did not start."));
+        }
+    }
 
     Connections {
         target: GamePageController
 
-        function onRoutesApplyFinished(applied) {
-            dialog.finishApply(applied);
+        function onRoutesApplyFinished(applied, reason) {
+            if (dialog.stage === "applying")
+                dialog.finishApply(applied, reason);
         }
     }
 
@@ -157,7 +209,9 @@ Dialog {
             Text {
                 id: dialogInfoText
 
-                text: qsTr("To optimize this connection, the Velquor proxy must be enabled.")
+                text: dialog.stage === "starting" && AppController.proxyStartWaiting !== ""
+                      ? AppController.proxyStartWaiting
+                      : qsTr("To optimize this connection, the Velquor proxy must be enabled.")
                 color: "#555C68"
                 font.family: "Ubuntu"
                 font.pixelSize: 14
@@ -203,16 +257,12 @@ Dialog {
                 id: leftButton
 
                 objectName: "proxyDisabledCancel"
-                enabled: !dialog.applyUnderWay
                 focus: dialog.isLeftButtonFocused
                 padding: 0
                 Layout.preferredWidth: cancelText.width + 28
                 Layout.preferredHeight: 44
                 Layout.alignment: Qt.AlignVCenter
-                onClicked: {
-                    main.pendingFtueCompletionModalAfterApplySuccess = false;
-                    dialog.close();
-                }
+                onClicked: dialog.callOff()
 
                 HoverHandler {
                     id: leftHover
@@ -244,7 +294,7 @@ Dialog {
                 id: rightButton
 
                 objectName: "proxyDisabledConfirm"
-                enabled: !dialog.applyUnderWay
+                enabled: dialog.stage === ""
                 focus: !dialog.isLeftButtonFocused
                 padding: 0
                 Layout.preferredWidth: applyRoutes.width + applyRoutesText.width + 28 + 8
@@ -286,7 +336,10 @@ Dialog {
                             id: applyRoutesText
 
                             objectName: "proxyDisabledConfirmText"
-                            text: dialog.applyUnderWay ? qsTr("Measuring routes…") : qsTr("Enable and Apply Routes")
+                            text: dialog.stage === "applying" ? qsTr("Measuring routes…")
+                                  : dialog.stage !== "" && AppController.proxyStartWaiting !== "" ? qsTr("Waiting for the password…")
+                                  : dialog.stage !== "" ? qsTr("Starting routing…")
+                                  : qsTr("Enable and Apply Routes")
                             color: "#EBECED"
                             font.family: "Ubuntu"
                             font.pixelSize: 16

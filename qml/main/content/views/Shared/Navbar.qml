@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import AppsModel
+import Velquor.LayeringSystem
 import velquor
 
 // The top bar: the routing power switch, the no-internet mark, the inbox bell and the global game
@@ -12,6 +13,8 @@ Rectangle {
     id: navbarComponent
 
     property bool isProxyRunning: AppController.proxyRunning
+    // The proxy runs but routes nothing now (its helper is gone), and why; empty otherwise.
+    readonly property string routingInterruption: AppController.routingInterruption
     property string searchedText: ""
     property bool gameIsNotFound: false
     property alias searchField: textFieldSearchNavbar
@@ -109,17 +112,24 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            // On while routing runs or its start goes on; a click while it starts calls the start
+            // off, with the system's password question. While the helper is gone it stays on and
+            // says that nothing is routed; a click switches routing off, which always works.
             ToggleSwitch {
                 id: powerSwitch
 
                 objectName: "powerSwitch"
                 disableAutoToggle: true
-                isChecked: navbarComponent.isProxyRunning
-                message: powerSwitch.checked ? qsTr("Velquor ON") : qsTr("Velquor OFF")
+                isChecked: navbarComponent.isProxyRunning || AppController.proxyStarting
+                message: AppController.proxyStarting ? qsTr("Velquor starting…")
+                         : navbarComponent.routingInterruption !== "" ? qsTr("Not routed")
+                         : powerSwitch.checked ? qsTr("Velquor ON") : qsTr("Velquor OFF")
                 Layout.leftMargin: 25
-                Layout.rightMargin: 25
+                Layout.rightMargin: navbarComponent.routingInterruption !== "" ? 4 : 25
                 onChange: function (action, value) {
-                    if (!navbarComponent.isProxyRunning) {
+                    if (AppController.proxyStarting) {
+                        AppController.cancelProxyStart();
+                    } else if (!navbarComponent.isProxyRunning) {
                         AppController.startProxy();
                     } else if (pagesLoader.currentPage === "RegionSelection") {
                         AppController.stopProxy();
@@ -127,6 +137,40 @@ Rectangle {
                     } else {
                         AppController.stopProxy();
                     }
+                }
+            }
+
+            Item {
+                id: routingLostIndicator
+
+                objectName: "routingLostIndicator"
+                visible: navbarComponent.routingInterruption !== ""
+                implicitHeight: 24
+                implicitWidth: visible ? 24 : 0
+                Layout.rightMargin: visible ? 21 : 0
+                Layout.alignment: Qt.AlignVCenter
+
+                Text {
+                    anchors.centerIn: parent
+                    text: "\uf071"
+                    color: "#EB8322"
+                    font.pixelSize: 16
+                    font.family: main.fontAwesome
+                }
+
+                MouseArea {
+                    id: routingLostIndicatorArea
+
+                    anchors.fill: parent
+                    hoverEnabled: true
+                }
+
+                VelquorToolTip {
+                    objectName: "routingLostToolTip"
+                    width: 360
+                    title: qsTr("Games are not routed")
+                    description: navbarComponent.routingInterruption
+                    visible: routingLostIndicatorArea.containsMouse
                 }
             }
 
@@ -623,6 +667,15 @@ Rectangle {
 
     InboxPopup {
         id: inboxPopup
+    }
+
+    // Routing back after its helper was gone is said wherever the user is.
+    Connections {
+        target: AppController
+
+        function onRoutingResumed(text) {
+            Snackbar.show("routing-resumed", Snackbar.success, qsTr("Games are routed again"), text);
+        }
     }
 
     Rectangle {

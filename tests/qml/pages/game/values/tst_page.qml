@@ -609,6 +609,43 @@ GamePageHarness {
             compare(snackbars(), ["proxy-disabled-routes-applied"]);
         }
 
+        // While the dialog waits for the routes it keeps the window covered, the page beneath
+        // out of reach, and its Cancel, which ends the controller's Apply; an end of the Apply
+        // from elsewhere closes it as well. The page keeps its change waiting.
+        function test_the_proxy_dialog_keeps_the_cover_and_its_cancel_while_it_waits_data() {
+            return [
+                { tag: "cancelled", cancel: true, snackbars: [] },
+                { tag: "ended elsewhere", cancel: false, snackbars: ["proxy-disabled-routes-not-applied"] }
+            ];
+        }
+
+        function test_the_proxy_dialog_keeps_the_cover_and_its_cancel_while_it_waits(data) {
+            AppController.proxyRunning = false;
+            GamePageController.enableApplyRoutes = true;
+            GamePageController.applyAnswersLater = true;
+            main.resetRouteSettings = true;
+            const page = open();
+            mouseClick(part(page, "step6"));
+            const loader = part(page, "modalProxyDisabled");
+            tryVerify(() => loader.item && loader.item.opened);
+            mouseClick(main.find(loader.item.footer, "proxyDisabledConfirm"));
+            verify(GamePageController.routesMeasuring);
+            verify(main.overlay, "the window's cover went while the dialog waits");
+            const cancel = main.find(loader.item.footer, "proxyDisabledCancel");
+            verify(cancel.enabled, "no way out while it waits");
+            if (data.cancel)
+                mouseClick(cancel);
+            else
+                GamePageController.finishApply(false, "The game's routing was switched off meanwhile.");
+            tryCompare(loader, "active", false);
+            verify(!main.overlay);
+            verify(!GamePageController.routesMeasuring);
+            compare(GamePageController.calls.indexOf("cancelApplyRoutes()") >= 0, data.cancel);
+            compare(main.pagesLoader.navigations, []);
+            verify(main.resetRouteSettings, "the change no longer waits to be applied");
+            compare(snackbars(), data.snackbars);
+        }
+
         function test_apply_with_the_proxy_off_asks_first_data() {
             return [
                 { tag: "outside the tutorial", tutorial: false, pending: false },

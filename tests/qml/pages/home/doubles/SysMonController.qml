@@ -17,6 +17,7 @@ QtObject {
     property int gpuUsage: 0
     property int systemGpuUsage: 64
     property string ramName: "Test DDR4 3200"
+    property string ramNameUnavailableReason: ""
     property int ramTotal: 16303
     property int ramUsed: 10271
     property int ramUsage: 63

@@ -6,9 +6,11 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QImage>
 #include <QObject>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -19,13 +21,16 @@
 #include "client/app/velquor_app.h"
 #include "client/http/track_manager.h"
 #include "client/log/console_log.h"
+#include "client/monitor/register_qml_types.h"
 #include "client/monitor/sys_mon_controller.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
+#include "client/platform/linux/udev_memory_modules.h"
 #include "client/platform/sim/sim_frame_telemetry.h"
 #include "client/platform/sim/sim_performance_counters.h"
 #include "client/platform/sim/sim_system_memory.h"
 #include "client/settings/disk_storage.h"
+#include "client/ui/qml_registration.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/qml/support/program_under_test.h"
 #include "tests/qml/support/ui_test_support.h"
@@ -135,6 +140,25 @@ class HomeUi : public QObject {
     }
   }
 
+  // The memory modules as this system's device manager records them, from udev's record of the
+  // DMI device with the text `record` (none when empty). Before the monitor is made.
+  Q_INVOKABLE bool useMemoryRecord(const QString& record) {
+    ProgramUnderTest* program = program_under_test();
+    if (!program || !udev_.isValid()) return false;
+    QFile::remove(udev_.filePath(QStringLiteral("+dmi:id")));
+    if (!record.isEmpty()) {
+      QFile file(udev_.filePath(QStringLiteral("+dmi:id")));
+      if (!file.open(QIODevice::WriteOnly)) return false;
+      file.write(record.toUtf8());
+    }
+    Platform& platform = program->context().platform();
+    platform.memory_modules = std::make_unique<UdevMemoryModules>(udev_.path());
+    SysMonController::Environment monitor = QmlServicesSource<SysMonController::Environment>::get();
+    monitor.memory_modules = platform.memory_modules.get();
+    register_monitor_qml_types([monitor] { return monitor; });
+    return true;
+  }
+
   // Whether the monitor's sampling thread runs.
   Q_INVOKABLE bool monitorRunning(QObject* monitor) const {
     auto* controller = qobject_cast<SysMonController*>(monitor);
@@ -145,6 +169,7 @@ class HomeUi : public QObject {
   void recordUrl(const QUrl& url) { opened_.append(url.toString()); }
 
  private:
+  QTemporaryDir udev_;
   QStringList opened_;
   QVariantList events_;
 };

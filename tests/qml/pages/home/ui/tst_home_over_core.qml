@@ -65,6 +65,8 @@ TestCase {
 
     function initTestCase() {
         verify(HomeUi.setHardware(23, 3600, 1500, 64, 16303, 6032), "the simulated hardware is set up");
+        // This system's device manager, with no record of the firmware's tables.
+        verify(HomeUi.useMemoryRecord(""), "the memory modules are read from a udev record");
         HomeUi.clearOpenedUrls();
         HomeUi.setStatsHeaders(JSON.stringify({ "X-Velquor-Client": "desktop-stats", "X-Stats": "stats-key" }));
         shell.start();
@@ -102,7 +104,13 @@ TestCase {
         var ram = shell.find("ramInfoCard");
         tryCompare(ram, "hardwareTotal", 16303);
         compare(ram.hardwareUsage, 63);
+        // Where no memory name is given, the card says why.
+        var ramName = shell.findByObjectName(ram, "ramNameText");
+        tryCompare(ramName, "text", "Memory name unknown: udev keeps no record of this computer's DMI tables");
+        verify(!ramName.truncated, "the reason fits the card");
         verify(shell.find("yourComputer").visible);
+        bringIntoView(ram);
+        shell.savePicture("home", "ram_name_unknown");
     }
 
     function test_02_tenVisitsLeaveTheMonitorStopped() {

@@ -91,8 +91,20 @@ class LoginTestbed : public QObject {
     sso.discord_authorization_url.set_value(base + QStringLiteral("/oauth2/authorize"));
     sso.discord_token_url.set_value(base + QStringLiteral("/oauth2/token"));
     sso.portal_url.set_value(QStringLiteral("https://portal.testbed.invalid"));
+    sso_ = &sso;
     return true;
   }
+
+  // How long a sign-on waits for the browser's answer.
+  Q_INVOKABLE void setSignOnTimeLimit(int seconds) {
+    if (sso_) sso_->timeout_seconds.set_value(seconds);
+  }
+  // Another program holds the port of the sign-on's answer, until released.
+  Q_INVOKABLE bool holdSignOnPort() {
+    return sso_ && portHolder_.listen(QHostAddress::LocalHost,
+                                      static_cast<quint16>(sso_->callback_port.value()));
+  }
+  Q_INVOKABLE void releaseSignOnPort() { portHolder_.close(); }
 
   // The user's part in the browser: the provider's page sends the browser on to the program's
   // listener. The listener's status (0 when it is gone).
@@ -147,6 +159,8 @@ class LoginTestbed : public QObject {
   int port_ = 0;
   QNetworkAccessManager network_;
   SsoTestBrowser browser_;
+  DiskStorage::Sso* sso_ = nullptr;
+  QTcpServer portHolder_;
 };
 
 void registerLoginUiTestTypes() {

@@ -6,8 +6,9 @@ import LoginUiTest
 import "../../../support"
 
 // Single sign-on over the real controller with the testbed's identity provider and a stand-in
-// for the user's browser: the waiting dialog naming the provider, Cancel ending the flow, a
-// provider's error leaving the dialog until Cancel, and a granted sign-in logging in.
+// for the user's browser: the waiting dialog naming the provider, Cancel ending the flow, every
+// other end of the sign-on closing the dialog with its reason in the form, and a granted sign-in
+// logging in.
 TestCase {
     id: tc
 
@@ -72,17 +73,47 @@ TestCase {
         verify(login.item("loginFormRect").visible);
     }
 
-    function test_2_providerErrorLeavesTheDialogUntilCancel() {
-        login.control("POST", "/testbed/oauth", JSON.stringify({ mode: "deny" }));
+    // Every end of a sign-on that starts no login closes the dialog, and the form says why.
+    function test_2_aSignOnThatEndsClosesTheDialogWithItsReason_data() {
+        return [
+            { tag: "the provider refuses", mode: "deny", follow: true,
+              says: "Discord refused the sign-in: access_denied" },
+            { tag: "the token request is refused", mode: "token_error", follow: true,
+              says: "Discord did not give Velquor the sign-in" },
+            { tag: "no answer in time", mode: "silent", limit: 1,
+              says: "The sign-in was not completed in the browser within 1 seconds." },
+            { tag: "the answer's port is taken", mode: "grant", portTaken: true,
+              says: "The sign-on cannot receive its answer: port" }
+        ];
+    }
+
+    function test_2_aSignOnThatEndsClosesTheDialogWithItsReason(data) {
+        login.control("POST", "/testbed/oauth", JSON.stringify({ mode: data.mode }));
+        if (data.limit !== undefined)
+            LoginTestbed.setSignOnTimeLimit(data.limit);
+        if (data.portTaken)
+            verify(LoginTestbed.holdSignOnPort(), "the port is held");
         var starts = login.starts;
         var failures = login.failures;
-        openDialog("discordLoginButton", "Discord");
-        LoginTestbed.followAuthorization();
-        wait(200);
-        verify(dialog() && dialog().opened, "the dialog stays");
+        LoginTestbed.clearOpenedUrls();
+        mouseClick(login.item("discordLoginButton"));
+        if (data.follow) {
+            tryVerify(function () { return dialog() && dialog().opened; }, shell.patience);
+            LoginTestbed.followAuthorization();
+        }
+        tryCompare(login.item("modalLoadingSSO"), "active", false, shell.patience, "the dialog closes");
+        verify(!shell.main.overlay);
+        const box = login.item("errorCombinedText");
+        verify(box.visible, "the form names no reason");
+        verify(box.text.indexOf("Signing in with Discord did not complete.") >= 0, box.text);
+        verify(box.text.indexOf(data.says) >= 0, box.text);
         compare(login.starts, starts, "no login starts");
         compare(login.failures, failures, "and none fails");
-        cancel();
+        verify(login.item("loginFormRect").visible);
+        if (data.mode === "token_error")
+            shell.savePage("login", "single_sign_on_ended");
+        LoginTestbed.releaseSignOnPort();
+        LoginTestbed.setSignOnTimeLimit(300);
         login.control("POST", "/testbed/oauth", JSON.stringify({ mode: "grant" }));
     }
 

@@ -39,6 +39,9 @@
 #include "client/app/velquor_app.h"
 #include "client/http/track_manager.h"
 #include "client/platform/linux/linux_gpu_libraries.h"
+#include "client/platform/linux/linux_power_plans.h"
+#include "client/platform/linux/linux_system_restart.h"
+#include "client/platform/linux/xkb_filter_keys.h"
 #include "client/platform/memory_config_hive.h"
 #include "client/platform/platform.h"
 #include "client/platform/sim/sim_adapter_dns.h"
@@ -52,13 +55,17 @@
 #include "client/platform/sim/sim_system_memory.h"
 #include "client/settings/disk_storage.h"
 #include "client/shell/app_controller_host.h"
+#include "client/system/power_config.h"
 #include "client/system/registry_key.h"
+#include "client/tweaks/fast_keys.h"
 #include "client/tweaks/hive_locations.h"
 #include "client/tweaks/process_tweaker.h"
 #include "client/tweaks/register_qml_types.h"
 #include "client/tweaks/zod_aveva_controller.h"
 #include "client/ui/error_interface.h"
 #include "client/ui/qml_registration.h"
+#include "tests/client/platform/logind_stand_in.h"
+#include "tests/client/platform/power_profiles_stand_in.h"
 #include "tests/client/support/loopback_dns_peer.h"
 #include "tests/client/tweaks/fake_adapter_eee.h"
 #include "tests/support/amdgpu_sysfs_tree.h"
@@ -339,6 +346,65 @@ class BoostTestbench : public QObject {
       std::filesystem::remove(file);
       std::filesystem::create_directory(file);
     }
+  }
+
+  // --- this system's power profiles, restarts and keyboard ------------------------------------
+
+  // The power plan switch over this system's power profiles: the platform's power plans talk to
+  // a stand-in of the power profiles daemon on a message bus of the bench's own. Before the page's
+  // controllers are made; false where no message bus can start here.
+  Q_INVOKABLE bool usePowerProfilesDaemon() {
+    powerDaemon_ = std::make_unique<PowerProfilesOnPrivateBus>();
+    if (!powerDaemon_->start().isEmpty()) return false;
+    powerPlans_ = std::make_unique<LinuxPowerPlans>(files_.filePath(QStringLiteral("sys")),
+                                                    files_.filePath(QStringLiteral("proc")),
+                                                    powerDaemon_->address);
+    powerConfig_ = std::make_unique<PowerConfig>(*powerPlans_);
+    pointServices();
+    return true;
+  }
+  Q_INVOKABLE QString powerProfile() { return powerDaemon_->service.active_profile(); }
+  Q_INVOKABLE int powerProfileHolds() {
+    return static_cast<int>(powerDaemon_->service.hold_count());
+  }
+  // The user picks a profile in the desktop's settings.
+  Q_INVOKABLE void userPicksPowerProfile(const QString& profile) {
+    powerDaemon_->service.user_picks(profile);
+  }
+  Q_INVOKABLE void offerPowerProfiles(const QStringList& profiles) {
+    powerDaemon_->service.offer(profiles);
+  }
+  Q_INVOKABLE void setPowerProfilesDaemonRunning(bool running) {
+    powerDaemon_->set_running(running);
+  }
+
+  // Restarts of the computer through this system's way, to a stand-in of logind on a bus of the
+  // bench's own that answers as polkit would: "allows", "denies" or "no_agent". Before the page's
+  // controllers are made.
+  Q_INVOKABLE bool useLogind() {
+    logind_ = std::make_unique<LogindOnPrivateBus>();
+    if (!logind_->start().isEmpty()) return false;
+    restart_ = std::make_unique<LinuxSystemRestart>(logind_->address);
+    pointServices();
+    return true;
+  }
+  Q_INVOKABLE void setLogindPolkit(const QString& polkit) {
+    std::lock_guard lock(logind_->service.mutex);
+    logind_->service.polkit = polkit == QLatin1String("denies")     ? RestartPolkit::denies
+                              : polkit == QLatin1String("no_agent") ? RestartPolkit::no_agent
+                                                                    : RestartPolkit::allows;
+  }
+  Q_INVOKABLE int logindReboots() {
+    std::lock_guard lock(logind_->service.mutex);
+    return logind_->service.reboots;
+  }
+
+  // Quick keys over this system's keyboard settings where no X display answers. Before the page's
+  // controllers are made.
+  Q_INVOKABLE void useKeyboardWithoutDisplay() {
+    filterKeys_ = std::make_unique<XkbFilterKeys>(":987654", false);
+    fastKeys_ = std::make_shared<FastKeys>(filterKeys_.get());
+    pointServices();
   }
 
   // --- DNS ------------------------------------------------------------------------------------
@@ -687,6 +753,9 @@ class BoostTestbench : public QObject {
     services.dns.dns_port = port_;
     services.boost.system_folder = QString::fromLatin1(kSystemFolder);
     if (adapterEee_) services.boost.adapter_eee = adapterEee_.get();
+    if (powerConfig_) services.boost.power = powerConfig_.get();
+    if (restart_) services.boost.restart = restart_.get();
+    if (fastKeys_) services.boost.fast_keys = [keys = fastKeys_] { return keys; };
     services.ram.finalize_delay_ms = 1500;
     register_tweaks_qml_types([services] { return services; });
   }
@@ -703,6 +772,13 @@ class BoostTestbench : public QObject {
   bool lockHiveOnError_ = false;
   QTemporaryDir files_;
   std::unique_ptr<FakeAdapterEee> adapterEee_;
+  std::unique_ptr<PowerProfilesOnPrivateBus> powerDaemon_;
+  std::unique_ptr<LinuxPowerPlans> powerPlans_;
+  std::unique_ptr<PowerConfig> powerConfig_;
+  std::unique_ptr<LogindOnPrivateBus> logind_;
+  std::unique_ptr<LinuxSystemRestart> restart_;
+  std::unique_ptr<XkbFilterKeys> filterKeys_;
+  std::shared_ptr<FastKeys> fastKeys_;
   // The simulated system's graphics libraries while a suite uses this system's.
   std::shared_ptr<GpuLibraries> gpuLibraries_;
 };

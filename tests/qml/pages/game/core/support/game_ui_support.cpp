@@ -16,14 +16,20 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <chrono>
+#include <future>
+#include <memory>
+
 #include "client/app/client_context.h"
 #include "client/app/velquor_app.h"
-#include "client/http/tls_trust.h"
 #include "client/capture/divert_driver_detection.h"
+#include "client/host/client_base.h"
+#include "client/http/tls_trust.h"
 #include "client/platform/platform.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
-#include "client/settings/disk_storage.h"
+#include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_system_restart.h"
+#include "client/settings/disk_storage.h"
 
 namespace {
 
@@ -70,6 +76,53 @@ class GameTest : public QObject {
     return status;
   }
 
+  // The flow-filter driver's privileged part ends, a start of a new one is refused, a new one
+  // takes over: what the driver tells the running proxy. False without a running proxy.
+  Q_INVOKABLE bool interruptRouting(const QString& why) {
+    SimFlowDivert* flow = sim_flow();
+    return flow && flow->interrupt(why.toStdString());
+  }
+  Q_INVOKABLE bool refuseRoutingResume(const QString& why) {
+    SimFlowDivert* flow = sim_flow();
+    return flow && flow->refuse_resume(why.toStdString());
+  }
+  Q_INVOKABLE bool resumeRouting() {
+    SimFlowDivert* flow = sim_flow();
+    return flow && flow->resume();
+  }
+  // The next start of routing waits for the user: the system asks `question` until
+  // answerStart(failure) (empty: it goes on).
+  Q_INVOKABLE void askAtStart(const QString& question) {
+    if (SimFlowDivert* flow = sim_flow()) flow->ask_at_start(question.toStdString());
+  }
+  Q_INVOKABLE bool answerStart(const QString& failure) {
+    SimFlowDivert* flow = sim_flow();
+    return flow && flow->answer_start(failure.toStdString());
+  }
+  // How many waiting starts were called off so far.
+  Q_INVOKABLE int startsCalledOff() const {
+    SimFlowDivert* flow = sim_flow();
+    return flow ? static_cast<int>(flow->preparations_called_off()) : -1;
+  }
+
+  // Holds the routing library's thread until releaseLibrary() (or a guard of twenty seconds):
+  // what waits for the library's answers (the game page's route question) waits meanwhile.
+  Q_INVOKABLE bool holdLibrary() {
+    ClientContext* context = program_context();
+    const std::shared_ptr<ClientBase> host = context ? context->routing().client_base() : nullptr;
+    if (!host || library_hold_) return false;
+    library_hold_ = std::make_shared<std::promise<void>>();
+    host->post([opened = library_hold_->get_future().share()] {
+      opened.wait_for(std::chrono::seconds(20));
+    });
+    return true;
+  }
+  Q_INVOKABLE void releaseLibrary() {
+    if (!library_hold_) return;
+    library_hold_->set_value();
+    library_hold_.reset();
+  }
+
   // The restarts of the computer asked of the simulated platform so far.
   Q_INVOKABLE int restartRequests() const {
     auto* restart = sim_restart();
@@ -114,6 +167,11 @@ class GameTest : public QObject {
     return app ? app->context() : nullptr;
   }
 
+  static SimFlowDivert* sim_flow() {
+    ClientContext* context = program_context();
+    return context ? dynamic_cast<SimFlowDivert*>(context->platform().flow_divert.get()) : nullptr;
+  }
+
   static SimSystemRestart* sim_restart() {
     auto* app = qobject_cast<VelquorApp*>(QCoreApplication::instance());
     ClientContext* context = app ? app->context() : nullptr;
@@ -122,6 +180,7 @@ class GameTest : public QObject {
   }
 
   QNetworkAccessManager network_;
+  std::shared_ptr<std::promise<void>> library_hold_;
   // Compared by address only, never dereferenced.
   QSet<QObject*> marked_;
 };

@@ -94,7 +94,7 @@ QtObject {
     property bool recording: false
 
     signal fsInfoLoaded()
-    signal routesApplyFinished(bool applied)
+    signal routesApplyFinished(bool applied, string reason)
     signal routesOptimized(bool found)
     signal routesOptimizationFailed()
 
@@ -121,12 +121,18 @@ QtObject {
         if (fake.applyAnswersLater)
             fake.routesMeasuring = true;
         else
-            fake.routesApplyFinished(true);
+            fake.routesApplyFinished(true, "");
         return true;
     }
-    function finishApply(applied) {
+    // Ends the Apply under way; `reason` as the controller gives it (empty by default).
+    function finishApply(applied, reason) {
         fake.routesMeasuring = false;
-        fake.routesApplyFinished(applied);
+        fake.routesApplyFinished(applied, reason === undefined ? "" : reason);
+    }
+    function cancelApplyRoutes() {
+        fake.record("cancelApplyRoutes()");
+        if (fake.routesMeasuring)
+            fake.finishApply(false, "The Apply was called off.");
     }
     function toggleApp(enabled) { fake.record("toggleApp(" + enabled + ")"); fake.appEnabled = enabled && fake.hasRoute; }
     function optimizeRoutes() { fake.record("optimizeRoutes()"); fake.routesOptimizing = true; }

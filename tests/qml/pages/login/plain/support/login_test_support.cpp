@@ -149,6 +149,7 @@ class TestLoginController : public CallRecord {
   void startNetworkMapAfterLogin();
   void passwordChangeSucceeded();
   void passwordChangeFailed();
+  void ssoEnded(QString reason);
 
  private:
   QString loginStatus_;

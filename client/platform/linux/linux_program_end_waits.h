@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "client/platform/program_end_waits.h"
+
+class HelperLink;
+class ResolvedAdapterDns;
+class ResolvedDnsCache;
+
+// This system's waits: the helper's start with its password question and the helper's answers,
+// and systemd-resolved's answers to a change of the DNS servers or a flush of its cache. The
+// adapter settings are the platform's, which outlives this.
+class LinuxProgramEndWaits : public ProgramEndWaits {
+ public:
+  LinuxProgramEndWaits(std::shared_ptr<HelperLink> helper, ResolvedAdapterDns& adapters,
+                       std::shared_ptr<ResolvedDnsCache> cache);
+  void call_off() override;
+
+ private:
+  std::shared_ptr<HelperLink> helper_;
+  ResolvedAdapterDns& adapters_;
+  std::shared_ptr<ResolvedDnsCache> cache_;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tools/helper/netlink_socket.h"
+#include "tools/helper/nft_ruleset.h"
+#include "tools/helper/protocol/helper_protocol.h"
+
+namespace velquor_helper {
+
+// The name of the table of `uid`'s packet watch.
+std::string packet_watch_table(uid_t uid);
+// The commands that make that table: the served user's outbound TCP and UDP packets to another
+// machine mark their connection by its two ends (for as long as it sends), the packet of another
+// user's socket on the same two ends takes the mark away, and the packets of marked connections,
+// both ways, go to the packet log `group` with their first kPacketSnap bytes. The table belongs to
+// the netlink socket that makes it: the kernel removes it with that socket, a killed helper's too.
+std::string packet_watch_table_text(const std::string& table, uid_t uid, std::uint16_t group);
+
+// The record of one packet that the log gave (`payload`: its first bytes, from its IP header);
+// nothing when it is no IPv4 or IPv6 packet. Its length is the packet's where the log gave it
+// whole, and otherwise what its IP header says.
+std::optional<IpPacketRecord> packet_record(bool outbound, std::span<const std::uint8_t> payload);
+
+// Watches the packets of one user's own sockets for that user's program, read only, and relays
+// each one's headers and length to the program on a socket pair, from a thread of its own: at most
+// kPacketsPerSecond, and no more than the pair holds while the program reads none; the others are
+// counted, and said once in the helper's log when the watch ends. It ends, with its table and its
+// packet log, when it is destroyed; the program closing its end of the pair ends its relay.
+class PacketWatch {
+ public:
+  static constexpr std::uint32_t kPacketsPerSecond = 4000;
+
+  // The watch, with the program's end of the pair in `program_end`; null with the answer for the
+  // program (`status`, `detail`) and `error` for the log where the system refuses.
+  static std::unique_ptr<PacketWatch> start(uid_t uid, int& program_end, Status& status,
+                                            int& detail, std::string& error);
+  ~PacketWatch();
+  PacketWatch(const PacketWatch&) = delete;
+  PacketWatch& operator=(const PacketWatch&) = delete;
+
+  // The relay is over (the program closed its end, or the log failed): the watch may go.
+  bool ended() const { return ended_.load(); }
+
+ private:
+  explicit PacketWatch(uid_t uid);
+  void relay();
+  // Sends the records gathered; false when the program's end is gone.
+  bool send_batch();
+
+  const uid_t uid_;
+  std::uint16_t group_ = 0;
+  NftRuleset nft_;
+  NetlinkSocket log_;
+  std::string table_;
+  bool table_made_ = false;
+  int relay_fd_ = -1;
+  int stop_fd_ = -1;
+  std::thread thread_;
+  std::atomic<bool> ended_{false};
+  // The relay thread's own, read by the destructor once it has ended.
+  std::vector<IpPacketRecord> batch_;
+  std::uint64_t relayed_ = 0;
+  std::uint32_t dropped_ = 0;
+};
+
+}  // namespace velquor_helper
