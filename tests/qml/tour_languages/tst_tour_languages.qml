@@ -66,8 +66,8 @@ TestCase {
     }
 
     // The login form's "Keep me logged in" row, at both sizes: the two texts show whole, apart,
-    // and within the fields' width (a longer text wraps rather than widen the form past the
-    // window). Arabic lays the row out from the right.
+    // on one line each where the row has the room, and within the fields' width (a longer text
+    // wraps rather than widen the form past the window). Arabic lays the row out from the right.
     function verifyRememberRowFits(locale) {
         var scales = [1, 0.75];
         for (var i = 0; i < scales.length; ++i) {
@@ -77,6 +77,11 @@ TestCase {
             var forgot = part("labelForgotPassword");
             var email = part("textFieldEmail");
             verify(!keep.truncated && !forgot.truncated, what + "the texts show whole");
+            // Where the row holds both on one line each, neither wraps.
+            var room = email.width - part("rememberCredentials").width - 2 * 8 * scales[i];
+            if (keep.implicitWidth + forgot.implicitWidth <= room)
+                verify(keep.lineCount === 1 && forgot.lineCount === 1,
+                       what + "the texts wrap with room to spare: " + keep.lineCount + ", " + forgot.lineCount);
             verify(rightEdge(keep) <= leftEdge(forgot) || rightEdge(forgot) <= leftEdge(keep),
                    what + "the texts stand apart");
             var texts = [keep, forgot];

@@ -605,20 +605,24 @@ Rectangle {
                 }
 
                 // The two texts keep one line each where they fit and share the row where they
-                // do not (longer languages), each on more lines. Their one-line widths are
-                // measured apart: a wrapped text's own width follows the room it was given.
-                TextMetrics {
+                // do not (longer languages), each on more lines. Their one-line widths are taken
+                // from hidden copies (which the row does not lay out), rounded up, since a text
+                // given exactly its fractional width may still break: a wrapped text's own width
+                // follows the room it was given.
+                Text {
                     id: keepLoggedInLine
 
-                    font: keepLoggedInText.font
+                    visible: false
                     text: keepLoggedInText.text
+                    font: keepLoggedInText.font
                 }
 
-                TextMetrics {
+                Text {
                     id: forgotPasswordLine
 
-                    font: labelForgotPassword.font
+                    visible: false
                     text: labelForgotPassword.text
+                    font: labelForgotPassword.font
                 }
 
                 Text {
@@ -632,8 +636,8 @@ Rectangle {
                     font.bold: true
                     wrapMode: Text.WordWrap
                     Layout.fillWidth: true
-                    Layout.preferredWidth: Math.ceil(keepLoggedInLine.advanceWidth)
-                    Layout.maximumWidth: Math.ceil(keepLoggedInLine.advanceWidth)
+                    Layout.preferredWidth: Math.ceil(keepLoggedInLine.implicitWidth)
+                    Layout.maximumWidth: Math.ceil(keepLoggedInLine.implicitWidth)
                 }
 
                 Item {
@@ -656,8 +660,8 @@ Rectangle {
                     horizontalAlignment: Text.AlignRight
                     Layout.alignment: Qt.AlignRight
                     Layout.fillWidth: true
-                    Layout.preferredWidth: Math.ceil(forgotPasswordLine.advanceWidth)
-                    Layout.maximumWidth: Math.ceil(forgotPasswordLine.advanceWidth)
+                    Layout.preferredWidth: Math.ceil(forgotPasswordLine.implicitWidth)
+                    Layout.maximumWidth: Math.ceil(forgotPasswordLine.implicitWidth)
 
                     MouseArea {
                         id: mouseAreaForgotPassword
