@@ -491,12 +491,12 @@ void ZodAvevaController::finishReading(Live live, bool ok, bool result, unsigned
 
 void ZodAvevaController::writeLive(Live live, bool val) {
   LiveTweakState& state = live_[live];
-  const bool before = state.value.exchange(val);
   ++state.writes;
-  // A refused change leaves the state as it was; a taken one is what the system reports now,
-  // known before its signal goes out.
+  // Until the change has ended the property reads the state the system still has: a reader
+  // never takes it for done while it is applied. A refused change leaves the state as it was; a
+  // taken one is what the system reports now, known before its signal goes out.
   const std::optional<bool> after = changeLive(live, val);
-  state.value = after.value_or(before);
+  if (after) state.value = *after;
   ++state.writes;
   if (after) emitLive(live, *after);
 }
