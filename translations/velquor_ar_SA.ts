@@ -822,6 +822,10 @@
         <source>Games are routed again</source>
         <translation>يتم توجيه الألعاب من جديد</translation>
     </message>
+    <message>
+        <source>Velquor will then close.</source>
+        <translation>ثم سيُغلق Velquor.</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -1761,7 +1765,7 @@
         <translation>أنت تستخدم حاليًا برنامجًا يعتمد على برنامج التشغيل «WinDivert»، وقد يؤدي ذلك إلى تعطيل جميع اتصالاتك.</translation>
     </message>
     <message>
-        <source>Please disable other softwares like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
+        <source>Please disable other software like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
         <translation>يُرجى تعطيل البرامج الأخرى مثل «GoodbyeDPI» لمتابعة استخدام Velquor في وضع WFP. يمكنك أيضًا التبديل إلى وضع NDIS القديم، لكن بعض ميزات Velquor لن تكون متاحة.</translation>
     </message>
     <message>
@@ -1873,7 +1877,7 @@
 <context>
     <name>Error</name>
     <message>
-        <source>An error occured while loading</source>
+        <source>An error occurred while loading</source>
         <translation>حدث خطأ أثناء التحميل</translation>
     </message>
     <message>
@@ -1915,7 +1919,7 @@
         <translation>لم تتم إضافة استثناءات</translation>
     </message>
     <message>
-        <source>Add apps to bypass speed restricionts. Data will appear.</source>
+        <source>Add apps to bypass speed restrictions. Data will appear.</source>
         <translation>أضف تطبيقات لتتجاوز قيود السرعة. ستظهر البيانات هنا.</translation>
     </message>
     <message>
@@ -2165,7 +2169,7 @@
         <translation>تعذّر تحميل هذه الرسالة الآن.</translation>
     </message>
     <message>
-        <source>Ops, something went wrong...</source>
+        <source>Oops, something went wrong...</source>
         <translation>عذرًا، حدث خطأ ما...</translation>
     </message>
     <message>
@@ -2196,7 +2200,7 @@
         <translation>شغّل اللعبة واستمتع باتصال مستقر.</translation>
     </message>
     <message>
-        <source>Settings reset sucessfully.</source>
+        <source>Settings reset successfully.</source>
         <translation>تمت إعادة ضبط الإعدادات بنجاح.</translation>
     </message>
     <message>
@@ -2919,7 +2923,7 @@ to default.</source>
         <translation>جارٍ إعادة الضبط...</translation>
     </message>
     <message>
-        <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
+        <source>We&apos;ll notify you once the reset of your Windows network settings is completed.</source>
         <translation>سنُعلمك فور اكتمال إعادة ضبط إعدادات شبكة Windows.</translation>
     </message>
     <message>
@@ -5297,7 +5301,7 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>تعذّر تحميل هذه الرسالة الآن.</translation>
     </message>
     <message>
-        <source>Ops, something went wrong...</source>
+        <source>Oops, something went wrong...</source>
         <translation>عذرًا، حدث خطأ ما...</translation>
     </message>
     <message>
@@ -5947,7 +5951,7 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
-        <source>Missing administrator privilegies</source>
+        <source>Missing administrator privileges</source>
         <translation>عدم توفر صلاحيات المسؤول</translation>
     </message>
     <message>

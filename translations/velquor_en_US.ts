@@ -822,6 +822,10 @@
         <source>Games are routed again</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Velquor will then close.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -1759,7 +1763,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please disable other softwares like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
+        <source>Please disable other software like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1871,7 +1875,7 @@
 <context>
     <name>Error</name>
     <message>
-        <source>An error occured while loading</source>
+        <source>An error occurred while loading</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1913,7 +1917,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add apps to bypass speed restricionts. Data will appear.</source>
+        <source>Add apps to bypass speed restrictions. Data will appear.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2163,7 +2167,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ops, something went wrong...</source>
+        <source>Oops, something went wrong...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2194,7 +2198,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Settings reset sucessfully.</source>
+        <source>Settings reset successfully.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2896,7 +2900,7 @@ to default.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
+        <source>We&apos;ll notify you once the reset of your Windows network settings is completed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5251,7 +5255,7 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ops, something went wrong...</source>
+        <source>Oops, something went wrong...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5901,7 +5905,7 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
-        <source>Missing administrator privilegies</source>
+        <source>Missing administrator privileges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

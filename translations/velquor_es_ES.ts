@@ -822,6 +822,10 @@
         <source>Games are routed again</source>
         <translation>Los juegos vuelven a enrutarse</translation>
     </message>
+    <message>
+        <source>Velquor will then close.</source>
+        <translation>Después, Velquor se cerrará.</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -1761,7 +1765,7 @@
         <translation>Estás usando un software que utiliza el controlador &quot;WinDivert&quot;. Esto puede interrumpir todas tus conexiones.</translation>
     </message>
     <message>
-        <source>Please disable other softwares like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
+        <source>Please disable other software like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
         <translation>Desactiva otros programas como &quot;GoodbyeDPI&quot; para seguir usando Velquor en modo WFP. También puedes cambiar al modo NDIS heredado, pero algunas funciones de Velquor no estarán disponibles.</translation>
     </message>
     <message>
@@ -1873,7 +1877,7 @@
 <context>
     <name>Error</name>
     <message>
-        <source>An error occured while loading</source>
+        <source>An error occurred while loading</source>
         <translation>Se ha producido un error al cargar</translation>
     </message>
     <message>
@@ -1915,7 +1919,7 @@
         <translation>No hay excepciones añadidas</translation>
     </message>
     <message>
-        <source>Add apps to bypass speed restricionts. Data will appear.</source>
+        <source>Add apps to bypass speed restrictions. Data will appear.</source>
         <translation>Añade apps para saltarte las restricciones de velocidad. Los datos aparecerán aquí.</translation>
     </message>
     <message>
@@ -2165,7 +2169,7 @@
         <translation>No hemos podido cargar este mensaje ahora mismo.</translation>
     </message>
     <message>
-        <source>Ops, something went wrong...</source>
+        <source>Oops, something went wrong...</source>
         <translation>Vaya, algo ha salido mal...</translation>
     </message>
     <message>
@@ -2196,7 +2200,7 @@
         <translation>Abre el juego y disfruta de una conexión estable.</translation>
     </message>
     <message>
-        <source>Settings reset sucessfully.</source>
+        <source>Settings reset successfully.</source>
         <translation>Ajustes restablecidos correctamente.</translation>
     </message>
     <message>
@@ -2536,11 +2540,11 @@
     </message>
     <message>
         <source>Launcher</source>
-        <translation>Launcher</translation>
+        <translation>Lanzador</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation>Streaming</translation>
+        <translation>Transmisión</translation>
     </message>
     <message>
         <source>Emulator</source>
@@ -2919,7 +2923,7 @@ a sus valores predeterminados.</translation>
         <translation>Restablecimiento en curso...</translation>
     </message>
     <message>
-        <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
+        <source>We&apos;ll notify you once the reset of your Windows network settings is completed.</source>
         <translation>Te avisaremos cuando se complete el restablecimiento de la configuración de red de Windows.</translation>
     </message>
     <message>
@@ -5297,7 +5301,7 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <translation>No hemos podido cargar este mensaje ahora mismo.</translation>
     </message>
     <message>
-        <source>Ops, something went wrong...</source>
+        <source>Oops, something went wrong...</source>
         <translation>Vaya, algo ha salido mal...</translation>
     </message>
     <message>
@@ -5454,7 +5458,7 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     </message>
     <message>
         <source>PC boost</source>
-        <translation>Boost del PC</translation>
+        <translation>Mejora del PC</translation>
     </message>
     <message>
         <source>New</source>
@@ -5947,7 +5951,7 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
-        <source>Missing administrator privilegies</source>
+        <source>Missing administrator privileges</source>
         <translation>Faltan privilegios de administrador</translation>
     </message>
     <message>
@@ -7212,11 +7216,11 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     </message>
     <message>
         <source>Launcher</source>
-        <translation>Launcher</translation>
+        <translation>Lanzador</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation>Streaming</translation>
+        <translation>Transmisión</translation>
     </message>
     <message>
         <source>Emulator</source>
@@ -7472,11 +7476,11 @@ y %2</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation>Launcher</translation>
+        <translation>Lanzador</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation>Streaming</translation>
+        <translation>Transmisión</translation>
     </message>
     <message>
         <source>Emulator</source>
@@ -7507,7 +7511,7 @@ y %2</translation>
     </message>
     <message>
         <source>PC Boost</source>
-        <translation>Boost del PC</translation>
+        <translation>Mejora del PC</translation>
     </message>
     <message>
         <source>Multi internet</source>

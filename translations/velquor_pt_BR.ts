@@ -822,6 +822,10 @@
         <source>Games are routed again</source>
         <translation>Os jogos voltaram a ser roteados</translation>
     </message>
+    <message>
+        <source>Velquor will then close.</source>
+        <translation>Em seguida, o Velquor será fechado.</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -1761,7 +1765,7 @@
         <translation>Você está usando um software que usa o driver &quot;WinDivert&quot;. Isso pode interromper todas as suas conexões.</translation>
     </message>
     <message>
-        <source>Please disable other softwares like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
+        <source>Please disable other software like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
         <translation>Desative outros softwares, como o &quot;GoodbyeDPI&quot;, para continuar usando o Velquor no modo WFP. Você também pode mudar para o modo legado NDIS, mas alguns recursos do Velquor não estarão disponíveis.</translation>
     </message>
     <message>
@@ -1873,7 +1877,7 @@
 <context>
     <name>Error</name>
     <message>
-        <source>An error occured while loading</source>
+        <source>An error occurred while loading</source>
         <translation>Ocorreu um erro ao carregar</translation>
     </message>
     <message>
@@ -1915,7 +1919,7 @@
         <translation>Nenhuma exceção adicionada</translation>
     </message>
     <message>
-        <source>Add apps to bypass speed restricionts. Data will appear.</source>
+        <source>Add apps to bypass speed restrictions. Data will appear.</source>
         <translation>Adicione apps para ignorar as restrições de velocidade. Os dados aparecerão aqui.</translation>
     </message>
     <message>
@@ -2165,7 +2169,7 @@
         <translation>Não foi possível carregar esta mensagem agora.</translation>
     </message>
     <message>
-        <source>Ops, something went wrong...</source>
+        <source>Oops, something went wrong...</source>
         <translation>Ops, algo deu errado...</translation>
     </message>
     <message>
@@ -2196,7 +2200,7 @@
         <translation>Abra o jogo e aproveite uma conexão estável.</translation>
     </message>
     <message>
-        <source>Settings reset sucessfully.</source>
+        <source>Settings reset successfully.</source>
         <translation>Configurações redefinidas com sucesso.</translation>
     </message>
     <message>
@@ -2919,7 +2923,7 @@ para o padrão.</translation>
         <translation>Redefinição em andamento...</translation>
     </message>
     <message>
-        <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
+        <source>We&apos;ll notify you once the reset of your Windows network settings is completed.</source>
         <translation>Avisaremos quando a redefinição das configurações de rede do Windows for concluída.</translation>
     </message>
     <message>
@@ -5297,7 +5301,7 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <translation>Não foi possível carregar esta mensagem agora.</translation>
     </message>
     <message>
-        <source>Ops, something went wrong...</source>
+        <source>Oops, something went wrong...</source>
         <translation>Ops, algo deu errado...</translation>
     </message>
     <message>
@@ -5947,7 +5951,7 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
-        <source>Missing administrator privilegies</source>
+        <source>Missing administrator privileges</source>
         <translation>Sem privilégios de administrador</translation>
     </message>
     <message>

@@ -822,6 +822,10 @@
         <source>Games are routed again</source>
         <translation>Игры снова маршрутизируются</translation>
     </message>
+    <message>
+        <source>Velquor will then close.</source>
+        <translation>Затем Velquor закроется.</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -1761,7 +1765,7 @@
         <translation>Вы используете программу с драйвером «WinDivert». Это может нарушить работу всех ваших подключений.</translation>
     </message>
     <message>
-        <source>Please disable other softwares like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
+        <source>Please disable other software like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
         <translation>Отключите другие программы, например «GoodbyeDPI», чтобы продолжить работу Velquor в режиме WFP. Можно также перейти в устаревший режим NDIS, но некоторые функции Velquor будут недоступны.</translation>
     </message>
     <message>
@@ -1873,7 +1877,7 @@
 <context>
     <name>Error</name>
     <message>
-        <source>An error occured while loading</source>
+        <source>An error occurred while loading</source>
         <translation>Ошибка при загрузке</translation>
     </message>
     <message>
@@ -1915,7 +1919,7 @@
         <translation>Исключений нет</translation>
     </message>
     <message>
-        <source>Add apps to bypass speed restricionts. Data will appear.</source>
+        <source>Add apps to bypass speed restrictions. Data will appear.</source>
         <translation>Добавьте приложения, на которые не действуют ограничения скорости. Здесь появятся данные.</translation>
     </message>
     <message>
@@ -2165,7 +2169,7 @@
         <translation>Не удалось загрузить это сообщение.</translation>
     </message>
     <message>
-        <source>Ops, something went wrong...</source>
+        <source>Oops, something went wrong...</source>
         <translation>Упс, что-то пошло не так...</translation>
     </message>
     <message>
@@ -2196,7 +2200,7 @@
         <translation>Запустите игру и наслаждайтесь стабильным соединением.</translation>
     </message>
     <message>
-        <source>Settings reset sucessfully.</source>
+        <source>Settings reset successfully.</source>
         <translation>Настройки сброшены.</translation>
     </message>
     <message>
@@ -2919,7 +2923,7 @@ to default.</source>
         <translation>Выполняется сброс...</translation>
     </message>
     <message>
-        <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
+        <source>We&apos;ll notify you once the reset of your Windows network settings is completed.</source>
         <translation>Мы сообщим, когда сброс сетевых настроек Windows завершится.</translation>
     </message>
     <message>
@@ -5297,7 +5301,7 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>Не удалось загрузить это сообщение.</translation>
     </message>
     <message>
-        <source>Ops, something went wrong...</source>
+        <source>Oops, something went wrong...</source>
         <translation>Упс, что-то пошло не так...</translation>
     </message>
     <message>
@@ -5947,7 +5951,7 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
-        <source>Missing administrator privilegies</source>
+        <source>Missing administrator privileges</source>
         <translation>Нет прав администратора</translation>
     </message>
     <message>

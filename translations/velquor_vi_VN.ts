@@ -822,6 +822,10 @@
         <source>Games are routed again</source>
         <translation>Trò chơi đã được định tuyến lại</translation>
     </message>
+    <message>
+        <source>Velquor will then close.</source>
+        <translation>Sau đó Velquor sẽ đóng.</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -1761,7 +1765,7 @@
         <translation>Bạn đang dùng phần mềm sử dụng trình điều khiển &quot;WinDivert&quot;. Điều này có thể làm gián đoạn mọi kết nối của bạn.</translation>
     </message>
     <message>
-        <source>Please disable other softwares like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
+        <source>Please disable other software like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
         <translation>Hãy tắt các phần mềm khác như &quot;GoodbyeDPI&quot; để tiếp tục dùng Velquor ở chế độ WFP. Bạn cũng có thể chuyển sang chế độ NDIS cũ, nhưng một số tính năng của Velquor sẽ không khả dụng.</translation>
     </message>
     <message>
@@ -1873,7 +1877,7 @@
 <context>
     <name>Error</name>
     <message>
-        <source>An error occured while loading</source>
+        <source>An error occurred while loading</source>
         <translation>Đã xảy ra lỗi khi tải</translation>
     </message>
     <message>
@@ -1915,7 +1919,7 @@
         <translation>Chưa có ngoại lệ nào</translation>
     </message>
     <message>
-        <source>Add apps to bypass speed restricionts. Data will appear.</source>
+        <source>Add apps to bypass speed restrictions. Data will appear.</source>
         <translation>Thêm ứng dụng để bỏ qua giới hạn tốc độ. Dữ liệu sẽ hiển thị tại đây.</translation>
     </message>
     <message>
@@ -2165,7 +2169,7 @@
         <translation>Hiện không thể tải tin nhắn này.</translation>
     </message>
     <message>
-        <source>Ops, something went wrong...</source>
+        <source>Oops, something went wrong...</source>
         <translation>Rất tiếc, đã xảy ra lỗi...</translation>
     </message>
     <message>
@@ -2196,7 +2200,7 @@
         <translation>Mở game và tận hưởng kết nối ổn định.</translation>
     </message>
     <message>
-        <source>Settings reset sucessfully.</source>
+        <source>Settings reset successfully.</source>
         <translation>Đã đặt lại cài đặt thành công.</translation>
     </message>
     <message>
@@ -2919,7 +2923,7 @@ về mặc định.</translation>
         <translation>Đang đặt lại...</translation>
     </message>
     <message>
-        <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
+        <source>We&apos;ll notify you once the reset of your Windows network settings is completed.</source>
         <translation>Chúng tôi sẽ thông báo khi hoàn tất đặt lại cài đặt mạng Windows.</translation>
     </message>
     <message>
@@ -5297,7 +5301,7 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <translation>Hiện không thể tải tin nhắn này.</translation>
     </message>
     <message>
-        <source>Ops, something went wrong...</source>
+        <source>Oops, something went wrong...</source>
         <translation>Rất tiếc, đã xảy ra lỗi...</translation>
     </message>
     <message>
@@ -5947,7 +5951,7 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
-        <source>Missing administrator privilegies</source>
+        <source>Missing administrator privileges</source>
         <translation>Thiếu quyền quản trị viên</translation>
     </message>
     <message>

@@ -822,6 +822,10 @@
         <source>Games are routed again</source>
         <translation>游戏已重新路由</translation>
     </message>
+    <message>
+        <source>Velquor will then close.</source>
+        <translation>随后 Velquor 将关闭。</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -1761,7 +1765,7 @@
         <translation>你正在使用依赖“WinDivert”驱动的软件，这可能会干扰你的所有连接。</translation>
     </message>
     <message>
-        <source>Please disable other softwares like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
+        <source>Please disable other software like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
         <translation>请关闭“GoodbyeDPI”等其他软件，以便继续在 WFP 模式下使用 Velquor。你也可以切换到旧版 NDIS 模式，但部分 Velquor 功能将无法使用。</translation>
     </message>
     <message>
@@ -1873,7 +1877,7 @@
 <context>
     <name>Error</name>
     <message>
-        <source>An error occured while loading</source>
+        <source>An error occurred while loading</source>
         <translation>加载时出错</translation>
     </message>
     <message>
@@ -1915,7 +1919,7 @@
         <translation>尚未添加例外</translation>
     </message>
     <message>
-        <source>Add apps to bypass speed restricionts. Data will appear.</source>
+        <source>Add apps to bypass speed restrictions. Data will appear.</source>
         <translation>添加应用以绕过限速，数据将显示在这里。</translation>
     </message>
     <message>
@@ -2165,7 +2169,7 @@
         <translation>暂时无法加载此消息。</translation>
     </message>
     <message>
-        <source>Ops, something went wrong...</source>
+        <source>Oops, something went wrong...</source>
         <translation>哎呀，出了点问题……</translation>
     </message>
     <message>
@@ -2196,7 +2200,7 @@
         <translation>启动游戏，享受稳定连接。</translation>
     </message>
     <message>
-        <source>Settings reset sucessfully.</source>
+        <source>Settings reset successfully.</source>
         <translation>设置已成功重置。</translation>
     </message>
     <message>
@@ -2919,7 +2923,7 @@ to default.</source>
         <translation>正在重置……</translation>
     </message>
     <message>
-        <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
+        <source>We&apos;ll notify you once the reset of your Windows network settings is completed.</source>
         <translation>Windows 网络设置重置完成后，我们会通知你。</translation>
     </message>
     <message>
@@ -5297,7 +5301,7 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>暂时无法加载此消息。</translation>
     </message>
     <message>
-        <source>Ops, something went wrong...</source>
+        <source>Oops, something went wrong...</source>
         <translation>哎呀，出了点问题……</translation>
     </message>
     <message>
@@ -5947,7 +5951,7 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
-        <source>Missing administrator privilegies</source>
+        <source>Missing administrator privileges</source>
         <translation>缺少管理员权限</translation>
     </message>
     <message>

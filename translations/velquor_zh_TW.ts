@@ -822,6 +822,10 @@
         <source>Games are routed again</source>
         <translation>遊戲已重新路由</translation>
     </message>
+    <message>
+        <source>Velquor will then close.</source>
+        <translation>隨後 Velquor 將關閉。</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -1761,7 +1765,7 @@
         <translation>你正在使用依賴「WinDivert」驅動程式的軟體，這可能會干擾你的所有連線。</translation>
     </message>
     <message>
-        <source>Please disable other softwares like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
+        <source>Please disable other software like &quot;GoodbyeDPI&quot; to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available.</source>
         <translation>請關閉「GoodbyeDPI」等其他軟體，以便繼續在 WFP 模式下使用 Velquor。你也可以切換到舊版 NDIS 模式，但部分 Velquor 功能將無法使用。</translation>
     </message>
     <message>
@@ -1873,7 +1877,7 @@
 <context>
     <name>Error</name>
     <message>
-        <source>An error occured while loading</source>
+        <source>An error occurred while loading</source>
         <translation>載入時發生錯誤</translation>
     </message>
     <message>
@@ -1915,7 +1919,7 @@
         <translation>尚未新增例外</translation>
     </message>
     <message>
-        <source>Add apps to bypass speed restricionts. Data will appear.</source>
+        <source>Add apps to bypass speed restrictions. Data will appear.</source>
         <translation>新增應用程式以略過限速，資料會顯示在這裡。</translation>
     </message>
     <message>
@@ -2165,7 +2169,7 @@
         <translation>目前無法載入此訊息。</translation>
     </message>
     <message>
-        <source>Ops, something went wrong...</source>
+        <source>Oops, something went wrong...</source>
         <translation>糟糕，發生了一些問題……</translation>
     </message>
     <message>
@@ -2196,7 +2200,7 @@
         <translation>啟動遊戲，享受穩定連線。</translation>
     </message>
     <message>
-        <source>Settings reset sucessfully.</source>
+        <source>Settings reset successfully.</source>
         <translation>設定已成功重設。</translation>
     </message>
     <message>
@@ -2919,7 +2923,7 @@ to default.</source>
         <translation>正在重設……</translation>
     </message>
     <message>
-        <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
+        <source>We&apos;ll notify you once the reset of your Windows network settings is completed.</source>
         <translation>Windows 網路設定重設完成後，我們會通知你。</translation>
     </message>
     <message>
@@ -5297,7 +5301,7 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>目前無法載入此訊息。</translation>
     </message>
     <message>
-        <source>Ops, something went wrong...</source>
+        <source>Oops, something went wrong...</source>
         <translation>糟糕，發生了一些問題……</translation>
     </message>
     <message>
@@ -5947,7 +5951,7 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
-        <source>Missing administrator privilegies</source>
+        <source>Missing administrator privileges</source>
         <translation>缺少系統管理員權限</translation>
     </message>
     <message>

@@ -1118,7 +1118,7 @@ void ClientCore::stopProxy(bool confirm) {
   cancelProxyPreparation();
   if (!session().proxy) return;
   if (confirm && Connection::total() > 0) {
-    showStopConfirmation([this] { stopProxy(false); }, {});
+    showStopConfirmation(false, [this] { stopProxy(false); }, {});
     return;
   }
   if (!proxyRestartPending_) postOverlay(tr("Stopping Proxy"));
@@ -1320,8 +1320,9 @@ void ClientCore::requestClose(bool force, bool minimizeToTray) {
   if (!force) {
     if (!closeConfirmationShown_ && !minimizeToTray && Connection::total() > 0) {
       closeConfirmationShown_ = true;
-      showStopConfirmation([this] { requestClose(false, false); },
-                           [this] { closeConfirmationShown_ = false; });
+      showStopConfirmation(
+          true, [this] { requestClose(false, false); },
+          [this] { closeConfirmationShown_ = false; });
       return;
     }
     if (!npsClosePending_) {
@@ -1776,14 +1777,15 @@ void ClientCore::showNotification(const QString& title, const QString& message, 
   emit services_.errors.displayNotification(title, message, severityText);
 }
 
-void ClientCore::showStopConfirmation(std::function<void()> accepted,
+void ClientCore::showStopConfirmation(bool closing, std::function<void()> accepted,
                                       std::function<void()> rejected) {
-  DialogCallback* dialog = services_.errors.showDialog(
-      tr("Turn off Velquor optimization"),
+  QString message =
       tr("All active connections will be stopped. You won’t be able to optimize any applications "
-         "until the toggle is turned back on."),
-      kDialogSeverityInfo, tr("Cancel"), tr("Yes, turn off"), false,
-      tr("Do you want to continue?"));
+         "until the toggle is turned back on.");
+  if (closing) message += QStringLiteral("\n\n") + tr("Velquor will then close.");
+  DialogCallback* dialog = services_.errors.showDialog(
+      tr("Turn off Velquor optimization"), message, kDialogSeverityInfo, tr("Cancel"),
+      tr("Yes, turn off"), false, tr("Do you want to continue?"));
   if (!dialog) return;
   if (accepted) connect(dialog, &DialogCallback::rightButtonClicked, this, std::move(accepted));
   if (rejected) {

@@ -500,8 +500,10 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void on_proxy_generic_error(const QString& text);
   void on_first_process_connection(const std::shared_ptr<Connection>& connection);
   void send_connection_start_report(const std::weak_ptr<Connection>& connection);
-  // The question of whether to stop the proxy with live connections; `accepted` on yes.
-  void showStopConfirmation(std::function<void()> accepted, std::function<void()> rejected);
+  // The question of whether to stop the proxy with live connections; `accepted` on yes. Asked by
+  // the window's close (`closing`), it also says that Velquor then closes.
+  void showStopConfirmation(bool closing, std::function<void()> accepted,
+                            std::function<void()> rejected);
   void postOverlay(const QString& status);
   void hideOverlay();
   void reportError(const QString& text);

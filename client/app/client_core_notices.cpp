@@ -15,6 +15,7 @@
 #include "client/log/log.h"
 #include "client/platform/platform.h"
 #include "client/settings/disk_storage.h"
+#include "client/tweaks/registry_tweaks.h"
 
 namespace {
 
@@ -60,11 +61,10 @@ void ClientCore::requestStats() {
 namespace {
 
 // One finding of a system check, logged as the check's name and "Enabled" or "Disabled"; where
-// the system has no such setting, as what the setting does and "not available on this system".
+// the system has no such setting, as `absent`, which says so and why.
 void log_finding(const char* name, const char* absent, std::optional<bool> enabled) {
   if (!log_exists()) return;
-  log_info(enabled ? std::string(name) + (*enabled ? "Enabled" : "Disabled")
-                   : std::string(absent) + "not available on this system");
+  log_info(enabled ? std::string(name) + (*enabled ? "Enabled" : "Disabled") : std::string(absent));
 }
 
 }  // namespace
@@ -74,16 +74,20 @@ void ClientCore::sendConfigDiagnostics() {
   QJsonObject config;
   config.insert(QStringLiteral("high_udp_ports"), services_.storage.routes.high_udp_ports.value());
   const std::optional<bool> countersOff = checks.performance_counters_disabled();
-  log_finding("Windows Performance Counters: ", "Performance counters switch: ",
+  log_finding("Performance counters: ", kNoPerformanceCountersSwitch,
               countersOff ? std::optional(!*countersOff) : std::nullopt);
   // A check the system cannot answer is left out of the record.
   if (countersOff) config.insert(QStringLiteral("win_perf_counters"), !*countersOff);
   const std::optional<bool> lastAccessOff = checks.file_last_access_disabled();
-  log_finding("NTFS Last Access Update: ", "File last-access updates switch: ",
+  // This system answers from the root file system's mount options (noatime).
+  log_finding("Last-access time updates of the root file system: ",
+              "Last-access time updates of the root file system: not known, the mount table "
+              "does not show it",
               lastAccessOff ? std::optional(!*lastAccessOff) : std::nullopt);
   if (lastAccessOff) config.insert(QStringLiteral("ntfs_last_access"), !*lastAccessOff);
   const bool peering = checks.update_peering_on();
-  log_finding("Windows Update Delivery Optimization: ", "Peer-to-peer update downloads: ",
+  log_finding("Windows Update Delivery Optimization: ",
+              "Peer-to-peer update downloads: not available on this system",
               checks.has_update_peering() ? std::optional(peering) : std::nullopt);
   config.insert(QStringLiteral("win_update_delivery_optimiz"), peering);
   diagnostics_send_json("config", config);

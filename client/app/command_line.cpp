@@ -148,9 +148,9 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv, bo
        "Use all untagged servers (i.e. production) and the proxy server(s) of the specified "
        "branch(es), e.g. \"feature-a,fix-b\"")
       (opt::dont_ignore_19216800,
-       "By default Windows Packet Filter ignores address range '192.168.0.0/16'. This option "
-       "instructs the filter to pass data with this address to userspace. Useful for profiling in "
-       "local network.")
+       "By default a game's traffic to the address range '192.168.0.0/16' (a local network) "
+       "is not routed. This option routes it as any other. Useful for profiling in a local "
+       "network.")
       (opt::dev, "Enable developer mode")
       (opt::ws, po::value<std::string>(&ws),
        "Override default addresses of WebService to specified IP or hostname with port 443")

@@ -1,6 +1,7 @@
 #include "client/http/track_validator.h"
 
 #include <QMetaType>
+#include <QStringList>
 #include <string>
 
 #include "client/log/log.h"
@@ -51,12 +52,16 @@ std::optional<QVariantMap> TrackValidator::validate(const char* eventName,
                   spec.name + "', will be ignored");
     }
   }
+  // The unknown keys of one event are named in one line: a page that sends a record the schema
+  // does not know (the onboarding survey's six answers) would otherwise write a line for each.
+  QStringList unknown;
   for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
-    if (named_in(required, it.key()) || named_in(optional, it.key())) continue;
-    if (log_exists()) {
-      log_warning(std::string("[TrackValidator] ") + eventName + ": unknown prop '" +
-                  it.key().toStdString() + "' will be ignored");
-    }
+    if (!named_in(required, it.key()) && !named_in(optional, it.key())) unknown << it.key();
+  }
+  if (!unknown.isEmpty() && log_exists()) {
+    log_warning(std::string("[TrackValidator] ") + eventName +
+                (unknown.size() == 1 ? ": unknown prop '" : ": unknown props '") +
+                unknown.join(QStringLiteral("', '")).toStdString() + "' will be ignored");
   }
   return result;
 }

@@ -11,7 +11,8 @@ class TrackValidator {
  public:
   // The properties that may be sent: every required one (all must be present and of a compatible
   // type, else nothing is sent) and the compatible optional ones; unknown and mistyped optional
-  // properties are left out with a warning. Empty when the event must not be sent.
+  // properties are left out with a warning (one for all the unknown ones). Empty when the event
+  // must not be sent.
   static std::optional<QVariantMap> validate(const char* eventName, const QVariantMap& properties,
                                              std::span<const TrackPropertySpec> required,
                                              std::span<const TrackPropertySpec> optional);

@@ -7,7 +7,8 @@ class LibraryInfo {
  public:
   virtual ~LibraryInfo() = default;
 
-  // The file version of the loaded library that holds `symbol`, one trailing ".0" removed from a
-  // text of at least four characters; empty when it cannot be told.
+  // The version of the loaded library that holds `symbol`, as its build gave it (major, minor
+  // and patch; a file version's fourth number removed when it is 0); empty when it cannot be
+  // told.
   virtual std::string file_version(const void* symbol) = 0;
 };

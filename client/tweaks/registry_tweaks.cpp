@@ -127,7 +127,7 @@ bool set_core_parking_enabled(ConfigHive& hive, bool enable) {
 
 bool are_performance_counters_disabled(ConfigHive& hive) {
   if (!hive.present()) {
-    log_info("Performance counters switch: not available on this system");
+    log_info(kNoPerformanceCountersSwitch);
     return false;
   }
   bool disabled = false;
@@ -139,7 +139,7 @@ bool are_performance_counters_disabled(ConfigHive& hive) {
   } catch (const std::exception&) {
     disabled = false;
   }
-  log_info(std::string("Windows Performance Counters: ") + enabled_text(!disabled));
+  log_info(std::string("Performance counters: ") + enabled_text(!disabled));
   return disabled;
 }
 
@@ -153,7 +153,7 @@ bool set_performance_counters_disabled(ConfigHive& hive, bool disable) {
     log_error("Failed to change registry key to disable Windows Performance Counters");
     return false;
   }
-  log_info(std::string("Windows Performance Counters: ") + enabled_text(!disable));
+  log_info(std::string("Performance counters: ") + enabled_text(!disable));
   return true;
 }
 

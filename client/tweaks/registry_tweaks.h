@@ -24,6 +24,11 @@ bool is_core_parking_disabled(ConfigHive& hive);
 // write failed (the walk stops there). No control set at all: nothing to change, true.
 bool set_core_parking_enabled(ConfigHive& hive, bool enable);
 
+// What the log says where the system has no such switch (no hive).
+inline constexpr char kNoPerformanceCountersSwitch[] =
+    "Performance counters switch: not available on this system, which loads no performance "
+    "counter libraries into programs";
+
 // True only when the switch reads exactly 1.
 bool are_performance_counters_disabled(ConfigHive& hive);
 bool set_performance_counters_disabled(ConfigHive& hive, bool disable);

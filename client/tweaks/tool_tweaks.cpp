@@ -88,7 +88,7 @@ bool is_ntfs_last_access_disabled(SystemTools& tools) {
       {QStringLiteral("behavior"), QStringLiteral("query"), QStringLiteral("disableLastAccess")});
   const bool disabled = output && output->contains(QLatin1String("DisableLastAccess = 1")) &&
                         !output->contains(QLatin1String("DisableLastAccess = 0"));
-  log_info(std::string("NTFS Last Access Update: ") + (disabled ? "Disabled" : "Enabled"));
+  log_info(std::string("File last-access updates: ") + (disabled ? "Disabled" : "Enabled"));
   return disabled;
 }
 

@@ -396,11 +396,13 @@ bool ZodAvevaController::liveAvailable(Live live) const {
 void ZodAvevaController::restartComputer() {
   if (!env_.restart) {
     showError(QStringLiteral("Failed"), restart_failure_text(RestartOutcome::not_available, {}));
+    emit restartComputerEnded(false);
     return;
   }
   restart_computer_for_user(
       *env_.restart, this,
-      [this](const QString& title, const QString& text) { showError(title, text); }, env_.notice);
+      [this](const QString& title, const QString& text) { showError(title, text); }, env_.notice,
+      [this](bool started) { emit restartComputerEnded(started); });
 }
 
 // --- live system state --------------------------------------------------------------------------
@@ -489,12 +491,12 @@ void ZodAvevaController::finishReading(Live live, bool ok, bool result, unsigned
 
 void ZodAvevaController::writeLive(Live live, bool val) {
   LiveTweakState& state = live_[live];
-  const bool before = state.value.exchange(val);
   ++state.writes;
-  // A refused change leaves the state as it was; a taken one is what the system reports now,
-  // known before its signal goes out.
+  // Until the change has ended the property reads the state the system still has: a reader
+  // never takes it for done while it is applied. A refused change leaves the state as it was; a
+  // taken one is what the system reports now, known before its signal goes out.
   const std::optional<bool> after = changeLive(live, val);
-  state.value = after.value_or(before);
+  if (after) state.value = *after;
   ++state.writes;
   if (after) emitLive(live, *after);
 }

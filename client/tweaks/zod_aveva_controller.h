@@ -294,6 +294,9 @@ class ZodAvevaController : public AsyncController {
   void gpuHighPerformanceUnsupportedReasonChanged();
   void powerConfigAvailableChanged();
   void tweakUnavailableReasonsChanged();
+  // The end of restartComputer(): false where the system did not start the restart, whose
+  // reason the error dialog gives.
+  void restartComputerEnded(bool started);
 
  private:
   enum Live {

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 #include "client/log/log.h"
 #include "client/platform/power_events.h"
 #include "client/ui/find_main_window.h"
@@ -60,6 +62,12 @@ void WindowDisplayFilter::scheduleDisplayResync(const char* reason, int delayMs)
     QPointer<WindowDisplayFilter> self(this);
     connect(timer, &QTimer::timeout, window, [self, main] {
       if (!main) return;
+      // The answer never changes here: said at the first re-sync, not at each.
+      if (self && !std::exchange(self->adaptersNamed_, true) && log_exists()) {
+        log_info(
+            "[Window] The adapter that renders a window and the one that drives its monitor "
+            "cannot be compared on this system: window surfaces are never rebuilt");
+      }
       isMuxSwitch(main);
       resyncWindowDpi(main);
       if (self) emit self->resynced();
@@ -73,11 +81,7 @@ void WindowDisplayFilter::scheduleDisplayResync(const char* reason, int delayMs)
   resyncTimer_->start(delayMs);
 }
 
-bool isMuxSwitch(QQuickWindow*) {
-  if (log_exists())
-    log_warning("[Window] Adapter comparison unavailable; assuming not a MUX switch");
-  return false;
-}
+bool isMuxSwitch(QQuickWindow*) { return false; }
 
 void resyncWindowDpi(QQuickWindow* window) {
   if (!window || !window->handle()) return;

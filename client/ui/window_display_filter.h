@@ -56,10 +56,12 @@ class WindowDisplayFilter : public QObject, public QAbstractNativeEventFilter {
   Delays delays_;
   std::function<void()> afterResume_;
   QPointer<QTimer> resyncTimer_;
+  // Whether the log has said that the adapters cannot be compared.
+  bool adaptersNamed_ = false;
 };
 
 // Whether the window's surfaces must be rebuilt because another adapter drives its monitor;
-// unknown here, so false (with a warning).
+// unknown here, so false (the filter says so once).
 bool isMuxSwitch(QQuickWindow* window);
 // Moves the window to the screen under its centre and has the windowing system re-evaluate its
 // device pixel ratio.

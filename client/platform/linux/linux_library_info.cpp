@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -9,7 +10,10 @@ std::string LinuxLibraryInfo::version_from_file_name(const std::string& file_nam
   const auto pos = file_name.find(".so.");
   if (pos == std::string::npos) return std::string();
   std::string text = file_name.substr(pos + 4);
-  if (text.size() >= 4 && text.ends_with(".0")) text.resize(text.size() - 2);
+  // The build names the file with its three numbers; a fourth, a revision, goes when it is 0.
+  if (std::count(text.begin(), text.end(), '.') == 3 && text.ends_with(".0")) {
+    text.resize(text.size() - 2);
+  }
   return text;
 }
 

@@ -8,7 +8,8 @@ class LinuxLibraryInfo : public LibraryInfo {
  public:
   std::string file_version(const void* symbol) override;
 
-  // The version part of a shared object's file name: what follows ".so.", one trailing ".0"
-  // removed from a text of at least four characters; empty when the name carries none.
+  // The version part of a shared object's file name: what follows ".so.", the version the
+  // build gave the library ("0.1.0"), with a fourth number removed when it is 0; empty when the
+  // name carries none.
   static std::string version_from_file_name(const std::string& file_name);
 };

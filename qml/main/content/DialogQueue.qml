@@ -88,7 +88,7 @@ Connections {
         connectionsMessage.queue({
             headerText: qsTr("Conflict with WinDivert detected!"),
             bodyText: qsTr("You are currently using a software that uses \"WinDivert\" driver. This can potentially disrupt all your connections."),
-            subBodyText: qsTr("Please disable other softwares like \"GoodbyeDPI\" to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available."),
+            subBodyText: qsTr("Please disable other software like \"GoodbyeDPI\" to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available."),
             buttonRightText: qsTr("Close"),
             buttonLeftText: qsTr("Switch to NDIS"),
             dialogWidth: 672,

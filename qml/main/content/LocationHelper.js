@@ -12,7 +12,9 @@ function getLanguages() {
         { acronym: "zh_CN", description: "\u4e2d\u6587 - \u7b80\u4f53 (ZH-CN)", countryCode: "CN" },
         { acronym: "zh_TW", description: "\u4e2d\u6587 - \u7e41\u9ad4 (ZH-TW)", countryCode: "TW" },
         { acronym: "vi_VN", description: "Ti\u1ebfng Vi\u1ec7t (VI-VN)", countryCode: "VN" },
-        { acronym: "ar_SA", description: "\u0627\u0644\u0639\u0631\u0628\u064a\u0629 (AR-SA)", countryCode: "SA" }
+        // Led by a left-to-right mark, so that the entry reads name then code as the others do:
+        // the Arabic name alone makes the line read from the right, the code first.
+        { acronym: "ar_SA", description: "\u200e\u0627\u0644\u0639\u0631\u0628\u064a\u0629 (AR-SA)", countryCode: "SA" }
     ];
 }
 

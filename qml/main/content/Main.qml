@@ -66,6 +66,7 @@ ApplicationWindow {
     property bool isToastAutoHideVisible: false
     property bool needsRestartToast: false
     property bool shouldShowRestartToast: false
+    property bool restartAskedFromToast: false
     property bool isRestartGameToastVisible: false
     property bool showTrafficShaperDisabledDialog: false
     property var serversUnavailable: []
@@ -286,8 +287,12 @@ ApplicationWindow {
             return;
         main.showToast(main._restartToastTitle, "info", 0, false, main._restartToastButton, main._restartToastAux,
                        "\uf06a", function () {
+                           // The toast goes while the system restarts, and comes back where it
+                           // did not.
                            main.needsRestartToast = false;
                            main.shouldShowRestartToast = false;
+                           main.restartAskedFromToast = true;
+                           main.closeToasts();
                            ZodAvevaController.restartComputer();
                        }, false, true);
         toastMessage.message = Qt.binding(function () { return main._restartToastTitle; });
@@ -588,6 +593,21 @@ ApplicationWindow {
                 // A developer's shortcut: without a survey there is nothing for a user to see.
                 console.info("NPS close view: no survey loaded yet");
             }
+        }
+    }
+
+    Connections {
+        target: ZodAvevaController
+        ignoreUnknownSignals: true
+
+        function onRestartComputerEnded(started) {
+            if (!main.restartAskedFromToast)
+                return;
+            main.restartAskedFromToast = false;
+            if (started)
+                return;
+            main.needsRestartToast = true;
+            main.recomputeRestartToast();
         }
     }
 

@@ -246,9 +246,14 @@ function handleUserMessagesAction(action) {
         break;
     }
     case "start_tutorial":
-        // The banner's or message's own start, wherever it is shown: the tour starts at once and
-        // its start event names the banner as its origin.
-        if (action.tutorial === "main")
+        if (action.tutorial !== "main")
+            break;
+        // A page that offers its own start is reached through the caller's context: the home
+        // page's start modal, which offers the tour or skipping it (or goes on with the tour
+        // under way). Elsewhere the tour starts at once, the banner named as its origin.
+        if (typeof showInitialTutorialModal === "function")
+            showInitialTutorialModal();
+        else
             main.startTutorial("home_banner");
         break;
     case "switch_page": {

@@ -164,18 +164,22 @@ QImage hover_disc() {
   return image;
 }
 
-// 24 x 24 neutral marks for the two sign-in buttons: a slate key ring for the white button and a
-// white speech bubble for the blue one.
+// 24 x 24 neutral marks for the two sign-in buttons: for the white button its provider's initial,
+// a slate "G" (a ring open at the upper right, its bar reaching in from the right at mid height),
+// and a white speech bubble for the blue one.
 QImage first_provider_mark() {
   QImage image = transparent(24, 24);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(60, 64, 67), 2.6));
+  const QColor ink(60, 64, 67);
+  const double stroke = 3.4;
+  p.setPen(QPen(ink, stroke, Qt::SolidLine, Qt::FlatCap));
   p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QRectF(3, 3, 11, 11));
-  p.setPen(QPen(QColor(60, 64, 67), 2.6, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(12.5, 12.5), QPointF(20.5, 20.5));
-  p.drawLine(QPointF(17.5, 17.5), QPointF(20, 15));
+  // Qt's angles are in sixteenths of a degree, counter-clockwise from three o'clock.
+  p.drawArc(QRectF(4.5, 4.5, 15, 15), 45 * 16, 315 * 16);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink);
+  p.drawRect(QRectF(12, 12 - stroke / 2, 7.5 + stroke / 2, stroke));
   return image;
 }
 

@@ -123,11 +123,11 @@ def ring(path, width, height, outer, thickness, colour):
 
 
 def banner(path, size=600):
-    """Dark ground, a blue glow in the top left, small four-pointed sparkles and a speedometer
-    dial cut off at the bottom right; no words."""
-    sparkles = [(120, 260, 9), (470, 90, 7), (300, 160, 5), (80, 470, 6), (540, 250, 5),
+    """Dark ground, a blue glow in the top left, small four-pointed sparkles beside the modal's
+    words and a whole speedometer dial in the bottom right corner, below the words; no words."""
+    sparkles = [(90, 470, 9), (470, 90, 7), (555, 215, 5), (150, 400, 6), (545, 330, 5),
                 (210, 60, 4)]
-    dial_x, dial_y, dial_r = 560, 610, 250
+    dial_x, dial_y, dial_r = 430, 555, 140
     rows = []
     for y in range(size):
         row = bytearray(size * 4)
@@ -143,10 +143,10 @@ def banner(path, size=600):
             if dial_r - 26 <= d <= dial_r and 0 <= angle <= math.pi:
                 share = angle / math.pi
                 r, g, b = r + 40 + 60 * share, g + 45, b + 70 + 60 * (1 - share)
-            elif dial_r - 60 <= d <= dial_r - 40 and 0 <= angle <= math.pi:
-                if (math.degrees(angle) % 15) < 2.5:
+            elif dial_r - 50 <= d <= dial_r - 34 and 0 <= angle <= math.pi:
+                if (math.degrees(angle) % 15) < 3:
                     r, g, b = r + 90, g + 95, b + 110
-            needle = abs((y - dial_y) * math.cos(2.3) - (x - dial_x) * math.sin(2.3)) if d < dial_r - 70 else 99
+            needle = abs((y - dial_y) * math.cos(2.3) - (x - dial_x) * math.sin(2.3)) if d < dial_r - 45 else 99
             if needle < 3 and (x - dial_x) * math.cos(2.3) + (y - dial_y) * math.sin(2.3) < 0:
                 r, g, b = 235, 64, 70
             for sx, sy, s in sparkles:

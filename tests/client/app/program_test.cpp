@@ -274,7 +274,11 @@ TEST_F(AppProgram, LoggingWritesTheStartupLinesInOrder) {
   EXPECT_TRUE(text(4).startsWith("Hardware concurrency: "));
   // Every argument, each followed by a blank (the loopback targets the fixture adds among them).
   EXPECT_EQ(text(5), "Arguments: " + on_the_machine({"--logging"}).join(' ') + ' ');
-  EXPECT_TRUE(lines.join('\n').contains("libvelquor version: "));
+  // The routing library's version as the build gives it.
+  const QString library = QStringLiteral("] libvelquor version: " VQ_LIBRARY_VERSION);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+    return line.endsWith(library);
+  })) << lines.join('\n').toStdString();
 }
 
 TEST_F(AppProgram, WithoutLogOptionsNoLogFileIsCreated) {
@@ -302,8 +306,15 @@ TEST_F(AppProgram, HelpPrintsTheOptionTableAndExitsZero) {
   const QString out = QString::fromUtf8(process.readAllStandardOutput());
   EXPECT_TRUE(out.startsWith("Allowed options:")) << out.toStdString();
   for (const char* text : {"--help", "Produce help message and exit", "--logging", "Enable logging",
-                           "--platform-layer"}) {
-    EXPECT_TRUE(out.contains(text)) << text;
+                           "--platform-layer", "--dont-ignore-19216800",
+                           "traffic to the address range '192.168.0.0/16' (a local network) is not "
+                           "routed"}) {
+    // The table wraps its descriptions.
+    EXPECT_TRUE(out.simplified().contains(text)) << text;
+  }
+  // Each option says what it does on this system, where no Windows filter driver runs.
+  for (const char* windows : {"Windows", "Packet Filter", "userspace"}) {
+    EXPECT_FALSE(out.contains(windows)) << windows << "\n" << out.toStdString();
   }
   EXPECT_FALSE(QDir(dataFolder()).exists()) << "help ends before anything is made";
 }
@@ -511,7 +522,9 @@ TEST_F(AppProgram, WhatThisSystemLacksIsSaidOnceAsInformation) {
   for (const char* line :
        {"[Info ] Crash reports are not available on this system: no crash handler is built for it",
         "[Info ] [SystemMonitor] This system grants programs no right of their own to draw over "
-        "full-screen games: none is checked"}) {
+        "full-screen games: none is checked",
+        "[Info ] Performance counters switch: not available on this system, which loads no "
+        "performance counter libraries into programs"}) {
     EXPECT_EQ(log.count(line), 1) << line << "\n" << log.toStdString();
   }
   for (const char* fault : {"Could not set up crash handler", "uiAccess not granted",
@@ -520,7 +533,7 @@ TEST_F(AppProgram, WhatThisSystemLacksIsSaidOnceAsInformation) {
   }
   // Nor does the log speak of Windows' facilities as if this system had them.
   for (const char* windows : {"WMI", "nvml.dll", "handler.exe", ".exe", "uiAccess", "runasadmin",
-                              "Windows Performance"}) {
+                              "Windows Performance", "NTFS"}) {
     EXPECT_FALSE(log.contains(windows)) << windows << "\n" << log.toStdString();
   }
 }

@@ -38,12 +38,12 @@ TEST(AppVelquorApp, LibraryVersionComesFromTheContextsPlatform) {
   {
     ClientContext system(options, make_platform(PlatformKind::system, {}));
     app->setContext(&system);
-    EXPECT_FALSE(app->libvelquorVersion().empty());
-    EXPECT_EQ(app->libvelquorVersion().find(".so"), std::string::npos);
+    EXPECT_EQ(app->libvelquorVersion(), VQ_LIBRARY_VERSION);
   }
+  // The simulated platform gives the build's version too.
   ClientContext sim(options, make_platform(PlatformKind::sim, {}));
   app->setContext(&sim);
-  EXPECT_EQ(app->libvelquorVersion(), "0.0.0");
+  EXPECT_EQ(app->libvelquorVersion(), VQ_LIBRARY_VERSION);
   app->setContext(nullptr);
 }
 

@@ -650,6 +650,17 @@ TEST_F(ProgramWiring, TheLoginsCountryReachesTheRemoteConfiguration) {
   EXPECT_NE(p().diagnostics.received().find("win_redirect_login"), std::string::npos);
 }
 
+// The system checks that go with the diagnostics record are logged in this system's words.
+TEST_F(ProgramWiring, TheSystemChecksOfTheDiagnosticsRecordSpeakOfThisSystem) {
+  for (const char* line : {"Performance counters: Enabled",
+                           "Last-access time updates of the root file system: Enabled"}) {
+    EXPECT_TRUE(p().log->writer->contains(LogLevel::Info, line)) << line;
+  }
+  for (const char* windows : {"Windows Performance", "NTFS"}) {
+    EXPECT_EQ(p().log->writer->countContaining(LogLevel::Info, windows), 0u) << windows;
+  }
+}
+
 // The banners are asked for in the stored language's code, and a banner of that locale is shown
 // with its own texts.
 TEST_F(ProgramWiring, BannersAreAskedForInTheStoredLanguage) {

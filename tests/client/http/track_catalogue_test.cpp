@@ -196,6 +196,24 @@ TEST_F(TrackValidatorTest, UnknownAndMistypedOptionalPropertiesAreLeftOut) {
                 "'streak_days', will be ignored"}));
 }
 
+// The onboarding survey's answers, which its event's schema does not know, are left out and
+// named in one line.
+TEST_F(TrackValidatorTest, TheUnknownPropertiesOfOneEventAreNamedInOneLine) {
+  QVariantMap survey;
+  for (const char* answer : {"lowFPS", "optimizeServerRoutes", "slowPerformance", "highPing",
+                             "lowestLatency", "unstableConnection"}) {
+    survey.insert(QString::fromLatin1(answer), true);
+  }
+  survey.insert(QStringLiteral("screen_name"), QStringLiteral("login"));
+  const auto result = validateTrackProperties(TrackReasons::ONBOARDING_FORM_SURVEY_SUBMIT, survey);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->keys(), QStringList{"screen_name"});
+  EXPECT_EQ(warnings(), (std::vector<std::string>{
+                            "[TrackValidator] ONBOARDING_FORM_SURVEY_SUBMIT: unknown props "
+                            "'highPing', 'lowFPS', 'lowestLatency', 'optimizeServerRoutes', "
+                            "'slowPerformance', 'unstableConnection' will be ignored"}));
+}
+
 TEST_F(TrackValidatorTest, NamesAreComparedWithTheirLetterCase) {
   const auto result = validateTrackProperties(
       TrackReasons::NETWORK_SETTINGS_MULTIPATH_APPLY,

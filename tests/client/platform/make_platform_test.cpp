@@ -367,7 +367,8 @@ TEST(MakePlatform, SimAnswersWithoutAScript) {
   ASSERT_TRUE(scheme);
   EXPECT_EQ(scheme->name, "Balanced");
   EXPECT_EQ(p.hardware_info->physical_network_adapters().size(), 1u);
-  EXPECT_FALSE(p.library_info->file_version(nullptr).empty());
+  // The routing library's version as this build gives it, as the system's side tells it.
+  EXPECT_EQ(p.library_info->file_version(nullptr), VQ_LIBRARY_VERSION);
   // No crash handler runs on the simulated side.
   EXPECT_FALSE(p.crash_reporter->start_handler(CrashHandlerLaunch{}));
   const CommandResult run = p.command_runner->run("/usr/bin/true", {}, std::chrono::seconds(1));

@@ -26,13 +26,16 @@ using namespace std::chrono_literals;
 
 TEST(LinuxLibraryInfoTest, VersionFromFileName) {
   const std::vector<std::pair<std::string, std::string>> cases = {
+      // The build's version, as it gives it.
       {"libvelquor.so.1.2.3", "1.2.3"},
-      {"libvelquor.so.1.2.0", "1.2"},
-      {"libvelquor.so.1.0.0", "1.0"},
+      {"libvelquor.so.1.2.0", "1.2.0"},
+      {"libvelquor.so.0.1.0", "0.1.0"},
+      {"libvelquor.so.1.0.0", "1.0.0"},
+      // A fourth number, a revision, goes when it is 0.
+      {"libvelquor.so.1.2.3.0", "1.2.3"},
       {"libvelquor.so.1.2.3.10", "1.2.3.10"},
-      // A text shorter than four characters stays as it is.
       {"libvelquor.so.1.0", "1.0"},
-      {"libvelquor.so.10.0", "10"},
+      {"libvelquor.so.10.0", "10.0"},
       {"libvelquor.so.0", "0"},
       {"libvelquor.so", ""},
       {"libvelquor.so.", ""},
@@ -44,11 +47,9 @@ TEST(LinuxLibraryInfoTest, VersionFromFileName) {
 
 TEST(LinuxLibraryInfoTest, ComesFromTheLoadedLibraryFile) {
   LinuxLibraryInfo info;
-  // The build names the library libvelquor.so.<major>.<minor>.<patch>.
-  const std::string version =
-      info.file_version(reinterpret_cast<const void*>(&velquor_error_to_string));
-  EXPECT_FALSE(version.empty());
-  EXPECT_EQ(version.find(".so"), std::string::npos);
+  // The build names the library libvelquor.so.<major>.<minor>.<patch>: its version, whole.
+  EXPECT_EQ(info.file_version(reinterpret_cast<const void*>(&velquor_error_to_string)),
+            VQ_LIBRARY_VERSION);
   EXPECT_EQ(info.file_version(nullptr), "");
 }
 

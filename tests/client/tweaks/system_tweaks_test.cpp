@@ -146,7 +146,7 @@ TEST_F(RegistryTweaksTest, PerformanceCountersAreDisabledOnlyByTheValueOne) {
   }
   EXPECT_TRUE(set_performance_counters_disabled(hive, true));
   EXPECT_TRUE(are_performance_counters_disabled(hive));
-  EXPECT_TRUE(log.writer->contains(LogLevel::Info, "Windows Performance Counters: Disabled"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Info, "Performance counters: Disabled"));
 
   hive.refused.insert("Disable Performance Counters");
   EXPECT_FALSE(set_performance_counters_disabled(hive, false));

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <filesystem>
 #include <fstream>
@@ -436,6 +437,34 @@ TEST_F(ZodAvevaControllerTest, AReadingBegunWhileAWriteIsAppliedIsDroppedToo) {
   ASSERT_EQ(spy.count(), 1);
   EXPECT_FALSE(spy.at(0).at(0).toBool());
   EXPECT_FALSE(c->property("disableNtfsLastAccess").toBool());
+}
+
+// A write from a worker is seen only once the system took it: until then the property reads
+// the state the system still has, so that a reader (the page, a test of it) never takes the
+// change for done while it is being applied.
+TEST_F(ZodAvevaControllerTest, APropertyReadsTheSystemsStateUntilItsWriteHasEnded) {
+  auto c = make();
+  std::atomic<bool> writing{false};
+  std::atomic<bool> release{false};
+  commands.answer = [&](const QStringList& args) {
+    if (args.value(1) == "set") {
+      writing = true;
+      while (!release) QThread::msleep(2);
+      return CommandResult{true, true, 0, "DisableLastAccess = 1", {}, {}};
+    }
+    return CommandResult{
+        true, true, 0, release ? "DisableLastAccess = 1" : "DisableLastAccess = 0", {}, {}};
+  };
+  QSignalSpy spy(c.get(), &ZodAvevaController::disableNtfsLastAccessChanged);
+  QFuture<void> write = QtConcurrent::run([&] { c->setProperty("disableNtfsLastAccess", true); });
+  ASSERT_TRUE(wait_for([&] { return writing.load(); }));
+  EXPECT_FALSE(c->getVqDisableNtfsLastAccess()) << "the write has not ended";
+  EXPECT_FALSE(c->property("disableNtfsLastAccess").toBool());
+  release = true;
+  write.waitForFinished();
+  ASSERT_TRUE(wait_for([&] { return spy.count() >= 1 && c->pendingReadings() == 0; }));
+  EXPECT_TRUE(spy.last().at(0).toBool());
+  EXPECT_TRUE(c->getVqDisableNtfsLastAccess());
 }
 
 TEST_F(ZodAvevaControllerTest, AFailedReadingEndsItsFetchSoTheNextReadTriesAgain) {

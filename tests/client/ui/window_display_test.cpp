@@ -68,6 +68,10 @@ TEST(WindowDisplayFilter, ABurstOfEventsGivesOneResyncOfTheMainWindow) {
          {"[Window] resume: scheduling DPI re-sync in 100ms",
           "[Window] resume: scheduling DPI re-sync in 100ms"}},
     };
+    const char* const unavailable =
+        "[Window] The adapter that renders a window and the one that drives its monitor cannot be "
+        "compared on this system: window surfaces are never rebuilt";
+    std::size_t said = 0;
     for (const Case& c : cases) {
       log.writer->lines.clear();
       const int before = resynced.count();
@@ -82,10 +86,11 @@ TEST(WindowDisplayFilter, ABurstOfEventsGivesOneResyncOfTheMainWindow) {
         }
       }
       EXPECT_EQ(scheduled, c.lines);
-      EXPECT_EQ(log.writer->count(LogLevel::Warning,
-                                  "[Window] Adapter comparison unavailable; assuming not a MUX switch"),
-                1u);
+      // What never changes is said once, at the first re-sync, and is no warning.
+      said += log.writer->count(LogLevel::Info, unavailable);
+      EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "[Window]"), 0u);
     }
+    EXPECT_EQ(said, 1u);
     EXPECT_FALSE(filter.nativeEventFilter("xcb_generic_event_t", nullptr, nullptr));
   }
   EXPECT_FALSE(power.has_handler()) << "the filter leaves the power events behind";

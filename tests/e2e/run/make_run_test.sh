@@ -505,6 +505,14 @@ fi
 
 stop_with_ctrl_c
 
+# The game routed in this run is one of the recent games that the next start reads (they keep
+# the quick-setup tour from coming back), though the run ended with a Ctrl+C.
+if [ "$mode" != user_no_icmp ]; then
+  recent=$(sqlite3 "$run_dir/config/Velquor/storage.db" \
+    "SELECT value FROM state__text WHERE name = 'recent_apps'" 2>&1)
+  [ "$recent" = 5000 ] || fail "the recent games stored at the end are not Demo Arena's: '$recent'"
+fi
+
 if [ "$mode" != road ]; then
   # The routed run's log tells what this system does, not Windows' tools, libraries and keys.
   windows=$(grep -E "advfirewall|nvml\.dll|handler\.exe|registry keys|registry of installed|WMI|Windows DNS|GetModuleFileName|WinpkFilter|Winpkfilter|winpkf_thread|MSTCP|NDIS|WFP|CreateToolhelp32Snapshot|Toolhelp|access rights|uiAccess|runasadmin|Nfsdk|nfsdk driver|NFSDK|Windows uses local DNS|Current DNS: Windows|Windows Performance|Windows Update|Windows Firewall|Windows version|NTFS|WSAIoctl|GLE=|powercfg|netsh" "$run_dir/client.log")

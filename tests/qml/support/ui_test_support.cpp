@@ -28,6 +28,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QWindow>
@@ -248,6 +249,26 @@ class VelquorTest : public QObject {
     if (!quick) return texts;
     collect_texts(quick->contentItem(), texts);
     return texts;
+  }
+
+  // What a text item shows a reader: its text as the item reads it, markup as markup where the
+  // item takes the text for rich text (rich or styled text, or automatic text that looks like
+  // it), so that an entity shows as its character and plain text shows as it stands.
+  Q_INVOKABLE QString shownText(QObject* item) const {
+    if (!item) return QString();
+    const QString text = item->property("text").toString();
+    enum Format { Plain = 0, Rich = 1, Auto = 2, Markdown = 3, Styled = 4 };
+    const int format = item->property("textFormat").toInt();
+    QTextDocument document;
+    if (format == Markdown) {
+      document.setMarkdown(text);
+    } else if (format == Rich || format == Styled ||
+               (format == Auto && Qt::mightBeRichText(text))) {
+      document.setHtml(text);
+    } else {
+      return text;
+    }
+    return document.toPlainText();
   }
 
   // The pictures `window` shows, popups of its overlay included, that are still loading.

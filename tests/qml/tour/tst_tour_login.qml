@@ -123,6 +123,34 @@ TestCase {
         shell.savePage("login", "password_change_failed");
     }
 
+    // A password longer than its field, hidden and shown, and the list of languages open.
+    function test_09_longPasswordAndLanguages() {
+        freshPage();
+        item("textFieldEmail").text = VelquorTest.demoEmail;
+        var password = item("textFieldPassword");
+        password.text = "a-password-longer-than-its-field-0123456789";
+        password.forceActiveFocus();
+        password.cursorPosition = password.text.length;
+        // Where the row has room, its two texts keep one line each.
+        compare(item("keepLoggedInText").lineCount, 1);
+        compare(item("labelForgotPassword").lineCount, 1);
+        // The typed text stops short of the eye.
+        var eye = item("showHideToolButton");
+        verify(password.width - password.rightPadding <= eye.x - 8,
+               "text to " + (password.width - password.rightPadding) + ", the eye from " + eye.x);
+        shell.savePage("login", "password_long");
+        mouseClick(item("showHideToolButton"));
+        shell.savePicture("login", "password_long_shown");
+        mouseClick(item("showHideToolButton"));
+        var languages = item("languageComboBox");
+        mouseClick(languages);
+        tryVerify(function () { return languages.popup.opened; });
+        shell.waitForIdle();
+        shell.savePicture("login", "language_list");
+        languages.popup.close();
+        tryVerify(function () { return !languages.popup.visible; });
+    }
+
     function test_08_smallWindow() {
         freshPage();
         shell.setScale(0.75);

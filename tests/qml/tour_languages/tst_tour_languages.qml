@@ -5,7 +5,8 @@ import VelquorTest
 import "../support"
 
 // The page tour in the languages whose texts run longest or are drawn by other faces, and in the
-// one written from the right: Russian, Simplified Chinese and Arabic. In each, at both sizes:
+// one written from the right: Russian, Spanish, Simplified Chinese and Arabic. In each, at both
+// sizes:
 // the login form (empty and with its field errors), the onboarding's three pages, the home page,
 // every side-bar page, the game page with its route diagram, the region page, the search, the
 // inbox, a core dialog and a toast. Saved under build/test-artifacts/pages/<page>/<locale>/.
@@ -21,7 +22,7 @@ TestCase {
         testCase: tc
     }
 
-    readonly property var languages: ["ru_RU", "zh_CN", "ar_SA"]
+    readonly property var languages: ["ru_RU", "es_ES", "zh_CN", "ar_SA"]
     readonly property var game: ({ appId: 5000, gameName: "Demo Arena", gameIcon: "image://appicon/5000", category: "Shooter" })
     readonly property var sidebarPages: [
         ["views/ConnectionPage/ConnectionPage", "ConnectionPage", "connections"],
@@ -56,11 +57,49 @@ TestCase {
         shell.stop();
     }
 
+    function leftEdge(item) {
+        return item.mapToItem(null, 0, 0).x;
+    }
+
+    function rightEdge(item) {
+        return item.mapToItem(null, item.width, 0).x;
+    }
+
+    // The login form's "Keep me logged in" row, at both sizes: the two texts show whole, apart,
+    // on one line each where the row has the room, and within the fields' width (a longer text
+    // wraps rather than widen the form past the window). Arabic lays the row out from the right.
+    function verifyRememberRowFits(locale) {
+        var scales = [1, 0.75];
+        for (var i = 0; i < scales.length; ++i) {
+            shell.setScale(scales[i]);
+            var what = locale + " at " + scales[i] + ": ";
+            var keep = part("keepLoggedInText");
+            var forgot = part("labelForgotPassword");
+            var email = part("textFieldEmail");
+            verify(!keep.truncated && !forgot.truncated, what + "the texts show whole");
+            // Where the row holds both on one line each, neither wraps.
+            var room = email.width - part("rememberCredentials").width - 2 * 8 * scales[i];
+            if (keep.implicitWidth + forgot.implicitWidth <= room)
+                verify(keep.lineCount === 1 && forgot.lineCount === 1,
+                       what + "the texts wrap with room to spare: " + keep.lineCount + ", " + forgot.lineCount);
+            verify(rightEdge(keep) <= leftEdge(forgot) || rightEdge(forgot) <= leftEdge(keep),
+                   what + "the texts stand apart");
+            var texts = [keep, forgot];
+            for (var t = 0; t < texts.length; ++t)
+                verify(leftEdge(texts[t]) >= leftEdge(email) - 0.5 && rightEdge(texts[t]) <= rightEdge(email) + 0.5,
+                       what + "\"" + texts[t].text + "\" spans " + leftEdge(texts[t]) + " to " + rightEdge(texts[t])
+                       + ", the fields " + leftEdge(email) + " to " + rightEdge(email));
+            verify(rightEdge(email) <= shell.main.width, what + "the form keeps within the window");
+        }
+        shell.setScale(1);
+    }
+
     function test_1_loggedOut() {
         for (var i = 0; i < tc.languages.length; ++i) {
             var locale = tc.languages[i];
             AppController.applicationLanguage = locale;
             shell.waitForPage("Login");
+            verifyRememberRowFits(locale);
             save("login", locale, "form_empty");
             var email = shell.find("textFieldEmail");
             email.text = "player@velquor";

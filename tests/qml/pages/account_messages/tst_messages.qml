@@ -211,6 +211,10 @@ TestCase {
         d.selectNotification(row);
         tryVerify(function () { return !d.detailLoading; }, 20000);
         compare(d.detailErrorReason, data.reason);
+        if (data.reason !== "http_client") {
+            const texts = VelquorTest.visibleTexts(shell.main);
+            verify(texts.indexOf("Oops, something went wrong...") >= 0, JSON.stringify(texts));
+        }
         if (data.reason === "http_server")
             shell.savePicture("inbox", "detail_error");
         VelquorTest.clearTestbedFaults();

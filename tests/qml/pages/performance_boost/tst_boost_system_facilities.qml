@@ -139,5 +139,32 @@ TestCase {
             return flow.texts().some(text => text.indexOf("The system did not authorise the restart.") >= 0);
         }, 10000, "the dialog names the reason");
         shell.savePicture("performance_boost", "tweaks_restart_refused");
+        // The restart did not happen: the notice that offers it is back.
+        tryVerify(function () { return shell.main.isToastVisible; }, 5000, "the restart notice again");
+        compare(toast.message, "Restart your computer to apply the changes");
+        compare(BoostTestbench.logindReboots(), 1);
+    }
+
+    // A restart the system starts takes the notice away for good: nothing offers it twice.
+    function test_05_aStartedRestartTakesItsNoticeAway() {
+        flow.closeDialogs();
+        flow.open(0);
+        shell.main.closeToasts();
+        shell.main.needsRestartToast = false;
+        BoostTestbench.clearErrorDialogs();
+        BoostTestbench.setLogindPolkit("allows");
+        const reboots = BoostTestbench.logindReboots();
+        flow.page.scrollPageTo(flow.card("disableNtfsLastAccess"));
+        shell.waitForIdle();
+        flow.click(flow.toggleOf("disableNtfsLastAccess"));
+        tryCompare(shell.main, "needsRestartToast", true, 5000, "the restart notice");
+        const toast = flow.find("toastMessage");
+        tryVerify(function () { return flow.find("actionButton", toast) !== null; }, 10000, "the notice's button");
+        flow.click(flow.find("actionButton", toast));
+        verify(!shell.main.isToastVisible, "the notice goes as its button is pressed");
+        tryVerify(function () { return BoostTestbench.logindReboots() === reboots + 1; }, 10000, "the restart");
+        shell.waitForIdle();
+        verify(!shell.main.isToastVisible && !shell.main.needsRestartToast, "no notice offers it again");
+        compare(BoostTestbench.errorDialogs().length, 0);
     }
 }

@@ -47,7 +47,7 @@ Dialog {
         readonly property string errorTitleText: root.errorReason === "http_client"
                                                  ? qsTr("This message its no longer available.")
                                                  : root.errorReason === "timeout" ? qsTr("We couldn't load this message right now.")
-                                                                                  : qsTr("Ops, something went wrong...")
+                                                                                  : qsTr("Oops, something went wrong...")
         readonly property bool isImageLastTemplate: root.notifTemplateSlug === "desktop-rich-message-image-last"
         readonly property string imageSource: root.notifImageUrl !== "" ? "image://cache/" + root.notifImageUrl : ""
     }

@@ -19,7 +19,7 @@ ColumnLayout {
         readonly property bool isTimeout: root.reason === "timeout"
         readonly property string titleText: impl.isDeleted ? qsTr("This message its no longer available.")
                                             : impl.isTimeout ? qsTr("We couldn't load this message right now.")
-                                            : qsTr("Ops, something went wrong...")
+                                            : qsTr("Oops, something went wrong...")
         readonly property string subtitleText: impl.isDeleted ? qsTr("This message have expired or doesn't exists anymore.")
                                                : impl.isTimeout ? qsTr("Please click on \"Try again\" to retry or check our network status.")
                                                : qsTr("At this moment, we're not able to load this notification.")

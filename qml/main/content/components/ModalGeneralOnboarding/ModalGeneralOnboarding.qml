@@ -84,6 +84,7 @@ Rectangle {
                 height: 48
                 backgroundColor: "#0B0C0F"
                 iconText: "\uf1ab"
+                textWeight: Font.Medium
                 model: LocationHelper.getLanguages()
                 textRole: "description"
                 valueRole: "acronym"

@@ -19,6 +19,10 @@ ComboBox {
     property bool showValueInButton: false
     property bool showCheckmark: true
     property string selectedId: ""
+    // The weight of the texts, of the box and of its list. The language pickers take Font.Medium:
+    // this system's faces for Cyrillic and Arabic have only regular and bold cuts, and at 600 the
+    // names in those scripts drew bold beside the others.
+    property int textWeight: 600
     // Caption some pages pass; the box does not draw it.
     property string topText: ""
     // Whether the list shows, as the list reports it: reading `popup` makes the list with its
@@ -85,7 +89,7 @@ ComboBox {
             color: root.textColor
             font.family: "Ubuntu"
             font.pixelSize: 14
-            font.weight: 600
+            font.weight: root.textWeight
             anchors.verticalCenter: parent.verticalCenter
 
             HoverHandler {
@@ -138,7 +142,7 @@ ComboBox {
                 Layout.alignment: Qt.AlignVCenter
                 font.family: "Ubuntu"
                 font.pixelSize: 14
-                font.weight: 600
+                font.weight: root.textWeight
             }
 
             Item {

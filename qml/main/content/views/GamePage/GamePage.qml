@@ -112,7 +112,7 @@ Velquor_Page {
         GamePageController.toggleApp(false);
         gamePageItem.showDisableButton = false;
         popupAdvConfigs.resetComboBoxValues();
-        Snackbar.show("gamepage-settings-reset", Snackbar.success, qsTr("Settings reset sucessfully."), "");
+        Snackbar.show("gamepage-settings-reset", Snackbar.success, qsTr("Settings reset successfully."), "");
         TrackManager.trackApp(TrackReasons.OPTIMIZATION_RESET_CONFIG_CLICKED, gamePageItem.appId,
                               { "screen_name": Scripts.getCurrentPage() });
         GamePageController.overlayEnabled = false;

@@ -116,7 +116,7 @@ Velquor_Page {
 
     function resetInProgressText() {
         return AppController.windowsSystem
-                ? qsTr("We'll notify you once your reset Windows network settings is completed.")
+                ? qsTr("We'll notify you once the reset of your Windows network settings is completed.")
                 : qsTr("We'll notify you once your network settings reset is completed.");
     }
 
@@ -364,6 +364,7 @@ Velquor_Page {
                         textColor: "#EBECED"
                         textRole: "description"
                         valueRole: "acronym"
+                        textWeight: Font.Medium
                         model: LocationHelper.getLanguages()
                         selectedId: AppController.applicationLanguage
 
@@ -1430,7 +1431,7 @@ Velquor_Page {
                       ? qsTr("The NDIS is a legacy driver and doesn\u2019t support some features.\nWe recommend the use of WFP, our modern driver.\nOnly install the NDIS if you\u2019re having issues with WFP.")
                       : qsTr("Packet capture works below the network stack, through TAP devices and raw packet sockets. Opening them takes the CAP_NET_ADMIN and CAP_NET_RAW capabilities, which Velquor, running as your user, does not have.")
             // Device names come from the command line: shown as text, not markup.
-            middleText: dialogNdis.refusal.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+            middleText: Scripts.richTextOf(dialogNdis.refusal)
             subBodyText: dialogNdis.installable
                          ? qsTr("Do you want to continue with the NDIS installation?")
                          : qsTr("To use it, make the TAP device first (ip tuntap add dev TAP mode tap), then start Velquor with --packet-divert TAP:WIRE as a user who has both capabilities; WIRE is an interface without addresses, such as one end of a veth pair. Process routing works without them.")

@@ -29,8 +29,9 @@ Item {
             Layout.alignment: Qt.AlignHCenter
 
             Text {
+                objectName: "message"
                 anchors.centerIn: parent
-                text: qsTr("An error occured while loading")
+                text: qsTr("An error occurred while loading")
                 color: "#878D97"
                 font.family: "Ubuntu"
                 font.styleName: "Bold"

@@ -142,6 +142,7 @@ Item {
             iconText: "\uf1ab"
             valueRole: "acronym"
             textRole: "description"
+            textWeight: Font.Medium
             model: LocationHelper.getLanguages()
             selectedId: AppController.applicationLanguage
             Component.onCompleted: languageComboBox.initialized = true

@@ -499,7 +499,8 @@ Rectangle {
                 color: "white"
                 echoMode: showHideToolButton.checked ? TextInput.Normal : TextInput.Password
                 leftPadding: 15
-                rightPadding: showHideToolButton.width + 15
+                // The eye's margin and width, and a gap before it: the dots stop short of it.
+                rightPadding: showHideToolButton.width + 15 + 10
                 verticalAlignment: TextInput.AlignVCenter
                 font.family: "Ubuntu"
                 font.styleName: "Regular"
@@ -603,12 +604,40 @@ Rectangle {
                     }
                 }
 
+                // The two texts keep one line each where they fit and share the row where they
+                // do not (longer languages), each on more lines. Their one-line widths are taken
+                // from hidden copies (which the row does not lay out), rounded up, since a text
+                // given exactly its fractional width may still break: a wrapped text's own width
+                // follows the room it was given.
                 Text {
+                    id: keepLoggedInLine
+
+                    visible: false
+                    text: keepLoggedInText.text
+                    font: keepLoggedInText.font
+                }
+
+                Text {
+                    id: forgotPasswordLine
+
+                    visible: false
+                    text: labelForgotPassword.text
+                    font: labelForgotPassword.font
+                }
+
+                Text {
+                    id: keepLoggedInText
+
+                    objectName: "keepLoggedInText"
                     text: qsTr("Keep me logged in")
                     textFormat: Text.PlainText
                     color: "#EBECED"
                     font.pixelSize: 12
                     font.bold: true
+                    wrapMode: Text.WordWrap
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: Math.ceil(keepLoggedInLine.implicitWidth)
+                    Layout.maximumWidth: Math.ceil(keepLoggedInLine.implicitWidth)
                 }
 
                 Item {
@@ -627,7 +656,12 @@ Rectangle {
                     font.styleName: "Bold"
                     font.underline: true
                     font.capitalization: Font.MixedCase
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignRight
                     Layout.alignment: Qt.AlignRight
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: Math.ceil(forgotPasswordLine.implicitWidth)
+                    Layout.maximumWidth: Math.ceil(forgotPasswordLine.implicitWidth)
 
                     MouseArea {
                         id: mouseAreaForgotPassword

@@ -21,7 +21,7 @@ Dialog {
           remedy: qsTr("Mount one (mount -t cgroup2 none /sys/fs/cgroup), or start Velquor where the system's is visible") }
     ].filter(entry => errorModal.systemCause === "" || entry.key === errorModal.systemCause)
     readonly property var causes: AppController.windowsSystem
-        ? [qsTr("Missing administrator privilegies"), qsTr("Recent Windows update"),
+        ? [qsTr("Missing administrator privileges"), qsTr("Recent Windows update"),
            qsTr("Antivirus, firewall, or other security software blocking access")]
         : errorModal.linuxCauses.map(entry => entry.cause)
     readonly property var remedies: AppController.windowsSystem

@@ -199,7 +199,7 @@ Rectangle {
                 y: (exceptionsRectangle.height / 5) * resizeAspectRatio
                 iconSource: "\uf12a"
                 noResultText: qsTr("No exceptions added")
-                textNotFound: qsTr("Add apps to bypass speed restricionts. Data will appear.")
+                textNotFound: qsTr("Add apps to bypass speed restrictions. Data will appear.")
                 auxTextNotFound: qsTr("Unrestricted downloads?") + " <a href=\"#\"> " + qsTr("Add App") + " </a>"
                 onLinkActivatedAction: fileDialog.open()
             }

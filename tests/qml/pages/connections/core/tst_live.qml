@@ -323,6 +323,35 @@ TestCase {
         ConnectionsTest.closeTcp(tcp);
     }
 
+    // The window's close while a game's flow is routed asks first, with the question of turning
+    // the optimization off and a line that says that Velquor then closes; "Cancel" keeps the
+    // program and the routing.
+    function test_4_closingWithRoutedFlowsSaysThatVelquorCloses() {
+        compare(ConnectionsTest.enableGame(tc.gameId, 100), "");
+        const tcp = ConnectionsTest.openTcp();
+        verify(tcp > 0, "the game's TCP connection opened");
+        try {
+            compare(ConnectionsTest.exchangeTcp(tcp, 3000), "");
+            tryVerify(function () { return shell.main.isAppActive(tc.gameName); }, shell.patience, "the game's flow is routed");
+            mouseClick(shell.find("closeIcon"));
+            const dialog = shell.find("modalDialogForErrorInterface");
+            tryVerify(function () { return dialog.active && dialog.status === Loader.Ready && dialog.item.opened; },
+                      shell.patience, "the question");
+            compare(dialog.headerText, "Turn off Velquor optimization");
+            verify(dialog.bodyText.indexOf("All active connections will be stopped.") === 0, dialog.bodyText);
+            verify(dialog.bodyText.indexOf("Velquor will then close.") > 0, dialog.bodyText);
+            shell.savePicture("shell", "close_with_routed_flows");
+            const cancel = shell.findByObjectName(dialog.item.contentItem.parent, "leftButton");
+            shell.clickSettled(cancel, function () { return !dialog.active; }, "the question goes");
+            verify(shell.main.visible);
+            verify(!shell.find("blurComponent").active, "no shutdown");
+            verify(AppController.proxyRunning, "the routing goes on");
+        } finally {
+            ConnectionsTest.closeTcp(tcp);
+            ConnectionsTest.disableApp(tc.gameId);
+        }
+    }
+
     function pagesLoader() {
         return shell.pagesLoader;
     }

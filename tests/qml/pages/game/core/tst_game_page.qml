@@ -199,6 +199,7 @@ TestCase {
         compare(GamePageController.numUdpRoutesForUdp, 2, "the game's own route counts");
         compare(flow.part("udpRoutesForUdp").countRoutes, 2, "the popup read them again");
         verify(flow.snackbars().indexOf("gamepage-settings-reset") >= 0);
+        verify(VelquorTest.visibleTexts(shell.main).indexOf("Settings reset successfully.") >= 0);
         tryVerify(() => flow.part("emptyStateNoRouteSelected").visible);
         tryVerify(() => !shell.main.overlay);
     }

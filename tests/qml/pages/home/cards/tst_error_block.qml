@@ -43,6 +43,12 @@ HomeHarness {
             compare(button.height, 36);
         }
 
+        function test_texts() {
+            var block = createTemporaryObject(errorComponent, main);
+            compare(findChild(block, "message").text, "An error occurred while loading");
+            compare(findChild(block, "retryButton").contentItem.text, "Try again");
+        }
+
         function test_tryAgainDoesNothing() {
             var block = createTemporaryObject(errorComponent, main);
             var button = findChild(block, "retryButton");

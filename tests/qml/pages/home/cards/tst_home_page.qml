@@ -203,9 +203,9 @@ HomeHarness {
             compare(Recorder.calls, ["startTutorial:"]);
         }
 
-        // A banner's tour starts the tour itself, with the banner's origin: the page's start
-        // modal, whose start carries none, stays closed.
-        function test_bannerTutorialStartsTheTourAsTheBanners() {
+        // A banner's tour inside the page goes through the page's start modal, which offers the
+        // tour or skipping it; nothing starts before the user chooses.
+        function test_bannerTutorialOpensThePagesStartModal() {
             AppController.remoteBannersJson = JSON.stringify([{
                 slug: "tour", id: 1, available_locales: {},
                 default_locale: { primary_action_text: "Take the tour", body_image_url: "https://pictures.test/tour.png" },
@@ -215,9 +215,10 @@ HomeHarness {
             var button = findChild(page, "buttonAction");
             tryVerify(function () { return button.width > 0; });
             mouseClick(button);
-            compare(Recorder.calls.filter(function (c) { return c.indexOf("startTutorial") === 0; }),
-                    ["startTutorial:home_banner"]);
-            verify(!findChild(page, "ftueStartModal").active, "no start modal");
+            tryVerify(function () { return findChild(page, "ftueStartModal").active; });
+            compare(Recorder.calls.filter(function (c) { return c.indexOf("startTutorial") === 0; }), [],
+                    "the page's own start, not the tutorial at once");
+            findChild(page, "ftueStartModal").item.close();
         }
 
         // The developer row: shown in developer mode only; its buttons open the debug stack's

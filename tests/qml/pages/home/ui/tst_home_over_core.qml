@@ -423,35 +423,80 @@ TestCase {
         }
     }
 
-    // A banner whose button starts the guided tour starts it at once, as the banner's own start
-    // with the origin "home_banner", not through the page's start modal (whose start has none).
-    function test_15_aBannerStartsTheTourAsTheBanners() {
+    // A banner whose button starts the guided tour offers it through the page's start modal, and
+    // the user's click there decides: "Start" runs the tour, "Skip tutorial" marks the onboarding
+    // done, starts routing and chooses the banners again (the one for those who have not been
+    // through the onboarding gives way to the one for those who have), the close cross clears the
+    // onboarding's record.
+    function test_15_aBannersTourGoesThroughTheStartModal_data() {
+        return [
+            { tag: "start", button: "ftueStartStart", tour: true, completed: false },
+            { tag: "skip tutorial", button: "ftueStartSkip", tour: false, completed: true, routing: true,
+              shown: "done" },
+            { tag: "close", button: "ftueStartClose", tour: false, completed: false, shown: "tour" }
+        ];
+    }
+
+    function test_15_aBannersTourGoesThroughTheStartModal(data) {
         goHome();
         verify(HomeUi.setOnline(true), "online");
-        var banner = serviceBanner("svc-tour", HomeUi.storePicture("svc-tour.png", 1120, 500), {
-            primary_action: { type: "start_tutorial", target: "main", fallback_url: "", event_name: "",
-                              event_params: {} }
-        });
-        serveBanners([banner]);
-        tryCompare(tc, "lastSlugs", "svc-tour", shell.patience);
+        OnBoardingController.reset();
+        var routingBefore = AppController.proxyRunning;
+        // Slugs of each row's own: the service's list changes from row to row.
+        var slug = function (kind) { return kind + "-" + data.button; };
+        var picture = HomeUi.storePicture("svc-tour.png", 1120, 500);
+        serveBanners([
+            serviceBanner(slug("tour"), picture, {
+                primary_action: { type: "start_tutorial", target: "main", fallback_url: "", event_name: "",
+                                  event_params: {} },
+                metadata: { onboarding_done: false }
+            }),
+            serviceBanner(slug("done"), picture, { metadata: { onboarding_done: true } })
+        ]);
+        tryCompare(tc, "lastSlugs", slug("tour"), shell.patience);
         var before = HomeUi.trackedEvents().length;
         var button = shell.find("buttonAction");
         tryVerify(function () { return button.width > 0; });
         try {
             mouseClick(button);
-            tryVerify(function () { return shell.main.isTutorialRunning; }, shell.patience, "the tour starts");
-            verify(!shell.find("ftueStartModal") || !shell.find("ftueStartModal").active,
-                   "no start modal in between");
+            var loader = shell.find("ftueStartModal");
+            tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience, "the start modal opens");
+            verify(!shell.main.isTutorialRunning, "nothing starts before the user chooses");
+            var choice = findChild(loader.item.contentItem, data.button);
+            verify(choice, data.button);
+            // The buttons act on their mouse areas, the cross on its own.
+            mouseClick(choice);
+            tryVerify(function () { return !loader.active; }, shell.patience, "the modal goes");
+            if (data.tour)
+                tryVerify(function () { return shell.main.isTutorialRunning; }, shell.patience, "the tour starts");
+            else
+                verify(!shell.main.isTutorialRunning, "no tour");
             var starts = HomeUi.trackedEvents().slice(before).filter(function (e) {
                 return e.event === TrackReasons.APP_GUIDED_TOUR_START_USED;
             });
-            compare(starts.length, 1, "one start");
-            compare(starts[0].properties.origin, "home_banner");
+            compare(starts.length, data.tour ? 1 : 0, "the tour's start event");
+            if (data.tour)
+                compare(starts[0].properties.origin, "unknown", "the modal's start names no origin");
+            compare(OnBoardingController.isOnboardingCompleted, data.completed);
+            if (!data.tour) {
+                verify(!OnBoardingController.isOnboardingInProgress);
+                compare(OnBoardingController.step, 0);
+            }
+            if (data.routing)
+                tryVerify(function () { return AppController.proxyRunning; }, shell.patience, "routing starts");
+            // The tour leaves the page; otherwise the page shows the banners chosen last.
+            if (!data.tour)
+                tryCompare(tc, "lastSlugs", slug(data.shown), shell.patience);
         } finally {
             var run = shell.pagesLoader.ftueInstance;
             if (run && shell.main.isTutorialRunning)
                 run.skipTutorial();
             tryVerify(function () { return !shell.main.isTutorialRunning; }, shell.patience);
+            OnBoardingController.reset();
+            if (AppController.proxyRunning && !routingBefore) {
+                AppController.stopProxy();
+                tryVerify(function () { return !AppController.proxyRunning; }, shell.patience);
+            }
             goHome();
         }
     }

@@ -766,6 +766,36 @@ TestCase {
         compare(shell.main.overlay, false);
     }
 
+    // The reason names devices of the command line, whose names may hold the characters of
+    // markup: the dialog shows them as they stand, not as entities or tags.
+    function test_packetCaptureRefusalShowsItsReasonAsItStands_data() {
+        return [
+            { tag: "an ampersand", device: "vq&tap0" },
+            { tag: "a tag", device: "vq<b>tap0</b>" }
+        ];
+    }
+
+    function test_packetCaptureRefusalShowsItsReasonAsItStands(data) {
+        const settings = GeneralSettingsController;
+        if (settings.ndisInstalled)
+            skip("the devices are open");
+        const device = data.device;
+        SettingsTest.setPacketFilterMissing("there is no network device " + device);
+        try {
+            tc.pickMethod("Packet capture (legacy)");
+            const loader = shell.find("modalNdisInstall");
+            tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience, "the notice");
+            const shown = VelquorTest.shownText(findChild(loader.item.contentItem, "middleText"));
+            compare(shown, "Packet capture is not available: there is no network device " + device + ".");
+            const button = findChild(loader.item.footer, "rightButton");
+            mouseClick(button);
+            tryVerify(function () { return !loader.active; }, shell.patience, "the notice goes");
+        } finally {
+            SettingsTest.setPacketFilterMissing("");
+            shell.pagesLoader.item.flickable.contentY = 0;
+        }
+    }
+
     // Picks a packet redirection method as a user does: the page scrolled to the box, the box
     // opened, the method's row clicked.
     function pickMethod(label) {

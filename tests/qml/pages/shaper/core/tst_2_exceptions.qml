@@ -89,6 +89,9 @@ Item {
         function test_addRemoveAndClear() {
             verify(tc.item("exceptionsEmptyState").visible);
             verify(!tc.item("tableBlock").visible);
+            const empty = VelquorTest.visibleTexts(tc.item("exceptionsEmptyState").Window.window);
+            for (const text of ["No exceptions added", "Add apps to bypass speed restrictions. Data will appear."])
+                verify(empty.indexOf(text) >= 0, text + " in " + JSON.stringify(empty));
             tc.savePanel("exceptions-empty_r100");
 
             // The dialog hands over a URL; the controller gets the local path.

@@ -1,0 +1,3 @@
+#include "client/platform/sim/sim_library_info.h"
+
+SimLibraryInfo::SimLibraryInfo() : version(VQ_LIBRARY_VERSION) {}
