@@ -1,6 +1,5 @@
 // Single sign-on against the testbed's identity provider: the authorization URL is followed by
 // a URL handler in place of a browser.
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,6 +10,7 @@
 #include "client/account/sso_flow.h"
 #include "tests/client/account/login_fixture.h"
 #include "tests/client/account/test_browser.h"
+#include "tests/support/later_listen_port.h"
 
 namespace login_test {
 namespace {
@@ -29,25 +29,11 @@ QUrl get_location(const QUrl& url, int* status = nullptr) {
   return location;
 }
 
-// The callback port is fixed before the flow listens on it, so the probe lets it go again. A port
-// the kernel hands out (listen on 0, or any outgoing connection of a test running beside this one)
-// could be taken in between: the probe walks ports below the ephemeral range instead, from a start
-// that differs between the test processes running side by side.
-quint16 free_port() {
-  const quint16 start =
-      static_cast<quint16>(20000 + (QCoreApplication::applicationPid() % 97) * 100);
-  for (quint16 port = start; port < start + 100; ++port) {
-    QTcpServer probe;
-    if (probe.listen(QHostAddress::LocalHost, port)) return port;
-  }
-  return 0;
-}
-
 class SsoTest : public LoginTest {
  protected:
   SsoTest() {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "openUrl");
-    port = free_port();
+    port = velquor_test::later_listen_port();
     const QString base = core.http.endpoints.front();
     DiskStorage::Sso& sso = storage.sso;
     sso.callback_port.set_value(port);

@@ -13,9 +13,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "client/platform/linux/linux_gpu_libraries.h"
@@ -70,6 +72,14 @@ class FakeGpuProfile : public GpuProfileBase {
  private:
   bool usable_;
 };
+
+// Runs the work on a thread of its own and waits for it. Not QtConcurrent's run: waiting for its
+// future runs a task that no pool thread has taken yet on the waiting thread itself, which it does
+// once an earlier case has left an idle thread in the global pool.
+void on_a_worker(const std::function<void()>& work) {
+  std::thread worker(work);
+  worker.join();
+}
 
 class ZodAvevaControllerTest : public ::testing::Test {
  protected:
@@ -481,11 +491,11 @@ TEST_F(ZodAvevaControllerTest, FailedWritesFromAWorkerShowTheirDialogOnTheGuiThr
   hive.set_read_only(true);
   QSignalSpy parking(c.get(), &ZodAvevaController::disableCoreParkingChanged);
   QSignalSpy counters(c.get(), &ZodAvevaController::disableWinPerfCountersChanged);
-  QtConcurrent::run([&] {
+  on_a_worker([&] {
     c->setProperty("disableCoreParking", true);
     c->setProperty("disableWinPerfCounters", true);
     c->setProperty("disableGameBar", true);
-  }).waitForFinished();
+  });
   ASSERT_TRUE(wait_for([&] { return errorList().size() == 3; }));
   EXPECT_EQ(errorList(),
             (QStringList{"Cannot switch state: Failed to switch state of Core Parking",
@@ -709,7 +719,7 @@ TEST_F(ZodAvevaControllerTest, EnergyEfficientEthernetOverTheAdaptersDrivers) {
   // From a worker (the card's own switch) the change may ask the system, and the window says
   // what it waits for; on the window's thread (the mode buttons) it may not.
   drivers.waiting = "The system asks for an administrator's password";
-  QtConcurrent::run([&] { c->setProperty("disableEnergyEffEthernet", true); }).waitForFinished();
+  on_a_worker([&] { c->setProperty("disableEnergyEffEthernet", true); });
   ASSERT_EQ(drivers.changes.size(), 1u);
   EXPECT_EQ(drivers.changes[0].adapter, "enp3s0");
   EXPECT_FALSE(drivers.changes[0].enable);

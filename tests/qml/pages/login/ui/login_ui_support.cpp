@@ -22,6 +22,7 @@
 #include "client/account/login_controller.h"
 #include "client/settings/disk_storage.h"
 #include "tests/client/account/test_browser.h"
+#include "tests/support/later_listen_port.h"
 
 namespace {
 
@@ -81,11 +82,11 @@ class LoginTestbed : public QObject {
   Q_INVOKABLE bool pointSingleSignOnAtTestbed(QObject* controller) {
     auto* login = qobject_cast<LoginController*>(controller);
     if (!login) return false;
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = velquor_test::later_listen_port();
+    if (port == 0) return false;
     const QString base = QStringLiteral("https://localhost:%1").arg(port_);
     DiskStorage::Sso& sso = login->storage().sso;
-    sso.callback_port.set_value(probe.serverPort());
+    sso.callback_port.set_value(port);
     sso.google_authorization_url.set_value(base + QStringLiteral("/oauth2/authorize"));
     sso.google_token_url.set_value(base + QStringLiteral("/oauth2/token"));
     sso.discord_authorization_url.set_value(base + QStringLiteral("/oauth2/authorize"));
