@@ -523,6 +523,9 @@ void LinuxFlowDivert::release() {
   stopping_ = true;
   wake();
   if (thread_.joinable()) thread_.join();
+  // A look for a new helper that had begun before stopping_ was set may have asked for a start
+  // after the call-off above: now no look is left to ask for another.
+  if (lost_) link_->cancel_start();
   forget_datagram_sockets();
   // After the reads: none holds a datagram for a lookup any more.
   stop_lookups();
