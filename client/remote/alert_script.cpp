@@ -3,6 +3,7 @@
 #include <QJSEngine>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QProcess>
 #include <QStringList>
 #include <QTimer>
@@ -97,11 +98,15 @@ void start_in_script_runner(const QString& runner, const QString& script, const 
                             std::function<void(const AlertScriptResult&)> done) {
   auto* process = new QProcess(context);
   // Whichever comes first ends the run: the runner's end, its failure to start, or the limit.
+  // A context that goes first takes the process with it, whose end then reaches no one: the
+  // process's destructor still reports the runner's end.
   auto ended = std::make_shared<bool>(false);
-  const auto end = [process, ended, done = std::move(done)](const AlertScriptResult& result) {
+  const auto end = [process, ended, alive = QPointer<QObject>(context),
+                    done = std::move(done)](const AlertScriptResult& result) {
     if (*ended) return;
     *ended = true;
     process->disconnect();
+    if (!alive) return;
     // A runner that is still there is killed as its object goes.
     process->deleteLater();
     done(result);

@@ -52,7 +52,7 @@ AlertScriptResult run_in_script_runner(const QString& runner, const QString& scr
                                        const AlertUser& user, int time_limit_ms);
 // The same without waiting: the runner is a child of `context` (killed if it still runs when
 // that goes), and `done` runs once with the outcome, later, on the event loop of `context`'s
-// thread.
+// thread, unless `context` has gone first.
 void start_in_script_runner(const QString& runner, const QString& script, const AlertUser& user,
                             int time_limit_ms, QObject* context,
                             std::function<void(const AlertScriptResult&)> done);

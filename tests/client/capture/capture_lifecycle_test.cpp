@@ -344,6 +344,10 @@ TEST(CaptureLifecycle, TheFirewallTestFrameGoesToTheAdapterOfTheTestSocketsAddre
       EXPECT_EQ(harness.device->take_sent_to_stack(a).size(), c.via_a ? 1u : 0u);
       EXPECT_EQ(harness.device->take_sent_to_stack(b).size(), c.via_a ? 0u : 1u);
       harness.stop();
+      // The detector goes on this thread's loop, which ends with the case.
+      QPointer<FirewallDetector> gone = detector;
+      harness.capture.reset();
+      EXPECT_TRUE(eventually([&] { return gone.isNull(); }));
     });
   }
 }

@@ -260,4 +260,30 @@ TEST_F(AlertsReceiverTest, ARunnerThatHangsHoldsNoWindow) {
   EXPECT_EQ(count.readAll().count('\n'), 2) << "the runs did not come one after the other";
 }
 
+// A run still under way when the object it was started for goes ends with it, and its end is
+// told to no one: whoever asked has gone.
+TEST_F(AlertsReceiverTest, ARunWhoseOwnerGoesEndsWithItAndTellsNoOne) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString started = dir.filePath("started");
+  const QString runner = dir.filePath("runner");
+  {
+    QFile script(runner);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho >'%1'\nwhile :; do sleep 0.02; done\n")
+                     .arg(started)
+                     .toUtf8());
+  }
+  QFile::setPermissions(runner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  bool told = false;
+  {
+    QObject owner;
+    start_in_script_runner(runner, QString::fromStdString(show("t", "gone")), *facts, 60000, &owner,
+                           [&told](const AlertScriptResult&) { told = true; });
+    ASSERT_TRUE(wait_for([&] { return QFile::exists(started); }, 10000));
+  }
+  drain_events();
+  EXPECT_FALSE(told);
+}
+
 }  // namespace
