@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+#include "client/platform/linux/dbus_refusals.h"
+
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.resolve1");
@@ -87,21 +89,18 @@ void register_types() {
 // What an error answer to a change says kept it.
 uint32_t change_error(const QString& name) {
   if (name == DbusWaits::kCalledOff) return AdapterDns::kCancelled;
-  if (name == QLatin1String("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired")) {
-    // Asking was allowed, and polkit still found no agent to ask with.
-    return AdapterDns::kAuthorizationUnavailable;
-  }
-  if (name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
-      name == QLatin1String("org.freedesktop.DBus.Error.Timeout") ||
-      name == QLatin1String("org.freedesktop.DBus.Error.TimedOut")) {
-    return AdapterDns::kTimedOut;
-  }
-  if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
-      name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
-    return AdapterDns::kNotSupported;
-  }
-  if (name == QLatin1String("org.freedesktop.DBus.Error.AccessDenied")) {
-    return AdapterDns::kRefused;
+  switch (dbus_refusal(name)) {
+    case DbusRefusal::no_agent:
+      // Asking was allowed, and polkit still found no agent to ask with.
+      return AdapterDns::kAuthorizationUnavailable;
+    case DbusRefusal::timed_out:
+      return AdapterDns::kTimedOut;
+    case DbusRefusal::service_absent:
+      return AdapterDns::kNotSupported;
+    case DbusRefusal::denied:
+      return AdapterDns::kRefused;
+    case DbusRefusal::other:
+      break;
   }
   return AdapterDns::kFailed;
 }
