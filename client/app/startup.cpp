@@ -230,6 +230,7 @@ int run_velquor(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
   install_qt_message_handler();
   hide_qt_debug_output(logs_to_console());
+  show_qt_messages_on_terminal(!log_exists() || logs_to_console());
   if (log_exists()) log_info("libvelquor version: " + app.libvelquorVersion());
 
   // Verify mode: check a rule file, show the report and end without a user interface, with

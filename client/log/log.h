@@ -89,6 +89,10 @@ void install_library_log_handlers();
 // writer hands to Qt is only passed on: it comes from the log.
 void qt_message_to_log(QtMsgType type, const QMessageLogContext& context, const QString& message);
 void install_qt_message_handler();
+// Whether Qt's warnings, errors and information lines also reach the terminal (the handler
+// installed before) while the log takes them: on by default; a program whose log is not shown on
+// the terminal keeps them in the log alone, as its own lines are.
+void show_qt_messages_on_terminal(bool shown);
 // Debug lines of Qt's categories and of the QML console (console.log, console.debug, qDebug) are
 // for whoever asks for them with QT_LOGGING_RULES, which overrides this: a user's terminal shows
 // warnings, information and what the program itself prints. The program's log is not affected

@@ -1,6 +1,7 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,6 +24,11 @@ QtMessageHandler& previous_qt_handler() {
   return handler;
 }
 
+std::atomic<bool>& qt_messages_on_terminal() {
+  static std::atomic<bool> shown{true};
+  return shown;
+}
+
 }  // namespace
 
 void library_log_debug_handler(const char* text) { log_library_line(LogLevel::Debug, text); }
@@ -42,7 +48,12 @@ void qt_message_to_log(QtMsgType type, const QMessageLogContext& context, const 
   const bool page_information =
       type == QtInfoMsg && context.category &&
       (std::strcmp(context.category, "qml") == 0 || std::strcmp(context.category, "js") == 0);
-  const bool shown = previous && !page_information;
+  // Debug lines someone asked for (QT_LOGGING_RULES) are not the log's, nor is a fatal error
+  // that ends the program: those reach the terminal whatever it shows; the rest only where the
+  // terminal shows the log, or no log takes them.
+  const bool to_terminal = type == QtDebugMsg || type == QtFatalMsg || !log_exists() ||
+                           qt_messages_on_terminal().load(std::memory_order_relaxed);
+  const bool shown = previous && !page_information && to_terminal;
   if (shown) previous(type, context, message);
 
   LogLevel level;
@@ -74,6 +85,10 @@ void install_qt_message_handler() {
   QtMessageHandler previous = qInstallMessageHandler(qt_message_to_log);
   // Installing twice must not make the handler call itself.
   if (previous != qt_message_to_log) previous_qt_handler() = previous;
+}
+
+void show_qt_messages_on_terminal(bool shown) {
+  qt_messages_on_terminal().store(shown, std::memory_order_relaxed);
 }
 
 void hide_qt_debug_output(bool console_log) {

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDebug>
 
 #include <csignal>
 
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <utility>
 
 #include "client/platform/linux/helper_replies.h"
@@ -102,7 +104,8 @@ vh::Endpoint helper_endpoint_of(boost::asio::ip::address address, std::uint16_t 
   return endpoint;
 }
 
-// The text pkexec and the helper write to the standard error, copied on to the program's own and
+// The text pkexec and the helper write to the standard error, passed on line by line as the
+// program's own messages (to its log, and to the terminal only where the log is shown there) and
 // its end kept, read by a thread of its own so that neither ever blocks on it.
 struct HelperLink::StarterOutput {
   std::mutex mutex;
@@ -110,17 +113,35 @@ struct HelperLink::StarterOutput {
   bool ended = false;
   std::condition_variable changed;
 
+  static void pass_on(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) return;
+    qInfo().noquote() << "[Helper start]"
+                      << QString::fromUtf8(line.data(), static_cast<int>(line.size()));
+  }
+
   static void read(const std::shared_ptr<StarterOutput>& self, int fd) {
     char chunk[1024];
+    std::string partial;
     for (;;) {
       const ssize_t n = ::read(fd, chunk, sizeof(chunk));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) break;
-      [[maybe_unused]] const ssize_t copied = ::write(2, chunk, static_cast<std::size_t>(n));
+      partial.append(chunk, static_cast<std::size_t>(n));
+      for (std::size_t end; (end = partial.find('\n')) != std::string::npos;) {
+        pass_on(std::string_view(partial).substr(0, end));
+        partial.erase(0, end + 1);
+      }
+      // A line without its end past this length is passed on as it stands.
+      if (partial.size() > 4096) {
+        pass_on(partial);
+        partial.clear();
+      }
       std::lock_guard lock(self->mutex);
       self->tail.append(chunk, static_cast<std::size_t>(n));
       if (self->tail.size() > 4096) self->tail.erase(0, self->tail.size() - 4096);
     }
+    pass_on(partial);
     ::close(fd);
     std::lock_guard lock(self->mutex);
     self->ended = true;

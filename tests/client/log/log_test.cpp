@@ -158,9 +158,31 @@ TEST_F(LogTest, QtMessagesReachTheLogAndThePreviousHandler) {
   EXPECT_EQ(QtHandlerScope::received()[3], std::make_pair(QtDebugMsg, QString("debug only")));
 }
 
+// A program whose log is not on the terminal keeps Qt's lines in the log alone; debug lines asked
+// for, and the lines of a run without a log, still reach the terminal.
+TEST_F(LogTest, QtMessagesStayOffTheTerminalWhereTheLogIsNotShownThere) {
+  auto writer = std::make_shared<RecordingWriter>();
+  Log::instance()->add_writer(writer);
+  QtHandlerScope scope;
+  show_qt_messages_on_terminal(false);
+  QMessageLogger("socket.cpp", 7, "f").warning("%s", "bind() was not called");
+  QMessageLogger("socket.cpp", 8, "f").critical("%s", "broken");
+  QMessageLogger("socket.cpp", 9, "f").info("%s", "fyi");
+  QMessageLogger("socket.cpp", 10, "f").debug("%s", "asked for");
+  show_qt_messages_on_terminal(true);
+
+  ASSERT_EQ(writer->lines.size(), 3u);
+  EXPECT_EQ(writer->lines[0], std::make_pair(LogLevel::Warning,
+                                             std::string("socket.cpp:7 f: bind() was not called")));
+  ASSERT_EQ(QtHandlerScope::received().size(), 1u);
+  EXPECT_EQ(QtHandlerScope::received()[0], std::make_pair(QtDebugMsg, QString("asked for")));
+}
+
 TEST_F(LogTest, QtMessagesWithoutLogGoOnlyToThePreviousHandler) {
   QtHandlerScope scope;
+  show_qt_messages_on_terminal(false);
   QMessageLogger("a.cpp", 1, "f").warning("%s", "hello");
+  show_qt_messages_on_terminal(true);
   EXPECT_FALSE(log_exists());
   ASSERT_EQ(QtHandlerScope::received().size(), 1u);
 }

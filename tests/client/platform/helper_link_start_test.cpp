@@ -30,6 +30,9 @@
 #include <thread>
 #include <vector>
 
+#include <QString>
+#include <QtGlobal>
+
 #include "client/platform/linux/helper_link.h"
 #include "tests/support/helper_process.h"
 #include "tests/support/netns_gtest.h"
@@ -204,6 +207,46 @@ TEST(HelperStartFailure, TheRefusalOfMakeRunsHelperIsNamedFirst) {
       EXPECT_EQ(said.rfind("The helper of this make run did not start: " + refusal, 0), 0u) << said;
     }
   }
+  fs::remove_all(work);
+}
+
+// What pkexec and the helper write reaches the program's messages line by line (its log, and the
+// terminal only where the log is shown there), never the program's standard error directly.
+std::vector<QString>& starter_lines() {
+  static std::vector<QString> lines;
+  return lines;
+}
+void record_starter_line(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtInfoMsg) starter_lines().push_back(message);
+}
+
+TEST(HelperStartFailure, WhatPkexecWritesIsPassedOnAsTheProgramsLinesNotToItsStandardError) {
+  const fs::path work = fs::temp_directory_path() / ("vq-starter-" + std::to_string(::getpid()));
+  fs::create_directories(work);
+  HelperLink::Options options;
+  options.socket_path = (work / "velquor/helper.socket").string();
+  options.helper_program = "/bin/true";
+  options.pkexec_program = (work / "pkexec").string();
+  options.start_wait = std::chrono::seconds(20);
+  std::ofstream(options.pkexec_program)
+      << "#!/bin/sh\nprintf 'Error getting authority: no daemon\\r\\nsecond line\\nno end' >&2\n"
+         "exit 127\n";
+  ::chmod(options.pkexec_program.c_str(), 0755);
+  starter_lines().clear();
+  const QtMessageHandler before = qInstallMessageHandler(record_starter_line);
+  testing::internal::CaptureStderr();
+  std::string said;
+  {
+    HelperLink link(options);
+    said = link.connect();
+  }
+  const std::string standard_error = testing::internal::GetCapturedStderr();
+  qInstallMessageHandler(before);
+  EXPECT_TRUE(contains(said, "polkit's daemon")) << said;
+  EXPECT_FALSE(contains(standard_error, "Error getting authority")) << standard_error;
+  EXPECT_EQ(starter_lines(),
+            (std::vector<QString>{"[Helper start] Error getting authority: no daemon",
+                                  "[Helper start] second line", "[Helper start] no end"}));
   fs::remove_all(work);
 }
 
