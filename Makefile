@@ -55,8 +55,12 @@ test: build
 # itself with the run, which would leave the terminal to the run's ended group). Without a
 # terminal the run starts plainly. ARGS holds the program's own options, as a shell reads them:
 # make run ARGS='--log-to-console'.
+# A user's run asks sudo's question (scripts/ask-root) before the build, not after it; a Ctrl+C
+# there ends make before anything is built or started.
 ARGS ?=
-run: build
+run: deps
+	@if [ -t 0 ]; then scripts/ask-root || [ $$? -ne 130 ] || exit 130; fi
+	@$(MAKE) --no-print-directory build
 	@if [ -t 0 ]; then \
 	  bash --norc --noprofile +o history -i -c 'scripts/run "$$0" "$$@" && :' '$(BUILD)' $(ARGS); \
 	else scripts/run '$(BUILD)' $(ARGS); fi

@@ -185,6 +185,10 @@ if [ -n "$user_case" ]; then
     # The run installs the helper and its polkit action with sudo: into this namespace's own
     # layers over the folders they go to, never the machine's.
     helper_path=$("$source_dir/scripts/install-helper" --path "$build_dir")
+    # The folder above the helper's own, where an install may have to make it.
+    helper_parent=$(dirname "$(dirname "$helper_path")")
+    helper_parent_was_there=no
+    [ -d "$helper_parent" ] && helper_parent_was_there=yes
     for folder in "$(dirname "$(dirname "$(dirname "$helper_path")")")" /usr/share/polkit-1; do
       [ -d "$folder" ] || skip "no $folder to lay the helper's install over"
       layer="$work/layer${folder//\//-}"
@@ -330,6 +334,10 @@ case "$mode" in
     "$source_dir/scripts/install-helper" --remove "$build_dir" >/dev/null ||
       fail "the helper's install could not be removed"
     [ ! -e "$helper_path" ] && [ ! -e "$policy" ] || fail "the helper's install was left"
+    [ ! -e "$(dirname "$helper_path")" ] || fail "the helper's folder was left"
+    if [ "$helper_parent_was_there" = no ]; then
+      [ ! -e "$helper_parent" ] || fail "the folder the install made for the helper was left"
+    fi
     echo "PASS"
     exit 0
     ;;
@@ -517,6 +525,10 @@ if [ "$mode" != road ]; then
   # The routed run's log tells what this system does, not Windows' tools, libraries and keys.
   windows=$(grep -E "advfirewall|nvml\.dll|handler\.exe|registry keys|registry of installed|WMI|Windows DNS|GetModuleFileName|WinpkFilter|Winpkfilter|winpkf_thread|MSTCP|NDIS|WFP|CreateToolhelp32Snapshot|Toolhelp|access rights|uiAccess|runasadmin|Nfsdk|nfsdk driver|NFSDK|Windows uses local DNS|Current DNS: Windows|Windows Performance|Windows Update|Windows Firewall|Windows version|NTFS|WSAIoctl|GLE=|powercfg|netsh" "$run_dir/client.log")
   [ -z "$windows" ] || fail "the log speaks of Windows: $windows"
+  # The run keeps its caches in its own folder, not the user's.
+  if [ -n "$user_case" ] && [ -e "$work/home/.cache" ]; then
+    fail "the run wrote into the user's own cache folder: $(find "$work/home/.cache" -maxdepth 2 | head -5)"
+  fi
   # What this system lacks is said once, not at every tick.
   unavailable=$(grep -c "\[RamCleanup\] Unavailable" "$run_dir/client.log")
   [ "$unavailable" -le 1 ] || fail "the log says $unavailable times that the RAM cleaner is unavailable"
