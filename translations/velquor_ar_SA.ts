@@ -3650,7 +3650,7 @@ network connections.</source>
         <translation>متوسط البنق</translation>
     </message>
     <message>
-        <source>Average Jitter</source>
+        <source>Average jitter</source>
         <translation>متوسط التذبذب</translation>
     </message>
     <message>
@@ -4468,8 +4468,8 @@ Open Multi internet to check.</source>
 <context>
     <name>MainDisconnectionWarning</name>
     <message>
-        <source>Turn off optimization for [%1]</source>
-        <translation>إيقاف التحسين لـ [%1]</translation>
+        <source>Turn off optimization for %1</source>
+        <translation>إيقاف التحسين لـ %1</translation>
     </message>
     <message>
         <source>This connection will be stopped. To optimize it again, you’ll need to turn the toggle back on.</source>
@@ -4965,6 +4965,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>The new order applies now, and NetworkManager keeps it in your connections&apos; settings, also when your computer restarts.</source>
         <translation>يسري الترتيب الجديد الآن، ويحفظه NetworkManager في إعدادات اتصالاتك، حتى عند إعادة تشغيل الحاسوب.</translation>
+    </message>
+    <message>
+        <source>The new order applies now. It is not kept when your computer or your connections restart, and your connections cannot be restarted here: %1.</source>
+        <translation>يُطبَّق الترتيب الجديد الآن. لا يُحفظ عند إعادة تشغيل الحاسوب أو الاتصالات، ولا يمكن إعادة تشغيل اتصالاتك هنا: %1.</translation>
     </message>
     <message>
         <source>The new order applies now, and is not kept when your computer or your connections restart: %1.</source>

@@ -3610,7 +3610,7 @@ network connections.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Average Jitter</source>
+        <source>Average jitter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4426,7 +4426,7 @@ Open Multi internet to check.</source>
 <context>
     <name>MainDisconnectionWarning</name>
     <message>
-        <source>Turn off optimization for [%1]</source>
+        <source>Turn off optimization for %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4918,6 +4918,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>The new order applies now, and NetworkManager keeps it in your connections&apos; settings, also when your computer restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new order applies now. It is not kept when your computer or your connections restart, and your connections cannot be restarted here: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -3650,7 +3650,7 @@ conexiones de red.</translation>
         <translation>Ping medio</translation>
     </message>
     <message>
-        <source>Average Jitter</source>
+        <source>Average jitter</source>
         <translation>Jitter medio</translation>
     </message>
     <message>
@@ -4468,8 +4468,8 @@ Abre Multi-internet para comprobarlo.</translation>
 <context>
     <name>MainDisconnectionWarning</name>
     <message>
-        <source>Turn off optimization for [%1]</source>
-        <translation>Desactivar la optimización de [%1]</translation>
+        <source>Turn off optimization for %1</source>
+        <translation>Desactivar la optimización de %1</translation>
     </message>
     <message>
         <source>This connection will be stopped. To optimize it again, you’ll need to turn the toggle back on.</source>
@@ -4965,6 +4965,10 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>The new order applies now, and NetworkManager keeps it in your connections&apos; settings, also when your computer restarts.</source>
         <translation>El nuevo orden se aplica ya, y NetworkManager lo guarda en los ajustes de tus conexiones, también cuando se reinicia el equipo.</translation>
+    </message>
+    <message>
+        <source>The new order applies now. It is not kept when your computer or your connections restart, and your connections cannot be restarted here: %1.</source>
+        <translation>El nuevo orden se aplica ya. No se conserva cuando se reinician el equipo o tus conexiones, y tus conexiones no se pueden reiniciar aquí: %1.</translation>
     </message>
     <message>
         <source>The new order applies now, and is not kept when your computer or your connections restart: %1.</source>

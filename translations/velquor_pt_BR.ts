@@ -3650,7 +3650,7 @@ conexões de rede.</translation>
         <translation>Ping médio</translation>
     </message>
     <message>
-        <source>Average Jitter</source>
+        <source>Average jitter</source>
         <translation>Jitter médio</translation>
     </message>
     <message>
@@ -4468,8 +4468,8 @@ Abra o Multi-internet para verificar.</translation>
 <context>
     <name>MainDisconnectionWarning</name>
     <message>
-        <source>Turn off optimization for [%1]</source>
-        <translation>Desativar a otimização de [%1]</translation>
+        <source>Turn off optimization for %1</source>
+        <translation>Desativar a otimização de %1</translation>
     </message>
     <message>
         <source>This connection will be stopped. To optimize it again, you’ll need to turn the toggle back on.</source>
@@ -4965,6 +4965,10 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>The new order applies now, and NetworkManager keeps it in your connections&apos; settings, also when your computer restarts.</source>
         <translation>A nova ordem já vale, e o NetworkManager a guarda nas configurações das suas conexões, também quando o computador reinicia.</translation>
+    </message>
+    <message>
+        <source>The new order applies now. It is not kept when your computer or your connections restart, and your connections cannot be restarted here: %1.</source>
+        <translation>A nova ordem se aplica agora. Ela não é mantida quando o computador ou suas conexões reiniciam, e suas conexões não podem ser reiniciadas aqui: %1.</translation>
     </message>
     <message>
         <source>The new order applies now, and is not kept when your computer or your connections restart: %1.</source>

@@ -3650,7 +3650,7 @@ network connections.</source>
         <translation>Средний пинг</translation>
     </message>
     <message>
-        <source>Average Jitter</source>
+        <source>Average jitter</source>
         <translation>Средний джиттер</translation>
     </message>
     <message>
@@ -4468,8 +4468,8 @@ Open Multi internet to check.</source>
 <context>
     <name>MainDisconnectionWarning</name>
     <message>
-        <source>Turn off optimization for [%1]</source>
-        <translation>Выключить оптимизацию для [%1]</translation>
+        <source>Turn off optimization for %1</source>
+        <translation>Выключить оптимизацию для %1</translation>
     </message>
     <message>
         <source>This connection will be stopped. To optimize it again, you’ll need to turn the toggle back on.</source>
@@ -4965,6 +4965,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>The new order applies now, and NetworkManager keeps it in your connections&apos; settings, also when your computer restarts.</source>
         <translation>Новый порядок действует сразу, и NetworkManager сохраняет его в настройках ваших подключений, в том числе после перезагрузки компьютера.</translation>
+    </message>
+    <message>
+        <source>The new order applies now. It is not kept when your computer or your connections restart, and your connections cannot be restarted here: %1.</source>
+        <translation>Новый порядок действует сразу. Он не сохраняется при перезапуске компьютера или подключений, и подключения нельзя перезапустить здесь: %1.</translation>
     </message>
     <message>
         <source>The new order applies now, and is not kept when your computer or your connections restart: %1.</source>

@@ -3650,7 +3650,7 @@ các kết nối mạng của bạn.</translation>
         <translation>Ping trung bình</translation>
     </message>
     <message>
-        <source>Average Jitter</source>
+        <source>Average jitter</source>
         <translation>Jitter trung bình</translation>
     </message>
     <message>
@@ -4468,8 +4468,8 @@ Mở Đa Internet để kiểm tra.</translation>
 <context>
     <name>MainDisconnectionWarning</name>
     <message>
-        <source>Turn off optimization for [%1]</source>
-        <translation>Tắt tối ưu hóa cho [%1]</translation>
+        <source>Turn off optimization for %1</source>
+        <translation>Tắt tối ưu hóa cho %1</translation>
     </message>
     <message>
         <source>This connection will be stopped. To optimize it again, you’ll need to turn the toggle back on.</source>
@@ -4965,6 +4965,10 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>The new order applies now, and NetworkManager keeps it in your connections&apos; settings, also when your computer restarts.</source>
         <translation>Thứ tự mới có hiệu lực ngay, và NetworkManager lưu nó trong cài đặt kết nối của bạn, kể cả khi máy tính khởi động lại.</translation>
+    </message>
+    <message>
+        <source>The new order applies now. It is not kept when your computer or your connections restart, and your connections cannot be restarted here: %1.</source>
+        <translation>Thứ tự mới được áp dụng ngay. Thứ tự này không được giữ khi máy tính hoặc các kết nối khởi động lại, và không thể khởi động lại các kết nối tại đây: %1.</translation>
     </message>
     <message>
         <source>The new order applies now, and is not kept when your computer or your connections restart: %1.</source>

@@ -3650,7 +3650,7 @@ network connections.</source>
         <translation>平均延迟</translation>
     </message>
     <message>
-        <source>Average Jitter</source>
+        <source>Average jitter</source>
         <translation>平均抖动</translation>
     </message>
     <message>
@@ -4468,8 +4468,8 @@ Open Multi internet to check.</source>
 <context>
     <name>MainDisconnectionWarning</name>
     <message>
-        <source>Turn off optimization for [%1]</source>
-        <translation>关闭 [%1] 的优化</translation>
+        <source>Turn off optimization for %1</source>
+        <translation>关闭 %1 的优化</translation>
     </message>
     <message>
         <source>This connection will be stopped. To optimize it again, you’ll need to turn the toggle back on.</source>
@@ -4965,6 +4965,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>The new order applies now, and NetworkManager keeps it in your connections&apos; settings, also when your computer restarts.</source>
         <translation>新顺序现已生效，NetworkManager 会将其保存在您的连接设置中，计算机重启后依然有效。</translation>
+    </message>
+    <message>
+        <source>The new order applies now. It is not kept when your computer or your connections restart, and your connections cannot be restarted here: %1.</source>
+        <translation>新顺序立即生效。计算机或连接重启后不会保留，且此处无法重启你的连接：%1。</translation>
     </message>
     <message>
         <source>The new order applies now, and is not kept when your computer or your connections restart: %1.</source>

@@ -146,7 +146,7 @@ Error NetworkMap::get_best_fs(const App& app, const CommunityServer* community_s
     if (route_registered != nullptr) *route_registered = true;
     if (candidates.size() == 1) {
       if (final_server != nullptr) *final_server = candidates.front().final_server;
-      log_debug_fmt("[Connection #%{}] Available only one FS: #{}", connection_number,
+      log_debug_fmt("[Connection #{}] Available only one FS: #{}", connection_number,
                     candidates.front().final_server);
       return Error::success();
     }

@@ -121,7 +121,7 @@ TEST_F(BestFinalServerTest, ChoosesByRouteAndFilters) {
 TEST_F(BestFinalServerTest, LogsTheRegisteredRouteAndSingleCandidate) {
   ASSERT_EQ(call(v4("192.0.2.5")), 0);
   EXPECT_TRUE(log.has_debug("[Connection #9] Route is registered"));
-  EXPECT_TRUE(log.has_debug("[Connection #%9] Available only one FS: #1"));
+  EXPECT_TRUE(log.has_debug("[Connection #9] Available only one FS: #1"));
   log.clear();
   const uint8_t oceania = VELQUOR_CONTINENT_OCEANIA;
   ASSERT_EQ(call(v4("203.0.113.1"), &oceania), 0);

@@ -42,6 +42,8 @@ TestCase {
     function test_2_detailsPageOfAnEndedConnection() {
         shell.navigate("views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails", "ConnectionDetails",
                        { "connectionId": 999999, "gameName": "Demo Arena", "gameIcon": "image://appicon/5000" });
+        // No samples are kept for it: the chart draws no line, and none is made without a source.
+        compare(shell.find("pingChart").seriesCount(), 0, "an ended connection's chart has no lines");
         shell.savePage("connections", "details_ping_chart");
         shell.find("routeDetailsButton").clicked();
         tryVerify(function () { return shell.find("routeDetails") !== null; }, shell.patience);

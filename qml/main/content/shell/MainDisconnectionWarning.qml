@@ -15,7 +15,7 @@ ModalComponent {
     property var acceptCb
     property var rejectCb
 
-    headerText: qsTr("Turn off optimization for [%1]").arg(disconnectionWarning.appName)
+    headerText: qsTr("Turn off optimization for %1").arg(disconnectionWarning.appName)
     bodyText: qsTr("This connection will be stopped. To optimize it again, you\u2019ll need to turn the toggle back on.")
     subBodyText: qsTr("Do you want to continue?")
     buttonLeftText: qsTr("Cancel")

@@ -376,7 +376,7 @@ TestCase {
               body: "The new order applies now, and NetworkManager keeps it in your connections' settings, also when your computer restarts.\nRestarting your connections also renews their addresses: your internet briefly disconnects.",
               question: "Do you want to restart your connections now?", later: "Not now", restart: true },
             { tag: "no NetworkManager", windows: false, manager: { "running": false },
-              body: "The new order applies now, and is not kept when your computer or your connections restart: NetworkManager is not running.\nYour connections cannot be restarted here: NetworkManager is not running.",
+              body: "The new order applies now. It is not kept when your computer or your connections restart, and your connections cannot be restarted here: NetworkManager is not running.",
               question: "", later: "OK", restart: false },
             { tag: "windows", windows: true, manager: {},
               body: "Your internet will briefly disconnect for the changes to take effect.\nIf you choose not to apply now, the settings will take effect the next time you restart your PC.",

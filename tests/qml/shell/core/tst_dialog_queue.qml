@@ -219,7 +219,7 @@ TestCase {
         loader.item.acceptCb = function () { accepted += 1; };
         loader.item.rejectCb = function () { rejected += 1; };
         tryVerify(function () { return loader.item.opened; });
-        compare(loader.item.headerText, "Turn off optimization for [Demo Arena]");
+        compare(loader.item.headerText, "Turn off optimization for Demo Arena");
         loader.item.rightButtonClicked();
         tryVerify(function () { return !loader.active; });
         compare(accepted, 1);

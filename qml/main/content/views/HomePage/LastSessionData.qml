@@ -22,7 +22,7 @@ Item {
         case "avgPing":
             return qsTr("Average ping");
         case "avgJitter":
-            return qsTr("Average Jitter");
+            return qsTr("Average jitter");
         default:
             return qsTr("Packet loss");
         }

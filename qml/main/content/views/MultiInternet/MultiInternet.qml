@@ -489,13 +489,20 @@ Velquor_Page {
             // where it manages the networks, and the restart of the connections needs it.
             readonly property bool restartOffered: AppController.windowsSystem
                                                    || MultiInternetController.connectionsRestartMissing === ""
+            // Without NetworkManager both the keeping and the restart fail for one reason: it is
+            // said once.
+            readonly property bool oneReason: !restartOffered
+                                              && MultiInternetController.prioritiesNotKept
+                                                 === MultiInternetController.connectionsRestartMissing
 
             objectName: "primaryChangedConfirmation"
             dialogWidth: 545
             headerText: qsTr("Network priorities changed")
             bodyText: AppController.windowsSystem
                       ? qsTr("Your internet will briefly disconnect for the changes to take effect.\nIf you choose not to apply now, the settings will take effect the next time you restart your PC.")
-                      : (MultiInternetController.prioritiesNotKept === ""
+                      : primaryChangedConfirmation.oneReason
+                        ? qsTr("The new order applies now. It is not kept when your computer or your connections restart, and your connections cannot be restarted here: %1.").arg(MultiInternetController.connectionsRestartMissing)
+                        : (MultiInternetController.prioritiesNotKept === ""
                          ? qsTr("The new order applies now, and NetworkManager keeps it in your connections' settings, also when your computer restarts.")
                          : qsTr("The new order applies now, and is not kept when your computer or your connections restart: %1.").arg(MultiInternetController.prioritiesNotKept))
                         + "\n"

@@ -125,7 +125,7 @@ HomeHarness {
             verify(caption.truncated, "the caption does not fit");
             mouseMove(caption, 2, 2);
             tryVerify(function () { return caption.toolTip.opened; });
-            compare(caption.toolTip.title, "Average Jitter");
+            compare(caption.toolTip.title, "Average jitter");
             var fits = findChild(card, "lowerPingLabel");
             card.width = 560;
             Frames.waitForFrame(card);

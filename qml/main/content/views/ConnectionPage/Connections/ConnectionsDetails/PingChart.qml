@@ -16,16 +16,24 @@ PingDetailsRttChart {
 
     function reloadRoutes() {
         chart.routeCount = 0;
+        // An ended connection keeps no samples: its chart is empty rather than handed lines
+        // without a source.
+        if (!chart.routesModel || !chart.routesModel.pingSeries) {
+            chart.removeAllSeries();
+            return;
+        }
         const actual = {
             "name": qsTr("Actual ping"),
             "generator": chart.routesModel.pingSeries,
             "look": { "color": "#22EBA3", "width": 1 }
         };
-        const lines = [{
-            "name": qsTr("Average ping"),
-            "generator": chart.routesModel.smaPingSeries,
-            "look": { "color": "#EBECED", "width": 1, "style": Qt.DashLine }
-        }];
+        const lines = [];
+        if (chart.routesModel.smaPingSeries)
+            lines.push({
+                "name": qsTr("Average ping"),
+                "generator": chart.routesModel.smaPingSeries,
+                "look": { "color": "#EBECED", "width": 1, "style": Qt.DashLine }
+            });
         const drawn = chart.routesModel.chartRoutesIndexes;
         const numRoutes = chart.routesModel.rowCount();
         for (let i = 0; i < numRoutes; ++i) {
