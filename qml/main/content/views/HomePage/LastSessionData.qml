@@ -185,6 +185,10 @@ Item {
                                 font.family: "Ubuntu"
                                 font.pixelSize: 14
                                 font.weight: 600
+                                // A language's longer caption ("Pérdida de paquetes") takes a
+                                // smaller size before it is cut.
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 11
                                 wrapMode: Text.NoWrap
                                 elide: Text.ElideRight
                                 horizontalAlignment: Text.AlignLeft

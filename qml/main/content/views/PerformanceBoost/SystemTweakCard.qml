@@ -296,7 +296,7 @@ Rectangle {
             font.weight: 400
             font.styleName: "Bold"
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
+            maximumLineCount: 3
             elide: Text.ElideRight
 
             MouseArea {
