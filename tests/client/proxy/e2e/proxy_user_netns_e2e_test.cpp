@@ -32,6 +32,7 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "tests/client/platform/flow_netns_fixture.h"
 #include "tests/client/proxy/e2e/game_server.h"
@@ -395,10 +396,25 @@ class Door {
   Door(const Door&) = delete;
   Door& operator=(const Door&) = delete;
   bool open() const { return fd_ >= 0; }
+  bool send(const std::string& line) {
+    const std::string text = line + "\n";
+    return fd_ >= 0 && ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL) >= 0;
+  }
+  // Ends this side and reads all that comes back until the far side ends too.
+  std::string finish() {
+    ::shutdown(fd_, SHUT_WR);
+    timeval wait{10, 0};
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+    char buffer[256];
+    ssize_t n = 0;
+    while ((n = ::recv(fd_, buffer, sizeof(buffer), 0)) > 0) {
+      pending_.append(buffer, static_cast<std::size_t>(n));
+    }
+    return std::exchange(pending_, {});
+  }
   // Sends `line` and waits up to `limit_ms` for one line back; empty when none came.
   std::string ask(const std::string& line, int limit_ms = 5000) {
-    const std::string text = line + "\n";
-    if (fd_ < 0 || ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL) < 0) return {};
+    if (!send(line)) return {};
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
     while (pending_.find('\n') == std::string::npos) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -428,7 +444,8 @@ class Door {
 // moved (started under another name, so not marked at birth), and one made after the move in the
 // control group, which only its group steers; and one started while no helper ran, whose move
 // failed then. While no helper runs each datagram reaches the game's server directly and its
-// answer comes back; a routed TCP connection under way waits.
+// answer comes back; a routed TCP connection under way waits, and one made then from the group
+// goes direct, and stays so.
 // Once a new helper has taken over, which the window says only then, every one is routed again
 // and the TCP connection carries on.
 TEST_F(UserRoutingTest, AfterANewHelperTakesOverEverySocketOfTheGamesIsRoutedAgain) {
@@ -443,6 +460,9 @@ TEST_F(UserRoutingTest, AfterANewHelperTakesOverEverySocketOfTheGamesIsRoutedAga
   testns::Child& at_move = start_game({unnamed.string(), "-t", "5", "-", udp});
   start_game({unnamed.string(), "UNIX-LISTEN:" + door_path, udp});
   testns::Child& tcp = start_game(socat_tcp(socat));
+  const std::string tcp_door_path = (folder / "home" / "tcp-door").string();
+  start_game({unnamed.string(), "UNIX-LISTEN:" + tcp_door_path,
+              "TCP:" + kUserGameServer + ":" + std::to_string(kUserTcpPort)});
   // The door's side opens its UDP socket once the door is entered, long after the move.
   std::this_thread::sleep_for(std::chrono::milliseconds(800));
   Door in_group(door_path);
@@ -491,6 +511,8 @@ TEST_F(UserRoutingTest, AfterANewHelperTakesOverEverySocketOfTheGamesIsRoutedAga
   // The routed connection's segment waits: the server across the wire never sees it.
   ASSERT_TRUE(tcp.send_line("held"));
   EXPECT_EQ(tcp.read_line(1000), std::nullopt);
+  Door direct_tcp(tcp_door_path);
+  ASSERT_TRUE(direct_tcp.send("made"));
 
   std::string error;
   next_helper = velquor_test::HelperProcess::restart(*spaces.host, *helper, error, uid);
@@ -505,8 +527,10 @@ TEST_F(UserRoutingTest, AfterANewHelperTakesOverEverySocketOfTheGamesIsRoutedAga
   EXPECT_EQ(server->udp_bytes(), direct);
   EXPECT_EQ(routed_at_least(0, udp_before + 24).second, udp_before + 24);
   EXPECT_EQ(tcp.read_line(10000).value_or("no answer"), "held");
-  EXPECT_EQ(server->tcp_bytes(), 0u);
-  EXPECT_EQ(server->tcp_accepted(), 0);
+  ASSERT_TRUE(direct_tcp.send("on"));
+  EXPECT_EQ(direct_tcp.finish(), "direct:made\non\n");
+  EXPECT_EQ(server->tcp_bytes(), 8u);
+  EXPECT_EQ(server->tcp_accepted(), 1);
 }
 
 // A new helper that takes the program up but refuses a step of the routing (here a stand-in where
