@@ -54,8 +54,10 @@ struct HelperSession::Routing {
     for (int fd : handed) retire(fd);
     for (const auto& [pid, inodes] : marked) unmark_process_sockets(pid, spec.steer_mark, inodes);
     std::string error;
+    // Apart: the steering's table may have gone with the netlink socket already.
     if (table_made) {
-      nft.run(delete_table_text(spec.table) + delete_table_text(spec.confinement_table), error);
+      nft.run(delete_table_text(spec.table), error);
+      nft.run(delete_table_text(spec.confinement_table), error);
     }
     route.remove();
     tree.reset();
