@@ -299,6 +299,7 @@ FlowStatus LinuxFlowDivert::init(FlowEventHandler& handler) {
           [this] {
             give_game_names();
             sweep_closed_sockets();
+            resume_once_steered();
           }},
       FlowProcessScanner::Timing{.pass = options_.scan_interval,
                                  .everything = options_.rescan_interval},
@@ -430,6 +431,7 @@ void LinuxFlowDivert::helper_lost() {
   resume_failures_seen_ = link_->failed_starts();
   resume_waiting_.clear();
   rules_refusal_told_.clear();
+  resume_unsteered_ = false;
   if (!handler) return;
   for (const auto& socket : sockets) {
     flow_controls_.forget(false, socket->id);
@@ -536,8 +538,22 @@ void LinuxFlowDivert::try_resume() {
   if (unsteered.empty()) {
     handler->driver_resumed();
   } else {
+    resume_unsteered_ = true;
     handler->driver_resume_refused(unsteered);
   }
+}
+
+void LinuxFlowDivert::resume_once_steered() {
+  if (!resume_unsteered_ || lost_ || !scanner_) return;
+  // The games the new helper refused have ended or are no longer selected.
+  if (!refused_games_text(scanner_->refused()).empty()) return;
+  resume_unsteered_ = false;
+  FlowEventHandler* handler = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    handler = handler_;
+  }
+  if (handler) handler->driver_resumed();
 }
 
 std::string LinuxFlowDivert::refused_games_text(const std::set<std::uint32_t>& refused) {

@@ -588,6 +588,10 @@ TEST_F(UserRoutingRefusedResumeTest, AGameTheNewHelperDoesNotMoveIsNamedInsteadO
             std::string::npos)
       << said;
   EXPECT_EQ(notices_with("Games are routed again"), 0);
+  // Once that game has ended, every selected game is routed.
+  games.clear();
+  EXPECT_NE(told("Games are routed again").find("Games are routed again"), std::string::npos);
+  EXPECT_EQ(ask("routing"), "");
 }
 
 // The program's link may start a new helper through pkexec, here a stand-in (polkit cannot run
