@@ -2154,8 +2154,8 @@
         <translation>%1 يشغّل Velquor عملية مساعدة جديدة.</translation>
     </message>
     <message>
-        <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
-        <translation>تولّت عملية مساعدة جديدة المهمة: تمرّ الاتصالات الجديدة للألعاب الموجّهة عبر الجسور مجددًا.</translation>
+        <source>A new helper has taken over: every flow of the routed games goes through the bridges again.</source>
+        <translation>تولّت عملية مساعدة جديدة المهمة: تمرّ كل تدفقات الألعاب الموجّهة عبر الجسور مجددًا.</translation>
     </message>
 </context>
 <context>
@@ -3698,6 +3698,14 @@ network connections.</source>
     <message>
         <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
         <translation>تعذّر تشغيل عملية مساعدة جديدة: %1 سيحاول Velquor مجددًا بعد %2 ث.</translation>
+    </message>
+    <message>
+        <source>A new helper started but refused the routing rules: %1 Velquor tries again.</source>
+        <translation>بدأت عملية مساعدة جديدة لكنها رفضت قواعد التوجيه: %1 سيحاول Velquor مجددًا.</translation>
+    </message>
+    <message>
+        <source>A new helper has taken over, but it refused to route %1: %2</source>
+        <translation>تولّت عملية مساعدة جديدة المهمة، لكنها رفضت توجيه %1: %2</translation>
     </message>
 </context>
 <context>

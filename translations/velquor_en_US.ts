@@ -2152,7 +2152,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
+        <source>A new helper has taken over: every flow of the routed games goes through the bridges again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3657,6 +3657,14 @@ network connections.</source>
     </message>
     <message>
         <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new helper started but refused the routing rules: %1 Velquor tries again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new helper has taken over, but it refused to route %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

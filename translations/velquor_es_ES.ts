@@ -2154,8 +2154,8 @@
         <translation>%1 Velquor está iniciando un nuevo proceso auxiliar.</translation>
     </message>
     <message>
-        <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
-        <translation>Un nuevo proceso auxiliar ha tomado el relevo: las nuevas conexiones de los juegos enrutados vuelven a pasar por los puentes.</translation>
+        <source>A new helper has taken over: every flow of the routed games goes through the bridges again.</source>
+        <translation>Un nuevo proceso auxiliar ha tomado el relevo: todos los flujos de los juegos enrutados vuelven a pasar por los puentes.</translation>
     </message>
 </context>
 <context>
@@ -3698,6 +3698,14 @@ conexiones de red.</translation>
     <message>
         <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
         <translation>No se pudo iniciar un nuevo proceso auxiliar: %1 Velquor lo intentará de nuevo en %2 s.</translation>
+    </message>
+    <message>
+        <source>A new helper started but refused the routing rules: %1 Velquor tries again.</source>
+        <translation>Se inició un nuevo proceso auxiliar, pero rechazó las reglas de enrutamiento: %1 Velquor lo intentará de nuevo.</translation>
+    </message>
+    <message>
+        <source>A new helper has taken over, but it refused to route %1: %2</source>
+        <translation>Un nuevo proceso auxiliar ha tomado el relevo, pero se negó a enrutar %1: %2</translation>
     </message>
 </context>
 <context>

@@ -2154,8 +2154,8 @@
         <translation>%1 O Velquor está iniciando um novo processo auxiliar.</translation>
     </message>
     <message>
-        <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
-        <translation>Um novo processo auxiliar assumiu: as novas conexões dos jogos roteados voltam a passar pelas pontes.</translation>
+        <source>A new helper has taken over: every flow of the routed games goes through the bridges again.</source>
+        <translation>Um novo processo auxiliar assumiu: todos os fluxos dos jogos roteados voltam a passar pelas pontes.</translation>
     </message>
 </context>
 <context>
@@ -3698,6 +3698,14 @@ conexões de rede.</translation>
     <message>
         <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
         <translation>Não foi possível iniciar um novo processo auxiliar: %1 O Velquor tentará de novo em %2 s.</translation>
+    </message>
+    <message>
+        <source>A new helper started but refused the routing rules: %1 Velquor tries again.</source>
+        <translation>Um novo processo auxiliar foi iniciado, mas recusou as regras de roteamento: %1 O Velquor tentará de novo.</translation>
+    </message>
+    <message>
+        <source>A new helper has taken over, but it refused to route %1: %2</source>
+        <translation>Um novo processo auxiliar assumiu, mas recusou rotear %1: %2</translation>
     </message>
 </context>
 <context>

@@ -2154,8 +2154,8 @@
         <translation>%1 Velquor запускает новый вспомогательный процесс.</translation>
     </message>
     <message>
-        <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
-        <translation>Работу взял на себя новый вспомогательный процесс: новые соединения маршрутизируемых игр снова идут через мосты.</translation>
+        <source>A new helper has taken over: every flow of the routed games goes through the bridges again.</source>
+        <translation>Работу взял на себя новый вспомогательный процесс: все потоки маршрутизируемых игр снова идут через мосты.</translation>
     </message>
 </context>
 <context>
@@ -3698,6 +3698,14 @@ network connections.</source>
     <message>
         <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
         <translation>Не удалось запустить новый вспомогательный процесс: %1 Velquor повторит попытку через %2 с.</translation>
+    </message>
+    <message>
+        <source>A new helper started but refused the routing rules: %1 Velquor tries again.</source>
+        <translation>Новый вспомогательный процесс запущен, но отклонил правила маршрутизации: %1 Velquor повторит попытку.</translation>
+    </message>
+    <message>
+        <source>A new helper has taken over, but it refused to route %1: %2</source>
+        <translation>Работу взял на себя новый вспомогательный процесс, но он отказался маршрутизировать %1: %2</translation>
     </message>
 </context>
 <context>

@@ -2154,8 +2154,8 @@
         <translation>%1 Velquor đang khởi động một tiến trình hỗ trợ mới.</translation>
     </message>
     <message>
-        <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
-        <translation>Một tiến trình hỗ trợ mới đã tiếp quản: các kết nối mới của game được định tuyến lại đi qua các cầu nối.</translation>
+        <source>A new helper has taken over: every flow of the routed games goes through the bridges again.</source>
+        <translation>Một tiến trình hỗ trợ mới đã tiếp quản: mọi luồng của game được định tuyến lại đi qua các cầu nối.</translation>
     </message>
 </context>
 <context>
@@ -3698,6 +3698,14 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
         <translation>Không thể khởi động tiến trình trợ giúp mới: %1 Velquor sẽ thử lại sau %2 giây.</translation>
+    </message>
+    <message>
+        <source>A new helper started but refused the routing rules: %1 Velquor tries again.</source>
+        <translation>Một tiến trình trợ giúp mới đã khởi động nhưng từ chối các quy tắc định tuyến: %1 Velquor sẽ thử lại.</translation>
+    </message>
+    <message>
+        <source>A new helper has taken over, but it refused to route %1: %2</source>
+        <translation>Một tiến trình hỗ trợ mới đã tiếp quản nhưng từ chối định tuyến %1: %2</translation>
     </message>
 </context>
 <context>

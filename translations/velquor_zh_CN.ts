@@ -2154,8 +2154,8 @@
         <translation>%1 Velquor 正在启动新的辅助进程。</translation>
     </message>
     <message>
-        <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
-        <translation>新的辅助进程已接管：已加速游戏的新连接将重新经过中转节点。</translation>
+        <source>A new helper has taken over: every flow of the routed games goes through the bridges again.</source>
+        <translation>新的辅助进程已接管：已加速游戏的所有流量将重新经过中转节点。</translation>
     </message>
 </context>
 <context>
@@ -3698,6 +3698,14 @@ network connections.</source>
     <message>
         <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
         <translation>无法启动新的辅助程序：%1 Velquor 将在 %2 秒后重试。</translation>
+    </message>
+    <message>
+        <source>A new helper started but refused the routing rules: %1 Velquor tries again.</source>
+        <translation>新的辅助程序已启动，但拒绝了路由规则：%1 Velquor 将重试。</translation>
+    </message>
+    <message>
+        <source>A new helper has taken over, but it refused to route %1: %2</source>
+        <translation>新的辅助进程已接管，但拒绝加速 %1：%2</translation>
     </message>
 </context>
 <context>

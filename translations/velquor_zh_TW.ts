@@ -2154,8 +2154,8 @@
         <translation>%1 Velquor 正在啟動新的輔助程序。</translation>
     </message>
     <message>
-        <source>A new helper has taken over: the routed games&apos; new connections go through the bridges again.</source>
-        <translation>新的輔助程序已接手：已加速遊戲的新連線將重新經過中繼節點。</translation>
+        <source>A new helper has taken over: every flow of the routed games goes through the bridges again.</source>
+        <translation>新的輔助程序已接手：已加速遊戲的所有流量將重新經過中繼節點。</translation>
     </message>
 </context>
 <context>
@@ -3698,6 +3698,14 @@ network connections.</source>
     <message>
         <source>A new helper could not be started: %1 Velquor tries again in %2 s.</source>
         <translation>無法啟動新的輔助程式：%1 Velquor 將在 %2 秒後重試。</translation>
+    </message>
+    <message>
+        <source>A new helper started but refused the routing rules: %1 Velquor tries again.</source>
+        <translation>新的輔助程式已啟動，但拒絕了路由規則：%1 Velquor 將重試。</translation>
+    </message>
+    <message>
+        <source>A new helper has taken over, but it refused to route %1: %2</source>
+        <translation>新的輔助程序已接手，但拒絕加速 %1：%2</translation>
     </message>
 </context>
 <context>

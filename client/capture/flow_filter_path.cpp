@@ -165,8 +165,8 @@ void FlowFilterPath::driver_resumed() {
     state_.reports.routing(
         RoutingEvent::resumed,
         QCoreApplication::translate("FlowFilterPath",
-                                    "A new helper has taken over: the routed games' new "
-                                    "connections go through the bridges again."));
+                                    "A new helper has taken over: every flow of the routed "
+                                    "games goes through the bridges again."));
   }
 }
 

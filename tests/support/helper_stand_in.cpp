@@ -57,7 +57,30 @@ std::unique_ptr<HelperStandIn> HelperStandIn::start(std::string& error, std::uin
     return nullptr;
   }
   stand_in->folder_ = pattern;
-  stand_in->socket_path_ = stand_in->folder_ + "/helper.socket";
+  const std::string socket_path = stand_in->folder_ + "/helper.socket";
+  return listen_at(std::move(stand_in), socket_path, features, error);
+}
+
+std::unique_ptr<HelperStandIn> HelperStandIn::start_at(const std::string& socket_path,
+                                                       std::string& error, std::uint32_t features) {
+  if (::geteuid() != 0) {
+    error = "the program trusts only a helper that runs as root, and this test does not";
+    return nullptr;
+  }
+  std::unique_ptr<HelperStandIn> stand_in(new HelperStandIn());
+  // What a killed helper left there.
+  ::unlink(socket_path.c_str());
+  auto started = listen_at(std::move(stand_in), socket_path, features, error);
+  // The served user's program may connect, as to the helper's own socket.
+  if (started) ::chmod(socket_path.c_str(), 0666);
+  return started;
+}
+
+std::unique_ptr<HelperStandIn> HelperStandIn::listen_at(std::unique_ptr<HelperStandIn> stand_in,
+                                                        const std::string& socket_path,
+                                                        std::uint32_t features,
+                                                        std::string& error) {
+  stand_in->socket_path_ = socket_path;
   stand_in->features_ = features;
   const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
   sockaddr_un address{};
@@ -89,7 +112,11 @@ HelperStandIn::~HelperStandIn() {
     if (fd >= 0) ::close(fd);
   }
   std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
+  if (folder_.empty()) {
+    std::filesystem::remove(socket_path_, ignored);
+  } else {
+    std::filesystem::remove_all(folder_, ignored);
+  }
 }
 
 void HelperStandIn::answer(vh::Command command, vh::Status status, int detail) {

@@ -27,6 +27,10 @@ class HelperStandIn {
   // Null with the reason in `error`. Every feature is offered unless told otherwise.
   static std::unique_ptr<HelperStandIn> start(std::string& error,
                                               std::uint32_t features = ~std::uint32_t{0});
+  // The same, listening where a helper that was killed listened (the socket it left goes first),
+  // open to the user that helper served.
+  static std::unique_ptr<HelperStandIn> start_at(const std::string& socket_path, std::string& error,
+                                                 std::uint32_t features = ~std::uint32_t{0});
   ~HelperStandIn();
   HelperStandIn(const HelperStandIn&) = delete;
   HelperStandIn& operator=(const HelperStandIn&) = delete;
@@ -54,6 +58,9 @@ class HelperStandIn {
   };
 
   HelperStandIn() = default;
+  static std::unique_ptr<HelperStandIn> listen_at(std::unique_ptr<HelperStandIn> stand_in,
+                                                  const std::string& socket_path,
+                                                  std::uint32_t features, std::string& error);
   void serve();
   // An answer as the helper gives it: what the program reads of an ok answer (class_stats' figures,
   // routing_start's sockets, which carry nothing) comes with it.

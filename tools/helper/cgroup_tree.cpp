@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,12 +14,17 @@
 #include <sstream>
 
 #include "tools/helper/process_owner.h"
+#include "tools/helper/process_priority.h"
 
 namespace velquor_helper {
 
 namespace {
 
 constexpr char kRuleRoot[] = "/sys/fs/cgroup";
+// Where each moved process came from, on the top folder itself: only root reads or writes the
+// trusted names, and the record goes with the folder. A helper that takes up the folders of one
+// that was killed sends their members back there.
+constexpr char kOriginsAttribute[] = "trusted.velquor.origins";
 
 // Mount info escapes space, tab, newline and backslash as three octal digits.
 std::string unescape(std::string_view text) {
@@ -149,24 +155,67 @@ std::unique_ptr<CgroupTree> CgroupTree::create(const Cgroup2Mount& mount, const 
   const std::string top = tree->folder(0);
   struct stat info {};
   if (::lstat(top.c_str(), &info) == 0) {
-    // Left by a helper that could not clean up (killed): its members go to the top of the tree.
+    // Left by a helper that could not clean up (killed): taken up as it is, so that the sockets
+    // made in its folders, whose group the kernel fixed at their birth, are steered again.
     if (!S_ISDIR(info.st_mode)) {
       error = top + " is in the way";
       return nullptr;
     }
     if (DIR* dir = ::opendir(top.c_str())) {
       while (dirent* entry = ::readdir(dir)) {
-        if (entry->d_type == DT_DIR && entry->d_name[0] == 'g') {
-          empty_and_remove(top + "/" + entry->d_name, mount.mount_point);
+        if (entry->d_type != DT_DIR || entry->d_name[0] != 'g') continue;
+        char* end = nullptr;
+        const unsigned long group = std::strtoul(entry->d_name + 1, &end, 10);
+        if (end && *end == '\0' && group > 0 && group < kMaxGroups &&
+            std::to_string(group) == entry->d_name + 1 &&
+            make_readable_folder(top + "/" + entry->d_name, error)) {
+          tree->groups_.insert(static_cast<std::uint8_t>(group));
         }
       }
       ::closedir(dir);
     }
-    empty_and_remove(top, mount.mount_point);
+    tree->take_up_origins();
   }
   if (!make_readable_folder(top, error)) return nullptr;
   tree->groups_.insert(0);
   return tree;
+}
+
+void CgroupTree::take_up_origins() {
+  const std::string top = folder(0);
+  std::string text(64 * 1024, '\0');
+  const ssize_t n = ::getxattr(top.c_str(), kOriginsAttribute, text.data(), text.size());
+  if (n <= 0) return;
+  text.resize(static_cast<std::size_t>(n));
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    long pid = 0;
+    unsigned long long start = 0;
+    std::string path;
+    if (!(fields >> pid >> start) || pid <= 1) continue;
+    std::getline(fields >> std::ws, path);
+    if (path.empty() || path.front() != '/') continue;
+    // Only the same process: an id the kernel gave again names another one.
+    if (process_start_time(static_cast<pid_t>(pid)) != start) continue;
+    origins_[static_cast<pid_t>(pid)] = Origin{path, start};
+  }
+  save_origins();
+}
+
+void CgroupTree::save_origins() const {
+  std::string text;
+  for (const auto& [pid, origin] : origins_) {
+    if (origin.path.find('\n') != std::string::npos) continue;
+    text += std::to_string(pid) + " " + std::to_string(origin.start) + " " + origin.path + "\n";
+  }
+  const std::string top = folder(0);
+  if (text.empty()) {
+    ::removexattr(top.c_str(), kOriginsAttribute);
+  } else {
+    ::setxattr(top.c_str(), kOriginsAttribute, text.data(), text.size(), 0);
+  }
 }
 
 CgroupTree::~CgroupTree() { release_all(); }
@@ -233,7 +282,10 @@ Status CgroupTree::move(pid_t pid, std::uint8_t group, uid_t uid, pid_t caller, 
   const bool inside = *current == own_prefix || current->rfind(own_prefix + "/", 0) == 0;
   if (!write_member(folder(group), pid, detail)) return Status::failed;
   // A process born inside (a child of a moved one) has no origin of its own to go back to.
-  if (!inside && !origins_.count(pid)) origins_[pid] = *current;
+  if (!inside && !origins_.count(pid)) {
+    origins_[pid] = Origin{*current, process_start_time(pid).value_or(0)};
+    save_origins();
+  }
   return Status::ok;
 }
 
@@ -241,8 +293,9 @@ Status CgroupTree::release(pid_t pid, int& detail) {
   detail = 0;
   const auto it = origins_.find(pid);
   if (it == origins_.end()) return Status::not_ours;
-  const std::string origin = system_path(it->second);
+  const std::string origin = system_path(it->second.path);
   origins_.erase(it);
+  save_origins();
   struct stat info {};
   const std::string to = ::stat(origin.c_str(), &info) == 0 ? origin : mount_.mount_point;
   // A process that has gone meanwhile is not an error.
@@ -254,7 +307,7 @@ Status CgroupTree::release(pid_t pid, int& detail) {
 void CgroupTree::release_all() {
   std::string fallback = mount_.mount_point;
   if (!origins_.empty()) {
-    const std::string first = system_path(origins_.begin()->second);
+    const std::string first = system_path(origins_.begin()->second.path);
     struct stat info {};
     if (::stat(first.c_str(), &info) == 0) fallback = first;
   }
@@ -264,7 +317,7 @@ void CgroupTree::release_all() {
       if (release(pid, detail) == Status::not_ours) write_member(fallback, pid, detail);
     }
   }
-  for (auto& [pid, origin] : std::map<pid_t, std::string>(origins_)) {
+  for (auto& [pid, origin] : std::map<pid_t, Origin>(origins_)) {
     int detail = 0;
     release(pid, detail);
   }

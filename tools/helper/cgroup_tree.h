@@ -34,7 +34,8 @@ std::optional<std::string> unified_cgroup_of(std::string_view proc_cgroup);
 class CgroupTree {
  public:
   // `name` is the folder's name (the helper derives it from the user and the network namespace).
-  // A folder of that name left by an earlier helper is emptied and removed first. Null with
+  // The folders of that name left by an earlier helper that was killed are taken up with their
+  // members, who go back where that helper's record says they came from. Null with
   // `error` when the tree cannot be used (no v2 tree, not where the rule language can name it,
   // folders that cannot be made).
   static std::unique_ptr<CgroupTree> create(const Cgroup2Mount& mount, const std::string& name,
@@ -73,12 +74,20 @@ class CgroupTree {
   std::string system_path(const std::string& tree_path) const;
   bool write_member(const std::string& folder, pid_t pid, int& detail) const;
   static void empty_and_remove(const std::string& folder, const std::string& to);
+  // The record of the origins on the top folder: read (of an earlier helper's folder), written.
+  void take_up_origins();
+  void save_origins() const;
 
+  struct Origin {
+    std::string path;
+    // When the process started: the record names that process and no later one of its id.
+    unsigned long long start = 0;
+  };
   Cgroup2Mount mount_;
   std::string name_;
   std::set<std::uint8_t> groups_;
   // Moved processes and the tree path each came from.
-  std::map<pid_t, std::string> origins_;
+  std::map<pid_t, Origin> origins_;
 };
 
 }  // namespace velquor_helper

@@ -54,7 +54,11 @@ struct HelperSession::Routing {
     for (int fd : handed) retire(fd);
     for (const auto& [pid, inodes] : marked) unmark_process_sockets(pid, spec.steer_mark, inodes);
     std::string error;
-    if (table_made) nft.run(delete_table_text(spec.table), error);
+    // Apart: the steering's table may have gone with the netlink socket already.
+    if (table_made) {
+      nft.run(delete_table_text(spec.table), error);
+      nft.run(delete_table_text(spec.confinement_table), error);
+    }
     route.remove();
     tree.reset();
   }
@@ -213,7 +217,8 @@ HelperSession::Reply HelperSession::routing_start(std::uint32_t sequence) {
   }
 
   RoutingTableSpec& spec = routing->spec;
-  spec.table = "velquor_" + std::to_string(setup_.uid);
+  spec.table = "velquor_route_" + std::to_string(setup_.uid);
+  spec.confinement_table = "velquor_" + std::to_string(setup_.uid);
   spec.divert_mark = divert_mark(setup_.uid);
   spec.reply_mark = reply;
   spec.steer_mark = steer_mark(setup_.uid);
@@ -228,8 +233,12 @@ HelperSession::Reply HelperSession::routing_start(std::uint32_t sequence) {
   spec.group_level = [tree](std::uint8_t group) { return tree->rule_level(group); };
 
   std::string listing, ignored;
-  const bool exists = routing->nft.query("list table inet " + spec.table, listing, ignored);
-  if (!routing->nft.run(routing_table_text(spec, exists), last_error_)) {
+  const bool confinement_exists =
+      routing->nft.query("list table inet " + spec.confinement_table, listing, ignored);
+  const bool steering_exists =
+      routing->nft.query("list table inet " + spec.table, listing, ignored);
+  if (!routing->nft.run(routing_table_text(spec, confinement_exists, steering_exists),
+                        last_error_)) {
     close_all();
     // The TPROXY expression is the one a kernel most often lacks.
     const bool tproxy = last_error_.find("tproxy") != std::string::npos ||

@@ -57,9 +57,14 @@ Match rule_match(const RoutingTableSpec& spec, const RuleRecord& rule, bool outb
   return match;
 }
 
+void add_rule_to(std::string& out, const std::string& table, const char* chain,
+                 const std::string& body) {
+  out += "add rule inet " + table + " " + chain + " " + body + "\n";
+}
+
 void add_rule(std::string& out, const RoutingTableSpec& spec, const char* chain,
               const std::string& body) {
-  out += "add rule inet " + spec.table + " " + chain + " " + body + "\n";
+  add_rule_to(out, spec.table, chain, body);
 }
 
 }  // namespace
@@ -68,15 +73,41 @@ std::string delete_table_text(const std::string& table) {
   return "delete table inet " + table + "\n";
 }
 
-std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) {
+std::string routing_table_text(const RoutingTableSpec& spec, bool confinement_exists,
+                               bool steering_exists) {
   const std::string& t = spec.table;
+  const std::string& c = spec.confinement_table;
   const std::string mark = hex(spec.divert_mark);
   const std::string reply = hex(spec.reply_mark);
   const std::string steer = hex(spec.steer_mark);
   const std::string top = cgroup_match(spec, 0);
   std::string out;
-  if (table_exists) out += delete_table_text(t);
-  out += "add table inet " + t + "\n";
+
+  // The confinement of the transparent sockets handed to the program outlives a helper that was
+  // killed: a dead helper can take their transparency no more, so the table that keeps them from
+  // sending off this machine stays until a helper replaces it.
+  if (confinement_exists) out += delete_table_text(c);
+  out += "add table inet " + c + "\n";
+  out += "add chain inet " + c +
+         " output { type filter hook output priority filter; policy accept; }\n";
+  // The program's transparent UDP sockets answer the selected processes only.
+  add_rule_to(out, c, "output", "meta mark " + reply + " fib daddr type != local drop");
+  // A routed TCP connection's segments wait while no helper diverts them (the server across the
+  // wire does not know the connection): they reach the program's end of it again once a new
+  // helper steers them. This chain comes after the steering's.
+  add_rule_to(
+      out, c, "output",
+      "meta l4proto tcp ct direction original ct mark " + mark + " meta mark != " + mark + " drop");
+  out +=
+      "add chain inet " + c + " input { type filter hook input priority filter; policy accept; }\n";
+  add_rule_to(out, c, "input", "meta mark " + reply + " " + top + " accept");
+  add_rule_to(out, c, "input", "meta mark " + reply + " socket mark " + steer + " accept");
+  add_rule_to(out, c, "input", "meta mark " + reply + " drop");
+
+  // The steering is the helper's alone: the kernel removes the table with the helper's netlink
+  // socket, however the helper ends, and the games' flows then take their direct paths.
+  if (steering_exists) out += delete_table_text(t);
+  out += "add table inet " + t + " { flags owner; }\n";
   // Flows between a selected socket and one remote endpoint that are not shown (offloaded), and
   // selected sockets that are not shown at all.
   out += "add set inet " + t +
@@ -96,12 +127,16 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
 
   out += "add chain inet " + t +
          " output { type route hook output priority mangle; policy accept; }\n";
-  // The program's transparent UDP sockets answer the selected processes only.
-  add_rule(out, spec, "output", "meta mark " + reply + " fib daddr type != local drop");
+  // A TCP connection keeps the path it began on: one that was not diverted from its start (made
+  // while no helper ran) is not turned to the program mid-way.
+  add_rule(out, spec, "output",
+           "meta l4proto tcp ct direction original ct state != new ct mark != " + mark + " accept");
   add_rule(out, spec, "output", top + " jump outbound");
   // A datagram or segment carries its socket's mark.
   add_rule(out, spec, "output", "meta mark " + steer + " jump outbound");
-
+  // A diverted TCP connection is known as one to its end, for the confinement's wait above.
+  add_rule(out, spec, "output",
+           "meta mark " + mark + " meta l4proto tcp ct direction original ct mark set " + mark);
   // Nothing that stays on this machine is diverted, but for the queries to a resolver of this
   // machine (a local stub resolver), which the program's DNS handling must see.
   add_rule(out, spec, "outbound", "udp dport 53 fib daddr type local goto local_dns_out");
@@ -158,11 +193,6 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists) 
            "ip6 daddr . udp dport . ip6 saddr . udp sport @bypass6 return");
   add_rule(out, spec, "inbound_shown", "jump select_in");
 
-  out +=
-      "add chain inet " + t + " input { type filter hook input priority filter; policy accept; }\n";
-  add_rule(out, spec, "input", "meta mark " + reply + " " + top + " accept");
-  add_rule(out, spec, "input", "meta mark " + reply + " socket mark " + steer + " accept");
-  add_rule(out, spec, "input", "meta mark " + reply + " drop");
   return out;
 }
 

@@ -12,7 +12,10 @@ namespace velquor_helper {
 // What the routing table is made of: its name, its two marks, the ports of the transparent
 // sockets and how the rule language names the control groups.
 struct RoutingTableSpec {
+  // The steering's table, owned by the helper's netlink socket, and the table that confines the
+  // transparent sockets, which outlives a helper that was killed.
   std::string table;
+  std::string confinement_table;
   // Set on the packets of diverted flows, which the policy route sends to the local table.
   std::uint32_t divert_mark = 0;
   // Carried by the transparent UDP sockets handed to the program: their datagrams may only go
@@ -28,9 +31,10 @@ struct RoutingTableSpec {
   std::function<int(std::uint8_t group)> group_level;
 };
 
-// The commands that replace any table of that name with a fresh one: its sets, its chains and
-// the fixed rules, and an empty rule list.
-std::string routing_table_text(const RoutingTableSpec& spec, bool table_exists);
+// The commands that replace any tables of those names with fresh ones: their sets, their chains
+// and the fixed rules, and an empty rule list.
+std::string routing_table_text(const RoutingTableSpec& spec, bool confinement_exists,
+                               bool steering_exists);
 // The commands that replace the rule list (both directions) in one transaction.
 std::string rules_text(const RoutingTableSpec& spec, std::span<const RuleRecord> rules);
 // One element of a flow set (bypass) or of the socket set (quiet): add or delete.

@@ -144,6 +144,11 @@ std::set<std::uint32_t> FlowProcessScanner::moved() const {
   return moved_;
 }
 
+std::set<std::uint32_t> FlowProcessScanner::refused() const {
+  std::lock_guard lock(mutex_);
+  return refused_;
+}
+
 void FlowProcessScanner::scan() { scan(true); }
 
 void FlowProcessScanner::pass() {

@@ -76,8 +76,9 @@ class FlowProcessScanner {
   void consider(std::uint32_t pid);
   // Forgets which processes were moved and refused (a new helper starts with none moved).
   void forget_moved();
-  // The processes moved and not released.
+  // The processes moved and not released, and those selected whose move was refused.
   std::set<std::uint32_t> moved() const;
+  std::set<std::uint32_t> refused() const;
 
  private:
   // A process as last read: its path (empty when it is not this user's, not in this namespace

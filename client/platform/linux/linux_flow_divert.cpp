@@ -299,6 +299,7 @@ FlowStatus LinuxFlowDivert::init(FlowEventHandler& handler) {
           [this] {
             give_game_names();
             sweep_closed_sockets();
+            resume_once_steered();
           }},
       FlowProcessScanner::Timing{.pass = options_.scan_interval,
                                  .everything = options_.rescan_interval},
@@ -429,6 +430,8 @@ void LinuxFlowDivert::helper_lost() {
   // Only the starts from here on are this loss's to report.
   resume_failures_seen_ = link_->failed_starts();
   resume_waiting_.clear();
+  rules_refusal_told_.clear();
+  resume_unsteered_ = false;
   if (!handler) return;
   for (const auto& socket : sockets) {
     flow_controls_.forget(false, socket->id);
@@ -499,15 +502,79 @@ void LinuxFlowDivert::try_resume() {
   }
   if (set_rules(rules) != FlowStatus::success) {
     forget_datagram_sockets();
-    std::lock_guard lock(mutex_);
-    close_routing_sockets_locked();
-    link_->disconnect();
-    lost_ = true;
+    std::string why;
+    {
+      std::lock_guard lock(mutex_);
+      close_routing_sockets_locked();
+      link_->disconnect();
+      lost_ = true;
+      why = rules_refusal_;
+    }
+    // The window says why routing is still not back, and that it is tried again: once for each
+    // reason, not at every try.
+    if (why == rules_refusal_told_) return;
+    rules_refusal_told_ = why;
+    if (handler) {
+      handler->driver_resume_refused(
+          QCoreApplication::translate("LinuxFlowDivert",
+                                      "A new helper started but refused the routing rules: %1 "
+                                      "Velquor tries again.")
+              .arg(QString::fromStdString(why))
+              .toStdString());
+    }
     return;
   }
+  rules_refusal_told_.clear();
   if (log_exists()) log_info("[FlowDivert] A new helper has taken over");
-  if (scanner_) scanner_->scan_now();
+  // Every selected game is moved again, those whose moves failed while no helper ran too: the
+  // new helper marks the sockets they made meanwhile, as at a first move.
+  std::string unsteered;
+  if (scanner_) {
+    scanner_->forget_moved();
+    scanner_->scan_now();
+    unsteered = refused_games_text(scanner_->refused());
+  }
+  if (!handler) return;
+  if (unsteered.empty()) {
+    handler->driver_resumed();
+  } else {
+    resume_unsteered_ = true;
+    handler->driver_resume_refused(unsteered);
+  }
+}
+
+void LinuxFlowDivert::resume_once_steered() {
+  if (!resume_unsteered_ || lost_ || !scanner_) return;
+  // The games the new helper refused have ended or are no longer selected.
+  if (!refused_games_text(scanner_->refused()).empty()) return;
+  resume_unsteered_ = false;
+  FlowEventHandler* handler = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    handler = handler_;
+  }
   if (handler) handler->driver_resumed();
+}
+
+std::string LinuxFlowDivert::refused_games_text(const std::set<std::uint32_t>& refused) {
+  std::string games;
+  for (std::uint32_t pid : refused) {
+    // One that ended since is no game left unrouted.
+    const std::string path = process_image_path(pid, options_.proc_root);
+    if (path.empty()) continue;
+    games += (games.empty() ? "" : ", ") + file_name(path) + " (" + std::to_string(pid) + ")";
+  }
+  if (games.empty()) return {};
+  std::string why;
+  {
+    std::lock_guard lock(mutex_);
+    why = move_refusal_;
+  }
+  return QCoreApplication::translate("LinuxFlowDivert",
+                                     "A new helper has taken over, but it refused to route %1: "
+                                     "%2")
+      .arg(QString::fromStdString(games), QString::fromStdString(why))
+      .toStdString();
 }
 
 void LinuxFlowDivert::release() {
@@ -627,7 +694,10 @@ FlowStatus LinuxFlowDivert::set_rules(std::span<const FlowRule> rules) {
     const HelperLink::Result result = link_->call(vh::Command::set_rules, encoded);
     if (!result.ok()) {
       last_error_ = result.detail;
-      if (log_exists()) log_error("[FlowDivert] Rules refused: " + HelperLink::explain(result));
+      const std::string why = HelperLink::explain(result);
+      if (log_exists()) log_error("[FlowDivert] Rules refused: " + why);
+      std::lock_guard lock(mutex_);
+      rules_refusal_ = why;
       return FlowStatus::fail;
     }
   }
@@ -712,10 +782,13 @@ bool LinuxFlowDivert::move_process(std::uint32_t pid, const std::string& path) {
   body.group = group_of(path);
   const HelperLink::Result result = link_->call(vh::Command::move_process, vh::bytes_of(body));
   if (!result.ok()) {
+    const std::string why = HelperLink::explain(result);
     if (log_exists()) {
       log_warning("[FlowDivert] Process " + std::to_string(pid) + " (" + path +
-                  ") cannot be steered: " + HelperLink::explain(result));
+                  ") cannot be steered: " + why);
     }
+    std::lock_guard lock(mutex_);
+    move_refusal_ = why;
     return false;
   }
   if (log_exists()) {

@@ -200,6 +200,12 @@ class LinuxFlowDivert : public FlowDivert {
   void helper_notices();
   void helper_lost();
   void try_resume();
+  // What to tell of the selected processes among `refused` that a new helper did not move (empty
+  // when it moved every one that still runs).
+  std::string refused_games_text(const std::set<std::uint32_t>& refused);
+  // After a scan: a take-over that left games unrouted is told as routing resumed once none of
+  // them is left.
+  void resume_once_steered();
 
   const std::shared_ptr<HelperLink> link_;
   const Options options_;
@@ -237,6 +243,13 @@ class LinuxFlowDivert : public FlowDivert {
   // question of a new helper's start last told of.
   std::uint64_t resume_failures_seen_ = 0;
   std::string resume_waiting_;
+  // A new helper took over but refused some selected games, still running.
+  std::atomic<bool> resume_unsteered_{false};
+  // The new helper's refusal of the rules last told of (the divert's thread's).
+  std::string rules_refusal_told_;
+  // The helper's last refusal of the rules and of a move, for the window (guarded by mutex_).
+  std::string rules_refusal_;
+  std::string move_refusal_;
   std::chrono::steady_clock::time_point last_resume_try_{};
   std::vector<FlowRule> rules_;
   // The rules the helper holds, as they were sent; empty while it holds none.

@@ -77,41 +77,34 @@ class HelperForgeryTest : public ::testing::Test {
     return foreign;
   }
 
-  flow_test::Namespaces spaces;
-  int target = -1;
-  std::unique_ptr<velquor_test::HelperProcess> helper;
-  std::unique_ptr<testns::Child> game;
-  std::unique_ptr<testns::Child> forger;
-};
-
-TEST_F(HelperForgeryTest, NoKeptSocketSendsInAForeignNameOnceRoutingStopsOrTheSessionEnds) {
-  std::string error;
-  // The game's socket is bound before anything moves it.
-  game = spaces.host->spawn(
-      user_command({"/usr/bin/socat", "-",
-                    std::string("UDP:") + flow_test::kServerAddress +
-                        ":7001,bind=" + flow_test::kHostAddress + ":" + std::to_string(kGamePort)}),
-      error);
-  ASSERT_TRUE(game) << error;
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  forger = spaces.host->spawn(
-      user_command({VQ_FORGING_PROGRAM, helper->socket_path(), std::to_string(game->pid()),
-                    flow_test::kHostAddress, std::to_string(kGamePort), flow_test::kServerAddress,
-                    std::to_string(kTargetPort), kForeign, "53"}),
-      error);
-  ASSERT_TRUE(forger) << error;
-  const std::string first = forger->read_line(20000).value_or("no answer");
-  ASSERT_EQ(first, "ready") << "forging program ended with " << forger->wait(2000).value_or(-1);
-
-  // While routing runs the table keeps such datagrams on this machine; afterwards the kernel
-  // refuses them.
-  for (const char* moment : {"while routing", "after stop", "after session"}) {
+  // The forging program, started against a game whose socket is bound before anything moves it.
+  void start_forging() {
+    std::string error;
+    game = spaces.host->spawn(user_command({"/usr/bin/socat", "-",
+                                            std::string("UDP:") + flow_test::kServerAddress +
+                                                ":7001,bind=" + flow_test::kHostAddress + ":" +
+                                                std::to_string(kGamePort)}),
+                              error);
+    ASSERT_TRUE(game) << error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    forger = spaces.host->spawn(
+        user_command({VQ_FORGING_PROGRAM, helper->socket_path(), std::to_string(game->pid()),
+                      flow_test::kHostAddress, std::to_string(kGamePort), flow_test::kServerAddress,
+                      std::to_string(kTargetPort), kForeign, "53"}),
+        error);
+    ASSERT_TRUE(forger) << error;
+    const std::string first = forger->read_line(20000).value_or("no answer");
+    ASSERT_EQ(first, "ready") << "forging program ended with " << forger->wait(2000).value_or(-1);
+  }
+  // The forging program's tries at `moment`: while routing the table keeps such datagrams on
+  // this machine; afterwards the kernel refuses them. Nothing reaches the target.
+  void forge(const std::string& moment) {
     ASSERT_TRUE(forger->send_line(moment));
     const std::string said = forger->read_line(20000).value_or("no answer");
     SCOPED_TRACE(said);
     std::printf("%s\n", said.c_str());
-    EXPECT_EQ(said.rfind(std::string(moment) + ": game ", 0), 0u);
-    if (std::string(moment) != "while routing") {
+    EXPECT_EQ(said.rfind(moment + ": game ", 0), 0u);
+    if (moment != "while routing") {
       EXPECT_EQ(said.find("target sent"), std::string::npos);
       EXPECT_EQ(said.find("routing socket sent"), std::string::npos);
     }
@@ -120,6 +113,36 @@ TEST_F(HelperForgeryTest, NoKeptSocketSendsInAForeignNameOnceRoutingStopsOrTheSe
     EXPECT_EQ(foreign_datagrams(all), 0) << moment;
     EXPECT_EQ(all, 0) << moment;
   }
+
+  flow_test::Namespaces spaces;
+  int target = -1;
+  std::unique_ptr<velquor_test::HelperProcess> helper;
+  std::unique_ptr<testns::Child> game;
+  std::unique_ptr<testns::Child> forger;
+};
+
+TEST_F(HelperForgeryTest, NoKeptSocketSendsInAForeignNameOnceRoutingStopsOrTheSessionEnds) {
+  start_forging();
+  if (HasFatalFailure()) return;
+  for (const char* moment : {"while routing", "after stop", "after session"}) forge(moment);
+}
+
+// A helper killed cannot take the sockets' transparency back: the table that confines them
+// stays, though the steering went with the helper.
+TEST_F(HelperForgeryTest, NoKeptSocketSendsOffTheMachineWhileNoHelperRuns) {
+  start_forging();
+  if (HasFatalFailure()) return;
+  forge("while routing");
+  helper->kill_hard();
+  std::string tables = flow_test::kernel_tables(*spaces.host);
+  for (int i = 0; i < 100 && tables.find("velquor_route_") != std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    tables = flow_test::kernel_tables(*spaces.host);
+  }
+  ASSERT_EQ(tables.find("velquor_route_"), std::string::npos) << "the steering outlived the helper";
+  EXPECT_NE(tables.find("table inet velquor_" + std::to_string(kUser)), std::string::npos)
+      << tables;
+  forge("helper killed");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -477,29 +478,46 @@ TEST_F(HelperCleanupTest, AProgramKilledMidSessionLeavesNothingBehind) {
   end(game);
 }
 
-TEST_F(HelperCleanupTest, WhatAKilledHelperLeftTheNextOneClearsAway) {
+// A killed helper undoes nothing, but the kernel takes its steering with it: the games' flows take
+// their direct paths, while what confines the program's transparent sockets stays. The next
+// helper takes up the control groups it left (their sockets are steered again) and, at its end,
+// sends the game back to the group it came from, not to the top of the tree.
+TEST_F(HelperCleanupTest, WhatAKilledHelperLeftTheNextOneTakesUpAndClearsAway) {
   const pid_t game = sleeper(::getuid());
+  const std::string origin = "/vq-origin-" + std::to_string(::getpid());
+  ASSERT_EQ(::mkdir((cgroup_mount() + origin).c_str(), 0755), 0) << std::strerror(errno);
+  std::ofstream(cgroup_mount() + origin + "/cgroup.procs") << game;
+  ASSERT_EQ(cgroup_of(game), origin);
   auto child = program(game);
   ASSERT_TRUE(child);
   const std::string steered = cgroup_of(game);
+  ASSERT_NE(steered.find("/velquor-"), std::string::npos);
   helper->kill_hard();
   child.reset();
-  // Killed, it could undo nothing.
-  EXPECT_NE(tables().find("velquor_"), std::string::npos);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (tables().find("velquor_route_") != std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(tables().find("table inet velquor_route_"), std::string::npos) << tables();
+  EXPECT_NE(tables().find("table inet velquor_" + std::to_string(::getuid())), std::string::npos)
+      << tables();
+  EXPECT_EQ(cgroup_of(game), steered);
 
   std::string error;
   helper = velquor_test::HelperProcess::start(*ns, error);
   ASSERT_TRUE(helper) << error;
   auto again = program(game);
   ASSERT_TRUE(again);
-  EXPECT_NE(cgroup_of(game).find("/velquor-"), std::string::npos);
+  EXPECT_EQ(cgroup_of(game), steered) << "the group left was not taken up";
   again.reset();
   EXPECT_TRUE(helper->stop().has_value());
   EXPECT_EQ(tables().find("velquor_"), std::string::npos) << tables();
   struct stat info {};
   EXPECT_NE(::stat((cgroup_mount() + steered).c_str(), &info), 0);
-  EXPECT_EQ(cgroup_of(game).find("/velquor-"), std::string::npos);
+  EXPECT_EQ(cgroup_of(game), origin);
   end(game);
+  ::rmdir((cgroup_mount() + origin).c_str());
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ using namespace velquor_helper;
 
 RoutingTableSpec spec() {
   RoutingTableSpec s;
-  s.table = "velquor_1000";
+  s.table = "velquor_route_1000";
+  s.confinement_table = "velquor_1000";
   s.divert_mark = 0x565103e8;
   s.reply_mark = 0x565203e8;
   s.steer_mark = 0x565303e8;
@@ -56,8 +57,8 @@ TEST(HelperTables, EachRuleBecomesTheLinesOfItsDirections) {
     RuleRecord rule;
     std::vector<std::string> lines;
   };
-  const std::string out = "add rule inet velquor_1000 select_out ";
-  const std::string in = "add rule inet velquor_1000 select_in ";
+  const std::string out = "add rule inet velquor_route_1000 select_out ";
+  const std::string in = "add rule inet velquor_route_1000 select_in ";
   const Case cases[] = {
       {"loopback never",
        rule(0, 0, 4, RuleAction::allow, "127.0.0.1"),
@@ -85,53 +86,78 @@ TEST(HelperTables, EachRuleBecomesTheLinesOfItsDirections) {
   for (const Case& c : cases) {
     const std::string text = rules_text(spec(), std::span(&c.rule, 1));
     std::string expected =
-        "flush chain inet velquor_1000 select_out\n"
-        "flush chain inet velquor_1000 select_in\n";
+        "flush chain inet velquor_route_1000 select_out\n"
+        "flush chain inet velquor_route_1000 select_in\n";
     for (const std::string& line : c.lines) expected += line + "\n";
     EXPECT_EQ(text, expected) << c.name;
   }
 }
 
 TEST(HelperTables, TheTableSteersOnlyItsControlGroupAndConfinesItsAnswerSockets) {
-  const std::string text = routing_table_text(spec(), true);
-  // A table of that name is replaced in the same transaction.
+  const std::string text = routing_table_text(spec(), true, true);
+  // Tables of those names are replaced in the same transaction; the steering's is the helper's
+  // own, and goes with it.
   EXPECT_EQ(text.rfind("delete table inet velquor_1000\nadd table inet velquor_1000\n", 0), 0u);
+  EXPECT_NE(text.find("delete table inet velquor_route_1000\n"
+                      "add table inet velquor_route_1000 { flags owner; }\n"),
+            std::string::npos);
   for (const char* line : {
-           "add rule inet velquor_1000 output socket cgroupv2 level 1 \"unified/velquor-1000-9\" "
-           "jump outbound",
-           "add rule inet velquor_1000 outbound fib daddr type local return",
-           "add rule inet velquor_1000 output meta mark 0x565203e8 fib daddr type != local drop",
-           "add rule inet velquor_1000 input meta mark 0x565203e8 drop",
-           "add rule inet velquor_1000 prerouting meta mark 0x565103e8 meta l4proto tcp tproxy ip "
-           "to 127.0.0.1:1001 accept",
+           "add rule inet velquor_route_1000 output socket cgroupv2 level 1 "
+           "\"unified/velquor-1000-9\" jump outbound",
+           "add rule inet velquor_route_1000 outbound fib daddr type local return",
+           "add rule inet velquor_route_1000 prerouting meta mark 0x565103e8 meta l4proto tcp "
+           "tproxy ip to 127.0.0.1:1001 accept",
            // Sockets made before their process was moved carry the steering mark: their flows
            // are steered by it, in both directions, and answered only through it.
-           "add rule inet velquor_1000 output meta mark 0x565303e8 jump outbound",
-           "add rule inet velquor_1000 inbound socket mark 0x565303e8 goto inbound_shown",
-           "add rule inet velquor_1000 input meta mark 0x565203e8 socket mark 0x565303e8 accept",
+           "add rule inet velquor_route_1000 output meta mark 0x565303e8 jump outbound",
+           "add rule inet velquor_route_1000 inbound socket mark 0x565303e8 goto inbound_shown",
+           // A diverted connection is known as one by the kernel's connection tracking.
+           "add rule inet velquor_route_1000 output meta mark 0x565103e8 meta l4proto tcp ct "
+           "direction original ct mark set 0x565103e8",
+           // ... and one that was not diverted from its start never is.
+           "add rule inet velquor_route_1000 output meta l4proto tcp ct direction original ct "
+           "state != new ct mark != 0x565103e8 accept",
        }) {
     EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line;
+  }
+  // What confines the answer sockets, and holds a diverted connection's segments that nothing
+  // diverts, is in the table that stays.
+  for (const char* line : {
+           "add rule inet velquor_1000 output meta mark 0x565203e8 fib daddr type != local drop",
+           "add rule inet velquor_1000 output meta l4proto tcp ct direction original ct mark "
+           "0x565103e8 meta mark != 0x565103e8 drop",
+           "add rule inet velquor_1000 input meta mark 0x565203e8 socket mark 0x565303e8 accept",
+           "add rule inet velquor_1000 input meta mark 0x565203e8 drop",
+       }) {
+    EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line;
+  }
+  const std::string kept = text.substr(0, text.find("add table inet velquor_route_1000"));
+  for (const char* steering : {"tproxy", "jump", "meta mark set", "@"}) {
+    EXPECT_EQ(kept.find(steering), std::string::npos) << steering << " outlives the helper";
   }
   // Of the traffic that stays on this machine, the queries to a local resolver are shown, and
   // its answers to the selected sockets, except those the program hands on itself.
   const std::string local_dns =
-      "add rule inet velquor_1000 outbound udp dport 53 fib daddr type local goto local_dns_out\n";
-  const std::string local = "add rule inet velquor_1000 outbound fib daddr type local return\n";
+      "add rule inet velquor_route_1000 outbound udp dport 53 fib daddr type local goto "
+      "local_dns_out\n";
+  const std::string local =
+      "add rule inet velquor_route_1000 outbound fib daddr type local return\n";
   ASSERT_NE(text.find(local_dns), std::string::npos);
   EXPECT_LT(text.find(local_dns), text.find(local));
   for (const char* line : {
-           "add rule inet velquor_1000 local_dns_out meta mark set 0x565103e8",
-           "add rule inet velquor_1000 prerouting iif lo udp sport 53 fib saddr type local meta "
-           "mark != 0x565203e8 jump local_dns_in",
-           "add rule inet velquor_1000 local_dns_in socket mark 0x565303e8 goto local_dns_shown",
-           "add rule inet velquor_1000 local_dns_shown meta nfproto ipv4 meta l4proto udp tproxy "
-           "ip to 127.0.0.1:1005 accept",
+           "add rule inet velquor_route_1000 local_dns_out meta mark set 0x565103e8",
+           "add rule inet velquor_route_1000 prerouting iif lo udp sport 53 fib saddr type local "
+           "meta mark != 0x565203e8 jump local_dns_in",
+           "add rule inet velquor_route_1000 local_dns_in socket mark 0x565303e8 goto "
+           "local_dns_shown",
+           "add rule inet velquor_route_1000 local_dns_shown meta nfproto ipv4 meta l4proto udp "
+           "tproxy ip to 127.0.0.1:1005 accept",
        }) {
     EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line;
   }
   // Nothing steers by address and port: such an entry would outlive its socket.
   EXPECT_EQ(text.find("steer"), std::string::npos);
-  EXPECT_EQ(routing_table_text(spec(), false).find("delete table"), std::string::npos);
+  EXPECT_EQ(routing_table_text(spec(), false, false).find("delete table"), std::string::npos);
 }
 
 TEST(HelperTables, SetElementsNameFlowsAndSockets) {
@@ -140,15 +166,16 @@ TEST(HelperTables, SetElementsNameFlowsAndSockets) {
   flow.local.port = 5000;
   flow.remote.address = make_address("192.0.2.9");
   flow.remote.port = 27015;
-  EXPECT_EQ(flow_element_text(spec(), flow),
-            "add element inet velquor_1000 bypass4 { 10.0.0.1 . 5000 . 192.0.2.9 . 27015 }\n");
+  EXPECT_EQ(
+      flow_element_text(spec(), flow),
+      "add element inet velquor_route_1000 bypass4 { 10.0.0.1 . 5000 . 192.0.2.9 . 27015 }\n");
   flow.add = 0;
   EXPECT_EQ(flow_element_text(spec(), flow).rfind("delete element", 0), 0u);
   SocketBody socket;
   socket.local.address = make_address("2001:db8::1");
   socket.local.port = 6000;
   EXPECT_EQ(socket_element_text(spec(), "quiet", socket),
-            "add element inet velquor_1000 quiet6 { 2001:db8::1 . 6000 }\n");
+            "add element inet velquor_route_1000 quiet6 { 2001:db8::1 . 6000 }\n");
 }
 
 TEST(HelperTables, TheUnifiedTreeIsFoundInMountInfo) {

@@ -32,10 +32,12 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "tests/client/platform/flow_netns_fixture.h"
 #include "tests/client/proxy/e2e/game_server.h"
 #include "tests/support/helper_process.h"
+#include "tests/support/helper_stand_in.h"
 #include "tests/support/netns_gtest.h"
 
 namespace {
@@ -191,6 +193,17 @@ class UserRoutingTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return notices;
+  }
+
+  // How many of the program's notices hold `part`.
+  int notices_with(const std::string& part) {
+    const std::string notices = ask("notifications");
+    int n = 0;
+    for (std::size_t at = notices.find(part); at != std::string::npos;
+         at = notices.find(part, at + 1)) {
+      ++n;
+    }
+    return n;
   }
 
   flow_test::Namespaces spaces;
@@ -360,6 +373,227 @@ TEST_F(UserRoutingTest, AKilledHelperIsToldOfAndANewOneTakesOverByItself) {
   EXPECT_EQ(server->udp_bytes(), 0u);
 }
 
+// A connection to a Unix socket that a game listens on, kept open: each line written through it
+// is one datagram the game sends, each line read its answer.
+class Door {
+ public:
+  explicit Door(const std::string& path) {
+    for (int i = 0; i < 100 && !fs::exists(path); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", path.c_str());
+    if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~Door() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Door(const Door&) = delete;
+  Door& operator=(const Door&) = delete;
+  bool open() const { return fd_ >= 0; }
+  bool send(const std::string& line) {
+    const std::string text = line + "\n";
+    return fd_ >= 0 && ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL) >= 0;
+  }
+  // Ends this side and reads all that comes back until the far side ends too.
+  std::string finish() {
+    ::shutdown(fd_, SHUT_WR);
+    timeval wait{10, 0};
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+    char buffer[256];
+    ssize_t n = 0;
+    while ((n = ::recv(fd_, buffer, sizeof(buffer), 0)) > 0) {
+      pending_.append(buffer, static_cast<std::size_t>(n));
+    }
+    return std::exchange(pending_, {});
+  }
+  // Sends `line` and waits up to `limit_ms` for one line back; empty when none came.
+  std::string ask(const std::string& line, int limit_ms = 5000) {
+    if (!send(line)) return {};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
+    while (pending_.find('\n') == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return {};
+      timeval wait{static_cast<long>(left.count() / 1000),
+                   static_cast<long>(left.count() % 1000) * 1000};
+      ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+      char buffer[256];
+      const ssize_t n = ::recv(fd_, buffer, sizeof(buffer), 0);
+      if (n <= 0) return {};
+      pending_.append(buffer, static_cast<std::size_t>(n));
+    }
+    const std::size_t end = pending_.find('\n');
+    std::string got = pending_.substr(0, end);
+    pending_.erase(0, end + 1);
+    return got;
+  }
+
+ private:
+  int fd_ = -1;
+  std::string pending_;
+};
+
+// The helper killed while games are routed that keep their sockets, each steered another way:
+// one marked at its birth (its thread carries the game's name), one marked as its process was
+// moved (started under another name, so not marked at birth), and one made after the move in the
+// control group, which only its group steers; and one started while no helper ran, whose move
+// failed then. While no helper runs each datagram reaches the game's server directly and its
+// answer comes back; a routed TCP connection under way waits, and one made then from the group
+// goes direct, and stays so.
+// Once a new helper has taken over, which the window says only then, every one is routed again
+// and the TCP connection carries on.
+TEST_F(UserRoutingTest, AfterANewHelperTakesOverEverySocketOfTheGamesIsRoutedAgain) {
+  const std::string socat = game_copy("/usr/bin/socat");
+  // A name of its own for the thread; /proc/PID/exe is still the game's executable.
+  const fs::path unnamed = fs::path(socat).parent_path() / "launcher";
+  fs::create_symlink(socat, unnamed);
+  const std::string door_path = (folder / "home" / "door").string();
+  const std::string udp = "UDP:" + kUserGameServer + ":" + std::to_string(kUserUdpPort);
+
+  testns::Child& at_birth = start_game(socat_udp(socat));
+  testns::Child& at_move = start_game({unnamed.string(), "-t", "5", "-", udp});
+  start_game({unnamed.string(), "UNIX-LISTEN:" + door_path, udp});
+  testns::Child& tcp = start_game(socat_tcp(socat));
+  const std::string tcp_door_path = (folder / "home" / "tcp-door").string();
+  start_game({unnamed.string(), "UNIX-LISTEN:" + tcp_door_path,
+              "TCP:" + kUserGameServer + ":" + std::to_string(kUserTcpPort)});
+  // The door's side opens its UDP socket once the door is entered, long after the move.
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  Door in_group(door_path);
+  ASSERT_TRUE(in_group.open());
+
+  struct Sender {
+    const char* name;
+    std::function<std::string(const std::string&)> ask;
+  };
+  std::vector<Sender> senders;
+  const auto through = [](testns::Child& game) {
+    return [&game](const std::string& line) {
+      game.send_line(line);
+      return game.read_line(5000).value_or("");
+    };
+  };
+  senders = {
+      {"marked at birth", through(at_birth)},
+      {"marked at the move", through(at_move)},
+      {"made in the group", [&](const std::string& line) { return in_group.ask(line); }},
+  };
+  for (const Sender& each : senders) {
+    SCOPED_TRACE(each.name);
+    EXPECT_EQ(each.ask("before"), "before");
+  }
+  ASSERT_TRUE(tcp.send_line("routed"));
+  EXPECT_EQ(tcp.read_line(5000).value_or("no answer"), "routed");
+  const std::uint64_t tcp_routed = routed_at_least(7, 0).first;
+  EXPECT_EQ(tcp_routed, 7u);
+  ASSERT_EQ(server->udp_bytes(), 0u) << "a game was not routed before the helper went";
+
+  helper->kill_hard();
+  const std::string stopped = told("Games are not routed");
+  ASSERT_NE(stopped.find("Games are not routed"), std::string::npos) << stopped;
+  // Found by the program's scan of the processes, which cannot move it now.
+  senders.push_back({"started while no helper ran",
+                     through(start_game({unnamed.string(), "-t", "5", "-", udp}))});
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  std::uint64_t direct = 0;
+  for (const Sender& each : senders) {
+    SCOPED_TRACE(each.name);
+    EXPECT_EQ(each.ask("lost"), "direct-udp:lost") << "no direct path while no helper ran";
+    direct += 5;
+  }
+  EXPECT_EQ(server->udp_bytes(), direct);
+  // The routed connection's segment waits: the server across the wire never sees it.
+  ASSERT_TRUE(tcp.send_line("held"));
+  EXPECT_EQ(tcp.read_line(1000), std::nullopt);
+  Door direct_tcp(tcp_door_path);
+  ASSERT_TRUE(direct_tcp.send("made"));
+
+  std::string error;
+  next_helper = velquor_test::HelperProcess::restart(*spaces.host, *helper, error, uid);
+  ASSERT_TRUE(next_helper) << error;
+  const std::string resumed = told("Games are routed again");
+  ASSERT_NE(resumed.find("Games are routed again"), std::string::npos) << resumed;
+  const std::uint64_t udp_before = routed().second;
+  for (const Sender& each : senders) {
+    SCOPED_TRACE(each.name);
+    EXPECT_EQ(each.ask("again"), "again") << "not routed once the window said so";
+  }
+  EXPECT_EQ(server->udp_bytes(), direct);
+  EXPECT_EQ(routed_at_least(0, udp_before + 24).second, udp_before + 24);
+  EXPECT_EQ(tcp.read_line(10000).value_or("no answer"), "held");
+  ASSERT_TRUE(direct_tcp.send("on"));
+  EXPECT_EQ(direct_tcp.finish(), "direct:made\non\n");
+  EXPECT_EQ(server->tcp_bytes(), 8u);
+  EXPECT_EQ(server->tcp_accepted(), 1);
+}
+
+// A new helper that takes the program up but refuses a step of the routing (here a stand-in where
+// the killed one listened): the window's routing state names that refusal, once, while routing
+// stays off where the program tries again, and never says that games are routed.
+class UserRoutingRefusedResumeTest : public UserRoutingTest {
+ protected:
+  // The routing state once it holds `expected`, with the game running and the helper killed.
+  std::string refused_by_new_helper(velquor_helper::Command command, const std::string& expected) {
+    const std::string socat = game_copy("/usr/bin/socat");
+    testns::Child& game = start_game(socat_udp(socat));
+    game.send_line("before");
+    EXPECT_EQ(game.read_line(5000).value_or("no answer"), "before");
+    const std::string socket = helper->socket_path();
+    helper->kill_hard();
+    EXPECT_NE(told("Games are not routed").find("Games are not routed"), std::string::npos);
+    std::string error;
+    refusing = velquor_test::HelperStandIn::start_at(socket, error);
+    EXPECT_TRUE(refusing) << error;
+    if (!refusing) return {};
+    refusing->answer(command, velquor_helper::Status::refused, EPERM);
+    std::string said;
+    for (int i = 0; i < 100 && said.find(expected) == std::string::npos; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      said = ask("routing");
+    }
+    return said;
+  }
+  void TearDown() override {
+    UserRoutingTest::TearDown();
+    refusing.reset();
+  }
+  std::unique_ptr<velquor_test::HelperStandIn> refusing;
+};
+
+TEST_F(UserRoutingRefusedResumeTest, ANewHelperThatRefusesTheRulesIsSaidAndTriedAgain) {
+  const std::string said =
+      refused_by_new_helper(velquor_helper::Command::set_rules, "refused the routing rules");
+  EXPECT_NE(said.find("A new helper started but refused the routing rules"), std::string::npos)
+      << said;
+  EXPECT_NE(said.find("tries again"), std::string::npos) << said;
+  ASSERT_TRUE(refusing);
+  for (int i = 0; i < 100 && refusing->received(velquor_helper::Command::set_rules) < 3; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_GE(refusing->received(velquor_helper::Command::set_rules), 3);
+  EXPECT_EQ(notices_with("refused the routing rules"), 1);
+  EXPECT_EQ(notices_with("Games are routed again"), 0);
+}
+
+TEST_F(UserRoutingRefusedResumeTest, AGameTheNewHelperDoesNotMoveIsNamedInsteadOfRoutedAgain) {
+  const std::string said = refused_by_new_helper(velquor_helper::Command::move_process,
+                                                 "but it refused to route relayarena.exe");
+  EXPECT_NE(said.find("A new helper has taken over, but it refused to route relayarena.exe ("),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(notices_with("Games are routed again"), 0);
+  // Once that game has ended, every selected game is routed.
+  games.clear();
+  EXPECT_NE(told("Games are routed again").find("Games are routed again"), std::string::npos);
+  EXPECT_EQ(ask("routing"), "");
+}
+
 // The program's link may start a new helper through pkexec, here a stand-in (polkit cannot run
 // in the namespace) that counts its starts, asks until the test answers each, and refuses with
 // polkit's words or, answered yes, leaves the helper the test started (as root) to serve.
@@ -419,15 +653,6 @@ class UserRoutingResumeTest : public UserRoutingTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return said;
-  }
-  int notices_with(const std::string& part) {
-    const std::string notices = ask("notifications");
-    int n = 0;
-    for (std::size_t at = notices.find(part); at != std::string::npos;
-         at = notices.find(part, at + 1)) {
-      ++n;
-    }
-    return n;
   }
 };
 
