@@ -107,7 +107,11 @@ class HelperPacketWatchTest : public ::testing::Test {
     EXPECT_TRUE(child) << error;
     if (!child) return {};
     child->send_line(line);
-    return child->read_line(5000).value_or("no answer");
+    const std::string answer = child->read_line(5000).value_or("no answer");
+    // The watch asks whose socket an inbound packet reaches when it reads the packet: the sender
+    // stays till the test ends.
+    senders.push_back(std::move(child));
+    return answer;
   }
 
   std::string tables() { return helper_test::tables_in(*ns); }
@@ -137,6 +141,7 @@ class HelperPacketWatchTest : public ::testing::Test {
   std::unique_ptr<testns::Namespace> ns;
   std::unique_ptr<testns::Namespace> peer;
   std::unique_ptr<testns::Child> echo;
+  std::vector<std::unique_ptr<testns::Child>> senders;
   unsigned uid = 0;
   std::unique_ptr<velquor_test::HelperProcess> helper;
 };
