@@ -17,6 +17,8 @@
 #include "tests/support/helper_process.h"
 #include "tests/support/netns_gtest.h"
 #include "tests/tools/helper/helper_test_client.h"
+#include "tools/helper/adapter_eee_changes.h"
+#include "tools/helper/helper_session.h"
 
 namespace {
 
@@ -87,6 +89,97 @@ TEST_F(HelperDeviceControlsTest, EnergyEfficientEthernetOnlyForThePhysicalAdapte
   body.index = veth;
   body.enable = 2;
   EXPECT_EQ(client.call(Command::set_eee, body).status, Status::bad_arguments);
+}
+
+// The link of a physical adapter is every user's, and many drivers renegotiate it on each write:
+// the helper writes Energy-Efficient Ethernet only when it changes, and changes an adapter a few
+// times a minute at most, also across its sessions. A veth has no EEE, so the session here meets a
+// stand-in adapter, its writes counted and its clock the test's.
+TEST(HelperEeeChanges, AnAdapterIsWrittenOnlyWhenItChangesAndNotTooOften) {
+  struct Adapter {
+    bool enabled = true;
+    int writes = 0;
+  } adapter;
+  std::chrono::steady_clock::time_point now{};
+  AdapterEeeChanges::System system;
+  system.list = [](std::vector<NetworkDevice>& devices) {
+    NetworkDevice physical;
+    physical.index = 7;
+    physical.name = "eth7";
+    physical.ethernet = true;
+    physical.has_hardware_address = true;
+    NetworkDevice veth = physical;
+    veth.index = 8;
+    veth.name = "veth8";
+    veth.kind = "veth";
+    devices = {physical, veth};
+    return 0;
+  };
+  system.read = [&](const std::string& name, EeeSettings& settings) {
+    if (name != "eth7") return EOPNOTSUPP;
+    settings.supported = 0x28;
+    settings.enabled = adapter.enabled;
+    return 0;
+  };
+  system.write = [&](const std::string& name, bool enable) {
+    EXPECT_EQ(name, "eth7");
+    ++adapter.writes;
+    adapter.enabled = enable;
+    return 0;
+  };
+  system.now = [&] { return now; };
+  AdapterEeeChanges changes(system);
+  SessionSetup setup;
+  setup.uid = ::getuid();
+  setup.eee_changes = &changes;
+  auto session = std::make_unique<HelperSession>(setup, ::getpid());
+  std::uint32_t sequence = 0;
+  const auto set = [&](int index, bool enable) {
+    EeeBody body;
+    body.index = index;
+    body.enable = enable ? 1 : 0;
+    const HelperSession::Reply reply = session->handle(
+        encode(static_cast<std::uint16_t>(Command::set_eee), ++sequence, bytes_of(body)));
+    ReplyStatus status{};
+    EXPECT_GE(reply.bytes.size(), sizeof(Header) + sizeof(status));
+    if (reply.bytes.size() >= sizeof(Header) + sizeof(status)) {
+      std::memcpy(&status, reply.bytes.data() + sizeof(Header), sizeof(status));
+    }
+    return std::pair{static_cast<Status>(status.status), status.detail};
+  };
+  const struct Step {
+    const char* name;
+    int index;
+    bool enable;
+    int seconds_later;
+    Status status;
+    int detail;
+    int writes;  // in all, after the step
+  } steps[] = {
+      {"the value it has", 7, true, 0, Status::ok, 0, 0},
+      {"a change", 7, false, 1, Status::ok, 0, 1},
+      {"the value it has now", 7, false, 1, Status::ok, 0, 1},
+      {"a second change", 7, true, 1, Status::ok, 0, 2},
+      {"a third", 7, false, 1, Status::ok, 0, 3},
+      {"a fourth", 7, true, 1, Status::ok, 0, 4},
+      {"a fifth within the minute", 7, false, 1, Status::refused, EAGAIN, 4},
+      {"the value it has, meanwhile", 7, true, 1, Status::ok, 0, 4},
+      {"a software link", 8, false, 1, Status::refused, EPERM, 4},
+      {"an interface that is not there", 9, false, 1, Status::failed, ENODEV, 4},
+      {"the fifth once the first change is a minute old", 7, false, 52, Status::ok, 0, 5},
+  };
+  for (const Step& step : steps) {
+    now += std::chrono::seconds(step.seconds_later);
+    const auto [status, detail] = set(step.index, step.enable);
+    EXPECT_EQ(status, step.status) << step.name;
+    EXPECT_EQ(detail, step.detail) << step.name;
+    EXPECT_EQ(adapter.writes, step.writes) << step.name;
+  }
+  // A program that connects again finds the count where it was.
+  session = std::make_unique<HelperSession>(setup, ::getpid());
+  now += std::chrono::seconds(1);
+  EXPECT_EQ(set(7, true).first, Status::refused);
+  EXPECT_EQ(adapter.writes, 5);
 }
 
 TEST_F(HelperDeviceControlsTest, TheAmdgpuControlsTakeTheirOwnValuesOnly) {
