@@ -330,10 +330,11 @@ HelperSession::Reply HelperSession::set_amdgpu_control(std::uint32_t sequence,
     last_error_ = "card" + std::to_string(body.card) + " is no card of the amdgpu driver";
     return answer(command, sequence, Status::refused, ENODEV);
   }
-  // Refused as the driver refuses a value it does not take.
-  if (!valid_amdgpu_value(folders, control, value)) {
-    last_error_ = "a value card" + std::to_string(body.card) + " does not take: " + value;
-    return answer(command, sequence, Status::failed, EINVAL);
+  // Only what the program writes: anything else could drive the card beyond what it was made for.
+  if (const std::string refusal = amdgpu_value_refusal(folders, control, value); !refusal.empty()) {
+    last_error_ =
+        "card" + std::to_string(body.card) + " is not given \"" + value + "\": " + refusal;
+    return answer(command, sequence, Status::refused, EINVAL);
   }
   if (const int error = write_amdgpu_control(folders, control, value)) {
     last_error_ =
