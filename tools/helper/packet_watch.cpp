@@ -28,9 +28,11 @@ namespace {
 // watch takes the first free one of a range, from a place its user's id chooses.
 constexpr std::uint16_t kFirstGroup = 0x5650;
 constexpr std::uint16_t kGroups = 256;
-// The kernel hands the logged packets on in bundles of at most this many, or after 50 ms.
+// The kernel hands the logged packets on in bundles of at most this many, or after 10 ms: an
+// inbound packet is relayed only once the socket it reached is found, which a socket closed
+// before then no longer is.
 constexpr std::uint32_t kLogBundle = 16;
-constexpr std::uint32_t kLogFlushHundredths = 5;
+constexpr std::uint32_t kLogFlushHundredths = 1;
 constexpr int kLogBuffer = 1 << 20;
 // What the pair holds while the program reads nothing.
 constexpr int kRelayBuffer = 256 * 1024;
