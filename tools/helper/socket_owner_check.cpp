@@ -26,8 +26,9 @@ bool covers(int family, const std::uint32_t (&bound)[4], const NetlinkAttributes
   if (family == AF_INET) {
     return local.family == 4 && (bound[0] == 0 || same_bytes(bound, local.bytes.data(), 4));
   }
-  if (local.family == 6)
+  if (local.family == 6) {
     return same_bytes(bound, any, 16) || same_bytes(bound, local.bytes.data(), 16);
+  }
   // [::] carries IPv4 too unless v6-only; the kernel says which of an unconnected socket, and a
   // socket it says nothing of is taken to carry none.
   if (same_bytes(bound, any, 16)) {
