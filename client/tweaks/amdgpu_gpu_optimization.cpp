@@ -1,7 +1,6 @@
 #include "client/tweaks/amdgpu_gpu_optimization.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <sstream>
 
@@ -14,28 +13,6 @@ constexpr char kAmdgpuTag[] = "[AmdgpuGpuOptimization] ";
 
 void amd_info(const std::string& text) { log_info(kAmdgpuTag + text); }
 void amd_warning(const std::string& text) { log_warning(kAmdgpuTag + text); }
-
-std::string lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-// "500Mhz" or "750mV" with its unit (any letter case); nothing for any other word.
-std::optional<int> value_in(const std::string& word, const char* unit) {
-  const std::string low = lowered(word);
-  const std::string suffix = unit;
-  if (low.size() <= suffix.size() ||
-      low.compare(low.size() - suffix.size(), suffix.size(), suffix)) {
-    return std::nullopt;
-  }
-  const std::string digits = low.substr(0, low.size() - suffix.size());
-  if (digits.size() > 6 || !std::all_of(digits.begin(), digits.end(),
-                                        [](unsigned char c) { return std::isdigit(c) != 0; })) {
-    return std::nullopt;
-  }
-  return std::stoi(digits);
-}
 
 std::optional<std::uint64_t> number_in(const std::string& text) {
   std::istringstream in(text);
@@ -50,31 +27,8 @@ std::string watts(std::uint64_t microwatts) { return std::to_string(microwatts /
 
 std::optional<AmdgpuGpuOptimization::ClockTable> AmdgpuGpuOptimization::parse_clock_table(
     const std::string& text) {
-  ClockTable table;
-  std::istringstream lines(text);
-  std::string section;
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
-    if (words.empty()) continue;
-    if (words.size() == 1 && words[0].size() > 1 && words[0].back() == ':') {
-      section = words[0];
-      continue;
-    }
-    if (section == "OD_SCLK:" && words.size() >= 2 && words[0].back() == ':') {
-      const std::string index = words[0].substr(0, words[0].size() - 1);
-      const auto mhz = value_in(words[1], "mhz");
-      if (index != std::to_string(table.engine.size()) || !mhz) return std::nullopt;
-      table.engine.push_back({*mhz, words.size() >= 3 ? value_in(words[2], "mv").value_or(0) : 0});
-    } else if (section == "OD_RANGE:" && words.size() >= 3 && words[0] == "SCLK:") {
-      const auto low = value_in(words[1], "mhz");
-      const auto high = value_in(words[2], "mhz");
-      if (low && high && *low <= *high) table.engine_range = std::pair(*low, *high);
-    }
-  }
-  if (table.engine.empty()) return std::nullopt;
-  return table;
+  // The table as the helper reads it to check the program's edits.
+  return velquor_helper::parse_amdgpu_clock_table(text);
 }
 
 AmdgpuGpuOptimization::AmdgpuGpuOptimization(std::shared_ptr<GpuLibraries> libraries,

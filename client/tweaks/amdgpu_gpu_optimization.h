@@ -7,6 +7,7 @@
 
 #include "client/platform/gpu_libraries.h"
 #include "client/tweaks/gpu_performance.h"
+#include "tools/helper/amdgpu_controls.h"
 
 // The gaming profile of the first card of the amdgpu driver over the driver's own controls: the
 // board power cap at the card's highest, and, where overdrive is enabled, the engine clock's
@@ -17,15 +18,7 @@
 class AmdgpuGpuOptimization : public GpuProfileBase {
  public:
   // The engine clock's levels and the range the driver takes, from the clock table's text.
-  struct ClockTable {
-    struct Level {
-      int mhz = 0;
-      // The level's voltage where the table carries one (0 without): a write gives it back.
-      int mv = 0;
-    };
-    std::vector<Level> engine;
-    std::optional<std::pair<int, int>> engine_range;
-  };
+  using ClockTable = velquor_helper::AmdgpuClockTable;
   // Nothing when the text has no engine clock levels (overdrive disabled).
   static std::optional<ClockTable> parse_clock_table(const std::string& text);
 

@@ -44,11 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (const auto shaping_class = body_as<ClassBody>(body)) (void)valid_class(*shaping_class);
   if (const auto classify = body_as<ClassifyBody>(body)) (void)valid_classify(*classify);
-  // A card without folders reads no file: the power cap is refused unread, the other controls'
-  // values are checked as text.
+  // A card without folders reads no file: the power cap and a clock edit are refused unread, the
+  // other values are checked as text.
   if (const auto control = body_as<AmdgpuControlBody>(body)) {
     const std::string value(control->value, strnlen(control->value, sizeof(control->value)));
-    (void)valid_amdgpu_value({}, static_cast<AmdgpuControl>(control->control), value);
+    (void)amdgpu_value_refusal({}, static_cast<AmdgpuControl>(control->control), value);
   }
   return 0;
 }

@@ -146,32 +146,121 @@ bool read_card_file(const std::string& path, std::string& text) {
   return ok;
 }
 
-bool valid_amdgpu_value(const AmdgpuCardFolders& folders, AmdgpuControl control,
-                        const std::string& value) {
+std::optional<AmdgpuClockTable> parse_amdgpu_clock_table(const std::string& text) {
+  // "500Mhz" or "750mV" with its unit, in any letter case.
+  const auto value_in = [](const std::string& word, const std::string& unit) -> std::optional<int> {
+    std::string low = word;
+    std::transform(low.begin(), low.end(), low.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (low.size() <= unit.size() || low.compare(low.size() - unit.size(), unit.size(), unit)) {
+      return std::nullopt;
+    }
+    const auto number = decimal(low.substr(0, low.size() - unit.size()), 999999);
+    if (!number) return std::nullopt;
+    return static_cast<int>(*number);
+  };
+  AmdgpuClockTable table;
+  std::istringstream lines(text);
+  std::string section;
+  for (std::string line; std::getline(lines, line);) {
+    const std::vector<std::string> words = words_of(line);
+    if (words.empty()) continue;
+    if (words.size() == 1 && words[0].size() > 1 && words[0].back() == ':') {
+      section = words[0];
+      continue;
+    }
+    if (section == "OD_SCLK:" && words.size() >= 2 && words[0].back() == ':') {
+      const std::string index = words[0].substr(0, words[0].size() - 1);
+      const auto mhz = value_in(words[1], "mhz");
+      if (index != std::to_string(table.engine.size()) || !mhz) return std::nullopt;
+      table.engine.push_back({*mhz, words.size() >= 3 ? value_in(words[2], "mv").value_or(0) : 0});
+    } else if (section == "OD_RANGE:" && words.size() >= 3 && words[0] == "SCLK:") {
+      const auto low = value_in(words[1], "mhz");
+      const auto high = value_in(words[2], "mhz");
+      if (low && high && *low <= *high) table.engine_range = std::pair(*low, *high);
+    }
+  }
+  if (table.engine.empty()) return std::nullopt;
+  return table;
+}
+
+namespace {
+
+// Why the clock table does not take the edit `words` ("s LEVEL MHZ [MV]", read as numbers
+// already) now: the card's table as the driver shows it at this command.
+std::string clock_edit_refusal(const AmdgpuCardFolders& folders, std::uint64_t level,
+                               std::uint64_t mhz, std::optional<std::uint64_t> mv) {
+  std::string text;
+  if (folders.device.empty() ||
+      !read_card_file(amdgpu_control_path(folders, AmdgpuControl::od_clock_table), text)) {
+    return "the card's clock table cannot be read";
+  }
+  const std::optional<AmdgpuClockTable> table = parse_amdgpu_clock_table(text);
+  if (!table) return "the card's clock table lists no engine clock levels";
+  const std::size_t top = table->engine.size() - 1;
+  if (level >= top) {
+    return "level " + std::to_string(level) + " is not below the top level " + std::to_string(top);
+  }
+  const int top_mhz = table->engine[top].mhz;
+  if (mhz > static_cast<std::uint64_t>(top_mhz)) {
+    return std::to_string(mhz) + " MHz is above the top clock " + std::to_string(top_mhz) + " MHz";
+  }
+  if (table->engine_range && (mhz < static_cast<std::uint64_t>(table->engine_range->first) ||
+                              mhz > static_cast<std::uint64_t>(table->engine_range->second))) {
+    return std::to_string(mhz) + " MHz is outside the card's range " +
+           std::to_string(table->engine_range->first) + ".." +
+           std::to_string(table->engine_range->second) + " MHz";
+  }
+  const int level_mv = table->engine[level].mv;
+  if (level_mv == 0 && mv) {
+    return "the table lists no voltage for level " + std::to_string(level);
+  }
+  if (level_mv != 0 && mv != static_cast<std::uint64_t>(level_mv)) {
+    return "level " + std::to_string(level) + " keeps its voltage of " + std::to_string(level_mv) +
+           " mV";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string amdgpu_value_refusal(const AmdgpuCardFolders& folders, AmdgpuControl control,
+                                 const std::string& value) {
   switch (control) {
     case AmdgpuControl::performance_level:
-      return value == "auto" || value == "manual";
+      return value == "auto" || value == "manual" ? std::string()
+                                                  : "a performance level other than auto or manual";
     case AmdgpuControl::od_clock_table: {
-      if (value == "r" || value == "c") return true;
+      if (value == "r" || value == "c") return {};
       const std::vector<std::string> words = words_of(value);
       // One space between the words, as the driver's parser wants them.
       std::string joined;
       for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
       if (joined != value || (words.size() != 3 && words.size() != 4) || words[0] != "s") {
-        return false;
+        return "no edit of an engine clock level (\"s LEVEL MHZ [MV]\"), \"r\" or \"c\"";
       }
-      return decimal(words[1], 31) && decimal(words[2], 99999).value_or(0) > 0 &&
-             (words.size() == 3 || decimal(words[3], 9999).value_or(0) > 0);
+      const auto level = decimal(words[1], 31);
+      const auto mhz = decimal(words[2], 99999);
+      const auto mv = words.size() == 4 ? decimal(words[3], 9999) : std::nullopt;
+      if (!level || !mhz || *mhz == 0 || (words.size() == 4 && (!mv || *mv == 0))) {
+        return "a level, clock or voltage that is no number the driver takes";
+      }
+      return clock_edit_refusal(folders, *level, *mhz, mv);
     }
     case AmdgpuControl::power_cap: {
-      if (folders.hwmon.empty()) return false;
+      if (folders.hwmon.empty()) return "the card has no power cap";
       const auto cap = decimal(value, 100000000000ull);
       const auto max = file_number(folders.hwmon + "/power1_cap_max");
       const auto min = file_number(folders.hwmon + "/power1_cap_min");
-      return cap && max && *cap > 0 && *cap <= *max && *cap >= min.value_or(0);
+      if (!max) return "the card names no highest power cap";
+      if (!cap || *cap == 0 || *cap > *max || *cap < min.value_or(0)) {
+        return "a power cap outside the card's " + std::to_string(min.value_or(0)) + ".." +
+               std::to_string(*max) + " microwatts";
+      }
+      return {};
     }
   }
-  return false;
+  return "no control of the card";
 }
 
 int write_amdgpu_control(const AmdgpuCardFolders& folders, AmdgpuControl control,

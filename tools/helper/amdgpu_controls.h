@@ -6,7 +6,9 @@
 // clock table (pp_od_clk_voltage). Shared by the program (which reads them, as any user may) and
 // velquor-helper (which writes them for a user's program).
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/helper/protocol/helper_protocol.h"
@@ -38,11 +40,29 @@ std::string amdgpu_control_path(const AmdgpuCardFolders& folders, AmdgpuControl 
 // read.
 bool read_card_file(const std::string& path, std::string& text);
 
-// Whether the control takes `value`: the performance level "auto" or "manual"; the clock table
-// "r" (the driver's defaults), "c" (commit) or "s LEVEL MHZ [MV]"; the power cap a number of
-// microwatts within the card's power1_cap_min (0 where it names none) and power1_cap_max.
-bool valid_amdgpu_value(const AmdgpuCardFolders& folders, AmdgpuControl control,
-                        const std::string& value);
+// The clock table's engine clock levels (OD_SCLK), each with its voltage where the table lists
+// one (0 where it lists none), and the range of engine clocks the driver takes (OD_RANGE's SCLK),
+// where it gives one.
+struct AmdgpuClockTable {
+  struct Level {
+    int mhz = 0;
+    int mv = 0;
+  };
+  std::vector<Level> engine;
+  std::optional<std::pair<int, int>> engine_range;
+};
+// The table of the text the driver writes; nothing when it has no engine clock levels (overdrive
+// disabled) or they are not numbered in order.
+std::optional<AmdgpuClockTable> parse_amdgpu_clock_table(const std::string& text);
+
+// Why the control does not take `value`, empty when it does: the performance level "auto" or
+// "manual"; the clock table "r" (the driver's defaults), "c" (commit), or "s LEVEL MHZ [MV]" as
+// the card's table read now allows it: a level below the top one, a clock within the table's
+// range where it gives one and not above the top level's clock, and the level's voltage as the
+// table lists it (given where it lists one, left out where it lists none); the power cap a number
+// of microwatts within the card's power1_cap_min (0 where it names none) and power1_cap_max.
+std::string amdgpu_value_refusal(const AmdgpuCardFolders& folders, AmdgpuControl control,
+                                 const std::string& value);
 
 // Writes `value` to the control's file as one write of the line (as `echo value > file` does): 0
 // or the error number of the open or of the driver's answer.

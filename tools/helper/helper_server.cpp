@@ -127,6 +127,8 @@ std::unique_ptr<HelperServer> HelperServer::open(ServerOptions options, std::str
   // Made here, in the network namespace the helper serves.
   server->route_metrics_ = std::make_unique<RouteMetrics>();
   server->options_.setup.route_metrics = server->route_metrics_.get();
+  server->eee_changes_ = std::make_unique<AdapterEeeChanges>();
+  server->options_.setup.eee_changes = server->eee_changes_.get();
   const ServerOptions& o = server->options_;
   int runtime = -1;
   if (std::string problem =

@@ -59,6 +59,7 @@ class HelperServer {
   ServerOptions options_;
   // The order of the interfaces, for every session of this helper.
   std::unique_ptr<RouteMetrics> route_metrics_;
+  std::unique_ptr<AdapterEeeChanges> eee_changes_;
   int folder_fd_ = -1;
   int lock_fd_ = -1;
   int listen_fd_ = -1;

@@ -13,7 +13,6 @@
 
 #include "tools/helper/amdgpu_controls.h"
 #include "tools/helper/birth_marks.h"
-#include "tools/helper/ethernet_eee.h"
 #include "tools/helper/packet_watch.h"
 #include "tools/helper/process_owner.h"
 #include "tools/helper/process_priority.h"
@@ -100,7 +99,9 @@ HelperSession::HelperSession(SessionSetup setup, pid_t caller)
       caller_(caller),
       memory_(setup_.proc_root),
       own_metrics_(setup_.route_metrics ? nullptr : std::make_unique<RouteMetrics>()),
-      metrics_(setup_.route_metrics ? *setup_.route_metrics : *own_metrics_) {
+      metrics_(setup_.route_metrics ? *setup_.route_metrics : *own_metrics_),
+      own_eee_changes_(setup_.eee_changes ? nullptr : std::make_unique<AdapterEeeChanges>()),
+      eee_changes_(setup_.eee_changes ? *setup_.eee_changes : *own_eee_changes_) {
   if (setup_.exec_events >= 0) execs_.adopt(::fcntl(setup_.exec_events, F_DUPFD_CLOEXEC, 0));
 }
 
@@ -323,30 +324,9 @@ HelperSession::Reply HelperSession::set_priority(std::uint32_t sequence,
 }
 
 HelperSession::Reply HelperSession::set_eee(std::uint32_t sequence, const EeeBody& eee) {
-  const auto command = static_cast<std::uint16_t>(Command::set_eee);
-  std::vector<NetworkDevice> devices;
-  if (const int error = list_network_devices(devices)) {
-    last_error_ = "no list of the network devices";
-    return answer(command, sequence, Status::failed, error);
-  }
-  // An adapter of this network namespace, the helper's and the program's.
-  const auto device = std::find_if(devices.begin(), devices.end(),
-                                   [&](const NetworkDevice& d) { return d.index == eee.index; });
-  if (device == devices.end()) {
-    last_error_ = "no interface " + std::to_string(eee.index);
-    return answer(command, sequence, Status::failed, ENODEV);
-  }
-  // The machine's own adapters only: what software makes (a veth of a container, a bridge, a
-  // tunnel) is not the program's to change.
-  if (!device->physical()) {
-    last_error_ = device->name + " is no physical adapter";
-    return answer(command, sequence, Status::refused, EPERM);
-  }
-  if (const int error = write_eee(device->name, eee.enable != 0)) {
-    last_error_ = "EEE of " + device->name + " not switched: " + std::strerror(error);
-    return answer(command, sequence, Status::failed, error);
-  }
-  return answer(command, sequence, Status::ok);
+  int detail = 0;
+  const Status status = eee_changes_.set(eee.index, eee.enable != 0, detail, last_error_);
+  return answer(static_cast<std::uint16_t>(Command::set_eee), sequence, status, detail);
 }
 
 HelperSession::Reply HelperSession::set_amdgpu_control(std::uint32_t sequence,
@@ -359,10 +339,11 @@ HelperSession::Reply HelperSession::set_amdgpu_control(std::uint32_t sequence,
     last_error_ = "card" + std::to_string(body.card) + " is no card of the amdgpu driver";
     return answer(command, sequence, Status::refused, ENODEV);
   }
-  // Refused as the driver refuses a value it does not take.
-  if (!valid_amdgpu_value(folders, control, value)) {
-    last_error_ = "a value card" + std::to_string(body.card) + " does not take: " + value;
-    return answer(command, sequence, Status::failed, EINVAL);
+  // Only what the program writes: anything else could drive the card beyond what it was made for.
+  if (const std::string refusal = amdgpu_value_refusal(folders, control, value); !refusal.empty()) {
+    last_error_ =
+        "card" + std::to_string(body.card) + " is not given \"" + value + "\": " + refusal;
+    return answer(command, sequence, Status::refused, EINVAL);
   }
   if (const int error = write_amdgpu_control(folders, control, value)) {
     last_error_ =

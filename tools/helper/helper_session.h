@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tools/helper/adapter_eee_changes.h"
 #include "tools/helper/cgroup_tree.h"
 #include "tools/helper/datagram_sender.h"
 #include "tools/helper/exec_watcher.h"
@@ -45,6 +46,9 @@ struct SessionSetup {
   int exec_events = -1;
   // The order of the interfaces, which outlives every session (null: a session keeps its own).
   RouteMetrics* route_metrics = nullptr;
+  // The changes of the adapters' Energy-Efficient Ethernet, which outlive every session (null: a
+  // session keeps its own).
+  AdapterEeeChanges* eee_changes = nullptr;
 };
 
 // One program's session: the commands of one connection, and everything they set up, which
@@ -101,6 +105,8 @@ class HelperSession {
   MemoryCleanup memory_;
   std::unique_ptr<RouteMetrics> own_metrics_;
   RouteMetrics& metrics_;
+  std::unique_ptr<AdapterEeeChanges> own_eee_changes_;
+  AdapterEeeChanges& eee_changes_;
   ExecWatcher execs_;
   DatagramSender sender_;
   // Processes raised above normal priority: the nice value each had, and when it started.

@@ -140,6 +140,13 @@ int NetlinkSocket::dump(NetlinkMessage& message, const std::function<void(const 
   return receive(message.header()->nlmsg_seq, &each);
 }
 
+int NetlinkSocket::query(NetlinkMessage& message,
+                         const std::function<void(const nlmsghdr&)>& each) {
+  message.header()->nlmsg_flags |= NLM_F_ACK;
+  if (const int error = send(message)) return error;
+  return receive(message.header()->nlmsg_seq, &each);
+}
+
 int NetlinkSocket::receive(std::uint32_t sequence,
                            const std::function<void(const nlmsghdr&)>* each) {
   for (;;) {
@@ -155,11 +162,12 @@ int NetlinkSocket::receive(std::uint32_t sequence,
       if (header->nlmsg_len < sizeof(nlmsghdr) || header->nlmsg_len > left) break;
       if (header->nlmsg_seq == sequence) {
         if (header->nlmsg_type == NLMSG_ERROR) {
-          // A request's acknowledgement (error 0), or the failure of either.
+          // A request's acknowledgement (error 0, which a dump never gets), or the failure of
+          // any.
           if (header->nlmsg_len < sizeof(nlmsghdr) + sizeof(nlmsgerr)) return EIO;
           nlmsgerr error;
           std::memcpy(&error, at + sizeof(nlmsghdr), sizeof(error));
-          if (error.error != 0 || !each) return -error.error;
+          return -error.error;
         } else if (each && header->nlmsg_type == NLMSG_DONE) {
           return 0;
         } else if (each) {

@@ -81,6 +81,9 @@ class NetlinkSocket {
   // Sends a dump request and calls `each` for every message of the answer; 0 or an error
   // number.
   int dump(NetlinkMessage& message, const std::function<void(const nlmsghdr&)>& each);
+  // Sends a request that the kernel answers with messages of its own and then acknowledges (an
+  // exact lookup), calling `each` for every one of them; 0 or the kernel's error number.
+  int query(NetlinkMessage& message, const std::function<void(const nlmsghdr&)>& each);
 
  private:
   int send(NetlinkMessage& message);

@@ -4,6 +4,7 @@
 #include <linux/netfilter.h>
 #include <linux/netfilter/nfnetlink.h>
 #include <linux/netfilter/nfnetlink_log.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -14,7 +15,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 #include <vector>
+
+#include "tools/helper/socket_owner_check.h"
 
 namespace velquor_helper {
 
@@ -24,9 +28,11 @@ namespace {
 // watch takes the first free one of a range, from a place its user's id chooses.
 constexpr std::uint16_t kFirstGroup = 0x5650;
 constexpr std::uint16_t kGroups = 256;
-// The kernel hands the logged packets on in bundles of at most this many, or after 50 ms.
+// The kernel hands the logged packets on in bundles of at most this many, or after 10 ms: an
+// inbound packet is relayed only once the socket it reached is found, which a socket closed
+// before then no longer is.
 constexpr std::uint32_t kLogBundle = 16;
-constexpr std::uint32_t kLogFlushHundredths = 5;
+constexpr std::uint32_t kLogFlushHundredths = 1;
 constexpr int kLogBuffer = 1 << 20;
 // What the pair holds while the program reads nothing.
 constexpr int kRelayBuffer = 256 * 1024;
@@ -35,6 +41,10 @@ constexpr int kRelayBuffer = 256 * 1024;
 // flow).
 constexpr int kConnections = 65536;
 constexpr int kMarkSeconds = 120;
+// The marks whose socket the relay follows, and how often it looks whether each socket is still
+// there; a mark beyond these lapses with the table's timeout, its packets checked all the same.
+constexpr std::size_t kMarksFollowed = 4096;
+constexpr auto kSweepInterval = std::chrono::seconds(1);
 
 void watch_log_line(const std::string& text) {
   std::fprintf(stderr, "velquor-helper: %s\n", text.c_str());
@@ -105,29 +115,122 @@ std::string packet_watch_table_text(const std::string& table, uid_t uid, std::ui
   return out;
 }
 
+std::optional<TransportHeader> transport_header(std::span<const std::uint8_t> packet) {
+  if (packet.empty()) return std::nullopt;
+  std::uint8_t protocol = 0;
+  std::size_t at = 0;
+  if (packet[0] >> 4 == 4) {
+    if (packet.size() < 20) return std::nullopt;
+    at = static_cast<std::size_t>(packet[0] & 0x0f) * 4;
+    // A fragment after the first carries no transport header.
+    if (at < 20 || (be16_at(packet.data() + 6) & 0x1fff) != 0) return std::nullopt;
+    protocol = packet[9];
+  } else if (packet[0] >> 4 == 6) {
+    if (packet.size() < 40) return std::nullopt;
+    protocol = packet[6];
+    at = 40;
+    // The extension headers before it, each of its own length (a fragment's is fixed).
+    for (int chained = 0; chained < 16 && protocol != IPPROTO_TCP && protocol != IPPROTO_UDP;
+         ++chained) {
+      if (at + 8 > packet.size()) return std::nullopt;
+      const std::uint8_t next = packet[at];
+      switch (protocol) {
+        case IPPROTO_HOPOPTS:
+        case IPPROTO_ROUTING:
+        case IPPROTO_DSTOPTS:
+        case IPPROTO_MH:
+          at += (std::size_t{packet[at + 1]} + 1) * 8;
+          break;
+        case IPPROTO_FRAGMENT:
+          if ((be16_at(packet.data() + at + 2) & 0xfff8) != 0) return std::nullopt;
+          at += 8;
+          break;
+        case IPPROTO_AH:
+          at += (std::size_t{packet[at + 1]} + 2) * 4;
+          break;
+        default:
+          return std::nullopt;
+      }
+      protocol = next;
+    }
+  } else {
+    return std::nullopt;
+  }
+  if (protocol == IPPROTO_UDP) {
+    if (at + 8 > packet.size()) return std::nullopt;
+    return TransportHeader{protocol, at, at + 8};
+  }
+  if (protocol != IPPROTO_TCP || at + 20 > packet.size()) return std::nullopt;
+  const std::size_t length = static_cast<std::size_t>(packet[at + 12] >> 4) * 4;
+  if (length < 20) return std::nullopt;
+  return TransportHeader{protocol, at, at + length};
+}
+
 std::optional<IpPacketRecord> packet_record(bool outbound, std::span<const std::uint8_t> payload) {
   if (payload.empty()) return std::nullopt;
   IpPacketRecord record;
   record.outbound = outbound ? 1 : 0;
   const std::uint8_t version = payload[0] >> 4;
   std::uint32_t claimed = 0;
+  std::size_t headers = 0;
   if (version == 4 && payload.size() >= 20) {
     record.family = 4;
     claimed = be16_at(payload.data() + 2);
+    headers = std::max<std::size_t>(20, static_cast<std::size_t>(payload[0] & 0x0f) * 4);
   } else if (version == 6 && payload.size() >= 40) {
     record.family = 6;
     claimed = 40u + be16_at(payload.data() + 4);
+    headers = 40;
   } else {
     return std::nullopt;
   }
-  record.captured = static_cast<std::uint16_t>(std::min(payload.size(), kPacketSnap));
+  // Its headers alone, up to the end of the transport header: what the packet carries is not
+  // the program's to read.
+  if (const auto transport = transport_header(payload)) headers = transport->end;
+  record.captured = static_cast<std::uint16_t>(std::min({payload.size(), kPacketSnap, headers}));
   std::memcpy(record.bytes, payload.data(), record.captured);
   // A packet shorter than the copy range came whole; a longer one is as long as its header says
   // (a segment the kernel offloads says 0 where it exceeds 64 KiB: its start is all there is).
   record.length = payload.size() < kPacketSnap
                       ? static_cast<std::uint32_t>(payload.size())
-                      : std::clamp<std::uint32_t>(claimed, record.captured, kMaxPacketLength);
+                      : std::clamp<std::uint32_t>(claimed, kPacketSnap, kMaxPacketLength);
   return record;
+}
+
+std::optional<PacketFlow> packet_flow(const IpPacketRecord& record) {
+  const std::span<const std::uint8_t> bytes(record.bytes, record.captured);
+  const auto transport = transport_header(bytes);
+  if (!transport || transport->start + 4 > bytes.size()) return std::nullopt;
+  PacketFlow flow;
+  flow.protocol = transport->protocol;
+  Endpoint source;
+  Endpoint destination;
+  const std::size_t size = record.family == 4 ? 4 : 16;
+  const std::size_t from = record.family == 4 ? 12 : 8;
+  source.address.family = destination.address.family = record.family;
+  std::memcpy(source.address.bytes.data(), bytes.data() + from, size);
+  std::memcpy(destination.address.bytes.data(), bytes.data() + from + size, size);
+  source.port = be16_at(bytes.data() + transport->start);
+  destination.port = be16_at(bytes.data() + transport->start + 2);
+  flow.local = record.outbound ? source : destination;
+  flow.remote = record.outbound ? destination : source;
+  return flow;
+}
+
+bool PacketFlow::operator<(const PacketFlow& other) const {
+  const auto key = [](const PacketFlow& flow) {
+    return std::tie(flow.protocol, flow.local.address.family, flow.local.address.bytes,
+                    flow.local.port, flow.remote.address.bytes, flow.remote.port);
+  };
+  return key(*this) < key(other);
+}
+
+std::string mark_removal_text(const std::string& table, const PacketFlow& flow) {
+  return "delete element inet " + table + " connections" +
+         (flow.local.address.family == 4 ? "4" : "6") + " { " +
+         (flow.protocol == IPPROTO_TCP ? "tcp" : "udp") + " . " + address_text(flow.local.address) +
+         " . " + std::to_string(flow.local.port) + " . " + address_text(flow.remote.address) +
+         " . " + std::to_string(flow.remote.port) + " }\n";
 }
 
 std::unique_ptr<PacketWatch> PacketWatch::start(uid_t uid, int& program_end, Status& status,
@@ -205,7 +308,8 @@ std::unique_ptr<PacketWatch> PacketWatch::start(uid_t uid, int& program_end, Sta
   return watch;
 }
 
-PacketWatch::PacketWatch(uid_t uid) : uid_(uid), log_(NETLINK_NETFILTER) {}
+PacketWatch::PacketWatch(uid_t uid)
+    : uid_(uid), log_(NETLINK_NETFILTER), diag_(NETLINK_SOCK_DIAG) {}
 
 PacketWatch::~PacketWatch() {
   if (thread_.joinable()) {
@@ -250,6 +354,48 @@ bool PacketWatch::send_batch() {
   }
 }
 
+bool PacketWatch::ours(const IpPacketRecord& record, std::uint32_t interface) {
+  const std::optional<PacketFlow> flow = packet_flow(record);
+  if (!flow) return record.outbound != 0;
+  // An outbound packet's socket may share its address with another's that a lookup finds
+  // first: the packet is the user's all the same, but its mark is kept only by a socket of its.
+  const std::optional<SocketOwner> owner =
+      receiving_socket(diag_, flow->protocol, flow->local, flow->remote, interface);
+  const bool reached = owner && owner->uid == uid_;
+  if (reached) {
+    const auto found = marks_.find(*flow);
+    if (found != marks_.end()) {
+      found->second = {owner->cookie, std::chrono::steady_clock::now()};
+    } else if (marks_.size() < kMarksFollowed) {
+      marks_.emplace(*flow, Mark{owner->cookie, std::chrono::steady_clock::now()});
+    }
+  }
+  return record.outbound != 0 || reached;
+}
+
+void PacketWatch::sweep_marks() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - swept_ < kSweepInterval) return;
+  swept_ = now;
+  for (auto at = marks_.begin(); at != marks_.end();) {
+    const PacketFlow& flow = at->first;
+    if (now - at->second.seen > std::chrono::seconds(kMarkSeconds)) {
+      at = marks_.erase(at);
+      continue;
+    }
+    const std::optional<SocketOwner> owner =
+        receiving_socket(diag_, flow.protocol, flow.local, flow.remote, 0, at->second.cookie);
+    if (owner && owner->uid == uid_) {
+      ++at;
+      continue;
+    }
+    // The mark may have lapsed already, which the table answers with an error.
+    std::string ignored;
+    nft_.run(mark_removal_text(table_, flow), ignored);
+    at = marks_.erase(at);
+  }
+}
+
 void PacketWatch::relay() {
   using Clock = std::chrono::steady_clock;
   std::vector<std::uint8_t> buffer(1 << 17);
@@ -260,10 +406,13 @@ void PacketWatch::relay() {
   for (;;) {
     // The pair's end is watched for its hang-up alone.
     pollfd ready[3] = {{log_.fd(), POLLIN, 0}, {stop_fd_, POLLIN, 0}, {relay_fd_, 0, 0}};
-    if (::poll(ready, 3, -1) < 0) {
+    const int polled = ::poll(ready, 3, marks_.empty() ? -1 : 1000);
+    if (polled < 0) {
       if (errno == EINTR) continue;
       return end();
     }
+    sweep_marks();
+    if (polled == 0) continue;
     if (ready[1].revents != 0) return;
     if ((ready[2].revents & (POLLHUP | POLLERR)) != 0) return end();
     if ((ready[0].revents & POLLIN) == 0) {
@@ -299,7 +448,10 @@ void PacketWatch::relay() {
               hooked
                   ? packet_record(packet.hook == NF_INET_LOCAL_OUT, attributes.get(NFULA_PAYLOAD))
                   : std::nullopt;
-          if (record) {
+          std::uint32_t interface = 0;
+          if (attributes.read(NFULA_IFINDEX_INDEV, interface)) interface = ntohl(interface);
+          // Another user's packet is neither relayed nor counted.
+          if (record && ours(*record, interface)) {
             const Clock::time_point now = Clock::now();
             tokens = std::min<double>(
                 kPacketsPerSecond,

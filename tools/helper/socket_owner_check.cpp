@@ -18,14 +18,23 @@ namespace {
 
 bool same_bytes(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
 
-// Whether a socket bound to `bound` (of the diagnostics' family) covers `local`.
-bool covers(int family, const std::uint32_t (&bound)[4], const Address& local) {
+// Whether a socket bound to `bound` (of the diagnostics' family) covers `local`; `rest`, the
+// socket's other diagnostics, says whether an IPv6 socket takes IPv4 too.
+bool covers(int family, const std::uint32_t (&bound)[4], const NetlinkAttributes& rest,
+            const Address& local) {
   static const std::uint32_t any[4] = {};
   if (family == AF_INET) {
     return local.family == 4 && (bound[0] == 0 || same_bytes(bound, local.bytes.data(), 4));
   }
-  if (same_bytes(bound, any, 16)) return true;  // [::] carries IPv4 too unless v6-only
-  if (local.family == 6) return same_bytes(bound, local.bytes.data(), 16);
+  if (local.family == 6) {
+    return same_bytes(bound, any, 16) || same_bytes(bound, local.bytes.data(), 16);
+  }
+  // [::] carries IPv4 too unless v6-only; the kernel says which of an unconnected socket, and a
+  // socket it says nothing of is taken to carry none.
+  if (same_bytes(bound, any, 16)) {
+    std::uint8_t v6only = 1;
+    return rest.read(INET_DIAG_SKV6ONLY, v6only) && v6only == 0;
+  }
   // An IPv4 address seen through a dual-stack socket bound to its mapped form.
   const std::uint8_t mapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
   return same_bytes(bound, mapped, 12) &&
@@ -37,25 +46,32 @@ bool covers(int family, const std::uint32_t (&bound)[4], const Address& local) {
 namespace {
 
 // Whether `local` is a UDP socket of `uid` (bound to that address and port, or to the wildcard
-// address with that port) for which `accepted` holds, given the rest of its diagnostics.
+// address with that port) for which `accepted` holds, given the rest of its diagnostics, and no
+// other user's socket takes that address and port too (as two sockets that both let others
+// reuse the address may): a datagram in its name would be in theirs.
 bool udp_socket_where(const Endpoint& local, uid_t uid,
                       const std::function<bool(const NetlinkAttributes&)>& accepted) {
   NetlinkSocket diag(NETLINK_SOCK_DIAG);
   if (!diag.is_open()) return false;
-  bool found = false;
+  bool ours = false;
+  bool theirs = false;
   for (int family : {AF_INET, AF_INET6}) {
     if (family == AF_INET && local.address.family == 6) continue;
     const int error = dump_inet_sockets(
         diag, family, IPPROTO_UDP, [&](const inet_diag_msg& socket, const NetlinkAttributes& rest) {
-          if (found || ntohs(socket.id.idiag_sport) != local.port || socket.idiag_uid != uid ||
-              !covers(family, socket.id.idiag_src, local.address)) {
+          if (ntohs(socket.id.idiag_sport) != local.port ||
+              !covers(family, socket.id.idiag_src, rest, local.address)) {
             return;
           }
-          found = accepted(rest);
+          if (socket.idiag_uid != uid) {
+            theirs = true;
+          } else if (!ours) {
+            ours = accepted(rest);
+          }
         });
-    if (error != 0 || found) break;
+    if (error != 0) return false;
   }
-  return found;
+  return ours && !theirs;
 }
 
 }  // namespace
@@ -96,6 +112,45 @@ std::optional<inet_diag_msg> tcp_socket_find(NetlinkSocket& diag, const Endpoint
 }
 
 }  // namespace
+
+std::optional<SocketOwner> receiving_socket(NetlinkSocket& diag, int protocol,
+                                            const Endpoint& local, const Endpoint& remote,
+                                            std::uint32_t interface,
+                                            std::optional<std::uint64_t> cookie) {
+  if (local.address.family != remote.address.family) return std::nullopt;
+  const bool v4 = local.address.family == 4;
+  NetlinkMessage message(SOCK_DIAG_BY_FAMILY, 0);
+  inet_diag_req_v2 request{};
+  request.sdiag_family = static_cast<std::uint8_t>(v4 ? AF_INET : AF_INET6);
+  request.sdiag_protocol = static_cast<std::uint8_t>(protocol);
+  request.idiag_states = ~0u;
+  // The lookup of UDP takes the packet's source first, that of TCP the socket's own end.
+  const bool udp = protocol == IPPROTO_UDP;
+  const Endpoint& first = udp ? remote : local;
+  const Endpoint& second = udp ? local : remote;
+  request.id.idiag_sport = htons(first.port);
+  request.id.idiag_dport = htons(second.port);
+  std::memcpy(request.id.idiag_src, first.address.bytes.data(), v4 ? 4 : 16);
+  std::memcpy(request.id.idiag_dst, second.address.bytes.data(), v4 ? 4 : 16);
+  request.id.idiag_if = interface;
+  request.id.idiag_cookie[0] = cookie ? static_cast<std::uint32_t>(*cookie) : INET_DIAG_NOCOOKIE;
+  request.id.idiag_cookie[1] =
+      cookie ? static_cast<std::uint32_t>(*cookie >> 32) : INET_DIAG_NOCOOKIE;
+  message.put(request);
+  std::optional<SocketOwner> found;
+  const int error = diag.query(message, [&](const nlmsghdr& header) {
+    if (header.nlmsg_type != SOCK_DIAG_BY_FAMILY ||
+        header.nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
+      return;
+    }
+    inet_diag_msg socket;
+    std::memcpy(&socket, NLMSG_DATA(&header), sizeof(socket));
+    found = SocketOwner{socket.idiag_uid,
+                        std::uint64_t{socket.id.idiag_cookie[1]} << 32 | socket.id.idiag_cookie[0]};
+  });
+  if (error != 0) return std::nullopt;
+  return found;
+}
 
 bool tcp_socket_of(const Endpoint& local, const Endpoint& remote, uid_t uid) {
   NetlinkSocket diag(NETLINK_SOCK_DIAG);

@@ -368,6 +368,16 @@ class PacketRecorder : public FlowIpEventHandler {
              (outbound ? d.destination : d.source) == remote && d.payload == payload;
     });
   }
+  // The same of a datagram the helper relayed: its headers and length, `size` bytes of payload
+  // that it was not given (zeros).
+  bool saw_headers_alone(bool outbound, const std::string& remote, std::size_t size) {
+    std::lock_guard lock(mutex_);
+    return std::any_of(seen_.begin(), seen_.end(), [&](const Datagram& d) {
+      return d.outbound == outbound && d.family == kFlowFamilyIpv4 &&
+             (outbound ? d.destination : d.source) == remote &&
+             d.payload == std::string(size, '\0');
+    });
+  }
   std::size_t count() {
     std::lock_guard lock(mutex_);
     return seen_.size();
@@ -400,7 +410,8 @@ class PacketRecorder : public FlowIpEventHandler {
 // The IP packets of the host are watched read only, beside the routing: the watcher is shown the
 // game's datagram leaving for its server and the server's answer arriving; removed, it is shown
 // nothing more. A program without CAP_NET_RAW, as a user's runs, gets no packet socket: the helper
-// reads the packets of the user's own sockets for it, and the same datagrams are shown again.
+// reads the packets of the user's own sockets for it, and the same datagrams are shown again, by
+// their headers and lengths alone.
 TEST_F(LinuxFlowDivertTest, IpPacketsAreWatchedWhereThePacketSocketIsGiven) {
   ASSERT_EQ(start_routing(), FlowStatus::success) << divert->failure_text();
   PacketRecorder recorder;
@@ -427,10 +438,15 @@ TEST_F(LinuxFlowDivertTest, IpPacketsAreWatchedWhereThePacketSocketIsGiven) {
   EXPECT_EQ(as_user, FlowStatus::success);
   ASSERT_TRUE(eventually([&] { return tables().find("velquor_watch_") != std::string::npos; }))
       << divert->ip_events_failure_text();
-  EXPECT_EQ(ask(game, "udp " + kUdpTarget + " relayed"),
-            "reply server-udp:relayed " + kServerUdpSource);
-  EXPECT_TRUE(eventually([&] { return recorder.saw(true, server_end, "relayed"); }));
-  EXPECT_TRUE(eventually([&] { return recorder.saw(false, server_end, "server-udp:relayed"); }));
+  // The helper relays an inbound packet while the socket it reaches is the user's: this one
+  // stays open.
+  EXPECT_EQ(ask(game, "open-udp " + kUdpTarget), "reply opened");
+  EXPECT_EQ(ask(game, "send-udp relayed"), "reply server-udp:relayed " + kServerUdpSource);
+  EXPECT_TRUE(eventually(
+      [&] { return recorder.saw_headers_alone(true, server_end, std::strlen("relayed")); }));
+  EXPECT_TRUE(eventually([&] {
+    return recorder.saw_headers_alone(false, server_end, std::strlen("server-udp:relayed"));
+  }));
   EXPECT_EQ(divert->ip_events_failure_text(), "");
   spaces.host->run([&] { divert->set_ip_event_handler(nullptr); });
   EXPECT_TRUE(eventually([&] { return tables().find("velquor_watch_") == std::string::npos; }))

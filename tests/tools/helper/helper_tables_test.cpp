@@ -265,14 +265,43 @@ TEST(HelperTables, TheShapingTableNamesItsDevicesSafely) {
 }
 
 // A logged packet's record: the log gives a packet whole up to the copy range, and a longer one
-// cut there; its length is then what its IP header says, and never less than what came.
-TEST(HelperTables, ALoggedPacketsRecordKeepsItsStartAndItsLength) {
-  const auto packet = [](std::uint8_t version, std::size_t size, std::uint16_t claimed) {
-    std::vector<std::uint8_t> bytes(size, 0xab);
+// cut there; the record keeps its headers alone, up to the end of its transport header past
+// IPv6's extension headers, and its length is what its IP header says, never less than what came.
+TEST(HelperTables, ALoggedPacketsRecordKeepsItsHeadersAndItsLength) {
+  // An IPv4 or IPv6 packet of `size` bytes as the log gives it (cut at `size`), saying it is
+  // `claimed` long, with the extension headers `chain` (IPv6: each a type and its length in
+  // bytes) before its transport header of `protocol`; the rest is payload (0xab).
+  struct Extension {
+    std::uint8_t type;
+    std::size_t length;
+  };
+  const auto packet = [](std::uint8_t version, std::size_t size, std::uint16_t claimed,
+                         std::uint8_t protocol, std::vector<Extension> chain = {},
+                         std::size_t tcp_length = 20) {
+    std::vector<std::uint8_t> bytes(std::max<std::size_t>(size, 200), 0xab);
     bytes[0] = static_cast<std::uint8_t>(version << 4 | 5);
-    const std::size_t at = version == 4 ? 2 : 4;
-    bytes[at] = static_cast<std::uint8_t>(claimed >> 8);
-    bytes[at + 1] = static_cast<std::uint8_t>(claimed);
+    std::size_t at = version == 4 ? 20 : 40;
+    if (version == 4) {
+      bytes[2] = static_cast<std::uint8_t>(claimed >> 8);
+      bytes[3] = static_cast<std::uint8_t>(claimed);
+      bytes[6] = bytes[7] = 0;
+      bytes[9] = protocol;
+    } else {
+      bytes[4] = static_cast<std::uint8_t>((claimed - 40) >> 8);
+      bytes[5] = static_cast<std::uint8_t>(claimed - 40);
+      std::uint8_t* next = &bytes[6];
+      for (const Extension& extension : chain) {
+        *next = extension.type;
+        next = &bytes[at];
+        bytes[at + 1] = static_cast<std::uint8_t>(extension.type == 51 ? extension.length / 4 - 2
+                                                                       : extension.length / 8 - 1);
+        if (extension.type == 44) bytes[at + 1] = bytes[at + 2] = bytes[at + 3] = 0;
+        at += extension.length;
+      }
+      *next = protocol;
+    }
+    if (protocol == 6) bytes[at + 12] = static_cast<std::uint8_t>(tcp_length / 4 << 4);
+    bytes.resize(size);
     return bytes;
   };
   struct Case {
@@ -283,14 +312,23 @@ TEST(HelperTables, ALoggedPacketsRecordKeepsItsStartAndItsLength) {
     std::uint32_t length;
   };
   const Case cases[] = {
-      {"a small IPv4 packet, whole", packet(4, 60, 60), 4, 60, 60},
-      {"an IPv4 packet cut at the copy range", packet(4, kPacketSnap, 1500), 4, kPacketSnap, 1500},
-      {"an IPv6 packet cut there", packet(6, kPacketSnap, 1460), 6, kPacketSnap, 1500},
-      {"an offloaded segment whose header says 0", packet(4, kPacketSnap, 0), 4, kPacketSnap,
+      {"a small IPv4 datagram, its headers", packet(4, 60, 60, 17), 4, 28, 60},
+      {"an IPv4 datagram cut at the copy range", packet(4, kPacketSnap, 1500, 17), 4, 28, 1500},
+      {"an IPv4 segment with options", packet(4, kPacketSnap, 1500, 6, {}, 32), 4, 52, 1500},
+      {"an IPv6 datagram", packet(6, kPacketSnap, 1500, 17), 6, 48, 1500},
+      {"an IPv6 segment past hop-by-hop and destination options",
+       packet(6, kPacketSnap, 1500, 6, {{0, 8}, {60, 16}}), 6, 84, 1500},
+      {"an IPv6 datagram past a routing header, a first fragment's and an authentication header",
+       packet(6, kPacketSnap, 1500, 17, {{43, 24}, {44, 8}, {51, 16}}), 6, 96, 1500},
+      {"a transport header that ends past the copy range",
+       packet(6, kPacketSnap, 1500, 6, {{0, 64}}, 60), 6, kPacketSnap, 1500},
+      {"an offloaded segment whose header says 0", packet(4, kPacketSnap, 0, 6), 4, 40,
        kPacketSnap},
-      {"neither IPv4 nor IPv6", packet(5, 60, 60), 0, 0, 0},
-      {"an IPv4 header cut short", packet(4, 19, 19), 0, 0, 0},
-      {"an IPv6 header cut short", packet(6, 39, 0), 0, 0, 0},
+      {"another protocol: its IP header alone", packet(4, 60, 60, 1), 4, 20, 60},
+      {"an IPv6 packet with no next header", packet(6, 100, 100, 59), 6, 40, 100},
+      {"neither IPv4 nor IPv6", packet(5, 60, 60, 17), 0, 0, 0},
+      {"an IPv4 header cut short", packet(4, 19, 19, 17), 0, 0, 0},
+      {"an IPv6 header cut short", packet(6, 39, 40, 17), 0, 0, 0},
   };
   for (const Case& c : cases) {
     const std::optional<IpPacketRecord> record = packet_record(true, c.payload);
@@ -301,6 +339,46 @@ TEST(HelperTables, ALoggedPacketsRecordKeepsItsStartAndItsLength) {
     EXPECT_EQ(record->length, c.length) << c.name;
     EXPECT_EQ(record->outbound, 1) << c.name;
     EXPECT_EQ(std::memcmp(record->bytes, c.payload.data(), c.captured), 0) << c.name;
+    // Nothing of the payload past them.
+    for (std::size_t i = c.captured; i < kPacketSnap; ++i) {
+      ASSERT_EQ(record->bytes[i], 0) << c.name << " byte " << i;
+    }
+  }
+  // A fragment after the first has no transport header: its IP header alone.
+  std::vector<std::uint8_t> later = packet(4, 100, 100, 17);
+  later[6] = 0x00;
+  later[7] = 0xb9;
+  EXPECT_EQ(packet_record(false, later)->captured, 20);
+}
+
+// A record's connection, from this machine's end, and the command that takes its mark away.
+TEST(HelperTables, ARecordsConnectionIsNamedFromThisMachinesEnd) {
+  const auto udp = [](bool outbound) {
+    std::vector<std::uint8_t> bytes(28, 0);
+    bytes[0] = 0x45;
+    bytes[3] = 28;
+    bytes[9] = 17;
+    const std::uint8_t source[] = {10, 9, 0, 1}, destination[] = {10, 9, 0, 2};
+    std::memcpy(&bytes[12], outbound ? source : destination, 4);
+    std::memcpy(&bytes[16], outbound ? destination : source, 4);
+    const std::uint16_t from = outbound ? 41001 : 7001, to = outbound ? 7001 : 41001;
+    bytes[20] = from >> 8;
+    bytes[21] = from & 0xff;
+    bytes[22] = to >> 8;
+    bytes[23] = to & 0xff;
+    return *packet_record(outbound, bytes);
+  };
+  for (const bool outbound : {true, false}) {
+    const std::optional<PacketFlow> flow = packet_flow(udp(outbound));
+    ASSERT_TRUE(flow) << outbound;
+    EXPECT_EQ(flow->protocol, 17);
+    EXPECT_EQ(address_text(flow->local.address), "10.9.0.1");
+    EXPECT_EQ(flow->local.port, 41001);
+    EXPECT_EQ(address_text(flow->remote.address), "10.9.0.2");
+    EXPECT_EQ(flow->remote.port, 7001);
+    EXPECT_EQ(mark_removal_text("velquor_watch_1000", *flow),
+              "delete element inet velquor_watch_1000 connections4 { udp . 10.9.0.1 . 41001 . "
+              "10.9.0.2 . 7001 }\n");
   }
 }
 

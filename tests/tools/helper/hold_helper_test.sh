@@ -123,4 +123,38 @@ $stranger/open may be written to by other users (mode 777)
 $open_folder/velquor-helper $open_folder may be written to by other users (mode 777)
 $work/missing does not exist
 EOF
+echo "== the path checked is the path run"
+# What runs instead of the helper where the holder runs what it did not check.
+impostor="$work/impostor"
+mkdir -m 0755 "$impostor"
+printf '#!/bin/sh\necho ran >"%s"\n' "$work/impostor-ran" >"$impostor/velquor-helper"
+chmod 0755 "$impostor/velquor-helper"
+chown 65534 "$impostor/velquor-helper"
+# A link to the helper that is swapped for one to the impostor once the holder has resolved it:
+# realpath is where the holder checks the path, so a stand-in of it swaps the link just after.
+link="$work/bin/current"
+shim="$work/shim"
+mkdir -m 0755 "$shim"
+printf '#!/bin/sh\n"%s" "$@"\nstatus=$?\nln -sfn "%s" "%s"\nexit $status\n' \
+  "$(command -v realpath)" "$impostor/velquor-helper" "$link" >"$shim/realpath"
+chmod 0755 "$shim/realpath"
+# A bare name, which the holder resolves in its working folder (the helper's) where PATH finds the
+# impostor first.
+while read -r case path folder search; do
+  echo "-- $case"
+  rm -f "$work/impostor-ran"
+  ln -sfn "$helper" "$link"
+  : >"$work/holder.log"
+  exec 8> >(cd "$folder" && exec setsid env PATH="$search" "$hold" "$path" 0 "$runtime" \
+    >/dev/null 2>"$work/holder.log")
+  holder=$!
+  eventually 100 log_says "serving uid 0" || fail "$case: the helper did not start"
+  [ -e "$work/impostor-ran" ] && fail "$case: the holder ran what it had not checked"
+  exec 8>&-
+  eventually 200 gone "$holder" || fail "$case: the holder did not end"
+  holder=""
+done <<CASES
+a-swapped-link $link / $shim:$PATH
+a-bare-name velquor-helper $work/bin $impostor:$PATH
+CASES
 echo "PASS"
