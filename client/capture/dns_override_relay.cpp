@@ -99,24 +99,30 @@ void DnsOverrideRelay::start(const std::shared_ptr<Query>& query) {
 void DnsOverrideRelay::receive(const std::shared_ptr<Query>& query) {
   query->socket.async_receive(asio::buffer(query->answer),
                               [query](const boost::system::error_code& error, std::size_t n) {
-                                if (query->finished) return;
-                                // The server refused (its port closed) or the socket went: the
-                                // asking program's resolver asks again in its time.
-                                if (error) {
-                                  finish(*query);
-                                  return;
-                                }
-                                const std::uint8_t* data = query->answer.data();
-                                if (!dns::is_dns_response(data, n, query->server.port()) ||
-                                    dns::message_id(data) != dns::message_id(query->query.data())) {
-                                  receive(query);
-                                  return;
-                                }
-                                query->answer.resize(n);
-                                const Answered answered = std::move(query->answered);
-                                finish(*query);
-                                answered(std::move(query->answer));
+                                received(query, error, n);
                               });
+}
+
+void DnsOverrideRelay::received(const std::shared_ptr<Query>& query,
+                                const boost::system::error_code& error, std::size_t length) {
+  if (query->finished) return;
+  // The server refused (its port closed) or the socket went: the asking program's resolver asks
+  // again in its time.
+  if (error) {
+    finish(*query);
+    return;
+  }
+  // Whichever port the server was asked on, its answer is read as a DNS server's.
+  const std::uint8_t* data = query->answer.data();
+  if (!dns::is_dns_response(data, length, dns::kPort) ||
+      dns::message_id(data) != dns::message_id(query->query.data())) {
+    receive(query);
+    return;
+  }
+  query->answer.resize(length);
+  const Answered answered = std::move(query->answered);
+  finish(*query);
+  answered(std::move(query->answer));
 }
 
 void DnsOverrideRelay::finish(Query& query) {

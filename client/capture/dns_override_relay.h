@@ -49,6 +49,8 @@ class DnsOverrideRelay {
   struct Query;
   static void start(const std::shared_ptr<Query>& query);
   static void receive(const std::shared_ptr<Query>& query);
+  static void received(const std::shared_ptr<Query>& query, const boost::system::error_code& error,
+                       std::size_t length);
   static void finish(Query& query);
 
   std::mutex mutex_;
