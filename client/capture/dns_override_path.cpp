@@ -162,19 +162,33 @@ void DnsOverridePath::redirect_to_override_server(FlowSocketAddress& remote,
                                                   const char* what) const {
   const std::uint32_t target = state_.dns_override_target.load();
   const boost::asio::ip::address asked = flow_socket_address_ip(remote);
+  // A connection to a resolver of this machine is made from the loopback, which no other host
+  // could answer: its queries are relayed instead.
   if (target != 0 && flow_socket_address_family(remote) == kFlowFamilyIpv4 &&
-      flow_socket_address_port(remote) == dns::kPort && ipv4_to_raw(asked) != target) {
+      flow_socket_address_port(remote) == dns::kPort && ipv4_to_raw(asked) != target &&
+      !asked.is_loopback()) {
     log_debug_format(make_log_format("[Proxy] DnsOverride: redirect %1% from %2% to %3%") % what %
                      asked.to_string() % ipv4_net_to_std_string(target));
     set_flow_socket_address_ip(remote, ipv4_from_raw(target));
   }
 }
 
-bool DnsOverridePath::redirect_flow_query(FlowDivert& divert, FlowEndpointId id,
-                                          const ConnectionInfo& flow,
+DnsOverridePath::FlowQuery DnsOverridePath::decide_flow_query(const FlowQueryFacts& facts) {
+  if (!facts.dns_query || facts.target == 0 || facts.asked == 0 || facts.asked == facts.target) {
+    return FlowQuery::as_sent;
+  }
+  // Connected or not: a socket on the loopback is never re-addressed when it connects.
+  if (facts.loopback) return FlowQuery::relayed;
+  if (facts.connected) return FlowQuery::as_sent;
+  return facts.connects_shown ? FlowQuery::readdressed : FlowQuery::relayed;
+}
+
+bool DnsOverridePath::redirect_flow_query(FlowDivert& divert, FlowEventHandler& handler,
+                                          FlowEndpointId id, const ConnectionInfo& flow,
                                           const FlowSocketAddress& remote,
                                           std::span<const std::uint8_t> data,
-                                          FlowUdpOptions options, bool dns_query, bool connected) {
+                                          FlowUdpOptions options, bool dns_query, bool connected,
+                                          DnsOverrideRelay& relay) {
   const std::uint32_t target = state_.dns_override_target.load();
   std::lock_guard lock(state_.dns_override_flow_mutex);
   if (state_.dns_override_changed.exchange(false)) {
@@ -185,13 +199,29 @@ bool DnsOverridePath::redirect_flow_query(FlowDivert& divert, FlowEndpointId id,
     }
   }
   const std::uint32_t asked = ipv4_to_raw(flow.dst_address);
-  // A query from the loopback (one to a local resolver) cannot be sent on to another host.
-  if (!dns_query || !state_.dns_override_flow_table || target == 0 || connected || asked == 0 ||
-      asked == target || flow.src_address.is_loopback()) {
-    return false;
-  }
+  const FlowQuery decision =
+      decide_flow_query({dns_query, state_.dns_override_flow_table ? target : 0, asked, connected,
+                         flow.src_address.is_loopback() || flow.dst_address.is_loopback(),
+                         divert.shows_udp_connects()});
+  if (decision == FlowQuery::as_sent) return false;
   log_debug_format(make_log_format("[Proxy] DnsOverride: redirect DNS query from %1% to %2%") %
                    ipv4_net_to_std_string(asked) % ipv4_net_to_std_string(target));
+  if (decision == FlowQuery::relayed) {
+    // The answer comes in as the answer of the server asked, as if the driver had brought it.
+    const boost::asio::ip::udp::endpoint server(ipv4_from_raw(target), dns::kPort);
+    auto answered = [this, &handler, id, remote, target,
+                     kept = std::vector<std::uint8_t>(options.begin(), options.end())](
+                        std::vector<std::uint8_t> answer) {
+      if (state_.stopping) return;
+      log_debug_format(make_log_format("[Proxy] DnsOverride: fixed DNS response from %1% to %2%") %
+                       ipv4_net_to_std_string(target) % flow_socket_address_ip(remote).to_string());
+      handler.udp_receive(id, remote, answer, kept);
+    };
+    if (!relay.relay(server, data, std::move(answered))) {
+      log_warning("[Proxy] DnsOverride: too many queries under way, one is not asked");
+    }
+    return true;
+  }
   // Queries from one port to several servers are told apart by their DNS id.
   state_.dns_override_flow_table->remember(asked, swapped(flow.src_port), target,
                                            dns::message_id(data.data()));

@@ -186,6 +186,8 @@ void FlowFilterPath::stop() {
     state_.services.flow_divert->set_process_filter({});
     state_.services.flow_divert->set_game_names({});
   }
+  // No query reaches the driver's released sockets after this; none is answered.
+  relay_.stop();
   state_.nf_initialised = false;
   {
     std::lock_guard lock(state_.nf_udp_mutex);
@@ -543,8 +545,8 @@ void FlowFilterPath::handle_udp_send(FlowEndpointId id, const FlowSocketAddress&
     // The tracker believes only answers to queries it saw leaving.
     for (const auto& filter : state_.udp_packet_filters) filter->filter_outbound(flow, data);
   }
-  if (dns_override_.redirect_flow_query(divert, id, flow, remote, data, options, dns_query,
-                                        connected)) {
+  if (dns_override_.redirect_flow_query(divert, *this, id, flow, remote, data, options, dns_query,
+                                        connected, relay_)) {
     return;
   }
   divert.udp_post_send(id, remote, data, options);

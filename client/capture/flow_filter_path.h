@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/capture/capture_state.h"
+#include "client/capture/dns_override_relay.h"
 
 class DnsOverridePath;
 class FlowFilterConnections;
@@ -61,4 +62,6 @@ class FlowFilterPath : public FlowEventHandler {
   CaptureState& state_;
   DnsOverridePath& dns_override_;
   FlowFilterConnections& connections_;
+  // Last: it goes first, and with it every answer that would still come into this object.
+  DnsOverrideRelay relay_;
 };

@@ -226,6 +226,10 @@ class FlowDivert : public FlowControls {
   virtual FlowStatus udp_add_remote_address_rule(FlowEndpointId id,
                                                  const boost::asio::ip::address& address,
                                                  std::uint16_t port) = 0;
+  // Whether a UDP socket's connect() is shown (udp_connect_request) before it is made. A driver
+  // that never shows one cannot tell a connected socket, which the system gives the datagrams of
+  // its peer alone: an answer from another server than the one the socket sent to never reaches it.
+  virtual bool shows_udp_connects() const { return true; }
 
   // Which processes' traffic the driver is to show. A driver that sees every process of the
   // host never asks; one that must steer processes towards itself asks it of each process it

@@ -96,6 +96,8 @@ class LinuxFlowDivert : public FlowDivert {
   void set_game_names(GameNames names) override;
   void selection_changed() override;
   bool set_datagram_loop(std::shared_ptr<FlowDatagramLoop> loop) override;
+  // The system connects a socket before any of its datagrams is steered here.
+  bool shows_udp_connects() const override { return false; }
   std::string failure_text() override;
   // Starts the helper on the link's own thread where none listens yet.
   bool prepare_in_background(Preparation waiting, Preparation done) override;

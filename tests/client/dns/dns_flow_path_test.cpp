@@ -1,6 +1,7 @@
 // The DNS override and the tracker on the simulated flow-filter driver: queries of unconnected
 // sockets go to the override server and their answers come back from the server asked, connected
-// sockets and TCP connections to port 53 are re-addressed when they connect.
+// sockets and TCP connections to port 53 are re-addressed when they connect, and a query to a
+// resolver of this machine is asked of the override server by the program.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -9,8 +10,13 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
 
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
 #include <thread>
 
+#include "client/capture/dns_override_path.h"
 #include "client/dns/dns_override.h"
 #include "client/dns/domain_name_server.h"
 #include "tests/client/capture/capture_harness.h"
@@ -177,32 +183,140 @@ TEST_F(DnsFlowPathTest, ConnectedSocketsAndTcpConnectionsAreReaddressedWhenTheyC
   override_tcp.accept().close();
 }
 
-// A game's query to a resolver of this machine (a local stub on 127.0.0.53) leaves from the
-// loopback, which no other host could answer: it goes to the stub as sent, and the stub's answer
-// is read.
-TEST_F(DnsFlowPathTest, AQueryToALocalResolverGoesThereAndItsAnswerIsRead) {
-  const asio::ip::udp::endpoint stub{asio::ip::make_address("127.0.0.53"), 53};
-  ASSERT_TRUE(start_with_override(QStringLiteral("77.88.8.8")));
-  const FlowEndpointId socket =
-      harness.flow->open_udp(H::kOtherPid, asio::ip::address_v4::loopback());
-  harness.flow->send_udp(socket, stub, testdns::build(testdns::query("game.example.com")));
-  ASSERT_TRUE(harness.flow->wait_until_idle());
-  EXPECT_EQ(harness.flow->posted_sends(), 1u);
-  // A query sent after it from an outside address does reach the override server, the first
-  // one before it never did.
-  const FlowEndpointId outside = harness.flow->open_udp(H::kOtherPid);
-  harness.flow->send_udp(outside, kAsked, testdns::build(testdns::query("other.example.com")));
-  ASSERT_TRUE(harness.flow->wait_until_idle());
-  EXPECT_TRUE(arrives(override_peer));
-  EXPECT_EQ(drain(override_peer), 0u);
+// An override server of this machine on port 53, which the program asks in its own name (on an
+// address of the loopback of this run's own, as root may bind port 53): it answers every query
+// with 45.10.20.31 under the query's id, and counts them.
+class LoopbackOverrideServer {
+ public:
+  LoopbackOverrideServer()
+      : address_(asio::ip::address_v4::bytes_type{
+            127, 53, static_cast<unsigned char>((::getpid() >> 8) & 0xff),
+            static_cast<unsigned char>((::getpid() & 0xff) | 1)}),
+        socket_(context_) {
+    boost::system::error_code error;
+    socket_.open(asio::ip::udp::v4(), error);
+    if (!error) socket_.bind({address_, 53}, error);
+    if (error) {
+      why_not_ = error.message();
+      return;
+    }
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~LoopbackOverrideServer() {
+    boost::system::error_code ignored;
+    socket_.shutdown(asio::socket_base::shutdown_both, ignored);
+    stopping_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  // Why port 53 could not be bound; empty when it was.
+  const std::string& why_not() const { return why_not_; }
+  const asio::ip::address_v4& address() const { return address_; }
+  int queries() const { return queries_.load(); }
 
-  harness.flow->deliver_udp(
-      socket, stub,
-      testdns::build(testdns::response("game.example.com", {testdns::a("45.10.20.31")})));
-  const auto answer = harness.flow->receive_udp(socket, 30s);
-  ASSERT_TRUE(answer);
-  EXPECT_EQ(answer->from, stub);
+ private:
+  void serve() {
+    socket_.non_blocking(true);
+    std::array<std::uint8_t, 2048> buffer;
+    while (!stopping_) {
+      asio::ip::udp::endpoint from;
+      boost::system::error_code error;
+      const std::size_t n = socket_.receive_from(asio::buffer(buffer), from, 0, error);
+      if (error) {
+        std::this_thread::sleep_for(2ms);
+        continue;
+      }
+      if (n < 12) continue;
+      ++queries_;
+      const auto id = static_cast<std::uint16_t>((buffer[0] << 8) | buffer[1]);
+      const auto answer =
+          testdns::build(testdns::response("game.example.com", {testdns::a("45.10.20.31")}, 1, id));
+      socket_.send_to(asio::buffer(answer), from, 0, error);
+    }
+  }
+
+  const asio::ip::address_v4 address_;
+  asio::io_context context_;
+  asio::ip::udp::socket socket_;
+  std::string why_not_;
+  std::atomic<bool> stopping_{false};
+  std::atomic<int> queries_{0};
+  std::thread thread_;
+};
+
+// A game's query to a resolver of this machine (a stub on 127.0.0.53) leaves from the loopback,
+// which no other host could answer: the program asks the override server in its own name and
+// answers the game in the stub's name, from an unconnected socket and from a connected one alike
+// (a connection to the stub is never re-addressed), and the tracker reads the answer.
+TEST_F(DnsFlowPathTest, AQueryToALocalResolverIsAskedOfTheOverrideServerAndAnsweredInItsName) {
+  const asio::ip::udp::endpoint stub{asio::ip::make_address("127.0.0.53"), 53};
+  LoopbackOverrideServer server;
+  if (!server.why_not().empty()) {
+    GTEST_SKIP() << "port 53 of " << server.address().to_string()
+                 << " cannot be bound (needs root): " << server.why_not();
+  }
+  asio::ip::udp::socket stub_peer(context, {asio::ip::address_v4::loopback(), 0});
+  harness.flow->map_udp_destination(stub, stub_peer.local_endpoint());
+  ASSERT_TRUE(start_with_override(QString::fromStdString(server.address().to_string())));
+
+  for (const bool connected : {false, true}) {
+    SCOPED_TRACE(connected ? "a connected socket" : "an unconnected socket");
+    const std::uint16_t id = connected ? 0x2222 : 0x1111;
+    const FlowEndpointId socket =
+        harness.flow->open_udp(H::kOtherPid, asio::ip::address_v4::loopback());
+    if (connected) EXPECT_EQ(harness.flow->connect_udp(socket, stub), stub);
+    harness.flow->send_udp(socket, stub, testdns::build(testdns::query("game.example.com", 1, id)));
+    const auto answer = harness.flow->receive_udp(socket, 30s);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->from, stub);
+    EXPECT_EQ(testdns::u16(answer->data, 0), id);
+    EXPECT_EQ(testdns::answer_addresses(answer->data), std::vector<std::string>{"45.10.20.31"});
+    harness.flow->close_udp(socket);
+  }
+  EXPECT_EQ(server.queries(), 2);
+  EXPECT_EQ(drain(stub_peer), 0u);
   EXPECT_TRUE(record->has_ipv4(asio::ip::make_address_v4("45.10.20.31")));
+}
+
+// What the flow path does with a datagram that passes, for the DNS override.
+TEST(DnsOverrideFlowDecision, AQueryIsRelayedWhereTheAskingSocketCouldTakeNoOtherServersAnswer) {
+  using Path = DnsOverridePath;
+  constexpr std::uint32_t kTarget = 0x08080808;
+  constexpr std::uint32_t kServer = 0x09090909;
+  constexpr std::uint32_t kStub = 0x3500007f;
+  struct Case {
+    const char* name;
+    Path::FlowQueryFacts facts;
+    Path::FlowQuery expected;
+  };
+  const Case cases[] = {
+      {"a query of an unconnected socket",
+       {true, kTarget, kServer, false, false},
+       Path::FlowQuery::readdressed},
+      {"a query of a socket the driver re-addressed as it connected",
+       {true, kTarget, kServer, true, false},
+       Path::FlowQuery::as_sent},
+      {"a query to a resolver on the loopback",
+       {true, kTarget, kStub, false, true},
+       Path::FlowQuery::relayed},
+      {"a query of a socket connected to a resolver on the loopback",
+       {true, kTarget, kStub, true, true},
+       Path::FlowQuery::relayed},
+      {"not a query", {false, kTarget, kStub, false, true}, Path::FlowQuery::as_sent},
+      {"no override server", {true, 0, kStub, false, true}, Path::FlowQuery::as_sent},
+      {"a query to the override server itself",
+       {true, kTarget, kTarget, false, true},
+       Path::FlowQuery::as_sent},
+      {"a query that is not IPv4", {true, kTarget, 0, false, true}, Path::FlowQuery::as_sent},
+      {"a query where the driver shows no connect (the socket may be connected)",
+       {true, kTarget, kServer, false, false, false},
+       Path::FlowQuery::relayed},
+      {"not a query, where the driver shows no connect",
+       {false, kTarget, kServer, false, false, false},
+       Path::FlowQuery::as_sent},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Path::decide_flow_query(c.facts), c.expected) << c.name;
+  }
 }
 
 TEST_F(DnsFlowPathTest, WithoutAnOverrideServerQueriesGoWhereTheyWereSent) {

@@ -17,12 +17,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -131,6 +135,21 @@ class UserRoutingTest : public ::testing::Test {
 
   // More of the program's command line, for a case that needs it.
   virtual std::vector<std::string> program_arguments() { return {}; }
+  // The core's data set as `change` leaves it, written to `name` in the run's folder: its path.
+  std::string changed_data_set(const std::string& name,
+                               const std::function<void(QJsonObject&)>& change) {
+    QFile core(QStringLiteral(VQ_CORE_DATA));
+    EXPECT_TRUE(core.open(QIODevice::ReadOnly));
+    QJsonObject data = QJsonDocument::fromJson(core.readAll()).object();
+    change(data);
+    const fs::path path = folder / name;
+    QFile out(QString::fromStdString(path.string()));
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(data).toJson());
+    out.close();
+    ::chmod(path.c_str(), 0644);
+    return path.string();
+  }
 
   // `argv` run as the user, with the runtime folder the helper serves and a home of its own.
   std::vector<std::string> as_user(std::vector<std::string> argv, unsigned user = 0) const {
@@ -881,27 +900,20 @@ TEST_F(UserRoutingTest,
 class ToolRoutingTest : public UserRoutingTest {
  protected:
   std::vector<std::string> program_arguments() override {
-    QFile core(QStringLiteral(VQ_CORE_DATA));
-    EXPECT_TRUE(core.open(QIODevice::ReadOnly));
-    QJsonObject data = QJsonDocument::fromJson(core.readAll()).object();
-    QJsonObject catalogue = data["catalogue"].toObject();
-    QJsonArray apps = catalogue["sorted_apps"].toArray();
-    apps.append(QJsonObject{{"id", 5020},
-                            {"name", "Chrome"},
-                            {"category", "Browser"},
-                            {"created_at_timestamp", 1690000000},
-                            {"protocol", "APP_PROTOCOL_TCP"},
-                            {"allowed_fs_ids", QJsonArray{100}},
-                            {"datacenter_ids", QJsonArray{10}}});
-    catalogue["sorted_apps"] = apps;
-    data["catalogue"] = catalogue;
-    const fs::path path = folder / "tools.json";
-    QFile out(QString::fromStdString(path.string()));
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(QJsonDocument(data).toJson());
-    out.close();
-    ::chmod(path.c_str(), 0644);
-    return {"--data", path.string(), "--proxify-tools", "Frankfurt 1"};
+    const std::string path = changed_data_set("tools.json", [](QJsonObject& data) {
+      QJsonObject catalogue = data["catalogue"].toObject();
+      QJsonArray apps = catalogue["sorted_apps"].toArray();
+      apps.append(QJsonObject{{"id", 5020},
+                              {"name", "Chrome"},
+                              {"category", "Browser"},
+                              {"created_at_timestamp", 1690000000},
+                              {"protocol", "APP_PROTOCOL_TCP"},
+                              {"allowed_fs_ids", QJsonArray{100}},
+                              {"datacenter_ids", QJsonArray{10}}});
+      catalogue["sorted_apps"] = apps;
+      data["catalogue"] = catalogue;
+    });
+    return {"--data", path, "--proxify-tools", "Frankfurt 1"};
   }
 };
 
@@ -925,6 +937,159 @@ TEST_F(ToolRoutingTest, TheSystemsIperf3IsRoutedThroughTheNamedServer) {
       << setups;
   EXPECT_NE(setups.find("\"destination_port\":" + port), std::string::npos) << setups;
   EXPECT_NE(setups.find("\"fs_alias\":\"fra-fs1\""), std::string::npos) << setups;
+}
+
+// A DNS server on port 53 of one address of a namespace: it answers each A query with one
+// address of its own under the query's id and question, and counts the queries.
+class DnsPeer {
+ public:
+  DnsPeer(const testns::Namespace& ns, const std::string& address, const std::string& answer) {
+    inet_pton(AF_INET, answer.c_str(), answer_.data());
+    ns.run([&] {
+      fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+      sockaddr_in local{};
+      local.sin_family = AF_INET;
+      local.sin_port = htons(53);
+      inet_pton(AF_INET, address.c_str(), &local.sin_addr);
+      bound_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof(local)) == 0;
+    });
+    if (bound_) thread_ = std::thread([this] { serve(); });
+  }
+  ~DnsPeer() {
+    stopping_ = true;
+    if (thread_.joinable()) thread_.join();
+    ::close(fd_);
+  }
+  bool bound() const { return bound_; }
+  int queries() const { return queries_.load(); }
+
+ private:
+  void serve() {
+    while (!stopping_) {
+      pollfd one{fd_, POLLIN, 0};
+      if (::poll(&one, 1, 100) <= 0) continue;
+      std::uint8_t query[512];
+      sockaddr_storage from{};
+      socklen_t length = sizeof(from);
+      const ssize_t n =
+          ::recvfrom(fd_, query, sizeof(query), 0, reinterpret_cast<sockaddr*>(&from), &length);
+      if (n < 17) continue;
+      ++queries_;
+      // The question: its name up to the zero label, then type and class.
+      std::size_t end = 12;
+      while (end < static_cast<std::size_t>(n) && query[end] != 0) end += query[end] + 1u;
+      end += 5;
+      if (end > static_cast<std::size_t>(n)) continue;
+      std::vector<std::uint8_t> answer(query, query + end);
+      answer[2] = 0x81;  // a response, recursion desired
+      answer[3] = 0x80;  // recursion available, no error
+      answer[7] = 1;     // one answer
+      answer[9] = answer[11] = 0;
+      const std::uint8_t record[] = {0xc0, 0x0c, 0, 1, 0, 1, 0, 0, 0, 60, 0, 4};
+      answer.insert(answer.end(), std::begin(record), std::end(record));
+      answer.insert(answer.end(), answer_.begin(), answer_.end());
+      ::sendto(fd_, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
+    }
+  }
+
+  std::array<std::uint8_t, 4> answer_{};
+  int fd_ = -1;
+  bool bound_ = false;
+  std::atomic<bool> stopping_{false};
+  std::atomic<int> queries_{0};
+  std::thread thread_;
+};
+
+// A system whose resolver is a stub of its own (systemd-resolved's on 127.0.0.53), with the
+// service's DNS override server for the user's country across the wire: the data set's remote
+// configuration names it, and its game lets its DNS pass unrouted.
+class StubResolverRoutingTest : public UserRoutingTest {
+ protected:
+  static constexpr char kOverrideServer[] = "11.7.0.2";
+
+  std::vector<std::string> program_arguments() override {
+    const std::string path = changed_data_set("override.json", [](QJsonObject& data) {
+      const QJsonArray overrides{QJsonObject{
+          {"country",
+           data.value("account").toObject().value("user").toObject().value("country_code")},
+          {"dns_server", QString::fromLatin1(kOverrideServer)}}};
+      QJsonObject content = data.value("content").toObject();
+      content["remote_config"] = QJsonArray{QJsonObject{
+          {"key", "win_dns_override"},
+          {"value", QString::fromUtf8(QJsonDocument(overrides).toJson(QJsonDocument::Compact))}}};
+      data["content"] = content;
+      QJsonObject catalogue = data["catalogue"].toObject();
+      QJsonArray apps = catalogue["sorted_apps"].toArray();
+      for (QJsonValueRef app : apps) {
+        QJsonObject entry = app.toObject();
+        if (entry["name"].toString() != QLatin1String("Relay Arena")) continue;
+        entry["proxy_rules"] =
+            QStringLiteral("pass udp { file: relayarena.exe; remote_port: 53; } ") +
+            entry["proxy_rules"].toString();
+        app = entry;
+      }
+      catalogue["sorted_apps"] = apps;
+      data["catalogue"] = catalogue;
+    });
+    return {"--data", path};
+  }
+
+  // `argv` as the user, in a mount namespace of its own whose resolver configuration names only
+  // the stub, as systemd-resolved writes it, and whose name service asks DNS alone.
+  std::vector<std::string> with_stub_resolver(std::vector<std::string> argv,
+                                              const std::string& nameserver = "127.0.0.53") {
+    const fs::path resolv = folder / "resolv.conf";
+    const fs::path nsswitch = folder / "nsswitch.conf";
+    std::ofstream(resolv) << "nameserver " << nameserver << "\noptions timeout:2 attempts:2\n";
+    std::ofstream(nsswitch) << "hosts: dns\n";
+    std::vector<std::string> wrapped = {
+        "/usr/bin/unshare",
+        "--mount",
+        "--propagation",
+        "private",
+        "/bin/sh",
+        "-c",
+        "mount --bind \"$1\" /etc/resolv.conf && mount --bind \"$2\" /etc/nsswitch.conf && "
+        "shift 2 && exec \"$@\"",
+        "sh",
+        resolv.string(),
+        nsswitch.string()};
+    for (std::string& each : as_user(std::move(argv))) wrapped.push_back(std::move(each));
+    return wrapped;
+  }
+};
+
+// The stock getent as the game looks a name up through the C library's resolver, which asks the
+// one server it is given from a socket it connects to it: the program asks the override server in
+// its own name and answers the game in the name of the server asked, so that the game gets the
+// override server's address. The stub is never asked; nothing answers at the address across the
+// wire, and the override server's answer from another address would never reach the connected
+// socket.
+TEST_F(StubResolverRoutingTest,
+       AGamesLookupThroughTheLocalStubOrAnyResolverGetsTheOverridesAnswer) {
+  DnsPeer stub(*spaces.host, "127.0.0.53", "45.10.20.53");
+  DnsPeer override_server(*spaces.server, kOverrideServer, "45.10.20.31");
+  ASSERT_TRUE(stub.bound() && override_server.bound());
+  const std::string getent = game_copy("/usr/bin/getent");
+  int asked = 0;
+  for (const char* resolver : {"127.0.0.53", "12.34.56.78"}) {
+    SCOPED_TRACE(resolver);
+    std::string error;
+    games.push_back(spaces.host->spawn(
+        with_stub_resolver({getent, "ahostsv4", "game.example.com"}, resolver), error));
+    ASSERT_TRUE(games.back()) << error;
+    testns::Child& game = *games.back();
+    std::string said;
+    while (const auto line = game.read_line(15000)) said += *line + "\n";
+    EXPECT_EQ(game.wait(5000), std::optional<int>(0)) << said;
+    EXPECT_NE(said.find("45.10.20.31"), std::string::npos) << said;
+    EXPECT_EQ(said.find("45.10.20.53"), std::string::npos) << said;
+    EXPECT_GT(override_server.queries(), asked);
+    asked = override_server.queries();
+    const std::string log = program_log();
+    EXPECT_NE(log.find(std::string(resolver) + ":53 [relayarena.exe"), std::string::npos) << log;
+  }
+  EXPECT_EQ(stub.queries(), 0);
 }
 
 }  // namespace
