@@ -25,6 +25,7 @@
 #include "client/capture/divert_driver_detection.h"
 #include "client/capture/winpkfilter_thread.h"
 #include "client/common/hidden_literals.h"
+#include "client/common/job_waits.h"
 #include "client/common/language_codes.h"
 #include "client/common/program_version.h"
 #include "client/common/service_hooks.h"
@@ -177,8 +178,13 @@ ClientCore::ClientCore(CoreOptions options, CoreServices services, QObject* pare
       services_(services),
       sessions_(services.sessions ? *services.sessions : ownSessions_),
       sockets_(this),
-      notices_(std::make_unique<CoreNotices>(this)) {
+      notices_(std::make_unique<CoreNotices>(this)),
+      dnsFlushes_(std::make_unique<DnsCacheFlushes>(
+          services_.platform.dns_cache, [](const std::string& type, const std::string& payload) {
+            diagnostics_send_text(type, payload);
+          })) {
   library_callbacks::set_notices(notices_.get());
+  check_service_hooks("DnsCacheFlushes", dnsFlushes_->hooks());
   staging_ = options_.library.ws == staging_host();
   catalogue_ = std::make_shared<PublishedCatalogue>();
   shaperEnvironment_ = std::make_shared<ProgramShaperEnvironment>(services_.platform, this);
@@ -237,7 +243,7 @@ ClientCore::~ClientCore() {
   session().proxy.reset();
   // The apps' task reads this core until it ends. The future is the last step of its chain,
   // which does not run until the task has ended: it is waited for unless it has finished.
-  if (!networkMapTask_.isFinished()) networkMapTask_.waitForFinished();
+  wait_for_job(networkMapTask_);
   if (session().host) session().host->stop();
   session().host.reset();
   library_callbacks::remove_notices(notices_.get());
@@ -330,8 +336,9 @@ bool ClientCore::start(bool first) {
   const bool highQos = storage.routes.high_qos.value();
   const bool realtime = storage.routes.realtime_optimization.value();
   const bool smart = storage.routes.smart_optimization2.value();
-  host->run_and_wait([api = host->api, dualBridge, highUdpPorts, highQos, realtime, smart,
-                      iv = options_.bridge_credentials_iv] {
+  // Queued, never waited for: every later task of the library's thread runs after it.
+  host->post([api = host->api, dualBridge, highUdpPorts, highQos, realtime, smart,
+              iv = options_.bridge_credentials_iv] {
     if (iv) api->set_bridge_credentials_iv(*iv);
     api->set_multibridge_routes(dualBridge);
     set_library_high_udp_ports(*api, highUdpPorts);
@@ -405,10 +412,7 @@ std::shared_ptr<FastKeys> ClientCore::fastKeys() const {
 
 void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
   DomainNameServer::Options dnsOptions;
-  dnsOptions.dns_cache = services_.platform.dns_cache;
-  dnsOptions.diagnostics = [](const std::string& type, const std::string& payload) {
-    diagnostics_send_text(type, payload);
-  };
+  dnsOptions.flush_dns_cache = [flushes = dnsFlushes_.get()] { flushes->flush(); };
   if (options_.dns_resolver) {
     dnsOptions.resolver =
         [resolve = options_.dns_resolver](
@@ -422,7 +426,7 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
     };
   }
   check_service_hooks("DomainNameServer", dnsOptions.hooks());
-  // The tracker clears the system's DNS cache as it is made.
+  // The tracker has the system's DNS cache cleared as it is made, off this thread.
   session().dnsTracker = std::make_shared<DomainNameServer>(std::move(dnsOptions));
   session().authenticationSessionId = authenticationSessionId;
 
@@ -1194,7 +1198,7 @@ void ClientCore::logout() {
   setStatus(AppStatus::do_logout);
   if (!networkMapTask_.isFinished()) {
     if (log_exists()) log_debug("Waiting for network map task to finish...");
-    networkMapTask_.waitForFinished();
+    wait_for_job(networkMapTask_);
   }
   // Only a closing program waits for its senders; each wait's end runs the logout again.
   if (closing_ && !eventLoopEnded_ && session().analytics &&
@@ -1876,7 +1880,12 @@ std::shared_ptr<DomainNameRegistry> ClientCore::domain_names() const {
   return session().dnsTracker;
 }
 
-void ClientCore::flush_dns_cache() {
+void ClientCore::flush_dns_cache(QObject* context, std::function<void()> then) {
+  dnsFlushes_->flush(context, std::move(then));
+}
+
+void ClientCore::flush_dns_cache_here(WaitSite site) {
+  const window_waits::CheckedWait checked("DnsCache::flush", site);
   flush_windows_dns_cache(services_.platform.dns_cache.get(),
                           [](const std::string& type, const std::string& payload) {
                             diagnostics_send_text(type, payload);

@@ -29,6 +29,8 @@
 #include "client/capture/proxy_error_code.h"
 #include "client/capture/routing_event.h"
 #include "client/common/service_hooks.h"
+#include "client/common/window_waits.h"
+#include "client/dns/dns_cache_flushes.h"
 #include "client/dns/dns_providers.h"
 #include "client/host/bridge_socket_table.h"
 #include "client/host/library_command_line.h"
@@ -385,7 +387,9 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   bool verify_rules_from_ws() const override { return options_.verify_rules_from_ws; }
   QString proxify_tools() const override { return options_.proxify_tools; }
   std::shared_ptr<DomainNameRegistry> domain_names() const override;
-  void flush_dns_cache() override;
+  void flush_dns_cache(QObject* context, std::function<void()> then) override;
+  // The flush on the calling thread, which waits for the system's resolver: never the window's.
+  void flush_dns_cache_here(WaitSite site = WaitSite::here());
   std::optional<bool> login_redirected(libvelquor::AppID id) const override;
   std::shared_ptr<libvelquor::BackgroundPingSmartOptimizationFilter> background_ping_filter()
       const override;
@@ -547,6 +551,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   NetworkEnvironment* networkEnvironment_ = nullptr;
   // Carries the web service's notices about the session here; installed while the core lives.
   std::unique_ptr<LibraryNotices> notices_;
+  // The system's DNS cache, flushed off the window's thread.
+  std::unique_ptr<DnsCacheFlushes> dnsFlushes_;
   std::vector<std::shared_ptr<Connection>> connections_;
   std::unordered_map<uint32_t, uint32_t> processConnections_;
   std::unordered_set<int32_t> sessionApps_;

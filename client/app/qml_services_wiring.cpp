@@ -14,7 +14,8 @@ DnsOptimizer::Environment dns_optimizer_environment(ClientContext& context, Clie
   DnsOptimizer::Environment dns;
   dns.adapters = context.platform().adapter_dns.get();
   dns.settings = &context.storage()->dns_optimizer;
-  dns.flush_dns_cache = [core] { core->flush_dns_cache(); };
+  // Called from the optimizer's own job, which waits for the flush.
+  dns.flush_dns_cache = [core] { core->flush_dns_cache_here(); };
   dns.in_use_changed = [core](bool inUse) { emit core->dnsOptimizerInUseChanged(inUse); };
   dns.providers = dns_providers_from_options(context.options());
   check_service_hooks("DnsOptimizer", dns.hooks());

@@ -8,6 +8,7 @@
 #include "client/app/client_core.h"
 #include "client/app/shaper_wiring.h"
 #include "client/capture/divert_driver_detection.h"
+#include "client/common/job_waits.h"
 #include "client/log/log.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/netenv/network_order_keeper.h"
@@ -36,7 +37,7 @@ class ProgramNetworkReset : public NetworkResetRunner {
     connect(reset_, &ResetNetworkConfig::step_changed, this, &NetworkResetRunner::step_changed);
     connect(reset_, &ResetNetworkConfig::error, this, &NetworkResetRunner::error);
   }
-  ~ProgramNetworkReset() override { givingBack_.waitForFinished(); }
+  ~ProgramNetworkReset() override { wait_for_job(givingBack_); }
   void start() override {
     startAfter_ = true;
     if (givingBack_.isRunning()) return;

@@ -21,6 +21,7 @@
 #include "client/common/language_codes.h"
 #include "client/common/service_hooks.h"
 #include "client/common/startup_trace.h"
+#include "client/common/window_waits.h"
 #include "client/log/log.h"
 #include "client/remote/notifications_receiver.h"
 #include "client/remote/remote_config.h"
@@ -65,6 +66,9 @@ CoreOptions core_options(const CommandLineInterface& options) {
 
 VelquorApp::VelquorApp(int& argc, char** argv, const CommandLineInterface& options)
     : QApplication(argc, argv), options_(&options), coreStartGate_(new FirstFrameGate(this)) {
+  // The windows are this thread's: nothing that waits for another process or another thread's
+  // job runs on it from here on.
+  window_waits::arm();
   // Before any window.
   new FramesInTurn(this);
   connect(this, &QCoreApplication::aboutToQuit, this, [this] {
@@ -72,7 +76,10 @@ VelquorApp::VelquorApp(int& argc, char** argv, const CommandLineInterface& optio
   });
 }
 
-VelquorApp::~VelquorApp() { releaseCore(); }
+VelquorApp::~VelquorApp() {
+  releaseCore();
+  window_waits::disarm();
+}
 
 void VelquorApp::releaseCore() {
   if (context_) context_->attach_core(nullptr);

@@ -409,6 +409,9 @@ class App : public QObject, public UdpPacketFilter {
   // Enabled while the route answer for its choice was not known: an unavailable answer that
   // follows disables the app, as enable would have refused it.
   bool enabled_unchecked_ = false;
+  // Counts the switches on and off: a switch-on's `enabled`, held until the DNS cache has been
+  // flushed, is dropped when another switch came meanwhile.
+  std::atomic<unsigned> enable_turn_{0};
   static constexpr const char* kDownloadProperty = "download_from_velquor_cdn";
   static constexpr bool kDownloadDefault = true;
 };

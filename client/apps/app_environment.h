@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
@@ -57,8 +58,12 @@ class AppEnvironment {
   }
   // The domain-name tracker of the login; empty when there is none.
   virtual std::shared_ptr<DomainNameRegistry> domain_names() const { return {}; }
-  // Flushes the operating system's DNS cache.
-  virtual void flush_dns_cache() {}
+  // Flushes the operating system's DNS cache off the calling thread, and then runs `then` on the
+  // calling thread unless `context` has gone first. Without a cache to flush, `then` runs at once.
+  virtual void flush_dns_cache(QObject* context, std::function<void()> then) {
+    (void)context;
+    then();
+  }
   // The registry of the login, which stores app properties; null when there is none.
   virtual AppsRegistry* apps_registry() const { return nullptr; }
   // A finished session's statistics for the last-session display.

@@ -24,13 +24,22 @@ bool App::enable() {
   if (enabled_.exchange(true)) return true;
   // Without a current route answer the app is enabled now; the answer asked for decides later.
   enabled_unchecked_ = !answer.current;
-  // Cached answers would never pass the rewrite of the DNS redirections.
-  if (!dns_redirections_.empty()) environment_.flush_dns_cache();
-  emit enabled();
+  if (dns_redirections_.empty()) {
+    emit enabled();
+    return true;
+  }
+  // Cached answers would never pass the rewrite of the DNS redirections: the cache is flushed
+  // before `enabled`, off this thread (the system's resolver may take seconds, or not answer),
+  // and `enabled` follows unless the app was disabled, or enabled anew, meanwhile.
+  const unsigned turn = ++enable_turn_;
+  environment_.flush_dns_cache(this, [this, turn] {
+    if (turn == enable_turn_ && is_enabled()) emit enabled();
+  });
   return true;
 }
 
 void App::disable() {
+  ++enable_turn_;
   enabled_unchecked_ = false;
   if (!enabled_.exchange(false)) return;
   emit disabled();

@@ -17,6 +17,7 @@
 #include <boost/asio/write.hpp>
 
 #include "client/common/hidden_literals.h"
+#include "client/common/job_waits.h"
 
 namespace asio = boost::asio;
 using asio::ip::tcp;
@@ -140,7 +141,7 @@ Diagnostics::~Diagnostics() {
   wake_.notify_all();
   // A write held by a receiver that stopped reading ends within the send loop's next turn: the
   // loop sees the flag and closes the socket, so shutdown never waits on the network.
-  if (sendThread_.joinable()) sendThread_.join();
+  join_thread(sendThread_);
   connected_ = false;
   channel_.reset();
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "client/common/job_waits.h"
 #include "client/log/log.h"
 
 DnsOverride::DnsOverride(Sources sources, QObject* parent)
@@ -19,7 +20,7 @@ DnsOverride::DnsOverride(Sources sources, QObject* parent)
   update_enabled();
 }
 
-DnsOverride::~DnsOverride() { question_.waitForFinished(); }
+DnsOverride::~DnsOverride() { wait_for_job(question_); }
 
 void DnsOverride::load_remote_config() {
   if (!sources_.override_server) {

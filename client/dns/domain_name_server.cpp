@@ -72,7 +72,7 @@ DomainNameServer::DomainNameServer(Options options)
                                    : PendingDnsQueries::Now(&std::chrono::steady_clock::now)),
       wake_event_(std::make_shared<Event>()) {
   if (!options_.resolver) options_.resolver = &resolve_ipv4;
-  flush_windows_dns_cache(options_.dns_cache.get(), options_.diagnostics);
+  if (options_.flush_dns_cache) options_.flush_dns_cache();
 }
 
 DomainNameServer::~DomainNameServer() {

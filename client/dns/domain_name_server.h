@@ -47,9 +47,9 @@ class DomainNameServer : public UdpPacketFilter,
   static constexpr std::chrono::seconds kRetryPause{3};
 
   struct Options {
-    // Cleared when the tracker is made; nothing is cleared without one.
-    std::shared_ptr<DnsCache> dns_cache;
-    DiagnosticsSend diagnostics;
+    // Asked for when the tracker is made, to clear the system's DNS cache: it returns at once, the
+    // flush runs elsewhere (DnsCacheFlushes), as the system's resolver may take seconds.
+    std::function<void()> flush_dns_cache;
     // resolve_ipv4 when empty.
     Resolver resolver;
     // The clock of resolution expiry; the system clock when empty.
@@ -60,9 +60,11 @@ class DomainNameServer : public UdpPacketFilter,
     PendingDnsQueries::Now steady_now;
     // The hooks above, for the check of the one who makes the tracker.
     ServiceHooks hooks() const {
-      return {{"dns_cache", bool(dns_cache)}, {"diagnostics", bool(diagnostics)},
-              optional_hook("resolver"),      optional_hook("now"),
-              optional_hook("pause"),         optional_hook("steady_now")};
+      return {{"flush_dns_cache", bool(flush_dns_cache)},
+              optional_hook("resolver"),
+              optional_hook("now"),
+              optional_hook("pause"),
+              optional_hook("steady_now")};
     }
   };
 

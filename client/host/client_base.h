@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "client/common/service_hooks.h"
+#include "client/common/window_waits.h"
 #include "client/host/library_command_line.h"
 
 namespace boost::asio {
@@ -77,9 +78,11 @@ class ClientBase : public std::enable_shared_from_this<ClientBase> {
   // exception is thrown here. Returns at once without running it once the host is stopping, and
   // stops waiting when the host begins to stop. Logs a Debug line for every second it waits.
   // Called on the I/O thread itself (where the task could never run) it logs an error and
-  // throws std::logic_error.
+  // throws std::logic_error. Both this and `ask` pass the guard against waiting on the window's
+  // thread first, named for the caller's `site`.
   template <typename Task>
-  void run_and_wait(Task&& task) {
+  void run_and_wait(Task&& task, WaitSite site = WaitSite::here()) {
+    window_waits::check_wait("ClientBase::run_and_wait", site);
     run_task_and_wait(erase(std::forward<Task>(task)), typeid(std::decay_t<Task>));
   }
 
@@ -89,8 +92,9 @@ class ClientBase : public std::enable_shared_from_this<ClientBase> {
   // never a `run_and_wait` task that writes into the caller's locals. Throws what `read` throws
   // (unless the host is stopping) and std::logic_error on the I/O thread, as `run_and_wait`.
   template <typename Read>
-  auto ask(Read&& read)
+  auto ask(Read&& read, WaitSite site = WaitSite::here())
       -> std::optional<std::remove_cvref_t<std::invoke_result_t<std::decay_t<Read>&>>> {
+    window_waits::check_wait("ClientBase::ask", site);
     using Value = std::remove_cvref_t<std::invoke_result_t<std::decay_t<Read>&>>;
     struct Answer {
       std::optional<Value> value;

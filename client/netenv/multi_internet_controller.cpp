@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "client/common/job_waits.h"
 #include "client/netenv/netenv_log.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
@@ -56,8 +57,8 @@ MultiInternetController::MultiInternetController(const Services& services, QObje
 
 MultiInternetController::~MultiInternetController() {
   waitForPendingWrites();
-  applyJob_.waitForFinished();
-  reorderJob_.waitForFinished();
+  wait_for_job(applyJob_);
+  wait_for_job(reorderJob_);
 }
 
 bool MultiInternetController::enableMultiInternet() const { return isSwitchOn(); }

@@ -845,7 +845,9 @@ void NetworkInterfacesModel::applyMultiInternetInterfaces() {
          "[NetworkInterfaces] Skipping network map: fewer than 2 active multi-internet "
          "interfaces");
   }
-  host->run_and_wait([map, multiInternet, handed = std::move(handed)]() mutable {
+  // Queued, never waited for: the route pings asked for below, and every later read of the map,
+  // run on the library's thread after it.
+  host->post([map, multiInternet, handed = std::move(handed)]() mutable {
     if (multiInternet && !handed.empty()) {
       line(LogLevel::Debug, "[NetworkInterfaces] Use %1% interfaces for multi-internet",
            handed.size());

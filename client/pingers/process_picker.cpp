@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "client/common/job_waits.h"
 #include "client/log/log.h"
 #include "client/pingers/process_picker_model.h"
 #include "client/platform/process_table.h"
@@ -101,7 +102,7 @@ void ProcessPicker::startScan() {
 
 void ProcessPicker::land() {
   if (!scanning_) return;
-  scan_.waitForFinished();
+  wait_for_job(scan_);
   scanning_ = false;
   const Scan result = scan_.result();
   scan_ = QFuture<Scan>();

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <chrono>
 
+#include "client/common/window_waits.h"
+
 // What became of one run of a program.
 struct CommandResult {
   // False when the program could not be started at all (see `error`).
@@ -40,8 +42,18 @@ class CommandRunner {
 
   // Runs `program` and waits for it at most `time_limit`; a program that is still running then,
   // or once `cancel` (when given) is cancelled, is ended. A relative path is refused without
-  // starting anything.
-  virtual CommandResult run(const QString& program, const QStringList& arguments,
-                            std::chrono::milliseconds time_limit,
-                            const CommandCancel* cancel = nullptr) = 0;
+  // starting anything. Passes the guard against waiting on the window's thread first, named for
+  // the caller's `site`, whichever runner it is.
+  CommandResult run(const QString& program, const QStringList& arguments,
+                    std::chrono::milliseconds time_limit, const CommandCancel* cancel = nullptr,
+                    WaitSite site = WaitSite::here()) {
+    const window_waits::CheckedWait checked("CommandRunner::run", site);
+    return run_program(program, arguments, time_limit, cancel);
+  }
+
+ protected:
+  // run() past the guard.
+  virtual CommandResult run_program(const QString& program, const QStringList& arguments,
+                                    std::chrono::milliseconds time_limit,
+                                    const CommandCancel* cancel) = 0;
 };

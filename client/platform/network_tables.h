@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "client/common/window_waits.h"
+
 // One address of an interface as the system lists it.
 struct SystemAddress {
   QHostAddress ip;
@@ -80,17 +82,27 @@ class NetworkTables : public QObject {
   virtual void unwatchChanges() = 0;
   virtual bool isWatching() const = 0;
 
+  // The metric changes may wait for the helper and the user's password: each passes the guard
+  // against waiting on the window's thread first, named for the caller's `site`.
   // Gives the interface's default routes this metric; true with nothing done when it has none;
   // false with the reason when refused.
-  virtual bool setInterfaceMetric(int index, int metric, QString& error) = 0;
+  bool setInterfaceMetric(int index, int metric, QString& error, WaitSite site = WaitSite::here()) {
+    const window_waits::CheckedWait checked("NetworkTables::setInterfaceMetric", site);
+    return setMetricNow(index, metric, error);
+  }
   // Gives them back `metric`, the one they had before this program's change of them.
-  virtual bool restoreInterfaceMetric(int index, int metric, QString& error) {
-    return setInterfaceMetric(index, metric, error);
+  bool restoreInterfaceMetric(int index, int metric, QString& error,
+                              WaitSite site = WaitSite::here()) {
+    const window_waits::CheckedWait checked("NetworkTables::restoreInterfaceMetric", site);
+    return restoreMetricNow(index, metric, error);
   }
   // Gives the interface's default routes that an order of this program moved (in this run, or
   // through a helper that still runs) each the metric it had before; true when nothing of the
   // order is left that the system knows of, false with the reason when the system refused.
-  virtual bool giveBackInterfaceMetrics(int index, QString& error) = 0;
+  bool giveBackInterfaceMetrics(int index, QString& error, WaitSite site = WaitSite::here()) {
+    const window_waits::CheckedWait checked("NetworkTables::giveBackInterfaceMetrics", site);
+    return giveBackMetricsNow(index, error);
+  }
 
  signals:
   // Something in the tables changed (raw, one per system event).
@@ -98,4 +110,12 @@ class NetworkTables : public QObject {
   // A metric change waits for the user: what the system asks and where (an administrator's
   // password in the desktop's agent or a terminal). Emitted on the thread that changes it.
   void authorisationWaiting(const QString& what);
+
+ protected:
+  // The metric changes past the guard.
+  virtual bool setMetricNow(int index, int metric, QString& error) = 0;
+  virtual bool restoreMetricNow(int index, int metric, QString& error) {
+    return setMetricNow(index, metric, error);
+  }
+  virtual bool giveBackMetricsNow(int index, QString& error) = 0;
 };

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "client/common/window_waits.h"
+
 // One power scheme of the system.
 struct PowerScheme {
   QString id;
@@ -72,19 +74,19 @@ class PowerPlans {
   }
   // Holds the performance profile for the program, with `reason` for the user to read: the
   // hold's number, or nothing and why. Where `may_ask` is false the caller cannot wait for the
-  // user (the window's thread): nothing is asked, and the daemon's answer is waited for briefly.
-  virtual std::optional<std::uint32_t> hold_performance(const QString& reason, bool may_ask,
-                                                        std::string* error) {
-    (void)reason;
-    (void)may_ask;
-    if (error) *error = "this system holds no power profiles";
-    return std::nullopt;
+  // user: nothing is asked, and the daemon's answer is waited for briefly. Both this and
+  // release_hold wait for the daemon, and pass the guard against waiting on the window's thread
+  // first, named for the caller's `site`.
+  std::optional<std::uint32_t> hold_performance(const QString& reason, bool may_ask,
+                                                std::string* error,
+                                                WaitSite site = WaitSite::here()) {
+    const window_waits::CheckedWait checked("PowerPlans::hold_performance", site);
+    return hold_profile(reason, may_ask, error);
   }
   // Ends the program's hold; false, and why, when the daemon refused.
-  virtual bool release_hold(std::uint32_t hold, std::string* error) {
-    (void)hold;
-    if (error) *error = "this system holds no power profiles";
-    return false;
+  bool release_hold(std::uint32_t hold, std::string* error, WaitSite site = WaitSite::here()) {
+    const window_waits::CheckedWait checked("PowerPlans::release_hold", site);
+    return release_profile(hold, error);
   }
   // Whether the hold is still in force (the user's pick of a profile, or the daemon's restart,
   // ended it).
@@ -98,4 +100,19 @@ class PowerPlans {
   // Called on the object's own thread whenever the answers of the calls above may have changed
   // (the daemon came or went, a hold ended); replaces the handler given before.
   virtual void on_holds_changed(std::function<void()> handler) { (void)handler; }
+
+ protected:
+  // hold_performance() and release_hold() past the guard.
+  virtual std::optional<std::uint32_t> hold_profile(const QString& reason, bool may_ask,
+                                                    std::string* error) {
+    (void)reason;
+    (void)may_ask;
+    if (error) *error = "this system holds no power profiles";
+    return std::nullopt;
+  }
+  virtual bool release_profile(std::uint32_t hold, std::string* error) {
+    (void)hold;
+    if (error) *error = "this system holds no power profiles";
+    return false;
+  }
 };

@@ -10,6 +10,7 @@
 #include <atomic>
 
 #include "client/apps/app.h"
+#include "client/common/job_waits.h"
 #include "client/host/client_base.h"
 #include "client/host/socket.h"
 #include "client/log/log.h"
@@ -70,7 +71,7 @@ ConnectionReport::ConnectionReport(EventService* service, int kind,
 ConnectionReport::~ConnectionReport() {
   if (task_.isValid() && !task_.isFinished()) {
     error("[ConnectionReport] Background task is still in progress, wait for finished...");
-    task_.waitForFinished();
+    wait_for_job(task_);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "client/quality/quality_measurement.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QtEndian>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "client/apps/app.h"
 #include "client/host/client_base.h"
+#include "client/host/invoke_on_main_thread.h"
 #include "client/netenv/netenv_log.h"
 #include "client/netmap/datacenter.h"
 #include "client/pingers/icmp_pinger.h"
@@ -100,17 +102,41 @@ void QualityMeasurement::measure_quality_via_bs_in_dc() {
     finish();
     return;
   }
-  const std::vector<std::int32_t> bridges = datacenter_->sorted_bridge_ids;
-  const std::vector<std::uint32_t> interfaces = interfaces_;
-  // The read owns what it finds and the host hands it over only when the read ran, so nothing
-  // of this object is touched on the I/O thread (it may be gone when a stopping host runs a
-  // late read).
-  std::optional<BridgePick> pick;
-  try {
-    pick = host->ask([map, bridges, interfaces] {
+  // A host that stops runs no read: the measurement ends with what it has instead of staying
+  // unfinished.
+  if (host->is_stopping()) {
+    bridge_pings_not_read();
+    return;
+  }
+  // The read runs on the library's thread and this one never waits for it: its answer comes back
+  // as an event of this object's, or, where the read never ran (the host stopped first, or it
+  // threw), its release says so. It owns what it reads, so nothing of this object is touched on
+  // the I/O thread.
+  struct Read {
+    QPointer<QualityMeasurement> measurement;
+    std::vector<std::int32_t> bridges;
+    std::vector<std::uint32_t> interfaces;
+    std::optional<BridgePick> pick;
+    ~Read() {
+      invoke_on_main_thread(measurement, [measurement = measurement, pick = pick] {
+        if (!measurement) return;
+        if (pick) {
+          measurement->on_bs_in_dc_result(*pick);
+        } else {
+          measurement->bridge_pings_not_read();
+        }
+      });
+    }
+  };
+  auto read = std::make_shared<Read>();
+  read->measurement = this;
+  read->bridges = datacenter_->sorted_bridge_ids;
+  read->interfaces = interfaces_;
+  host->post([map, read = std::move(read)] {
+    try {
       BridgePick best;
-      for (const std::int32_t bridge : bridges) {
-        for (const std::uint32_t iface : interfaces) {
+      for (const std::int32_t bridge : read->bridges) {
+        for (const std::uint32_t iface : read->interfaces) {
           const auto answer = map->get_ping_from_client_to_bridge(
               libvelquor::NetworkInterfaceID(static_cast<std::int32_t>(iface)),
               libvelquor::BridgeServerID(bridge));
@@ -121,20 +147,17 @@ void QualityMeasurement::measure_quality_via_bs_in_dc() {
           if (!best.found || *value < best.value) best = {true, *value, bridge};
         }
       }
-      return best;
-    });
-  } catch (const std::exception& e) {
-    line(LogLevel::Error, "[QualityMeasurement] Cannot read the bridge pings: %1%", e.what());
-  }
-  // A host that stops before the query ran gives no answer: the measurement ends with what it
-  // has instead of staying unfinished.
-  if (!pick) {
-    line(LogLevel::Warning, "[QualityMeasurement] The bridge pings could not be read");
-    finish();
-    return;
-  }
-  QMetaObject::invokeMethod(
-      this, [this, found = *pick] { on_bs_in_dc_result(found); }, Qt::QueuedConnection);
+      read->pick = best;
+    } catch (const std::exception& e) {
+      line(LogLevel::Error, "[QualityMeasurement] Cannot read the bridge pings: %1%", e.what());
+    }
+  });
+}
+
+void QualityMeasurement::bridge_pings_not_read() {
+  if (!running_) return;
+  line(LogLevel::Warning, "[QualityMeasurement] The bridge pings could not be read");
+  finish();
 }
 
 void QualityMeasurement::on_bs_in_dc_result(BridgePick pick) {
@@ -264,10 +287,10 @@ void QualityMeasurement::on_probe_done() {
   pinger->disconnect(this);
   pinger->deleteLater();
   if (probeCount_ > 0) {
-    result_.direct = Result::DirectPing{
-        0, probeMin_, probeMax_,
-        static_cast<std::int32_t>(static_cast<double>(probeSum_) /
-                                  static_cast<double>(probeCount_))};
+    result_.direct =
+        Result::DirectPing{0, probeMin_, probeMax_,
+                           static_cast<std::int32_t>(static_cast<double>(probeSum_) /
+                                                     static_cast<double>(probeCount_))};
   }
   const std::function<void()> completion = std::move(completion_);
   completion_ = nullptr;
@@ -277,8 +300,8 @@ void QualityMeasurement::on_probe_done() {
 void QualityMeasurement::finish() {
   if (datacenter_) {
     // The record keeps 1000 ms for a latency the service did not give: that is no latency.
-    const std::optional<std::int32_t> offset = datacenter_->latency_to(
-        libvelquor::FinalServerID(static_cast<std::int32_t>(finalServer_)));
+    const std::optional<std::int32_t> offset =
+        datacenter_->latency_to(libvelquor::FinalServerID(static_cast<std::int32_t>(finalServer_)));
     if (!offset) {
       line(LogLevel::Debug,
            "[QualityMeasurement] FS #%1% to DC #%2% latency is missing, skipping latency "

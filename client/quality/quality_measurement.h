@@ -70,6 +70,8 @@ class QualityMeasurement : public QObject {
   void ping_target(Pinger* pinger, const QHostAddress& address, std::function<void()> completion);
   void on_probe_done();
   void on_bs_in_dc_result(BridgePick pick);
+  // The bridge pings' read never ran: the measurement ends with what it has.
+  void bridge_pings_not_read();
   void finish();
 
   std::vector<std::shared_ptr<Datacenter>> appDatacenters_;

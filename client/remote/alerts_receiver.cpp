@@ -93,8 +93,9 @@ std::variant<AlertUser, AlertScriptResult> AlertsReceiver::prepare(const QString
   return *facts;
 }
 
-AlertScriptResult AlertsReceiver::evaluate_alert(const QString& script) const {
+AlertScriptResult AlertsReceiver::evaluate_alert(const QString& script, WaitSite site) const {
   const std::variant<AlertUser, AlertScriptResult> ready = prepare(script);
   if (const auto* refused = std::get_if<AlertScriptResult>(&ready)) return *refused;
+  window_waits::check_wait("child process", site);
   return run_in_script_runner(scriptRunner, script, std::get<AlertUser>(ready), timeLimitMs);
 }

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "client/common/service_hooks.h"
+#include "client/common/window_waits.h"
 #include "client/host/library_callbacks.h"
 #include "client/remote/alert_script.h"
 
@@ -43,7 +44,9 @@ class AlertsReceiver : public QObject, public LibraryAlerts {
   void on_main_screen_shown();
   void process_alert(const QString& script, int64_t created_at);
   // Runs a program and waits for it, on the calling thread (for tests of the programs).
-  AlertScriptResult evaluate_alert(const QString& script) const;
+  // Waits for the script runner's process: passes the guard against waiting on the window's
+  // thread first, named for the caller's `site`.
+  AlertScriptResult evaluate_alert(const QString& script, WaitSite site = WaitSite::here()) const;
   // Programs taken whose runner has not answered yet, the one running included.
   std::size_t alertsRunning() const { return queued_.size() + (running_ ? 1 : 0); }
 

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 #include <QJsonObject>
+#include <QPointer>
+#include <QThreadPool>
 
 #include <chrono>
 #include <utility>
@@ -147,31 +149,33 @@ void FsSelectionController::loadMockedData() {
 void FsSelectionController::startPings(App* app,
                                        const std::vector<libvelquor::FinalServerID>& fs_ids) {
   if (pinging_.exchange(true)) return;
-  if (ping_thread_.joinable()) ping_thread_.join();
-  // The map is taken here, on the GUI thread, where the application's pointer changes.
-  ping_thread_ = std::thread(&FsSelectionController::updatePingsLoop, this, app,
-                             environment_.network_map(), fs_ids, generation_, ++runs_);
-}
-
-void FsSelectionController::updatePingsLoop(App* app, std::shared_ptr<NetworkMap> map,
-                                            std::vector<libvelquor::FinalServerID> fs_ids,
-                                            uint64_t generation, uint64_t run) {
-  const auto start = std::chrono::steady_clock::now();
-  std::unordered_map<libvelquor::FinalServerID, int> pings;
-  if (map) {
-    for (libvelquor::FinalServerID id : fs_ids) {
-      if (!pinging_.load()) return;
-      const auto ping = map->find_best_ping_for_app(*app, id, kDisplayPort);
-      pings.emplace(id, ping.value_or(0));
-    }
-  }
-  log_debug_format(make_log_format("Getting FSs pings took %1% ms") %
-                   std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::steady_clock::now() - start)
-                       .count());
-  invoke_on_main_thread(this, [this, pings = std::move(pings), generation, run]() mutable {
-    onPingsDone(std::move(pings), generation, run);
-  });
+  going_ = std::make_shared<std::atomic<bool>>(true);
+  // The map and what of the app the routes depend on are taken here, on the GUI thread, where the
+  // application's pointer changes. The run's pings wait for the library's thread: the run reads
+  // nothing of this object or the app, and a stop leaves it to end by itself, unwaited for.
+  std::shared_ptr<NetworkMap> map = app ? environment_.network_map() : nullptr;
+  const NetworkMap::AppRouteNeeds needs =
+      app ? NetworkMap::route_needs_of(*app) : NetworkMap::AppRouteNeeds{};
+  QThreadPool::globalInstance()->start(
+      [going = going_, self = QPointer<FsSelectionController>(this), map = std::move(map), needs,
+       fs_ids, generation = generation_, run = ++runs_] {
+        const auto start = std::chrono::steady_clock::now();
+        std::unordered_map<libvelquor::FinalServerID, int> pings;
+        if (map) {
+          for (libvelquor::FinalServerID id : fs_ids) {
+            if (!going->load()) return;
+            const auto ping = map->find_best_ping_for(needs, id, kDisplayPort);
+            pings.emplace(id, ping.value_or(0));
+          }
+        }
+        log_debug_format(make_log_format("Getting FSs pings took %1% ms") %
+                         std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - start)
+                             .count());
+        invoke_on_main_thread(self, [self, pings = std::move(pings), generation, run]() mutable {
+          if (self) self->onPingsDone(std::move(pings), generation, run);
+        });
+      });
 }
 
 void FsSelectionController::onPingsDone(std::unordered_map<libvelquor::FinalServerID, int> pings,
@@ -207,9 +211,7 @@ void FsSelectionController::restartPings() {
 
 void FsSelectionController::stopPings() {
   ++generation_;
-  if (pinging_.exchange(false)) {
-    if (ping_thread_.joinable()) ping_thread_.join();
-  } else if (ping_thread_.joinable() && ping_thread_.get_id() != std::this_thread::get_id()) {
-    ping_thread_.join();
-  }
+  pinging_ = false;
+  if (going_) going_->store(false);
+  going_.reset();
 }

@@ -92,9 +92,6 @@ class FsSelectionController : public QObject {
   void updateContinents();
   void startPings(App* app, const std::vector<libvelquor::FinalServerID>& fs_ids);
   void stopPings();
-  void updatePingsLoop(App* app, std::shared_ptr<NetworkMap> map,
-                       std::vector<libvelquor::FinalServerID> fs_ids, uint64_t generation,
-                       uint64_t run);
   void onPingsDone(std::unordered_map<libvelquor::FinalServerID, int> pings, uint64_t generation,
                    uint64_t run);
 
@@ -108,7 +105,8 @@ class FsSelectionController : public QObject {
   std::atomic<bool> pinging_{false};
   bool restart_requested_ = false;
   uint64_t generation_ = 0;
-  // Numbers the ping threads: a result is the running thread's only when it carries the last.
+  // Numbers the ping runs: a result is the running one's only when it carries the last.
   uint64_t runs_ = 0;
-  std::thread ping_thread_;
+  // The run under way goes on while this holds; it is never waited for.
+  std::shared_ptr<std::atomic<bool>> going_;
 };

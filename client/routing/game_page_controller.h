@@ -25,6 +25,7 @@
 #include "client/routing/community_servers_ping.h"
 #include "client/routing/fs_selection_controller.h"
 #include "client/routing/game_page_state.h"
+#include "client/routing/network_map.h"
 #include "client/routing/network_map_controller.h"
 #include "libvelquor/api/types.h"
 #include "libvelquor/network_map/ids.h"
@@ -269,7 +270,8 @@ class GamePageController : public QObject {
       uint64_t count);
   // A region's estimated best ping for the game; empty when no final server of it gives one, and
   // when no datacenter of it gives a candidate. Any thread.
-  static std::optional<int> estimate_region_ping(const NetworkMap* map, const App& app,
+  static std::optional<int> estimate_region_ping(const NetworkMap* map,
+                                                 const NetworkMap::AppRouteNeeds& app,
                                                  const Region& region);
 
  public slots:
@@ -479,8 +481,6 @@ class GamePageController : public QObject {
   void stop_periodic_routes_ping_update();
   void start_custom_regions_pings_update(bool start);
   void stop_custom_regions_pings_update();
-  void updatePingsLoop(App* app, std::shared_ptr<NetworkMap> map,
-                       std::vector<std::shared_ptr<Region>> regions);
   void on_custom_regions_pings_updated(std::vector<CustomRegion> results);
   void publish_custom_regions();
   void measure_unanalysed_continents();
@@ -546,7 +546,8 @@ class GamePageController : public QObject {
   int selected_game_server_index_ = 0;
   QPointer<CommunityServersPing> community_servers_ping_;
   std::atomic<bool> custom_regions_ping_running_{false};
-  std::thread custom_regions_ping_thread_;
+  // The custom regions' run under way goes on while this holds; it is never waited for.
+  std::shared_ptr<std::atomic<bool>> custom_regions_going_;
   std::vector<CustomRegion> custom_regions_;
   RoutesByInterface route_query_result_;
   std::vector<DisplayedRoute> displayed_routes_;

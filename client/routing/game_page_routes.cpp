@@ -323,14 +323,15 @@ GamePageController::select_best_routes_across_interfaces(const NetworkMap& map,
   return kept;
 }
 
-std::optional<int> GamePageController::estimate_region_ping(const NetworkMap* map, const App& app,
+std::optional<int> GamePageController::estimate_region_ping(const NetworkMap* map,
+                                                            const NetworkMap::AppRouteNeeds& app,
                                                             const Region& region) {
   if (!map) return std::nullopt;
   std::optional<int> best;
   for (const auto& fs : region.final_servers) {
     if (!fs) continue;
     const auto estimate = map->find_best_ping_through_routes(
-        map->get_best_routes_for_app(app, fs->id, kDisplayPort), fs->id);
+        map->get_best_routes_for(app, fs->id, kDisplayPort), fs->id);
     if (!estimate || *estimate == Datacenter::kMissingLatency) continue;
     for (const auto& datacenter : region.datacenters) {
       if (!datacenter) continue;
@@ -467,9 +468,27 @@ void GamePageController::start_custom_regions_pings_update(bool start) {
     stop_custom_regions_pings_update();
     log_debug("[GamePage] Start custom regions pings update");
     custom_regions_ping_running_.store(true);
-    // The map is taken here, on the GUI thread, where the application's pointer changes.
-    custom_regions_ping_thread_ = std::thread(&GamePageController::updatePingsLoop, this, app_,
-                                              network_map(), app_->regions());
+    custom_regions_going_ = std::make_shared<std::atomic<bool>>(true);
+    // The map and what of the app the routes depend on are taken here, on the GUI thread, where
+    // the application's pointer changes. The estimates wait for the library's thread: the run
+    // reads nothing of this object or the app, and a stop leaves it to end by itself, unwaited
+    // for (its result is dropped).
+    QThreadPool::globalInstance()->start([going = custom_regions_going_,
+                                          self = QPointer<GamePageController>(this),
+                                          map = network_map(),
+                                          needs = NetworkMap::route_needs_of(*app_),
+                                          regions = app_->regions()] {
+      if (!map) return;
+      std::vector<CustomRegion> results;
+      results.reserve(regions.size());
+      for (const auto& region : regions) {
+        if (!going->load()) return;
+        results.push_back(CustomRegion{region, estimate_region_ping(map.get(), needs, *region)});
+      }
+      invoke_on_main_thread(self, [self, going, results = std::move(results)]() mutable {
+        if (self && going->load()) self->on_custom_regions_pings_updated(std::move(results));
+      });
+    });
   }
   publish_custom_regions();
 }
@@ -494,26 +513,10 @@ void GamePageController::publish_custom_regions() {
 }
 
 void GamePageController::stop_custom_regions_pings_update() {
-  if (!custom_regions_ping_running_.exchange(false)) {
-    if (custom_regions_ping_thread_.joinable()) custom_regions_ping_thread_.join();
-    return;
-  }
+  if (custom_regions_going_) custom_regions_going_->store(false);
+  custom_regions_going_.reset();
+  if (!custom_regions_ping_running_.exchange(false)) return;
   log_debug("[GamePage] Stop custom regions pings update");
-  if (custom_regions_ping_thread_.joinable()) custom_regions_ping_thread_.join();
-}
-
-void GamePageController::updatePingsLoop(App* app, std::shared_ptr<NetworkMap> map,
-                                         std::vector<std::shared_ptr<Region>> regions) {
-  if (!map) return;
-  std::vector<CustomRegion> results;
-  results.reserve(regions.size());
-  for (const auto& region : regions) {
-    if (!custom_regions_ping_running_.load()) return;
-    results.push_back(CustomRegion{region, estimate_region_ping(map.get(), *app, *region)});
-  }
-  invoke_on_main_thread(this, [this, results = std::move(results)]() mutable {
-    on_custom_regions_pings_updated(std::move(results));
-  });
 }
 
 void GamePageController::on_custom_regions_pings_updated(std::vector<CustomRegion> results) {

@@ -220,18 +220,26 @@ RoutesByInterface NetworkMap::get_best_routes(FinalServerID fs, libvelquor::Port
       host_, BestRoutesQuery{{}, bridges_, fs, port, flags, route_limit, target});
 }
 
+NetworkMap::AppRouteNeeds NetworkMap::route_needs_of(const App& app) {
+  const uint64_t for_tcp = app.uses_tcp() ? uint64_t{app.tcp_routes_for_tcp_connection()} +
+                                                app.udp_routes_for_tcp_connection()
+                                          : 0;
+  const uint64_t for_udp = app.uses_udp() ? uint64_t{app.tcp_routes_for_udp_connection()} +
+                                                app.udp_routes_for_udp_connection()
+                                          : 0;
+  return {app.prefer_local_bridges(), app.prefer_ipv6_routes(), std::max(for_tcp, for_udp),
+          app.route_target_id()};
+}
+
+RoutesByInterface NetworkMap::get_best_routes_for(const AppRouteNeeds& needs, FinalServerID fs,
+                                                  libvelquor::Port port) const {
+  return get_best_routes(fs, port, needs.prefer_local_bridges, needs.prefer_ipv6_routes,
+                         needs.route_limit, needs.target);
+}
+
 RoutesByInterface NetworkMap::get_best_routes_for_app(const App& app, FinalServerID fs,
                                                       libvelquor::Port port) const {
-  const uint64_t for_tcp =
-      app.uses_tcp() ? uint64_t{app.tcp_routes_for_tcp_connection()} +
-                           app.udp_routes_for_tcp_connection()
-                     : 0;
-  const uint64_t for_udp =
-      app.uses_udp() ? uint64_t{app.tcp_routes_for_udp_connection()} +
-                           app.udp_routes_for_udp_connection()
-                     : 0;
-  return get_best_routes(fs, port, app.prefer_local_bridges(), app.prefer_ipv6_routes(),
-                         std::max(for_tcp, for_udp), app.route_target_id());
+  return get_best_routes_for(route_needs_of(app), fs, port);
 }
 
 std::optional<Ping> NetworkMap::find_route_ping(NetworkInterfaceID interface, const Route& route,
@@ -279,5 +287,10 @@ std::optional<Ping> NetworkMap::find_best_ping_to_fs(const OptimizedPingParams& 
 
 std::optional<Ping> NetworkMap::find_best_ping_for_app(const App& app, FinalServerID fs,
                                                        libvelquor::Port port) const {
-  return find_best_ping_through_routes(get_best_routes_for_app(app, fs, port), fs);
+  return find_best_ping_for(route_needs_of(app), fs, port);
+}
+
+std::optional<Ping> NetworkMap::find_best_ping_for(const AppRouteNeeds& needs, FinalServerID fs,
+                                                   libvelquor::Port port) const {
+  return find_best_ping_through_routes(get_best_routes_for(needs, fs, port), fs);
 }

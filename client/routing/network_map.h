@@ -55,6 +55,17 @@ class NetworkMap : public NetworkMapView {
                                     uint64_t route_limit, const RouteTarget& target) const override;
   RoutesByInterface get_best_routes_for_app(const App& app, libvelquor::FinalServerID fs,
                                             libvelquor::Port port) const;
+  // What of an app its best routes depend on, read where the app lives: a look on another thread
+  // reads these, never the app, which may go meanwhile.
+  struct AppRouteNeeds {
+    bool prefer_local_bridges = false;
+    bool prefer_ipv6_routes = false;
+    uint64_t route_limit = 0;
+    RouteTarget target;
+  };
+  static AppRouteNeeds route_needs_of(const App& app);
+  RoutesByInterface get_best_routes_for(const AppRouteNeeds& needs, libvelquor::FinalServerID fs,
+                                        libvelquor::Port port) const;
 
   // Client to first bridge (the lower of the two families, IPv6 on a tie), plus bridge to bridge,
   // plus last bridge to the final server; empty when any leg has no ping.
@@ -71,6 +82,9 @@ class NetworkMap : public NetworkMapView {
   std::optional<libvelquor::Ping> find_best_ping_for_app(const App& app,
                                                          libvelquor::FinalServerID fs,
                                                          libvelquor::Port port) const;
+  std::optional<libvelquor::Ping> find_best_ping_for(const AppRouteNeeds& needs,
+                                                     libvelquor::FinalServerID fs,
+                                                     libvelquor::Port port) const;
 
   const std::shared_ptr<ClientBase>& host() const { return host_; }
 

@@ -7,6 +7,7 @@
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "client/common/job_waits.h"
 #include "client/log/log.h"
 #include "client/quality/event_service.h"
 
@@ -29,7 +30,7 @@ UserPingReport::~UserPingReport() {
     if (log_exists()) {
       log_error("[UserPingReport] Serialization is still in progress, wait for finished...");
     }
-    serialization_.waitForFinished();
+    wait_for_job(serialization_);
   }
 }
 

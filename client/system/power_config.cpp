@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "client/common/job_waits.h"
 #include "client/log/log.h"
 #include "client/platform/power_plans.h"
 #include "client/settings/setting.h"
@@ -21,7 +22,7 @@ bool is_guid(const QString& text) { return !QUuid::fromString(text).isNull(); }
 
 PowerConfig::PowerConfig(PowerPlans& plans) : plans_(plans) {}
 
-PowerConfig::~PowerConfig() { wakeJob_.waitForFinished(); }
+PowerConfig::~PowerConfig() { wait_for_job(wakeJob_); }
 
 void PowerConfig::setSavedPlanSetting(Setting<QString>* saved) {
   savedSetting_ = saved;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "client/common/job_waits.h"
 #include "client/log/log.h"
 #include "client/pingers/dns_pinger.h"
 #include "client/platform/adapter_dns.h"
@@ -50,8 +51,8 @@ DnsOptimizer::DnsOptimizer(Environment environment, QObject* parent)
 DnsOptimizer::~DnsOptimizer() {
   // The jobs use the adapter layer and the settings: they end (their waits for the system and the
   // user bounded by its time limits) before those may go.
-  changeJob_.waitForFinished();
-  readJob_.waitForFinished();
+  wait_for_job(changeJob_);
+  wait_for_job(readJob_);
 }
 
 bool DnsOptimizer::serverInUse(const Environment& environment) {

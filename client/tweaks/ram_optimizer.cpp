@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "client/common/job_waits.h"
 #include "client/log/log.h"
 #include "client/platform/system_memory.h"
 #include "client/tweaks/ram_cleanup.h"
@@ -47,8 +48,8 @@ RamOptimizer::~RamOptimizer() {
   // The jobs use the worker and the exception set: they end before these go. A cleanup that waits
   // for the user (a password, on the helper link's thread) is called off and ends at once.
   abort_ = true;
-  scanJob_.waitForFinished();
-  cleanupJob_.waitForFinished();
+  wait_for_job(scanJob_);
+  wait_for_job(cleanupJob_);
 }
 
 qint64 RamOptimizer::now() const {

@@ -14,6 +14,7 @@
 #include <exception>
 #include <utility>
 
+#include "client/common/job_waits.h"
 #include "client/log/log.h"
 #include "client/platform/adapter_eee.h"
 #include "client/platform/config_hive.h"
@@ -121,7 +122,7 @@ ZodAvevaController::~ZodAvevaController() {
   }
   waitForPendingWrites();
   for (QObject* reading : readings_) {
-    static_cast<QFutureWatcher<bool>*>(reading)->waitForFinished();
+    wait_for_job(static_cast<QFutureWatcher<bool>*>(reading)->future());
   }
   gpuPool_.reset();
   enginePool_.reset();

@@ -1,5 +1,7 @@
 #include "client/ui/async_property_controller.h"
 
+#include "client/common/job_waits.h"
+
 #include <QThreadPool>
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -103,7 +105,7 @@ void AsyncController::waitForPendingWrites() {
   // Only the first write of each property runs; queued ones never start now.
   for (QFutureWatcher<void>* watcher : std::as_const(running_)) {
     try {
-      watcher->waitForFinished();
+      wait_for_job(watcher->future());
     } catch (...) {
       // A setter that threw: nothing is waiting for its result any more.
     }

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "client/common/job_waits.h"
 #include "client/common/startup_trace.h"
 
 namespace {
@@ -37,7 +38,7 @@ StartupPictureProvider::StartupPictureProvider(QString folder)
 StartupPictureProvider::~StartupPictureProvider() {
   // A decode still under way only touches its own copy of the path.
   QMutexLocker lock(&mutex_);
-  for (QFuture<QImage>& future : prefetched_) future.waitForFinished();
+  for (QFuture<QImage>& future : prefetched_) wait_for_job(future);
 }
 
 QString StartupPictureProvider::pathOf(const QString& id) const {
@@ -79,11 +80,11 @@ QImage StartupPictureProvider::requestImage(const QString& id, QSize* size,
     if (future.isValid() && whole) {
       // Runs the decode here if no worker has taken it up yet.
       startup_trace("prefetched picture asked for");
-      future.waitForFinished();
+      wait_for_job(future);
       image = future.result();
       startup_trace("prefetched picture handed over");
     } else {
-      if (future.isValid()) future.waitForFinished();
+      if (future.isValid()) wait_for_job(future);
       image = read_picture(path, requestedSize);
     }
   }

@@ -39,8 +39,8 @@ std::vector<AdapterEee::Adapter> EthtoolAdapterEee::physical_adapters() {
   return adapters;
 }
 
-bool EthtoolAdapterEee::set_enabled(const Adapter& adapter, bool enable, const SystemWait& wait,
-                                    std::string& error) {
+bool EthtoolAdapterEee::set_enabled_now(const Adapter& adapter, bool enable, const SystemWait& wait,
+                                        std::string& error) {
   const int refused = kernel_.write(adapter.name, enable);
   if (refused == 0) return true;
   const QString name = QString::fromStdString(adapter.name);

@@ -34,8 +34,10 @@ class EthtoolAdapterEee : public AdapterEee {
   EthtoolAdapterEee(Kernel kernel, HelperRequest ask);
 
   std::vector<Adapter> physical_adapters() override;
-  bool set_enabled(const Adapter& adapter, bool enable, const SystemWait& wait,
-                   std::string& error) override;
+
+ protected:
+  bool set_enabled_now(const Adapter& adapter, bool enable, const SystemWait& wait,
+                       std::string& error) override;
 
  private:
   Kernel kernel_;

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <utility>
 
+#include "client/common/job_waits.h"
 #include "client/platform/linux/helper_replies.h"
 
 extern char** environ;
@@ -236,7 +237,7 @@ HelperLink::~HelperLink() {
     stopping_ = true;
   }
   stop_wait_.notify_all();
-  if (background_.joinable()) background_.join();
+  join_thread(background_);
   const bool had_helper = connected();
   disconnect();
   if (calls_off_ >= 0) ::close(calls_off_);
@@ -244,6 +245,7 @@ HelperLink::~HelperLink() {
     // A pkexec that still asks for the password (at the terminal, say) goes with the program; one
     // that became the helper ends with our connection.
     if (!had_helper) ::kill(starter_, SIGTERM);
+    window_waits::check_wait("child process", WaitSite::here());
     int status = 0;
     for (int i = 0; i < 50 && ::waitpid(starter_, &status, WNOHANG) == 0; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -283,6 +285,7 @@ void HelperLink::end_starter() {
   // Still pkexec (a pkexec that became the helper is root's and no longer ours to signal): it
   // ends, and polkit's agent drops the question it asked for it.
   ::kill(starter_, SIGTERM);
+  window_waits::check_wait("child process", WaitSite::here());
   int status = 0;
   for (int i = 0; i < 50 && ::waitpid(starter_, &status, WNOHANG) == 0; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -510,7 +513,9 @@ std::string HelperLink::explain_start_failure(int status, const std::string& out
           .arg(said));
 }
 
-std::string HelperLink::start_and_connect(int& fd, const Waiting& waiting, bool& called_off) {
+std::string HelperLink::start_and_connect(int& fd, const Waiting& waiting, bool& called_off,
+                                          WaitSite site) {
+  window_waits::check_wait("HelperLink::start_and_connect", site);
   // The start ends early when the link goes, or when the user calls it off: the question goes
   // with its pkexec. `ends` with background_mutex_.
   const auto ends = [this, &called_off] {
@@ -590,32 +595,32 @@ bool HelperLink::start_held_back() {
          std::chrono::steady_clock::now() - start_failed_at_ < options_.start_retry;
 }
 
-std::string HelperLink::connect(const Waiting& waiting) {
+std::string HelperLink::connect(const Waiting& waiting, WaitSite site) {
   {
     // A start asked for anew: an earlier call-off is not this one's.
     std::lock_guard lock(background_mutex_);
     start_called_off_ = false;
   }
-  return connect_unless_called_off(waiting);
+  return connect_unless_called_off(waiting, site);
 }
 
-std::string HelperLink::connect_unless_called_off(const Waiting& waiting) {
+std::string HelperLink::connect_unless_called_off(const Waiting& waiting, WaitSite site) {
   {
     std::lock_guard lock(mutex_);
     if (fd_ >= 0) return {};
     std::string error;
     const int fd = try_connect(error);
-    if (fd >= 0) return adopt_locked(fd);
+    if (fd >= 0) return adopt_locked(fd, site);
     if (options_.helper_program.empty()) {
       return not_running(error);
     }
   }
   // The wait for the user holds the start alone: the connection's other users go on meanwhile.
   std::lock_guard start(start_mutex_);
-  return start_and_adopt(waiting);
+  return start_and_adopt(waiting, site);
 }
 
-std::string HelperLink::start_and_adopt(const Waiting& waiting) {
+std::string HelperLink::start_and_adopt(const Waiting& waiting, WaitSite site) {
   {
     // Another start, or a helper found meanwhile, may have connected already.
     std::lock_guard lock(mutex_);
@@ -624,7 +629,8 @@ std::string HelperLink::start_and_adopt(const Waiting& waiting) {
   if (start_held_back()) return start_failure_;
   int fd = -1;
   bool called_off = false;
-  const std::string failure = after_earlier_refusal(start_and_connect(fd, waiting, called_off));
+  const std::string failure =
+      after_earlier_refusal(start_and_connect(fd, waiting, called_off, site));
   {
     std::lock_guard lock(background_mutex_);
     start_waiting_.clear();
@@ -645,16 +651,16 @@ std::string HelperLink::start_and_adopt(const Waiting& waiting) {
     ::close(fd);
     return {};
   }
-  return adopt_locked(fd);
+  return adopt_locked(fd, site);
 }
 
-std::string HelperLink::connect_to_running() {
+std::string HelperLink::connect_to_running(WaitSite site) {
   std::lock_guard lock(mutex_);
   if (fd_ >= 0) return {};
   std::string error;
   const int fd = try_connect(error);
   if (fd < 0) return not_running(error);
-  return adopt_locked(fd);
+  return adopt_locked(fd, site);
 }
 
 std::string HelperLink::not_running(const std::string& error) const {
@@ -663,7 +669,7 @@ std::string HelperLink::not_running(const std::string& error) const {
           .arg(QString::fromStdString(options_.socket_path), QString::fromStdString(error)));
 }
 
-bool HelperLink::connect_in_background(Waiting waiting, Done done) {
+bool HelperLink::connect_in_background(Waiting waiting, Done done, WaitSite site) {
   {
     std::lock_guard lock(mutex_);
     if (fd_ >= 0) return false;
@@ -671,7 +677,7 @@ bool HelperLink::connect_in_background(Waiting waiting, Done done) {
     const int fd = try_connect(error);
     if (fd >= 0) {
       // Whatever hello answers, connect() answers the same at once.
-      adopt_locked(fd);
+      adopt_locked(fd, site);
       return false;
     }
     // Nothing to start, or a start that fails before it asks anything: connect() says why.
@@ -709,11 +715,13 @@ void HelperLink::run_background_starts() {
       }
       waiters.swap(background_waiters_);
     }
-    const std::string answer = connect_unless_called_off([&waiters](const std::string& what) {
-      for (const auto& [waiting, done] : waiters) {
-        if (waiting) waiting(what);
-      }
-    });
+    const std::string answer = connect_unless_called_off(
+        [&waiters](const std::string& what) {
+          for (const auto& [waiting, done] : waiters) {
+            if (waiting) waiting(what);
+          }
+        },
+        WaitSite::here());
     {
       std::lock_guard lock(background_mutex_);
       if (stopping_) {
@@ -727,14 +735,14 @@ void HelperLink::run_background_starts() {
   }
 }
 
-std::string HelperLink::adopt_locked(int fd) {
+std::string HelperLink::adopt_locked(int fd, WaitSite site) {
   fd_ = fd;
   lost_ = false;
   started_.clear();
 
   // hello: the first answer also tells a refusal (another user's helper) or a busy one.
   vh::HelloBody hello;
-  const Result answer = call_locked(vh::Command::hello, vh::bytes_of(hello));
+  const Result answer = call_locked(vh::Command::hello, vh::bytes_of(hello), site);
   if (!answer.ok()) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
@@ -760,12 +768,15 @@ std::string HelperLink::adopt_locked(int fd) {
   return {};
 }
 
-HelperLink::Result HelperLink::call(vh::Command command, std::span<const std::uint8_t> body) {
+HelperLink::Result HelperLink::call(vh::Command command, std::span<const std::uint8_t> body,
+                                    WaitSite site) {
+  // The lock too waits, for another thread's call.
+  const window_waits::CheckedWait checked("HelperLink::call", site);
   std::function<void()> waiting;
   Result result;
   {
     std::lock_guard lock(mutex_);
-    result = call_locked(command, body);
+    result = call_locked(command, body, site);
     if (notice_waiting_) {
       notice_waiting_ = false;
       waiting = waiting_;
@@ -827,8 +838,9 @@ HelperLink::Notices HelperLink::take_notices() {
   return notices;
 }
 
-HelperLink::Result HelperLink::call_locked(vh::Command command,
-                                           std::span<const std::uint8_t> body) {
+HelperLink::Result HelperLink::call_locked(vh::Command command, std::span<const std::uint8_t> body,
+                                           WaitSite site) {
+  window_waits::check_wait("HelperLink::call", site);
   Result result;
   result.detail = EPIPE;
   if (fd_ < 0) return result;

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "client/common/window_waits.h"
+
 #include <boost/asio/ip/address.hpp>
 
 #include "client/platform/helper_absence.h"
@@ -107,17 +109,17 @@ class HelperLink {
   // `waiting` hears, on the calling thread, when the start waits for the user's password.
   // A start whose password is still asked for when the wait ends goes on: the next connect()
   // waits for the same one, and asks nothing new.
-  std::string connect(const Waiting& waiting = {});
+  std::string connect(const Waiting& waiting = {}, WaitSite site = WaitSite::here());
   // Connects to a helper that listens already, and never starts one: whoever asks has nobody to
   // ask for a password (a pass in the background). Empty on success, else why not.
-  std::string connect_to_running();
+  std::string connect_to_running(WaitSite site = WaitSite::here());
   // connect() without waiting on the calling thread where it would start the helper: true, and
   // connect() runs on a thread of the link's own, telling `waiting` there what the system waits
   // for and then `done` its answer (a call while one runs joins it). False where connect()
   // answers without waiting (the helper listens, and is connected now, or cannot be started
   // yet): nothing is called, and connect() answers at once.
   using Done = std::function<void(const std::string&)>;
-  bool connect_in_background(Waiting waiting, Done done);
+  bool connect_in_background(Waiting waiting, Done done, WaitSite site = WaitSite::here());
   bool connected() const;
   // Calls off the start under way, or the password question a start left open: its pkexec ends
   // (and with it the system's question), and the start answers that it was called off. A start
@@ -142,7 +144,11 @@ class HelperLink {
   std::uint32_t helper_features() const { return helper_features_; }
   void disconnect();
 
-  Result call(velquor_helper::Command command, std::span<const std::uint8_t> body = {});
+  // Waits for the helper's answer (and for another thread's call under way): passes the guard
+  // against waiting on the window's thread first, named for the caller's `site`, as connect()
+  // and connect_to_running() do.
+  Result call(velquor_helper::Command command, std::span<const std::uint8_t> body = {},
+              WaitSite site = WaitSite::here());
 
   // The helper's notices (processes that started a program, by id) that have come since the last
   // take, and whether the connection has ended meanwhile (the helper is gone: every call fails
@@ -164,23 +170,24 @@ class HelperLink {
 
  private:
   // Takes `fd`, connected to the helper, as the link's connection and says hello. With mutex_.
-  std::string adopt_locked(int fd);
+  std::string adopt_locked(int fd, WaitSite site);
   // Keeps a notice that came in `bytes`; false when the message is none.
   bool keep_notice(std::span<const std::uint8_t> bytes);
   void lose_connection_locked();
-  Result call_locked(velquor_helper::Command command, std::span<const std::uint8_t> body);
+  Result call_locked(velquor_helper::Command command, std::span<const std::uint8_t> body,
+                     WaitSite site);
   // Where no helper listens: the start (or the start that still waits) and the wait for it.
   // With start_mutex_.
-  std::string start_and_adopt(const Waiting& waiting);
+  std::string start_and_adopt(const Waiting& waiting, WaitSite site);
   // connect() for a caller whose own call-off is already in force (the background starts).
-  std::string connect_unless_called_off(const Waiting& waiting);
+  std::string connect_unless_called_off(const Waiting& waiting, WaitSite site);
   // Ends the pkexec that may still ask for the password. With start_mutex_.
   void end_starter();
   std::string start_helper();
   // Starts the helper (or goes on with the start that still waits) and waits for its socket;
   // empty with `fd` connected, or why not.
   // `called_off`: the user called the start off.
-  std::string start_and_connect(int& fd, const Waiting& waiting, bool& called_off);
+  std::string start_and_connect(int& fd, const Waiting& waiting, bool& called_off, WaitSite site);
   // That nothing listens where the helper would, and the error of the connect.
   std::string not_running(const std::string& error) const;
   // A start failed a moment ago and none is under way: it is not tried again yet.

@@ -22,6 +22,8 @@
 #include <cpuid.h>
 #endif
 
+#include "client/platform/linux/dbus_waits.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -156,17 +158,11 @@ QString LinuxMachineIdentity::firewall_product_name() {
         bus_address_.isEmpty() ? QString() : QStringLiteral("velquor-firewall-%1").arg(++count);
     QDBusConnection bus = name.isEmpty() ? QDBusConnection::systemBus()
                                          : QDBusConnection::connectToBus(bus_address_, name);
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
-    call << QStringLiteral("org.fedoraproject.FirewallD1");
-    const QDBusMessage reply =
-        bus.isConnected() ? bus.call(call, QDBus::Block, kBusQueryLimitMs) : QDBusMessage();
+    const bool firewalld =
+        DbusWaits().has_owner(bus, QStringLiteral("org.fedoraproject.FirewallD1"),
+                              std::chrono::milliseconds(kBusQueryLimitMs));
     if (!name.isEmpty()) QDBusConnection::disconnectFromBus(name);
-    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
-        reply.arguments().first().toBool()) {
-      return QStringLiteral("firewalld");
-    }
+    if (firewalld) return QStringLiteral("firewalld");
   }
   QFile conf(etc_ + QStringLiteral("/ufw/ufw.conf"));
   if (!conf.open(QIODevice::ReadOnly)) return {};

@@ -178,8 +178,8 @@ PowerPlans::HoldAbsence LinuxPowerPlans::performance_hold_absence(QStringList* p
   return absence_;
 }
 
-std::optional<std::uint32_t> LinuxPowerPlans::hold_performance(const QString& reason, bool may_ask,
-                                                               std::string* error) {
+std::optional<std::uint32_t> LinuxPowerPlans::hold_profile(const QString& reason, bool may_ask,
+                                                           std::string* error) {
   if (!bus_.isConnected()) {
     if (error) *error = "there is no system message bus";
     return std::nullopt;
@@ -199,7 +199,7 @@ std::optional<std::uint32_t> LinuxPowerPlans::hold_performance(const QString& re
   return hold;
 }
 
-bool LinuxPowerPlans::release_hold(std::uint32_t hold, std::string* error) {
+bool LinuxPowerPlans::release_profile(std::uint32_t hold, std::string* error) {
   {
     std::lock_guard lock(mutex_);
     if (holds_.find(hold) == holds_.end()) return true;  // ended already
@@ -222,18 +222,13 @@ bool LinuxPowerPlans::release_hold(std::uint32_t hold, std::string* error) {
 }
 
 QDBusMessage LinuxPowerPlans::answer(const QDBusMessage& call, std::chrono::milliseconds limit) {
-  // The bus's own thread takes the answer in; this one only looks whether it came, so that the
-  // program's end stops the wait (a password question may stay open for minutes).
-  const unsigned cancels = cancels_;
-  QDBusPendingCall pending = bus_.asyncCall(call, static_cast<int>(limit.count()));
-  while (!pending.isFinished()) {
-    if (cancels_ != cancels) {
-      return call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.NoReply"),
-                                   QStringLiteral("the program is ending"));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // The program's end stops the wait (a password question may stay open for minutes).
+  QDBusMessage reply = waits_.call(bus_, call, limit);
+  if (reply.errorName() == DbusWaits::kCalledOff) {
+    return call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.NoReply"),
+                                 QStringLiteral("the program is ending"));
   }
-  return pending.reply();
+  return reply;
 }
 
 bool LinuxPowerPlans::hold_in_force(std::uint32_t hold) {

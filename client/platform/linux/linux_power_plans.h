@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 
+#include "client/platform/linux/dbus_waits.h"
 #include "client/platform/power_plans.h"
 
 class QDBusMessage;
@@ -60,12 +61,14 @@ class LinuxPowerPlans : public QObject, public PowerPlans {
                                           std::string* unavailable) override;
 
   HoldAbsence performance_hold_absence(QStringList* profiles) override;
-  std::optional<std::uint32_t> hold_performance(const QString& reason, bool may_ask,
-                                                std::string* error) override;
-  bool release_hold(std::uint32_t hold, std::string* error) override;
   bool hold_in_force(std::uint32_t hold) override;
   void on_holds_changed(std::function<void()> handler) override;
-  void cancel_waits() override { ++cancels_; }
+  void cancel_waits() override { waits_.end_waits_under_way(); }
+
+ protected:
+  std::optional<std::uint32_t> hold_profile(const QString& reason, bool may_ask,
+                                            std::string* error) override;
+  bool release_profile(std::uint32_t hold, std::string* error) override;
 
  private:
   Q_SLOT void onOwnerChanged(const QString& name, const QString& old_owner,
@@ -86,7 +89,7 @@ class LinuxPowerPlans : public QObject, public PowerPlans {
   QDBusServiceWatcher* watcher_ = nullptr;
   // Answers that came after a newer question are dropped.
   unsigned question_ = 0;
-  std::atomic<unsigned> cancels_{0};
+  DbusWaits waits_;
 
   std::mutex mutex_;
   HoldAbsence absence_ = HoldAbsence::asking;

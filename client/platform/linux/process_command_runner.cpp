@@ -12,9 +12,10 @@ constexpr std::chrono::milliseconds kCancelPoll{20};
 
 }  // namespace
 
-CommandResult ProcessCommandRunner::run(const QString& program, const QStringList& arguments,
-                                        std::chrono::milliseconds time_limit,
-                                        const CommandCancel* cancel) {
+CommandResult ProcessCommandRunner::run_program(const QString& program,
+                                                const QStringList& arguments,
+                                                std::chrono::milliseconds time_limit,
+                                                const CommandCancel* cancel) {
   CommandResult result;
   if (!QDir::isAbsolutePath(program)) {
     result.error = QStringLiteral("Not an absolute path: ") + program;

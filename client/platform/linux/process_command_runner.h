@@ -4,8 +4,8 @@
 
 // Runs programs as child processes, without a shell.
 class ProcessCommandRunner : public CommandRunner {
- public:
-  CommandResult run(const QString& program, const QStringList& arguments,
-                    std::chrono::milliseconds time_limit,
-                    const CommandCancel* cancel = nullptr) override;
+ protected:
+  CommandResult run_program(const QString& program, const QStringList& arguments,
+                            std::chrono::milliseconds time_limit,
+                            const CommandCancel* cancel) override;
 };

@@ -1,5 +1,7 @@
 #include "client/platform/linux/process_crash_reporter_client.h"
 
+#include "client/common/window_waits.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +44,7 @@ ProcessCrashReporterClient::~ProcessCrashReporterClient() {
   close_fd(from_handler_);
   if (pid_ > 0) {
     // Closing its input ends the handler; a handler that does not go is ended.
+    window_waits::check_wait("child process", WaitSite::here());
     for (int i = 0; i < 50; ++i) {
       if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return;
       ::usleep(10'000);

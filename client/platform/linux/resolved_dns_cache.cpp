@@ -8,7 +8,7 @@ const QString kResolveService = QStringLiteral("org.freedesktop.resolve1");
 
 }  // namespace
 
-DnsCache::FlushResult ResolvedDnsCache::flush() {
+DnsCache::FlushResult ResolvedDnsCache::flush_now() {
   const QDBusConnection bus = bus_ ? *bus_ : QDBusConnection::systemBus();
   if (!waits_.has_owner(bus, kResolveService, kTimeLimit)) {
     if (waits_.called_off()) return {Outcome::failed, 0, "the program ends"};

@@ -18,9 +18,11 @@ class ResolvedDnsCache : public DnsCache {
   ResolvedDnsCache() = default;
   explicit ResolvedDnsCache(QDBusConnection bus) : bus_(std::move(bus)) {}
 
-  FlushResult flush() override;
   // Any thread.
   void call_off_waits() { waits_.call_off(); }
+
+ protected:
+  FlushResult flush_now() override;
 
  private:
   std::optional<QDBusConnection> bus_;

@@ -27,6 +27,7 @@
 #include <mutex>
 #include <utility>
 
+#include "client/platform/linux/dbus_waits.h"
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/rtnetlink_messages.h"
 #include "tools/helper/route_metrics.h"
@@ -75,6 +76,7 @@ QString errno_text(int code) { return QString::fromLocal8Bit(std::strerror(code)
 bool exchange(int fd, unsigned& sequence, nlmsghdr* request,
               const std::function<void(const nlmsghdr*)>& each, QString& error,
               int* refused = nullptr) {
+  window_waits::check_wait("netlink request", WaitSite::here());
   if (fd < 0) {
     error = QStringLiteral("no netlink socket");
     return false;
@@ -210,6 +212,7 @@ struct RtnetlinkNetworkTables::Report {
   std::mutex mutex;
   QHash<QString, InterfaceInternet> byName;
   bool asking = false;
+  DbusWaits waits;
   // The tables, until they go: what announces a changed report.
   RtnetlinkNetworkTables* owner = nullptr;
 };
@@ -218,22 +221,18 @@ namespace {
 
 // NetworkManager's report of every device: its interface's name and whether it reaches the
 // internet over IPv4 and IPv6. Empty where no manager runs or it does not answer in time.
-QHash<QString, InterfaceInternet> ask_network_manager(const QDBusConnection& bus,
+QHash<QString, InterfaceInternet> ask_network_manager(const DbusWaits& waits,
+                                                      const QDBusConnection& bus,
                                                       std::chrono::milliseconds limit) {
   QHash<QString, InterfaceInternet> report;
   if (!bus.isConnected()) return report;
   static const QString kService = QStringLiteral("org.freedesktop.NetworkManager");
-  const int timeout = static_cast<int>(limit.count());
-  QDBusMessage owned = QDBusMessage::createMethodCall(
-      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
-  owned << kService;
-  const QDBusReply<bool> running = bus.call(owned, QDBus::Block, timeout);
-  if (!running.isValid() || !running.value()) return report;
-  const QDBusReply<QList<QDBusObjectPath>> devices = bus.call(
+  if (!waits.has_owner(bus, kService, limit)) return report;
+  const QDBusReply<QList<QDBusObjectPath>> devices = waits.call(
+      bus,
       QDBusMessage::createMethodCall(kService, QStringLiteral("/org/freedesktop/NetworkManager"),
                                      kService, QStringLiteral("GetDevices")),
-      QDBus::Block, timeout);
+      limit);
   if (!devices.isValid()) return report;
   // NetworkManager's connectivity value "full".
   constexpr uint kFull = 4;
@@ -242,7 +241,7 @@ QHash<QString, InterfaceInternet> ask_network_manager(const QDBusConnection& bus
         kService, path.path(), QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("GetAll"));
     get << QStringLiteral("org.freedesktop.NetworkManager.Device");
-    const QDBusReply<QVariantMap> properties = bus.call(get, QDBus::Block, timeout);
+    const QDBusReply<QVariantMap> properties = waits.call(bus, get, limit);
     if (!properties.isValid()) continue;
     const QString name = properties.value().value(QStringLiteral("Interface")).toString();
     if (name.isEmpty()) continue;
@@ -388,7 +387,8 @@ QHash<int, InterfaceInternet> RtnetlinkNetworkTables::internetReport() const {
     QThreadPool::globalInstance()->start([report = report_] {
       const QDBusConnection bus =
           report->access.bus ? *report->access.bus : QDBusConnection::systemBus();
-      QHash<QString, InterfaceInternet> fresh = ask_network_manager(bus, report->access.callLimit);
+      QHash<QString, InterfaceInternet> fresh =
+          ask_network_manager(report->waits, bus, report->access.callLimit);
       std::lock_guard lock(report->mutex);
       report->asking = false;
       if (fresh == report->byName || !report->owner) return;
@@ -454,15 +454,15 @@ void RtnetlinkNetworkTables::onEvents() {
   if (any) emit changed();
 }
 
-bool RtnetlinkNetworkTables::setInterfaceMetric(int index, int metric, QString& error) {
+bool RtnetlinkNetworkTables::setMetricNow(int index, int metric, QString& error) {
   return changeInterfaceMetric(index, metric, false, error);
 }
 
-bool RtnetlinkNetworkTables::restoreInterfaceMetric(int index, int metric, QString& error) {
+bool RtnetlinkNetworkTables::restoreMetricNow(int index, int metric, QString& error) {
   return changeInterfaceMetric(index, metric, true, error);
 }
 
-bool RtnetlinkNetworkTables::giveBackInterfaceMetrics(int index, QString& error) {
+bool RtnetlinkNetworkTables::giveBackMetricsNow(int index, QString& error) {
   int detail = 0;
   std::string failure;
   {

@@ -60,12 +60,14 @@ class RtnetlinkNetworkTables : public NetworkTables {
   bool watchChanges() override;
   void unwatchChanges() override;
   bool isWatching() const override { return notifier_ != nullptr; }
-  bool setInterfaceMetric(int index, int metric, QString& error) override;
-  bool restoreInterfaceMetric(int index, int metric, QString& error) override;
-  bool giveBackInterfaceMetrics(int index, QString& error) override;
 
   // Who changes the metrics where the kernel refuses this program; none: the refusal stands.
   void setHelper(std::shared_ptr<HelperLink> helper) { helper_ = std::move(helper); }
+
+ protected:
+  bool setMetricNow(int index, int metric, QString& error) override;
+  bool restoreMetricNow(int index, int metric, QString& error) override;
+  bool giveBackMetricsNow(int index, QString& error) override;
 
  private:
   struct Report;

@@ -2,9 +2,9 @@
 
 #include <QDir>
 
-CommandResult SimCommandRunner::run(const QString& program, const QStringList& arguments,
-                                    std::chrono::milliseconds time_limit,
-                                    const CommandCancel* cancel) {
+CommandResult SimCommandRunner::run_program(const QString& program, const QStringList& arguments,
+                                            std::chrono::milliseconds time_limit,
+                                            const CommandCancel* cancel) {
   Responder responder;
   {
     std::unique_lock lock(mutex_);

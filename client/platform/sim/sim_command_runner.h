@@ -21,10 +21,6 @@ class SimCommandRunner : public CommandRunner {
     std::chrono::milliseconds time_limit;
   };
 
-  CommandResult run(const QString& program, const QStringList& arguments,
-                    std::chrono::milliseconds time_limit,
-                    const CommandCancel* cancel = nullptr) override;
-
   // The answer for every later run of `program`.
   void script(const QString& program, CommandResult result);
   // Answers runs before the scripts (nothing: not this responder's program); called without the
@@ -36,6 +32,11 @@ class SimCommandRunner : public CommandRunner {
   // go or the run is cancelled; then they answer as usual, a cancelled one as cancelled.
   void hold(const QString& program, bool held);
   std::vector<Call> calls() const;
+
+ protected:
+  CommandResult run_program(const QString& program, const QStringList& arguments,
+                            std::chrono::milliseconds time_limit,
+                            const CommandCancel* cancel) override;
 
  private:
   mutable std::mutex mutex_;

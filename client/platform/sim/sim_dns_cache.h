@@ -7,11 +7,12 @@
 // Counts the flushes; each answers what the test set.
 class SimDnsCache : public DnsCache {
  public:
-  FlushResult flush() override {
+  FlushResult result{Outcome::cleared, 0, {}};
+  std::atomic<int> flushes{0};
+
+ protected:
+  FlushResult flush_now() override {
     ++flushes;
     return result;
   }
-
-  FlushResult result{Outcome::cleared, 0, {}};
-  std::atomic<int> flushes{0};
 };

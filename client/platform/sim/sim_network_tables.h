@@ -48,7 +48,7 @@ class SimNetworkTables : public NetworkTables {
   }
   void unwatchChanges() override { watching_ = false; }
   bool isWatching() const override { return watching_; }
-  bool setInterfaceMetric(int index, int metric, QString& error) override {
+  bool setMetricNow(int index, int metric, QString& error) override {
     std::unique_lock lock(mutex_);
     if (!hold_.isEmpty()) {
       const QString what = hold_;
@@ -69,7 +69,7 @@ class SimNetworkTables : public NetworkTables {
     return true;
   }
   // The metric an interface had before its first change, recorded as a change of its own.
-  bool giveBackInterfaceMetrics(int index, QString& error) override {
+  bool giveBackMetricsNow(int index, QString& error) override {
     std::lock_guard lock(mutex_);
     if (!refuseMetric_.isEmpty() && (refuseMetricIndex_ == 0 || refuseMetricIndex_ == index)) {
       error = refuseMetric_;

@@ -6,6 +6,7 @@
 
 #include "client/app/command_line.h"
 #include "client/app/velquor_app.h"
+#include "client/common/window_waits.h"
 #include "client/netenv/network_environment.h"
 #include "velquor_qml_plugin_imports.h"
 
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
   CommandLineInterface options(1, programArgs);
   int appArgc = 1;
   VelquorApp app(appArgc, argv, options);
+  // A call that waits on the window's thread fails the case that made it, at its call site.
+  window_waits::set_finding_handler([](const window_waits::Finding& finding) {
+    ADD_FAILURE_AT(finding.site.file, finding.site.line) << finding.text();
+  });
   // The cores' captures on the simulated packet filter open their firewall test's socket towards
   // the loopback address: no lookup, nothing off the machine.
   PublicTargets targets = public_targets();

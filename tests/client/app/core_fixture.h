@@ -18,6 +18,7 @@
 #include "client/app/client_core.h"
 #include "client/app/login_wiring.h"
 #include "client/capture/divert_driver_detection.h"
+#include "client/common/window_waits.h"
 #include "client/http/tls_trust.h"
 #include "client/netenv/network_environment.h"
 #include "client/platform/make_platform.h"
@@ -69,6 +70,12 @@ inline velquor_test::TestbedProcess& testbed() {
 class ClientCoreTest : public ::testing::Test {
  protected:
   ClientCoreTest() {
+    // The core runs on this thread as on the program's window thread: a call of it that waits
+    // there fails the case, at its call site.
+    window_waits::arm();
+    window_waits::set_finding_handler([](const window_waits::Finding& finding) {
+      ADD_FAILURE_AT(finding.site.file, finding.site.line) << finding.text();
+    });
     forget_divert_driver_detection_for_testing();
     probes().packet_filter_device = true;
     QString error;
@@ -103,6 +110,8 @@ class ClientCoreTest : public ::testing::Test {
     drain_events();
     testbed().clear_faults();
     forget_divert_driver_detection_for_testing();
+    window_waits::set_finding_handler({});
+    window_waits::disarm();
   }
 
   SimDivertDriverProbes& probes() {

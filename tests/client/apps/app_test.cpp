@@ -495,6 +495,48 @@ TEST_F(AppTest, EnableNeedsAFinalServerAndFlushesDnsOnce) {
   EXPECT_FALSE(app->is_enabled());
 }
 
+// The switch-on of a game with DNS redirections announces itself once the DNS cache's flush has
+// ended (the flush runs off the caller's thread), and not at all when the game was switched off
+// or on anew meanwhile.
+TEST_F(AppTest, EnabledFollowsTheDnsFlushAndNotASwitchThatCameMeanwhile) {
+  auto app = make("[dns] redirect login.game to 10.0.0.1; proxify { file: a.exe; }");
+  app->switch_to_dynamic_fs_continent(4);
+  env.hold_dns_flushes = true;
+  QSignalSpy enabled(app.get(), &App::enabled);
+  ASSERT_TRUE(app->enable());
+  EXPECT_TRUE(app->is_enabled());
+  EXPECT_EQ(enabled.count(), 0) << "announced before the flush ended";
+  ASSERT_EQ(env.held_dns_flushes.size(), 1u);
+  env.held_dns_flushes.front()();
+  EXPECT_EQ(enabled.count(), 1);
+
+  // Switched off while its flush runs: no `enabled` after the `disabled`.
+  app->disable();
+  ASSERT_TRUE(app->enable());
+  app->disable();
+  ASSERT_EQ(env.held_dns_flushes.size(), 2u);
+  env.held_dns_flushes.back()();
+  EXPECT_EQ(enabled.count(), 1);
+
+  // Off and on again while the first flush runs: the second switch-on's flush announces it, once.
+  ASSERT_TRUE(app->enable());
+  app->disable();
+  ASSERT_TRUE(app->enable());
+  ASSERT_EQ(env.held_dns_flushes.size(), 4u);
+  env.held_dns_flushes[2]();
+  EXPECT_EQ(enabled.count(), 1);
+  env.held_dns_flushes[3]();
+  EXPECT_EQ(enabled.count(), 2);
+
+  // Without redirections nothing is flushed and the switch-on announces itself at once.
+  auto plain = make("proxify { file: b.exe; }");
+  plain->switch_to_dynamic_fs_continent(4);
+  QSignalSpy plainEnabled(plain.get(), &App::enabled);
+  ASSERT_TRUE(plain->enable());
+  EXPECT_EQ(plainEnabled.count(), 1);
+  EXPECT_EQ(env.held_dns_flushes.size(), 4u);
+}
+
 TEST_F(AppTest, BackgroundPingRegistrationFollowsTheChoice) {
   env.filter = std::make_shared<libvelquor::BackgroundPingSmartOptimizationFilter>();
   auto app = make();

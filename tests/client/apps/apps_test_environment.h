@@ -163,7 +163,14 @@ class TestEnvironment : public AppEnvironment {
     return filter;
   }
   std::shared_ptr<DomainNameRegistry> domain_names() const override { return names; }
-  void flush_dns_cache() override { ++dns_flushes; }
+  void flush_dns_cache(QObject*, std::function<void()> then) override {
+    ++dns_flushes;
+    if (hold_dns_flushes) {
+      held_dns_flushes.push_back(std::move(then));
+    } else {
+      then();
+    }
+  }
   AppsRegistry* apps_registry() const override { return registry; }
   void session_summary_ready(const SessionSummary& summary) override {
     summaries.push_back(summary);
@@ -194,6 +201,9 @@ class TestEnvironment : public AppEnvironment {
 
   int optimization_pings = 0;
   int dns_flushes = 0;
+  // While set, a flush's end waits until the case runs its `then` from held_dns_flushes.
+  bool hold_dns_flushes = false;
+  std::vector<std::function<void()>> held_dns_flushes;
   std::vector<SessionSummary> summaries;
   std::vector<int64_t> ended_sessions;
   std::vector<QString> dialogs;

@@ -598,12 +598,12 @@ TEST(FlushDnsCache, EachOutcomeHasItsLine) {
   }
 }
 
-TEST(FlushDnsCache, TheTrackerClearsTheCacheWhenItIsMade) {
-  auto cache = std::make_shared<SimDnsCache>();
+TEST(FlushDnsCache, TheTrackerAsksForTheCachesFlushWhenItIsMade) {
+  int asked = 0;
   DomainNameServer::Options options = quiet_options();
-  options.dns_cache = cache;
+  options.flush_dns_cache = [&asked] { ++asked; };
   auto tracker = std::make_shared<DomainNameServer>(options);
-  EXPECT_EQ(cache->flushes.load(), 1);
+  EXPECT_EQ(asked, 1);
 }
 
 }  // namespace

@@ -178,8 +178,9 @@ class StandInRunner : public CommandRunner {
     file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
-  CommandResult run(const QString& program, const QStringList& arguments,
-                    std::chrono::milliseconds time_limit, const CommandCancel* cancel) override {
+  CommandResult run_program(const QString& program, const QStringList& arguments,
+                            std::chrono::milliseconds time_limit,
+                            const CommandCancel* cancel) override {
     return processes_.run(stand_ins_.at(program), arguments, time_limit, cancel);
   }
   // The stand-ins' command lines, in the order they ran.
@@ -365,8 +366,9 @@ TEST(ResetNetworkConfig, AStopWhileTheNetworkingIsOffSwitchesItBackOn) {
 // A runner whose first call waits until the case lets it go.
 class GatedRunner : public CommandRunner {
  public:
-  CommandResult run(const QString& program, const QStringList& arguments,
-                    std::chrono::milliseconds time_limit, const CommandCancel* cancel) override {
+  CommandResult run_program(const QString& program, const QStringList& arguments,
+                            std::chrono::milliseconds time_limit,
+                            const CommandCancel* cancel) override {
     std::unique_lock lock(mutex);
     ++calls;
     if (calls == 1) changed.wait(lock, [&] { return open; });
@@ -413,8 +415,8 @@ TEST(ResetNetworkConfig, AStoppedRunIsSilentAndANewOneRuns) {
 // command that takes long would; it counts how many commands run at once.
 class LongFirstCommand : public CommandRunner {
  public:
-  CommandResult run(const QString&, const QStringList&, std::chrono::milliseconds,
-                    const CommandCancel* cancel) override {
+  CommandResult run_program(const QString&, const QStringList&, std::chrono::milliseconds,
+                            const CommandCancel* cancel) override {
     int call = 0;
     {
       std::lock_guard lock(mutex);

@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QtEndian>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,8 @@
 #include "tests/client/quality/test_connection.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/client/support/stalling_call.h"
+#include "tests/client/support/window_ticks.h"
 
 namespace {
 
@@ -99,8 +102,8 @@ class QualityMeasurementTest : public ::testing::Test {
     descriptor.id = libvelquor::AppID(static_cast<std::uint32_t>(5 + apps.size()));
     descriptor.name = QStringLiteral("Game");
     descriptor.datacenters = std::move(datacenters);
-    apps.push_back(std::make_unique<App>(descriptor, std::make_shared<DatacenterTable>(),
-                                         AppRules{}, env));
+    apps.push_back(
+        std::make_unique<App>(descriptor, std::make_shared<DatacenterTable>(), AppRules{}, env));
     return apps.back().get();
   }
 
@@ -148,7 +151,8 @@ TEST_F(QualityMeasurementTest, ABridgeOfTheDatacenterGivesTheDirectPingWithoutAP
   map->find_bs(libvelquor::BridgeServerID(2))->client_pings[libvelquor::NetworkInterfaceID(8)] =
       libvelquor::DualStackPing{1, true, 0, false};  // an interface the routes do not use
   host_with(map);
-  auto connection = make_test_connection(1, "10.1.0.5", 27015, 4, 100, app_with({make_datacenter()}));
+  auto connection =
+      make_test_connection(1, "10.1.0.5", 27015, 4, 100, app_with({make_datacenter()}));
   connection->add_rtt_sample(80);
 
   const std::optional<Result> result = measure(connection, {0, 3});
@@ -177,20 +181,53 @@ TEST_F(QualityMeasurementTest, ProbesOfTheDestinationAndOfTheDatacenter) {
     const char* line;
   };
   const std::vector<Case> cases = {
-      {"probes of 20, lost, 31", "198.51.100.7", {20, -1, 31}, {}, Result::DirectPing{1, 20, 31, 25},
-       std::nullopt, std::nullopt, "[QualityMeasurement] Direct DS ping successful: 20 ms"},
-      {"the mean is truncated", "198.51.100.7", {20, 21, 21}, {}, Result::DirectPing{1, 20, 21, 20},
-       std::nullopt, std::nullopt,
+      {"probes of 20, lost, 31",
+       "198.51.100.7",
+       {20, -1, 31},
+       {},
+       Result::DirectPing{1, 20, 31, 25},
+       std::nullopt,
+       std::nullopt,
+       "[QualityMeasurement] Direct DS ping successful: 20 ms"},
+      {"the mean is truncated",
+       "198.51.100.7",
+       {20, 21, 21},
+       {},
+       Result::DirectPing{1, 20, 21, 20},
+       std::nullopt,
+       std::nullopt,
        "[QualityMeasurement] DS is not within a DC, skipping latency calculation"},
-      {"inside the datacenter", "10.1.0.5", {60, 61, 62}, {}, Result::DirectPing{1, 60, 62, 61}, 5,
-       80 - 60 + 5, "[QualityMeasurement] Latency improvement: 25 ms"},
-      {"the datacenter's address when the destination is silent", "10.1.0.5", {}, {15, 16, 17},
-       Result::DirectPing{2, 15, 17, 16}, 5, 80 - 15 + 5,
+      {"inside the datacenter",
+       "10.1.0.5",
+       {60, 61, 62},
+       {},
+       Result::DirectPing{1, 60, 62, 61},
+       5,
+       80 - 60 + 5,
+       "[QualityMeasurement] Latency improvement: 25 ms"},
+      {"the datacenter's address when the destination is silent",
+       "10.1.0.5",
+       {},
+       {15, 16, 17},
+       Result::DirectPing{2, 15, 17, 16},
+       5,
+       80 - 15 + 5,
        "[QualityMeasurement] IP latency ping successful: 15 ms"},
-      {"nothing answers", "10.1.0.5", {}, {}, std::nullopt, 5, std::nullopt,
+      {"nothing answers",
+       "10.1.0.5",
+       {},
+       {},
+       std::nullopt,
+       5,
+       std::nullopt,
        "[QualityMeasurement] Could not measure direct ping"},
-      {"an IPv6 destination has no datacenter", "2001:db8::5", {30, 30, 30}, {},
-       Result::DirectPing{1, 30, 30, 30}, std::nullopt, std::nullopt,
+      {"an IPv6 destination has no datacenter",
+       "2001:db8::5",
+       {30, 30, 30},
+       {},
+       Result::DirectPing{1, 30, 30, 30},
+       std::nullopt,
+       std::nullopt,
        "[QualityMeasurement] DS is not within a DC, skipping latency calculation"},
   };
   std::uint32_t id = 10;
@@ -220,8 +257,8 @@ TEST_F(QualityMeasurementTest, ProbesOfTheDestinationAndOfTheDatacenter) {
 TEST_F(QualityMeasurementTest, ATcpConnectionIsProbedOverTcpOnItsPort) {
   QTcpServer server;
   ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-  auto connection = make_test_connection(20, "127.0.0.1", server.serverPort(), 2, 100,
-                                         app_with({}));
+  auto connection =
+      make_test_connection(20, "127.0.0.1", server.serverPort(), 2, 100, app_with({}));
   const std::optional<Result> result = measure(connection, {});
   ASSERT_TRUE(result && result->direct);
   EXPECT_EQ(result->direct->method, QualityMeasurement::DsPing);
@@ -249,7 +286,8 @@ TEST_F(QualityMeasurementTest, AFinalServerMissingFromTheTableGivesNoLatency) {
 
 TEST_F(QualityMeasurementTest, WithoutAProxiedRttThereIsNoImprovement) {
   answers["10.1.0.5"] = {40, 40, 40};
-  auto connection = make_test_connection(40, "10.1.0.5", 27015, 4, 100, app_with({make_datacenter()}));
+  auto connection =
+      make_test_connection(40, "10.1.0.5", 27015, 4, 100, app_with({make_datacenter()}));
   const std::optional<Result> result = measure(connection, {});
   ASSERT_TRUE(result && result->direct);
   EXPECT_EQ(result->fs_to_datacenter_latency, 5);
@@ -257,14 +295,16 @@ TEST_F(QualityMeasurementTest, WithoutAProxiedRttThereIsNoImprovement) {
 }
 
 TEST_F(QualityMeasurementTest, TheBridgeMethodEndsWhenTheLibraryCannotAnswer) {
-  auto connection = make_test_connection(50, "10.1.0.5", 27015, 4, 100, app_with({make_datacenter()}));
+  auto connection =
+      make_test_connection(50, "10.1.0.5", 27015, 4, 100, app_with({make_datacenter()}));
   {
     // No routing-library host.
     const std::optional<Result> result = measure(connection, {0});
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->direct);
     EXPECT_EQ(result->fs_to_datacenter_latency, 5);
-    EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[QualityMeasurement] Client base undefined"));
+    EXPECT_TRUE(
+        log.writer->contains(LogLevel::Error, "[QualityMeasurement] Client base undefined"));
   }
   {
     // A host without a network map.
@@ -287,6 +327,57 @@ TEST_F(QualityMeasurementTest, TheBridgeMethodEndsWhenTheLibraryCannotAnswer) {
     EXPECT_TRUE(log.writer->contains(LogLevel::Warning,
                                      "[QualityMeasurement] The bridge pings could not be read"));
   }
+}
+
+TEST_F(QualityMeasurementTest, TheWindowsThreadGoesOnWhileTheLibrarysThreadIsBusy) {
+  auto map = std::make_shared<libvelquor::NetworkMap>();
+  auto bridge = std::make_shared<libvelquor::BridgeServer>();
+  bridge->id = libvelquor::BridgeServerID(1);
+  map->bridges[bridge->id] = bridge;
+  bridge->client_pings[libvelquor::NetworkInterfaceID(0)] =
+      libvelquor::DualStackPing{14, true, 0, false};
+  host_with(map);
+  auto connection =
+      make_test_connection(70, "10.1.0.5", 27015, 4, 100, app_with({make_datacenter()}));
+  // The library's thread is busy with a job of its own when the measurement starts.
+  StallingCall busy;
+  environment.host->post([&busy] { busy(); });
+  QualityMeasurement measurement(connection.get(), &environment, nullptr, kProbeTimeoutMs);
+  std::optional<Result> result;
+  QObject::connect(&measurement, &QualityMeasurement::finished,
+                   [&](const Result& r) { result = r; });
+
+  EXPECT_TRUE(window_ticks_through(
+      [&](std::chrono::milliseconds limit) { return busy.wait_until_called(1, limit); },
+      [&] { busy.release(); }, [&] { measurement.start({0}); }))
+      << "the start waited for the library's thread";
+  ASSERT_TRUE(wait_for([&] { return result.has_value(); }));
+  ASSERT_TRUE(result->direct);
+  EXPECT_EQ(result->direct->method, QualityMeasurement::BsInDc);
+  EXPECT_EQ(result->direct->min_rtt, 14);
+}
+
+TEST_F(QualityMeasurementTest, AMeasurementThatGoesBeforeItsReadHearsNothing) {
+  auto map = std::make_shared<libvelquor::NetworkMap>();
+  host_with(map);
+  auto connection =
+      make_test_connection(71, "10.1.0.5", 27015, 4, 100, app_with({make_datacenter()}));
+  StallingCall busy;
+  std::atomic<bool> busyEnded{false};
+  environment.host->post([&busy] { busy(); });
+  environment.host->post([&busyEnded] { busyEnded = true; });
+  ASSERT_TRUE(busy.wait_until_called(1, std::chrono::seconds(10)));
+  {
+    QualityMeasurement measurement(connection.get(), &environment, nullptr, kProbeTimeoutMs);
+    measurement.start({0});
+  }
+  EXPECT_FALSE(busyEnded.load()) << "the measurement waited for the library's thread";
+  // The read runs once the library's thread is free, and its answer finds no one.
+  busy.release();
+  environment.host->run_and_wait([] {});
+  drain_events();
+  EXPECT_FALSE(log.writer->contains(LogLevel::Warning,
+                                    "[QualityMeasurement] The bridge pings could not be read"));
 }
 
 TEST_F(QualityMeasurementTest, ASecondStartChangesNothing) {

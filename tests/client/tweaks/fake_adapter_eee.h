@@ -22,8 +22,8 @@ class FakeAdapterEee : public AdapterEee {
     if (unlisted) throw std::runtime_error("the network adapters cannot be listed: test");
     return adapters;
   }
-  bool set_enabled(const Adapter& adapter, bool enable, const SystemWait& wait,
-                   std::string& error) override {
+  bool set_enabled_now(const Adapter& adapter, bool enable, const SystemWait& wait,
+                       std::string& error) override {
     std::lock_guard lock(mutex);
     changes.push_back({adapter.name, enable, wait.may_ask});
     if (!waiting.empty() && wait.waiting) wait.waiting(waiting);

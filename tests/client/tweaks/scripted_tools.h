@@ -10,8 +10,8 @@
 // Answers each run from a function of its arguments; records the runs.
 class ScriptedTools : public CommandRunner {
  public:
-  CommandResult run(const QString& program, const QStringList& arguments, std::chrono::milliseconds,
-                    const CommandCancel* = nullptr) override {
+  CommandResult run_program(const QString& program, const QStringList& arguments,
+                            std::chrono::milliseconds, const CommandCancel*) override {
     std::function<CommandResult(const QStringList&)> answering;
     {
       std::lock_guard lock(mutex);

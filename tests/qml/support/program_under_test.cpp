@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QQmlEngine>
+#include <QtTest/QTest>
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 
 #include "client/app/client_context.h"
@@ -19,6 +22,7 @@
 #include "client/app/shaper_wiring.h"
 #include "client/app/velquor_app.h"
 #include "client/common/command_line_options.h"
+#include "client/common/window_waits.h"
 #include "client/host/client_base.h"
 #include "client/http/tls_trust.h"
 #include "client/log/log.h"
@@ -33,6 +37,22 @@
 #include "tests/qml/support/ui_test_support.h"
 
 namespace {
+
+// The calls that waited on the window's thread in this run.
+std::atomic<int> window_waits_found{0};
+
+// A call that waits on the window's thread fails the test function that made it (the run, where
+// none runs: the program's start or end), naming the call and its call site.
+void fail_on_window_waits() {
+  window_waits::set_finding_handler([](const window_waits::Finding& finding) {
+    ++window_waits_found;
+    const std::string text = finding.text();
+    std::fprintf(stderr, "FAIL! window thread: %s\n", text.c_str());
+    if (QTest::currentTestFunction()) {
+      QTest::qFail(text.c_str(), finding.site.file, finding.site.line);
+    }
+  });
+}
 
 // Before the application object: where the run keeps its settings and sockets, and what the
 // engines need on this machine.
@@ -87,6 +107,7 @@ ProgramUnderTest::ProgramUnderTest(Options options) {
   apply_connectivity_probe_option(*options_);
   apply_service_host_option(*options_);
   app_ = std::make_unique<VelquorApp>(argc_, argv_.data(), *options_);
+  fail_on_window_waits();
   // Qt's connections trust the testbed's CA as the routing library does, as start-up arranges.
   trust_ssl_cert_file_from_environment();
 
@@ -140,6 +161,7 @@ ProgramUnderTest::~ProgramUnderTest() {
   context_.reset();
   app_.reset();
   testbed_.reset();
+  window_waits::set_finding_handler({});
 }
 
 quint16 ProgramUnderTest::testbedPort() const { return testbed_->https_ports().front(); }
@@ -152,13 +174,18 @@ void ProgramUnderTest::qmlEngineAvailable(QQmlEngine* engine) {
 
 int run_ui_quick_test(int argc, char** argv, const char* name, const char* dir,
                       ProgramUnderTest::Options options) {
-  ProgramUnderTest program(std::move(options));
-  register_frame_wait();
-  const int result = quick_test_main_with_setup(argc, argv, name, dir, &program);
-  // What the suites' engines let go on their way out (image responses that no item wants any
-  // more) is deleted on this thread's events, which no event loop runs after the last suite:
-  // before the program's services go.
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  int result = 0;
+  {
+    ProgramUnderTest program(std::move(options));
+    register_frame_wait();
+    result = quick_test_main_with_setup(argc, argv, name, dir, &program);
+    // What the suites' engines let go on their way out (image responses that no item wants any
+    // more) is deleted on this thread's events, which no event loop runs after the last suite:
+    // before the program's services go.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // A wait found outside the test functions (the program's start or end) fails the run.
+  if (result == 0 && window_waits_found.load() > 0) result = 1;
   return result;
 }

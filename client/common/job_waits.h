@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFuture>
+
+#include <thread>
+
+#include "client/common/window_waits.h"
+
+// Waits for a job of another thread (a future, a thread), passing the guard against waiting on
+// the window's thread first where the job has not ended yet: a job that has ended waits for
+// nothing.
+template <typename T>
+void wait_for_job(QFuture<T> job, WaitSite site = WaitSite::here()) {
+  if (!job.isFinished()) window_waits::check_wait("QFuture::waitForFinished", site);
+  job.waitForFinished();
+}
+
+inline void join_thread(std::thread& thread, WaitSite site = WaitSite::here()) {
+  if (!thread.joinable()) return;
+  window_waits::check_wait("thread join", site);
+  thread.join();
+}

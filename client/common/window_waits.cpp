@@ -1,0 +1,164 @@
+#include "client/common/window_waits.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <utility>
+
+#include "client/log/log.h"
+
+namespace {
+
+// The calls allowed on the window's thread, each with why it cannot wait long. An entry names
+// the call, and where it is allowed only from some places, the call site's file (the start or
+// the end of its path) and function; an empty field matches every one.
+struct Allowed {
+  std::string_view call;
+  std::string_view file;
+  std::string_view function;
+  std::string_view because;
+};
+
+constexpr Allowed kAllowed[] = {
+    {"", "tests/", "",
+     "a test's own call, to set up or to look at what the program did: the program never makes "
+     "it"},
+    {"netlink request", "", "",
+     "the kernel answers a netlink request itself, within the call: no other process takes part"},
+    {"child process", "client/platform/linux/process_crash_reporter_client.cpp", "",
+     "the crash handler, its input closed, is waited for 500 ms and then killed; a killed process "
+     "is reaped at once"},
+    {"child process", "client/platform/linux/helper_link.cpp", "",
+     "a pkexec sent SIGTERM is looked at for 1 s at most (WNOHANG), and then left"},
+    {"thread join", "client/platform/linux/helper_link.cpp", "~HelperLink",
+     "the link's own start thread ends as soon as it sees the link stopping: its wait for the "
+     "helper wakes at once, and its pkexec is sent SIGTERM and looked at for 1 s at most"},
+    {"QFuture::waitForFinished", "client/app/client_core.cpp", "~ClientCore",
+     "the login's apps are built from its data already in memory (no other process, no bus, no "
+     "helper, no wait for the library's thread), and the apps built refer to the core: the build "
+     "is processor work that cannot outlive it"},
+    {"QFuture::waitForFinished", "client/app/client_core.cpp", "logout",
+     "as at the core's end: the login's apps, built from data in memory, are processor work"},
+    {"DnsCacheFlushes::~DnsCacheFlushes", "client/dns/dns_cache_flushes.cpp", "",
+     "the flushes' thread waits for nothing but the flush under way, whose bus waits the "
+     "program's end calls off before the core goes (and the simulated cache never waits)"},
+    // TEMPORARY, found by the guard and not mended yet: the capture's start (the proxy's start, on
+    // the window's thread) asks the helper to start routing and to take the rules, and waits for
+    // its answers there. Moving it off needs the proxy's start to answer later, as the work on the
+    // start's wait (Apply while a start waits for the password) has it do.
+    {"HelperLink::call", "client/platform/linux/linux_flow_divert.cpp", "start_routing_locked",
+     "TEMPORARY, not mended yet: the helper, connected already, answers routing_start at once "
+     "unless it hangs"},
+    {"HelperLink::call", "client/platform/linux/linux_flow_divert.cpp", "set_rules",
+     "TEMPORARY, not mended yet: the helper, connected already, answers set_rules at once unless "
+     "it hangs"},
+    // TEMPORARY, found by the guard and owned by the work on PC boost's buttons, which write each
+    // tweak from the window's thread: the lead takes these out when that work is merged.
+    {"CommandRunner::run", "client/tweaks/tool_tweaks.cpp", "run_query",
+     "TEMPORARY, owned by PC boost's buttons: NOT bounded short, a tool's query may take 30 s"},
+    {"CommandRunner::run", "client/tweaks/tool_tweaks.cpp", "run_step",
+     "TEMPORARY, owned by PC boost's buttons: NOT bounded short, a service change may take 120 s"},
+};
+
+std::atomic<std::thread::id> window_thread{};
+// The CheckedWait scopes this thread is in.
+thread_local int checked_scopes = 0;
+std::atomic<bool> is_armed{false};
+
+std::mutex handler_mutex;
+window_waits::FindingHandler handler;
+std::set<std::pair<std::string, int>> logged_sites;
+
+bool ends_with(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// The path below the source tree's root ("client/app/client_core.cpp"): __builtin_FILE() names it
+// as the compiler was given it, absolute in this build. The tree's top folder comes first in it
+// ("tests/client/..." is a test's).
+std::string_view tree_path(std::string_view file) {
+  std::size_t first = std::string_view::npos;
+  for (std::string_view root : {"/client/", "/tests/", "/libvelquor/", "/tools/"}) {
+    first = std::min(first, file.find(root));
+  }
+  return first == std::string_view::npos ? file : file.substr(first + 1);
+}
+
+void log_once(const window_waits::Finding& finding) {
+  {
+    std::lock_guard lock(handler_mutex);
+    if (!logged_sites.emplace(finding.site.file, finding.site.line).second) return;
+  }
+  if (log_exists()) log_error("[WindowWaits] " + finding.text());
+}
+
+}  // namespace
+
+std::string WaitSite::text() const {
+  return std::string(tree_path(file)) + ":" + std::to_string(line) + " (" + function + ")";
+}
+
+namespace window_waits {
+
+std::string Finding::text() const {
+  return call + " from " + site.text() + " waits on the window's thread";
+}
+
+void arm() {
+  window_thread = std::this_thread::get_id();
+  is_armed = true;
+}
+
+void disarm() {
+  is_armed = false;
+  window_thread = std::thread::id();
+}
+
+bool armed() { return is_armed.load(); }
+
+bool on_window_thread() {
+  return is_armed.load() && window_thread.load() == std::this_thread::get_id();
+}
+
+void set_finding_handler(FindingHandler given) {
+  std::lock_guard lock(handler_mutex);
+  handler = std::move(given);
+}
+
+std::string_view allowed_because(std::string_view call, const WaitSite& site) {
+  const std::string_view file = tree_path(site.file);
+  for (const Allowed& entry : kAllowed) {
+    if (!entry.call.empty() && entry.call != call) continue;
+    if (!entry.file.empty() && file.find(entry.file) != 0 && !ends_with(file, entry.file)) continue;
+    if (!entry.function.empty() && entry.function != site.function) continue;
+    return entry.because;
+  }
+  return {};
+}
+
+CheckedWait::CheckedWait(std::string_view call, WaitSite site) {
+  check_wait(call, site);
+  ++checked_scopes;
+}
+
+CheckedWait::~CheckedWait() { --checked_scopes; }
+
+void check_wait(std::string_view call, WaitSite site) {
+  if (checked_scopes > 0 || !on_window_thread()) return;
+  if (!allowed_because(call, site).empty()) return;
+  const Finding finding{std::string(call), site};
+  FindingHandler given;
+  {
+    std::lock_guard lock(handler_mutex);
+    given = handler;
+  }
+  if (given) {
+    given(finding);
+  } else {
+    log_once(finding);
+  }
+}
+
+}  // namespace window_waits
