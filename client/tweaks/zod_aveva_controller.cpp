@@ -911,11 +911,22 @@ QVariantMap ZodAvevaController::makeUnavailableReasons() {
 void ZodAvevaController::gpuStartupJob() {
   gpu_->select_gpu();
   const bool selected = gpu_->selected() != nullptr;
+  // The card's driver forgets the profile at each restart of the computer: the stored switch is
+  // in force only once this apply took, so a refused one is told as a refused switch is.
+  bool refused = false;
+  QString reason;
   if (selected && enableGpuHighPerformance() && !gpu_->apply()) {
     log_warning("[ZodAvevaController] GPU High Performance: failed to apply profile on startup.");
+    refused = true;
+    reason = QString::fromStdString(gpu_->last_failure());
   }
-  QMetaObject::invokeMethod(this, [this, selected] { onGpuSelected(selected); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this,
+      [this, selected, refused, reason] {
+        onGpuSelected(selected);
+        if (refused) onGpuJobFailed(true, reason);
+      },
+      Qt::QueuedConnection);
 }
 
 void ZodAvevaController::onGpuSelected(bool selected) {

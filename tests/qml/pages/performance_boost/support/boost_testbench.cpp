@@ -559,6 +559,13 @@ class BoostTestbench : public QObject {
   Q_INVOKABLE void setLastCleanup(qint64 seconds) {
     storage().ram_optimizer.last_optimization_tstamp.set_value(seconds);
   }
+  // The graphics card's switch as a run before this one left it stored.
+  Q_INVOKABLE void setStoredGpuHighPerformance(bool on) {
+    storage().fps_boost.gpu_high_performance.set_value(on);
+  }
+  Q_INVOKABLE bool storedGpuHighPerformance() {
+    return storage().fps_boost.gpu_high_performance.value();
+  }
   Q_INVOKABLE QString storedSeenFeatures() { return storage().fps_boost.seen_new_features.value(); }
   Q_INVOKABLE void setNewFeatureFlag(bool available) {
     storage().fps_boost.new_feature_id.set_value(
