@@ -105,6 +105,15 @@ ZodAvevaController::ZodAvevaController(Environment environment, QObject* parent)
                                   Qt::QueuedConnection);
       }
     });
+    powerPool_ = std::make_unique<QThreadPool>();
+    powerPool_->setMaxThreadCount(1);
+    powerHoldPending_ = env_.power->holdWanted();
+    holdPowerProfileAgain();
+    connect(this, &ZodAvevaController::enableUltimatePerfPlanChanged, this, [this](bool on) {
+      if (on && startRefusals_.remove(QStringLiteral("enableUltimatePerfPlan")) > 0) {
+        emit tweakStartRefusalsChanged();
+      }
+    });
   }
 }
 
@@ -119,6 +128,7 @@ ZodAvevaController::~ZodAvevaController() {
     }
     powerMutex_.unlock();
   }
+  powerPool_.reset();
   waitForPendingWrites();
   for (QObject* reading : readings_) {
     static_cast<QFutureWatcher<bool>*>(reading)->waitForFinished();
@@ -337,6 +347,48 @@ void ZodAvevaController::onPowerProfilesChanged() {
   emit powerConfigAvailableChanged();
   emit tweakUnavailableReasonsChanged();
   emit enableUltimatePerfPlanChanged(enableUltimatePerfPlan());
+  holdPowerProfileAgain();
+}
+
+void ZodAvevaController::holdPowerProfileAgain() {
+  if (!powerHoldPending_ || !isPowerConfigAvailable()) return;
+  powerHoldPending_ = false;
+  powerPool_->start([this] { powerStartupJob(); });
+}
+
+void ZodAvevaController::powerStartupJob() {
+  bool active = false;
+  std::string failure;
+  {
+    std::lock_guard lock(powerMutex_);
+    // The user's own switch since the start decides.
+    if (closing_ || !env_.power->holdWanted()) return;
+    env_.power->enablePlan(true);
+    active = env_.power->isAvailable() && env_.power->isUltimatePlanActive();
+    powerPlanActive_ = active;
+    failure = env_.power->lastFailure();
+  }
+  if (!active) {
+    log_warning(
+        "[ZodAvevaController] Ultimate performance mode: the performance profile was not "
+        "held again on startup: " +
+        failure);
+  }
+  QMetaObject::invokeMethod(
+      this,
+      [this, active, why = QString::fromStdString(failure)] {
+        if (!active) {
+          QString text =
+              tr("Ultimate performance mode was on when Velquor last ran, and the "
+                 "system did not hold the performance power profile again at this "
+                 "start.");
+          if (!why.isEmpty()) text += QLatin1Char(' ') + tr("The reason: %1.").arg(why);
+          startRefusals_.insert(QStringLiteral("enableUltimatePerfPlan"), text);
+          emit tweakStartRefusalsChanged();
+        }
+        emit enableUltimatePerfPlanChanged(active);
+      },
+      Qt::QueuedConnection);
 }
 
 bool ZodAvevaController::isInputLagReducerAvailable() {
