@@ -59,7 +59,7 @@ Velquor_Page {
         main.resetRouteSettings = false;
         GamePageController.continentSet = false;
         if (!GamePageController.applyRoutes())
-            gamePageItem.finishApply(false);
+            gamePageItem.finishApply(false, GamePageController.applyRoutesRefusal());
     }
 
     // The end of the page's Apply, once: `reason` says why it was not applied, or, applied, why

@@ -46,7 +46,7 @@ Dialog {
     function applyNow() {
         dialog.stage = "applying";
         if (!GamePageController.applyRoutes())
-            dialog.finishApply(false, qsTr("The proxy is on; try applying the routes again."));
+            dialog.finishApply(false, GamePageController.applyRoutesRefusal());
     }
 
     // Cancel and Escape: the start or the Apply under way ends, and the dialog with it; the end

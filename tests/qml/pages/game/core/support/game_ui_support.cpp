@@ -136,7 +136,8 @@ class GameTest : public QObject {
     for (QObject* child : layer->children()) marked_.insert(child);
   }
 
-  // The snackbar entries the layer made since markSnackbars(), oldest first: {name, title, type}.
+  // The snackbar entries the layer made since markSnackbars(), oldest first: {name, title,
+  // supportText, whole, type}.
   Q_INVOKABLE QVariantList snackbarsSinceMark(QObject* layer) const {
     QVariantList list;
     if (!layer) return list;
@@ -145,6 +146,8 @@ class GameTest : public QObject {
       if (!child->property("name").isValid() || !child->property("title").isValid()) continue;
       list.append(QVariantMap{{QStringLiteral("name"), child->property("name")},
                               {QStringLiteral("title"), child->property("title")},
+                              {QStringLiteral("supportText"), child->property("supportText")},
+                              {QStringLiteral("whole"), child->property("whole")},
                               {QStringLiteral("type"), child->property("type")}});
     }
     return list;
