@@ -129,6 +129,16 @@ TestCase {
         flow.click(flow.part("step6"));
         tryVerify(() => flow.snackbars().length > 0, shell.patience, "the Apply ended");
         compare(flow.snackbars(), ["gamepage-routes-not-routed"]);
+        // The title and the reason show whole, until the snackbar is closed.
+        const notRouted = flow.snackbarEntries()[0];
+        verify(notRouted.whole, "the snackbar keeps its reason until closed");
+        for (const name of ["title", "supportTextItem"]) {
+            const text = flow.shownSnackbarText(name);
+            verify(text !== null, name);
+            verify(!text.truncated, name + " is shown whole: " + text.text);
+        }
+        compare(flow.shownSnackbarText("title").text, "Routes saved, but games are not routed now");
+        compare(flow.shownSnackbarText("supportTextItem").text, notRouted.supportText);
         compare(shell.pagesLoader.currentPage, "GamePage");
         verify(GamePageController.appEnabled, "the game keeps its choice");
         shell.savePage("game", "applied_while_not_routed");
@@ -138,6 +148,8 @@ TestCase {
         verify(GameTest.resumeRouting());
         tryCompare(AppController, "routingInterruption", "");
         tryVerify(() => flow.snackbars().indexOf("routing-resumed") >= 0, shell.patience);
+        verify(flow.snackbarEntries().filter(entry => entry.name === "routing-resumed")[0].whole,
+               "what came back is said whole");
         compare(power.message, "Velquor ON");
         verify(!shell.find("routingLostIndicator").visible);
         RecentAppsController.removeApp(5004);
