@@ -532,9 +532,14 @@ void AppController::openUrl(QString url) {
     return;
   }
   if (QDesktopServices::openUrl(target)) return;
+  // The desktop's opener found no browser to start (Qt's log line says only "Unable to detect a
+  // web browser"): the user gets the address to open by hand.
   if (host_) {
-    host_->showErrorDialog(QStringLiteral("Failed"), QStringLiteral("Could not open URL ") + url +
-                                                         QStringLiteral(" in your browser."));
+    host_->showErrorDialog(
+        QStringLiteral("Failed"),
+        tr("No web browser was found to open the page with. Open this address in a browser by "
+           "hand:\n\n%1")
+            .arg(target.toString()));
   }
 }
 
