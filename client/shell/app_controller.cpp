@@ -14,6 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QPromise>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -670,8 +671,12 @@ void AppController::setOverrideCursor(Qt::CursorShape cursor) {
 
 void AppController::restoreOverrideCursor() { QGuiApplication::restoreOverrideCursor(); }
 
-void AppController::showNotification(QString title, QString msg) const {
-  if (host_) host_->showDesktopNotification(title, msg);
+void AppController::showNotification(QString title, QString msg) {
+  if (!host_) return;
+  QPointer<AppController> self(this);
+  host_->showDesktopNotification(title, msg, [self, title, msg] {
+    if (self) emit self->notificationNotShown(title, msg);
+  });
 }
 
 void AppController::submitHardwareInfo(QString windowSizeMode, QString screenResolution,

@@ -167,6 +167,31 @@ TestCase {
         compare(shell.find("powerSwitch").message, "Velquor OFF");
     }
 
+    // Where no tray and no desktop notification service take the program's notifications, what
+    // they say reaches the window: the helper's loss, whole, until closed.
+    function test_02b_a_notification_no_service_shows_reaches_the_window() {
+        proxyOn();
+        verify(!shell.main.trayAvailable, "no system tray under the test display");
+        verify(GameTest.setNotificationService(false));
+        try {
+            flow.closeSnackbars();
+            flow.markSnackbars();
+            const why = "The privileged helper velquor-helper has ended, and with it the routing of games.";
+            verify(GameTest.interruptRouting(why));
+            tryVerify(() => flow.snackbars().indexOf("notification-not-shown") >= 0, shell.patience,
+                      "the window shows the notification: " + flow.snackbars());
+            const shown = flow.snackbarEntries().filter(entry => entry.name === "notification-not-shown")[0];
+            compare(shown.title, "Games are not routed");
+            verify(shown.supportText.indexOf(why) === 0, shown.supportText);
+            verify(shown.whole, "kept until closed");
+        } finally {
+            GameTest.setNotificationService(true);
+        }
+        mouseClick(shell.find("powerSwitch"));
+        flow.dismissDialogs();
+        tryVerify(() => !AppController.proxyRunning, shell.patience, "routing went off");
+    }
+
     // A start that waits for the password: the switch says that it starts, the window's notice
     // calls it off, and calling it off starts nothing.
     function test_03_a_start_waiting_for_the_password_is_called_off_from_the_notice() {
