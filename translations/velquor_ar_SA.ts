@@ -474,6 +474,14 @@
         <source>no file was chosen</source>
         <translation>لم يتم اختيار أي ملف</translation>
     </message>
+    <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:
+
+%1</source>
+        <translation>لم يُعثر على متصفح ويب لفتح الصفحة. افتح هذا العنوان في متصفح يدويًا:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -2442,6 +2450,30 @@
         <source>The Apply was called off.</source>
         <translation>أُلغي التطبيق.</translation>
     </message>
+    <message>
+        <source>No game is open on this page.</source>
+        <translation>لا توجد لعبة مفتوحة في هذه الصفحة.</translation>
+    </message>
+    <message>
+        <source>The community server you chose is no longer offered for this game.</source>
+        <translation>لم يعد خادم المجتمع الذي اخترته متاحًا لهذه اللعبة.</translation>
+    </message>
+    <message>
+        <source>The region you chose is not offered for this game.</source>
+        <translation>المنطقة التي اخترتها غير متاحة لهذه اللعبة.</translation>
+    </message>
+    <message>
+        <source>Automatic routes by continent are not offered for this game.</source>
+        <translation>المسارات التلقائية حسب القارة غير متاحة لهذه اللعبة.</translation>
+    </message>
+    <message>
+        <source>Automatic routes over the whole world are not offered for this game.</source>
+        <translation>المسارات التلقائية عبر العالم كله غير متاحة لهذه اللعبة.</translation>
+    </message>
+    <message>
+        <source>The server you chose is not offered for this game: choose a server again.</source>
+        <translation>الخادم الذي اخترته غير متاح لهذه اللعبة: اختر خادمًا مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
@@ -2486,6 +2518,29 @@
     <message>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
         <translation>لم تجد ما تريده؟ &lt;a href=&quot;#&quot;&gt; اطلب لعبة &lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>GamesPingController</name>
+    <message>
+        <source>A ping test is already running: wait for its end.</source>
+        <translation>يجري اختبار Ping بالفعل: انتظر حتى ينتهي.</translation>
+    </message>
+    <message>
+        <source>This game has no servers to ping.</source>
+        <translation>لا توجد لهذه اللعبة خوادم لاختبار Ping.</translation>
+    </message>
+    <message>
+        <source>None of this game&apos;s servers on the chosen continents can be pinged.</source>
+        <translation>لا يمكن اختبار Ping لأي من خوادم هذه اللعبة في القارات المختارة.</translation>
+    </message>
+    <message>
+        <source>None of this game&apos;s servers in the chosen regions can be pinged.</source>
+        <translation>لا يمكن اختبار Ping لأي من خوادم هذه اللعبة في المناطق المختارة.</translation>
+    </message>
+    <message>
+        <source>No network interface is up with an address to ping from.</source>
+        <translation>لا توجد واجهة شبكة نشطة بعنوان يمكن اختبار Ping منه.</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3142,10 @@ network connections.</source>
     <message>
         <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
         <translation>يعمل في نوافذ X11 مثل معظم الألعاب، ولا يعمل في نوافذ Wayland.</translation>
+    </message>
+    <message>
+        <source>This setting cannot apply here: this desktop shows no system tray (no tray or status notifier host runs), so closing the window quits Velquor, after asking while games are routed.</source>
+        <translation>لا يمكن تطبيق هذا الإعداد هنا: لا يعرض سطح المكتب هذا علبة نظام (لا يعمل أي مضيف للعلبة أو لإشعارات الحالة)، لذا فإن إغلاق النافذة ينهي Velquor، بعد السؤال أثناء توجيه الألعاب.</translation>
     </message>
 </context>
 <context>
@@ -4688,10 +4747,6 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Routes could not be applied</source>
         <translation>تعذّر تطبيق المسارات</translation>
-    </message>
-    <message>
-        <source>The proxy is on; try applying the routes again.</source>
-        <translation>البروكسي يعمل؛ حاول تطبيق المسارات مرة أخرى.</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
@@ -8467,8 +8522,12 @@ Ping statistics for %1:
         <translation>انتقل إلى توجيه العمليات من &lt;a href=&quot;settings&quot;&gt;طريقة إعادة التوجيه&lt;/a&gt; في الإعدادات العامة لاستخدام منظّم حركة المرور.</translation>
     </message>
     <message>
-        <source>Priorities are not applied</source>
-        <translation>الأولويات غير مطبّقة</translation>
+        <source>Priorities and blocks are not applied</source>
+        <translation>الأولويات وعمليات الحظر غير مطبّقة</translation>
+    </message>
+    <message>
+        <source>No program&apos;s traffic is shaped now: Velquor sets up its traffic classes, through its helper, when it starts routing games by program, and that routing is not running.</source>
+        <translation>لا تُنظَّم حركة أي برنامج الآن: يُعِدّ Velquor فئات حركة المرور عبر مساعده عندما يبدأ توجيه الألعاب حسب البرنامج، وهذا التوجيه لا يعمل.</translation>
     </message>
 </context>
 <context>
@@ -8768,6 +8827,14 @@ Ping statistics for %1:
     <message>
         <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
         <translation>لا تملك شاشة X هذه امتداد لوحة المفاتيح (XKB) الذي يُغيَّر به تكرار لوحة المفاتيح.</translation>
+    </message>
+    <message>
+        <source>Ultimate performance mode was on when Velquor last ran, and the system did not hold the performance power profile again at this start.</source>
+        <translation>كان وضع الأداء الفائق مفعّلًا عند آخر تشغيل لـ Velquor، ولم يثبّت النظام ملف طاقة الأداء مجددًا عند هذا التشغيل.</translation>
+    </message>
+    <message>
+        <source>The reason: %1.</source>
+        <translation>السبب: %1.</translation>
     </message>
 </context>
 </TS>

@@ -474,6 +474,12 @@
         <source>no file was chosen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -2440,6 +2446,30 @@
         <source>The Apply was called off.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No game is open on this page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The community server you chose is no longer offered for this game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The region you chose is not offered for this game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic routes by continent are not offered for this game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic routes over the whole world are not offered for this game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server you chose is not offered for this game: choose a server again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
@@ -2483,6 +2513,29 @@
     </message>
     <message>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GamesPingController</name>
+    <message>
+        <source>A ping test is already running: wait for its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This game has no servers to ping.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of this game&apos;s servers on the chosen continents can be pinged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of this game&apos;s servers in the chosen regions can be pinged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No network interface is up with an address to ping from.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3050,6 +3103,10 @@ network connections.</source>
     </message>
     <message>
         <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setting cannot apply here: this desktop shows no system tray (no tray or status notifier host runs), so closing the window quits Velquor, after asking while games are routed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4642,10 +4699,6 @@ Pick your game and we handle the rest.</source>
     <name>ModalProxyDisabled</name>
     <message>
         <source>Routes could not be applied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The proxy is on; try applying the routes again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8403,7 +8456,11 @@ Ping statistics for %1:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priorities are not applied</source>
+        <source>Priorities and blocks are not applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program&apos;s traffic is shaped now: Velquor sets up its traffic classes, through its helper, when it starts routing games by program, and that routing is not running.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8703,6 +8760,14 @@ Ping statistics for %1:
     </message>
     <message>
         <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultimate performance mode was on when Velquor last ran, and the system did not hold the performance power profile again at this start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reason: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

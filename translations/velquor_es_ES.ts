@@ -474,6 +474,14 @@
         <source>no file was chosen</source>
         <translation>no se eligió ningún archivo</translation>
     </message>
+    <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:
+
+%1</source>
+        <translation>No se encontró ningún navegador web para abrir la página. Abre esta dirección en un navegador a mano:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -2442,6 +2450,30 @@
         <source>The Apply was called off.</source>
         <translation>Se canceló la aplicación.</translation>
     </message>
+    <message>
+        <source>No game is open on this page.</source>
+        <translation>No hay ningún juego abierto en esta página.</translation>
+    </message>
+    <message>
+        <source>The community server you chose is no longer offered for this game.</source>
+        <translation>El servidor de la comunidad que elegiste ya no se ofrece para este juego.</translation>
+    </message>
+    <message>
+        <source>The region you chose is not offered for this game.</source>
+        <translation>La región que elegiste no se ofrece para este juego.</translation>
+    </message>
+    <message>
+        <source>Automatic routes by continent are not offered for this game.</source>
+        <translation>Las rutas automáticas por continente no se ofrecen para este juego.</translation>
+    </message>
+    <message>
+        <source>Automatic routes over the whole world are not offered for this game.</source>
+        <translation>Las rutas automáticas por todo el mundo no se ofrecen para este juego.</translation>
+    </message>
+    <message>
+        <source>The server you chose is not offered for this game: choose a server again.</source>
+        <translation>El servidor que elegiste no se ofrece para este juego: elige un servidor de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
@@ -2486,6 +2518,29 @@
     <message>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
         <translation>¿No encuentras lo que buscas? &lt;a href=&quot;#&quot;&gt; Solicitar juego &lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>GamesPingController</name>
+    <message>
+        <source>A ping test is already running: wait for its end.</source>
+        <translation>Ya hay una prueba de ping en curso: espera a que termine.</translation>
+    </message>
+    <message>
+        <source>This game has no servers to ping.</source>
+        <translation>Este juego no tiene servidores a los que hacer ping.</translation>
+    </message>
+    <message>
+        <source>None of this game&apos;s servers on the chosen continents can be pinged.</source>
+        <translation>No se puede hacer ping a ningún servidor de este juego en los continentes elegidos.</translation>
+    </message>
+    <message>
+        <source>None of this game&apos;s servers in the chosen regions can be pinged.</source>
+        <translation>No se puede hacer ping a ningún servidor de este juego en las regiones elegidas.</translation>
+    </message>
+    <message>
+        <source>No network interface is up with an address to ping from.</source>
+        <translation>No hay ninguna interfaz de red activa con una dirección desde la que hacer ping.</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3142,10 @@ conexiones de red.</translation>
     <message>
         <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
         <translation>Funciona en ventanas X11, como la mayoría de los juegos, no en ventanas de Wayland.</translation>
+    </message>
+    <message>
+        <source>This setting cannot apply here: this desktop shows no system tray (no tray or status notifier host runs), so closing the window quits Velquor, after asking while games are routed.</source>
+        <translation>Este ajuste no se puede aplicar aquí: este escritorio no muestra bandeja del sistema (no se ejecuta ningún host de bandeja ni de notificaciones de estado), así que cerrar la ventana cierra Velquor, tras preguntar mientras haya juegos enrutados.</translation>
     </message>
 </context>
 <context>
@@ -4688,10 +4747,6 @@ Elige tu juego y nosotros nos encargamos del resto.</translation>
     <message>
         <source>Routes could not be applied</source>
         <translation>No se pudieron aplicar las rutas</translation>
-    </message>
-    <message>
-        <source>The proxy is on; try applying the routes again.</source>
-        <translation>El proxy está activado; intenta aplicar las rutas de nuevo.</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
@@ -8463,8 +8518,12 @@ Estadísticas de ping para %1:
         <translation>Cambia a Enrutamiento por proceso en &lt;a href=&quot;settings&quot;&gt;Método de redirección&lt;/a&gt; en Configuración general para usar el Control de tráfico.</translation>
     </message>
     <message>
-        <source>Priorities are not applied</source>
-        <translation>Las prioridades no se están aplicando</translation>
+        <source>Priorities and blocks are not applied</source>
+        <translation>Las prioridades y los bloqueos no se están aplicando</translation>
+    </message>
+    <message>
+        <source>No program&apos;s traffic is shaped now: Velquor sets up its traffic classes, through its helper, when it starts routing games by program, and that routing is not running.</source>
+        <translation>Ahora no se regula el tráfico de ningún programa: Velquor configura sus clases de tráfico, a través de su asistente, cuando empieza a enrutar juegos por programa, y ese enrutamiento no está en marcha.</translation>
     </message>
 </context>
 <context>
@@ -8764,6 +8823,14 @@ Estadísticas de ping para %1:
     <message>
         <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
         <translation>Esta pantalla X no tiene la extensión de teclado (XKB) con la que cambiar la repetición del teclado.</translation>
+    </message>
+    <message>
+        <source>Ultimate performance mode was on when Velquor last ran, and the system did not hold the performance power profile again at this start.</source>
+        <translation>El modo de máximo rendimiento estaba activado la última vez que se ejecutó Velquor, y el sistema no volvió a mantener el perfil de energía de rendimiento en este inicio.</translation>
+    </message>
+    <message>
+        <source>The reason: %1.</source>
+        <translation>El motivo: %1.</translation>
     </message>
 </context>
 </TS>

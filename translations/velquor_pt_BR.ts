@@ -474,6 +474,14 @@
         <source>no file was chosen</source>
         <translation>nenhum arquivo foi escolhido</translation>
     </message>
+    <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:
+
+%1</source>
+        <translation>Nenhum navegador da web foi encontrado para abrir a página. Abra este endereço em um navegador manualmente:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -2442,6 +2450,30 @@
         <source>The Apply was called off.</source>
         <translation>A aplicação foi cancelada.</translation>
     </message>
+    <message>
+        <source>No game is open on this page.</source>
+        <translation>Nenhum jogo está aberto nesta página.</translation>
+    </message>
+    <message>
+        <source>The community server you chose is no longer offered for this game.</source>
+        <translation>O servidor da comunidade que você escolheu não é mais oferecido para este jogo.</translation>
+    </message>
+    <message>
+        <source>The region you chose is not offered for this game.</source>
+        <translation>A região que você escolheu não é oferecida para este jogo.</translation>
+    </message>
+    <message>
+        <source>Automatic routes by continent are not offered for this game.</source>
+        <translation>Rotas automáticas por continente não são oferecidas para este jogo.</translation>
+    </message>
+    <message>
+        <source>Automatic routes over the whole world are not offered for this game.</source>
+        <translation>Rotas automáticas pelo mundo inteiro não são oferecidas para este jogo.</translation>
+    </message>
+    <message>
+        <source>The server you chose is not offered for this game: choose a server again.</source>
+        <translation>O servidor que você escolheu não é oferecido para este jogo: escolha um servidor novamente.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
@@ -2486,6 +2518,29 @@
     <message>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
         <translation>Não encontrou o que queria? &lt;a href=&quot;#&quot;&gt; Solicitar jogo &lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>GamesPingController</name>
+    <message>
+        <source>A ping test is already running: wait for its end.</source>
+        <translation>Um teste de ping já está em andamento: aguarde o fim dele.</translation>
+    </message>
+    <message>
+        <source>This game has no servers to ping.</source>
+        <translation>Este jogo não tem servidores para testar o ping.</translation>
+    </message>
+    <message>
+        <source>None of this game&apos;s servers on the chosen continents can be pinged.</source>
+        <translation>Nenhum servidor deste jogo nos continentes escolhidos pode receber ping.</translation>
+    </message>
+    <message>
+        <source>None of this game&apos;s servers in the chosen regions can be pinged.</source>
+        <translation>Nenhum servidor deste jogo nas regiões escolhidas pode receber ping.</translation>
+    </message>
+    <message>
+        <source>No network interface is up with an address to ping from.</source>
+        <translation>Nenhuma interface de rede está ativa com um endereço a partir do qual testar o ping.</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3142,10 @@ conexões de rede.</translation>
     <message>
         <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
         <translation>Funciona em janelas X11, como a maioria dos jogos, não em janelas Wayland.</translation>
+    </message>
+    <message>
+        <source>This setting cannot apply here: this desktop shows no system tray (no tray or status notifier host runs), so closing the window quits Velquor, after asking while games are routed.</source>
+        <translation>Esta configuração não pode ser aplicada aqui: este desktop não exibe uma bandeja do sistema (nenhum host de bandeja ou de notificações de status está em execução), então fechar a janela encerra o Velquor, após perguntar enquanto houver jogos roteados.</translation>
     </message>
 </context>
 <context>
@@ -4688,10 +4747,6 @@ Escolha seu jogo e nós cuidamos do resto.</translation>
     <message>
         <source>Routes could not be applied</source>
         <translation>Não foi possível aplicar as rotas</translation>
-    </message>
-    <message>
-        <source>The proxy is on; try applying the routes again.</source>
-        <translation>O proxy está ligado; tente aplicar as rotas novamente.</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
@@ -8463,8 +8518,12 @@ Estatísticas de ping para %1:
         <translation>Mude para Roteamento por processo em &lt;a href=&quot;settings&quot;&gt;Método de redirecionamento&lt;/a&gt; nas Configurações gerais para usar o Controle de tráfego.</translation>
     </message>
     <message>
-        <source>Priorities are not applied</source>
-        <translation>As prioridades não estão aplicadas</translation>
+        <source>Priorities and blocks are not applied</source>
+        <translation>As prioridades e os bloqueios não estão aplicados</translation>
+    </message>
+    <message>
+        <source>No program&apos;s traffic is shaped now: Velquor sets up its traffic classes, through its helper, when it starts routing games by program, and that routing is not running.</source>
+        <translation>Nenhum tráfego de programa está sendo controlado agora: o Velquor configura suas classes de tráfego, por meio do seu auxiliar, quando começa a rotear jogos por programa, e esse roteamento não está em execução.</translation>
     </message>
 </context>
 <context>
@@ -8764,6 +8823,14 @@ Estatísticas de ping para %1:
     <message>
         <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
         <translation>Este display X não tem a extensão de teclado (XKB) para alterar a repetição do teclado.</translation>
+    </message>
+    <message>
+        <source>Ultimate performance mode was on when Velquor last ran, and the system did not hold the performance power profile again at this start.</source>
+        <translation>O modo de desempenho máximo estava ativado na última execução do Velquor, e o sistema não manteve novamente o perfil de energia de desempenho nesta inicialização.</translation>
+    </message>
+    <message>
+        <source>The reason: %1.</source>
+        <translation>O motivo: %1.</translation>
     </message>
 </context>
 </TS>

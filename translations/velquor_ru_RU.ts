@@ -474,6 +474,14 @@
         <source>no file was chosen</source>
         <translation>файл не выбран</translation>
     </message>
+    <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:
+
+%1</source>
+        <translation>Не найден веб-браузер, чтобы открыть страницу. Откройте этот адрес в браузере вручную:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -2442,6 +2450,30 @@
         <source>The Apply was called off.</source>
         <translation>Применение отменено.</translation>
     </message>
+    <message>
+        <source>No game is open on this page.</source>
+        <translation>На этой странице не открыта игра.</translation>
+    </message>
+    <message>
+        <source>The community server you chose is no longer offered for this game.</source>
+        <translation>Выбранный вами сервер сообщества больше не предлагается для этой игры.</translation>
+    </message>
+    <message>
+        <source>The region you chose is not offered for this game.</source>
+        <translation>Выбранный вами регион не предлагается для этой игры.</translation>
+    </message>
+    <message>
+        <source>Automatic routes by continent are not offered for this game.</source>
+        <translation>Автоматические маршруты по континенту для этой игры не предлагаются.</translation>
+    </message>
+    <message>
+        <source>Automatic routes over the whole world are not offered for this game.</source>
+        <translation>Автоматические маршруты по всему миру для этой игры не предлагаются.</translation>
+    </message>
+    <message>
+        <source>The server you chose is not offered for this game: choose a server again.</source>
+        <translation>Выбранный вами сервер не предлагается для этой игры: выберите сервер снова.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
@@ -2486,6 +2518,29 @@
     <message>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
         <translation>Не нашли, что искали? &lt;a href=&quot;#&quot;&gt; Запросить игру &lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>GamesPingController</name>
+    <message>
+        <source>A ping test is already running: wait for its end.</source>
+        <translation>Проверка пинга уже идёт: дождитесь её окончания.</translation>
+    </message>
+    <message>
+        <source>This game has no servers to ping.</source>
+        <translation>У этой игры нет серверов для проверки пинга.</translation>
+    </message>
+    <message>
+        <source>None of this game&apos;s servers on the chosen continents can be pinged.</source>
+        <translation>Ни один сервер этой игры на выбранных континентах нельзя пропинговать.</translation>
+    </message>
+    <message>
+        <source>None of this game&apos;s servers in the chosen regions can be pinged.</source>
+        <translation>Ни один сервер этой игры в выбранных регионах нельзя пропинговать.</translation>
+    </message>
+    <message>
+        <source>No network interface is up with an address to ping from.</source>
+        <translation>Нет активного сетевого интерфейса с адресом, с которого можно пинговать.</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3142,10 @@ network connections.</source>
     <message>
         <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
         <translation>Работает в окнах X11, как у большинства игр, но не в окнах Wayland.</translation>
+    </message>
+    <message>
+        <source>This setting cannot apply here: this desktop shows no system tray (no tray or status notifier host runs), so closing the window quits Velquor, after asking while games are routed.</source>
+        <translation>Эта настройка здесь не действует: на этом рабочем столе нет системного трея (не запущен ни трей, ни хост уведомлений о состоянии), поэтому закрытие окна завершает Velquor — с вопросом, пока игры маршрутизируются.</translation>
     </message>
 </context>
 <context>
@@ -4688,10 +4747,6 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Routes could not be applied</source>
         <translation>Не удалось применить маршруты</translation>
-    </message>
-    <message>
-        <source>The proxy is on; try applying the routes again.</source>
-        <translation>Прокси включён; попробуйте применить маршруты ещё раз.</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
@@ -8464,8 +8519,12 @@ Ping statistics for %1:
         <translation>Выберите «Маршрутизация процессов» в параметре &lt;a href=&quot;settings&quot;&gt;Метод перенаправления&lt;/a&gt; в общих настройках, чтобы использовать шейпер трафика.</translation>
     </message>
     <message>
-        <source>Priorities are not applied</source>
-        <translation>Приоритеты не применяются</translation>
+        <source>Priorities and blocks are not applied</source>
+        <translation>Приоритеты и блокировки не применяются</translation>
+    </message>
+    <message>
+        <source>No program&apos;s traffic is shaped now: Velquor sets up its traffic classes, through its helper, when it starts routing games by program, and that routing is not running.</source>
+        <translation>Сейчас трафик ни одной программы не регулируется: Velquor создаёт свои классы трафика через помощника, когда начинает маршрутизировать игры по программам, а эта маршрутизация не запущена.</translation>
     </message>
 </context>
 <context>
@@ -8765,6 +8824,14 @@ Ping statistics for %1:
     <message>
         <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
         <translation>У этого дисплея X нет расширения клавиатуры (XKB), через которое можно изменить повтор клавиш.</translation>
+    </message>
+    <message>
+        <source>Ultimate performance mode was on when Velquor last ran, and the system did not hold the performance power profile again at this start.</source>
+        <translation>Режим максимальной производительности был включён при прошлом запуске Velquor, но при этом запуске система не удержала профиль питания «производительность» снова.</translation>
+    </message>
+    <message>
+        <source>The reason: %1.</source>
+        <translation>Причина: %1.</translation>
     </message>
 </context>
 </TS>

@@ -474,6 +474,14 @@
         <source>no file was chosen</source>
         <translation>chưa chọn tệp nào</translation>
     </message>
+    <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:
+
+%1</source>
+        <translation>Không tìm thấy trình duyệt web nào để mở trang. Hãy tự mở địa chỉ này trong trình duyệt:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -2442,6 +2450,30 @@
         <source>The Apply was called off.</source>
         <translation>Việc áp dụng đã bị hủy.</translation>
     </message>
+    <message>
+        <source>No game is open on this page.</source>
+        <translation>Không có trò chơi nào đang mở trên trang này.</translation>
+    </message>
+    <message>
+        <source>The community server you chose is no longer offered for this game.</source>
+        <translation>Máy chủ cộng đồng bạn đã chọn không còn được cung cấp cho trò chơi này.</translation>
+    </message>
+    <message>
+        <source>The region you chose is not offered for this game.</source>
+        <translation>Khu vực bạn đã chọn không được cung cấp cho trò chơi này.</translation>
+    </message>
+    <message>
+        <source>Automatic routes by continent are not offered for this game.</source>
+        <translation>Trò chơi này không có tuyến tự động theo châu lục.</translation>
+    </message>
+    <message>
+        <source>Automatic routes over the whole world are not offered for this game.</source>
+        <translation>Trò chơi này không có tuyến tự động trên toàn thế giới.</translation>
+    </message>
+    <message>
+        <source>The server you chose is not offered for this game: choose a server again.</source>
+        <translation>Máy chủ bạn đã chọn không được cung cấp cho trò chơi này: hãy chọn lại máy chủ.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
@@ -2486,6 +2518,29 @@
     <message>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
         <translation>Không tìm thấy thứ bạn cần? &lt;a href=&quot;#&quot;&gt; Yêu cầu game &lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>GamesPingController</name>
+    <message>
+        <source>A ping test is already running: wait for its end.</source>
+        <translation>Một bài kiểm tra ping đang chạy: hãy đợi nó kết thúc.</translation>
+    </message>
+    <message>
+        <source>This game has no servers to ping.</source>
+        <translation>Trò chơi này không có máy chủ nào để ping.</translation>
+    </message>
+    <message>
+        <source>None of this game&apos;s servers on the chosen continents can be pinged.</source>
+        <translation>Không máy chủ nào của trò chơi này ở các châu lục đã chọn có thể ping được.</translation>
+    </message>
+    <message>
+        <source>None of this game&apos;s servers in the chosen regions can be pinged.</source>
+        <translation>Không máy chủ nào của trò chơi này ở các khu vực đã chọn có thể ping được.</translation>
+    </message>
+    <message>
+        <source>No network interface is up with an address to ping from.</source>
+        <translation>Không có giao diện mạng nào đang hoạt động với địa chỉ để ping.</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3142,10 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
         <translation>Hoạt động trong cửa sổ X11, như hầu hết trò chơi, không hoạt động trong cửa sổ Wayland.</translation>
+    </message>
+    <message>
+        <source>This setting cannot apply here: this desktop shows no system tray (no tray or status notifier host runs), so closing the window quits Velquor, after asking while games are routed.</source>
+        <translation>Cài đặt này không thể áp dụng ở đây: màn hình nền này không có khay hệ thống (không có khay hay máy chủ thông báo trạng thái nào đang chạy), nên đóng cửa sổ sẽ thoát Velquor, sau khi hỏi nếu đang định tuyến trò chơi.</translation>
     </message>
 </context>
 <context>
@@ -4688,10 +4747,6 @@ Chọn game, phần còn lại để chúng tôi lo.</translation>
     <message>
         <source>Routes could not be applied</source>
         <translation>Không thể áp dụng tuyến</translation>
-    </message>
-    <message>
-        <source>The proxy is on; try applying the routes again.</source>
-        <translation>Proxy đã bật; hãy thử áp dụng tuyến lại.</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
@@ -8462,8 +8517,12 @@ Thống kê ping cho %1:
         <translation>Chuyển sang Định tuyến theo tiến trình trong &lt;a href=&quot;settings&quot;&gt;Phương thức chuyển hướng&lt;/a&gt; ở Cài đặt chung để dùng Điều phối lưu lượng.</translation>
     </message>
     <message>
-        <source>Priorities are not applied</source>
-        <translation>Các mức ưu tiên chưa được áp dụng</translation>
+        <source>Priorities and blocks are not applied</source>
+        <translation>Các mức ưu tiên và chặn chưa được áp dụng</translation>
+    </message>
+    <message>
+        <source>No program&apos;s traffic is shaped now: Velquor sets up its traffic classes, through its helper, when it starts routing games by program, and that routing is not running.</source>
+        <translation>Hiện không có lưu lượng của chương trình nào được điều tiết: Velquor thiết lập các lớp lưu lượng, thông qua trình trợ giúp, khi bắt đầu định tuyến trò chơi theo chương trình, và việc định tuyến đó đang không chạy.</translation>
     </message>
 </context>
 <context>
@@ -8763,6 +8822,14 @@ Thống kê ping cho %1:
     <message>
         <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
         <translation>Màn hình X này không có phần mở rộng bàn phím (XKB) để thay đổi việc lặp phím.</translation>
+    </message>
+    <message>
+        <source>Ultimate performance mode was on when Velquor last ran, and the system did not hold the performance power profile again at this start.</source>
+        <translation>Chế độ hiệu năng tối thượng đã bật khi Velquor chạy lần trước, và hệ thống không giữ lại cấu hình nguồn hiệu năng ở lần khởi động này.</translation>
+    </message>
+    <message>
+        <source>The reason: %1.</source>
+        <translation>Lý do: %1.</translation>
     </message>
 </context>
 </TS>

@@ -474,6 +474,14 @@
         <source>no file was chosen</source>
         <translation>未选择文件</translation>
     </message>
+    <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:
+
+%1</source>
+        <translation>未找到可打开该页面的网页浏览器。请在浏览器中手动打开此地址：
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -2442,6 +2450,30 @@
         <source>The Apply was called off.</source>
         <translation>应用已取消。</translation>
     </message>
+    <message>
+        <source>No game is open on this page.</source>
+        <translation>此页面未打开任何游戏。</translation>
+    </message>
+    <message>
+        <source>The community server you chose is no longer offered for this game.</source>
+        <translation>您选择的社区服务器已不再为此游戏提供。</translation>
+    </message>
+    <message>
+        <source>The region you chose is not offered for this game.</source>
+        <translation>您选择的区域不适用于此游戏。</translation>
+    </message>
+    <message>
+        <source>Automatic routes by continent are not offered for this game.</source>
+        <translation>此游戏不提供按大洲的自动路由。</translation>
+    </message>
+    <message>
+        <source>Automatic routes over the whole world are not offered for this game.</source>
+        <translation>此游戏不提供全球范围的自动路由。</translation>
+    </message>
+    <message>
+        <source>The server you chose is not offered for this game: choose a server again.</source>
+        <translation>您选择的服务器不适用于此游戏：请重新选择服务器。</translation>
+    </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
@@ -2486,6 +2518,29 @@
     <message>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
         <translation>没找到想要的？&lt;a href=&quot;#&quot;&gt;申请添加游戏&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>GamesPingController</name>
+    <message>
+        <source>A ping test is already running: wait for its end.</source>
+        <translation>已有一个 Ping 测试正在进行：请等待其结束。</translation>
+    </message>
+    <message>
+        <source>This game has no servers to ping.</source>
+        <translation>此游戏没有可进行 Ping 测试的服务器。</translation>
+    </message>
+    <message>
+        <source>None of this game&apos;s servers on the chosen continents can be pinged.</source>
+        <translation>此游戏在所选大洲上的服务器均无法进行 Ping 测试。</translation>
+    </message>
+    <message>
+        <source>None of this game&apos;s servers in the chosen regions can be pinged.</source>
+        <translation>此游戏在所选区域中的服务器均无法进行 Ping 测试。</translation>
+    </message>
+    <message>
+        <source>No network interface is up with an address to ping from.</source>
+        <translation>没有已启用且带有可用于 Ping 的地址的网络接口。</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3142,10 @@ network connections.</source>
     <message>
         <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
         <translation>在 X11 窗口（如大多数游戏）中有效，在 Wayland 窗口中无效。</translation>
+    </message>
+    <message>
+        <source>This setting cannot apply here: this desktop shows no system tray (no tray or status notifier host runs), so closing the window quits Velquor, after asking while games are routed.</source>
+        <translation>此设置在此处无法生效：此桌面未显示系统托盘（没有运行托盘或状态通知宿主），因此关闭窗口会退出 Velquor；若有游戏正在路由，会先询问。</translation>
     </message>
 </context>
 <context>
@@ -4688,10 +4747,6 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Routes could not be applied</source>
         <translation>无法应用线路</translation>
-    </message>
-    <message>
-        <source>The proxy is on; try applying the routes again.</source>
-        <translation>代理已开启，请再次尝试应用线路。</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
@@ -8462,8 +8517,12 @@ Ping statistics for %1:
         <translation>请在通用设置的&lt;a href=&quot;settings&quot;&gt;重定向方式&lt;/a&gt;中切换到进程路由，以使用流量调控。</translation>
     </message>
     <message>
-        <source>Priorities are not applied</source>
-        <translation>优先级未生效</translation>
+        <source>Priorities and blocks are not applied</source>
+        <translation>优先级和阻止未生效</translation>
+    </message>
+    <message>
+        <source>No program&apos;s traffic is shaped now: Velquor sets up its traffic classes, through its helper, when it starts routing games by program, and that routing is not running.</source>
+        <translation>当前没有任何程序的流量被调控：Velquor 会在开始按程序路由游戏时通过其辅助程序设置流量类别，而该路由目前未在运行。</translation>
     </message>
 </context>
 <context>
@@ -8763,6 +8822,14 @@ Ping statistics for %1:
     <message>
         <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
         <translation>此 X 显示没有可用于更改键盘重复设置的键盘扩展（XKB）。</translation>
+    </message>
+    <message>
+        <source>Ultimate performance mode was on when Velquor last ran, and the system did not hold the performance power profile again at this start.</source>
+        <translation>上次运行 Velquor 时已开启卓越性能模式，但本次启动时系统未再次保持性能电源配置文件。</translation>
+    </message>
+    <message>
+        <source>The reason: %1.</source>
+        <translation>原因：%1。</translation>
     </message>
 </context>
 </TS>

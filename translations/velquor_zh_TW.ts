@@ -474,6 +474,14 @@
         <source>no file was chosen</source>
         <translation>未選擇檔案</translation>
     </message>
+    <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:
+
+%1</source>
+        <translation>找不到可開啟該頁面的網頁瀏覽器。請在瀏覽器中手動開啟此網址：
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -2442,6 +2450,30 @@
         <source>The Apply was called off.</source>
         <translation>套用已取消。</translation>
     </message>
+    <message>
+        <source>No game is open on this page.</source>
+        <translation>此頁面未開啟任何遊戲。</translation>
+    </message>
+    <message>
+        <source>The community server you chose is no longer offered for this game.</source>
+        <translation>您選擇的社群伺服器已不再為此遊戲提供。</translation>
+    </message>
+    <message>
+        <source>The region you chose is not offered for this game.</source>
+        <translation>您選擇的區域不適用於此遊戲。</translation>
+    </message>
+    <message>
+        <source>Automatic routes by continent are not offered for this game.</source>
+        <translation>此遊戲不提供依洲別的自動路由。</translation>
+    </message>
+    <message>
+        <source>Automatic routes over the whole world are not offered for this game.</source>
+        <translation>此遊戲不提供全球範圍的自動路由。</translation>
+    </message>
+    <message>
+        <source>The server you chose is not offered for this game: choose a server again.</source>
+        <translation>您選擇的伺服器不適用於此遊戲：請重新選擇伺服器。</translation>
+    </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
@@ -2486,6 +2518,29 @@
     <message>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
         <translation>沒找到想要的？&lt;a href=&quot;#&quot;&gt;申請新增遊戲&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>GamesPingController</name>
+    <message>
+        <source>A ping test is already running: wait for its end.</source>
+        <translation>已有一個 Ping 測試正在進行：請等待其結束。</translation>
+    </message>
+    <message>
+        <source>This game has no servers to ping.</source>
+        <translation>此遊戲沒有可進行 Ping 測試的伺服器。</translation>
+    </message>
+    <message>
+        <source>None of this game&apos;s servers on the chosen continents can be pinged.</source>
+        <translation>此遊戲在所選洲別的伺服器皆無法進行 Ping 測試。</translation>
+    </message>
+    <message>
+        <source>None of this game&apos;s servers in the chosen regions can be pinged.</source>
+        <translation>此遊戲在所選區域中的伺服器皆無法進行 Ping 測試。</translation>
+    </message>
+    <message>
+        <source>No network interface is up with an address to ping from.</source>
+        <translation>沒有已啟用且具有可用於 Ping 之位址的網路介面。</translation>
     </message>
 </context>
 <context>
@@ -3087,6 +3142,10 @@ network connections.</source>
     <message>
         <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
         <translation>在 X11 視窗（如大多數遊戲）中有效，在 Wayland 視窗中無效。</translation>
+    </message>
+    <message>
+        <source>This setting cannot apply here: this desktop shows no system tray (no tray or status notifier host runs), so closing the window quits Velquor, after asking while games are routed.</source>
+        <translation>此設定在此處無法生效：此桌面未顯示系統匣（沒有執行系統匣或狀態通知主機），因此關閉視窗會結束 Velquor；若有遊戲正在路由，會先詢問。</translation>
     </message>
 </context>
 <context>
@@ -4688,10 +4747,6 @@ Pick your game and we handle the rest.</source>
     <message>
         <source>Routes could not be applied</source>
         <translation>無法套用路線</translation>
-    </message>
-    <message>
-        <source>The proxy is on; try applying the routes again.</source>
-        <translation>代理已開啟，請再次嘗試套用路線。</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
@@ -8462,8 +8517,12 @@ Ping statistics for %1:
         <translation>請在一般設定的&lt;a href=&quot;settings&quot;&gt;重新導向方式&lt;/a&gt;中切換到處理程序路由，以使用流量調控。</translation>
     </message>
     <message>
-        <source>Priorities are not applied</source>
-        <translation>優先順序未生效</translation>
+        <source>Priorities and blocks are not applied</source>
+        <translation>優先順序與封鎖未生效</translation>
+    </message>
+    <message>
+        <source>No program&apos;s traffic is shaped now: Velquor sets up its traffic classes, through its helper, when it starts routing games by program, and that routing is not running.</source>
+        <translation>目前沒有任何程式的流量受到調控：Velquor 會在開始依程式路由遊戲時透過其輔助程式設定流量類別，而該路由目前未在執行。</translation>
     </message>
 </context>
 <context>
@@ -8763,6 +8822,14 @@ Ping statistics for %1:
     <message>
         <source>This X display has no keyboard extension (XKB) to change the keyboard repeat with.</source>
         <translation>此 X 顯示沒有可用來變更鍵盤重複設定的鍵盤擴充功能（XKB）。</translation>
+    </message>
+    <message>
+        <source>Ultimate performance mode was on when Velquor last ran, and the system did not hold the performance power profile again at this start.</source>
+        <translation>上次執行 Velquor 時已開啟極致效能模式，但本次啟動時系統未再次保持效能電源設定檔。</translation>
+    </message>
+    <message>
+        <source>The reason: %1.</source>
+        <translation>原因：%1。</translation>
     </message>
 </context>
 </TS>

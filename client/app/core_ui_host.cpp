@@ -205,11 +205,13 @@ void CoreUiHost::clearNpsClosePending() {
   if (core_) core_->clearNpsClosePending();
 }
 
-void CoreUiHost::showDesktopNotification(const QString& title, const QString& message) {
-  const auto not_shown = [title] {
+void CoreUiHost::showDesktopNotification(const QString& title, const QString& message,
+                                         std::function<void()> window) {
+  const auto not_shown = [title, window = std::move(window)] {
     if (log_exists()) {
       log_warning("Notification not shown (no notification service): " + title.toStdString());
     }
+    if (window) window();
   };
   DesktopNotifications* notifications = context_.platform().desktop_notifications.get();
   if (!notifications) {

@@ -59,7 +59,8 @@ class CoreUiHost : public AppControllerHost {
 
   void showErrorDialog(const QString& title, const QString& message) override;
   void clearNpsClosePending() override;
-  void showDesktopNotification(const QString& title, const QString& message) override;
+  void showDesktopNotification(const QString& title, const QString& message,
+                               std::function<void()> not_shown) override;
   quintptr mainWindowHandle() const override;
   std::function<void(const ScanReport&)> installedAppsScan() const override;
   HardwareInfo* hardwareInfo() const override;

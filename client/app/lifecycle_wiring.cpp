@@ -29,6 +29,8 @@ void watch_termination_requests(ClientContext& context, VelquorApp& app) {
 void apply_saved_power_plan(ClientContext& context) {
   PowerConfig& powerConfig = context.power_config();
   powerConfig.setSavedPlanSetting(&context.storage()->fps_boost.saved_power_scheme);
+  // The held profile is taken again by the PC boost controller, once the daemon has answered.
+  powerConfig.setHeldProfileSetting(&context.storage()->fps_boost.performance_profile_held);
   if (powerConfig.isAvailable() && powerConfig.isUltimatePlanActive()) {
     powerConfig.applyPlanSettings();
   }

@@ -116,10 +116,18 @@ GamesPingController::ServerEntry GamesPingController::entryFor(
   return entry;
 }
 
+bool GamesPingController::refuse(const QString& why) {
+  if (why != failure_) {
+    failure_ = why;
+    emit failureChanged();
+  }
+  return false;
+}
+
 bool GamesPingController::pingContinents(int app_id, const QStringList& continents) {
-  if (isRunning()) return false;
+  if (isRunning()) return refuse(tr("A ping test is already running: wait for its end."));
   const std::optional<GamesPingCatalogue::Game> game = catalogue_.find_game(app_id);
-  if (!game || !game->has_game_ping) return false;
+  if (!game || !game->has_game_ping) return refuse(tr("This game has no servers to ping."));
   uint8_t mask = 0;
   for (const QString& code : continents) mask |= continent_flag_from_code(code.toStdString());
   std::vector<ServerEntry> entries;
@@ -131,15 +139,15 @@ bool GamesPingController::pingContinents(int app_id, const QStringList& continen
   }
   if (entries.empty()) {
     if (log_exists()) log_error("[GamesPing] No servers to ping (continent filter)");
-    return false;
+    return refuse(tr("None of this game's servers on the chosen continents can be pinged."));
   }
   return startPing(*game, std::move(entries));
 }
 
 bool GamesPingController::pingCustomRegions(int app_id, const QList<int>& regions) {
-  if (isRunning()) return false;
+  if (isRunning()) return refuse(tr("A ping test is already running: wait for its end."));
   const std::optional<GamesPingCatalogue::Game> game = catalogue_.find_game(app_id);
-  if (!game || !game->has_game_ping) return false;
+  if (!game || !game->has_game_ping) return refuse(tr("This game has no servers to ping."));
   const QSet<int> chosen(regions.begin(), regions.end());
   std::vector<ServerEntry> entries;
   for (const GamesPingCatalogue::PingRegion& region : game->ping_regions) {
@@ -152,7 +160,7 @@ bool GamesPingController::pingCustomRegions(int app_id, const QList<int>& region
   }
   if (entries.empty()) {
     if (log_exists()) log_error("[GamesPing] No servers to ping (custom regions filter)");
-    return false;
+    return refuse(tr("None of this game's servers in the chosen regions can be pinged."));
   }
   return startPing(*game, std::move(entries));
 }
@@ -181,8 +189,9 @@ bool GamesPingController::startPing(const GamesPingCatalogue::Game& game,
   interfaces_ = usableInterfaces();
   if (interfaces_.empty()) {
     if (log_exists()) log_error("[GamesPing] No active network interfaces found");
-    return false;
+    return refuse(tr("No network interface is up with an address to ping from."));
   }
+  refuse(QString());
   servers_ = std::move(entries);
   const int count = static_cast<int>(servers_.size());
   if (count != num_servers_) {

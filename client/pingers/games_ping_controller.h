@@ -33,6 +33,9 @@ class GamesPingController : public QObject {
   Q_PROPERTY(pingforgames::PingForGamesModel* pingForGamesModel READ pingForGamesModel CONSTANT)
   Q_PROPERTY(int numServers READ numServers NOTIFY numServersChanged)
   Q_PROPERTY(int progress READ progress NOTIFY progressChanged)
+  // Why the last pingContinents or pingCustomRegions did not start, in words for the user; empty
+  // when it started.
+  Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
 
  public:
   struct Timing {
@@ -61,6 +64,7 @@ class GamesPingController : public QObject {
   pingforgames::PingForGamesModel* pingForGamesModel() { return &display_model_; }
   int numServers() const { return num_servers_; }
   int progress() const { return progress_; }
+  QString failure() const { return failure_; }
 
   // Tests shorten the pauses between passes and the wait for late answers.
   void setTiming(const Timing& timing) { timing_ = timing; }
@@ -68,6 +72,7 @@ class GamesPingController : public QObject {
  signals:
   void numServersChanged(int value);
   void progressChanged(int value);
+  void failureChanged();
   void finished(QJsonObject result);
 
  private:
@@ -96,6 +101,8 @@ class GamesPingController : public QObject {
                        const GamesPingCatalogue::City& city, const QString& region) const;
   static QJsonObject serverObject(const ServerEntry& entry);
   void setProgress(int value);
+  // Records why a ping did not start (empty: it started); false, for the caller to answer.
+  bool refuse(const QString& why);
 
   const GamesPingCatalogue& catalogue_;
   NetworkInterfacesModel& interfaces_model_;
@@ -105,6 +112,7 @@ class GamesPingController : public QObject {
 
   int num_servers_ = 0;
   int progress_ = 0;
+  QString failure_;
   std::unique_ptr<QJsonObject> current_result_;
   QTimer* tick_timer_ = nullptr;
   std::chrono::steady_clock::time_point start_time_;

@@ -583,7 +583,11 @@ void GamePageController::build_game_servers_list(Overwatch* game) {
 // ------------------------------------------------------------------------------------
 
 bool GamePageController::applyRoutes() {
-  if (!app_) return false;
+  apply_refusal_.clear();
+  if (!app_) {
+    apply_refusal_ = tr("No game is open on this page.");
+    return false;
+  }
   std::unique_ptr<PendingApply> apply = automatic_fs_ ? automatic_apply() : manual_apply();
   if (!apply) return false;
   apply->number = ++applies_;
@@ -607,6 +611,7 @@ std::unique_ptr<GamePageController::PendingApply> GamePageController::automatic_
     if (found == servers.end()) {
       log_error_format(make_log_format("Could not use community server #%1% on app #%2%") %
                        community_server_->id.value() % app_->id().value());
+      apply_refusal_ = tr("The community server you chose is no longer offered for this game.");
       return nullptr;
     }
     apply->kind = PendingApply::Kind::community;
@@ -617,6 +622,7 @@ std::unique_ptr<GamePageController::PendingApply> GamePageController::automatic_
     const std::shared_ptr<Region> region = app_->find_region(auto_fs_region_);
     if (!region) {
       log_error("[GamePage] The requested automatic region-based FS search is not available");
+      apply_refusal_ = tr("The region you chose is not offered for this game.");
       return nullptr;
     }
     apply->kind = PendingApply::Kind::region;
@@ -626,10 +632,12 @@ std::unique_ptr<GamePageController::PendingApply> GamePageController::automatic_
   const uint8_t c = auto_fs_continent_;
   if (c != 0 && !continent_selection_available_) {
     log_error("[GamePage] The requested continent-based FS search is not available");
+    apply_refusal_ = tr("Automatic routes by continent are not offered for this game.");
     return nullptr;
   }
   if (c == 0 && !worldwide_selection_available_) {
     log_error("[GamePage] The requested automatic world-wide FS search is not available");
+    apply_refusal_ = tr("Automatic routes over the whole world are not offered for this game.");
     return nullptr;
   }
   apply->kind = PendingApply::Kind::continent;
@@ -642,6 +650,8 @@ std::unique_ptr<GamePageController::PendingApply> GamePageController::manual_app
   if (!app_) return nullptr;
   if (!static_fs_) {
     log_error("[GamePage] Invalid FS specified");
+    apply_refusal_ =
+        tr("The server you chose is not offered for this game: choose a server again.");
     return nullptr;
   }
   auto apply = std::make_unique<PendingApply>();

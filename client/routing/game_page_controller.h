@@ -251,6 +251,8 @@ class GamePageController : public QObject {
   // when it is under way: the game gets the choice and is routed only once the network map has a
   // route for it, and routesApplyFinished follows in either case.
   Q_INVOKABLE bool applyRoutes();
+  // Why the last applyRoutes() answered false, in words for the user; empty after one it took.
+  Q_INVOKABLE QString applyRoutesRefusal() const { return apply_refusal_; }
   // Ends the Apply that waits for its routes, as not applied; nothing when none waits.
   Q_INVOKABLE void cancelApplyRoutes();
   Q_INVOKABLE QJsonObject getAppInfoById(int app_id) const;
@@ -565,6 +567,7 @@ class GamePageController : public QObject {
   uint64_t optimizing_ = 0;
   uint64_t optimizations_ = 0;
   std::unique_ptr<PendingApply> pending_apply_;
+  QString apply_refusal_;
   uint64_t applies_ = 0;
   uint64_t apply_waits_ = 0;
 };

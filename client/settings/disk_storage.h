@@ -89,6 +89,10 @@ class DiskStorage : public QObject {
     // The power scheme that was active before the program's own scheme was switched on; empty
     // while the program's scheme is off.
     Setting<QString> saved_power_scheme{catalogue, "fps_boost__text", "saved_power_scheme"};
+    // Where the system holds power profiles: the user switched the performance profile's hold on,
+    // and the program takes it again at its next start (the hold ends with the program).
+    Setting<bool> performance_profile_held{catalogue, "fps_boost__integer",
+                                           "performance_profile_held", false};
   };
   struct PacketRedirection {
     SettingsCatalogue& catalogue;

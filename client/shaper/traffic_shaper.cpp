@@ -741,8 +741,15 @@ bool TrafficShaper::class_in_force(const std::shared_ptr<ShapingClass>& shaping_
 }
 
 QString TrafficShaper::shaping_failure() const {
+  if (!enabled_.load()) return {};
   FlowControls* controls = controls_.load();
-  if (!controls || !enabled_.load()) return {};
+  // The flow-control tree comes with process routing's start and goes with its end: without it no
+  // class of any program is in force.
+  if (!controls || globalHandle_.load() == 0) {
+    return tr(
+        "No program's traffic is shaped now: Velquor sets up its traffic classes, through its "
+        "helper, when it starts routing games by program, and that routing is not running.");
+  }
   return QString::fromStdString(controls->failure());
 }
 

@@ -152,7 +152,8 @@ class TrafficShaper : public QObject {
   // shaping is off. Never waits for the system.
   bool class_in_force(const std::shared_ptr<ShapingClass>& shaping_class);
   // While shaping is on, why the system does not have the classes asked for, in words for the
-  // user (the privileged helper gone, a refusal); empty while it has them. Never waits.
+  // user (no flow-control tree while process routing is off, the privileged helper gone, a
+  // refusal); empty while it has them. Never waits.
   QString shaping_failure() const;
 
   // --- flow-control tree (the capture's start and stop thread) ---

@@ -14,6 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QPromise>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -532,9 +533,14 @@ void AppController::openUrl(QString url) {
     return;
   }
   if (QDesktopServices::openUrl(target)) return;
+  // The desktop's opener found no browser to start (Qt's log line says only "Unable to detect a
+  // web browser"): the user gets the address to open by hand.
   if (host_) {
-    host_->showErrorDialog(QStringLiteral("Failed"), QStringLiteral("Could not open URL ") + url +
-                                                         QStringLiteral(" in your browser."));
+    host_->showErrorDialog(
+        QStringLiteral("Failed"),
+        tr("No web browser was found to open the page with. Open this address in a browser by "
+           "hand:\n\n%1")
+            .arg(target.toString()));
   }
 }
 
@@ -665,8 +671,12 @@ void AppController::setOverrideCursor(Qt::CursorShape cursor) {
 
 void AppController::restoreOverrideCursor() { QGuiApplication::restoreOverrideCursor(); }
 
-void AppController::showNotification(QString title, QString msg) const {
-  if (host_) host_->showDesktopNotification(title, msg);
+void AppController::showNotification(QString title, QString msg) {
+  if (!host_) return;
+  QPointer<AppController> self(this);
+  host_->showDesktopNotification(title, msg, [self, title, msg] {
+    if (self) emit self->notificationNotShown(title, msg);
+  });
 }
 
 void AppController::submitHardwareInfo(QString windowSizeMode, QString screenResolution,

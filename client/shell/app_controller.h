@@ -168,7 +168,9 @@ class AppController : public QObject {
   Q_INVOKABLE void resizeWindow(int xOff, int yOff, bool xMove, bool yMove);
   Q_INVOKABLE void setOverrideCursor(Qt::CursorShape cursor);
   Q_INVOKABLE void restoreOverrideCursor();
-  Q_INVOKABLE void showNotification(QString title, QString msg) const;
+  // A desktop notification; where no notification service runs, notificationNotShown says what
+  // it said, for the window to show.
+  Q_INVOKABLE void showNotification(QString title, QString msg);
   Q_INVOKABLE void submitHardwareInfo(QString windowSizeMode, QString screenResolution,
                                       QString devicePixelRatio);
 
@@ -214,6 +216,8 @@ class AppController : public QObject {
   void resetIgnoreIpv4Offline();
 
  signals:
+  // A notification that no desktop notification service took.
+  void notificationNotShown(QString title, QString message);
   void betaSurveyShownChanged(bool value);
   void applicationLanguageChanged(QString value);
   void applicationWindowSizeChanged(int value);

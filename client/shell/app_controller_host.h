@@ -95,8 +95,10 @@ class AppControllerHost : public QObject {
 
   virtual void showErrorDialog(const QString& title, const QString& message) = 0;
   virtual void clearNpsClosePending() = 0;
-  // A desktop notification through the platform layer.
-  virtual void showDesktopNotification(const QString& title, const QString& message) = 0;
+  // A desktop notification through the platform layer; `not_shown` runs (on the calling thread,
+  // at once or later) where no notification service can be reached.
+  virtual void showDesktopNotification(const QString& title, const QString& message,
+                                       std::function<void()> not_shown) = 0;
   // The main window's native handle; 0 while there is none.
   virtual quintptr mainWindowHandle() const = 0;
 

@@ -34,6 +34,16 @@ void PowerConfig::setSavedPlanSetting(Setting<QString>* saved) {
   }
 }
 
+void PowerConfig::setHeldProfileSetting(Setting<bool>* held) { heldSetting_ = held; }
+
+bool PowerConfig::holdWanted() {
+  return heldSetting_ && heldSetting_->value() && holdsProfiles() && !isUltimatePlanActive();
+}
+
+void PowerConfig::setHeldChoice(bool held) {
+  if (heldSetting_ && heldSetting_->value() != held) heldSetting_->set_value(held);
+}
+
 void PowerConfig::setSavedPlan(std::optional<QString> plan) {
   savedPlan_ = std::move(plan);
   savedInEarlierRun_ = false;
@@ -98,7 +108,15 @@ bool PowerConfig::isAvailable() {
 }
 
 bool PowerConfig::isUltimatePlanActive() {
-  if (holdsProfiles()) return hold_ && plans_.hold_in_force(*hold_);
+  if (holdsProfiles()) {
+    if (!hold_) return false;
+    if (plans_.hold_in_force(*hold_)) return true;
+    // The user's pick of a profile (or the daemon's restart) ended the hold: the next start does
+    // not take it again over that choice.
+    hold_.reset();
+    setHeldChoice(false);
+    return false;
+  }
   std::string error;
   const auto scheme = plans_.active_scheme(&error);
   if (!scheme) {
@@ -163,6 +181,7 @@ void PowerConfig::enablePlan(bool mayAsk) {
       if (log_exists()) log_error("[PowerConfig] Holding the performance profile failed: " + error);
       return;
     }
+    setHeldChoice(true);
     sayNoWakeTimers();
     return;
   }
@@ -205,8 +224,7 @@ void PowerConfig::restorePlan() {
     // Only the program's own hold ends; a hold the user's choice ended already leaves that
     // choice alone, and nothing is switched to.
     lastFailure_.clear();
-    if (!hold_) return;
-    if (!plans_.release_hold(*hold_, &error)) {
+    if (hold_ && !plans_.release_hold(*hold_, &error)) {
       lastFailure_ = error;
       if (log_exists()) {
         log_error("[PowerConfig] Releasing the performance profile failed: " + error);
@@ -214,6 +232,7 @@ void PowerConfig::restorePlan() {
       return;
     }
     hold_.reset();
+    setHeldChoice(false);
     return;
   }
   if (savedPlan_) {

@@ -44,6 +44,11 @@ class PowerConfig {
 
   // Where the saved scheme is kept (null: in memory only); its stored value is read at once.
   void setSavedPlanSetting(Setting<QString>* saved);
+  // Where the user's choice of the held performance profile is kept (null: in memory only).
+  void setHeldProfileSetting(Setting<bool>* held);
+  // Where the system holds profiles: whether the user's choice, kept from an earlier run, wants
+  // the hold that ended with that run taken again.
+  bool holdWanted();
 
   bool isAvailable();
   bool isUltimatePlanActive();
@@ -76,9 +81,11 @@ class PowerConfig {
   bool activate(const QString& scheme);
   bool holdsProfiles();
   void sayNoWakeTimers();
+  void setHeldChoice(bool held);
 
   PowerPlans& plans_;
   Setting<QString>* savedSetting_ = nullptr;
+  Setting<bool>* heldSetting_ = nullptr;
   std::optional<QString> appliedPlan_;
   std::optional<QString> savedPlan_;
   bool savedInEarlierRun_ = false;

@@ -106,6 +106,15 @@ ZodAvevaController::ZodAvevaController(Environment environment, QObject* parent)
                                   Qt::QueuedConnection);
       }
     });
+    powerPool_ = std::make_unique<QThreadPool>();
+    powerPool_->setMaxThreadCount(1);
+    powerHoldPending_ = env_.power->holdWanted();
+    holdPowerProfileAgain();
+    connect(this, &ZodAvevaController::enableUltimatePerfPlanChanged, this, [this](bool on) {
+      if (on && startRefusals_.remove(QStringLiteral("enableUltimatePerfPlan")) > 0) {
+        emit tweakStartRefusalsChanged();
+      }
+    });
   }
 }
 
@@ -120,6 +129,7 @@ ZodAvevaController::~ZodAvevaController() {
     }
     powerMutex_.unlock();
   }
+  powerPool_.reset();
   waitForPendingWrites();
   for (QObject* reading : readings_) {
     wait_for_job(static_cast<QFutureWatcher<bool>*>(reading)->future());
@@ -338,6 +348,48 @@ void ZodAvevaController::onPowerProfilesChanged() {
   emit powerConfigAvailableChanged();
   emit tweakUnavailableReasonsChanged();
   emit enableUltimatePerfPlanChanged(enableUltimatePerfPlan());
+  holdPowerProfileAgain();
+}
+
+void ZodAvevaController::holdPowerProfileAgain() {
+  if (!powerHoldPending_ || !isPowerConfigAvailable()) return;
+  powerHoldPending_ = false;
+  powerPool_->start([this] { powerStartupJob(); });
+}
+
+void ZodAvevaController::powerStartupJob() {
+  bool active = false;
+  std::string failure;
+  {
+    std::lock_guard lock(powerMutex_);
+    // The user's own switch since the start decides.
+    if (closing_ || !env_.power->holdWanted()) return;
+    env_.power->enablePlan(true);
+    active = env_.power->isAvailable() && env_.power->isUltimatePlanActive();
+    powerPlanActive_ = active;
+    failure = env_.power->lastFailure();
+  }
+  if (!active) {
+    log_warning(
+        "[ZodAvevaController] Ultimate performance mode: the performance profile was not "
+        "held again on startup: " +
+        failure);
+  }
+  QMetaObject::invokeMethod(
+      this,
+      [this, active, why = QString::fromStdString(failure)] {
+        if (!active) {
+          QString text =
+              tr("Ultimate performance mode was on when Velquor last ran, and the "
+                 "system did not hold the performance power profile again at this "
+                 "start.");
+          if (!why.isEmpty()) text += QLatin1Char(' ') + tr("The reason: %1.").arg(why);
+          startRefusals_.insert(QStringLiteral("enableUltimatePerfPlan"), text);
+          emit tweakStartRefusalsChanged();
+        }
+        emit enableUltimatePerfPlanChanged(active);
+      },
+      Qt::QueuedConnection);
 }
 
 bool ZodAvevaController::isInputLagReducerAvailable() {
@@ -912,11 +964,22 @@ QVariantMap ZodAvevaController::makeUnavailableReasons() {
 void ZodAvevaController::gpuStartupJob() {
   gpu_->select_gpu();
   const bool selected = gpu_->selected() != nullptr;
+  // The card's driver forgets the profile at each restart of the computer: the stored switch is
+  // in force only once this apply took, so a refused one is told as a refused switch is.
+  bool refused = false;
+  QString reason;
   if (selected && enableGpuHighPerformance() && !gpu_->apply()) {
     log_warning("[ZodAvevaController] GPU High Performance: failed to apply profile on startup.");
+    refused = true;
+    reason = QString::fromStdString(gpu_->last_failure());
   }
-  QMetaObject::invokeMethod(this, [this, selected] { onGpuSelected(selected); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this,
+      [this, selected, refused, reason] {
+        onGpuSelected(selected);
+        if (refused) onGpuJobFailed(true, reason);
+      },
+      Qt::QueuedConnection);
 }
 
 void ZodAvevaController::onGpuSelected(bool selected) {

@@ -115,6 +115,10 @@ class ZodAvevaController : public AsyncController {
   // switch's property name; switches that are offered are not in it.
   Q_PROPERTY(QVariantMap tweakUnavailableReasons READ tweakUnavailableReasons NOTIFY
                  tweakUnavailableReasonsChanged)
+  // Why a switch the user left on in an earlier run is not in force, by the switch's property
+  // name: the system refused it at this start.
+  Q_PROPERTY(
+      QVariantMap tweakStartRefusals READ tweakStartRefusals NOTIFY tweakStartRefusalsChanged)
 
  public:
   static constexpr int CURRENT_NEW_FEATURE_ID = 4;
@@ -191,6 +195,7 @@ class ZodAvevaController : public AsyncController {
   bool gpuHighPerformanceSupported() const { return gpuHighPerformanceSupported_; }
   QStringList seenNewFeatures();
   QString energyEffEthernetUnsupportedReason() const;
+  QVariantMap tweakStartRefusals() const { return startRefusals_; }
   QString gpuHighPerformanceUnsupportedReason() const;
   QVariantMap tweakUnavailableReasons();
 
@@ -292,6 +297,7 @@ class ZodAvevaController : public AsyncController {
   void seenNewFeaturesChanged();
   void energyEffEthernetUnsupportedReasonChanged();
   void gpuHighPerformanceUnsupportedReasonChanged();
+  void tweakStartRefusalsChanged();
   void powerConfigAvailableChanged();
   void tweakUnavailableReasonsChanged();
   // The end of restartComputer(): false where the system did not start the restart, whose
@@ -351,6 +357,10 @@ class ZodAvevaController : public AsyncController {
   // The power plan's reason for not being offered; empty while it is.
   QString powerPlanUnavailableReason();
   QVariantMap makeUnavailableReasons();
+  // The performance profile's hold that the user left on ended with the last run: taken again
+  // once the daemon offers it. GUI thread.
+  void holdPowerProfileAgain();
+  void powerStartupJob();
   // The power profiles came or went, or the program's hold ended: the switch follows.
   void onPowerProfilesChanged();
 
@@ -381,6 +391,10 @@ class ZodAvevaController : public AsyncController {
   ProcessTweaker* processTweaker_ = nullptr;
   // Readings under way; waited for at destruction.
   QList<QObject*> readings_;
+  // The hold of an earlier run waits for the daemon's answer; GUI thread.
+  bool powerHoldPending_ = false;
+  std::unique_ptr<QThreadPool> powerPool_;
+  QVariantMap startRefusals_;
   // What tweakUnavailableReasons answers, once made; GUI thread.
   std::optional<QVariantMap> unavailableReasons_;
 };

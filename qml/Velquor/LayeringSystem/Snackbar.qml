@@ -11,14 +11,17 @@ Item {
     readonly property int info: 1
     readonly property int warning: 2
 
-    function show(name, type, title, supportText) {
+    // `whole`: the support text carries a reason, shown whole until closed.
+    function show(name, type, title, supportText, whole) {
+        const keep = whole === true
         let entry = impl.entries[name]
         if (impl.entryReusable(entry)) {
             entry.title = title
             entry.supportText = supportText
             entry.type = type
+            entry.whole = keep
         } else {
-            entry = impl.createEntry(name, title, supportText, type)
+            entry = impl.createEntry(name, title, supportText, type, keep)
             if (!entry) {
                 console.error("[Snackbar] failed to create entry", name)
                 return
@@ -43,12 +46,13 @@ Item {
         readonly property Component entryComponent: Qt.createComponent(
             Qt.resolvedUrl("VQSnackbarEntry.qml"), Component.PreparedImmediately)
 
-        function createEntry(name, title, supportText, type) {
+        function createEntry(name, title, supportText, type, whole) {
             const entry = entryComponent.createObject(root, {
                 name: name,
                 title: title,
                 supportText: supportText,
-                type: type
+                type: type,
+                whole: whole
             })
             if (!entry)
                 return null

@@ -12,9 +12,12 @@ LayerEntry {
         Warning = 2
     }
 
+    // A text that carries a reason (a refusal, what the system lacks): its title and support text
+    // are shown whole, and it stays until it is closed.
+    property bool whole: false
     // Milliseconds; 0 or less: the snackbar never closes by itself.
     property int autoHideTimeout: {
-        if (!progressBarVisible)
+        if (whole || !progressBarVisible)
             return timeouts.none
         if (ctaText !== "")
             return timeouts.cta

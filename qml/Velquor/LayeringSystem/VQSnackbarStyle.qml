@@ -37,7 +37,7 @@ VQSnackbarStyleBase {
         if (!entry)
             return
         for (const name of ["name", "title", "supportText", "ctaText", "type", "iconVisible",
-                            "closeButtonVisible", "progressBarVisible", "autoHideTimeout"])
+                            "closeButtonVisible", "progressBarVisible", "autoHideTimeout", "whole"])
             getEntryProperty(name)
     }
 
@@ -106,8 +106,8 @@ VQSnackbarStyleBase {
                     font.family: "Ubuntu"
                     font.pixelSize: 14
                     font.weight: 500
-                    maximumLineCount: 1
-                    wrapMode: Text.NoWrap
+                    maximumLineCount: root.getEntryProperty("whole") === true ? 1000 : 1
+                    wrapMode: root.getEntryProperty("whole") === true ? Text.WordWrap : Text.NoWrap
                     elide: Text.ElideRight
                     verticalAlignment: Text.AlignVCenter
                     text: root.getEntryProperty("title") ?? ""
@@ -123,7 +123,7 @@ VQSnackbarStyleBase {
                     font.pixelSize: 12
                     font.weight: 500
                     wrapMode: Text.WordWrap
-                    maximumLineCount: 2
+                    maximumLineCount: root.getEntryProperty("whole") === true ? 1000 : 2
                     elide: Text.ElideRight
                     verticalAlignment: Text.AlignVCenter
                     text: root.getEntryProperty("supportText") ?? ""

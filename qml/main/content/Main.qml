@@ -140,11 +140,23 @@ ApplicationWindow {
         return trayLoader.item;
     }
 
-    // A balloon message of the tray icon.
+    // A balloon message of the tray icon; without a tray, a desktop notification, and without a
+    // notification service either, a snackbar of the window (onNotificationNotShown).
     function showTrayMessage(title, message) {
         var icon = main.ensureTray();
-        if (icon)
+        if (icon && main.trayAvailable)
             icon.showMessage(title, message);
+        else
+            AppController.showNotification(title, message);
+    }
+
+    Connections {
+        target: AppController
+
+        // What no notification service showed reaches the window, whole, until it is closed.
+        function onNotificationNotShown(title, message) {
+            Snackbar.show("notification-not-shown", Snackbar.info, title, message, true);
+        }
     }
 
     // The close request of the window or of the tray; the application object decides the rest.

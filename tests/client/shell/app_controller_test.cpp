@@ -469,8 +469,17 @@ TEST_F(AppControllerTest, ExportTextFileFailsWhereTheTextDoesNotReachTheFile) {
 
 TEST_F(AppControllerTest, NotificationsGoThroughThePlatform) {
   AppController controller;
+  QSignalSpy notShown(&controller, &AppController::notificationNotShown);
   controller.showNotification(QStringLiteral("Title"), QStringLiteral("Text"));
   EXPECT_EQ(host.notifications, std::vector<QString>{"Title | Text"});
+  EXPECT_TRUE(notShown.isEmpty());
+
+  // No notification service: what it said is handed to the window.
+  host.notificationService = false;
+  controller.showNotification(QStringLiteral("Games are not routed"), QStringLiteral("Why"));
+  ASSERT_EQ(notShown.size(), 1);
+  EXPECT_EQ(notShown.first().at(0).toString(), QStringLiteral("Games are not routed"));
+  EXPECT_EQ(notShown.first().at(1).toString(), QStringLiteral("Why"));
 }
 
 // --- installed games -----------------------------------------------------------------------------

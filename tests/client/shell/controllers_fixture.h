@@ -126,7 +126,12 @@ class FakeUiHost : public AppControllerHost {
     dialogs.push_back(title + " | " + message);
   }
   void clearNpsClosePending() override { ++nps_cleared; }
-  void showDesktopNotification(const QString& title, const QString& message) override {
+  void showDesktopNotification(const QString& title, const QString& message,
+                               std::function<void()> not_shown) override {
+    if (!notificationService) {
+      if (not_shown) not_shown();
+      return;
+    }
     notifications.push_back(title + " | " + message);
   }
   quintptr mainWindowHandle() const override { return 0; }
@@ -180,6 +185,8 @@ class FakeUiHost : public AppControllerHost {
   QNetworkAccessManager network;
   std::vector<QString> dialogs;
   std::vector<QString> notifications;
+  // Whether a desktop notification service takes notifications.
+  bool notificationService = true;
   int nps_cleared = 0;
   std::function<void(const ScanReport&)> scan;
   std::vector<std::shared_ptr<Connection>> live;

@@ -37,6 +37,8 @@ class PowerProfilesTest : public ::testing::Test {
   void make(const QString& address) {
     plans = std::make_unique<LinuxPowerPlans>(dir.filePath("sys"), dir.filePath("proc"), address);
     power = std::make_unique<PowerConfig>(*plans);
+    // As the program's start gives it.
+    power->setHeldProfileSetting(&storage.fps_boost.performance_profile_held);
     ZodAvevaController::Environment env;
     env.settings = &storage.fps_boost;
     env.power = power.get();
@@ -149,6 +151,89 @@ TEST_F(PowerProfilesTest, TheHoldEndsWithTheProgram) {
   end_program();
   ASSERT_TRUE(wait_for([this] { return ppd().hold_count() == 0; }));
   EXPECT_EQ(ppd().active_profile(), "balanced");
+}
+
+// The hold ends with the program, and the user's choice takes it again at the next start, once the
+// daemon answered; a choice the user ended (the switch, or a profile picked on the desktop) does
+// not.
+TEST_F(PowerProfilesTest, TheHoldTheUserLeftOnIsTakenAgainAtTheNextStart) {
+  const auto holds_asked = [this] {
+    std::lock_guard lock(ppd().mutex);
+    return ppd().calls.count("HoldProfile");
+  };
+  make();
+  ASSERT_TRUE(wait_for([this] { return controller->isPowerConfigAvailable(); }));
+  switch_to(true);
+  end_program();
+  ASSERT_TRUE(wait_for([this] { return ppd().hold_count() == 0; }));
+  ASSERT_EQ(ppd().active_profile(), "balanced");
+
+  make();
+  QSignalSpy reports(controller.get(), &ZodAvevaController::enableUltimatePerfPlanChanged);
+  ASSERT_TRUE(wait_for([&] { return !reports.isEmpty() && reports.last().at(0).toBool(); }));
+  EXPECT_EQ(ppd().active_profile(), "performance");
+  EXPECT_EQ(ppd().hold_count(), 1u);
+  EXPECT_TRUE(controller->enableUltimatePerfPlan());
+  EXPECT_TRUE(controller->tweakStartRefusals().isEmpty());
+
+  // Ended by the user's pick of a profile: the next start leaves that pick alone.
+  ppd().user_picks("power-saver");
+  ASSERT_TRUE(wait_for([this] { return !controller->enableUltimatePerfPlan(); }));
+  end_program();
+  int asked = holds_asked();
+  make();
+  ASSERT_TRUE(wait_for([this] { return controller->isPowerConfigAvailable(); }));
+  drain_events();
+  EXPECT_EQ(holds_asked(), asked);
+  EXPECT_EQ(ppd().active_profile(), "power-saver");
+
+  // Switched off by the user: the same.
+  ppd().user_picks("balanced");
+  switch_to(true);
+  switch_to(false);
+  end_program();
+  asked = holds_asked();
+  make();
+  ASSERT_TRUE(wait_for([this] { return controller->isPowerConfigAvailable(); }));
+  drain_events();
+  EXPECT_EQ(holds_asked(), asked);
+  EXPECT_FALSE(controller->enableUltimatePerfPlan());
+  EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join('\n').toStdString();
+}
+
+// A hold the daemon refuses at the next start is said on the card, and the user's choice stays
+// for the start after; the switch taken by hand ends the notice.
+TEST_F(PowerProfilesTest, AHoldRefusedAtTheNextStartIsSaidOnTheCard) {
+  make();
+  ASSERT_TRUE(wait_for([this] { return controller->isPowerConfigAvailable(); }));
+  switch_to(true);
+  end_program();
+  ASSERT_TRUE(wait_for([this] { return ppd().hold_count() == 0; }));
+  {
+    std::lock_guard lock(ppd().mutex);
+    ppd().polkit = HoldPolkit::denies;
+  }
+  make();
+  const auto refusal = [this] {
+    return controller->tweakStartRefusals().value("enableUltimatePerfPlan").toString();
+  };
+  ASSERT_TRUE(wait_for([&] { return !refusal().isEmpty(); }));
+  EXPECT_EQ(refusal(),
+            "Ultimate performance mode was on when Velquor last ran, and the system did not hold "
+            "the performance power profile again at this start. The reason: the system did not "
+            "authorise it.");
+  EXPECT_FALSE(controller->enableUltimatePerfPlan());
+  EXPECT_EQ(ppd().active_profile(), "balanced");
+  EXPECT_TRUE(storage.fps_boost.performance_profile_held.value());
+
+  {
+    std::lock_guard lock(ppd().mutex);
+    ppd().polkit = HoldPolkit::allows;
+  }
+  switch_to(true);
+  EXPECT_TRUE(controller->enableUltimatePerfPlan());
+  EXPECT_TRUE(refusal().isEmpty());
+  EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join('\n').toStdString();
 }
 
 // What keeps the switch from being offered is on its card, and follows the daemon.

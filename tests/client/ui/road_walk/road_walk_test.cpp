@@ -663,7 +663,8 @@ TEST(RoadWalk, ANewUserWalksTheWholeRoad) {
 }
 
 // A new user who leaves the onboarding through "Create account" (no browser here: the program
-// says it could not open the page, and the login form lies behind), logs in on the form kept
+// says that no browser was found and gives the page's address, and the login form lies behind),
+// logs in on the form kept
 // logged in and closes the program. A user who has logged in has done with the onboarding: the
 // next start goes on to the home page with the kept login, and shows no onboarding page.
 TEST(RoadWalk, ALoginAfterCreateAccountEndsTheOnboarding) {
@@ -675,11 +676,15 @@ TEST(RoadWalk, ALoginAfterCreateAccountEndsTheOnboarding) {
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Next"))));
   ASSERT_TRUE(road.waitFor(text(QStringLiteral("WHY DID YOU PICK US"))));
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Create account"))));
-  const auto failed = road.waitFor(text(QStringLiteral("Could not open URL")));
+  const auto failed = road.waitFor(text(QStringLiteral("No web browser was found")));
   ASSERT_TRUE(failed) << road.describe().toStdString();
+  EXPECT_TRUE(road.waitFor(text(QStringLiteral("Open this address in a browser by hand:")), 0));
+  EXPECT_TRUE(road.waitFor(text(QStringLiteral("/register?utm_source=")), 0))
+      << "the address to open by hand:\n"
+      << road.describe().toStdString();
   road.picture(QStringLiteral("onboarding"), QStringLiteral("4-create-account-no-browser"));
   ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("OK"))));
-  ASSERT_TRUE(road.waitGone(text(QStringLiteral("Could not open URL"))));
+  ASSERT_TRUE(road.waitGone(text(QStringLiteral("No web browser was found"))));
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Forgot password?"))))
       << road.describe().toStdString();
   log_in(road);

@@ -332,6 +332,31 @@ KitHarness {
             tryVerify(() => snackbars().length === 0, 3000);
         }
 
+        // A reason longer than the snackbar's two lines is shown whole, and stays until closed.
+        function test_ramNotifierShowsALongReasonWhole() {
+            main.visibility = Window.Windowed;
+            const notifier = createTemporaryObject(listener, testCase);
+            const reason = "Starting the helper needs polkit's daemon (polkitd), which is not running: start it "
+                    + "with \"systemctl start polkit\", or install the polkitd package, and clean again.";
+            RamOptimizer.ramOptimizationDone(false, 0, true, reason);
+            const entry = notifier.__ramCleanupManualErrorEntry;
+            compare(entry.autoHideTimeout, -1, "it stays until closed");
+            tryVerify(() => snackbars().length === 1, 3000);
+            const manager = LayerRegistry.manager(Layers.snackbar);
+            let style = null;
+            for (let i = 0; i < manager.children.length; ++i) {
+                if (manager.children[i].entry === entry)
+                    style = manager.children[i];
+            }
+            verify(style !== null, "the entry is on screen");
+            const text = findChild(style, "supportTextItem");
+            compare(text.text, reason);
+            tryVerify(() => text.lineCount > 2, 3000, "longer than two lines: " + text.lineCount);
+            verify(!text.truncated, "the reason is shown whole");
+            closeSnackbars();
+            tryVerify(() => snackbars().length === 0, 3000);
+        }
+
         function test_ramNotifierRunNow() {
             const notifier = createTemporaryObject(listener, testCase);
             watch(spy, notifier, "needNavigateToRamCleanerTab");

@@ -3,8 +3,8 @@ import Velquor.LayeringSystem
 import velquor
 
 // Tells the user how a RAM cleanup ended: a tray notification while the main window is hidden or
-// minimised, otherwise a success snackbar, or a warning snackbar with the reason whose "Run now"
-// asks the main window to open the RAM cleaner. A cleanup the user started is not called
+// minimised, otherwise a success snackbar, or a warning snackbar with the reason (shown whole,
+// until closed) whose "Run now" asks the main window to open the RAM cleaner. A cleanup the user started is not called
 // automatic.
 QtObject {
     id: root
@@ -69,11 +69,13 @@ QtObject {
                           qsTr("Automatic cleanup completed!"), freed);
         else if (manual) {
             root.__ramCleanupManualErrorEntry.supportText = failure;
+            root.__ramCleanupManualErrorEntry.whole = failure !== "";
             root.__ramCleanupManualErrorEntry.open();
         } else {
             root.__ramCleanupErrorEntry.supportText = failure === ""
                 ? qsTr("Automatic cleanup couldn’t be completed.")
                 : qsTr("Automatic cleanup couldn’t be completed: %1").arg(failure);
+            root.__ramCleanupErrorEntry.whole = failure !== "";
             root.__ramCleanupErrorEntry.open();
         }
     }

@@ -59,7 +59,7 @@ Velquor_Page {
         main.resetRouteSettings = false;
         GamePageController.continentSet = false;
         if (!GamePageController.applyRoutes())
-            gamePageItem.finishApply(false);
+            gamePageItem.finishApply(false, GamePageController.applyRoutesRefusal());
     }
 
     // The end of the page's Apply, once: `reason` says why it was not applied, or, applied, why
@@ -74,13 +74,14 @@ Velquor_Page {
             main.resetRouteSettings = apply.wasPending;
             GamePageController.continentSet = apply.wasContinentSet;
             main.pendingFtueCompletionModalAfterApplySuccess = false;
-            Snackbar.show("gamepage-routes-not-applied", Snackbar.warning, qsTr("Routes could not be applied"), why);
+            Snackbar.show("gamepage-routes-not-applied", Snackbar.warning, qsTr("Routes could not be applied"), why,
+                          why !== "");
             return;
         }
         if (why !== "") {
             main.pendingFtueCompletionModalAfterApplySuccess = false;
             Snackbar.show("gamepage-routes-not-routed", Snackbar.warning,
-                          qsTr("Routes saved, but games are not routed now"), why);
+                          qsTr("Routes saved, but games are not routed now"), why, true);
         } else {
             if (apply.fromTutorial)
                 main.shouldShowFtueCompletionModal = true;

@@ -217,6 +217,8 @@ Velquor_Page {
     headerButtons: headerItem
 
     Component.onCompleted: {
+        // Whether the desktop shows a tray is known once the tray icon is made.
+        main.ensureTray();
         // The desktop's own tools may have switched the start at login since it was last read.
         if (generalSettingsScreen.controller)
             generalSettingsScreen.controller.rereadStartAutomatically();
@@ -487,6 +489,23 @@ Velquor_Page {
                                 isLastItem: true
                                 Layout.preferredHeight: 44
                                 Layout.fillWidth: true
+                            }
+
+                            // Without a tray the window has nowhere to hide: its close quits, as
+                            // the close does with the switch off.
+                            Text {
+                                objectName: "trayUnavailableNote"
+                                visible: !main.trayAvailable
+                                text: qsTr("This setting cannot apply here: this desktop shows no system tray (no "
+                                           + "tray or status notifier host runs), so closing the window quits "
+                                           + "Velquor, after asking while games are routed.")
+                                textFormat: Text.PlainText
+                                color: "#EB8322"
+                                font.family: "Ubuntu"
+                                font.pixelSize: 12
+                                wrapMode: Text.WordWrap
+                                Layout.fillWidth: true
+                                Layout.topMargin: -8
                             }
                         }
                     }

@@ -168,6 +168,11 @@ Rectangle {
             title = qsTr("Something went wrong!");
             sentence = qsTr("Please try again later. If the issue persists, contact our Support Center ")
                     + formRectangle.failureLink("support-center", qsTr("here")) + ".";
+            // What the program knows of the cause (a library's or the network's words) comes first.
+            if (errcode === LoginController.InternalError && rawMsg !== "") {
+                const cause = formRectangle.escapeMarkup(rawMsg);
+                sentence = cause + (/[.!?]$/.test(rawMsg) ? " " : ". ") + sentence;
+            }
             break;
         }
         errorCombinedText.text = formRectangle.failureMarkup(title, sentence);

@@ -29,6 +29,10 @@ Rectangle {
         const reason = card.permitted ? "" : card.tab.unsupportedReason(card.modelData.key);
         if (reason !== "")
             return { shown: true, color: "#EB8322", title: reason, width: 224 };
+        // A switch left on in an earlier run that the system did not take again at this start.
+        const refusal = card.permitted && !toggleSwitch.isChecked ? card.tab.startRefusal(card.modelData.key) : "";
+        if (refusal !== "")
+            return { shown: true, color: "#EB8322", title: refusal, width: 224 };
         // Here a tweak the system does not have says so before anything it would need.
         if (!card.permitted && !AppController.windowsSystem)
             return { shown: true, color: "#EB8322", title: qsTr("Not available on this system"), width: 0 };

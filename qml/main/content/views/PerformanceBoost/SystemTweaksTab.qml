@@ -229,6 +229,13 @@ Item {
         }
     }
 
+    // Why the switch `key`, left on in an earlier run, is not in force since this start; empty
+    // otherwise.
+    function startRefusal(key) {
+        const refusal = ZodAvevaController.tweakStartRefusals[key];
+        return refusal === undefined ? "" : refusal;
+    }
+
     // The confirmation that switching `key` from `toggleChecked` needs; all texts empty when none.
     function getConfirmationUI(key, toggleChecked) {
         if (key === "disableEnergyEffEthernet") {

@@ -46,7 +46,7 @@ Dialog {
     function applyNow() {
         dialog.stage = "applying";
         if (!GamePageController.applyRoutes())
-            dialog.finishApply(false, qsTr("The proxy is on; try applying the routes again."));
+            dialog.finishApply(false, GamePageController.applyRoutesRefusal());
     }
 
     // Cancel and Escape: the start or the Apply under way ends, and the dialog with it; the end
@@ -77,13 +77,13 @@ Dialog {
             main.resetRouteSettings = apply.wasPending;
             if (reason !== "")
                 Snackbar.show("proxy-disabled-routes-not-applied", Snackbar.warning,
-                              qsTr("Routes could not be applied"), reason);
+                              qsTr("Routes could not be applied"), reason, true);
             dialog.close();
             return;
         }
         if (reason !== "") {
             Snackbar.show("proxy-disabled-routes-not-routed", Snackbar.warning,
-                          qsTr("Routes saved, but games are not routed now"), reason);
+                          qsTr("Routes saved, but games are not routed now"), reason, true);
             dialog.close();
             return;
         }

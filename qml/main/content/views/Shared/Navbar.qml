@@ -674,7 +674,8 @@ Rectangle {
         target: AppController
 
         function onRoutingResumed(text) {
-            Snackbar.show("routing-resumed", Snackbar.success, qsTr("Games are routed again"), text);
+            // The text says what came back and how: shown whole.
+            Snackbar.show("routing-resumed", Snackbar.success, qsTr("Games are routed again"), text, true);
         }
     }
 

@@ -366,14 +366,15 @@ Velquor_Page {
                 width: contentLoader.width
                 spacing: 24
 
-                // Shaping is on and the system does not have the applications' classes: nothing
-                // of the priorities below applies until it has them.
+                // Shaping is on and the system does not have the applications' classes (none at
+                // all while process routing is off): nothing of the priorities and blocks below
+                // applies until it has them.
                 VQInlineMessage {
                     objectName: "shapingFailureMessage"
                     visible: TrafficShaperController.shapingFailure !== ""
                     Layout.fillWidth: true
                     type: VQInlineMessage.Type.Error
-                    title: qsTr("Priorities are not applied")
+                    title: qsTr("Priorities and blocks are not applied")
                     description: TrafficShaperController.shapingFailure
                 }
 

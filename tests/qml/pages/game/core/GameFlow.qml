@@ -113,8 +113,27 @@ QtObject {
         GameTest.markSnackbars(Snackbar);
     }
 
+    // The text `name` ("title", "supportTextItem") of the snackbar on screen, the newest first.
+    function shownSnackbarText(name) {
+        const manager = LayerRegistry.manager(Layers.snackbar);
+        for (let i = manager ? manager.children.length - 1 : -1; i >= 0; --i) {
+            const style = manager.children[i];
+            if (style.entry !== undefined && !style.closing) {
+                const text = flow.find(style, name);
+                if (text)
+                    return text;
+            }
+        }
+        return null;
+    }
+
+    // The snackbars shown since markSnackbars(): {name, title, supportText, whole, type} each.
+    function snackbarEntries() {
+        return GameTest.snackbarsSinceMark(Snackbar);
+    }
+
     function snackbars() {
-        return GameTest.snackbarsSinceMark(Snackbar).map(entry => entry.name);
+        return flow.snackbarEntries().map(entry => entry.name);
     }
 
     // Closes the snackbars on screen (they cover the top right of the page, where the header's

@@ -177,7 +177,30 @@ TestCase {
         verify(shell.main.resetRouteSettings, "the choice is still waiting");
         verify(!GamePageController.appEnabled);
         compare(flow.snackbars(), ["proxy-disabled-routes-not-applied"]);
+        compare(flow.snackbarEntries()[0].supportText,
+                "The server you chose is not offered for this game: choose a server again.");
         tryVerify(() => !loader.active);
+        flow.clearGame();
+    }
+
+    // The same choice with the proxy on: the page's own Apply names the controller's reason.
+    function test_05b_a_declined_apply_says_why() {
+        tryVerify(() => AppController.proxyRunning || AppController.startProxy(), shell.patience);
+        tryVerify(() => AppController.proxyRunning, shell.patience, "the proxy runs");
+        flow.openGame(5003, "Relay Arena");
+        GamePageController.setSelectedStaticFs(-1);
+        GamePageController.automaticFs = false;
+        shell.main.resetRouteSettings = true;
+        flow.closeSnackbars();
+        flow.markSnackbars();
+        // The page offers no click for a server it does not have: its Apply as the button calls it.
+        flow.page.applyRoutes();
+        tryVerify(() => flow.snackbars().indexOf("gamepage-routes-not-applied") >= 0, shell.patience);
+        const shown = flow.snackbarEntries().filter(entry => entry.name === "gamepage-routes-not-applied")[0];
+        compare(shown.title, "Routes could not be applied");
+        compare(shown.supportText, "The server you chose is not offered for this game: choose a server again.");
+        compare(shell.pagesLoader.currentPage, "GamePage");
+        verify(shell.main.resetRouteSettings, "the choice is still waiting");
         flow.clearGame();
     }
 

@@ -129,6 +129,16 @@ TestCase {
         flow.click(flow.part("step6"));
         tryVerify(() => flow.snackbars().length > 0, shell.patience, "the Apply ended");
         compare(flow.snackbars(), ["gamepage-routes-not-routed"]);
+        // The title and the reason show whole, until the snackbar is closed.
+        const notRouted = flow.snackbarEntries()[0];
+        verify(notRouted.whole, "the snackbar keeps its reason until closed");
+        for (const name of ["title", "supportTextItem"]) {
+            const text = flow.shownSnackbarText(name);
+            verify(text !== null, name);
+            verify(!text.truncated, name + " is shown whole: " + text.text);
+        }
+        compare(flow.shownSnackbarText("title").text, "Routes saved, but games are not routed now");
+        compare(flow.shownSnackbarText("supportTextItem").text, notRouted.supportText);
         compare(shell.pagesLoader.currentPage, "GamePage");
         verify(GamePageController.appEnabled, "the game keeps its choice");
         shell.savePage("game", "applied_while_not_routed");
@@ -138,6 +148,8 @@ TestCase {
         verify(GameTest.resumeRouting());
         tryCompare(AppController, "routingInterruption", "");
         tryVerify(() => flow.snackbars().indexOf("routing-resumed") >= 0, shell.patience);
+        verify(flow.snackbarEntries().filter(entry => entry.name === "routing-resumed")[0].whole,
+               "what came back is said whole");
         compare(power.message, "Velquor ON");
         verify(!shell.find("routingLostIndicator").visible);
         RecentAppsController.removeApp(5004);
@@ -153,6 +165,31 @@ TestCase {
         tryVerify(() => !AppController.proxyRunning, shell.patience, "routing did not go off");
         compare(AppController.routingInterruption, "");
         compare(shell.find("powerSwitch").message, "Velquor OFF");
+    }
+
+    // Where no tray and no desktop notification service take the program's notifications, what
+    // they say reaches the window: the helper's loss, whole, until closed.
+    function test_02b_a_notification_no_service_shows_reaches_the_window() {
+        proxyOn();
+        verify(!shell.main.trayAvailable, "no system tray under the test display");
+        verify(GameTest.setNotificationService(false));
+        try {
+            flow.closeSnackbars();
+            flow.markSnackbars();
+            const why = "The privileged helper velquor-helper has ended, and with it the routing of games.";
+            verify(GameTest.interruptRouting(why));
+            tryVerify(() => flow.snackbars().indexOf("notification-not-shown") >= 0, shell.patience,
+                      "the window shows the notification: " + flow.snackbars());
+            const shown = flow.snackbarEntries().filter(entry => entry.name === "notification-not-shown")[0];
+            compare(shown.title, "Games are not routed");
+            verify(shown.supportText.indexOf(why) === 0, shown.supportText);
+            verify(shown.whole, "kept until closed");
+        } finally {
+            GameTest.setNotificationService(true);
+        }
+        mouseClick(shell.find("powerSwitch"));
+        flow.dismissDialogs();
+        tryVerify(() => !AppController.proxyRunning, shell.patience, "routing went off");
     }
 
     // A start that waits for the password: the switch says that it starts, the window's notice

@@ -58,12 +58,16 @@ TestCase {
               shown: "<span style=\"font-weight:700;\">Access Not Allowed.</span> You cannot participate in this closed beta test." },
             { tag: "service's own words", text: "Account locked for review", reason: LoginController.Other,
               shown: "<span style=\"font-weight:700;\">Warning.</span> Account locked for review" },
-            { tag: "blank refusal", text: "   ", reason: LoginController.InternalError, shown: generic }
+            // Without the service's words the library's own come first, not the generic ones alone.
+            { tag: "blank refusal", text: "   ", reason: LoginController.InternalError,
+              shown: generic.replace("</span> ", "</span> Authentication server returned bad HTTP code: 401. ") },
+            { tag: "blank server error", text: "", status: 503, reason: LoginController.InternalError,
+              shown: generic.replace("</span> ", "</span> Authentication server returned bad HTTP code: 503. ") }
         ];
     }
 
     function test_refusals(data) {
-        login.refuseNextLogin(data.text);
+        login.refuseNextLogin(data.text, data.status);
         login.failWith(VelquorTest.demoEmail, VelquorTest.demoPassword);
         compare(login.lastFailure.reason, data.reason);
         verify(login.item("loginFormRect").visible);

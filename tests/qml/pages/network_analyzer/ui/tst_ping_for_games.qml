@@ -407,6 +407,7 @@ TestCase {
         tryVerify(function () { var m = tc.modal(); return m && m.opened; }, shell.patience);
         verify(tc.modal().hasError);
         compare(tc.one("pingModalTitle").text, "Region ping test failed");
+        compare(tc.one("pingModalSubtitle").text, "A ping test is already running: wait for its end.");
         verify(tc.one("pingModalRetry").visible);
         verify(!tc.one("pingModalViewResults").enabled);
         shell.savePicture("network_analyzer", "ping_for_games_modal_failed");
@@ -418,6 +419,21 @@ TestCase {
         tryVerify(function () { return !tc.one("pingGameModal").active; });
         verify(!shell.main.overlay);
         compare(shell.pagesLoader.currentPage, "ContinentSelection");
+        GamesPingController.stop();
+    }
+
+    // No interface to ping from: the controller names it, as the modal shows a refusal's reason
+    // (above). (Without interfaces the window says it is offline over the region page, so the
+    // start is asked of the core's controller here.)
+    function test_08b_noInterfaceIsNamedAsTheCause() {
+        verify(AnalyzerTest.setNetworkInterfaces([]));
+        verify(!GamesPingController.pingCustomRegions(5000, [1, 2]));
+        compare(GamesPingController.failure, "No network interface is up with an address to ping from.");
+        verify(!GamesPingController.pingCustomRegions(424242, [1]));
+        compare(GamesPingController.failure, "This game has no servers to ping.");
+        verify(AnalyzerTest.setNetworkInterfaces(tc.interfaces));
+        verify(GamesPingController.pingCustomRegions(5000, [1, 2]));
+        compare(GamesPingController.failure, "", "a start clears the last refusal");
         GamesPingController.stop();
     }
 

@@ -360,8 +360,19 @@ class BoostTestbench : public QObject {
                                                     files_.filePath(QStringLiteral("proc")),
                                                     powerDaemon_->address);
     powerConfig_ = std::make_unique<PowerConfig>(*powerPlans_);
+    // As the program's start gives it.
+    powerConfig_->setHeldProfileSetting(&storage().fps_boost.performance_profile_held);
     pointServices();
     return true;
+  }
+  // The user left the performance profile held when the program last ended.
+  Q_INVOKABLE void setStoredPowerProfileHeld(bool held) {
+    storage().fps_boost.performance_profile_held.set_value(held);
+  }
+  // The daemon (polkit for it) refuses holds, or takes them again.
+  Q_INVOKABLE void refusePowerProfileHolds(bool refused) {
+    std::lock_guard lock(powerDaemon_->service.mutex);
+    powerDaemon_->service.polkit = refused ? HoldPolkit::denies : HoldPolkit::allows;
   }
   Q_INVOKABLE QString powerProfile() { return powerDaemon_->service.active_profile(); }
   Q_INVOKABLE int powerProfileHolds() {
@@ -559,6 +570,13 @@ class BoostTestbench : public QObject {
   Q_INVOKABLE void setLastCleanup(qint64 seconds) {
     storage().ram_optimizer.last_optimization_tstamp.set_value(seconds);
   }
+  // The graphics card's switch as a run before this one left it stored.
+  Q_INVOKABLE void setStoredGpuHighPerformance(bool on) {
+    storage().fps_boost.gpu_high_performance.set_value(on);
+  }
+  Q_INVOKABLE bool storedGpuHighPerformance() {
+    return storage().fps_boost.gpu_high_performance.value();
+  }
   Q_INVOKABLE QString storedSeenFeatures() { return storage().fps_boost.seen_new_features.value(); }
   Q_INVOKABLE void setNewFeatureFlag(bool available) {
     storage().fps_boost.new_feature_id.set_value(
@@ -730,6 +748,7 @@ class BoostTestbench : public QObject {
     boost.new_feature_id.set_value(0);
     boost.seen_new_features.set_value(QString());
     boost.saved_power_scheme.set_value(QString());
+    boost.performance_profile_held.set_value(false);
     storage().general.quick_keys.set_value(false);
     DiskStorage::RamOptimizer& ram = storage().ram_optimizer;
     ram.exceptions_json.set_value(QString());

@@ -642,7 +642,7 @@ TestCase {
             const message = tc.find("shapingFailureMessage");
             tryVerify(function () { return message !== null && message.visible; }, shell.patience,
                       "the page says that the priorities are not applied");
-            compare(shell.findByObjectName(message, "title").text, "Priorities are not applied");
+            compare(shell.findByObjectName(message, "title").text, "Priorities and blocks are not applied");
             verify(shell.findByObjectName(message, "description").text.indexOf("helper is not running") >= 0,
                    shell.findByObjectName(message, "description").text);
             tryVerify(function () {
@@ -659,6 +659,31 @@ TestCase {
         }
         tryVerify(function () { return !tc.find("shapingFailureMessage").visible; }, shell.patience,
                   "the simulated classes apply again");
+    }
+
+    // Process routing off, so no helper and no class at all: switched on, the shaper still says
+    // that its priorities and blocks do not apply, and why.
+    function test_fb_withNoClassAtAllThePageSaysThatNothingApplies() {
+        tc.openPage();
+        tc.clickWhenShown("turnOffButton");
+        verify(!TrafficShaperController.enabled);
+        ShaperTest.dropFlowControls();
+        try {
+            tc.clickWhenShown("powerButton");
+            verify(TrafficShaperController.enabled);
+            const message = tc.find("shapingFailureMessage");
+            tryVerify(function () { return message !== null && message.visible; }, shell.patience,
+                      "the page says that nothing applies");
+            compare(shell.findByObjectName(message, "title").text, "Priorities and blocks are not applied");
+            compare(shell.findByObjectName(message, "description").text,
+                    "No program's traffic is shaped now: Velquor sets up its traffic classes, through its "
+                    + "helper, when it starts routing games by program, and that routing is not running.");
+            shell.savePage("traffic-shaper", "no-classes");
+        } finally {
+            verify(ShaperTest.attachFlowControls());
+        }
+        tryVerify(function () { return !tc.find("shapingFailureMessage").visible; }, shell.patience,
+                  "the classes apply again");
     }
 
     // The page's "New" mark: every write of the flag is announced, also one that changes

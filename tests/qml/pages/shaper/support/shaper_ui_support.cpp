@@ -83,6 +83,10 @@ class ShaperTest : public QObject {
     const auto current = shaper();
     return current && current->reinit_flow_controls(controls());
   }
+  // The core's shaper without its flow-control tree, as process routing's end leaves it.
+  Q_INVOKABLE void dropFlowControls() {
+    if (const auto current = shaper()) current->reset_flow_controls();
+  }
   // The core's shaper on this system's traffic classes where no helper runs to set them.
   Q_INVOKABLE bool attachHelperFlowControls() {
     static HelperFlowControls unserved([] {

@@ -544,6 +544,7 @@ Velquor_Page {
         sourceComponent: PingGameModal {
             gameIcon: continentSelection.gameIcon
             hasError: !continentSelection.hasSucessfullyPing
+            failure: GamesPingController.failure
 
             Component.onCompleted: {
                 main.overlay = true;

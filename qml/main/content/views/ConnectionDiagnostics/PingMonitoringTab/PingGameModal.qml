@@ -10,6 +10,8 @@ Dialog {
     id: pingModal
 
     property bool hasError: false
+    // Why the test did not start, where the controller knows it.
+    property string failure: ""
     property bool isPingFinished: false
     property real progress: 0
     property string gameIcon: ""
@@ -143,13 +145,20 @@ Dialog {
 
         Label {
             objectName: "pingModalSubtitle"
-            text: pingModal.hasError ? qsTr("It could be a network issue or a temporary error.")
+            text: pingModal.hasError ? (pingModal.failure !== "" ? pingModal.failure
+                                                                 : qsTr("It could be a network issue or a temporary error."))
                                      : pingModal._completed ? qsTr("View region ping results.")
                                                             : qsTr("This will only take a few seconds...")
             font.family: "Ubuntu"
             font.pixelSize: 16
             font.weight: 400
             color: "#878D97"
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
             Layout.bottomMargin: 40
             Layout.alignment: Qt.AlignHCenter
         }

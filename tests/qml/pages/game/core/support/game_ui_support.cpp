@@ -26,6 +26,7 @@
 #include "client/host/client_base.h"
 #include "client/http/tls_trust.h"
 #include "client/platform/platform.h"
+#include "client/platform/sim/sim_desktop_notifications.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_system_restart.h"
@@ -78,6 +79,16 @@ class GameTest : public QObject {
 
   // The flow-filter driver's privileged part ends, a start of a new one is refused, a new one
   // takes over: what the driver tells the running proxy. False without a running proxy.
+  // Whether a desktop notification service runs; false when the platform's is not the simulated.
+  Q_INVOKABLE bool setNotificationService(bool running) {
+    ClientContext* context = program_context();
+    auto* notifications = context ? dynamic_cast<SimDesktopNotifications*>(
+                                        context->platform().desktop_notifications.get())
+                                  : nullptr;
+    if (!notifications) return false;
+    notifications->available = running;
+    return true;
+  }
   Q_INVOKABLE bool interruptRouting(const QString& why) {
     SimFlowDivert* flow = sim_flow();
     return flow && flow->interrupt(why.toStdString());
@@ -136,7 +147,8 @@ class GameTest : public QObject {
     for (QObject* child : layer->children()) marked_.insert(child);
   }
 
-  // The snackbar entries the layer made since markSnackbars(), oldest first: {name, title, type}.
+  // The snackbar entries the layer made since markSnackbars(), oldest first: {name, title,
+  // supportText, whole, type}.
   Q_INVOKABLE QVariantList snackbarsSinceMark(QObject* layer) const {
     QVariantList list;
     if (!layer) return list;
@@ -145,6 +157,8 @@ class GameTest : public QObject {
       if (!child->property("name").isValid() || !child->property("title").isValid()) continue;
       list.append(QVariantMap{{QStringLiteral("name"), child->property("name")},
                               {QStringLiteral("title"), child->property("title")},
+                              {QStringLiteral("supportText"), child->property("supportText")},
+                              {QStringLiteral("whole"), child->property("whole")},
                               {QStringLiteral("type"), child->property("type")}});
     }
     return list;

@@ -114,6 +114,10 @@ QtObject {
             fake.calls.push(call);
     }
 
+    function applyRoutesRefusal() {
+        return fake.applyResult ? "" : "The server you chose is not offered for this game: choose a server again.";
+    }
+
     function applyRoutes() {
         fake.record("applyRoutes()");
         if (!fake.applyResult)
