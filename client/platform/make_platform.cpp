@@ -5,6 +5,7 @@
 #include "client/platform/linux/absent_config_hive.h"
 #include "client/platform/linux/dbus_desktop_notifications.h"
 #include "client/platform/linux/desktop_entry_programs.h"
+#include "client/platform/linux/desktop_file_indexers.h"
 #include "client/platform/linux/desktop_program_icons.h"
 #include "client/platform/linux/ethtool_adapter_eee.h"
 #include "client/platform/linux/eventfd_stop_events.h"
@@ -165,6 +166,8 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.system_memory = std::make_unique<ProcSystemMemory>("/proc", helper);
   p.timer_resolution = std::make_unique<UnavailableTimerResolution>();
   p.filter_keys = std::make_unique<XkbFilterKeys>();
+  p.file_indexers = std::make_unique<DesktopFileIndexers>(
+      *p.command_runner, DesktopFileIndexers::Places::of_this_session());
   p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>(helper);
   p.gpu_libraries = std::make_shared<LinuxGpuLibraries>(helper);
   p.performance_counters = std::make_shared<ProcPerformanceCounters>();

@@ -15,6 +15,7 @@
 #include "client/platform/driver_installer.h"
 #include "client/platform/driver_inventory.h"
 #include "client/platform/file_access.h"
+#include "client/platform/file_indexers.h"
 #include "client/platform/filter_keys.h"
 #include "client/platform/firewall_rules.h"
 #include "client/platform/flow_divert.h"
@@ -151,6 +152,9 @@ struct Platform {
   std::unique_ptr<TimerResolution> timer_resolution;
   // The keyboard's filter-keys settings (quick keys).
   std::unique_ptr<FilterKeys> filter_keys;
+  // The desktop's file indexers; null where the system's search service is changed through its
+  // tools (the simulated one).
+  std::unique_ptr<FileIndexers> file_indexers;
   // Other processes' priority classes (games raised, background programs lowered).
   std::unique_ptr<ProcessPriorityClasses> process_priority_classes;
   // The graphics drivers' management libraries (GPU high performance).

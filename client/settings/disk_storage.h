@@ -89,6 +89,9 @@ class DiskStorage : public QObject {
     // The power scheme that was active before the program's own scheme was switched on; empty
     // while the program's scheme is off.
     Setting<QString> saved_power_scheme{catalogue, "fps_boost__text", "saved_power_scheme"};
+    // What switching the desktop's file indexers off changed, to be given back; empty while the
+    // program changed nothing of them.
+    Setting<QString> file_indexer_undo{catalogue, "fps_boost__text", "file_indexer_undo"};
   };
   struct PacketRedirection {
     SettingsCatalogue& catalogue;

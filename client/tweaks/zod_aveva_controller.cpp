@@ -17,6 +17,7 @@
 #include "client/log/log.h"
 #include "client/platform/adapter_eee.h"
 #include "client/platform/config_hive.h"
+#include "client/platform/file_indexers.h"
 #include "client/platform/system_checks.h"
 #include "client/platform/system_management.h"
 #include "client/system/computer_restart.h"
@@ -97,6 +98,8 @@ ZodAvevaController::ZodAvevaController(Environment environment, QObject* parent)
     log_debug("Input lag reducer is not available");
   }
   gpuPool_->start([this] { gpuStartupJob(); });
+  // Whether the desktop's indexers can be switched is known from their first reading.
+  if (env_.indexers) readLive(kWindowsSearch);
   if (env_.power) {
     QPointer<ZodAvevaController> self(this);
     env_.power->setChangeHandler([self] {
@@ -332,6 +335,77 @@ bool ZodAvevaController::isPowerConfigAvailable() {
   return powerPlanAvailable_;
 }
 
+bool ZodAvevaController::fileIndexingAvailable() const {
+  if (!env_.indexers) return liveAvailable(kWindowsSearch);
+  // Offered while an indexer runs, and while the program keeps them off: a switch that would
+  // change nothing is not offered.
+  return indexerState_.load() == static_cast<int>(FileIndexers::State::running) ||
+         (env_.settings && !env_.settings->file_indexer_undo.value().isEmpty());
+}
+
+bool ZodAvevaController::readFileIndexingAvailable() {
+  if (env_.indexers) readLive(kWindowsSearch);
+  return fileIndexingAvailable();
+}
+
+QString ZodAvevaController::fileIndexingUnavailableReason() const {
+  if (fileIndexingAvailable()) return {};
+  if (!env_.indexers) {
+    return tr("This system has no file indexing service that this program can switch.");
+  }
+  switch (indexerState_.load()) {
+    case static_cast<int>(FileIndexers::State::not_installed):
+      return tr(
+          "No file indexer runs here: neither GNOME's (the Tracker miner, "
+          "tracker-miner-fs) nor KDE's (Baloo) is installed.");
+    case static_cast<int>(FileIndexers::State::stopped):
+      return tr(
+          "No file indexer runs here: the desktop's indexer is switched off or not "
+          "started, and this program leaves it as it is.");
+    default:
+      return tr("Looking for the desktop's file indexer…");
+  }
+}
+
+void ZodAvevaController::noteIndexerState(int state) {
+  const bool before = fileIndexingAvailable();
+  const int previous = indexerState_.exchange(state);
+  if (previous == state && before == fileIndexingAvailable()) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        unavailableReasons_.reset();
+        emit fileIndexingAvailableChanged();
+        emit tweakUnavailableReasonsChanged();
+      },
+      Qt::QueuedConnection);
+}
+
+QString ZodAvevaController::switchFileIndexers(bool val) {
+  const QString title = QStringLiteral("Failed to switch Windows Search state");
+  QString error;
+  if (val) {
+    QString undo;
+    const bool ok = env_.indexers->stop(&undo, &error);
+    // What was changed is kept also where a later step failed: switching off gives it back.
+    if (!undo.isEmpty() && env_.settings) {
+      const QString kept = env_.settings->file_indexer_undo.value();
+      if (kept.isEmpty()) env_.settings->file_indexer_undo.set_value(undo);
+    }
+    return ok ? QString() : title + QStringLiteral("\n\n") + error;
+  }
+  const QString undo = env_.settings ? env_.settings->file_indexer_undo.value() : QString();
+  if (undo.isEmpty()) {
+    // Off before the program switched anything: switching it on is the user's, in the desktop.
+    return title + QStringLiteral("\n\n") +
+           tr("The desktop's file indexer was not switched off by this program, so it is left "
+              "as it is: switch it on in the desktop's own settings.");
+  }
+  if (!env_.indexers->restore(undo, &error)) return title + QStringLiteral("\n\n") + error;
+  env_.settings->file_indexer_undo.set_value(QString());
+  return {};
+}
+
 void ZodAvevaController::onPowerProfilesChanged() {
   unavailableReasons_.reset();
   emit powerConfigAvailableChanged();
@@ -365,6 +439,7 @@ bool ZodAvevaController::isTweakAvailable(const QString& key) {
     if (live.value() == kEee) return liveAvailable(kEee) && energyEffEthernetSupported_;
     return liveAvailable(live.value());
   }
+  if (key == QLatin1String("disableWindowsSearch")) return readFileIndexingAvailable();
   if (key == QLatin1String("enableUltimatePerfPlan")) return isPowerConfigAvailable();
   if (key == QLatin1String("enableInputLagReducer")) return isInputLagReducerAvailable();
   if (key == QLatin1String("enableGpuHighPerformance")) return gpuHighPerformanceSupported_;
@@ -383,9 +458,10 @@ bool ZodAvevaController::liveAvailable(Live live) const {
     case kCoreParking:
     case kPerfCounters:
       return hiveTweaks_;
+    case kWindowsSearch:
+      return toolTweaks_ || env_.indexers;
     case kNtfsLastAccess:
     case kSuperFetch:
-    case kWindowsSearch:
       return toolTweaks_;
     case kLiveCount:
       break;
@@ -429,6 +505,11 @@ bool ZodAvevaController::liveReading(Live live) {
     case kNtfsLastAccess:
     case kSuperFetch:
     case kWindowsSearch: {
+      if (live == kWindowsSearch && env_.indexers) {
+        const FileIndexers::State state = env_.indexers->state();
+        noteIndexerState(static_cast<int>(state));
+        return state != FileIndexers::State::running;
+      }
       if (!env_.commands) throw std::runtime_error("not available");
       SystemTools tools{*env_.commands, env_.system_folder};
       if (live == kNtfsLastAccess) return is_ntfs_last_access_disabled(tools);
@@ -541,6 +622,13 @@ std::optional<bool> ZodAvevaController::changeLive(Live live, bool val) {
       case kNtfsLastAccess:
       case kSuperFetch:
       case kWindowsSearch: {
+        if (live == kWindowsSearch && env_.indexers) {
+          failure = switchFileIndexers(val);
+          const FileIndexers::State state = env_.indexers->state();
+          noteIndexerState(static_cast<int>(state));
+          signal = state != FileIndexers::State::running;
+          break;
+        }
         if (!env_.commands) throw std::runtime_error("not available");
         SystemTools tools{*env_.commands, env_.system_folder};
         if (live == kNtfsLastAccess) {
@@ -874,11 +962,8 @@ QVariantMap ZodAvevaController::makeUnavailableReasons() {
                    tr("This system has no prefetch service: its kernel keeps recently used files "
                       "in memory by itself and gives that memory to the programs that need it."));
   }
-  if (!liveAvailable(kWindowsSearch)) {
-    reasons.insert(QStringLiteral("disableWindowsSearch"),
-                   tr("This system has no file index of its own: a desktop's file search is a "
-                      "program of that desktop, switched in its own settings, and \"Minimum "
-                      "priority for background processes\" lowers it while you play."));
+  if (const QString indexing = fileIndexingUnavailableReason(); !indexing.isEmpty()) {
+    reasons.insert(QStringLiteral("disableWindowsSearch"), indexing);
   }
   if (const QString power = powerPlanUnavailableReason(); !power.isEmpty()) {
     reasons.insert(QStringLiteral("enableUltimatePerfPlan"), power);

@@ -28,6 +28,7 @@ class CommandRunner;
 class ConfigHive;
 class FastKeys;
 class FileAccess;
+class FileIndexers;
 class GpuPerformanceOptimization;
 class GpuProfileBase;
 class InputLagReducer;
@@ -111,6 +112,10 @@ class ZodAvevaController : public AsyncController {
   // daemon comes or goes.
   Q_PROPERTY(
       bool powerConfigAvailable READ isPowerConfigAvailable NOTIFY powerConfigAvailableChanged)
+  // Whether the file indexing switch can be offered: where the desktop's indexers are switched
+  // here, it follows what they do (one runs, or the program keeps them off).
+  Q_PROPERTY(
+      bool fileIndexingAvailable READ readFileIndexingAvailable NOTIFY fileIndexingAvailableChanged)
   // Why each switch that this system cannot offer is not offered, in words for the user, by the
   // switch's property name; switches that are offered are not in it.
   Q_PROPERTY(QVariantMap tweakUnavailableReasons READ tweakUnavailableReasons NOTIFY
@@ -131,6 +136,8 @@ class ZodAvevaController : public AsyncController {
     AdapterEee* adapter_eee = nullptr;
     // Which of the switchable system settings this system has at all.
     SystemChecks* checks = nullptr;
+    // The desktop's file indexers; null: the search service through the system's tools.
+    FileIndexers* indexers = nullptr;
     CommandRunner* commands = nullptr;
     QString system_folder;
     SystemRestart* restart = nullptr;
@@ -197,6 +204,10 @@ class ZodAvevaController : public AsyncController {
   ProcessTweaker* processTweaker() const { return processTweaker_; }
 
   Q_INVOKABLE bool isPowerConfigAvailable();
+  bool fileIndexingAvailable() const;
+  // The same, and the indexers read anew in the background (they may come, go or be switched in
+  // the desktop's settings).
+  bool readFileIndexingAvailable();
   Q_INVOKABLE bool isInputLagReducerAvailable();
   Q_INVOKABLE bool canDisableGameBar();
   Q_INVOKABLE bool canDisableSuperFetch();
@@ -293,6 +304,7 @@ class ZodAvevaController : public AsyncController {
   void energyEffEthernetUnsupportedReasonChanged();
   void gpuHighPerformanceUnsupportedReasonChanged();
   void powerConfigAvailableChanged();
+  void fileIndexingAvailableChanged();
   void tweakUnavailableReasonsChanged();
   // The end of restartComputer(): false where the system did not start the restart, whose
   // reason the error dialog gives.
@@ -353,6 +365,13 @@ class ZodAvevaController : public AsyncController {
   QVariantMap makeUnavailableReasons();
   // The power profiles came or went, or the program's hold ended: the switch follows.
   void onPowerProfilesChanged();
+  // The desktop's indexers as last read (a FileIndexers::State, -1 before the first reading); a
+  // change of what the switch offers reaches the window on its own thread.
+  void noteIndexerState(int state);
+  // Switches the desktop's indexers off (`val`) or gives back what the program changed; the
+  // reason where that failed.
+  QString switchFileIndexers(bool val);
+  QString fileIndexingUnavailableReason() const;
 
   Environment env_;
   bool energyEfficientEthernetCheckStarted_ = false;
@@ -378,6 +397,7 @@ class ZodAvevaController : public AsyncController {
   std::atomic<bool> closing_{false};
   std::atomic<bool> powerPlanActive_{false};
   std::mutex quickKeysMutex_;
+  std::atomic<int> indexerState_{-1};
   ProcessTweaker* processTweaker_ = nullptr;
   // Readings under way; waited for at destruction.
   QList<QObject*> readings_;

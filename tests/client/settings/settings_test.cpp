@@ -170,6 +170,7 @@ TEST_F(SettingsTest, CatalogueKeepsEveryTableAndKeyInAttachOrder) {
       "fps_boost__text.seen_new_features",
       "fps_boost__integer.gpu_high_performance",
       "fps_boost__text.saved_power_scheme",
+      "fps_boost__text.file_indexer_undo",
       "packet_redirection__text.method2",
       "state__text.recent_apps",
       "state__text.on_boarding",

@@ -204,6 +204,9 @@ Item {
             return ZodAvevaController.canDisableGameBar();
         case "disableSuperFetch":
             return ZodAvevaController.canDisableSuperFetch();
+        case "disableWindowsSearch":
+            // A property: the desktop's indexers are known once read, and follow the switch.
+            return ZodAvevaController.fileIndexingAvailable;
         case "enableUltimatePerfPlan":
             // A property: the system's power profiles may come after the page.
             return ZodAvevaController.powerConfigAvailable;

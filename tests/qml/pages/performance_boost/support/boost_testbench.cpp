@@ -38,9 +38,11 @@
 #include "client/app/client_context.h"
 #include "client/app/velquor_app.h"
 #include "client/http/track_manager.h"
+#include "client/platform/linux/desktop_file_indexers.h"
 #include "client/platform/linux/linux_gpu_libraries.h"
 #include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_system_restart.h"
+#include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/xkb_filter_keys.h"
 #include "client/platform/memory_config_hive.h"
 #include "client/platform/platform.h"
@@ -64,8 +66,10 @@
 #include "client/tweaks/zod_aveva_controller.h"
 #include "client/ui/error_interface.h"
 #include "client/ui/qml_registration.h"
+#include "tests/client/platform/baloo_stand_in.h"
 #include "tests/client/platform/logind_stand_in.h"
 #include "tests/client/platform/power_profiles_stand_in.h"
+#include "tests/client/platform/user_services_stand_in.h"
 #include "tests/client/support/loopback_dns_peer.h"
 #include "tests/client/tweaks/fake_adapter_eee.h"
 #include "tests/support/amdgpu_sysfs_tree.h"
@@ -407,6 +411,64 @@ class BoostTestbench : public QObject {
     pointServices();
   }
 
+  // --- this system's file indexers -----------------------------------------------------------
+
+  // File indexing over this system's desktop indexers: GNOME's miner as a unit of a stand-in of
+  // the user's service manager on a bus of the bench's own ("running", "stopped", "masked" by
+  // the administrator, or "absent"), KDE's Baloo through a stand-in of its tool where `baloo`,
+  // and the user's folders in the bench's. Before the page's controllers are made; false where
+  // no message bus can start here.
+  Q_INVOKABLE bool useFileIndexers(const QString& tracker, bool baloo) {
+    userServices_ = std::make_unique<UserServicesOnPrivateBus>();
+    if (!userServices_->start().isEmpty()) return false;
+    setTrackerUnit(tracker);
+    QDir().mkpath(files_.filePath(QStringLiteral("baloo")));
+    if (baloo) baloo_ = std::make_unique<BalooStandIn>(files_.filePath(QStringLiteral("baloo")));
+    DesktopFileIndexers::Places places;
+    places.bus_address = userServices_->address;
+    places.config_home = files_.filePath(QStringLiteral("config"));
+    places.data_home = files_.filePath(QStringLiteral("data"));
+    places.balooctl = baloo_ ? baloo_->tool() : files_.filePath(QStringLiteral("no-balooctl"));
+    indexers_ = std::make_unique<DesktopFileIndexers>(indexerTools_, places);
+    pointServices();
+    return true;
+  }
+  Q_INVOKABLE void setTrackerUnit(const QString& tracker) {
+    std::lock_guard lock(userServices_->service.mutex);
+    auto& units = userServices_->service.units;
+    units.clear();
+    if (tracker == QLatin1String("absent")) return;
+    UserServicesStandIn::Unit unit;
+    unit.active = tracker == QLatin1String("running");
+    unit.admin_masked = tracker == QLatin1String("masked");
+    units.insert(DesktopFileIndexers::kTrackerUnit, unit);
+  }
+  // "enabled active", "masked inactive", ... of the miner's unit; "absent" without it.
+  Q_INVOKABLE QString trackerUnit() {
+    std::lock_guard lock(userServices_->service.mutex);
+    const auto& units = userServices_->service.units;
+    if (!units.contains(DesktopFileIndexers::kTrackerUnit)) return QStringLiteral("absent");
+    const auto& unit = units[DesktopFileIndexers::kTrackerUnit];
+    return (unit.user_masked || unit.admin_masked ? QStringLiteral("masked") : unit.file_state) +
+           (unit.active ? QStringLiteral(" active") : QStringLiteral(" inactive"));
+  }
+  // The user's own files that keep the miner from starting through the bus and its autostart.
+  Q_INVOKABLE QStringList trackerBlockFiles() {
+    QStringList found;
+    for (const QString& file :
+         {QStringLiteral("config/autostart/tracker-miner-fs-3.desktop"),
+          QStringLiteral("data/dbus-1/services/org.freedesktop.Tracker3.Miner.Files.service")}) {
+      if (QFile::exists(files_.filePath(file))) found << QFileInfo(file).fileName();
+    }
+    return found;
+  }
+  Q_INVOKABLE QString balooState() { return baloo_ ? baloo_->state() : QString(); }
+  // The user's service manager refuses masks (access denied), or takes them again.
+  Q_INVOKABLE void refuseTrackerMask(bool refused) {
+    std::lock_guard lock(userServices_->service.mutex);
+    userServices_->service.refuse_mask = refused;
+  }
+
   // --- DNS ------------------------------------------------------------------------------------
 
   // "auto" or the adapter's servers ("a,b").
@@ -730,6 +792,7 @@ class BoostTestbench : public QObject {
     boost.new_feature_id.set_value(0);
     boost.seen_new_features.set_value(QString());
     boost.saved_power_scheme.set_value(QString());
+    boost.file_indexer_undo.set_value(QString());
     storage().general.quick_keys.set_value(false);
     DiskStorage::RamOptimizer& ram = storage().ram_optimizer;
     ram.exceptions_json.set_value(QString());
@@ -756,6 +819,7 @@ class BoostTestbench : public QObject {
     if (powerConfig_) services.boost.power = powerConfig_.get();
     if (restart_) services.boost.restart = restart_.get();
     if (fastKeys_) services.boost.fast_keys = [keys = fastKeys_] { return keys; };
+    if (indexers_) services.boost.indexers = indexers_.get();
     services.ram.finalize_delay_ms = 1500;
     register_tweaks_qml_types([services] { return services; });
   }
@@ -778,6 +842,10 @@ class BoostTestbench : public QObject {
   std::unique_ptr<LogindOnPrivateBus> logind_;
   std::unique_ptr<LinuxSystemRestart> restart_;
   std::unique_ptr<XkbFilterKeys> filterKeys_;
+  std::unique_ptr<UserServicesOnPrivateBus> userServices_;
+  std::unique_ptr<BalooStandIn> baloo_;
+  ProcessCommandRunner indexerTools_;
+  std::unique_ptr<DesktopFileIndexers> indexers_;
   std::shared_ptr<FastKeys> fastKeys_;
   // The simulated system's graphics libraries while a suite uses this system's.
   std::shared_ptr<GpuLibraries> gpuLibraries_;
