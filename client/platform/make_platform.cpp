@@ -54,7 +54,7 @@
 #include "client/platform/linux/x11_desktop_windows.h"
 #include "client/platform/linux/x11_global_hot_keys.h"
 #include "client/platform/linux/xdg_autostart.h"
-#include "client/platform/linux/xkb_filter_keys.h"
+#include "client/platform/linux/session_key_repeat.h"
 #include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
@@ -165,7 +165,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.adapter_eee = std::make_unique<EthtoolAdapterEee>(helper);
   p.system_memory = std::make_unique<ProcSystemMemory>("/proc", helper);
   p.timer_resolution = std::make_unique<UnavailableTimerResolution>();
-  p.filter_keys = std::make_unique<XkbFilterKeys>();
+  p.filter_keys = make_session_key_repeat(*p.command_runner);
   p.file_indexers = std::make_unique<DesktopFileIndexers>(
       *p.command_runner, DesktopFileIndexers::Places::of_this_session());
   p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>(helper);

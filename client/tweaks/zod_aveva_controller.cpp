@@ -973,9 +973,9 @@ QVariantMap ZodAvevaController::makeUnavailableReasons() {
     switch (keys->absence()) {
       case FilterKeys::Absence::wayland_session:
         reasons.insert(QStringLiteral("quickKeys"),
-                       tr("On a Wayland session the desktop repeats held keys for every program "
-                          "and lets no program change that: set the keyboard's repeat delay and "
-                          "rate in the desktop's settings."));
+                       tr("This Wayland desktop keeps its key repeat neither in GNOME's settings "
+                          "nor in KDE's, where a program could change it: set the keyboard's "
+                          "repeat delay and rate in the desktop's own settings."));
         break;
       case FilterKeys::Absence::no_display:
         reasons.insert(QStringLiteral("quickKeys"),
@@ -985,6 +985,12 @@ QVariantMap ZodAvevaController::makeUnavailableReasons() {
         reasons.insert(QStringLiteral("quickKeys"),
                        tr("This X display has no keyboard extension (XKB) to change the keyboard "
                           "repeat with."));
+        break;
+      case FilterKeys::Absence::no_repeat_settings:
+        reasons.insert(QStringLiteral("quickKeys"),
+                       tr("GNOME's keyboard settings (org.gnome.desktop.peripherals.keyboard, of "
+                          "gsettings-desktop-schemas), where this desktop keeps its key repeat, "
+                          "are not installed here."));
         break;
       case FilterKeys::Absence::none:
         break;

@@ -39,6 +39,7 @@
 #include "client/app/velquor_app.h"
 #include "client/http/track_manager.h"
 #include "client/platform/linux/desktop_file_indexers.h"
+#include "client/platform/linux/gnome_key_repeat.h"
 #include "client/platform/linux/linux_gpu_libraries.h"
 #include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_system_restart.h"
@@ -180,6 +181,7 @@ class BoostTestbench : public QObject {
             });
   }
   ~BoostTestbench() override {
+    useSimulatedKeyboard();
     // The next suite's program meets the simulated system's graphics libraries again.
     if (gpuLibraries_) platform().gpu_libraries = gpuLibraries_;
     TrackManager::setObserver({});
@@ -467,6 +469,54 @@ class BoostTestbench : public QObject {
   Q_INVOKABLE void refuseTrackerMask(bool refused) {
     std::lock_guard lock(userServices_->service.mutex);
     userServices_->service.refuse_mask = refused;
+  }
+
+  // Quick keys over GNOME's key repeat settings, as on a GNOME session on Wayland: gsettings over
+  // a key-file backend in the bench's folder, the user's own repeat 400 ms then every 25 ms.
+  // `crashed`: a run before ended with the program's repeat in force and the user's kept. The
+  // program's core takes it at its next start (after a logout); false where GNOME's schemas are
+  // not installed here.
+  Q_INVOKABLE bool useGnomeKeyRepeat(bool crashed) {
+    GnomeKeyRepeat::Places places;
+    places.environment = {QStringLiteral("GSETTINGS_BACKEND=keyfile"),
+                          QStringLiteral("XDG_CONFIG_HOME=") + files_.filePath("gnome")};
+    // Its tool runner outlives the bench, as the keyboard may (see the destructor).
+    static ProcessCommandRunner tools;
+    auto gnome = std::make_unique<GnomeKeyRepeat>(tools, places);
+    if (gnome->absence() != FilterKeys::Absence::none) return false;
+    gnome->set(FilterKeysSettings{0x3, 0, 400, 25, 0});
+    if (crashed) {
+      gnome->set(FastKeys::customSettings());
+      storage().fps_boost.quick_keys_kept.set_value(QStringLiteral("3,0,400,25,0"));
+    }
+    gnomeKeys_ = gnome.get();
+    simKeys_ = std::exchange(platform().filter_keys, std::move(gnome));
+    return true;
+  }
+  // "400 25 on": GNOME's delay, repeat interval and repeat.
+  Q_INVOKABLE QString gnomeKeyRepeat() {
+    FilterKeysSettings now;
+    if (!gnomeKeys_ || gnomeKeys_->get(&now) != 0) return QString();
+    return QStringLiteral("%1 %2 %3")
+        .arg(now.delay_ms)
+        .arg(now.repeat_ms)
+        .arg(now.flags & 0x1 ? QStringLiteral("on") : QStringLiteral("off"));
+  }
+  Q_INVOKABLE QString keptKeyRepeat() { return storage().fps_boost.quick_keys_kept.value(); }
+  // The simulated keyboard again, for the core's next start (the next suite's program meets it).
+  // The core's quick keys object may still point at GNOME's: that stays, changing nothing more.
+  Q_INVOKABLE void useSimulatedKeyboard() {
+    if (!simKeys_) return;
+    static std::vector<std::unique_ptr<FilterKeys>> retired;
+    retired.push_back(std::exchange(platform().filter_keys, std::move(simKeys_)));
+    gnomeKeys_ = nullptr;
+  }
+  // Quick keys on a Wayland desktop that keeps its repeat neither in GNOME's settings nor in
+  // KDE's. Before the page's controllers are made.
+  Q_INVOKABLE void useKeyboardOfOtherWaylandDesktop() {
+    filterKeys_ = std::make_unique<XkbFilterKeys>(":987654", true);
+    fastKeys_ = std::make_shared<FastKeys>(filterKeys_.get());
+    pointServices();
   }
 
   // --- DNS ------------------------------------------------------------------------------------
@@ -793,6 +843,7 @@ class BoostTestbench : public QObject {
     boost.seen_new_features.set_value(QString());
     boost.saved_power_scheme.set_value(QString());
     boost.file_indexer_undo.set_value(QString());
+    boost.quick_keys_kept.set_value(QString());
     storage().general.quick_keys.set_value(false);
     DiskStorage::RamOptimizer& ram = storage().ram_optimizer;
     ram.exceptions_json.set_value(QString());
@@ -846,6 +897,9 @@ class BoostTestbench : public QObject {
   std::unique_ptr<BalooStandIn> baloo_;
   ProcessCommandRunner indexerTools_;
   std::unique_ptr<DesktopFileIndexers> indexers_;
+  // The simulated keyboard while the program's platform has GNOME's key repeat.
+  std::unique_ptr<FilterKeys> simKeys_;
+  GnomeKeyRepeat* gnomeKeys_ = nullptr;
   std::shared_ptr<FastKeys> fastKeys_;
   // The simulated system's graphics libraries while a suite uses this system's.
   std::shared_ptr<GpuLibraries> gpuLibraries_;
