@@ -36,6 +36,7 @@
 #include "client/platform/performance_counters.h"
 #include "client/platform/power_events.h"
 #include "client/platform/power_plans.h"
+#include "client/platform/prefetch_service.h"
 #include "client/platform/process_memory.h"
 #include "client/platform/process_priority.h"
 #include "client/platform/process_priority_classes.h"
@@ -155,6 +156,8 @@ struct Platform {
   // The desktop's file indexers; null where the system's search service is changed through its
   // tools (the simulated one).
   std::unique_ptr<FileIndexers> file_indexers;
+  // The system's prefetch service; null where the system's tools change it (the simulated one).
+  std::unique_ptr<PrefetchService> prefetch_service;
   // Other processes' priority classes (games raised, background programs lowered).
   std::unique_ptr<ProcessPriorityClasses> process_priority_classes;
   // The graphics drivers' management libraries (GPU high performance).

@@ -18,6 +18,7 @@
 #include "client/platform/adapter_eee.h"
 #include "client/platform/config_hive.h"
 #include "client/platform/file_indexers.h"
+#include "client/platform/prefetch_service.h"
 #include "client/platform/system_checks.h"
 #include "client/platform/system_management.h"
 #include "client/system/computer_restart.h"
@@ -100,6 +101,7 @@ ZodAvevaController::ZodAvevaController(Environment environment, QObject* parent)
   gpuPool_->start([this] { gpuStartupJob(); });
   // Whether the desktop's indexers can be switched is known from their first reading.
   if (env_.indexers) readLive(kWindowsSearch);
+  if (env_.prefetch) readLive(kSuperFetch);
   if (env_.power) {
     QPointer<ZodAvevaController> self(this);
     env_.power->setChangeHandler([self] {
@@ -367,18 +369,30 @@ QString ZodAvevaController::fileIndexingUnavailableReason() const {
   }
 }
 
-void ZodAvevaController::noteIndexerState(int state) {
-  const bool before = fileIndexingAvailable();
-  const int previous = indexerState_.exchange(state);
-  if (previous == state && before == fileIndexingAvailable()) return;
+void ZodAvevaController::noteState(std::atomic<int>& known, int state,
+                                   bool (ZodAvevaController::*available)() const,
+                                   void (ZodAvevaController::*changed)()) {
+  const bool before = (this->*available)();
+  const int previous = known.exchange(state);
+  if (previous == state && before == (this->*available)()) return;
   QMetaObject::invokeMethod(
       this,
-      [this] {
+      [this, changed] {
         unavailableReasons_.reset();
-        emit fileIndexingAvailableChanged();
+        emit(this->*changed)();
         emit tweakUnavailableReasonsChanged();
       },
       Qt::QueuedConnection);
+}
+
+void ZodAvevaController::noteIndexerState(int state) {
+  noteState(indexerState_, state, &ZodAvevaController::fileIndexingAvailable,
+            &ZodAvevaController::fileIndexingAvailableChanged);
+}
+
+void ZodAvevaController::notePrefetchState(int state) {
+  noteState(prefetchState_, state, &ZodAvevaController::canDisableSuperFetch,
+            &ZodAvevaController::prefetchServiceAvailableChanged);
 }
 
 QString ZodAvevaController::switchFileIndexers(bool val) {
@@ -422,8 +436,34 @@ bool ZodAvevaController::canDisableGameBar() {
   return hiveTweaks_ && env_.checks && env_.checks->has_game_capture_settings();
 }
 
-bool ZodAvevaController::canDisableSuperFetch() {
+bool ZodAvevaController::canDisableSuperFetch() const {
+  if (env_.prefetch) {
+    const int state = prefetchState_.load();
+    return state == static_cast<int>(PrefetchService::State::running) ||
+           state == static_cast<int>(PrefetchService::State::stopped);
+  }
   return toolTweaks_ && env_.checks && env_.checks->has_prefetch_service();
+}
+
+bool ZodAvevaController::readPrefetchServiceAvailable() {
+  if (env_.prefetch) readLive(kSuperFetch);
+  return canDisableSuperFetch();
+}
+
+QString ZodAvevaController::prefetchUnavailableReason() const {
+  if (canDisableSuperFetch()) return {};
+  if (!env_.prefetch) {
+    if (liveAvailable(kSuperFetch)) return {};
+    return tr(
+        "This system has no prefetch service: its kernel keeps recently used files in "
+        "memory by itself and gives that memory to the programs that need it.");
+  }
+  if (prefetchState_.load() == static_cast<int>(PrefetchService::State::not_installed)) {
+    return tr(
+        "No prefetch service runs here: Debian's preload daemon (preload.service), which "
+        "this switch would stop, is not installed.");
+  }
+  return tr("Looking for the system's prefetch service…");
 }
 
 bool ZodAvevaController::isTweakAvailable(const QString& key) {
@@ -460,8 +500,9 @@ bool ZodAvevaController::liveAvailable(Live live) const {
       return hiveTweaks_;
     case kWindowsSearch:
       return toolTweaks_ || env_.indexers;
-    case kNtfsLastAccess:
     case kSuperFetch:
+      return toolTweaks_ || env_.prefetch;
+    case kNtfsLastAccess:
       return toolTweaks_;
     case kLiveCount:
       break;
@@ -509,6 +550,11 @@ bool ZodAvevaController::liveReading(Live live) {
         const FileIndexers::State state = env_.indexers->state();
         noteIndexerState(static_cast<int>(state));
         return state != FileIndexers::State::running;
+      }
+      if (live == kSuperFetch && env_.prefetch) {
+        const PrefetchService::State state = env_.prefetch->state();
+        notePrefetchState(static_cast<int>(state));
+        return state != PrefetchService::State::running;
       }
       if (!env_.commands) throw std::runtime_error("not available");
       SystemTools tools{*env_.commands, env_.system_folder};
@@ -627,6 +673,17 @@ std::optional<bool> ZodAvevaController::changeLive(Live live, bool val) {
           const FileIndexers::State state = env_.indexers->state();
           noteIndexerState(static_cast<int>(state));
           signal = state != FileIndexers::State::running;
+          break;
+        }
+        if (live == kSuperFetch && env_.prefetch) {
+          std::string reason;
+          if (!env_.prefetch->switch_off(val, systemWait(), &reason)) {
+            failure = QStringLiteral("Failed to switch SuperFetch state\n\n") +
+                      QString::fromStdString(reason);
+          }
+          const PrefetchService::State state = env_.prefetch->state();
+          notePrefetchState(static_cast<int>(state));
+          signal = state != PrefetchService::State::running;
           break;
         }
         if (!env_.commands) throw std::runtime_error("not available");
@@ -957,10 +1014,8 @@ QVariantMap ZodAvevaController::makeUnavailableReasons() {
                       "day already (relatime); leaving it out altogether (noatime) is a mount "
                       "option in the administrator's /etc/fstab."));
   }
-  if (!liveAvailable(kSuperFetch)) {
-    reasons.insert(QStringLiteral("disableSuperFetch"),
-                   tr("This system has no prefetch service: its kernel keeps recently used files "
-                      "in memory by itself and gives that memory to the programs that need it."));
+  if (const QString prefetch = prefetchUnavailableReason(); !prefetch.isEmpty()) {
+    reasons.insert(QStringLiteral("disableSuperFetch"), prefetch);
   }
   if (const QString indexing = fileIndexingUnavailableReason(); !indexing.isEmpty()) {
     reasons.insert(QStringLiteral("disableWindowsSearch"), indexing);

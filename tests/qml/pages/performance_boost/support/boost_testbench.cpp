@@ -26,6 +26,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,6 +44,7 @@
 #include "client/platform/linux/linux_gpu_libraries.h"
 #include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_system_restart.h"
+#include "client/platform/linux/preload_service.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/xkb_filter_keys.h"
 #include "client/platform/memory_config_hive.h"
@@ -74,6 +76,8 @@
 #include "tests/client/support/loopback_dns_peer.h"
 #include "tests/client/tweaks/fake_adapter_eee.h"
 #include "tests/support/amdgpu_sysfs_tree.h"
+#include "tests/support/systemctl_stand_in.h"
+#include "tools/helper/prefetch_service.h"
 
 namespace {
 
@@ -519,6 +523,46 @@ class BoostTestbench : public QObject {
     pointServices();
   }
 
+  // --- this system's prefetch service ---------------------------------------------------------
+
+  // SuperFetch over this system's prefetch service: Debian's preload daemon under a stand-in of
+  // systemd's tool ("absent", or its file state "enabled", "disabled" or "masked", and whether it
+  // runs), switched by the helper's own code for the program (root's record in the bench's
+  // folder). Before the page's controllers are made.
+  Q_INVOKABLE void usePrefetchService(const QString& state, bool active) {
+    systemctl_ = std::make_unique<velquor_test::SystemctlStandIn>(
+        files_.filePath(QStringLiteral("systemctl")).toStdString());
+    setPrefetchService(state, active);
+    velquor_helper::PrefetchPlaces places{systemctl_->tool(),
+                                          files_.filePath(QStringLiteral("root")).toStdString()};
+    HelperRequest helper = [places](const HelperAsk& ask) -> std::string {
+      velquor_helper::PrefetchBody body;
+      if (ask.command != velquor_helper::Command::prefetch_service ||
+          ask.body.size() != sizeof(body)) {
+        return "not the prefetch service's request";
+      }
+      std::memcpy(&body, ask.body.data(), sizeof(body));
+      int detail = 0;
+      std::string error;
+      if (velquor_helper::switch_prefetch_service(
+              places, static_cast<velquor_helper::PrefetchAction>(body.action), detail, error) ==
+          velquor_helper::Status::ok) {
+        return {};
+      }
+      return (ask.needed + QStringLiteral(": Velquor's helper did not make the change: ") +
+              QString::fromStdString(error))
+          .toStdString();
+    };
+    preload_ = std::make_unique<PreloadService>(indexerTools_, helper,
+                                                QString::fromStdString(systemctl_->tool()));
+    pointServices();
+  }
+  Q_INVOKABLE void setPrefetchService(const QString& state, bool active) {
+    systemctl_->set(state.toStdString(), active);
+  }
+  // "enabled active", "disabled inactive", ... or "absent".
+  Q_INVOKABLE QString prefetchService() { return QString::fromStdString(systemctl_->state()); }
+
   // --- DNS ------------------------------------------------------------------------------------
 
   // "auto" or the adapter's servers ("a,b").
@@ -871,6 +915,7 @@ class BoostTestbench : public QObject {
     if (restart_) services.boost.restart = restart_.get();
     if (fastKeys_) services.boost.fast_keys = [keys = fastKeys_] { return keys; };
     if (indexers_) services.boost.indexers = indexers_.get();
+    if (preload_) services.boost.prefetch = preload_.get();
     services.ram.finalize_delay_ms = 1500;
     register_tweaks_qml_types([services] { return services; });
   }
@@ -897,6 +942,8 @@ class BoostTestbench : public QObject {
   std::unique_ptr<BalooStandIn> baloo_;
   ProcessCommandRunner indexerTools_;
   std::unique_ptr<DesktopFileIndexers> indexers_;
+  std::unique_ptr<velquor_test::SystemctlStandIn> systemctl_;
+  std::unique_ptr<PreloadService> preload_;
   // The simulated keyboard while the program's platform has GNOME's key repeat.
   std::unique_ptr<FilterKeys> simKeys_;
   GnomeKeyRepeat* gnomeKeys_ = nullptr;
