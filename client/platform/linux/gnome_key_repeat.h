@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QStandardPaths>
+#include <QString>
 #include <QStringList>
 
 #include "client/platform/filter_keys.h"

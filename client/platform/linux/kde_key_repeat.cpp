@@ -3,10 +3,10 @@
 #include <QByteArrayList>
 #include <QDBusMessage>
 #include <QDBusMetaType>
-#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -157,14 +157,14 @@ std::uint32_t KdeKeyRepeat::set(const FilterKeysSettings& settings) {
   QSaveFile out(file());
   const QByteArray content = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
   if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit()) {
-    log_error("[FastKeys] " + file().toStdString() + " could not be written: " +
-              out.errorString().toStdString());
+    log_error("[FastKeys] " + file().toStdString() +
+              " could not be written: " + out.errorString().toStdString());
     return kKdeFileFailed;
   }
   // The compositor's watcher of the file reads the group again.
-  QDBusMessage changed =
-      QDBusMessage::createSignal(QStringLiteral("/kcminputrc"), QStringLiteral("org.kde.kconfig.notify"),
-                                 QStringLiteral("ConfigChanged"));
+  QDBusMessage changed = QDBusMessage::createSignal(QStringLiteral("/kcminputrc"),
+                                                    QStringLiteral("org.kde.kconfig.notify"),
+                                                    QStringLiteral("ConfigChanged"));
   // KConfig's own form of the notice: the changed keys by group (a{saay}).
   QHash<QString, QByteArrayList> groups;
   groups.insert(QStringLiteral("Keyboard"), {"KeyRepeat", "RepeatDelay", "RepeatRate"});

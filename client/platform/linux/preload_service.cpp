@@ -20,8 +20,7 @@ PreloadService::PreloadService(CommandRunner& commands, HelperRequest ask, QStri
 
 QString PreloadService::query(const char* verb) {
   const CommandResult result =
-      commands_.run(systemctl_,
-                    {QString::fromLatin1(verb), QString::fromLatin1(vh::kPrefetchUnit)},
+      commands_.run(systemctl_, {QString::fromLatin1(verb), QString::fromLatin1(vh::kPrefetchUnit)},
                     kPreloadQueryLimit);
   if (!result.started || !result.finished) return {};
   return QString::fromUtf8(result.standard_output).section(QLatin1Char('\n'), 0, 0).trimmed();
@@ -36,14 +35,15 @@ PrefetchService::State PreloadService::state() {
 
 bool PreloadService::switch_off(bool off, const SystemWait& wait, std::string* error) {
   vh::PrefetchBody body;
-  body.action = static_cast<std::uint8_t>(off ? vh::PrefetchAction::stop
-                                              : vh::PrefetchAction::give_back);
+  body.action =
+      static_cast<std::uint8_t>(off ? vh::PrefetchAction::stop : vh::PrefetchAction::give_back);
   HelperAsk ask;
   ask.command = vh::Command::prefetch_service;
   ask.feature = vh::kFeaturePrefetch;
   ask.body.assign(vh::bytes_of(body).begin(), vh::bytes_of(body).end());
-  ask.needed = tr("Switching the system's prefetch service (preload), which every user of this "
-                  "computer shares, needs administrator rights");
+  ask.needed =
+      tr("Switching the system's prefetch service (preload), which every user of this "
+         "computer shares, needs administrator rights");
   ask.wait = wait;
   *error = ask_(ask);
   return error->empty();

@@ -64,8 +64,8 @@ class QuickKeysSessionTest : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     QString error;
     QDir().mkpath(dir_.filePath("data"));
-    ASSERT_TRUE(storage_.open(QDir(dir_.filePath("data")), error,
-                              std::make_shared<SimSecretStore>()))
+    ASSERT_TRUE(
+        storage_.open(QDir(dir_.filePath("data")), error, std::make_shared<SimSecretStore>()))
         << error.toStdString();
   }
 
@@ -161,13 +161,13 @@ TEST_F(QuickKeysSessionTest, KdeSettingsAreWrittenAndToldOnTheBus) {
   QDBusConnection watcher = QDBusConnection::connectToBus(address, QStringLiteral("kde-watcher"));
   SignalsTold receiver;
   const QStringList& told = receiver.told;
-  ASSERT_TRUE(watcher.connect(QString(), QStringLiteral("/kcminputrc"),
-                              QStringLiteral("org.kde.kconfig.notify"),
-                              QStringLiteral("ConfigChanged"), &receiver,
-                              SLOT(changed(QDBusMessage))));
+  ASSERT_TRUE(watcher.connect(
+      QString(), QStringLiteral("/kcminputrc"), QStringLiteral("org.kde.kconfig.notify"),
+      QStringLiteral("ConfigChanged"), &receiver, SLOT(changed(QDBusMessage))));
   const QString file = dir_.filePath("config/kcminputrc");
-  write(file, "[Mouse]\ncursorTheme=breeze_cursors\n\n[Keyboard]\nNumLock=0\nRepeatDelay=400\n"
-              "RepeatRate=30\n");
+  write(file,
+        "[Mouse]\ncursorTheme=breeze_cursors\n\n[Keyboard]\nNumLock=0\nRepeatDelay=400\n"
+        "RepeatRate=30\n");
   {
     KdeKeyRepeat kde({dir_.filePath("config"), address});
     FilterKeysSettings now;
@@ -198,9 +198,9 @@ TEST(SessionKeyRepeat, EachSessionGetsWhereItKeepsTheRepeat) {
   ProcessCommandRunner runner;
   EXPECT_NE(dynamic_cast<XkbFilterKeys*>(make_session_key_repeat(runner, "GNOME", false).get()),
             nullptr);
-  EXPECT_NE(dynamic_cast<GnomeKeyRepeat*>(
-                make_session_key_repeat(runner, "ubuntu:GNOME", true).get()),
-            nullptr);
+  EXPECT_NE(
+      dynamic_cast<GnomeKeyRepeat*>(make_session_key_repeat(runner, "ubuntu:GNOME", true).get()),
+      nullptr);
   EXPECT_NE(dynamic_cast<KdeKeyRepeat*>(make_session_key_repeat(runner, "KDE", true).get()),
             nullptr);
   const auto other = make_session_key_repeat(runner, "sway", true);

@@ -69,11 +69,9 @@ TEST_F(HelperPrefetchTest, AServiceThatRanIsStoppedAndGivenBack) {
   std::memcpy(&features, hello.payload.data(), sizeof(features));
   EXPECT_NE(features.features & kFeaturePrefetch, 0u);
 
-  EXPECT_EQ(client.call(Command::prefetch_service, body(PrefetchAction::stop)).status,
-            Status::ok);
+  EXPECT_EQ(client.call(Command::prefetch_service, body(PrefetchAction::stop)).status, Status::ok);
   EXPECT_EQ(systemctl->state(), "disabled inactive");
-  EXPECT_EQ(client.call(Command::prefetch_service, body(PrefetchAction::stop)).status,
-            Status::ok);
+  EXPECT_EQ(client.call(Command::prefetch_service, body(PrefetchAction::stop)).status, Status::ok);
   EXPECT_EQ(client.call(Command::prefetch_service, body(PrefetchAction::give_back)).status,
             Status::ok);
   EXPECT_EQ(systemctl->state(), "enabled active");
