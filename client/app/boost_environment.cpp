@@ -28,6 +28,8 @@ ZodAvevaController::Environment boost_environment(ClientContext& context, Client
   env.management = platform.system_management.get();
   env.adapter_eee = platform.adapter_eee.get();
   env.checks = platform.system_checks.get();
+  env.indexers = platform.file_indexers.get();
+  env.prefetch = platform.prefetch_service.get();
   env.commands = platform.command_runner.get();
   env.system_folder = platform.system_management->system_directory();
   env.restart = platform.system_restart.get();

@@ -388,7 +388,8 @@ bool ClientCore::start(bool first) {
     // the new one captures those.
     std::lock_guard lock(fastKeysMutex_);
     fastKeys_.reset();
-    fastKeys_ = std::make_shared<FastKeys>(services_.platform.filter_keys.get());
+    fastKeys_ = std::make_shared<FastKeys>(services_.platform.filter_keys.get(),
+                                           &services_.storage.fps_boost.quick_keys_kept);
     if (services_.storage.general.quick_keys.value()) {
       fastKeys_->enable();
     } else {

@@ -5,6 +5,7 @@
 #include "client/platform/linux/absent_config_hive.h"
 #include "client/platform/linux/dbus_desktop_notifications.h"
 #include "client/platform/linux/desktop_entry_programs.h"
+#include "client/platform/linux/desktop_file_indexers.h"
 #include "client/platform/linux/desktop_program_icons.h"
 #include "client/platform/linux/ethtool_adapter_eee.h"
 #include "client/platform/linux/eventfd_stop_events.h"
@@ -35,6 +36,7 @@
 #include "client/platform/linux/linux_thread_priority.h"
 #include "client/platform/linux/logind_power_events.h"
 #include "client/platform/linux/posix_file_access.h"
+#include "client/platform/linux/preload_service.h"
 #include "client/platform/linux/proc_frame_telemetry.h"
 #include "client/platform/linux/proc_performance_counters.h"
 #include "client/platform/linux/proc_process_memory.h"
@@ -47,13 +49,13 @@
 #include "client/platform/linux/resolved_adapter_dns.h"
 #include "client/platform/linux/resolved_dns_cache.h"
 #include "client/platform/linux/rtnetlink_tables.h"
+#include "client/platform/linux/session_key_repeat.h"
 #include "client/platform/linux/signal_termination_requests.h"
 #include "client/platform/linux/udev_memory_modules.h"
 #include "client/platform/linux/unavailable_input_tweaks.h"
 #include "client/platform/linux/x11_desktop_windows.h"
 #include "client/platform/linux/x11_global_hot_keys.h"
 #include "client/platform/linux/xdg_autostart.h"
-#include "client/platform/linux/xkb_filter_keys.h"
 #include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_crash_reporter_client.h"
@@ -162,9 +164,12 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.program_end_waits = std::make_unique<LinuxProgramEndWaits>(helper, *adapter_dns, dns_cache);
   p.adapter_dns = std::move(adapter_dns);
   p.adapter_eee = std::make_unique<EthtoolAdapterEee>(helper);
+  p.prefetch_service = std::make_unique<PreloadService>(*p.command_runner, helper_requests(helper));
   p.system_memory = std::make_unique<ProcSystemMemory>("/proc", helper);
   p.timer_resolution = std::make_unique<UnavailableTimerResolution>();
-  p.filter_keys = std::make_unique<XkbFilterKeys>();
+  p.filter_keys = make_session_key_repeat(*p.command_runner);
+  p.file_indexers = std::make_unique<DesktopFileIndexers>(
+      *p.command_runner, DesktopFileIndexers::Places::of_this_session());
   p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>(helper);
   p.gpu_libraries = std::make_shared<LinuxGpuLibraries>(helper);
   p.performance_counters = std::make_shared<ProcPerformanceCounters>();

@@ -15,6 +15,7 @@
 #include "client/platform/driver_installer.h"
 #include "client/platform/driver_inventory.h"
 #include "client/platform/file_access.h"
+#include "client/platform/file_indexers.h"
 #include "client/platform/filter_keys.h"
 #include "client/platform/firewall_rules.h"
 #include "client/platform/flow_divert.h"
@@ -35,6 +36,7 @@
 #include "client/platform/performance_counters.h"
 #include "client/platform/power_events.h"
 #include "client/platform/power_plans.h"
+#include "client/platform/prefetch_service.h"
 #include "client/platform/process_memory.h"
 #include "client/platform/process_priority.h"
 #include "client/platform/process_priority_classes.h"
@@ -151,6 +153,11 @@ struct Platform {
   std::unique_ptr<TimerResolution> timer_resolution;
   // The keyboard's filter-keys settings (quick keys).
   std::unique_ptr<FilterKeys> filter_keys;
+  // The desktop's file indexers; null where the system's search service is changed through its
+  // tools (the simulated one).
+  std::unique_ptr<FileIndexers> file_indexers;
+  // The system's prefetch service; null where the system's tools change it (the simulated one).
+  std::unique_ptr<PrefetchService> prefetch_service;
   // Other processes' priority classes (games raised, background programs lowered).
   std::unique_ptr<ProcessPriorityClasses> process_priority_classes;
   // The graphics drivers' management libraries (GPU high performance).

@@ -93,6 +93,13 @@ class DiskStorage : public QObject {
     // and the program takes it again at its next start (the hold ends with the program).
     Setting<bool> performance_profile_held{catalogue, "fps_boost__integer",
                                            "performance_profile_held", false};
+    // What switching the desktop's file indexers off changed, to be given back; empty while the
+    // program changed nothing of them.
+    Setting<QString> file_indexer_undo{catalogue, "fps_boost__text", "file_indexer_undo"};
+    // The user's own key repeat while quick keys are on where the desktop keeps it in the user's
+    // stored settings (a GNOME or KDE session on Wayland), to be given back also after a crash;
+    // empty otherwise.
+    Setting<QString> quick_keys_kept{catalogue, "fps_boost__text", "quick_keys_kept"};
   };
   struct PacketRedirection {
     SettingsCatalogue& catalogue;

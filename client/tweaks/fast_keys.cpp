@@ -1,6 +1,9 @@
 #include "client/tweaks/fast_keys.h"
 
+#include <QStringList>
+
 #include "client/log/log.h"
+#include "client/settings/setting.h"
 
 namespace {
 
@@ -9,7 +12,56 @@ constexpr std::uint32_t kAvailable = 0x2;
 
 }  // namespace
 
-FastKeys::FastKeys(FilterKeys* keys) : keys_(keys) {}
+FastKeys::FastKeys(FilterKeys* keys, Setting<QString>* kept) : keys_(keys), kept_(kept) {
+  recover();
+}
+
+bool FastKeys::keeps() const { return keys_ && kept_ && keys_->persistent(); }
+
+QString FastKeys::keptText(const FilterKeysSettings& settings) {
+  return QStringLiteral("%1,%2,%3,%4,%5")
+      .arg(settings.flags)
+      .arg(settings.wait_ms)
+      .arg(settings.delay_ms)
+      .arg(settings.repeat_ms)
+      .arg(settings.bounce_ms);
+}
+
+std::optional<FilterKeysSettings> FastKeys::fromKeptText(const QString& text) {
+  const QStringList fields = text.split(QLatin1Char(','));
+  if (fields.size() != 5) return std::nullopt;
+  std::uint32_t values[5] = {};
+  for (int i = 0; i < 5; ++i) {
+    bool ok = false;
+    values[i] = fields[i].toUInt(&ok);
+    if (!ok) return std::nullopt;
+  }
+  return FilterKeysSettings{values[0], values[1], values[2], values[3], values[4]};
+}
+
+void FastKeys::recover() {
+  if (!keeps() || kept_->value().isEmpty()) return;
+  const std::optional<FilterKeysSettings> own = fromKeptText(kept_->value());
+  FilterKeysSettings current;
+  if (own && keys_->get(&current) == 0) {
+    const FilterKeysSettings custom = customSettings();
+    // The user's own change since is theirs: only the program's values are taken back.
+    if (current.delay_ms == custom.delay_ms && current.repeat_ms == custom.repeat_ms &&
+        (current.flags & kFilterKeysOn)) {
+      if (const std::uint32_t error = keys_->set(*own)) {
+        log_error_format(
+            make_log_format("[FastKeys] Cannot give back the key repeat of before (error %1%)") %
+            error);
+        return;
+      }
+      log_info("[FastKeys] Gave back the key repeat an earlier run left in force");
+    }
+  } else if (own) {
+    // Unreadable now: kept for the next try.
+    return;
+  }
+  kept_->set_value(QString());
+}
 
 FastKeys::~FastKeys() { disable(); }
 
@@ -18,8 +70,12 @@ FilterKeysSettings FastKeys::customSettings() {
 }
 
 bool FastKeys::isAvailable() const {
+  if (!keys_ || keys_->absence() != FilterKeys::Absence::none) return false;
+  // A desktop's stored settings are there with their schema: nothing is read for it here (the
+  // window asks).
+  if (keys_->persistent()) return true;
   FilterKeysSettings probe;
-  return keys_ && keys_->get(&probe) != FilterKeys::kNotSupported;
+  return keys_->get(&probe) != FilterKeys::kNotSupported;
 }
 
 FilterKeys::Absence FastKeys::absence() const {
@@ -37,9 +93,12 @@ bool FastKeys::enable() {
     }
     settingsSaved_ = true;
   }
+  // Kept before the program's values are written, so that no end of the program loses them.
+  if (keeps()) kept_->set_value(keptText(saved_));
   if (const std::uint32_t error = keys_->set(customSettings())) {
     log_error_format(make_log_format("[FastKeys] Cannot set custom filter keys (error %1%)") %
                      error);
+    if (keeps() && !enabled_) kept_->set_value(QString());
     return false;
   }
   enabled_ = true;
@@ -55,6 +114,7 @@ bool FastKeys::disable() {
     return false;
   }
   enabled_ = false;
+  if (keeps()) kept_->set_value(QString());
   log_info("[FastKeys] Disabled");
   return true;
 }

@@ -18,6 +18,8 @@
 #include "client/log/log.h"
 #include "client/platform/adapter_eee.h"
 #include "client/platform/config_hive.h"
+#include "client/platform/file_indexers.h"
+#include "client/platform/prefetch_service.h"
 #include "client/platform/system_checks.h"
 #include "client/platform/system_management.h"
 #include "client/system/computer_restart.h"
@@ -98,6 +100,9 @@ ZodAvevaController::ZodAvevaController(Environment environment, QObject* parent)
     log_debug("Input lag reducer is not available");
   }
   gpuPool_->start([this] { gpuStartupJob(); });
+  // Whether the desktop's indexers can be switched is known from their first reading.
+  if (env_.indexers) readLive(kWindowsSearch);
+  if (env_.prefetch) readLive(kSuperFetch);
   if (env_.power) {
     QPointer<ZodAvevaController> self(this);
     env_.power->setChangeHandler([self] {
@@ -343,6 +348,89 @@ bool ZodAvevaController::isPowerConfigAvailable() {
   return powerPlanAvailable_;
 }
 
+bool ZodAvevaController::fileIndexingAvailable() const {
+  if (!env_.indexers) return liveAvailable(kWindowsSearch);
+  // Offered while an indexer runs, and while the program keeps them off: a switch that would
+  // change nothing is not offered.
+  return indexerState_.load() == static_cast<int>(FileIndexers::State::running) ||
+         (env_.settings && !env_.settings->file_indexer_undo.value().isEmpty());
+}
+
+bool ZodAvevaController::readFileIndexingAvailable() {
+  if (env_.indexers) readLive(kWindowsSearch);
+  return fileIndexingAvailable();
+}
+
+QString ZodAvevaController::fileIndexingUnavailableReason() const {
+  if (fileIndexingAvailable()) return {};
+  if (!env_.indexers) {
+    return tr("This system has no file indexing service that this program can switch.");
+  }
+  switch (indexerState_.load()) {
+    case static_cast<int>(FileIndexers::State::not_installed):
+      return tr(
+          "No file indexer runs here: neither GNOME's (the Tracker miner, "
+          "tracker-miner-fs) nor KDE's (Baloo) is installed.");
+    case static_cast<int>(FileIndexers::State::stopped):
+      return tr(
+          "No file indexer runs here: the desktop's indexer is switched off or not "
+          "started, and this program leaves it as it is.");
+    default:
+      return tr("Looking for the desktop's file indexer…");
+  }
+}
+
+void ZodAvevaController::noteState(std::atomic<int>& known, int state,
+                                   bool (ZodAvevaController::*available)() const,
+                                   void (ZodAvevaController::*changed)()) {
+  const bool before = (this->*available)();
+  const int previous = known.exchange(state);
+  if (previous == state && before == (this->*available)()) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this, changed] {
+        unavailableReasons_.reset();
+        emit(this->*changed)();
+        emit tweakUnavailableReasonsChanged();
+      },
+      Qt::QueuedConnection);
+}
+
+void ZodAvevaController::noteIndexerState(int state) {
+  noteState(indexerState_, state, &ZodAvevaController::fileIndexingAvailable,
+            &ZodAvevaController::fileIndexingAvailableChanged);
+}
+
+void ZodAvevaController::notePrefetchState(int state) {
+  noteState(prefetchState_, state, &ZodAvevaController::canDisableSuperFetch,
+            &ZodAvevaController::prefetchServiceAvailableChanged);
+}
+
+QString ZodAvevaController::switchFileIndexers(bool val) {
+  const QString title = QStringLiteral("Failed to switch Windows Search state");
+  QString error;
+  if (val) {
+    QString undo;
+    const bool ok = env_.indexers->stop(&undo, &error);
+    // What was changed is kept also where a later step failed: switching off gives it back.
+    if (!undo.isEmpty() && env_.settings) {
+      const QString kept = env_.settings->file_indexer_undo.value();
+      if (kept.isEmpty()) env_.settings->file_indexer_undo.set_value(undo);
+    }
+    return ok ? QString() : title + QStringLiteral("\n\n") + error;
+  }
+  const QString undo = env_.settings ? env_.settings->file_indexer_undo.value() : QString();
+  if (undo.isEmpty()) {
+    // Off before the program switched anything: switching it on is the user's, in the desktop.
+    return title + QStringLiteral("\n\n") +
+           tr("The desktop's file indexer was not switched off by this program, so it is left "
+              "as it is: switch it on in the desktop's own settings.");
+  }
+  if (!env_.indexers->restore(undo, &error)) return title + QStringLiteral("\n\n") + error;
+  env_.settings->file_indexer_undo.set_value(QString());
+  return {};
+}
+
 void ZodAvevaController::onPowerProfilesChanged() {
   unavailableReasons_.reset();
   emit powerConfigAvailableChanged();
@@ -401,8 +489,34 @@ bool ZodAvevaController::canDisableGameBar() {
   return hiveTweaks_ && env_.checks && env_.checks->has_game_capture_settings();
 }
 
-bool ZodAvevaController::canDisableSuperFetch() {
+bool ZodAvevaController::canDisableSuperFetch() const {
+  if (env_.prefetch) {
+    const int state = prefetchState_.load();
+    return state == static_cast<int>(PrefetchService::State::running) ||
+           state == static_cast<int>(PrefetchService::State::stopped);
+  }
   return toolTweaks_ && env_.checks && env_.checks->has_prefetch_service();
+}
+
+bool ZodAvevaController::readPrefetchServiceAvailable() {
+  if (env_.prefetch) readLive(kSuperFetch);
+  return canDisableSuperFetch();
+}
+
+QString ZodAvevaController::prefetchUnavailableReason() const {
+  if (canDisableSuperFetch()) return {};
+  if (!env_.prefetch) {
+    if (liveAvailable(kSuperFetch)) return {};
+    return tr(
+        "This system has no prefetch service: its kernel keeps recently used files in "
+        "memory by itself and gives that memory to the programs that need it.");
+  }
+  if (prefetchState_.load() == static_cast<int>(PrefetchService::State::not_installed)) {
+    return tr(
+        "No prefetch service runs here: Debian's preload daemon (preload.service), which "
+        "this switch would stop, is not installed.");
+  }
+  return tr("Looking for the system's prefetch service…");
 }
 
 bool ZodAvevaController::isTweakAvailable(const QString& key) {
@@ -418,6 +532,7 @@ bool ZodAvevaController::isTweakAvailable(const QString& key) {
     if (live.value() == kEee) return liveAvailable(kEee) && energyEffEthernetSupported_;
     return liveAvailable(live.value());
   }
+  if (key == QLatin1String("disableWindowsSearch")) return readFileIndexingAvailable();
   if (key == QLatin1String("enableUltimatePerfPlan")) return isPowerConfigAvailable();
   if (key == QLatin1String("enableInputLagReducer")) return isInputLagReducerAvailable();
   if (key == QLatin1String("enableGpuHighPerformance")) return gpuHighPerformanceSupported_;
@@ -436,9 +551,11 @@ bool ZodAvevaController::liveAvailable(Live live) const {
     case kCoreParking:
     case kPerfCounters:
       return hiveTweaks_;
-    case kNtfsLastAccess:
-    case kSuperFetch:
     case kWindowsSearch:
+      return toolTweaks_ || env_.indexers;
+    case kSuperFetch:
+      return toolTweaks_ || env_.prefetch;
+    case kNtfsLastAccess:
       return toolTweaks_;
     case kLiveCount:
       break;
@@ -482,6 +599,16 @@ bool ZodAvevaController::liveReading(Live live) {
     case kNtfsLastAccess:
     case kSuperFetch:
     case kWindowsSearch: {
+      if (live == kWindowsSearch && env_.indexers) {
+        const FileIndexers::State state = env_.indexers->state();
+        noteIndexerState(static_cast<int>(state));
+        return state != FileIndexers::State::running;
+      }
+      if (live == kSuperFetch && env_.prefetch) {
+        const PrefetchService::State state = env_.prefetch->state();
+        notePrefetchState(static_cast<int>(state));
+        return state != PrefetchService::State::running;
+      }
       if (!env_.commands) throw std::runtime_error("not available");
       SystemTools tools{*env_.commands, env_.system_folder};
       if (live == kNtfsLastAccess) return is_ntfs_last_access_disabled(tools);
@@ -594,6 +721,24 @@ std::optional<bool> ZodAvevaController::changeLive(Live live, bool val) {
       case kNtfsLastAccess:
       case kSuperFetch:
       case kWindowsSearch: {
+        if (live == kWindowsSearch && env_.indexers) {
+          failure = switchFileIndexers(val);
+          const FileIndexers::State state = env_.indexers->state();
+          noteIndexerState(static_cast<int>(state));
+          signal = state != FileIndexers::State::running;
+          break;
+        }
+        if (live == kSuperFetch && env_.prefetch) {
+          std::string reason;
+          if (!env_.prefetch->switch_off(val, systemWait(), &reason)) {
+            failure = QStringLiteral("Failed to switch SuperFetch state\n\n") +
+                      QString::fromStdString(reason);
+          }
+          const PrefetchService::State state = env_.prefetch->state();
+          notePrefetchState(static_cast<int>(state));
+          signal = state != PrefetchService::State::running;
+          break;
+        }
         if (!env_.commands) throw std::runtime_error("not available");
         SystemTools tools{*env_.commands, env_.system_folder};
         if (live == kNtfsLastAccess) {
@@ -922,16 +1067,11 @@ QVariantMap ZodAvevaController::makeUnavailableReasons() {
                       "day already (relatime); leaving it out altogether (noatime) is a mount "
                       "option in the administrator's /etc/fstab."));
   }
-  if (!liveAvailable(kSuperFetch)) {
-    reasons.insert(QStringLiteral("disableSuperFetch"),
-                   tr("This system has no prefetch service: its kernel keeps recently used files "
-                      "in memory by itself and gives that memory to the programs that need it."));
+  if (const QString prefetch = prefetchUnavailableReason(); !prefetch.isEmpty()) {
+    reasons.insert(QStringLiteral("disableSuperFetch"), prefetch);
   }
-  if (!liveAvailable(kWindowsSearch)) {
-    reasons.insert(QStringLiteral("disableWindowsSearch"),
-                   tr("This system has no file index of its own: a desktop's file search is a "
-                      "program of that desktop, switched in its own settings, and \"Minimum "
-                      "priority for background processes\" lowers it while you play."));
+  if (const QString indexing = fileIndexingUnavailableReason(); !indexing.isEmpty()) {
+    reasons.insert(QStringLiteral("disableWindowsSearch"), indexing);
   }
   if (const QString power = powerPlanUnavailableReason(); !power.isEmpty()) {
     reasons.insert(QStringLiteral("enableUltimatePerfPlan"), power);
@@ -941,9 +1081,9 @@ QVariantMap ZodAvevaController::makeUnavailableReasons() {
     switch (keys->absence()) {
       case FilterKeys::Absence::wayland_session:
         reasons.insert(QStringLiteral("quickKeys"),
-                       tr("On a Wayland session the desktop repeats held keys for every program "
-                          "and lets no program change that: set the keyboard's repeat delay and "
-                          "rate in the desktop's settings."));
+                       tr("This Wayland desktop keeps its key repeat neither in GNOME's settings "
+                          "nor in KDE's, where a program could change it: set the keyboard's "
+                          "repeat delay and rate in the desktop's own settings."));
         break;
       case FilterKeys::Absence::no_display:
         reasons.insert(QStringLiteral("quickKeys"),
@@ -953,6 +1093,12 @@ QVariantMap ZodAvevaController::makeUnavailableReasons() {
         reasons.insert(QStringLiteral("quickKeys"),
                        tr("This X display has no keyboard extension (XKB) to change the keyboard "
                           "repeat with."));
+        break;
+      case FilterKeys::Absence::no_repeat_settings:
+        reasons.insert(QStringLiteral("quickKeys"),
+                       tr("GNOME's keyboard settings (org.gnome.desktop.peripherals.keyboard, of "
+                          "gsettings-desktop-schemas), where this desktop keeps its key repeat, "
+                          "are not installed here."));
         break;
       case FilterKeys::Absence::none:
         break;

@@ -28,6 +28,8 @@ class CommandRunner;
 class ConfigHive;
 class FastKeys;
 class FileAccess;
+class FileIndexers;
+class PrefetchService;
 class GpuPerformanceOptimization;
 class GpuProfileBase;
 class InputLagReducer;
@@ -111,6 +113,14 @@ class ZodAvevaController : public AsyncController {
   // daemon comes or goes.
   Q_PROPERTY(
       bool powerConfigAvailable READ isPowerConfigAvailable NOTIFY powerConfigAvailableChanged)
+  // Whether the file indexing switch can be offered: where the desktop's indexers are switched
+  // here, it follows what they do (one runs, or the program keeps them off).
+  Q_PROPERTY(
+      bool fileIndexingAvailable READ readFileIndexingAvailable NOTIFY fileIndexingAvailableChanged)
+  // Whether the SuperFetch switch can be offered: where the system's prefetch service is switched
+  // here, whether one is installed.
+  Q_PROPERTY(bool prefetchServiceAvailable READ readPrefetchServiceAvailable NOTIFY
+                 prefetchServiceAvailableChanged)
   // Why each switch that this system cannot offer is not offered, in words for the user, by the
   // switch's property name; switches that are offered are not in it.
   Q_PROPERTY(QVariantMap tweakUnavailableReasons READ tweakUnavailableReasons NOTIFY
@@ -135,6 +145,10 @@ class ZodAvevaController : public AsyncController {
     AdapterEee* adapter_eee = nullptr;
     // Which of the switchable system settings this system has at all.
     SystemChecks* checks = nullptr;
+    // The desktop's file indexers; null: the search service through the system's tools.
+    FileIndexers* indexers = nullptr;
+    // The system's prefetch service; null: the service through the system's tools.
+    PrefetchService* prefetch = nullptr;
     CommandRunner* commands = nullptr;
     QString system_folder;
     SystemRestart* restart = nullptr;
@@ -202,9 +216,14 @@ class ZodAvevaController : public AsyncController {
   ProcessTweaker* processTweaker() const { return processTweaker_; }
 
   Q_INVOKABLE bool isPowerConfigAvailable();
+  bool fileIndexingAvailable() const;
+  // The same, and the indexers read anew in the background (they may come, go or be switched in
+  // the desktop's settings).
+  bool readFileIndexingAvailable();
+  bool readPrefetchServiceAvailable();
   Q_INVOKABLE bool isInputLagReducerAvailable();
   Q_INVOKABLE bool canDisableGameBar();
-  Q_INVOKABLE bool canDisableSuperFetch();
+  Q_INVOKABLE bool canDisableSuperFetch() const;
   // Whether the system has what the tweak of the property `key` changes. Where it does not (the
   // registry, the Windows tools, a power-scheme or timer interface), the switch is offered as
   // not available on this system: its reading is off and a write fails with its usual dialog.
@@ -299,6 +318,8 @@ class ZodAvevaController : public AsyncController {
   void gpuHighPerformanceUnsupportedReasonChanged();
   void tweakStartRefusalsChanged();
   void powerConfigAvailableChanged();
+  void fileIndexingAvailableChanged();
+  void prefetchServiceAvailableChanged();
   void tweakUnavailableReasonsChanged();
   // The end of restartComputer(): false where the system did not start the restart, whose
   // reason the error dialog gives.
@@ -363,6 +384,19 @@ class ZodAvevaController : public AsyncController {
   void powerStartupJob();
   // The power profiles came or went, or the program's hold ended: the switch follows.
   void onPowerProfilesChanged();
+  // The desktop's indexers as last read (a FileIndexers::State, -1 before the first reading); a
+  // change of what the switch offers reaches the window on its own thread.
+  void noteIndexerState(int state);
+  void notePrefetchState(int state);
+  // A state read on any thread: where what the switch offers changed with it, the window hears
+  // of it on its own thread through `changed`.
+  void noteState(std::atomic<int>& known, int state, bool (ZodAvevaController::*available)() const,
+                 void (ZodAvevaController::*changed)());
+  QString prefetchUnavailableReason() const;
+  // Switches the desktop's indexers off (`val`) or gives back what the program changed; the
+  // reason where that failed.
+  QString switchFileIndexers(bool val);
+  QString fileIndexingUnavailableReason() const;
 
   Environment env_;
   bool energyEfficientEthernetCheckStarted_ = false;
@@ -388,6 +422,9 @@ class ZodAvevaController : public AsyncController {
   std::atomic<bool> closing_{false};
   std::atomic<bool> powerPlanActive_{false};
   std::mutex quickKeysMutex_;
+  std::atomic<int> indexerState_{-1};
+  // The prefetch service as last read (a PrefetchService::State, -1 before the first reading).
+  std::atomic<int> prefetchState_{-1};
   ProcessTweaker* processTweaker_ = nullptr;
   // Readings under way; waited for at destruction.
   QList<QObject*> readings_;

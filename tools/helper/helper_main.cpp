@@ -29,7 +29,8 @@ namespace {
 void usage() {
   std::fprintf(stderr,
                "usage: velquor-helper --uid UID [--once] [--runtime-dir DIR] [--proc-root DIR] "
-               "[--sys-root DIR] [--netns PATH] [--end-with-parent PID]\n"
+               "[--sys-root DIR] [--systemctl PATH] [--state-dir DIR] [--netns PATH] "
+               "[--end-with-parent PID]\n"
                "       (through pkexec the user is the one pkexec names; only --runtime-dir, a "
                "folder of that user's own)\n");
 }
@@ -103,6 +104,10 @@ int main(int argc, char** argv) {
         options.setup.proc_root = argv[++i];
       } else if (arg == "--sys-root" && i + 1 < argc) {
         options.setup.sys_root = argv[++i];
+      } else if (arg == "--systemctl" && i + 1 < argc) {
+        options.setup.prefetch.systemctl = argv[++i];
+      } else if (arg == "--state-dir" && i + 1 < argc) {
+        options.setup.prefetch.state_dir = argv[++i];
       } else if (arg == "--version") {
         std::printf("velquor-helper protocol %u\n", kProtocolVersion);
         return 0;

@@ -389,7 +389,7 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       HelloReply reply;
       reply.features = kFeatureRouting | kFeatureShaping | kFeatureMemory | kFeatureBirthMarks |
                        kFeatureCloseTcp | kFeaturePriority | kFeatureRouteMetrics | kFeatureEee |
-                       kFeatureAmdgpu | kFeaturePacketWatch;
+                       kFeatureAmdgpu | kFeaturePacketWatch | kFeaturePrefetch;
       return answer(command, sequence, Status::ok, 0, bytes_of(reply));
     }
     case Command::routing_start:
@@ -686,6 +686,19 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
         return bad();
       }
       return watch_packets(sequence, *watch);
+    }
+    case Command::prefetch_service: {
+      const auto prefetch = body_as<PrefetchBody>(body);
+      if (!prefetch || prefetch->reserved[0] || prefetch->reserved[1] || prefetch->reserved[2] ||
+          (prefetch->action != static_cast<std::uint8_t>(PrefetchAction::stop) &&
+           prefetch->action != static_cast<std::uint8_t>(PrefetchAction::give_back))) {
+        return bad();
+      }
+      return answer(
+          command, sequence,
+          switch_prefetch_service(setup_.prefetch, static_cast<PrefetchAction>(prefetch->action),
+                                  detail, last_error_),
+          detail);
     }
   }
   return answer(command, sequence, Status::unknown_command);

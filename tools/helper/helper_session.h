@@ -20,6 +20,7 @@
 #include "tools/helper/memory_cleanup.h"
 #include "tools/helper/nft_ruleset.h"
 #include "tools/helper/policy_route.h"
+#include "tools/helper/prefetch_service.h"
 #include "tools/helper/protocol/helper_protocol.h"
 #include "tools/helper/route_metrics.h"
 #include "tools/helper/routing_table_text.h"
@@ -37,6 +38,8 @@ struct SessionSetup {
   std::string proc_root = "/proc";
   // Where /sys is for the graphics cards' controls; a test points it at a stand-in tree.
   std::string sys_root = "/sys";
+  // The prefetch service's tool and root's record of what was switched; a test gives its own.
+  PrefetchPlaces prefetch;
   // The text of the helper's /proc/self/mountinfo (the cgroup v2 tree is found there).
   std::string mountinfo;
   // The kernel's id of the network namespace (its inode number).

@@ -5,8 +5,9 @@
 #include "client/platform/system_checks.h"
 
 // This system's answers: last-access times are off when the root file system is mounted
-// "noatime"; the performance counters, the game-capture settings, the prefetch service and
-// peer-to-peer update delivery have no counterpart here.
+// "noatime"; the performance counters, the game-capture settings and peer-to-peer update delivery
+// have no counterpart here. The prefetch service, where one is installed, is another facility's
+// (PrefetchService), so the Windows one is not here.
 class LinuxSystemChecks : public SystemChecks {
  public:
   // `mounts` is the mount table to read (/proc/self/mounts by default).

@@ -171,6 +171,8 @@ TEST_F(SettingsTest, CatalogueKeepsEveryTableAndKeyInAttachOrder) {
       "fps_boost__integer.gpu_high_performance",
       "fps_boost__text.saved_power_scheme",
       "fps_boost__integer.performance_profile_held",
+      "fps_boost__text.file_indexer_undo",
+      "fps_boost__text.quick_keys_kept",
       "packet_redirection__text.method2",
       "state__text.recent_apps",
       "state__text.on_boarding",

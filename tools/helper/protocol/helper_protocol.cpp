@@ -64,6 +64,8 @@ const char* command_name(std::uint16_t command) {
       return "set-amdgpu-control";
     case Command::watch_packets:
       return "watch-packets";
+    case Command::prefetch_service:
+      return "prefetch-service";
   }
   return "unknown";
 }

@@ -80,6 +80,10 @@ enum class Command : std::uint16_t {
   // (IpPacketsHead); off, or that end closed by the program, and the helper's rules and its
   // packet log are gone.
   watch_packets = 70,
+  // The system's prefetch service (Debian's preload daemon, preload.service, the helper's own
+  // choice of unit), stopped and kept from starting, or given back as it was (PrefetchBody). A
+  // system-wide service: the change is every user's.
+  prefetch_service = 80,
 };
 
 // A reply carries the command it answers with this bit set.
@@ -197,6 +201,8 @@ inline constexpr std::uint32_t kFeatureEee = 128;
 inline constexpr std::uint32_t kFeatureAmdgpu = 256;
 // watch_packets is understood.
 inline constexpr std::uint32_t kFeaturePacketWatch = 512;
+// prefetch_service is understood.
+inline constexpr std::uint32_t kFeaturePrefetch = 1024;
 
 struct HelloReply {
   std::uint32_t version = kProtocolVersion;
@@ -371,6 +377,16 @@ struct WatchBody {
   std::uint8_t reserved[3] = {};
 };
 static_assert(sizeof(WatchBody) == 4);
+
+// prefetch_service: stop stops the service and keeps it from starting, recording what it changed;
+// give_back undoes what a stop recorded (a service off before stays off), and answers not_ours
+// where nothing was recorded.
+enum class PrefetchAction : std::uint8_t { stop = 1, give_back = 2 };
+struct PrefetchBody {
+  std::uint8_t action = 0;
+  std::uint8_t reserved[3] = {};
+};
+static_assert(sizeof(PrefetchBody) == 4);
 
 // What the helper relays of the packets it watches: one message of the socket pair per batch, this
 // head and `count` records. A record holds a packet's first bytes (its IP and transport headers),

@@ -157,6 +157,10 @@ Item {
             icon: "\uf538",
             mainText: qsTr("Turn off SuperFetch"),
             auxText: qsTr("Disable SuperFetch to free up more RAM for the game."),
+            // Here the prefetch service is the system's, shared by every user.
+            infoTooltip: AppController.windowsSystem
+                         ? undefined
+                         : qsTr("This stops the system's prefetch service (preload) for every user of this computer, not only for you, and keeps it from starting; switching it off again gives back what was there before. The program's helper makes the change."),
             notRecommendedText: qsTr("If you frequently switch quickly between multiple programs and games, disabling this feature may cause them to load more slowly when not in use."),
             trackEvent: TrackReasons.PC_BOOST_SYSTEM_TWEAKS_SUPERFETCH_CONFIG,
             restartComputer: false,
@@ -203,7 +207,11 @@ Item {
         case "disableGameBar":
             return ZodAvevaController.canDisableGameBar();
         case "disableSuperFetch":
-            return ZodAvevaController.canDisableSuperFetch();
+            // A property: the system's prefetch service is known once read.
+            return ZodAvevaController.prefetchServiceAvailable;
+        case "disableWindowsSearch":
+            // A property: the desktop's indexers are known once read, and follow the switch.
+            return ZodAvevaController.fileIndexingAvailable;
         case "enableUltimatePerfPlan":
             // A property: the system's power profiles may come after the page.
             return ZodAvevaController.powerConfigAvailable;

@@ -26,6 +26,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,9 +39,13 @@
 #include "client/app/client_context.h"
 #include "client/app/velquor_app.h"
 #include "client/http/track_manager.h"
+#include "client/platform/linux/desktop_file_indexers.h"
+#include "client/platform/linux/gnome_key_repeat.h"
 #include "client/platform/linux/linux_gpu_libraries.h"
 #include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_system_restart.h"
+#include "client/platform/linux/preload_service.h"
+#include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/xkb_filter_keys.h"
 #include "client/platform/memory_config_hive.h"
 #include "client/platform/platform.h"
@@ -64,11 +69,15 @@
 #include "client/tweaks/zod_aveva_controller.h"
 #include "client/ui/error_interface.h"
 #include "client/ui/qml_registration.h"
+#include "tests/client/platform/baloo_stand_in.h"
 #include "tests/client/platform/logind_stand_in.h"
 #include "tests/client/platform/power_profiles_stand_in.h"
+#include "tests/client/platform/user_services_stand_in.h"
 #include "tests/client/support/loopback_dns_peer.h"
 #include "tests/client/tweaks/fake_adapter_eee.h"
 #include "tests/support/amdgpu_sysfs_tree.h"
+#include "tests/support/systemctl_stand_in.h"
+#include "tools/helper/prefetch_service.h"
 
 namespace {
 
@@ -176,6 +185,7 @@ class BoostTestbench : public QObject {
             });
   }
   ~BoostTestbench() override {
+    useSimulatedKeyboard();
     // The next suite's program meets the simulated system's graphics libraries again.
     if (gpuLibraries_) platform().gpu_libraries = gpuLibraries_;
     TrackManager::setObserver({});
@@ -417,6 +427,152 @@ class BoostTestbench : public QObject {
     fastKeys_ = std::make_shared<FastKeys>(filterKeys_.get());
     pointServices();
   }
+
+  // --- this system's file indexers -----------------------------------------------------------
+
+  // File indexing over this system's desktop indexers: GNOME's miner as a unit of a stand-in of
+  // the user's service manager on a bus of the bench's own ("running", "stopped", "masked" by
+  // the administrator, or "absent"), KDE's Baloo through a stand-in of its tool where `baloo`,
+  // and the user's folders in the bench's. Before the page's controllers are made; false where
+  // no message bus can start here.
+  Q_INVOKABLE bool useFileIndexers(const QString& tracker, bool baloo) {
+    userServices_ = std::make_unique<UserServicesOnPrivateBus>();
+    if (!userServices_->start().isEmpty()) return false;
+    setTrackerUnit(tracker);
+    QDir().mkpath(files_.filePath(QStringLiteral("baloo")));
+    if (baloo) baloo_ = std::make_unique<BalooStandIn>(files_.filePath(QStringLiteral("baloo")));
+    DesktopFileIndexers::Places places;
+    places.bus_address = userServices_->address;
+    places.config_home = files_.filePath(QStringLiteral("config"));
+    places.data_home = files_.filePath(QStringLiteral("data"));
+    places.balooctl = baloo_ ? baloo_->tool() : files_.filePath(QStringLiteral("no-balooctl"));
+    indexers_ = std::make_unique<DesktopFileIndexers>(indexerTools_, places);
+    pointServices();
+    return true;
+  }
+  Q_INVOKABLE void setTrackerUnit(const QString& tracker) {
+    std::lock_guard lock(userServices_->service.mutex);
+    auto& units = userServices_->service.units;
+    units.clear();
+    if (tracker == QLatin1String("absent")) return;
+    UserServicesStandIn::Unit unit;
+    unit.active = tracker == QLatin1String("running");
+    unit.admin_masked = tracker == QLatin1String("masked");
+    units.insert(DesktopFileIndexers::kTrackerUnit, unit);
+  }
+  // "enabled active", "masked inactive", ... of the miner's unit; "absent" without it.
+  Q_INVOKABLE QString trackerUnit() {
+    std::lock_guard lock(userServices_->service.mutex);
+    const auto& units = userServices_->service.units;
+    if (!units.contains(DesktopFileIndexers::kTrackerUnit)) return QStringLiteral("absent");
+    const auto& unit = units[DesktopFileIndexers::kTrackerUnit];
+    return (unit.user_masked || unit.admin_masked ? QStringLiteral("masked") : unit.file_state) +
+           (unit.active ? QStringLiteral(" active") : QStringLiteral(" inactive"));
+  }
+  // The user's own files that keep the miner from starting through the bus and its autostart.
+  Q_INVOKABLE QStringList trackerBlockFiles() {
+    QStringList found;
+    for (const QString& file :
+         {QStringLiteral("config/autostart/tracker-miner-fs-3.desktop"),
+          QStringLiteral("data/dbus-1/services/org.freedesktop.Tracker3.Miner.Files.service")}) {
+      if (QFile::exists(files_.filePath(file))) found << QFileInfo(file).fileName();
+    }
+    return found;
+  }
+  Q_INVOKABLE QString balooState() { return baloo_ ? baloo_->state() : QString(); }
+  // The user's service manager refuses masks (access denied), or takes them again.
+  Q_INVOKABLE void refuseTrackerMask(bool refused) {
+    std::lock_guard lock(userServices_->service.mutex);
+    userServices_->service.refuse_mask = refused;
+  }
+
+  // Quick keys over GNOME's key repeat settings, as on a GNOME session on Wayland: gsettings over
+  // a key-file backend in the bench's folder, the user's own repeat 400 ms then every 25 ms.
+  // `crashed`: a run before ended with the program's repeat in force and the user's kept. The
+  // program's core takes it at its next start (after a logout); false where GNOME's schemas are
+  // not installed here.
+  Q_INVOKABLE bool useGnomeKeyRepeat(bool crashed) {
+    GnomeKeyRepeat::Places places;
+    places.environment = {QStringLiteral("GSETTINGS_BACKEND=keyfile"),
+                          QStringLiteral("XDG_CONFIG_HOME=") + files_.filePath("gnome")};
+    // Its tool runner outlives the bench, as the keyboard may (see the destructor).
+    static ProcessCommandRunner tools;
+    auto gnome = std::make_unique<GnomeKeyRepeat>(tools, places);
+    if (gnome->absence() != FilterKeys::Absence::none) return false;
+    gnome->set(FilterKeysSettings{0x3, 0, 400, 25, 0});
+    if (crashed) {
+      gnome->set(FastKeys::customSettings());
+      storage().fps_boost.quick_keys_kept.set_value(QStringLiteral("3,0,400,25,0"));
+    }
+    gnomeKeys_ = gnome.get();
+    simKeys_ = std::exchange(platform().filter_keys, std::move(gnome));
+    return true;
+  }
+  // "400 25 on": GNOME's delay, repeat interval and repeat.
+  Q_INVOKABLE QString gnomeKeyRepeat() {
+    FilterKeysSettings now;
+    if (!gnomeKeys_ || gnomeKeys_->get(&now) != 0) return QString();
+    return QStringLiteral("%1 %2 %3")
+        .arg(now.delay_ms)
+        .arg(now.repeat_ms)
+        .arg(now.flags & 0x1 ? QStringLiteral("on") : QStringLiteral("off"));
+  }
+  Q_INVOKABLE QString keptKeyRepeat() { return storage().fps_boost.quick_keys_kept.value(); }
+  // The simulated keyboard again, for the core's next start (the next suite's program meets it).
+  // The core's quick keys object may still point at GNOME's: that stays, changing nothing more.
+  Q_INVOKABLE void useSimulatedKeyboard() {
+    if (!simKeys_) return;
+    static std::vector<std::unique_ptr<FilterKeys>> retired;
+    retired.push_back(std::exchange(platform().filter_keys, std::move(simKeys_)));
+    gnomeKeys_ = nullptr;
+  }
+  // Quick keys on a Wayland desktop that keeps its repeat neither in GNOME's settings nor in
+  // KDE's. Before the page's controllers are made.
+  Q_INVOKABLE void useKeyboardOfOtherWaylandDesktop() {
+    filterKeys_ = std::make_unique<XkbFilterKeys>(":987654", true);
+    fastKeys_ = std::make_shared<FastKeys>(filterKeys_.get());
+    pointServices();
+  }
+
+  // --- this system's prefetch service ---------------------------------------------------------
+
+  // SuperFetch over this system's prefetch service: Debian's preload daemon under a stand-in of
+  // systemd's tool ("absent", or its file state "enabled", "disabled" or "masked", and whether it
+  // runs), switched by the helper's own code for the program (root's record in the bench's
+  // folder). Before the page's controllers are made.
+  Q_INVOKABLE void usePrefetchService(const QString& state, bool active) {
+    systemctl_ = std::make_unique<velquor_test::SystemctlStandIn>(
+        files_.filePath(QStringLiteral("systemctl")).toStdString());
+    setPrefetchService(state, active);
+    velquor_helper::PrefetchPlaces places{systemctl_->tool(),
+                                          files_.filePath(QStringLiteral("root")).toStdString()};
+    HelperRequest helper = [places](const HelperAsk& ask) -> std::string {
+      velquor_helper::PrefetchBody body;
+      if (ask.command != velquor_helper::Command::prefetch_service ||
+          ask.body.size() != sizeof(body)) {
+        return "not the prefetch service's request";
+      }
+      std::memcpy(&body, ask.body.data(), sizeof(body));
+      int detail = 0;
+      std::string error;
+      if (velquor_helper::switch_prefetch_service(
+              places, static_cast<velquor_helper::PrefetchAction>(body.action), detail, error) ==
+          velquor_helper::Status::ok) {
+        return {};
+      }
+      return (ask.needed + QStringLiteral(": Velquor's helper did not make the change: ") +
+              QString::fromStdString(error))
+          .toStdString();
+    };
+    preload_ = std::make_unique<PreloadService>(indexerTools_, helper,
+                                                QString::fromStdString(systemctl_->tool()));
+    pointServices();
+  }
+  Q_INVOKABLE void setPrefetchService(const QString& state, bool active) {
+    systemctl_->set(state.toStdString(), active);
+  }
+  // "enabled active", "disabled inactive", ... or "absent".
+  Q_INVOKABLE QString prefetchService() { return QString::fromStdString(systemctl_->state()); }
 
   // --- DNS ------------------------------------------------------------------------------------
 
@@ -749,6 +905,8 @@ class BoostTestbench : public QObject {
     boost.seen_new_features.set_value(QString());
     boost.saved_power_scheme.set_value(QString());
     boost.performance_profile_held.set_value(false);
+    boost.file_indexer_undo.set_value(QString());
+    boost.quick_keys_kept.set_value(QString());
     storage().general.quick_keys.set_value(false);
     DiskStorage::RamOptimizer& ram = storage().ram_optimizer;
     ram.exceptions_json.set_value(QString());
@@ -775,6 +933,8 @@ class BoostTestbench : public QObject {
     if (powerConfig_) services.boost.power = powerConfig_.get();
     if (restart_) services.boost.restart = restart_.get();
     if (fastKeys_) services.boost.fast_keys = [keys = fastKeys_] { return keys; };
+    if (indexers_) services.boost.indexers = indexers_.get();
+    if (preload_) services.boost.prefetch = preload_.get();
     services.ram.finalize_delay_ms = 1500;
     register_tweaks_qml_types([services] { return services; });
   }
@@ -797,6 +957,15 @@ class BoostTestbench : public QObject {
   std::unique_ptr<LogindOnPrivateBus> logind_;
   std::unique_ptr<LinuxSystemRestart> restart_;
   std::unique_ptr<XkbFilterKeys> filterKeys_;
+  std::unique_ptr<UserServicesOnPrivateBus> userServices_;
+  std::unique_ptr<BalooStandIn> baloo_;
+  ProcessCommandRunner indexerTools_;
+  std::unique_ptr<DesktopFileIndexers> indexers_;
+  std::unique_ptr<velquor_test::SystemctlStandIn> systemctl_;
+  std::unique_ptr<PreloadService> preload_;
+  // The simulated keyboard while the program's platform has GNOME's key repeat.
+  std::unique_ptr<FilterKeys> simKeys_;
+  GnomeKeyRepeat* gnomeKeys_ = nullptr;
   std::shared_ptr<FastKeys> fastKeys_;
   // The simulated system's graphics libraries while a suite uses this system's.
   std::shared_ptr<GpuLibraries> gpuLibraries_;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "tools/helper/protocol/helper_protocol.h"
+
+namespace velquor_helper {
+
+// The system's prefetch service: Debian's preload daemon (preload.service), switched with
+// systemd's tool. The unit is the helper's own choice; nothing the program sends names one.
+// A stop disables the unit (it starts no more at boot) and stops it, and records in `state_dir`
+// what it changed; a give-back enables and starts again only what the record says was enabled
+// and running, so a service the administrator had switched off stays off.
+struct PrefetchPlaces {
+  std::string systemctl = "/usr/bin/systemctl";
+  // Root's folder for what the helper gives back later (kept across restarts, as the change is).
+  std::string state_dir = "/var/lib/velquor-helper";
+};
+
+inline constexpr const char kPrefetchUnit[] = "preload.service";
+
+// ok, or why not with `detail` (an error number) and `error` in words: unavailable where the
+// service is not installed, not_ours for a give-back with nothing recorded, failed where the
+// tool refused.
+Status switch_prefetch_service(const PrefetchPlaces& places, PrefetchAction action, int& detail,
+                               std::string& error);
+
+}  // namespace velquor_helper
