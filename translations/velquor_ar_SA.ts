@@ -5773,6 +5773,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>PreloadService</name>
+    <message>
+        <source>Switching the system&apos;s prefetch service (preload), which every user of this computer shares, needs administrator rights</source>
+        <translation>يحتاج تبديل خدمة الجلب المسبق في النظام (preload)، التي يتشاركها جميع مستخدمي هذا الحاسوب، إلى صلاحيات المسؤول</translation>
+    </message>
+</context>
+<context>
     <name>ProcSystemMemory</name>
     <message>
         <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
@@ -7768,6 +7775,10 @@ and %2</source>
 <context>
     <name>SystemTweaksTab</name>
     <message>
+        <source>This stops the system&apos;s prefetch service (preload) for every user of this computer, not only for you, and keeps it from starting; switching it off again gives back what was there before. The program&apos;s helper makes the change.</source>
+        <translation>يوقف هذا خدمة الجلب المسبق في النظام (preload) لجميع مستخدمي هذا الحاسوب، لا لك وحدك، ويمنع تشغيلها؛ وإيقاف التبديل مجددًا يعيد ما كان قبل ذلك. يُجري مساعد البرنامج هذا التغيير.</translation>
+    </message>
+    <message>
         <source>Unreal Engine Booster</source>
         <translation>معزّز Unreal Engine</translation>
     </message>
@@ -8728,6 +8739,42 @@ Ping statistics for %1:
 </context>
 <context>
     <name>ZodAvevaController</name>
+    <message>
+        <source>GNOME&apos;s keyboard settings (org.gnome.desktop.peripherals.keyboard, of gsettings-desktop-schemas), where this desktop keeps its key repeat, are not installed here.</source>
+        <translation>إعدادات لوحة المفاتيح في GNOME ‏(org.gnome.desktop.peripherals.keyboard، من gsettings-desktop-schemas)، حيث يحفظ سطح المكتب هذا تكرار المفاتيح، غير مثبَّتة هنا.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop keeps its key repeat neither in GNOME&apos;s settings nor in KDE&apos;s, where a program could change it: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s own settings.</source>
+        <translation>لا يحفظ سطح مكتب Wayland هذا تكرار المفاتيح في إعدادات GNOME ولا في إعدادات KDE، حيث يمكن لبرنامج تغييره: اضبط تأخير التكرار ومعدله للوحة المفاتيح في إعدادات سطح المكتب نفسه.</translation>
+    </message>
+    <message>
+        <source>Looking for the system&apos;s prefetch service…</source>
+        <translation>جارٍ البحث عن خدمة الجلب المسبق في النظام…</translation>
+    </message>
+    <message>
+        <source>No prefetch service runs here: Debian&apos;s preload daemon (preload.service), which this switch would stop, is not installed.</source>
+        <translation>لا تعمل هنا خدمة جلب مسبق: خادم preload في Debian ‏(preload.service)، الذي كان هذا المفتاح سيوقفه، غير مثبَّت.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s file indexer was not switched off by this program, so it is left as it is: switch it on in the desktop&apos;s own settings.</source>
+        <translation>لم يوقف هذا البرنامج مفهرس الملفات في سطح المكتب، لذا يُترك كما هو: شغّله من إعدادات سطح المكتب نفسه.</translation>
+    </message>
+    <message>
+        <source>Looking for the desktop&apos;s file indexer…</source>
+        <translation>جارٍ البحث عن مفهرس الملفات في سطح المكتب…</translation>
+    </message>
+    <message>
+        <source>No file indexer runs here: the desktop&apos;s indexer is switched off or not started, and this program leaves it as it is.</source>
+        <translation>لا يعمل هنا أي مفهرس ملفات: مفهرس سطح المكتب متوقف أو لم يبدأ، ويتركه هذا البرنامج كما هو.</translation>
+    </message>
+    <message>
+        <source>No file indexer runs here: neither GNOME&apos;s (the Tracker miner, tracker-miner-fs) nor KDE&apos;s (Baloo) is installed.</source>
+        <translation>لا يعمل هنا أي مفهرس ملفات: لم يُثبَّت مفهرس GNOME (Tracker miner، tracker-miner-fs) ولا مفهرس KDE (Baloo).</translation>
+    </message>
+    <message>
+        <source>This system has no file indexing service that this program can switch.</source>
+        <translation>لا يوجد في هذا النظام خدمة فهرسة ملفات يستطيع هذا البرنامج تبديلها.</translation>
+    </message>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduces power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>تقلل ميزة Energy Efficient Ethernet (EEE) استهلاك الطاقة خلال فترات انخفاض نشاط البيانات، لكنها تؤثر على الأداء. ولتعطيل EEE الآن، يجب إعادة تشغيل محوّلات الشبكة وستنقطع اتصالات الإنترنت.</translation>

@@ -5773,6 +5773,13 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     </message>
 </context>
 <context>
+    <name>PreloadService</name>
+    <message>
+        <source>Switching the system&apos;s prefetch service (preload), which every user of this computer shares, needs administrator rights</source>
+        <translation>Cambiar el servicio de precarga del sistema (preload), que comparten todos los usuarios de este equipo, requiere derechos de administrador</translation>
+    </message>
+</context>
+<context>
     <name>ProcSystemMemory</name>
     <message>
         <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
@@ -7768,6 +7775,10 @@ y %2</translation>
 <context>
     <name>SystemTweaksTab</name>
     <message>
+        <source>This stops the system&apos;s prefetch service (preload) for every user of this computer, not only for you, and keeps it from starting; switching it off again gives back what was there before. The program&apos;s helper makes the change.</source>
+        <translation>Esto detiene el servicio de precarga del sistema (preload) para todos los usuarios de este equipo, no solo para ti, y evita que se inicie; al desactivarlo de nuevo se devuelve lo que había antes. El asistente del programa hace el cambio.</translation>
+    </message>
+    <message>
         <source>Unreal Engine Booster</source>
         <translation>Unreal Engine Booster</translation>
     </message>
@@ -8724,6 +8735,42 @@ Estadísticas de ping para %1:
 </context>
 <context>
     <name>ZodAvevaController</name>
+    <message>
+        <source>GNOME&apos;s keyboard settings (org.gnome.desktop.peripherals.keyboard, of gsettings-desktop-schemas), where this desktop keeps its key repeat, are not installed here.</source>
+        <translation>La configuración de teclado de GNOME (org.gnome.desktop.peripherals.keyboard, de gsettings-desktop-schemas), donde este escritorio guarda la repetición de teclas, no está instalada aquí.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop keeps its key repeat neither in GNOME&apos;s settings nor in KDE&apos;s, where a program could change it: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s own settings.</source>
+        <translation>Este escritorio Wayland no guarda la repetición de teclas ni en la configuración de GNOME ni en la de KDE, donde un programa podría cambiarla: ajusta el retardo y la velocidad de repetición del teclado en la configuración del propio escritorio.</translation>
+    </message>
+    <message>
+        <source>Looking for the system&apos;s prefetch service…</source>
+        <translation>Buscando el servicio de precarga del sistema…</translation>
+    </message>
+    <message>
+        <source>No prefetch service runs here: Debian&apos;s preload daemon (preload.service), which this switch would stop, is not installed.</source>
+        <translation>Aquí no se ejecuta ningún servicio de precarga: el demonio preload de Debian (preload.service), que este interruptor detendría, no está instalado.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s file indexer was not switched off by this program, so it is left as it is: switch it on in the desktop&apos;s own settings.</source>
+        <translation>Este programa no desactivó el indexador de archivos del escritorio, así que se deja como está: actívalo en la configuración del propio escritorio.</translation>
+    </message>
+    <message>
+        <source>Looking for the desktop&apos;s file indexer…</source>
+        <translation>Buscando el indexador de archivos del escritorio…</translation>
+    </message>
+    <message>
+        <source>No file indexer runs here: the desktop&apos;s indexer is switched off or not started, and this program leaves it as it is.</source>
+        <translation>Aquí no se ejecuta ningún indexador de archivos: el indexador del escritorio está desactivado o no se ha iniciado, y este programa lo deja como está.</translation>
+    </message>
+    <message>
+        <source>No file indexer runs here: neither GNOME&apos;s (the Tracker miner, tracker-miner-fs) nor KDE&apos;s (Baloo) is installed.</source>
+        <translation>Aquí no se ejecuta ningún indexador de archivos: no está instalado ni el de GNOME (el minero de Tracker, tracker-miner-fs) ni el de KDE (Baloo).</translation>
+    </message>
+    <message>
+        <source>This system has no file indexing service that this program can switch.</source>
+        <translation>Este sistema no tiene ningún servicio de indexación de archivos que este programa pueda cambiar.</translation>
+    </message>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduces power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>Energy Efficient Ethernet (EEE) reduce el consumo de energía en periodos de poca actividad de datos, pero afecta al rendimiento. Para desactivar EEE ahora, hay que reiniciar los adaptadores de red y se interrumpirán las conexiones a internet.</translation>

@@ -5773,6 +5773,13 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     </message>
 </context>
 <context>
+    <name>PreloadService</name>
+    <message>
+        <source>Switching the system&apos;s prefetch service (preload), which every user of this computer shares, needs administrator rights</source>
+        <translation>Alterar o serviço de pré-carregamento do sistema (preload), que todos os usuários deste computador compartilham, exige direitos de administrador</translation>
+    </message>
+</context>
+<context>
     <name>ProcSystemMemory</name>
     <message>
         <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
@@ -7768,6 +7775,10 @@ e %2</translation>
 <context>
     <name>SystemTweaksTab</name>
     <message>
+        <source>This stops the system&apos;s prefetch service (preload) for every user of this computer, not only for you, and keeps it from starting; switching it off again gives back what was there before. The program&apos;s helper makes the change.</source>
+        <translation>Isso interrompe o serviço de pré-carregamento do sistema (preload) para todos os usuários deste computador, não só para você, e impede que ele inicie; desativar de novo devolve o que havia antes. O auxiliar do programa faz a alteração.</translation>
+    </message>
+    <message>
         <source>Unreal Engine Booster</source>
         <translation>Unreal Engine Booster</translation>
     </message>
@@ -8724,6 +8735,42 @@ Estatísticas de ping para %1:
 </context>
 <context>
     <name>ZodAvevaController</name>
+    <message>
+        <source>GNOME&apos;s keyboard settings (org.gnome.desktop.peripherals.keyboard, of gsettings-desktop-schemas), where this desktop keeps its key repeat, are not installed here.</source>
+        <translation>As configurações de teclado do GNOME (org.gnome.desktop.peripherals.keyboard, de gsettings-desktop-schemas), onde esta área de trabalho guarda a repetição de teclas, não estão instaladas aqui.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop keeps its key repeat neither in GNOME&apos;s settings nor in KDE&apos;s, where a program could change it: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s own settings.</source>
+        <translation>Esta área de trabalho Wayland não guarda a repetição de teclas nas configurações do GNOME nem nas do KDE, onde um programa poderia alterá-la: ajuste o atraso e a taxa de repetição do teclado nas configurações da própria área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Looking for the system&apos;s prefetch service…</source>
+        <translation>Procurando o serviço de pré-carregamento do sistema…</translation>
+    </message>
+    <message>
+        <source>No prefetch service runs here: Debian&apos;s preload daemon (preload.service), which this switch would stop, is not installed.</source>
+        <translation>Nenhum serviço de pré-carregamento é executado aqui: o daemon preload do Debian (preload.service), que esta opção interromperia, não está instalado.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s file indexer was not switched off by this program, so it is left as it is: switch it on in the desktop&apos;s own settings.</source>
+        <translation>Este programa não desativou o indexador de arquivos da área de trabalho, então ele fica como está: ative-o nas configurações da própria área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Looking for the desktop&apos;s file indexer…</source>
+        <translation>Procurando o indexador de arquivos da área de trabalho…</translation>
+    </message>
+    <message>
+        <source>No file indexer runs here: the desktop&apos;s indexer is switched off or not started, and this program leaves it as it is.</source>
+        <translation>Nenhum indexador de arquivos é executado aqui: o indexador da área de trabalho está desativado ou não foi iniciado, e este programa o deixa como está.</translation>
+    </message>
+    <message>
+        <source>No file indexer runs here: neither GNOME&apos;s (the Tracker miner, tracker-miner-fs) nor KDE&apos;s (Baloo) is installed.</source>
+        <translation>Nenhum indexador de arquivos é executado aqui: nem o do GNOME (o minerador do Tracker, tracker-miner-fs) nem o do KDE (Baloo) está instalado.</translation>
+    </message>
+    <message>
+        <source>This system has no file indexing service that this program can switch.</source>
+        <translation>Este sistema não tem nenhum serviço de indexação de arquivos que este programa possa alternar.</translation>
+    </message>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduces power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>O Energy Efficient Ethernet (EEE) reduz o consumo de energia em períodos de pouca atividade de dados, mas afeta o desempenho. Para desativar o EEE agora, os adaptadores de rede precisam ser reiniciados e as conexões com a internet serão interrompidas.</translation>

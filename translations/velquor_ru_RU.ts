@@ -5773,6 +5773,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>PreloadService</name>
+    <message>
+        <source>Switching the system&apos;s prefetch service (preload), which every user of this computer shares, needs administrator rights</source>
+        <translation>Для переключения системной службы предварительной загрузки (preload), общей для всех пользователей этого компьютера, нужны права администратора</translation>
+    </message>
+</context>
+<context>
     <name>ProcSystemMemory</name>
     <message>
         <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
@@ -7768,6 +7775,10 @@ and %2</source>
 <context>
     <name>SystemTweaksTab</name>
     <message>
+        <source>This stops the system&apos;s prefetch service (preload) for every user of this computer, not only for you, and keeps it from starting; switching it off again gives back what was there before. The program&apos;s helper makes the change.</source>
+        <translation>Это останавливает системную службу предварительной загрузки (preload) для всех пользователей этого компьютера, а не только для вас, и не даёт ей запускаться; при повторном выключении возвращается то, что было раньше. Изменение вносит помощник программы.</translation>
+    </message>
+    <message>
         <source>Unreal Engine Booster</source>
         <translation>Ускоритель Unreal Engine</translation>
     </message>
@@ -8725,6 +8736,42 @@ Ping statistics for %1:
 </context>
 <context>
     <name>ZodAvevaController</name>
+    <message>
+        <source>GNOME&apos;s keyboard settings (org.gnome.desktop.peripherals.keyboard, of gsettings-desktop-schemas), where this desktop keeps its key repeat, are not installed here.</source>
+        <translation>Настройки клавиатуры GNOME (org.gnome.desktop.peripherals.keyboard из gsettings-desktop-schemas), где этот рабочий стол хранит повтор клавиш, здесь не установлены.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop keeps its key repeat neither in GNOME&apos;s settings nor in KDE&apos;s, where a program could change it: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s own settings.</source>
+        <translation>Этот рабочий стол Wayland хранит повтор клавиш не в настройках GNOME и не в настройках KDE, где программа могла бы его изменить: задайте задержку и частоту повтора клавиатуры в настройках самого рабочего стола.</translation>
+    </message>
+    <message>
+        <source>Looking for the system&apos;s prefetch service…</source>
+        <translation>Поиск системной службы предварительной загрузки…</translation>
+    </message>
+    <message>
+        <source>No prefetch service runs here: Debian&apos;s preload daemon (preload.service), which this switch would stop, is not installed.</source>
+        <translation>Здесь не работает служба предварительной загрузки: демон preload из Debian (preload.service), который остановил бы этот переключатель, не установлен.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s file indexer was not switched off by this program, so it is left as it is: switch it on in the desktop&apos;s own settings.</source>
+        <translation>Индексатор файлов рабочего стола выключила не эта программа, поэтому он остаётся как есть: включите его в настройках самого рабочего стола.</translation>
+    </message>
+    <message>
+        <source>Looking for the desktop&apos;s file indexer…</source>
+        <translation>Поиск индексатора файлов рабочего стола…</translation>
+    </message>
+    <message>
+        <source>No file indexer runs here: the desktop&apos;s indexer is switched off or not started, and this program leaves it as it is.</source>
+        <translation>Здесь не работает ни один индексатор файлов: индексатор рабочего стола выключен или не запущен, и эта программа оставляет его как есть.</translation>
+    </message>
+    <message>
+        <source>No file indexer runs here: neither GNOME&apos;s (the Tracker miner, tracker-miner-fs) nor KDE&apos;s (Baloo) is installed.</source>
+        <translation>Здесь не работает ни один индексатор файлов: не установлен ни индексатор GNOME (Tracker, tracker-miner-fs), ни индексатор KDE (Baloo).</translation>
+    </message>
+    <message>
+        <source>This system has no file indexing service that this program can switch.</source>
+        <translation>В этой системе нет службы индексации файлов, которую эта программа может переключить.</translation>
+    </message>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduces power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>Energy Efficient Ethernet (EEE) снижает энергопотребление при низкой сетевой активности, но ухудшает производительность. Чтобы отключить EEE сейчас, нужно перезапустить сетевые адаптеры, и интернет-подключения будут прерваны.</translation>

@@ -5773,6 +5773,13 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     </message>
 </context>
 <context>
+    <name>PreloadService</name>
+    <message>
+        <source>Switching the system&apos;s prefetch service (preload), which every user of this computer shares, needs administrator rights</source>
+        <translation>Chuyển dịch vụ nạp trước của hệ thống (preload), mà mọi người dùng máy tính này dùng chung, cần quyền quản trị viên</translation>
+    </message>
+</context>
+<context>
     <name>ProcSystemMemory</name>
     <message>
         <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
@@ -7768,6 +7775,10 @@ và %2</translation>
 <context>
     <name>SystemTweaksTab</name>
     <message>
+        <source>This stops the system&apos;s prefetch service (preload) for every user of this computer, not only for you, and keeps it from starting; switching it off again gives back what was there before. The program&apos;s helper makes the change.</source>
+        <translation>Thao tác này dừng dịch vụ nạp trước của hệ thống (preload) cho mọi người dùng máy tính này, không chỉ cho bạn, và ngăn nó khởi động; tắt lại sẽ trả về như trước. Trình trợ giúp của chương trình thực hiện thay đổi.</translation>
+    </message>
+    <message>
         <source>Unreal Engine Booster</source>
         <translation>Unreal Engine Booster</translation>
     </message>
@@ -8723,6 +8734,42 @@ Thống kê ping cho %1:
 </context>
 <context>
     <name>ZodAvevaController</name>
+    <message>
+        <source>GNOME&apos;s keyboard settings (org.gnome.desktop.peripherals.keyboard, of gsettings-desktop-schemas), where this desktop keeps its key repeat, are not installed here.</source>
+        <translation>Cài đặt bàn phím của GNOME (org.gnome.desktop.peripherals.keyboard, thuộc gsettings-desktop-schemas), nơi màn hình nền này lưu lặp phím, chưa được cài ở đây.</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop keeps its key repeat neither in GNOME&apos;s settings nor in KDE&apos;s, where a program could change it: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s own settings.</source>
+        <translation>Màn hình nền Wayland này không lưu lặp phím trong cài đặt của GNOME lẫn của KDE, nơi một chương trình có thể thay đổi: hãy đặt độ trễ và tốc độ lặp của bàn phím trong cài đặt của chính màn hình nền.</translation>
+    </message>
+    <message>
+        <source>Looking for the system&apos;s prefetch service…</source>
+        <translation>Đang tìm dịch vụ nạp trước của hệ thống…</translation>
+    </message>
+    <message>
+        <source>No prefetch service runs here: Debian&apos;s preload daemon (preload.service), which this switch would stop, is not installed.</source>
+        <translation>Không có dịch vụ nạp trước nào chạy ở đây: trình nền preload của Debian (preload.service), mà công tắc này sẽ dừng, chưa được cài đặt.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s file indexer was not switched off by this program, so it is left as it is: switch it on in the desktop&apos;s own settings.</source>
+        <translation>Trình lập chỉ mục tệp của màn hình nền không do chương trình này tắt, nên được để nguyên: hãy bật nó trong cài đặt của chính màn hình nền.</translation>
+    </message>
+    <message>
+        <source>Looking for the desktop&apos;s file indexer…</source>
+        <translation>Đang tìm trình lập chỉ mục tệp của màn hình nền…</translation>
+    </message>
+    <message>
+        <source>No file indexer runs here: the desktop&apos;s indexer is switched off or not started, and this program leaves it as it is.</source>
+        <translation>Không có trình lập chỉ mục tệp nào chạy ở đây: trình lập chỉ mục của màn hình nền đã tắt hoặc chưa khởi động, và chương trình này để nguyên như vậy.</translation>
+    </message>
+    <message>
+        <source>No file indexer runs here: neither GNOME&apos;s (the Tracker miner, tracker-miner-fs) nor KDE&apos;s (Baloo) is installed.</source>
+        <translation>Không có trình lập chỉ mục tệp nào chạy ở đây: không cài của GNOME (Tracker miner, tracker-miner-fs) cũng không cài của KDE (Baloo).</translation>
+    </message>
+    <message>
+        <source>This system has no file indexing service that this program can switch.</source>
+        <translation>Hệ thống này không có dịch vụ lập chỉ mục tệp nào mà chương trình này có thể chuyển.</translation>
+    </message>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduces power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>Energy Efficient Ethernet (EEE) giúp giảm tiêu thụ điện khi ít hoạt động dữ liệu, nhưng ảnh hưởng đến hiệu năng. Để tắt EEE ngay, cần khởi động lại các bộ điều hợp mạng và kết nối internet sẽ bị gián đoạn.</translation>

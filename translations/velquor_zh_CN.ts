@@ -5773,6 +5773,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>PreloadService</name>
+    <message>
+        <source>Switching the system&apos;s prefetch service (preload), which every user of this computer shares, needs administrator rights</source>
+        <translation>切换系统的预读取服务（preload）需要管理员权限，该服务由此计算机的所有用户共享</translation>
+    </message>
+</context>
+<context>
     <name>ProcSystemMemory</name>
     <message>
         <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
@@ -7768,6 +7775,10 @@ and %2</source>
 <context>
     <name>SystemTweaksTab</name>
     <message>
+        <source>This stops the system&apos;s prefetch service (preload) for every user of this computer, not only for you, and keeps it from starting; switching it off again gives back what was there before. The program&apos;s helper makes the change.</source>
+        <translation>这会为此计算机的所有用户（不只是你）停止系统的预读取服务（preload）并阻止其启动；再次关闭则恢复之前的状态。由程序的助手进行更改。</translation>
+    </message>
+    <message>
         <source>Unreal Engine Booster</source>
         <translation>Unreal Engine 加速</translation>
     </message>
@@ -8723,6 +8734,42 @@ Ping statistics for %1:
 </context>
 <context>
     <name>ZodAvevaController</name>
+    <message>
+        <source>GNOME&apos;s keyboard settings (org.gnome.desktop.peripherals.keyboard, of gsettings-desktop-schemas), where this desktop keeps its key repeat, are not installed here.</source>
+        <translation>此桌面保存按键重复的 GNOME 键盘设置（org.gnome.desktop.peripherals.keyboard，属于 gsettings-desktop-schemas）未在此处安装。</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop keeps its key repeat neither in GNOME&apos;s settings nor in KDE&apos;s, where a program could change it: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s own settings.</source>
+        <translation>此 Wayland 桌面既不在 GNOME 的设置中、也不在 KDE 的设置中保存按键重复（程序只能在那里更改）：请在桌面自身的设置中设定键盘的重复延迟和速率。</translation>
+    </message>
+    <message>
+        <source>Looking for the system&apos;s prefetch service…</source>
+        <translation>正在查找系统的预读取服务…</translation>
+    </message>
+    <message>
+        <source>No prefetch service runs here: Debian&apos;s preload daemon (preload.service), which this switch would stop, is not installed.</source>
+        <translation>此处没有运行预读取服务：此开关会停止的 Debian preload 守护进程（preload.service）未安装。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s file indexer was not switched off by this program, so it is left as it is: switch it on in the desktop&apos;s own settings.</source>
+        <translation>桌面的文件索引器并非由本程序关闭，因此保持原样：请在桌面自身的设置中开启它。</translation>
+    </message>
+    <message>
+        <source>Looking for the desktop&apos;s file indexer…</source>
+        <translation>正在查找桌面的文件索引器…</translation>
+    </message>
+    <message>
+        <source>No file indexer runs here: the desktop&apos;s indexer is switched off or not started, and this program leaves it as it is.</source>
+        <translation>此处没有运行任何文件索引器：桌面的索引器已关闭或未启动，本程序保持原样。</translation>
+    </message>
+    <message>
+        <source>No file indexer runs here: neither GNOME&apos;s (the Tracker miner, tracker-miner-fs) nor KDE&apos;s (Baloo) is installed.</source>
+        <translation>此处没有运行任何文件索引器：既未安装 GNOME 的（Tracker miner，tracker-miner-fs），也未安装 KDE 的（Baloo）。</translation>
+    </message>
+    <message>
+        <source>This system has no file indexing service that this program can switch.</source>
+        <translation>此系统没有本程序可以切换的文件索引服务。</translation>
+    </message>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduces power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>节能以太网（EEE）会在数据传输较少时降低功耗，但会影响性能。不过，要立即停用 EEE，必须重启网络适配器，并中断网络连接。</translation>

@@ -5773,6 +5773,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>PreloadService</name>
+    <message>
+        <source>Switching the system&apos;s prefetch service (preload), which every user of this computer shares, needs administrator rights</source>
+        <translation>切換系統的預先載入服務（preload）需要系統管理員權限，該服務由這台電腦的所有使用者共用</translation>
+    </message>
+</context>
+<context>
     <name>ProcSystemMemory</name>
     <message>
         <source>Velquor&apos;s helper is not running any more: its connection has ended.</source>
@@ -7768,6 +7775,10 @@ and %2</source>
 <context>
     <name>SystemTweaksTab</name>
     <message>
+        <source>This stops the system&apos;s prefetch service (preload) for every user of this computer, not only for you, and keeps it from starting; switching it off again gives back what was there before. The program&apos;s helper makes the change.</source>
+        <translation>這會為這台電腦的所有使用者（不只是你）停止系統的預先載入服務（preload）並阻止其啟動；再次關閉則還原先前的狀態。由程式的協助程式進行變更。</translation>
+    </message>
+    <message>
         <source>Unreal Engine Booster</source>
         <translation>Unreal Engine 加速</translation>
     </message>
@@ -8723,6 +8734,42 @@ Ping statistics for %1:
 </context>
 <context>
     <name>ZodAvevaController</name>
+    <message>
+        <source>GNOME&apos;s keyboard settings (org.gnome.desktop.peripherals.keyboard, of gsettings-desktop-schemas), where this desktop keeps its key repeat, are not installed here.</source>
+        <translation>此桌面儲存按鍵重複的 GNOME 鍵盤設定（org.gnome.desktop.peripherals.keyboard，屬於 gsettings-desktop-schemas）未在此處安裝。</translation>
+    </message>
+    <message>
+        <source>This Wayland desktop keeps its key repeat neither in GNOME&apos;s settings nor in KDE&apos;s, where a program could change it: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s own settings.</source>
+        <translation>此 Wayland 桌面既不在 GNOME 的設定中、也不在 KDE 的設定中儲存按鍵重複（程式只能在那裡變更）：請在桌面本身的設定中設定鍵盤的重複延遲與速率。</translation>
+    </message>
+    <message>
+        <source>Looking for the system&apos;s prefetch service…</source>
+        <translation>正在尋找系統的預先載入服務…</translation>
+    </message>
+    <message>
+        <source>No prefetch service runs here: Debian&apos;s preload daemon (preload.service), which this switch would stop, is not installed.</source>
+        <translation>此處沒有執行預先載入服務：此開關會停止的 Debian preload 常駐程式（preload.service）未安裝。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s file indexer was not switched off by this program, so it is left as it is: switch it on in the desktop&apos;s own settings.</source>
+        <translation>桌面的檔案索引器並非由本程式關閉，因此保持原樣：請在桌面本身的設定中開啟它。</translation>
+    </message>
+    <message>
+        <source>Looking for the desktop&apos;s file indexer…</source>
+        <translation>正在尋找桌面的檔案索引器…</translation>
+    </message>
+    <message>
+        <source>No file indexer runs here: the desktop&apos;s indexer is switched off or not started, and this program leaves it as it is.</source>
+        <translation>此處沒有執行任何檔案索引器：桌面的索引器已關閉或未啟動，本程式保持原樣。</translation>
+    </message>
+    <message>
+        <source>No file indexer runs here: neither GNOME&apos;s (the Tracker miner, tracker-miner-fs) nor KDE&apos;s (Baloo) is installed.</source>
+        <translation>此處沒有執行任何檔案索引器：既未安裝 GNOME 的（Tracker miner，tracker-miner-fs），也未安裝 KDE 的（Baloo）。</translation>
+    </message>
+    <message>
+        <source>This system has no file indexing service that this program can switch.</source>
+        <translation>此系統沒有本程式可以切換的檔案索引服務。</translation>
+    </message>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduces power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>節能乙太網路（EEE）會在資料傳輸較少時降低耗電，但會影響效能。不過，要立即停用 EEE，必須重新啟動網路介面卡，並中斷網路連線。</translation>
