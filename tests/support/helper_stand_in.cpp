@@ -151,6 +151,15 @@ int HelperStandIn::received(vh::Command command) const {
   return it == received_.end() ? 0 : it->second;
 }
 
+std::vector<std::int32_t> HelperStandIn::priorities_asked(std::uint32_t pid) const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::int32_t> nice;
+  for (const vh::PriorityBody& body : priorities_) {
+    if (body.pid == pid) nice.push_back(body.nice);
+  }
+  return nice;
+}
+
 int HelperStandIn::held() const {
   std::lock_guard lock(mutex_);
   return static_cast<int>(held_.size());
@@ -267,6 +276,12 @@ void HelperStandIn::serve() {
       {
         std::lock_guard lock(mutex_);
         ++received_[header->command];
+        if (header->command == static_cast<std::uint16_t>(vh::Command::set_priority)) {
+          const auto body = vh::body_as<vh::PriorityBody>(
+              std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(n))
+                  .subspan(sizeof(vh::Header)));
+          if (body) priorities_.push_back(*body);
+        }
         if (stalled_.count(header->command)) {
           held_.push_back({fd, header->command, header->sequence});
           changed_.notify_all();

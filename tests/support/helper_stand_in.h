@@ -45,6 +45,8 @@ class HelperStandIn {
   // Requests of `command` received so far; requests held now.
   int received(velquor_helper::Command command) const;
   int held() const;
+  // The set_priority requests received so far for the process `pid`: their nice values, in order.
+  std::vector<std::int32_t> priorities_asked(std::uint32_t pid) const;
   // Waits until `count` requests are held; false when `limit` passed first.
   bool wait_until_held(int count, std::chrono::milliseconds limit);
   // Hangs up on the program (as a helper that ends does) and takes no new connection.
@@ -77,6 +79,7 @@ class HelperStandIn {
   std::map<std::uint16_t, std::pair<velquor_helper::Status, int>> answers_;
   std::set<std::uint16_t> stalled_;
   std::map<std::uint16_t, int> received_;
+  std::vector<velquor_helper::PriorityBody> priorities_;
   std::vector<Held> held_;
   std::vector<int> connections_;
   bool closing_ = false;

@@ -273,6 +273,9 @@ TEST_F(NetworkInterfacesModelTest, MultiInternetChoiceIsReadSavedAndEnabledForAl
   NetworkInterfacesModel model(&tables, &environment, nullptr, timing);
   QSignalSpy applied(&model, &NetworkInterfacesModel::miInterfacesApplied);
   model.startMonitoring();
+  // The choice is handed over when the discovery ends: at once where the public-address lookups
+  // cannot start, once they have ended where they can.
+  ASSERT_TRUE(wait_for([&] { return !model.isDiscoveryRunning(); }));
   EXPECT_TRUE(model.interfaceByIndex(2)->miEnabled());
   EXPECT_FALSE(model.interfaceByIndex(3)->miEnabled());
   ASSERT_EQ(model.miInterfacesModel().size(), 2);
@@ -297,6 +300,7 @@ TEST_F(NetworkInterfacesModelTest, MultiInternetChoiceIsReadSavedAndEnabledForAl
   environment.selection.clear();
   NetworkInterfacesModel fresh(&tables, &environment, nullptr, timing);
   fresh.startMonitoring();
+  ASSERT_TRUE(wait_for([&] { return !fresh.isDiscoveryRunning(); }));
   EXPECT_TRUE(
       has_line(log, LogLevel::Info,
                "[NetworkInterfaces] No multi-internet interface was enabled, enabling all"));

@@ -80,21 +80,22 @@ TEST_F(InputLagReducerTest, FailuresLeaveTheStateAsItWas) {
   timers.query_status = -1073741823;
   EXPECT_FALSE(reducer.setEnabled(true));
   EXPECT_FALSE(reducer.isEnabled());
-  EXPECT_TRUE(log.writer->contains(LogLevel::Error,
-                                   "[InputLagReducer] Getting timer resolution failed: -1073741823"));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error, "[InputLagReducer] Getting timer resolution failed: -1073741823"));
   timers.query_status = 0;
   ASSERT_TRUE(reducer.setEnabled(true));
   timers.request_status = -1073741811;
   EXPECT_FALSE(reducer.setEnabled(false));
   EXPECT_TRUE(reducer.isEnabled());
-  EXPECT_TRUE(log.writer->contains(LogLevel::Error,
-                                   "[InputLagReducer] Setting timer resolution failed: -1073741811"));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Error, "[InputLagReducer] Setting timer resolution failed: -1073741811"));
 }
 
 TEST_F(InputLagReducerTest, WithoutTheThrottlingControlTheResolutionIsStillSet) {
   timers.throttling_control = false;
   EXPECT_TRUE(reducer.setEnabled(true));
-  EXPECT_TRUE(log.writer->contains(LogLevel::Warning, "[InputLagReducer] No SetProcessInformation"));
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Warning, "[InputLagReducer] No SetProcessInformation"));
   timers.throttling_control = true;
   timers.throttling_accepted = false;
   ASSERT_TRUE(reducer.setEnabled(false));
@@ -143,8 +144,8 @@ TEST(FastKeysTest, FailuresAreReportedAndARefusedRestoreIsTriedAgain) {
   keys.get_error = FilterKeys::kNotSupported;
   EXPECT_FALSE(fast.enable());
   EXPECT_EQ(keys.sets, 0);
-  EXPECT_TRUE(
-      log.writer->contains(LogLevel::Error, "[FastKeys] Cannot get original filter keys (error 50)"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error,
+                                   "[FastKeys] Cannot get original filter keys (error 50)"));
   keys.get_error = 0;
   ASSERT_TRUE(fast.enable());
   keys.set_error = 5;
@@ -177,12 +178,14 @@ TEST_F(NvmlGpuOptimizationTest, ApplyRaisesTheLimitAndLocksTheClockAndResetGives
   EXPECT_EQ(card().limit_mw, 320000u);
   EXPECT_EQ(card().locked_min, 2000u);
   EXPECT_EQ(card().locked_max, 2100u);
-  EXPECT_TRUE(log.writer->contains(LogLevel::Info, "[NvmlGpuOptimization] Power Limit: MAX (320 W)"));
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Info, "[NvmlGpuOptimization] Power Limit: MAX (320 W)"));
   EXPECT_TRUE(profile.apply());  // a second apply keeps the first finding
   EXPECT_TRUE(profile.reset());
   EXPECT_EQ(card().limit_mw, 280000u);
   EXPECT_FALSE(card().clocks_locked);
-  EXPECT_TRUE(log.writer->contains(LogLevel::Info, "[NvmlGpuOptimization] Profile Reset Complete."));
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Info, "[NvmlGpuOptimization] Profile Reset Complete."));
   // Reset without an apply in this run: the driver's default.
   EXPECT_TRUE(profile.reset());
   EXPECT_EQ(card().limit_mw, 250000u);
@@ -198,9 +201,15 @@ TEST_F(NvmlGpuOptimizationTest, PartialSupportAndRefusals) {
   };
   const Case cases[] = {
       {{}, {NvmlLibrary::kSetLockedClocks}, 2100, true, "Power Limit: MAX (320 W)"},
-      {{{NvmlLibrary::kSetPowerLimit, 3}, {NvmlLibrary::kSetLockedClocks, 3}}, {}, 2100, false,
+      {{{NvmlLibrary::kSetPowerLimit, 3}, {NvmlLibrary::kSetLockedClocks, 3}},
+       {},
+       2100,
+       false,
        "Power limit: not supported on this GPU/driver."},
-      {{{NvmlLibrary::kSetPowerLimit, 4}}, {}, 0, false,
+      {{{NvmlLibrary::kSetPowerLimit, 4}},
+       {},
+       0,
+       false,
        "Power limit: permission denied. Run executable as Admin/Root to modify profile settings."},
       {{{NvmlLibrary::kSetPowerLimit, 999}}, {}, 80, true, "Core Clock Locked: 80 MHz - 80 MHz"},
   };
@@ -212,10 +221,10 @@ TEST_F(NvmlGpuOptimizationTest, PartialSupportAndRefusals) {
     NvmlGpuOptimization gpu(libs);
     ASSERT_TRUE(gpu.initialize());
     EXPECT_EQ(gpu.apply(), c.applied) << c.line;
-    EXPECT_TRUE(log.writer->contains(c.applied ? LogLevel::Info : LogLevel::Warning,
-                                     std::string("[NvmlGpuOptimization] ") +
-                                         (c.applied ? "Profile Applied."
-                                                    : "No performance optimization could be applied.")));
+    EXPECT_TRUE(log.writer->contains(
+        c.applied ? LogLevel::Info : LogLevel::Warning,
+        std::string("[NvmlGpuOptimization] ") +
+            (c.applied ? "Profile Applied." : "No performance optimization could be applied.")));
     EXPECT_EQ(log.writer->countContaining(LogLevel::Info, c.line) +
                   log.writer->countContaining(LogLevel::Warning, c.line),
               1u)
@@ -230,7 +239,8 @@ TEST_F(NvmlGpuOptimizationTest, AnUnsupportedUnlockStillCompletesTheReset) {
   EXPECT_TRUE(profile.reset());
   card().codes[NvmlLibrary::kResetLockedClocks] = 999;
   EXPECT_FALSE(profile.reset());
-  EXPECT_TRUE(log.writer->contains(LogLevel::Info, "[NvmlGpuOptimization] Profile Reset incomplete."));
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Info, "[NvmlGpuOptimization] Profile Reset incomplete."));
 }
 
 TEST_F(NvmlGpuOptimizationTest, InitializationFailuresReleaseTheLibrary) {
@@ -320,8 +330,8 @@ TEST_F(ProcessTweakerTest, BackgroundProgramsAreLoweredToIdleOnce) {
                               "Priority of process 10 (onedrive.exe) has been decreased to IDLE"),
             1u);
   // A denied process is logged once and never tried again, even when it becomes changeable.
-  EXPECT_EQ(log.writer->count(LogLevel::Error, "Access to process 14 (searchindexer.exe) is denied"),
-            1u);
+  EXPECT_EQ(
+      log.writer->count(LogLevel::Error, "Access to process 14 (searchindexer.exe) is denied"), 1u);
   processes.denied.clear();
   pass();
   EXPECT_EQ(class_of(14), Classes::kNormal);
@@ -345,9 +355,10 @@ TEST_F(ProcessTweakerTest, TurningTheSwitchOffGivesTheLoweredProgramsTheirClassB
   EXPECT_EQ(class_of(21), Classes::kIdle);
   EXPECT_EQ(class_of(22), Classes::kIdle);
   EXPECT_EQ(class_of(23), Classes::kHigh);
-  EXPECT_EQ(log.writer->count(LogLevel::Info,
-                              "Priority of process 20 (onedrive.exe) was reverted to original value"),
-            1u);
+  EXPECT_EQ(
+      log.writer->count(LogLevel::Info,
+                        "Priority of process 20 (onedrive.exe) was reverted to original value"),
+      1u);
   EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "was reverted"), 1u);
   // Nothing left to give back: later passes with the switch off take no process list.
   const int snapshots = processes.snapshots;
@@ -383,8 +394,8 @@ TEST_F(ProcessTweakerTest, AGameIsRaisedToHighAndGivenBackItsClass) {
     bool raised;
   };
   const Case cases[] = {
-      {Classes::kIdle, true},     {Classes::kBelowNormal, true}, {Classes::kNormal, true},
-      {Classes::kAboveNormal, true}, {Classes::kHigh, false},    {Classes::kRealtime, false},
+      {Classes::kIdle, true},        {Classes::kBelowNormal, true}, {Classes::kNormal, true},
+      {Classes::kAboveNormal, true}, {Classes::kHigh, false},       {Classes::kRealtime, false},
   };
   AppRecordForTest game(true);
   std::uint32_t pid = 100;
@@ -396,8 +407,9 @@ TEST_F(ProcessTweakerTest, AGameIsRaisedToHighAndGivenBackItsClass) {
     EXPECT_EQ(class_of(pid), c.before);
   }
   EXPECT_EQ(log.writer->count(LogLevel::Debug, "Priority of process 105 is already high"), 1u);
-  EXPECT_EQ(log.writer->count(LogLevel::Info, "Priority of process 104 was reverted to original value"),
-            1u);
+  EXPECT_EQ(
+      log.writer->count(LogLevel::Info, "Priority of process 104 was reverted to original value"),
+      1u);
 }
 
 TEST_F(ProcessTweakerTest, OnlyGamesAreRaisedAndOnlyWhileTheSwitchIsOn) {
@@ -492,8 +504,11 @@ TEST(LinuxProcessPriorityClassesTest, AChildProcessIsLoweredAndReadBack) {
     int nice;
     std::uint32_t cls;
   };
-  for (const Case& c : {Case{19, Classes::kIdle}, {10, Classes::kBelowNormal}, {0, Classes::kNormal},
-                        {-5, Classes::kAboveNormal}, {-10, Classes::kHigh},
+  for (const Case& c : {Case{19, Classes::kIdle},
+                        {10, Classes::kBelowNormal},
+                        {0, Classes::kNormal},
+                        {-5, Classes::kAboveNormal},
+                        {-10, Classes::kHigh},
                         {-20, Classes::kRealtime}}) {
     EXPECT_EQ(LinuxProcessPriorityClasses::class_of(c.nice), c.cls);
     EXPECT_EQ(LinuxProcessPriorityClasses::nice_of(c.cls), c.nice);
@@ -575,7 +590,14 @@ TEST(ProcessTweakerOverHelperTest, APassAndAGamesRaiseWaitForNoHelperOnTheWindow
     tweaker.prioritize_game_process(static_cast<std::uint32_t>(game.processId()), record.app());
   }));
   tweaker.wait_for_work();
-  EXPECT_EQ(helper->received(velquor_helper::Command::set_priority), 2);
+  // Only this case's processes: the pass acts on every indexer of the machine, also on one that
+  // a case running beside this one started.
+  EXPECT_EQ(helper->priorities_asked(static_cast<std::uint32_t>(indexing.processId())),
+            std::vector<std::int32_t>{0})
+      << "the indexer's class given back";
+  EXPECT_EQ(helper->priorities_asked(static_cast<std::uint32_t>(game.processId())),
+            std::vector<std::int32_t>{-10})
+      << "the game raised";
   for (QProcess* child : {&indexing, &game}) {
     child->kill();
     child->waitForFinished();

@@ -38,6 +38,20 @@ wait_log() {
   fail "$reason"
 }
 
+# Clicks at x y and waits until the log has one line more matching the pattern than before the
+# click: the program did what the click asks. A moment more lets the page's own move (a slide, a
+# list opening) end before the next click lands on it.
+click_until_log() {
+  local x=$1 y=$2 pattern=$3 reason=$4 seconds=${5:-30} before
+  before=$(grep -cE "$pattern" "$run_dir/client.log" 2>/dev/null)
+  hands click "$x" "$y"
+  for _ in $(seq $((seconds * 10))); do
+    [ "$(grep -cE "$pattern" "$run_dir/client.log" 2>/dev/null)" -gt "${before:-0}" ] && sleep 0.5 && return 0
+    sleep 0.1
+  done
+  fail "$reason"
+}
+
 # The onboarding's three pages, then the login form: the demo account typed into its fields.
 log_in_through_the_form() {
   for _ in 1 2 3; do hands click 1278 694; sleep 1.5; done
@@ -69,26 +83,26 @@ open_demo_game() {
   sleep 2
   hands click 857 203 type "Demo Arena"
   sleep 1.5
-  hands click 377 285
-  sleep 2.5
+  click_until_log 377 285 "\[GamePage\] App ID: 5000" "Demo Arena's page did not open from the search"
 }
 
 # On Demo Arena's page: its region list, with the region Europe clicked (its row at `y`, where a
 # notice above the list moves it). Its ping is measured as the list opens: one click chooses it.
 choose_europe() {
   local y=${1:-322}
-  hands click 251 294
-  sleep 2.5
-  hands click 500 "$y"
-  sleep 3
+  click_until_log 251 294 "\[GamePage\] Start community servers ping" "Demo Arena's region list did not open"
+  click_until_log 500 "$y" "\[GamePage\] Selected region: 1 \(Europe\)" "the region Europe was not chosen"
 }
 
 # Demo Arena's Apply routes; `from_list`: first back from the region list to the game page (a
 # region with a ping, once chosen, goes back by itself).
 apply_demo_routes() {
   if [ "${1:-}" = from_list ]; then
-    hands click 119 128
-    sleep 2.5
+    # The game page shown again tests IPv6 as it does when it opens.
+    click_until_log 119 128 "\] Start IPv6 test$" "the region list did not go back to the game page"
+  else
+    # The list's own way back, which the log does not show on every network.
+    sleep 2
   fi
   hands click 1338 129
 }

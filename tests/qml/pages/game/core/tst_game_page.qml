@@ -325,7 +325,20 @@ TestCase {
         flow.clearGame();
     }
 
+    SignalSpy {
+        id: announcements
+
+        target: ProfileController
+        signalName: "ipAddressChanged"
+    }
+
+    // The diagram names the user's location: the account's, which a public-address lookup
+    // replaces when it answers after the login, as the one the program started at its start may.
+    // A lookup of the case's own, answered, leaves the same location however the two end.
     function test_11_diagram_of_a_fixed_server() {
+        announcements.clear();
+        GameTest.changeTransportMedium();
+        announcements.wait(shell.patience);
         flow.openGame(5003, "Relay Arena");
         GamePageController.automaticFs = false;
         GamePageController.setSelectedStaticFs(100);
@@ -338,7 +351,7 @@ TestCase {
         tryVerify(() => GamePageController.lastEstimatedPing > 0, shell.patience);
         verify(flow.part("estimatedPingBox").visible);
         compare(flow.part("estimatedPingValue").text, GamePageController.lastEstimatedPing + " ms");
-        compare(flow.part("locationLabel").text, "Berlin - DE");
+        compare(flow.part("locationLabel").text, "Testbed City - TB");
         shell.savePage("game", "diagram_one_relay");
         // A refresh, and one right after it, which the controller answers without measuring.
         flow.click(flow.part("updateDiagramButton"));

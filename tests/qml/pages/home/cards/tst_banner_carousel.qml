@@ -37,6 +37,19 @@ HomeHarness {
         }
     }
 
+    // A page's shimmer, as a carousel's page shows it while its picture loads.
+    Component {
+        id: shimmerComponent
+
+        Rectangle {
+            width: 100
+            height: 50
+            gradient: ResultsLoadingAnimation {
+                enabled: true
+            }
+        }
+    }
+
     // The built-in banner's picture at the size it is drawn at, as a plain Image reads it.
     Image {
         id: builtInPicture
@@ -364,7 +377,11 @@ HomeHarness {
                 { tag: "the timer, forward", from: 0, to: 1, by: "timer" },
                 { tag: "the timer, from the last page to the first", from: 2, to: 0, by: "timer" },
                 { tag: "the next arrow", from: 0, to: 1, by: "nextArrow" },
-                { tag: "the previous arrow", from: 2, to: 1, by: "previousArrow" }
+                { tag: "the previous arrow", from: 2, to: 1, by: "previousArrow" },
+                // Something let go while it animates (an earlier case's carousel whose pictures
+                // still load): its animation runs on until it is deleted, once the test waits.
+                { tag: "the next arrow, after an animated item was let go", from: 0, to: 1, by: "nextArrow",
+                  letGo: true }
             ];
         }
 
@@ -382,9 +399,23 @@ HomeHarness {
             }, 5000, "every picture shown");
             view.currentIndex = data.from;
             tryCompare(list, "contentX", view.itemAt(data.from).x);
-            // What runs beside the carousel (the harness' own animations) runs on meanwhile.
-            Frames.waitForFrame(carousel);
-            var resting = Frames.runningAnimations();
+            if (data.letGo) {
+                var animated = shimmerComponent.createObject(main);
+                verify(animated.gradient.sweep.running);
+                animated.destroy();
+            }
+            // What runs beside the carousel runs on meanwhile. What ends first goes before the
+            // count: what was let go (deleted only as the test waits, as it does below) and
+            // whatever settles on its own, once the count holds over some frames.
+            wait(0);
+            var resting = -1;
+            tryVerify(function () {
+                var before = Frames.runningAnimations();
+                Frames.waitForFrame(carousel);
+                Frames.waitForFrame(carousel);
+                resting = Frames.runningAnimations();
+                return resting === before;
+            }, 5000, "the animations beside the carousel hold");
             var target = view.itemAt(data.to).x;
             var places = [];
             var afterArrival = -1;

@@ -23,10 +23,10 @@
 #include "client/log/console_log.h"
 #include "client/monitor/register_qml_types.h"
 #include "client/monitor/sys_mon_controller.h"
-#include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/platform/linux/udev_memory_modules.h"
 #include "client/platform/sim/sim_frame_telemetry.h"
+#include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_performance_counters.h"
 #include "client/platform/sim/sim_system_memory.h"
 #include "client/settings/disk_storage.h"
@@ -85,25 +85,40 @@ class HomeUi : public QObject {
         .arg(QString::fromStdString(target));
   }
 
-  // Connectivity as the network environment reports it: offline without any interface, online
-  // with one that reaches the internet.
+  // Connectivity as the system's tables report it: an adapter without an internet route
+  // (offline), or with a default route the system reports reaching the internet (online). The
+  // program's discovery reads the tables at once, and its later checks find what this one found.
   Q_INVOKABLE bool setOnline(bool online) const {
     ProgramUnderTest* program = program_under_test();
     ClientCore* core = program ? program->app().core() : nullptr;
     NetworkInterfacesModel* model = core ? core->networkInterfaces() : nullptr;
-    if (!model) return false;
-    std::vector<std::shared_ptr<NetworkInterface>> interfaces;
+    auto* tables =
+        program
+            ? dynamic_cast<SimNetworkTables*>(program->context().platform().network_tables.get())
+            : nullptr;
+    if (!model || !model->isMonitoring() || !tables) return false;
+    SystemInterface nic;
+    nic.index = 2;
+    nic.name = nic.humanReadableName = QStringLiteral("sim0");
+    nic.hardwareAddress = QStringLiteral("02:00:00:00:00:02");
+    nic.up = nic.running = true;
+    SystemAddress address;
+    address.ip = QHostAddress(QStringLiteral("192.0.2.10"));
+    address.prefixLength = 24;
+    nic.addresses.push_back(address);
+    std::vector<SystemRoute> routes;
+    QHash<int, InterfaceInternet> report;
     if (online) {
-      auto iface = std::make_shared<NetworkInterface>();
-      iface->index = 2;
-      iface->name = QStringLiteral("sim0");
-      InterfaceAddress address;
-      address.address = QHostAddress(QStringLiteral("192.0.2.10"));
-      address.online = true;
-      iface->addresses.push_back(std::move(address));
-      interfaces.push_back(std::move(iface));
+      SystemRoute route;
+      route.interfaceIndex = nic.index;
+      route.destination = QHostAddress(QStringLiteral("0.0.0.0"));
+      routes.push_back(route);
+      report.insert(nic.index, {true, false});
     }
-    model->setInterfaces(std::move(interfaces));
+    tables->setInterfaces({nic});
+    tables->setRoutes(std::move(routes));
+    tables->setInternetReport(std::move(report));
+    model->rediscoverIfMonitoring();
     return model->hasInternetConnection() == online;
   }
 

@@ -29,6 +29,7 @@
 #include "client/platform/sim/sim_desktop_notifications.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_flow_divert.h"
+#include "client/platform/sim/sim_network_information.h"
 #include "client/platform/sim/sim_system_restart.h"
 #include "client/settings/disk_storage.h"
 
@@ -52,6 +53,17 @@ class GameTest : public QObject {
     detect_divert_drivers(probes, [] { return false; });
     ctx->storage()->packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
     return true;
+  }
+
+  // A new transport medium, as the simulated system tells it: the program looks its public
+  // address up again.
+  Q_INVOKABLE void changeTransportMedium() const {
+    ClientContext* ctx = program_context();
+    if (auto* network =
+            ctx ? dynamic_cast<SimNetworkInformation*>(ctx->platform().network_information.get())
+                : nullptr) {
+      network->change_transport_medium();
+    }
   }
 
   // One request to the testbed's HTTPS endpoint on `port`; the answer's status, 0 when none came.
