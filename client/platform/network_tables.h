@@ -91,6 +91,11 @@ class NetworkTables : public QObject {
   // through a helper that still runs) each the metric it had before; true when nothing of the
   // order is left that the system knows of, false with the reason when the system refused.
   virtual bool giveBackInterfaceMetrics(int index, QString& error) = 0;
+  // Calls off the waits for the user of the metric changes under way (authorisationWaiting told
+  // them): each answers false at once, saying it was called off. What they waited for (the
+  // system's helper's start with its password question) ends too only where nothing else of the
+  // program waits for it. Any thread; never waits.
+  virtual void callOffAuthorisationWaits() {}
 
  signals:
   // Something in the tables changed (raw, one per system event).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "client/platform/command_runner.h"
 
 // Runs programs as child processes, without a shell.
@@ -8,4 +10,11 @@ class ProcessCommandRunner : public CommandRunner {
   CommandResult run(const QString& program, const QStringList& arguments,
                     std::chrono::milliseconds time_limit,
                     const CommandCancel* cancel = nullptr) override;
+
+  // The program ends: every run under way ends its program soon, as at its caller's cancel, and
+  // every run asked for from now on starts nothing. Any thread; never waits.
+  void call_off_runs() { called_off_.store(true); }
+
+ private:
+  std::atomic<bool> called_off_{false};
 };
