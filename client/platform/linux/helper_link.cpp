@@ -629,6 +629,8 @@ std::string HelperLink::connect_unless(const Waiting& waiting,
       gone, site);
   // Connected already, or a start that cannot be made: the answer comes at once.
   if (!starting) return connect(waiting, site);
+  // The start runs on the link's thread, but this caller waits for it here.
+  window_waits::check_wait("HelperLink::start_and_connect", site);
   std::unique_lock lock(answer->mutex);
   while (!answer->text) {
     if (called_off && called_off()) {
@@ -679,7 +681,7 @@ std::string HelperLink::connect_unless_called_off(const Waiting& waiting, std::u
   }
   // The wait for the user holds the start alone: the connection's other users go on meanwhile.
   std::lock_guard start(start_mutex_);
-return start_and_adopt(waiting, asked_at, site);
+  return start_and_adopt(waiting, asked_at, site);
 }
 
 std::string HelperLink::start_and_adopt(const Waiting& waiting, std::uint64_t asked_at,

@@ -34,6 +34,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "client/common/window_waits.h"
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/proc_system_memory.h"
 #include "tests/support/helper_process.h"
@@ -710,6 +711,30 @@ TEST_F(HelperLinkStart, ACleanupCalledOffEndsTheQuestionOnlyWhereNothingElseWait
     EXPECT_TRUE(question_ended(asking));
     EXPECT_EQ(starts(), 1) << "the cleanup that left made a start of its own";
   }
+}
+
+// A caller that may leave waits for the link's start on its own thread: where that is the
+// window's, the guard finds the wait and names the caller's site (the start itself runs on the
+// link's thread, where the guard would see nothing).
+TEST_F(HelperLinkStart, AWaitThatMayLeaveForAStartIsFoundOnTheWindowsThread) {
+  const fs::path pid = work / "pid";
+  HelperLink link(options(asking_pkexec(pid), runtime));
+  std::vector<std::string> found;
+  window_waits::arm();
+  window_waits::set_finding_handler(
+      [&found](const window_waits::Finding& finding) { found.push_back(finding.text()); });
+  bool left = false;
+  const WaitSite site{"/src/client/memory/cleanup.cpp", 7, "clean"};
+  const std::string answer = link.connect_unless(
+      {}, [] { return true; }, left, site);
+  window_waits::set_finding_handler({});
+  window_waits::disarm();
+  EXPECT_TRUE(left) << answer;
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0],
+            "HelperLink::start_and_connect from client/memory/cleanup.cpp:7 (clean) waits on the "
+            "window's thread");
+  link.cancel_start();
 }
 
 // The program ends while a start waits for the password (a job asked for it on a thread of its
