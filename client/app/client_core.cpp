@@ -1174,9 +1174,17 @@ void ClientCore::stopAndLogout(bool waitForProxy) {
   session().proxy->stop();
   if (waitForProxy) {
     if (log_exists()) log_warning("Waiting for proxy to stop...");
-    while (session().proxy) {
+    // No event loop runs: a stop that hangs (on a facility that never answers) would hold the
+    // program's end and its instance lock for good.
+    const auto until = std::chrono::steady_clock::now() + options_.quit_proxy_stop_wait;
+    while (session().proxy && std::chrono::steady_clock::now() < until) {
       QCoreApplication::processEvents();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (session().proxy && log_exists()) {
+      log_warning_format(make_log_format("The proxy did not stop within %1% ms: the program ends "
+                                         "without waiting for it") %
+                         options_.quit_proxy_stop_wait.count());
     }
   }
 }
@@ -1406,6 +1414,10 @@ void ClientCore::onMainScreenShown() {
 
 void ClientCore::onAboutToQuit() {
   if (log_exists()) log_debug("About to quit");
+  // First of all: the stop below and the services' jobs that the end waits for may wait for the
+  // user or another process (a password question, the helper, a system service on the bus, a
+  // system program); those waits end now, so that the program ends within seconds.
+  if (ProgramEndWaits* waits = services_.platform.program_end_waits.get()) waits->call_off();
   // The event loop has ended (the last window closed, or a quit): the program is closing, so the
   // logout on the way out must not start the core again.
   closing_ = true;

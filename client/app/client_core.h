@@ -113,6 +113,9 @@ struct CoreOptions {
   // How long a close waits for the session's event reports still on their way: once, however
   // long the sends themselves take.
   std::chrono::milliseconds event_send_wait{5000};
+  // How long the program's end waits for the proxy to report its stop: past it the program ends
+  // all the same, the proxy going with the core.
+  std::chrono::milliseconds quit_proxy_stop_wait{1000};
   // Ends the event loop once a close has taken everything down.
   std::function<void()> quit;
   // Brings the main window in front of other windows (after a step in the browser).

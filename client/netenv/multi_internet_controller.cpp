@@ -57,6 +57,9 @@ MultiInternetController::MultiInternetController(const Services& services, QObje
 
 MultiInternetController::~MultiInternetController() {
   waitForPendingWrites();
+  // A change still under way keeps its metrics; the profiles it has not reached yet are left as
+  // they are, rather than the end waiting for NetworkManager.
+  if (applyCallOff_) applyCallOff_->cancel();
   wait_for_job(applyJob_);
   wait_for_job(reorderJob_);
 }
@@ -174,15 +177,18 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
     watcher->deleteLater();
     onPrioritiesApplied(outcome);
   });
-  applyJob_ = QtConcurrent::run(QThreadPool::globalInstance(), [tables, keeper, targets] {
-    return applyMetrics(*tables, keeper, targets);
-  });
+  applyCallOff_ = std::make_shared<CommandCancel>();
+  applyJob_ = QtConcurrent::run(QThreadPool::globalInstance(),
+                                [tables, keeper, targets, callOff = applyCallOff_] {
+                                  return applyMetrics(*tables, keeper, targets, *callOff);
+                                });
   watcher->setFuture(applyJob_);
   return true;
 }
 
 MultiInternetController::ApplyOutcome MultiInternetController::applyMetrics(
-    NetworkTables& tables, NetworkOrderKeeper* keeper, const std::vector<MetricTarget>& targets) {
+    NetworkTables& tables, NetworkOrderKeeper* keeper, const std::vector<MetricTarget>& targets,
+    const CommandCancel& callOff) {
   ApplyOutcome outcome;
   // A refused change is undone: that needs each interface's metric from before. An interface
   // without an IPv4 default route has its IPv6 one's; one with neither (offline) has nothing to
@@ -217,13 +223,13 @@ MultiInternetController::ApplyOutcome MultiInternetController::applyMetrics(
     outcome.chosen.insert(target.index, target.metric);
   }
   outcome.applied = true;
-  keepMetrics(tables, keeper, targets, outcome);
+  keepMetrics(tables, keeper, targets, outcome, callOff);
   return outcome;
 }
 
 void MultiInternetController::keepMetrics(NetworkTables& tables, NetworkOrderKeeper* keeper,
                                           const std::vector<MetricTarget>& targets,
-                                          ApplyOutcome& outcome) {
+                                          ApplyOutcome& outcome, const CommandCancel& callOff) {
   if (!keeper) return;
   // The interfaces by the names NetworkManager knows them by.
   QHash<int, QString> names;
@@ -231,12 +237,13 @@ void MultiInternetController::keepMetrics(NetworkTables& tables, NetworkOrderKee
   for (const MetricTarget& target : targets) {
     keeper->noteInterface(names.value(target.index, target.name));
   }
-  outcome.restartMissing = keeper->managerMissing();
+  outcome.restartMissing = keeper->managerMissing(&callOff);
   QStringList notKept;
   for (const MetricTarget& target : targets) {
-    const QString why = outcome.restartMissing.isEmpty()
-                            ? keeper->keep(names.value(target.index, target.name), target.metric)
-                            : outcome.restartMissing;
+    const QString why =
+        outcome.restartMissing.isEmpty()
+            ? keeper->keep(names.value(target.index, target.name), target.metric, &callOff)
+            : outcome.restartMissing;
     if (why.isEmpty()) {
       line(LogLevel::Info, "NetworkManager keeps interface %1% (#%2%) priority across reboots",
            target.name, target.index);
@@ -429,14 +436,16 @@ void MultiInternetController::reorderAfterRenew() {
     if (outcome.changed) services_.model->refreshModels();
     if (reorderPending_.isEmpty()) reorderTimer_.stop();
   });
-  reorderJob_ = QtConcurrent::run(
-      QThreadPool::globalInstance(),
-      [tables, pending = reorderPending_] { return reorderPass(*tables, pending); });
+  reorderCalledOff_ = std::make_shared<std::atomic<bool>>(false);
+  reorderJob_ = QtConcurrent::run(QThreadPool::globalInstance(), [tables, pending = reorderPending_,
+                                                                  calledOff = reorderCalledOff_] {
+    return reorderPass(*tables, pending, *calledOff);
+  });
   watcher->setFuture(reorderJob_);
 }
 
 MultiInternetController::ReorderOutcome MultiInternetController::reorderPass(
-    NetworkTables& tables, const QHash<int, int>& pending) {
+    NetworkTables& tables, const QHash<int, int>& pending, const std::atomic<bool>& calledOff) {
   ReorderOutcome outcome;
   QHash<int, int> metrics;
   std::vector<SystemRoute> routes;
@@ -449,6 +458,8 @@ MultiInternetController::ReorderOutcome MultiInternetController::reorderPass(
     });
   };
   for (auto it = pending.begin(); it != pending.end(); ++it) {
+    // Another change would ask the user again.
+    if (calledOff) break;
     if (!routeBack(it.key())) continue;
     outcome.settled.append(it.key());
     if (metrics.value(it.key(), -1) == it.value()) continue;
@@ -462,6 +473,17 @@ MultiInternetController::ReorderOutcome MultiInternetController::reorderPass(
     }
   }
   return outcome;
+}
+
+void MultiInternetController::callOffPrioritiesWait() {
+  // A change the user makes waits in its own panel.
+  if (prioritiesWaitingFor_.isEmpty() || prioritiesApplying_) return;
+  line(LogLevel::Info, "The user called off setting the network priority order again");
+  reorderTimer_.stop();
+  reorderPending_.clear();
+  if (reorderCalledOff_) *reorderCalledOff_ = true;
+  services_.tables->callOffAuthorisationWaits();
+  setPrioritiesWaitingFor({});
 }
 
 void MultiInternetController::restartInterfacesDiscovery() {

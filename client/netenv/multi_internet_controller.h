@@ -18,6 +18,7 @@
 #include "client/common/service_hooks.h"
 #include "client/ui/async_property_controller.h"
 
+class CommandCancel;
 class CommandRunner;
 class GamePageNetworkInterfacesModel;
 class NetworkOrderKeeper;
@@ -135,6 +136,11 @@ class MultiInternetController : public AsyncController {
   // networkInterfacesPrioritiesSet tells.
   Q_INVOKABLE bool setNetworkInterfacesPriorities(const QVariantMap& priorities);
   Q_INVOKABLE void renewIpAddresses();
+  // Calls off the setting again of the order after a restart of the connections while it waits
+  // for the user (prioritiesWaitingFor): the interfaces keep the connection manager's metrics,
+  // and the helper's start that it waited for ends with its password question only where nothing
+  // else waits for it (routing's start, a memory cleanup, another change of the system).
+  Q_INVOKABLE void callOffPrioritiesWait();
   Q_INVOKABLE void restartInterfacesDiscovery();
   Q_INVOKABLE QStringList getEnabledInterfaces() const;
 
@@ -199,10 +205,13 @@ class MultiInternetController : public AsyncController {
   // On a worker: each target's metric, the interfaces changed so far getting theirs back when one
   // is refused; then the profiles that keep it, where NetworkManager manages the interfaces.
   static ApplyOutcome applyMetrics(NetworkTables& tables, NetworkOrderKeeper* keeper,
-                                   const std::vector<MetricTarget>& targets);
-  // On a worker: the order of the applied targets into the connection profiles.
+                                   const std::vector<MetricTarget>& targets,
+                                   const CommandCancel& callOff);
+  // On a worker: the order of the applied targets into the connection profiles; their nmcli runs
+  // end at `callOff`.
   static void keepMetrics(NetworkTables& tables, NetworkOrderKeeper* keeper,
-                          const std::vector<MetricTarget>& targets, ApplyOutcome& outcome);
+                          const std::vector<MetricTarget>& targets, ApplyOutcome& outcome,
+                          const CommandCancel& callOff);
   // Each target's metric before a change of the order (an IPv4 default route's, else an IPv6
   // one's; absent for an interface with neither); none, with the reason, when the tables cannot
   // be read.
@@ -216,7 +225,9 @@ class MultiInternetController : public AsyncController {
   // once all are, or at its limit.
   void reorderAfterRenew();
   // On a worker: one look at the interfaces still waited for.
-  static ReorderOutcome reorderPass(NetworkTables& tables, const QHash<int, int>& pending);
+  // A pass called off sets nothing more.
+  static ReorderOutcome reorderPass(NetworkTables& tables, const QHash<int, int>& pending,
+                                    const std::atomic<bool>& calledOff);
 
   Services services_;
   const Timing timing_;
@@ -238,7 +249,10 @@ class MultiInternetController : public AsyncController {
   QString prioritiesWaitingFor_;
   QString prioritiesNotKept_;
   QString connectionsRestartMissing_;
-  // The metric changes under way, waited for when the controller goes.
+  // The metric changes under way, waited for when the controller goes; the change's call-off,
+  // which ends its runs of nmcli.
   QFuture<ApplyOutcome> applyJob_;
+  std::shared_ptr<CommandCancel> applyCallOff_;
   QFuture<ReorderOutcome> reorderJob_;
+  std::shared_ptr<std::atomic<bool>> reorderCalledOff_;
 };

@@ -41,12 +41,14 @@ NetworkOrderKeeper::NetworkOrderKeeper(CommandRunner& runner, QString recordFile
   load();
 }
 
-CommandResult NetworkOrderKeeper::nmcli(const QStringList& arguments) {
-  return runner_.run(kNmcli, arguments, limit_);
+CommandResult NetworkOrderKeeper::nmcli(const QStringList& arguments,
+                                        const CommandCancel* callOff) {
+  return runner_.run(kNmcli, arguments, limit_, callOff);
 }
 
 QString NetworkOrderKeeper::failure(const CommandResult& result) {
   if (!result.started) return tr("NetworkManager is not installed (nmcli was not found)");
+  if (result.cancelled) return tr("called off");
   if (!result.finished) return tr("NetworkManager did not answer in time");
   if (result.exit_code == kNotRunning) return tr("NetworkManager is not running");
   if (result.error.isEmpty() && result.exit_code == 0) return {};
@@ -56,10 +58,11 @@ QString NetworkOrderKeeper::failure(const CommandResult& result) {
                                 : result.error;
 }
 
-QString NetworkOrderKeeper::managerMissing() {
+QString NetworkOrderKeeper::managerMissing(const CommandCancel* callOff) {
   std::lock_guard lock(mutex_);
   return failure(nmcli({QStringLiteral("-t"), QStringLiteral("-f"), QStringLiteral("RUNNING"),
-                        QStringLiteral("general")}));
+                        QStringLiteral("general")},
+                       callOff));
 }
 
 void NetworkOrderKeeper::noteInterface(const QString& name) {
@@ -69,12 +72,13 @@ void NetworkOrderKeeper::noteInterface(const QString& name) {
   save();
 }
 
-QString NetworkOrderKeeper::keep(const QString& name, int metric) {
+QString NetworkOrderKeeper::keep(const QString& name, int metric, const CommandCancel* callOff) {
   std::lock_guard lock(mutex_);
   // The profile active on the device: "uuid:device" lines (neither has a colon).
   const CommandResult active =
       nmcli({QStringLiteral("-t"), QStringLiteral("-f"), QStringLiteral("UUID,DEVICE"),
-             QStringLiteral("connection"), QStringLiteral("show"), QStringLiteral("--active")});
+             QStringLiteral("connection"), QStringLiteral("show"), QStringLiteral("--active")},
+            callOff);
   if (const QString why = failure(active); !why.isEmpty()) return why;
   QString uuid;
   for (const QString& row : QString::fromLocal8Bit(active.standard_output).split('\n')) {
@@ -89,7 +93,8 @@ QString NetworkOrderKeeper::keep(const QString& name, int metric) {
     // The profile's own values, for the give-back ("-1": NetworkManager's choice).
     const auto own = [&](const QString& setting, QString& value) {
       const CommandResult read = nmcli({QStringLiteral("-g"), setting, QStringLiteral("connection"),
-                                        QStringLiteral("show"), QStringLiteral("uuid"), uuid});
+                                        QStringLiteral("show"), QStringLiteral("uuid"), uuid},
+                                       callOff);
       value = first_line(read.standard_output);
       if (value.isEmpty()) value = QStringLiteral("-1");
       return failure(read);
@@ -109,13 +114,15 @@ QString NetworkOrderKeeper::keep(const QString& name, int metric) {
   const QString value = QString::number(metric);
   const CommandResult written = nmcli(
       {QStringLiteral("connection"), QStringLiteral("modify"), QStringLiteral("uuid"), uuid,
-       QStringLiteral("ipv4.route-metric"), value, QStringLiteral("ipv6.route-metric"), value});
+       QStringLiteral("ipv4.route-metric"), value, QStringLiteral("ipv6.route-metric"), value},
+      callOff);
   if (const QString why = failure(written); !why.isEmpty()) {
     return tr("NetworkManager did not keep it: %1").arg(why);
   }
   // The connection takes its profile's metric now, so that NetworkManager does not bring back
   // the metric it applied before (at the address's next renewal); its profile keeps it anyway.
-  const CommandResult applied = nmcli({QStringLiteral("device"), QStringLiteral("reapply"), name});
+  const CommandResult applied =
+      nmcli({QStringLiteral("device"), QStringLiteral("reapply"), name}, callOff);
   if (const QString why = failure(applied); !why.isEmpty()) {
     line(LogLevel::Warning, "NetworkManager did not apply the new metric of %1% at once: %2%", name,
          why);

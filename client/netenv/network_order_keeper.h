@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class CommandCancel;
 class CommandRunner;
 struct CommandResult;
 class NetworkTables;
@@ -33,13 +34,14 @@ class NetworkOrderKeeper {
                      std::chrono::milliseconds commandLimit = kCommandLimit);
 
   // Empty where NetworkManager runs (it restarts the connections and keeps the order); otherwise
-  // what is missing, for the user.
-  QString managerMissing();
+  // what is missing, for the user. The nmcli runs of this and keep() end at `callOff` (when
+  // given), as one that ran past its limit.
+  QString managerMissing(const CommandCancel* callOff = nullptr);
   // Notes that the order takes interface `name`, for the give-back.
   void noteInterface(const QString& name);
   // Writes `metric` into the profile active on interface `name` (its own values noted the first
   // time) and has NetworkManager apply it. Empty when the profile keeps it; otherwise why not.
-  QString keep(const QString& name, int metric);
+  QString keep(const QString& name, int metric, const CommandCancel* callOff = nullptr);
   // Gives every profile the order changed its own values back, and each interface's default
   // routes the metrics they had before (as far as `tables` know them). What could not be given
   // back stays noted, and is answered, one line each for the log; nothing when all went back.
@@ -53,7 +55,7 @@ class NetworkOrderKeeper {
     QString ipv6;
   };
 
-  CommandResult nmcli(const QStringList& arguments);
+  CommandResult nmcli(const QStringList& arguments, const CommandCancel* callOff = nullptr);
   // Why a run of nmcli failed, for the user; empty when it did its work.
   static QString failure(const CommandResult& result);
   void load();

@@ -119,7 +119,9 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.desktop_notifications = std::make_unique<DbusDesktopNotifications>();
   p.power_events = std::make_unique<LogindPowerEvents>();
   p.library_info = std::make_unique<LinuxLibraryInfo>();
-  p.command_runner = std::make_unique<ProcessCommandRunner>();
+  auto command_runner = std::make_unique<ProcessCommandRunner>();
+  ProcessCommandRunner& runs = *command_runner;
+  p.command_runner = std::move(command_runner);
   p.icmp_echo = std::make_unique<LinuxIcmpEcho>();
   p.process_table = std::make_unique<LinuxProcessTable>();
   p.program_icons =
@@ -161,7 +163,8 @@ Platform make_system_platform(const PlatformOptions& options) {
   auto adapter_dns = std::make_unique<ResolvedAdapterDns>(
       options.data_folder.isEmpty() ? QString()
                                     : options.data_folder + QStringLiteral("/dns-links.json"));
-  p.program_end_waits = std::make_unique<LinuxProgramEndWaits>(helper, *adapter_dns, dns_cache);
+  p.program_end_waits =
+      std::make_unique<LinuxProgramEndWaits>(helper, *adapter_dns, dns_cache, runs);
   p.adapter_dns = std::move(adapter_dns);
   p.adapter_eee = std::make_unique<EthtoolAdapterEee>(helper);
   p.prefetch_service = std::make_unique<PreloadService>(*p.command_runner, helper_requests(helper));
@@ -229,7 +232,9 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.desktop_notifications = std::make_unique<SimDesktopNotifications>();
   p.power_events = std::make_unique<SimPowerEvents>();
   p.library_info = std::make_unique<SimLibraryInfo>();
-  p.command_runner = std::make_unique<SimCommandRunner>();
+  auto command_runner = std::make_unique<SimCommandRunner>();
+  SimCommandRunner& runs = *command_runner;
+  p.command_runner = std::move(command_runner);
   p.icmp_echo = std::make_unique<SimIcmpEcho>();
   auto process_table = std::make_unique<SimProcessTable>();
   SimProcessTable& processes = *process_table;
@@ -282,7 +287,7 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.config_hive = std::make_unique<MemoryConfigHive>();
   p.system_checks = std::make_unique<SimSystemChecks>();
   p.global_hot_keys = std::make_shared<SimGlobalHotKeys>();
-  p.program_end_waits = std::make_unique<SimProgramEndWaits>(*adapter_dns);
+  p.program_end_waits = std::make_unique<SimProgramEndWaits>(*adapter_dns, runs);
   p.adapter_dns = std::move(adapter_dns);
   // The simulated host's memory is held by its processes, as a machine's is: the program's own
   // and the demo game's, with the working sets of such programs. The RAM optimizer's estimate is

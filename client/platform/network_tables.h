@@ -103,6 +103,11 @@ class NetworkTables : public QObject {
     const window_waits::CheckedWait checked("NetworkTables::giveBackInterfaceMetrics", site);
     return giveBackMetricsNow(index, error);
   }
+  // Calls off the waits for the user of the metric changes under way (authorisationWaiting told
+  // them): each answers false at once, saying it was called off. What they waited for (the
+  // system's helper's start with its password question) ends too only where nothing else of the
+  // program waits for it. Any thread; never waits.
+  virtual void callOffAuthorisationWaits() {}
 
  signals:
   // Something in the tables changed (raw, one per system event).

@@ -74,6 +74,7 @@ void AsyncController::onWriteEnded(const QByteArray& property) {
     queues_.erase(it);
   endWrite(ended);
   emit pendingWritesChanged();
+  emit propertyWritten(QString::fromUtf8(property));
 }
 
 void AsyncController::endWrite(const Write& write) {

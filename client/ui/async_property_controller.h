@@ -43,6 +43,9 @@ class AsyncController : public QObject {
 
  signals:
   void pendingWritesChanged();
+  // A write of `property` asked through asyncSetProperty has run (its accessor returned); on the
+  // GUI thread, after the NOTIFY signals the write sent.
+  void propertyWritten(const QString& property);
 
  protected:
   // Blocks until every started write has returned. Ends of writes still queued are not

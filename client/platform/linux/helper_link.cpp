@@ -22,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -257,6 +258,7 @@ void HelperLink::cancel_start() {
   {
     std::lock_guard lock(background_mutex_);
     start_called_off_ = true;
+    ++start_call_offs_;
   }
   stop_wait_.notify_all();
   // No start under way: a question an earlier start left open ends here (a start that became
@@ -597,14 +599,76 @@ bool HelperLink::start_held_back() {
 
 std::string HelperLink::connect(const Waiting& waiting, WaitSite site) {
   {
-    // A start asked for anew: an earlier call-off is not this one's.
     std::lock_guard lock(background_mutex_);
-    start_called_off_ = false;
+    ++connects_under_way_;
   }
-  return connect_unless_called_off(waiting, site);
+  const std::string answer = connect_unless_called_off(waiting, call_offs_now(), site);
+  std::lock_guard lock(background_mutex_);
+  --connects_under_way_;
+  return answer;
 }
 
-std::string HelperLink::connect_unless_called_off(const Waiting& waiting, WaitSite site) {
+std::string HelperLink::connect_unless(const Waiting& waiting,
+                                       const std::function<bool()>& called_off, bool& left,
+                                       WaitSite site) {
+  left = false;
+  struct Answer {
+    std::mutex mutex;
+    std::condition_variable given;
+    std::optional<std::string> text;
+  };
+  const auto answer = std::make_shared<Answer>();
+  const auto gone = std::make_shared<std::atomic<bool>>(false);
+  const bool starting = connect_in_background(
+      waiting,
+      [answer](const std::string& text) {
+        std::lock_guard lock(answer->mutex);
+        answer->text = text;
+        answer->given.notify_all();
+      },
+      gone, site);
+  // Connected already, or a start that cannot be made: the answer comes at once.
+  if (!starting) return connect(waiting, site);
+  // The start runs on the link's thread, but this caller waits for it here.
+  window_waits::check_wait("HelperLink::start_and_connect", site);
+  std::unique_lock lock(answer->mutex);
+  while (!answer->text) {
+    if (called_off && called_off()) {
+      lock.unlock();
+      left = true;
+      bool awaited = false;
+      {
+        std::lock_guard background(background_mutex_);
+        *gone = true;
+        awaited = start_awaited_locked();
+      }
+      // Another request's start goes on, with its question.
+      if (!awaited) cancel_start();
+      return {};
+    }
+    answer->given.wait_for(lock, std::chrono::milliseconds(50));
+  }
+  return *answer->text;
+}
+
+bool HelperLink::start_awaited_locked() const {
+  if (connects_under_way_ > 0) return true;
+  for (const BackgroundWaiter& waiter : background_waiters_) {
+    if (waiter.waits()) return true;
+  }
+  for (const auto& left : background_serving_) {
+    if (!left || !left->load()) return true;
+  }
+  return false;
+}
+
+std::uint64_t HelperLink::call_offs_now() const {
+  std::lock_guard lock(background_mutex_);
+  return start_call_offs_;
+}
+
+std::string HelperLink::connect_unless_called_off(const Waiting& waiting, std::uint64_t asked_at,
+                                                  WaitSite site) {
   {
     std::lock_guard lock(mutex_);
     if (fd_ >= 0) return {};
@@ -617,14 +681,21 @@ std::string HelperLink::connect_unless_called_off(const Waiting& waiting, WaitSi
   }
   // The wait for the user holds the start alone: the connection's other users go on meanwhile.
   std::lock_guard start(start_mutex_);
-  return start_and_adopt(waiting, site);
+  return start_and_adopt(waiting, asked_at, site);
 }
 
-std::string HelperLink::start_and_adopt(const Waiting& waiting, WaitSite site) {
+std::string HelperLink::start_and_adopt(const Waiting& waiting, std::uint64_t asked_at,
+                                        WaitSite site) {
   {
     // Another start, or a helper found meanwhile, may have connected already.
     std::lock_guard lock(mutex_);
     if (fd_ >= 0) return {};
+  }
+  {
+    // A start asked for anew: an earlier call-off, whose start has ended (it held the start), is
+    // not this one's; one made since it was asked is.
+    std::lock_guard lock(background_mutex_);
+    if (start_call_offs_ == asked_at) start_called_off_ = false;
   }
   if (start_held_back()) return start_failure_;
   int fd = -1;
@@ -670,6 +741,11 @@ std::string HelperLink::not_running(const std::string& error) const {
 }
 
 bool HelperLink::connect_in_background(Waiting waiting, Done done, WaitSite site) {
+  return connect_in_background(std::move(waiting), std::move(done), nullptr, site);
+}
+
+bool HelperLink::connect_in_background(Waiting waiting, Done done,
+                                       std::shared_ptr<std::atomic<bool>> left, WaitSite site) {
   {
     std::lock_guard lock(mutex_);
     if (fd_ >= 0) return false;
@@ -692,9 +768,10 @@ bool HelperLink::connect_in_background(Waiting waiting, Done done, WaitSite site
   }
   std::lock_guard lock(background_mutex_);
   if (stopping_) return false;
-  // A start asked for anew: an earlier call-off is not this one's.
-  start_called_off_ = false;
-  background_waiters_.emplace_back(std::move(waiting), std::move(done));
+  // The start serves the latest request with those before it: a call-off made before that one
+  // was asked is not its own.
+  background_asked_at_ = start_call_offs_;
+  background_waiters_.push_back({std::move(waiting), std::move(done), std::move(left)});
   if (!background_running_) {
     // The previous thread has left its loop; it only has to end.
     if (background_.joinable()) background_.join();
@@ -706,7 +783,8 @@ bool HelperLink::connect_in_background(Waiting waiting, Done done, WaitSite site
 
 void HelperLink::run_background_starts() {
   for (;;) {
-    std::vector<std::pair<Waiting, Done>> waiters;
+    std::vector<BackgroundWaiter> waiters;
+    std::uint64_t asked_at = 0;
     {
       std::lock_guard lock(background_mutex_);
       if (background_waiters_.empty() || stopping_) {
@@ -714,23 +792,32 @@ void HelperLink::run_background_starts() {
         return;
       }
       waiters.swap(background_waiters_);
+      asked_at = background_asked_at_;
+      // Requests whose callers all left make no start.
+      if (std::none_of(waiters.begin(), waiters.end(),
+                       [](const BackgroundWaiter& waiter) { return waiter.waits(); })) {
+        continue;
+      }
+      for (const BackgroundWaiter& waiter : waiters) background_serving_.push_back(waiter.left);
     }
+    // Those who left hear nothing more.
     const std::string answer = connect_unless_called_off(
         [&waiters](const std::string& what) {
-          for (const auto& [waiting, done] : waiters) {
-            if (waiting) waiting(what);
+          for (const BackgroundWaiter& waiter : waiters) {
+            if (waiter.waiting && waiter.waits()) waiter.waiting(what);
           }
         },
-        WaitSite::here());
+        asked_at, WaitSite::here());
     {
       std::lock_guard lock(background_mutex_);
+      background_serving_.clear();
       if (stopping_) {
         background_running_ = false;
         return;
       }
     }
-    for (const auto& [waiting, done] : waiters) {
-      if (done) done(answer);
+    for (const BackgroundWaiter& waiter : waiters) {
+      if (waiter.done && waiter.waits()) waiter.done(answer);
     }
   }
 }

@@ -120,6 +120,14 @@ class HelperLink {
   // yet): nothing is called, and connect() answers at once.
   using Done = std::function<void(const std::string&)>;
   bool connect_in_background(Waiting waiting, Done done, WaitSite site = WaitSite::here());
+  // connect() for a caller that may stop waiting: where it would start the helper, the start runs
+  // on the link's own thread (as connect_in_background's) and the caller waits for its answer
+  // until `called_off` (looked at every 50 ms) says true. The caller then leaves the start, and
+  // the start ends with the system's question, as at cancel_start(), only where no other request
+  // waits for it (another caller of connect(), of this or of connect_in_background): the answer
+  // is then empty, with `left` true. `waiting` hears the question on the link's thread.
+  std::string connect_unless(const Waiting& waiting, const std::function<bool()>& called_off,
+                             bool& left, WaitSite site = WaitSite::here());
   bool connected() const;
   // Calls off the start under way, or the password question a start left open: its pkexec ends
   // (and with it the system's question), and the start answers that it was called off. A start
@@ -178,9 +186,13 @@ class HelperLink {
                      WaitSite site);
   // Where no helper listens: the start (or the start that still waits) and the wait for it.
   // With start_mutex_.
-  std::string start_and_adopt(const Waiting& waiting, WaitSite site);
-  // connect() for a caller whose own call-off is already in force (the background starts).
-  std::string connect_unless_called_off(const Waiting& waiting, WaitSite site);
+  std::string start_and_adopt(const Waiting& waiting, std::uint64_t asked_at, WaitSite site);
+  // connect() for a request asked when `asked_at` call-offs had been made: one made since calls
+  // it off (the background starts).
+  std::string connect_unless_called_off(const Waiting& waiting, std::uint64_t asked_at,
+                                        WaitSite site);
+  // The call-offs made so far, for a request asked now.
+  std::uint64_t call_offs_now() const;
   // Ends the pkexec that may still ask for the password. With start_mutex_.
   void end_starter();
   std::string start_helper();
@@ -231,10 +243,31 @@ class HelperLink {
   std::condition_variable stop_wait_;
   bool stopping_ = false;
   bool background_running_ = false;
-  std::vector<std::pair<Waiting, Done>> background_waiters_;
+  // A request for the background start; `left` (when given) is set once its caller no longer
+  // waits for it.
+  struct BackgroundWaiter {
+    Waiting waiting;
+    Done done;
+    std::shared_ptr<std::atomic<bool>> left;
+    bool waits() const { return !left || !left->load(); }
+  };
+  bool connect_in_background(Waiting waiting, Done done, std::shared_ptr<std::atomic<bool>> left,
+                             WaitSite site);
+  // Whether any request other than those that left waits for the start. With background_mutex_.
+  bool start_awaited_locked() const;
+  std::vector<BackgroundWaiter> background_waiters_;
+  // The requests the background start serves now.
+  std::vector<std::shared_ptr<std::atomic<bool>>> background_serving_;
+  // The callers of connect() under way, each of which may wait for a start.
+  int connects_under_way_ = 0;
   std::thread background_;
-  // Set by cancel_start() until the next start is asked for; with background_mutex_.
+  // Set by cancel_start() until a start asked for after it begins (with start_mutex_, once the
+  // start called off has ended: a request in the instant after the call-off never lets the
+  // called-off start go on asking); with background_mutex_. The call-offs made so far, and those
+  // made when the latest background request was asked.
   bool start_called_off_ = false;
+  std::uint64_t start_call_offs_ = 0;
+  std::uint64_t background_asked_at_ = 0;
   // Set by call_off_waits(), for good; the event wakes the calls that wait for an answer.
   std::atomic<bool> waits_called_off_{false};
   int calls_off_ = -1;

@@ -3,16 +3,19 @@
 #include <utility>
 
 #include "client/platform/linux/helper_link.h"
+#include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/resolved_adapter_dns.h"
 #include "client/platform/linux/resolved_dns_cache.h"
 
 LinuxProgramEndWaits::LinuxProgramEndWaits(std::shared_ptr<HelperLink> helper,
                                            ResolvedAdapterDns& adapters,
-                                           std::shared_ptr<ResolvedDnsCache> cache)
-    : helper_(std::move(helper)), adapters_(adapters), cache_(std::move(cache)) {}
+                                           std::shared_ptr<ResolvedDnsCache> cache,
+                                           ProcessCommandRunner& runs)
+    : helper_(std::move(helper)), adapters_(adapters), cache_(std::move(cache)), runs_(runs) {}
 
 void LinuxProgramEndWaits::call_off() {
   if (helper_) helper_->call_off_waits();
   adapters_.call_off_waits();
   if (cache_) cache_->call_off_waits();
+  runs_.call_off_runs();
 }

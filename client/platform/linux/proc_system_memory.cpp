@@ -198,28 +198,12 @@ std::string ProcSystemMemory::ready_cleanups(bool may_start, const Waiting& wait
                      .toStdString();
   }
   if (!may_start) return helper_->connect_to_running();
-  struct Answer {
-    std::mutex mutex;
-    std::condition_variable given;
-    std::optional<std::string> text;
-  };
-  const auto answer = std::make_shared<Answer>();
-  const bool starting = helper_->connect_in_background(waiting, [answer](const std::string& text) {
-    std::lock_guard lock(answer->mutex);
-    answer->text = text;
-    answer->given.notify_all();
-  });
-  // Connected already, or a start that cannot be made: the answer comes at once.
-  if (!starting) return helper_->connect();
-  std::unique_lock lock(answer->mutex);
-  while (!answer->text) {
-    // The question stays the link's: its answer serves the next run.
-    if (called_off && called_off()) {
-      return MemoryTexts::tr("The cleanup was called off.").toStdString();
-    }
-    answer->given.wait_for(lock, std::chrono::milliseconds(50));
-  }
-  return *answer->text;
+  // A cleanup called off ends the system's question too, unless another request waits for the
+  // same start (routing's, the network order's): then the question stays theirs.
+  bool left = false;
+  const std::string answer = helper_->connect_unless(waiting, called_off, left);
+  if (left) return MemoryTexts::tr("The cleanup was called off.").toStdString();
+  return answer;
 }
 
 ProcSystemMemory::ProcSystemMemory(std::string proc_root, std::shared_ptr<HelperLink> helper)

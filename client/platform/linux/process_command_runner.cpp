@@ -7,7 +7,7 @@
 
 namespace {
 
-// How often a run looks at its cancel handle while the program runs.
+// How often a run looks at its cancel handle, and at the program's end, while the program runs.
 constexpr std::chrono::milliseconds kCancelPoll{20};
 
 }  // namespace
@@ -21,7 +21,8 @@ CommandResult ProcessCommandRunner::run_program(const QString& program,
     result.error = QStringLiteral("Not an absolute path: ") + program;
     return result;
   }
-  if (cancel && cancel->cancelled()) {
+  const auto cancelled = [&] { return called_off_.load() || (cancel && cancel->cancelled()); };
+  if (cancelled()) {
     result.cancelled = true;
     result.error = QStringLiteral("Cancelled");
     return result;
@@ -37,15 +38,14 @@ CommandResult ProcessCommandRunner::run_program(const QString& program,
   result.started = true;
   const auto deadline = std::chrono::steady_clock::now() + time_limit;
   for (;;) {
-    if (cancel && cancel->cancelled()) {
+    if (cancelled()) {
       result.cancelled = true;
       break;
     }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
-    const auto slice = cancel ? std::min(left, kCancelPoll) : left;
-    if (process.waitForFinished(static_cast<int>(slice.count())) ||
+    if (process.waitForFinished(static_cast<int>(std::min(left, kCancelPoll).count())) ||
         process.state() == QProcess::NotRunning) {
       result.finished = true;
       break;

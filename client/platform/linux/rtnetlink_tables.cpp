@@ -541,8 +541,15 @@ bool RtnetlinkNetworkTables::changeThroughHelper(int index, int metric, QString&
   }
   // What a helper moved, only that helper knows: a give-back starts none.
   if (!mayStart && !helper_->connect_to_running().empty()) return true;
-  const std::string unreachable = helper_->connect(
-      [this](const std::string& what) { emit authorisationWaiting(QString::fromStdString(what)); });
+  const std::uint64_t callOffs = callOffs_.load();
+  bool left = false;
+  const std::string unreachable = helper_->connect_unless(
+      [this](const std::string& what) { emit authorisationWaiting(QString::fromStdString(what)); },
+      [this, callOffs] { return callOffs_.load() != callOffs; }, left);
+  if (left) {
+    error = tr("%1: the wait for the helper's start was called off.").arg(needed);
+    return false;
+  }
   if (!unreachable.empty()) {
     error = needed + QStringLiteral(": ") + QString::fromStdString(unreachable);
     return false;

@@ -3,7 +3,9 @@
 #include <QDBusConnection>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -60,6 +62,7 @@ class RtnetlinkNetworkTables : public NetworkTables {
   bool watchChanges() override;
   void unwatchChanges() override;
   bool isWatching() const override { return notifier_ != nullptr; }
+  void callOffAuthorisationWaits() override { callOffs_.fetch_add(1); }
 
   // Who changes the metrics where the kernel refuses this program; none: the refusal stands.
   void setHelper(std::shared_ptr<HelperLink> helper) { helper_ = std::move(helper); }
@@ -87,6 +90,8 @@ class RtnetlinkNetworkTables : public NetworkTables {
   std::mutex order_mutex_;
   std::unique_ptr<velquor_helper::RouteMetrics> order_;
   std::shared_ptr<HelperLink> helper_;
+  // The call-offs of the waits for the helper's start made so far.
+  std::atomic<std::uint64_t> callOffs_{0};
   QSocketNotifier* notifier_ = nullptr;
   // Shared with a report being asked for, which may outlive the tables.
   std::shared_ptr<Report> report_;

@@ -10,7 +10,8 @@ CommandResult SimCommandRunner::run_program(const QString& program, const QStrin
     std::unique_lock lock(mutex_);
     calls_.push_back({program, arguments, time_limit});
     // A cancel handle has no way to wake a waiter: a held run looks at it now and then.
-    while (held_.contains(program) && !(cancel && cancel->cancelled())) {
+    const auto cancelled = [&] { return called_off_ || (cancel && cancel->cancelled()); };
+    while (held_.contains(program) && !cancelled()) {
       released_.wait_for(lock, std::chrono::milliseconds(20));
     }
     if (!QDir::isAbsolutePath(program)) {
@@ -18,11 +19,11 @@ CommandResult SimCommandRunner::run_program(const QString& program, const QStrin
       refused.error = QStringLiteral("Not an absolute path: ") + program;
       return refused;
     }
-    if (cancel && cancel->cancelled()) {
-      CommandResult cancelled;
-      cancelled.cancelled = true;
-      cancelled.error = QStringLiteral("Cancelled");
-      return cancelled;
+    if (cancelled()) {
+      CommandResult answer;
+      answer.cancelled = true;
+      answer.error = QStringLiteral("Cancelled");
+      return answer;
     }
     responder = responder_;
   }
@@ -58,6 +59,14 @@ void SimCommandRunner::hold(const QString& program, bool held) {
     } else {
       held_.remove(program);
     }
+  }
+  released_.notify_all();
+}
+
+void SimCommandRunner::call_off_runs() {
+  {
+    std::lock_guard lock(mutex_);
+    called_off_ = true;
   }
   released_.notify_all();
 }

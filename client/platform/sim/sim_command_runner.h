@@ -32,6 +32,8 @@ class SimCommandRunner : public CommandRunner {
   // go or the run is cancelled; then they answer as usual, a cancelled one as cancelled.
   void hold(const QString& program, bool held);
   std::vector<Call> calls() const;
+  // The program ends: every run, held or asked for from now on, answers as cancelled.
+  void call_off_runs();
 
  protected:
   CommandResult run_program(const QString& program, const QStringList& arguments,
@@ -44,5 +46,6 @@ class SimCommandRunner : public CommandRunner {
   QMap<QString, CommandResult> answers_;
   Responder responder_;
   QSet<QString> held_;
+  bool called_off_ = false;
   std::vector<Call> calls_;
 };

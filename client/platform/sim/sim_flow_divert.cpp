@@ -133,7 +133,21 @@ FlowStatus SimFlowDivert::init(FlowEventHandler& handler) {
   return FlowStatus::success;
 }
 
-void SimFlowDivert::release() { stop_workers(); }
+void SimFlowDivert::release() {
+  {
+    std::unique_lock lock(release_mutex_);
+    release_cv_.wait(lock, [this] { return !release_held_; });
+  }
+  stop_workers();
+}
+
+void SimFlowDivert::hold_release(bool held) {
+  {
+    std::lock_guard lock(release_mutex_);
+    release_held_ = held;
+  }
+  release_cv_.notify_all();
+}
 
 void SimFlowDivert::stop_workers() {
   std::vector<std::unique_ptr<Worker>> workers;
@@ -483,15 +497,15 @@ void SimFlowDivert::close_tcp(FlowEndpointId id) {
 }
 
 std::size_t SimFlowDivert::send_tcp(FlowEndpointId id, asio::ip::tcp::socket& socket,
-                                   std::span<const std::uint8_t> data,
-                                   boost::system::error_code& error) {
+                                    std::span<const std::uint8_t> data,
+                                    boost::system::error_code& error) {
   flow_controls_.transmit(true, id, false, data.size());
   return asio::write(socket, asio::buffer(data.data(), data.size()), error);
 }
 
 std::size_t SimFlowDivert::receive_tcp(FlowEndpointId id, asio::ip::tcp::socket& socket,
-                                      std::span<std::uint8_t> buffer,
-                                      boost::system::error_code& error) {
+                                       std::span<std::uint8_t> buffer,
+                                       boost::system::error_code& error) {
   const std::size_t n = socket.read_some(asio::buffer(buffer.data(), buffer.size()), error);
   if (n > 0) flow_controls_.transmit(true, id, true, n);
   return n;

@@ -58,6 +58,7 @@ class SimFlowDivert : public FlowDivert {
   int extensions_version() override;
   int last_error() override { return 0; }
   FlowStatus init(FlowEventHandler& handler) override;
+  // Waits while the release is held (hold_release).
   void release() override;
   FlowStatus set_rules(std::span<const FlowRule> rules) override;
   FlowStatus set_ip_event_handler(FlowIpEventHandler* handler) override;
@@ -97,6 +98,8 @@ class SimFlowDivert : public FlowDivert {
   // The driver as a test installs it.
   void set_driver_version(std::optional<std::string> version, int extensions);
   void fail_init(FlowStatus status);
+  // While held, release() waits (a driver that does not let go) until the hold is let go.
+  void hold_release(bool held);
   // The next start waits for the user, as a driver whose privileged part the system starts only
   // once an administrator's password is given: prepare_in_background tells `question` and waits
   // until answer_start() gives the answer (empty: the start goes on; else why it failed).
@@ -212,6 +215,9 @@ class SimFlowDivert : public FlowDivert {
 
   const std::size_t thread_count_;
   std::unique_ptr<boost::asio::io_context> io_;
+  std::mutex release_mutex_;
+  std::condition_variable release_cv_;
+  bool release_held_ = false;
   std::thread io_thread_;
 
   mutable std::mutex mutex_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -52,10 +53,15 @@ class SimNetworkTables : public NetworkTables {
     std::unique_lock lock(mutex_);
     if (!hold_.isEmpty()) {
       const QString what = hold_;
+      const std::uint64_t callOffs = callOffs_;
       lock.unlock();
       emit authorisationWaiting(what);
       lock.lock();
-      released_.wait(lock, [this] { return hold_.isEmpty(); });
+      released_.wait(lock, [&] { return hold_.isEmpty() || callOffs_ != callOffs; });
+      if (callOffs_ != callOffs) {
+        error = QStringLiteral("the wait for the helper's start was called off");
+        return false;
+      }
     }
     metricChanges_.push_back({index, metric});
     if (!refuseMetric_.isEmpty() && (refuseMetricIndex_ == 0 || refuseMetricIndex_ == index)) {
@@ -130,6 +136,13 @@ class SimNetworkTables : public NetworkTables {
     std::lock_guard lock(mutex_);
     hold_ = std::move(what);
   }
+  void callOffAuthorisationWaits() override {
+    {
+      std::lock_guard lock(mutex_);
+      ++callOffs_;
+    }
+    released_.notify_all();
+  }
   void releaseChanges() {
     {
       std::lock_guard lock(mutex_);
@@ -142,6 +155,7 @@ class SimNetworkTables : public NetworkTables {
   mutable std::mutex mutex_;
   std::condition_variable released_;
   QString hold_;
+  std::uint64_t callOffs_ = 0;
   std::vector<MetricChange> metricChanges_;
   QString refuseMetric_;
   int refuseMetricIndex_ = 0;

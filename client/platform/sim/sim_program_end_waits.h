@@ -2,14 +2,20 @@
 
 #include "client/platform/program_end_waits.h"
 #include "client/platform/sim/sim_adapter_dns.h"
+#include "client/platform/sim/sim_command_runner.h"
 
-// The simulated host's waits: the changes and reads of its adapters' DNS settings that a test
-// holds. The adapters are the platform's, which outlives this.
+// The simulated host's waits: the changes and reads of its adapters' DNS settings and the runs of
+// programs that a test holds. Both are the platform's, which outlives this.
 class SimProgramEndWaits : public ProgramEndWaits {
  public:
-  explicit SimProgramEndWaits(SimAdapterDns& adapters) : adapters_(adapters) {}
-  void call_off() override { adapters_.call_off_waits(); }
+  SimProgramEndWaits(SimAdapterDns& adapters, SimCommandRunner& runs)
+      : adapters_(adapters), runs_(runs) {}
+  void call_off() override {
+    adapters_.call_off_waits();
+    runs_.call_off_runs();
+  }
 
  private:
   SimAdapterDns& adapters_;
+  SimCommandRunner& runs_;
 };

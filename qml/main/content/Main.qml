@@ -1004,6 +1004,7 @@ ApplicationWindow {
                         Layout.topMargin: 8
                         sourceComponent: MainProxyStartNotice {
                             waitingFor: qsTr("Velquor sets your network priority order again: %1").arg(MultiInternetController.prioritiesWaitingFor)
+                            onCallOff: MultiInternetController.callOffPrioritiesWait()
                         }
                     }
 

@@ -35,8 +35,10 @@
 #include "client/http/track_reasons.h"
 #include "client/netenv/game_page_network_interfaces_model.h"
 #include "client/netenv/network_environment.h"
+#include "client/netenv/network_order_keeper.h"
 #include "client/netmap/initial_data.h"
 #include "client/platform/make_platform.h"
+#include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_packet_divert.h"
@@ -436,6 +438,68 @@ TEST_F(ClientCoreTest, ProxyThatCannotStartIsReleasedAtOnce) {
   c.onAboutToQuit();
   EXPECT_EQ(c.proxy(), nullptr);
   EXPECT_FALSE(c.isCoreStarted());
+}
+
+// The program ends while routing runs on the flow filter, whose driver does not let go at the
+// proxy's stop, and while a look for NetworkManager waits for an nmcli that never answers: the
+// end calls that wait off before it waits for the stop (the nmcli ends, and with it the driver's
+// hold, so the stop reports within the end's wait); a stop that never comes is waited for only
+// within the program's bound, and the program ends all the same.
+TEST_F(ClientCoreTest, TheQuitCallsOffTheProgramsWaitsFirstAndWaitsForTheStopWithinABound) {
+  struct Case {
+    const char* name;
+    // The driver lets go once the nmcli has ended; else never (until the test lets it go).
+    bool letGoAfterNmcli;
+  };
+  for (const Case& kase :
+       {Case{"a stop that follows the call-off", true}, Case{"a stop that never comes", false}}) {
+    SCOPED_TRACE(kase.name);
+    Platform own = make_platform(PlatformKind::sim, {});
+    static_cast<SimDivertDriverProbes&>(*own.divert_driver_probes).flow_filter_installed = true;
+    storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
+    // The first case would pass this bound only with the call-off after the wait.
+    options.quit_proxy_stop_wait = kase.letGoAfterNmcli ? std::chrono::milliseconds(20000)
+                                                        : CoreOptions().quit_proxy_stop_wait;
+    quits = 0;
+    ClientCore& c = make_core(nullptr, &own);
+    ASSERT_TRUE(c.start(true));
+    ASSERT_TRUE(log_in());
+    ASSERT_TRUE(reach_running());
+    QSignalSpy proxyStarted(&c, &ClientCore::proxy_started);
+    ASSERT_TRUE(c.startProxy());
+    ASSERT_TRUE(settle([&] { return proxyStarted.count() == 1; }));
+
+    auto& divert = static_cast<SimFlowDivert&>(*own.flow_divert);
+    auto& runs = static_cast<SimCommandRunner&>(*own.command_runner);
+    divert.hold_release(true);
+    runs.hold(QStringLiteral("/usr/bin/nmcli"), true);
+    NetworkOrderKeeper keeper(runs, QString());
+    std::atomic<bool> looked{false};
+    std::thread nmcli([&] {
+      keeper.managerMissing();
+      looked = true;
+      if (kase.letGoAfterNmcli) divert.hold_release(false);
+    });
+    ASSERT_TRUE(settle([&] { return !runs.calls().empty(); }));
+
+    const auto begun = std::chrono::steady_clock::now();
+    c.onAboutToQuit();
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(2));
+    EXPECT_TRUE(looked) << "the nmcli still waited after the quit's wait";
+    if (kase.letGoAfterNmcli) {
+      EXPECT_EQ(c.proxy(), nullptr) << "the proxy's stop was not waited for";
+    } else {
+      EXPECT_NE(c.proxy(), nullptr);
+      EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "The proxy did not stop within"),
+                1u);
+    }
+    divert.hold_release(false);
+    nmcli.join();
+    // The stop goes on, and the logout after it quits.
+    EXPECT_TRUE(settle([&] { return c.proxy() == nullptr && quits == 1; }));
+    login.reset();
+    core.reset();
+  }
 }
 
 TEST_F(ClientCoreTest, HostThatCannotStartIsAReportedFailure) {

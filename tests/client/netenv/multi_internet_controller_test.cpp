@@ -6,9 +6,12 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "client/netenv/game_page_network_interfaces_model.h"
@@ -286,6 +289,33 @@ TEST_F(MultiInternetControllerTest, AChangeThatWaitsForThePasswordHoldsNoCaller)
   EXPECT_FALSE(controller.prioritiesApplying());
   EXPECT_EQ(controller.prioritiesWaitingFor(), QString());
   ASSERT_EQ(applying.size(), 2);
+  EXPECT_EQ(tables.metricChanges().size(), 2u);
+}
+
+// The controller goes (the program ends) while a change of the order waits for NetworkManager,
+// whose nmcli does not answer: its runs are called off, and the end does not wait for them; the
+// metrics themselves were set.
+TEST_F(MultiInternetControllerTest, TheControllersEndCallsOffTheNetworkManagerStepsOfAChange) {
+  const QString nmcli = QStringLiteral("/usr/bin/nmcli");
+  profileRunner.hold(nmcli, true);
+  auto controller = std::make_unique<MultiInternetController>(services(), nullptr, timing);
+  ASSERT_TRUE(controller->setNetworkInterfacesPriorities(
+      {{"AA:00:00:00:00:02", 2}, {"AA:00:00:00:00:03", 1}}));
+  ASSERT_TRUE(wait_for([&] { return !profileRunner.calls().empty(); }));
+  std::atomic<bool> ended{false};
+  std::atomic<bool> letGo{false};
+  // A hang guard: an end that waits for nmcli is let go after ten seconds, and fails.
+  std::thread guard([&] {
+    for (int i = 0; i < 500 && !ended; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (ended) return;
+    letGo = true;
+    profileRunner.hold(nmcli, false);
+  });
+  controller.reset();
+  ended = true;
+  guard.join();
+  EXPECT_FALSE(letGo) << "the end waited for nmcli";
   EXPECT_EQ(tables.metricChanges().size(), 2u);
 }
 

@@ -1,7 +1,7 @@
 // The program's calls on a message bus that may hang (a session or system bus whose daemon stops
 // answering): a desktop notification never waits for it on the window's thread, and the flush of
 // systemd-resolved's cache, which waits on the thread that asks, ends at once when the program's
-// end calls it off.
+// end calls it off, with a helper that hangs and a NetworkManager that never answers beside it.
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
@@ -14,9 +14,13 @@
 #include <thread>
 
 #include "client/platform/linux/dbus_desktop_notifications.h"
+#include "client/platform/linux/linux_program_end_waits.h"
+#include "client/platform/linux/process_command_runner.h"
+#include "client/platform/linux/resolved_adapter_dns.h"
 #include "client/platform/linux/resolved_dns_cache.h"
 #include "tests/client/platform/private_bus.h"
 #include "tests/client/support/event_loop.h"
+#include "tests/client/support/stand_in_link.h"
 #include "tests/client/support/window_ticks.h"
 
 namespace {
@@ -110,6 +114,64 @@ TEST_F(BusWaitsTest, TheProgramsEndCallsOffAFlushThatWaitsForTheBus) {
   EXPECT_EQ(result->outcome, DnsCache::Outcome::failed);
   EXPECT_EQ(result->detail, "the program ends");
   EXPECT_EQ(cache.flush().outcome, DnsCache::Outcome::failed) << "a later flush asked the bus";
+}
+
+// The program ends while a helper call, a flush of resolved's cache and a run of nmcli each wait
+// for a process that hangs (the helper, the bus, an nmcli that sleeps for a minute): all three
+// end at once, well within the two seconds the quit has, and what is asked later waits for none
+// of them.
+TEST_F(BusWaitsTest, TheProgramsEndEndsAHungHelperAHungBusAndAHungNmcliTogether) {
+  StandInLink stand_in;
+  if (!stand_in.helper) GTEST_SKIP() << stand_in.error;
+  ProcessCommandRunner runs;
+  const QString nmcli = QStringLiteral("/bin/sleep");
+  auto cache = std::make_shared<ResolvedDnsCache>(client);
+  ResolvedAdapterDns adapters(client);
+  LinuxProgramEndWaits waits(stand_in.link, adapters, cache, runs);
+
+  stand_in.helper->stall(velquor_helper::Command::class_stats);
+  std::optional<HelperLink::Result> helperAnswer;
+  std::thread helperJob(
+      [&] { helperAnswer = stand_in.link->call(velquor_helper::Command::class_stats); });
+  ASSERT_TRUE(stand_in.helper->wait_until_held(1, std::chrono::seconds(10)));
+  bus.pause();
+  std::atomic<bool> flushing{false};
+  std::optional<DnsCache::FlushResult> flushed;
+  std::thread flushJob([&] {
+    flushing = true;
+    flushed = cache->flush();
+  });
+  std::atomic<bool> running{false};
+  std::optional<CommandResult> ran;
+  std::thread nmcliJob([&] {
+    running = true;
+    ran = runs.run(nmcli, {QStringLiteral("60")}, std::chrono::seconds(60));
+  });
+  while (!flushing || !running) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // Each is deep in its wait by now.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+  const auto begun = std::chrono::steady_clock::now();
+  waits.call_off();
+  helperJob.join();
+  flushJob.join();
+  nmcliJob.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(2));
+  ASSERT_TRUE(helperAnswer.has_value());
+  EXPECT_EQ(helperAnswer->detail, ECANCELED);
+  ASSERT_TRUE(flushed.has_value());
+  EXPECT_EQ(flushed->detail, "the program ends");
+  ASSERT_TRUE(ran.has_value());
+  EXPECT_TRUE(ran->started);
+  EXPECT_TRUE(ran->cancelled) << ran->error.toStdString();
+
+  // Asked after the end: nothing starts, and nothing waits.
+  const auto again = std::chrono::steady_clock::now();
+  const CommandResult later = runs.run(nmcli, {QStringLiteral("60")}, std::chrono::seconds(60));
+  EXPECT_FALSE(later.started);
+  EXPECT_TRUE(later.cancelled);
+  EXPECT_LT(std::chrono::steady_clock::now() - again, std::chrono::seconds(2));
+  stand_in.helper->release();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -33,7 +34,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "client/common/window_waits.h"
 #include "client/platform/linux/helper_link.h"
+#include "client/platform/linux/proc_system_memory.h"
 #include "tests/support/helper_process.h"
 #include "tests/support/netns_gtest.h"
 
@@ -600,6 +603,138 @@ TEST_F(HelperLinkStart, AStartCalledOffEndsItsQuestionAndTheNextAsksAtOnce) {
     ASSERT_TRUE(again.wait([&] { return again.answer.has_value(); }));
     EXPECT_TRUE(question_ended(second));
   }
+}
+
+// Another start is asked for in the instant after the user called a start off, before that
+// start has looked at its call-off (it is held there, just after it said that it waits): the
+// start called off still ends with its question, and the later request gets a start of its own.
+TEST_F(HelperLinkStart, AStartAskedForJustAfterACallOffDoesNotReviveTheStartCalledOff) {
+  const fs::path pid = work / "pid";
+  const std::string pkexec = asking_pkexec(pid);
+  for (const bool inBackground : {true, false}) {
+    SCOPED_TRACE(inBackground ? "asked in the background" : "asked by a caller that waits");
+    fs::remove(work / "starts");
+    fs::remove(pid);
+    HelperLink::Options o = options(pkexec, runtime);
+    // Past this, a start called off in vain ends as outwaited.
+    o.start_wait = std::chrono::seconds(10);
+    HelperLink link(o);
+    BackgroundStart start;
+    std::mutex holdMutex;
+    std::condition_variable holdChanged;
+    bool holding = false;
+    bool letGo = false;
+    const auto holdingWaiting = [&](const std::string&) {
+      std::unique_lock lock(holdMutex);
+      holding = true;
+      holdChanged.notify_all();
+      holdChanged.wait(lock, [&] { return letGo; });
+    };
+    ASSERT_TRUE(link.connect_in_background(holdingWaiting, start.done()));
+    {
+      std::unique_lock lock(holdMutex);
+      ASSERT_TRUE(holdChanged.wait_for(lock, std::chrono::minutes(1), [&] { return holding; }));
+    }
+    const pid_t first = asking_now(pid);
+    ASSERT_GT(first, 0);
+    fs::remove(pid);
+
+    link.cancel_start();
+    BackgroundStart again;
+    std::thread waits;
+    if (inBackground) {
+      ASSERT_TRUE(link.connect_in_background(again.waiting(), again.done()));
+    } else {
+      waits = std::thread([&] { again.done()(link.connect(again.waiting())); });
+    }
+    // The later request has reached the link (the one that waits blocks behind the start).
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    {
+      std::lock_guard lock(holdMutex);
+      letGo = true;
+    }
+    holdChanged.notify_all();
+
+    ASSERT_TRUE(start.wait([&] { return start.answer.has_value(); }));
+    EXPECT_TRUE(contains(*start.answer, "called off")) << *start.answer;
+    EXPECT_TRUE(question_ended(first)) << "the start called off went on asking";
+    // The later request's own start asks anew, and goes with its own call-off.
+    ASSERT_TRUE(again.wait([&] { return !again.told.empty() || again.answer.has_value(); }));
+    EXPECT_FALSE(again.answer.has_value()) << *again.answer;
+    EXPECT_EQ(starts(), 2);
+    const pid_t second = asking_now(pid);
+    link.cancel_start();
+    ASSERT_TRUE(again.wait([&] { return again.answer.has_value(); }));
+    EXPECT_TRUE(contains(*again.answer, "called off")) << *again.answer;
+    EXPECT_TRUE(question_ended(second));
+    if (waits.joinable()) waits.join();
+  }
+}
+
+// The user calls a memory cleanup off while its start of the helper waits for the password: the
+// cleanup answers at once, and the system's question ends with it where nothing else waits for
+// that start; where routing's start waits for it too, the question stays routing's.
+TEST_F(HelperLinkStart, ACleanupCalledOffEndsTheQuestionOnlyWhereNothingElseWaitsForIt) {
+  const fs::path pid = work / "pid";
+  const std::string pkexec = asking_pkexec(pid);
+  for (const bool routingWaits : {false, true}) {
+    SCOPED_TRACE(routingWaits ? "routing's start waits too" : "the cleanup waits alone");
+    fs::remove(work / "starts");
+    fs::remove(pid);
+    auto link = std::make_shared<HelperLink>(options(pkexec, runtime));
+    ProcSystemMemory memory("/proc", link);
+    BackgroundStart routing;
+    if (routingWaits) ASSERT_TRUE(link->connect_in_background(routing.waiting(), routing.done()));
+    std::atomic<bool> calledOff{false};
+    BackgroundStart cleanup;
+    std::thread job([&] {
+      cleanup.done()(
+          memory.ready_cleanups(true, cleanup.waiting(), [&] { return calledOff.load(); }));
+    });
+    const pid_t asking = asking_now(pid);
+    ASSERT_GT(asking, 0) << "pkexec did not ask";
+    calledOff = true;
+    job.join();
+    ASSERT_TRUE(cleanup.answer.has_value());
+    EXPECT_EQ(*cleanup.answer, "The cleanup was called off.");
+    if (!routingWaits) {
+      EXPECT_TRUE(question_ended(asking)) << "the question outlived the only wait for it";
+      EXPECT_TRUE(link->start_waiting().empty());
+      continue;
+    }
+    ASSERT_TRUE(routing.wait([&] { return !routing.told.empty() || routing.answer.has_value(); }));
+    EXPECT_FALSE(routing.answer.has_value()) << *routing.answer;
+    EXPECT_EQ(::kill(asking, 0), 0) << "routing's question ended with the cleanup";
+    link->cancel_start();
+    ASSERT_TRUE(routing.wait([&] { return routing.answer.has_value(); }));
+    EXPECT_TRUE(contains(*routing.answer, "called off")) << *routing.answer;
+    EXPECT_TRUE(question_ended(asking));
+    EXPECT_EQ(starts(), 1) << "the cleanup that left made a start of its own";
+  }
+}
+
+// A caller that may leave waits for the link's start on its own thread: where that is the
+// window's, the guard finds the wait and names the caller's site (the start itself runs on the
+// link's thread, where the guard would see nothing).
+TEST_F(HelperLinkStart, AWaitThatMayLeaveForAStartIsFoundOnTheWindowsThread) {
+  const fs::path pid = work / "pid";
+  HelperLink link(options(asking_pkexec(pid), runtime));
+  std::vector<std::string> found;
+  window_waits::arm();
+  window_waits::set_finding_handler(
+      [&found](const window_waits::Finding& finding) { found.push_back(finding.text()); });
+  bool left = false;
+  const WaitSite site{"/src/client/memory/cleanup.cpp", 7, "clean"};
+  const std::string answer = link.connect_unless(
+      {}, [] { return true; }, left, site);
+  window_waits::set_finding_handler({});
+  window_waits::disarm();
+  EXPECT_TRUE(left) << answer;
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0],
+            "HelperLink::start_and_connect from client/memory/cleanup.cpp:7 (clean) waits on the "
+            "window's thread");
+  link.cancel_start();
 }
 
 // The program ends while a start waits for the password (a job asked for it on a thread of its

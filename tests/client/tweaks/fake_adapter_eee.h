@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -24,8 +26,12 @@ class FakeAdapterEee : public AdapterEee {
   }
   bool set_enabled_now(const Adapter& adapter, bool enable, const SystemWait& wait,
                        std::string& error) override {
-    std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
     changes.push_back({adapter.name, enable, wait.may_ask});
+    ++stalled;
+    // A guard against a test that never lets go: ten seconds at most.
+    let_go.wait_for(lock, std::chrono::seconds(10), [this] { return !stalling; });
+    --stalled;
     if (!waiting.empty() && wait.waiting) wait.waiting(waiting);
     if (!refusal.empty()) {
       error = refusal;
@@ -44,4 +50,9 @@ class FakeAdapterEee : public AdapterEee {
   // What a change tells it waits for (the system's password question); empty: nothing.
   std::string waiting;
   std::vector<Change> changes;
+  // While set, each change waits (as a driver behind a helper that hangs) until it is cleared
+  // and let_go notified; `stalled` counts the changes that wait.
+  bool stalling = false;
+  int stalled = 0;
+  std::condition_variable let_go;
 };

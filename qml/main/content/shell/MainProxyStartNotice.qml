@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import Velquor.Widgets
 
-// The notice under the navigation bar while routing's start waits for the user: the system asks
-// for an administrator's password to start the helper, and says where. The window stays usable
-// meanwhile; "Call off" ends the start and the system's question with it. The notice goes when
-// the start goes on or ends.
+// The notice under the navigation bar while routing's start, or the setting again of the network
+// priority order, waits for the user: the system asks for an administrator's password to start
+// the helper, and says where. The window stays usable meanwhile; "Call off" ends that wait (and
+// the system's question with it, where nothing else waits for the helper). The notice goes when
+// the wait goes on or ends.
 RowLayout {
     id: notice
 

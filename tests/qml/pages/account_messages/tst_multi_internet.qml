@@ -639,6 +639,49 @@ TestCase {
         tryCompare(item("interfacesPopupItem"), "active", false);
     }
 
+    // The notice's "Call off" (a real click) ends the wait of the order set again after the
+    // restart: the notice goes at once with the change still held (nothing else waits, and the
+    // window takes clicks meanwhile), and the interfaces keep the metrics NetworkManager gave.
+    function test_09d_theNoticesCallOffEndsTheWaitAfterTheRestart() {
+        tc.setUp(false, true, tc.twoInterfaces);
+        tc.switchOn();
+        var p = tc.popup();
+        p.choosePriority(0, 2);
+        p.choosePriority(1, 1);
+        p.save();
+        var confirmation = item("modalPrimaryConfirmationLoader");
+        tryVerify(function () { return confirmation.item && confirmation.item.opened; });
+        var asked = "An administrator's password is asked for in the desktop's authentication agent.";
+        PagesTest.holdMetricChanges(asked);
+        var notice = shell.findByObjectName(shell.main, "prioritiesWaitNotice");
+        try {
+            PagesTest.setInterfaces(tc.twoInterfaces);
+            var before = PagesTest.commands().length;
+            shell.clickSettled(shell.findByObjectName(confirmation.item.contentItem.parent, "rightButton"),
+                               function () { return !confirmation.active; }, "the dialog goes");
+            tryVerify(function () {
+                if (PagesTest.commands().slice(before).indexOf("/usr/bin/nmcli networking off") >= 0)
+                    return true;
+                MultiInternetController.renewIpAddresses();
+                return false;
+            }, 20000, "the connections restart");
+            shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+            tryVerify(function () { return notice.visible; }, 20000, "the window says what the order waits for");
+            var changesBefore = PagesTest.metricChanges().length;
+            shell.clickSettled(function () { return shell.findByObjectName(notice, "proxyStartCallOff"); },
+                               function () { return !notice.visible; }, "the notice goes with its call-off");
+            compare(MultiInternetController.prioritiesWaitingFor, "");
+            // The wait ended without a change, and no other one asks again.
+            wait(300);
+            compare(PagesTest.metricChanges().length, changesBefore, "a metric changed after the call-off");
+            verify(!notice.visible, "the notice came back");
+        } finally {
+            PagesTest.releaseMetricChanges();
+        }
+        wait(300);
+        verify(!notice.visible, "the order was set again after its call-off");
+    }
+
     // One snackbar per refresh the page asked for: the first settled discovery after the click
     // takes the flag, later ones find it cleared.
     function test_10_oneSnackbarPerRefresh() {

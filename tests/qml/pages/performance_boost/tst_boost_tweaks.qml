@@ -62,7 +62,9 @@ TestCase {
         // Every test starts from the default mode.
         const tab = flow.find("systemTweaksTab");
         if (tab && tab.activeMode !== "default") {
+            tryVerify(function () { return !tab.switching; }, 20000, "a switch still under way");
             tab.switchDefaultPerformance();
+            tryVerify(function () { return !tab.switching; }, 20000, "the switch back did not end");
             flow.closeDialogs();
         }
     }
@@ -361,7 +363,8 @@ TestCase {
         tryVerify(function () { return dialog.opened; });
         dialog.rightButtonClicked();
         tryVerify(function () { return BoostTestbench.errorDialogs().length > 0; }, 10000);
-        tryCompare(tab, "activeMode", "default");
+        tryVerify(function () { return !tab.switching; }, 20000, "the setting back did not end");
+        compare(tab.activeMode, "default");
         compare(tc.systemState(), initial, "nothing half-applied");
         verify(!shell.main.needsRestartToast);
     }
@@ -379,6 +382,7 @@ TestCase {
         tryVerify(function () { return dialog.opened; });
         dialog.rightButtonClicked();
         tryVerify(function () { return BoostTestbench.errorDialogs().length > 0; }, 10000, "the refused plan is told");
+        tryVerify(function () { return !tab.switching; }, 20000, "the setting back did not end");
         verify(ZodAvevaController.disableCoreParking, "core parking could not be set back");
         compare(tab.activeMode, "custom");
         verify(shell.main.needsRestartToast, "core parking still needs its restart");
@@ -416,8 +420,8 @@ TestCase {
         compare(tab.computeMode("disableGameBar", true), "default");
         const before = tc.probe("disableGameBar");
         tab.switchHighPerformance();
+        tryCompare(tab, "activeMode", "highPerformance", 20000);
         compare(tc.probe("disableGameBar"), before, "never switched");
-        compare(tab.activeMode, "highPerformance");
         BoostTestbench.setGameCaptureSettings(true);
     }
 

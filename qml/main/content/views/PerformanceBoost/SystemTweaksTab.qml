@@ -8,14 +8,20 @@ import velquor
 // when every one is on, "custom" otherwise) and the switch of all of them at once to Default or
 // High performance.
 //
-// The mode always follows what the controller reports. A switch of all tweaks reads every tweak
-// back after setting it; at the first one the controller refused (it shows its own "Cannot
-// switch state" dialog) it sets the tweaks it changed back, last first, so that nothing is left
-// half-applied, and restart notices are asked only for tweaks that did change.
+// The mode always follows what the controller reports. A switch of all tweaks writes them one
+// after another off the window's thread (a tweak may wait for the helper or a system service),
+// reading each back once its write has ended; at the first one the controller refused (it shows
+// its own "Cannot switch state" dialog) it sets the tweaks it changed back, last first, so that
+// nothing is left half-applied. The mode and the restart notices are worked out once the last
+// write (or setting back) has ended, from what did change; the mode buttons wait meanwhile.
 Item {
     id: root
 
     property string activeMode: "default"
+    // A switch of all tweaks under way; the tweak whose write it waits for, with what follows.
+    readonly property bool switching: root.switchRun !== null
+    property var switchRun: null
+    property var tweakWrite: null
     property string actionType: "default"
     property int inputLagCheckCount: 0
     property bool newFeatureAvailable: false
@@ -290,6 +296,8 @@ Item {
     }
 
     function showNetworkDialog(actionType) {
+        if (root.switching)
+            return;
         root.actionType = actionType;
         if (actionType !== "high") {
             root.execActionBasedOnType(actionType);
@@ -312,37 +320,75 @@ Item {
             root.switchHighPerformance();
     }
 
-    // Switches the tweak `key` on or off and reads it back: true when it took. Switching off goes
-    // through the property's reset, which looks at the system first.
-    function setTweak(key, value) {
-        ZodAvevaController[key] = value ? true : undefined;
-        return !!ZodAvevaController[key] === value;
+    // Switches the tweak `key` on or off off the window's thread and, once the write has ended,
+    // reads it back: `then(took)`. Switching off goes through the property's reset, which looks
+    // at the system first.
+    function setTweak(key, value, then) {
+        root.tweakWrite = { key: key, value: value, then: then };
+        ZodAvevaController.asyncSetProperty(key, value ? true : undefined, null);
     }
 
-    // Sets every tweak of `entries` to `wanted(entry)`, in order, reading each back. True when all
-    // took; otherwise the ones changed here are set back, last first, and false is returned. The
-    // tweaks that are left changed (all of them, or those whose setting back did not take) are in
-    // `changed`.
-    function applyTweaks(entries, wanted, changed) {
-        for (const entry of entries) {
-            const before = !!ZodAvevaController[entry.key];
-            const value = wanted(entry);
-            if (before === value)
-                continue;
-            if (!root.setTweak(entry.key, value)) {
-                const kept = [];
-                for (let i = changed.length - 1; i >= 0; --i) {
-                    if (!root.setTweak(changed[i].entry.key, changed[i].before))
-                        kept.unshift(changed[i]);
-                }
-                changed.length = 0;
-                for (const change of kept)
-                    changed.push(change);
-                return false;
+    function tweakWritten(key) {
+        const write = root.tweakWrite;
+        if (!write || write.key !== key)
+            return;
+        root.tweakWrite = null;
+        write.then(!!ZodAvevaController[key] === write.value);
+    }
+
+    // Sets every tweak of `entries` to `wanted(entry)`, in order, each once the one before has
+    // been written and read back. Then `done(changed)`, with the tweaks left changed: all of them,
+    // or, after a refusal, those whose setting back (last first) did not take.
+    function applyTweaks(entries, wanted, done) {
+        const changed = [];
+        let next = 0;
+        const undo = function (index, kept) {
+            if (index < 0) {
+                done(kept);
+                return;
             }
-            changed.push({ entry: entry, before: before });
-        }
-        return true;
+            const change = changed[index];
+            root.setTweak(change.entry.key, change.before, function (took) {
+                if (!took)
+                    kept.unshift(change);
+                undo(index - 1, kept);
+            });
+        };
+        const step = function () {
+            while (next < entries.length) {
+                const entry = entries[next++];
+                const before = !!ZodAvevaController[entry.key];
+                const value = wanted(entry);
+                if (before === value)
+                    continue;
+                root.setTweak(entry.key, value, function (took) {
+                    if (!took) {
+                        undo(changed.length - 1, []);
+                        return;
+                    }
+                    changed.push({ entry: entry, before: before });
+                    step();
+                });
+                return;
+            }
+            done(changed);
+        };
+        step();
+    }
+
+    // Runs one switch of all tweaks at a time; `ended(changed)` once its writes have ended.
+    function switchTweaks(entries, wanted, ended) {
+        if (root.switchRun)
+            return;
+        const run = { ended: ended };
+        root.switchRun = run;
+        root.applyTweaks(entries, wanted, function (changed) {
+            if (root.switchRun !== run)
+                return;
+            root.switchRun = null;
+            root.activeMode = root.computeMode();
+            ended(changed);
+        });
     }
 
     function permittedEntries(withQuickKeys) {
@@ -354,23 +400,21 @@ Item {
         const entries = root.permittedEntries(false);
         if (ZodAvevaController.quickKeys)
             entries.push(root.cardsModel.find(entry => entry.key === "quickKeys"));
-        const changed = [];
-        root.applyTweaks(entries, entry => entry.key !== "quickKeys", changed);
-        root.activeMode = root.computeMode();
-        const needRestartComputer = changed.some(change => change.entry.restartComputer === true);
-        const needRestartGame = changed.some(change => change.entry.restartGame === true);
-        if (needRestartGame)
-            main.showRestartGameToast();
-        main.needsRestartToast = needRestartComputer;
-        main.recomputeRestartToast();
+        root.switchTweaks(entries, entry => entry.key !== "quickKeys", function (changed) {
+            const needRestartComputer = changed.some(change => change.entry.restartComputer === true);
+            const needRestartGame = changed.some(change => change.entry.restartGame === true);
+            if (needRestartGame)
+                main.showRestartGameToast();
+            main.needsRestartToast = needRestartComputer;
+            main.recomputeRestartToast();
+        });
     }
 
     function switchDefaultPerformance() {
-        const changed = [];
-        root.applyTweaks(root.permittedEntries(true), entry => false, changed);
-        root.activeMode = root.computeMode();
-        main.needsRestartToast = changed.some(change => change.entry.restartComputer === true);
-        main.recomputeRestartToast();
+        root.switchTweaks(root.permittedEntries(true), entry => false, function (changed) {
+            main.needsRestartToast = changed.some(change => change.entry.restartComputer === true);
+            main.recomputeRestartToast();
+        });
     }
 
     function updateSettingsStatus() {
@@ -391,7 +435,13 @@ Item {
         target: ZodAvevaController
 
         function onDisableSuperFetchChanged() {
-            root.activeMode = root.computeMode();
+            // A switch of all tweaks works the mode out at its end.
+            if (!root.switching)
+                root.activeMode = root.computeMode();
+        }
+
+        function onPropertyWritten(property) {
+            root.tweakWrite && root.tweakWritten(property);
         }
     }
 
@@ -444,6 +494,7 @@ Item {
                     objectName: "buttonsRow"
                     anchors.fill: parent
                     activeMode: root.activeMode
+                    enabled: !root.switching
                     onDefaultRequested: root.showNetworkDialog("default")
                     onHighPerformanceRequested: root.showNetworkDialog("high")
                 }
@@ -454,8 +505,10 @@ Item {
 
                 model: root.cardsModel
 
+                // A card's own switch waits for the switch of all tweaks.
                 delegate: SystemTweakCard {
                     tab: root
+                    enabled: !root.switching
                 }
             }
         }

@@ -9,7 +9,9 @@ import velquor
 // proxy, applies the game page's routes once it runs and, once the controller has routed the
 // game (it may first measure the choice's routes, which the button then says), opens the
 // connections page, confirming with a snackbar or, after the tutorial's last step, with the
-// tutorial's completion modal. A start that waits for the administrator's password says so, and
+// tutorial's completion modal. A start already under way when the Apply is confirmed (the
+// tutorial's or the login's) is waited for as one of its own. A start that waits for the
+// administrator's password says so, and
 // success is told only once routing has started. While it waits the window stays covered and
 // Cancel (or Escape) ends the wait: the start, the Apply. A proxy that does not start (its start
 // path shows why) or routes that do not apply leave the page as it is, with its change still
@@ -33,6 +35,10 @@ Dialog {
                                  wasPending: main.resetRouteSettings };
         main.resetRouteSettings = false;
         dialog.stage = "starting";
+        // A start already under way (the tutorial's or the login's, which may wait for the
+        // administrator's password): the Apply waits for that one, as for a start of its own.
+        if (AppController.proxyStarting && !AppController.proxyRunning)
+            return;
         if (!AppController.startProxy()) {
             // The start path shows why.
             dialog.finishApply(false, "");

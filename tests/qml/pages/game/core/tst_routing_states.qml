@@ -272,6 +272,33 @@ TestCase {
             compare(GameTest.startsCalledOff(), calledOff + 1);
     }
 
+    // A start already under way waits for the password (the power switch's, as the tutorial's or
+    // the login's) when the proxy-off dialog's Apply is confirmed: the dialog waits on that start,
+    // says so, and applies once it has started.
+    function test_04b_the_proxy_dialog_waits_on_a_start_already_under_way() {
+        proxyOff();
+        chosen(5003, "Relay Arena");
+        GameTest.askAtStart(tc.question);
+        mouseClick(shell.find("powerSwitch"));
+        tryVerify(() => AppController.proxyStartWaiting !== "", shell.patience);
+        const loader = flow.part("modalProxyDisabled");
+        shell.clickSettled(flow.part("step6"), () => loader.active, "the apply button takes the click");
+        tryVerify(() => loader.item && loader.item.opened, shell.patience);
+        const dialog = loader.item;
+        mouseClick(flow.find(dialog.footer, "proxyDisabledConfirm"));
+        // Past the click's own events: the dialog still waits.
+        shell.waitForIdle();
+        verify(dialog.opened, "the dialog went with nothing applied");
+        verify(AppController.proxyStarting);
+        compare(flow.find(dialog.footer, "proxyDisabledConfirmText").text, "Waiting for the password…");
+        verify(GameTest.answerStart(""));
+        tryVerify(() => !loader.active, shell.patience, "the dialog did not close");
+        flow.dismissDialogs();
+        shell.waitForPage("ConnectionPage");
+        compare(flow.snackbars(), ["proxy-disabled-routes-applied"]);
+        verify(AppController.proxyRunning);
+    }
+
     // An Apply whose page is left while its routes are being measured goes on, and its end is
     // said wherever the user is then, past the home page too; the game switched off on its card
     // meanwhile drops it, which is said too, and the late answer routes nothing.

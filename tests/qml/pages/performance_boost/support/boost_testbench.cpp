@@ -311,6 +311,19 @@ class BoostTestbench : public QObject {
     std::lock_guard lock(adapterEee_->mutex);
     adapterEee_->refusal = reason.toStdString();
   }
+  // The drivers' changes wait, as behind a helper that hangs, until let go (`stall` false).
+  Q_INVOKABLE void stallAdapterChanges(bool stall) {
+    {
+      std::lock_guard lock(adapterEee_->mutex);
+      adapterEee_->stalling = stall;
+    }
+    adapterEee_->let_go.notify_all();
+  }
+  // How many changes wait now.
+  Q_INVOKABLE int stalledAdapterChanges() {
+    std::lock_guard lock(adapterEee_->mutex);
+    return adapterEee_->stalled;
+  }
   // "enp3s0 off", ... of the changes the drivers were asked for.
   Q_INVOKABLE QStringList adapterChanges() {
     std::lock_guard lock(adapterEee_->mutex);

@@ -1,0 +1,100 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import VelquorBoostTest
+import "../../support"
+
+// The System tweaks tab's mode buttons while a tweak waits for another process: a network
+// adapter whose driver has Energy-Efficient Ethernet answers only once let go, as a driver behind
+// a helper that hangs.
+TestCase {
+    id: tc
+
+    name: "BoostModeSwitch"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    BoostFlow {
+        id: flow
+
+        shell: shell
+        testCase: tc
+    }
+
+    // The window's thread, seen from inside: it ticks while it answers.
+    Timer {
+        id: ticker
+
+        property int ticks: 0
+
+        interval: 20
+        repeat: true
+        onTriggered: ++ticker.ticks
+    }
+
+    function initTestCase() {
+        BoostTestbench.clearErrorDialogs();
+        BoostTestbench.useAdapterDrivers([{ name: "enp3s0", hasEee: true, enabled: true }]);
+        BoostTestbench.useAmdgpuCard(false);
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        BoostTestbench.stallAdapterChanges(false);
+        shell.stop();
+    }
+
+    // High performance by its button while the adapter's change waits: the change runs off the
+    // window's thread, whose timer ticks on while the mode buttons and cards wait, and the mode
+    // and the restart notice are worked out once the writes have ended; Default goes back.
+    function test_01_highPerformanceWaitsForAStalledAdapterOffTheWindowsThread() {
+        flow.open(0);
+        const tab = flow.find("systemTweaksTab");
+        tryVerify(function () { return tab.getCheckPermission("disableEnergyEffEthernet"); }, 10000,
+                  "the adapter is offered");
+        compare(tab.activeMode, "default");
+        shell.main.needsRestartToast = false;
+        const buttons = flow.find("buttonsRow");
+        BoostTestbench.stallAdapterChanges(true);
+        try {
+            flow.click(flow.find("highPerformanceButton"));
+            const dialog = flow.find("dialogNetworkConfirmation");
+            tryVerify(function () { return dialog.opened; }, 5000, "the network warning opens");
+            flow.click(flow.find("rightButton", dialog.footer));
+            tryVerify(function () { return BoostTestbench.stalledAdapterChanges() === 1; }, 10000,
+                      "the adapter's change waits");
+            ticker.ticks = 0;
+            ticker.start();
+            tryVerify(function () { return ticker.ticks >= 5; }, 5000,
+                      "the window's timer ticks while the change waits");
+            compare(BoostTestbench.stalledAdapterChanges(), 1, "the change ended before the ticks");
+            verify(tab.switching);
+            verify(!buttons.enabled, "the mode buttons take another switch");
+            compare(tab.activeMode, "default", "the mode was worked out before the writes ended");
+            verify(!shell.main.needsRestartToast, "a restart asked for before the writes ended");
+        } finally {
+            ticker.stop();
+            BoostTestbench.stallAdapterChanges(false);
+        }
+        tryCompare(tab, "activeMode", "highPerformance", 20000);
+        verify(!tab.switching);
+        verify(buttons.enabled);
+        verify(shell.main.needsRestartToast, "counters, cores and last access need a restart");
+        compare(BoostTestbench.adapterChanges(), ["enp3s0 off"]);
+        compare(BoostTestbench.errorDialogs(), []);
+
+        flow.click(flow.find("defaultButton"));
+        tryCompare(tab, "activeMode", "default", 20000);
+        verify(!tab.switching);
+        compare(BoostTestbench.adapterChanges(), ["enp3s0 off", "enp3s0 on"]);
+        shell.main.needsRestartToast = false;
+        shell.main.closeToasts();
+    }
+}
