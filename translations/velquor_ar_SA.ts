@@ -5314,6 +5314,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>NetworkOrderKeeper</name>
     <message>
+        <source>called off</source>
+        <translation>أُلغي</translation>
+    </message>
+    <message>
         <source>NetworkManager is not installed (nmcli was not found)</source>
         <translation>NetworkManager غير مثبّت (لم يُعثر على nmcli)</translation>
     </message>
@@ -6927,6 +6931,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 </context>
 <context>
     <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>%1: the wait for the helper&apos;s start was called off.</source>
+        <translation>%1: أُلغي انتظار بدء المساعد.</translation>
+    </message>
     <message>
         <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
         <translation>يتطلب تغيير ترتيب واجهات الشبكة صلاحيات المسؤول (CAP_NET_ADMIN)</translation>

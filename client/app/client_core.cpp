@@ -385,16 +385,29 @@ bool ClientCore::start(bool first) {
   emit trafficShaperLoaded();
   {
     // The previous object goes first and gives the user's own keyboard settings back, so that
-    // the new one captures those.
-    std::lock_guard lock(fastKeysMutex_);
-    fastKeys_.reset();
-    fastKeys_ = std::make_shared<FastKeys>(services_.platform.filter_keys.get(),
-                                           &services_.storage.fps_boost.quick_keys_kept);
-    if (services_.storage.general.quick_keys.value()) {
-      fastKeys_->enable();
-    } else {
-      fastKeys_->disable();
-    }
+    // the new one captures those; off the window's thread (the desktop's tools may be run).
+    FilterKeys* const keys = services_.platform.filter_keys.get();
+    Setting<QString>* const kept = &services_.storage.fps_boost.quick_keys_kept;
+    const bool on = services_.storage.general.quick_keys.value();
+    std::lock_guard lock(fastKeys_->mutex);
+    fastKeys_->making = QtConcurrent::run([slot = fastKeys_, before = fastKeys_->making, keys,
+                                           kept, on]() mutable {
+      before.waitForFinished();
+      std::shared_ptr<FastKeys> previous;
+      {
+        std::lock_guard held(slot->mutex);
+        previous = std::move(slot->keys);
+      }
+      previous.reset();
+      auto made = std::make_shared<FastKeys>(keys, kept);
+      if (on) {
+        made->enable();
+      } else {
+        made->disable();
+      }
+      std::lock_guard held(slot->mutex);
+      slot->keys = std::move(made);
+    });
   }
   if (first) {
     emit started();
@@ -407,8 +420,8 @@ bool ClientCore::start(bool first) {
 }
 
 std::shared_ptr<FastKeys> ClientCore::fastKeys() const {
-  std::lock_guard lock(fastKeysMutex_);
-  return fastKeys_;
+  std::lock_guard lock(fastKeys_->mutex);
+  return fastKeys_->keys;
 }
 
 void ClientCore::onLoggedIn(const QString& authenticationSessionId) {

@@ -527,8 +527,16 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   AppStatus status_ = AppStatus::started;
   std::shared_ptr<PublishedCatalogue> catalogue_;
   std::shared_ptr<ShaperEnvironment> shaperEnvironment_;
-  mutable std::mutex fastKeysMutex_;
-  std::shared_ptr<FastKeys> fastKeys_;
+  // The quick keys of this login. Where the desktop keeps the key repeat in the user's stored
+  // settings, making them reads and writes those through the desktop's tools, so they are made on
+  // a worker; the slot outlives the core while a making is under way.
+  struct FastKeysSlot {
+    std::mutex mutex;
+    std::shared_ptr<FastKeys> keys;
+    // The last making asked for; each making waits for the one before it.
+    QFuture<void> making;
+  };
+  std::shared_ptr<FastKeysSlot> fastKeys_ = std::make_shared<FastKeysSlot>();
   // What the reports and measurements read of the core; its child.
   QualityEnvironment* qualityEnvironment_ = nullptr;
   QPointer<AppUpdater> updater_;
