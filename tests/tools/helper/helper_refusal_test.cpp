@@ -18,7 +18,9 @@
 
 #include <unistd.h>
 #include <chrono>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "tests/support/child_process.h"
@@ -72,6 +74,50 @@ class HelperRefusalTest : public ::testing::Test {
   std::unique_ptr<testns::Namespace> ns;
   std::unique_ptr<velquor_test::HelperProcess> helper;
 };
+
+// A stopping helper says what it undid, and what it could not undo and why, not that everything
+// went: here a folder that someone else made inside its control group keeps that group.
+TEST_F(HelperRefusalTest, AStoppingHelperSaysWhatItCouldNotUndo) {
+  helper->stop();
+  char path[] = "/tmp/vq-helper-log-XXXXXX";
+  const int log = ::mkstemp(path);
+  ASSERT_GE(log, 0);
+  const int saved = ::dup(STDERR_FILENO);
+  ::dup2(log, STDERR_FILENO);
+  std::string error;
+  auto second = velquor_test::HelperProcess::start(*ns, error);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  ASSERT_TRUE(second) << error;
+  Client client = helper_test::connect_in(*ns, second->socket_path());
+  ASSERT_TRUE(client.connected());
+  Answer started = client.call(Command::routing_start);
+  ASSERT_EQ(started.status, Status::ok);
+  for (int fd : started.fds) ::close(fd);
+  const pid_t mine = sleeper(::getuid());
+  ProcessBody process;
+  process.pid = static_cast<std::uint32_t>(mine);
+  ASSERT_EQ(client.call(Command::move_process, process).status, Status::ok);
+  const std::string group = cgroup_of(mine);
+  ASSERT_NE(group.find("/velquor-"), std::string::npos);
+  const std::string top = cgroup_mount() + group.substr(0, group.find('/', 1));
+  const std::string foreign = top + "/someone-elses";
+  ASSERT_EQ(::mkdir(foreign.c_str(), 0755), 0) << std::strerror(errno);
+  second->stop();
+  ::rmdir(foreign.c_str());
+  ::rmdir(top.c_str());
+  end(mine);
+  std::ifstream file(path);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ::close(log);
+  ::unlink(path);
+  EXPECT_EQ(text.find("stopping: everything set up is undone"), std::string::npos) << text;
+  EXPECT_NE(text.find("stopping: not everything set up is undone: NOT undone: routing: the "
+                      "control group " +
+                      top + " stays: Device or resource busy"),
+            std::string::npos)
+      << text;
+}
 
 TEST_F(HelperRefusalTest, ACallerOfAnotherUidIsTurnedAway) {
   // The socket made reachable for everyone, so that only the helper's own check stands.
