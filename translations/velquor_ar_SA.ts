@@ -110,6 +110,10 @@
         <source>Only program files can be added to the allow list.</source>
         <translation>يمكن إضافة ملفات البرامج فقط إلى قائمة السماح.</translation>
     </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>لم يتم تحديث قائمة السماح</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -6129,6 +6133,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Local</source>
         <translation>محلي</translation>
     </message>
+    <message>
+        <source>Routine not saved</source>
+        <translation>لم يتم حفظ الروتين</translation>
+    </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>لم يتم تحديث قائمة السماح</translation>
+    </message>
 </context>
 <context>
     <name>RamCleanup</name>
@@ -6143,6 +6155,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>No process&apos;s memory could be given back.</source>
         <translation>تعذّر استرداد ذاكرة أي عملية.</translation>
+    </message>
+</context>
+<context>
+    <name>RamOptimizer</name>
+    <message>
+        <source>Velquor&apos;s settings could not be written, so they stay as they were (the log says why).</source>
+        <translation>تعذّرت كتابة إعدادات Velquor، لذا بقيت كما كانت (يذكر السجل السبب).</translation>
     </message>
 </context>
 <context>

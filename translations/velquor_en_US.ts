@@ -110,6 +110,10 @@
         <source>Only program files can be added to the allow list.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -6083,6 +6087,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Routine not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RamCleanup</name>
@@ -6096,6 +6108,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>No process&apos;s memory could be given back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RamOptimizer</name>
+    <message>
+        <source>Velquor&apos;s settings could not be written, so they stay as they were (the log says why).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

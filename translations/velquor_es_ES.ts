@@ -110,6 +110,10 @@
         <source>Only program files can be added to the allow list.</source>
         <translation>Solo se pueden añadir archivos de programa a la lista de apps permitidas.</translation>
     </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>Lista de permitidos no actualizada</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -6129,6 +6133,14 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <source>Local</source>
         <translation>Ubicación</translation>
     </message>
+    <message>
+        <source>Routine not saved</source>
+        <translation>Rutina no guardada</translation>
+    </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>Lista de permitidos no actualizada</translation>
+    </message>
 </context>
 <context>
     <name>RamCleanup</name>
@@ -6143,6 +6155,13 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>No process&apos;s memory could be given back.</source>
         <translation>No se pudo liberar la memoria de ningún proceso.</translation>
+    </message>
+</context>
+<context>
+    <name>RamOptimizer</name>
+    <message>
+        <source>Velquor&apos;s settings could not be written, so they stay as they were (the log says why).</source>
+        <translation>No se han podido escribir los ajustes de Velquor, así que siguen como estaban (el registro indica el motivo).</translation>
     </message>
 </context>
 <context>

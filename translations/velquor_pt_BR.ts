@@ -110,6 +110,10 @@
         <source>Only program files can be added to the allow list.</source>
         <translation>Apenas arquivos de programa podem ser adicionados à lista de permissões.</translation>
     </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>Lista de permissões não atualizada</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -6129,6 +6133,14 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <source>Local</source>
         <translation>Local</translation>
     </message>
+    <message>
+        <source>Routine not saved</source>
+        <translation>Rotina não salva</translation>
+    </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>Lista de permissões não atualizada</translation>
+    </message>
 </context>
 <context>
     <name>RamCleanup</name>
@@ -6143,6 +6155,13 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>No process&apos;s memory could be given back.</source>
         <translation>Não foi possível liberar a memória de nenhum processo.</translation>
+    </message>
+</context>
+<context>
+    <name>RamOptimizer</name>
+    <message>
+        <source>Velquor&apos;s settings could not be written, so they stay as they were (the log says why).</source>
+        <translation>Não foi possível gravar as configurações do Velquor, então elas continuam como estavam (o log informa o motivo).</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,10 @@
         <source>Only program files can be added to the allow list.</source>
         <translation>В белый список можно добавить только файлы программ.</translation>
     </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>Белый список не обновлён</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -6129,6 +6133,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Local</source>
         <translation>Локальное</translation>
     </message>
+    <message>
+        <source>Routine not saved</source>
+        <translation>Расписание не сохранено</translation>
+    </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>Белый список не обновлён</translation>
+    </message>
 </context>
 <context>
     <name>RamCleanup</name>
@@ -6143,6 +6155,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>No process&apos;s memory could be given back.</source>
         <translation>Не удалось освободить память ни одного процесса.</translation>
+    </message>
+</context>
+<context>
+    <name>RamOptimizer</name>
+    <message>
+        <source>Velquor&apos;s settings could not be written, so they stay as they were (the log says why).</source>
+        <translation>Не удалось записать настройки Velquor, поэтому они остались прежними (причина — в журнале).</translation>
     </message>
 </context>
 <context>

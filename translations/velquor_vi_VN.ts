@@ -110,6 +110,10 @@
         <source>Only program files can be added to the allow list.</source>
         <translation>Chỉ có thể thêm tệp chương trình vào danh sách cho phép.</translation>
     </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>Danh sách cho phép chưa được cập nhật</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -6129,6 +6133,14 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <source>Local</source>
         <translation>Vị trí</translation>
     </message>
+    <message>
+        <source>Routine not saved</source>
+        <translation>Chưa lưu lịch trình</translation>
+    </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>Danh sách cho phép chưa được cập nhật</translation>
+    </message>
 </context>
 <context>
     <name>RamCleanup</name>
@@ -6143,6 +6155,13 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>No process&apos;s memory could be given back.</source>
         <translation>Không giải phóng được bộ nhớ của tiến trình nào.</translation>
+    </message>
+</context>
+<context>
+    <name>RamOptimizer</name>
+    <message>
+        <source>Velquor&apos;s settings could not be written, so they stay as they were (the log says why).</source>
+        <translation>Không thể ghi cài đặt của Velquor nên chúng vẫn giữ nguyên (nhật ký cho biết lý do).</translation>
     </message>
 </context>
 <context>

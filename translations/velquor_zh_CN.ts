@@ -110,6 +110,10 @@
         <source>Only program files can be added to the allow list.</source>
         <translation>只能将程序文件添加到白名单。</translation>
     </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>允许列表未更新</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -6129,6 +6133,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Local</source>
         <translation>位置</translation>
     </message>
+    <message>
+        <source>Routine not saved</source>
+        <translation>例程未保存</translation>
+    </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>允许列表未更新</translation>
+    </message>
 </context>
 <context>
     <name>RamCleanup</name>
@@ -6143,6 +6155,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>No process&apos;s memory could be given back.</source>
         <translation>未能释放任何进程的内存。</translation>
+    </message>
+</context>
+<context>
+    <name>RamOptimizer</name>
+    <message>
+        <source>Velquor&apos;s settings could not be written, so they stay as they were (the log says why).</source>
+        <translation>无法写入 Velquor 的设置，因此设置保持不变（日志中写明了原因）。</translation>
     </message>
 </context>
 <context>

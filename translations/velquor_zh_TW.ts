@@ -110,6 +110,10 @@
         <source>Only program files can be added to the allow list.</source>
         <translation>只能將程式檔案加入允許清單。</translation>
     </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>允許清單未更新</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -6129,6 +6133,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Local</source>
         <translation>位置</translation>
     </message>
+    <message>
+        <source>Routine not saved</source>
+        <translation>例行程序未儲存</translation>
+    </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>允許清單未更新</translation>
+    </message>
 </context>
 <context>
     <name>RamCleanup</name>
@@ -6143,6 +6155,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>No process&apos;s memory could be given back.</source>
         <translation>未能釋放任何程序的記憶體。</translation>
+    </message>
+</context>
+<context>
+    <name>RamOptimizer</name>
+    <message>
+        <source>Velquor&apos;s settings could not be written, so they stay as they were (the log says why).</source>
+        <translation>無法寫入 Velquor 的設定，因此設定維持不變（記錄檔中寫明了原因）。</translation>
     </message>
 </context>
 <context>
