@@ -2399,6 +2399,14 @@
         <source>Routes saved, but games are not routed now</source>
         <translation>تم حفظ المسارات، لكن لا يتم توجيه الألعاب الآن</translation>
     </message>
+    <message>
+        <source>Overlay not enabled</source>
+        <translation>لم يتم تفعيل التراكب</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
+        <translation>تعذّرت كتابة إعدادات Velquor: تبقى مراقبة بيانات العتاد متوقفة.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -3041,10 +3049,6 @@ network connections.</source>
         <translation>تمت إعادة ضبط إعدادات الشبكة</translation>
     </message>
     <message>
-        <source>The DNS cache was cleared and your network connections were restarted.</source>
-        <translation>تم مسح ذاكرة DNS المؤقتة وإعادة تشغيل اتصالات الشبكة.</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>التقاط الحزم غير متاح هنا</translation>
     </message>
@@ -3091,6 +3095,34 @@ network connections.</source>
     <message>
         <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
         <translation>يعمل في نوافذ X11 مثل معظم الألعاب، ولا يعمل في نوافذ Wayland.</translation>
+    </message>
+    <message>
+        <source>Window size not saved</source>
+        <translation>لم يتم حفظ حجم النافذة</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the next start keeps the size stored before.</source>
+        <translation>تعذّرت كتابة إعدادات Velquor: سيحتفظ التشغيل التالي بالحجم المحفوظ سابقًا.</translation>
+    </message>
+    <message>
+        <source>Optimization accuracy level not changed</source>
+        <translation>لم يتم تغيير مستوى دقة التحسين</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the level stays as it was.</source>
+        <translation>تعذّرت كتابة إعدادات Velquor: يبقى المستوى كما كان.</translation>
+    </message>
+    <message>
+        <source>Shortcut not applied</source>
+        <translation>لم يتم تطبيق الاختصار</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be set: %1.</source>
+        <translation>تعذّر تعيين الاختصار: %1.</translation>
+    </message>
+    <message>
+        <source>The network settings were partly reset</source>
+        <translation>تمت إعادة تعيين إعدادات الشبكة جزئيًا</translation>
     </message>
 </context>
 <context>
@@ -3641,6 +3673,14 @@ network connections.</source>
     <message>
         <source>Your networks keep their order.</source>
         <translation>تحتفظ شبكاتك بترتيبها.</translation>
+    </message>
+    <message>
+        <source>Not undone: %1</source>
+        <translation>لم يتم التراجع: %1</translation>
+    </message>
+    <message>
+        <source>Part of the new order could not be undone.</source>
+        <translation>تعذّر التراجع عن جزء من الترتيب الجديد.</translation>
     </message>
 </context>
 <context>
@@ -4997,6 +5037,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
         <translation>شغّلها من إعدادات الشبكة، أو باستخدام “nmcli networking on”.</translation>
     </message>
+    <message>
+        <source>%1 keeps metric %2 (it had %3): %4</source>
+        <translation>يحتفظ %1 بالمقياس %2 (كان %3): %4</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5273,6 +5317,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>NetworkManager did not keep it: %1</source>
         <translation>لم يحفظه NetworkManager: %1</translation>
+    </message>
+    <message>
+        <source>The connection profile of %1 keeps its place in the order: %2</source>
+        <translation>يحتفظ ملف اتصال %1 بمكانه في الترتيب: %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps its place in the order: %2</source>
+        <translation>يحتفظ %1 بمكانه في الترتيب: %2</translation>
     </message>
 </context>
 <context>
@@ -5797,6 +5849,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Billing cycle</source>
         <translation>دورة الفوترة</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramSettingsEnvironment</name>
+    <message>
+        <source>the shortcut&apos;s service is not running</source>
+        <translation>خدمة الاختصار لا تعمل</translation>
     </message>
 </context>
 <context>
@@ -6594,6 +6653,29 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>ResetNetworkConfig</name>
+    <message>
+        <source>The order Velquor gave your networks stays: %1</source>
+        <translation>يبقى الترتيب الذي منحه Velquor لشبكاتك: %1</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>تم مسح ذاكرة DNS المؤقتة وإعادة تشغيل اتصالات الشبكة.</translation>
+    </message>
+    <message>
+        <source>Your network connections were restarted.</source>
+        <translation>تمت إعادة تشغيل اتصالات الشبكة.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not installed here.</source>
+        <translation>%1: %2 غير مثبّت هنا.</translation>
+    </message>
+    <message>
+        <source>%1: %2 failed: %3.</source>
+        <translation>%1: فشل %2: %3.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
@@ -6891,6 +6973,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Velquor&apos;s helper did not change the order: %1</source>
         <translation>لم يغيّر مساعد Velquor الترتيب: %1</translation>
+    </message>
+    <message>
+        <source>its %1 default routes keep metric %2, which an earlier run of Velquor gave them; what they had before was known only to that run&apos;s helper, which has ended. They get the system&apos;s own metric again when the connection restarts.</source>
+        <translation>تحتفظ مساراته الافتراضية %1 بالمقياس %2 الذي منحها إياه تشغيل سابق لـ Velquor؛ ولم يكن المقياس السابق معروفًا إلا لمساعد ذلك التشغيل، وقد انتهى. وتستعيد مقياس النظام عند إعادة تشغيل الاتصال.</translation>
+    </message>
+    <message>
+        <source>the interface&apos;s %1 default route is shared with other paths (a multipath route or a nexthop object); its metric is not changed</source>
+        <translation>المسار الافتراضي %1 للواجهة مشترك مع مسارات أخرى (مسار متعدد أو كائن nexthop)؛ ولا يتم تغيير مقياسه</translation>
     </message>
 </context>
 <context>
@@ -8658,6 +8748,13 @@ Ping statistics for %1:
     <message>
         <source>New</source>
         <translation>جديد</translation>
+    </message>
+</context>
+<context>
+    <name>VezuveRoru</name>
+    <message>
+        <source>no letter or digit key is chosen for it</source>
+        <translation>لم يتم اختيار مفتاح حرف أو رقم له</translation>
     </message>
 </context>
 <context>

@@ -2397,6 +2397,14 @@
         <source>Routes saved, but games are not routed now</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Overlay not enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -3005,10 +3013,6 @@ network connections.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The DNS cache was cleared and your network connections were restarted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3054,6 +3058,34 @@ network connections.</source>
     </message>
     <message>
         <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window size not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the next start keeps the size stored before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimization accuracy level not changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the level stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut not applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shortcut could not be set: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network settings were partly reset</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3600,6 +3632,14 @@ network connections.</source>
     </message>
     <message>
         <source>Your networks keep their order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not undone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of the new order could not be undone.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4951,6 +4991,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 keeps metric %2 (it had %3): %4</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5226,6 +5270,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>NetworkManager did not keep it: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection profile of %1 keeps its place in the order: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps its place in the order: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5750,6 +5802,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Billing cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgramSettingsEnvironment</name>
+    <message>
+        <source>the shortcut&apos;s service is not running</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6548,6 +6607,29 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>ResetNetworkConfig</name>
+    <message>
+        <source>The order Velquor gave your networks stays: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your network connections were restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is not installed here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 failed: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
@@ -6844,6 +6926,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Velquor&apos;s helper did not change the order: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its %1 default routes keep metric %2, which an earlier run of Velquor gave them; what they had before was known only to that run&apos;s helper, which has ended. They get the system&apos;s own metric again when the connection restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the interface&apos;s %1 default route is shared with other paths (a multipath route or a nexthop object); its metric is not changed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8593,6 +8683,13 @@ Ping statistics for %1:
     <name>Velquor_Page</name>
     <message>
         <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VezuveRoru</name>
+    <message>
+        <source>no letter or digit key is chosen for it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

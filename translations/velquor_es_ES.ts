@@ -2399,6 +2399,14 @@
         <source>Routes saved, but games are not routed now</source>
         <translation>Rutas guardadas, pero los juegos no se están enrutando ahora</translation>
     </message>
+    <message>
+        <source>Overlay not enabled</source>
+        <translation>Superposición no activada</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
+        <translation>No se han podido escribir los ajustes de Velquor: la supervisión de datos del hardware sigue desactivada.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -3041,10 +3049,6 @@ conexiones de red.</translation>
         <translation>Configuración de red restablecida</translation>
     </message>
     <message>
-        <source>The DNS cache was cleared and your network connections were restarted.</source>
-        <translation>Se ha vaciado la caché DNS y se han reiniciado tus conexiones de red.</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>La captura de paquetes no está disponible aquí</translation>
     </message>
@@ -3091,6 +3095,34 @@ conexiones de red.</translation>
     <message>
         <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
         <translation>Funciona en ventanas X11, como la mayoría de los juegos, no en ventanas de Wayland.</translation>
+    </message>
+    <message>
+        <source>Window size not saved</source>
+        <translation>Tamaño de la ventana no guardado</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the next start keeps the size stored before.</source>
+        <translation>No se han podido escribir los ajustes de Velquor: el próximo inicio conserva el tamaño guardado antes.</translation>
+    </message>
+    <message>
+        <source>Optimization accuracy level not changed</source>
+        <translation>Nivel de precisión de la optimización no cambiado</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the level stays as it was.</source>
+        <translation>No se han podido escribir los ajustes de Velquor: el nivel sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Shortcut not applied</source>
+        <translation>Atajo no aplicado</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be set: %1.</source>
+        <translation>No se ha podido definir el atajo: %1.</translation>
+    </message>
+    <message>
+        <source>The network settings were partly reset</source>
+        <translation>Los ajustes de red se han restablecido en parte</translation>
     </message>
 </context>
 <context>
@@ -3641,6 +3673,14 @@ conexiones de red.</translation>
     <message>
         <source>Your networks keep their order.</source>
         <translation>Tus redes mantienen su orden.</translation>
+    </message>
+    <message>
+        <source>Not undone: %1</source>
+        <translation>No deshecho: %1</translation>
+    </message>
+    <message>
+        <source>Part of the new order could not be undone.</source>
+        <translation>Parte del nuevo orden no se ha podido deshacer.</translation>
     </message>
 </context>
 <context>
@@ -4997,6 +5037,10 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
         <translation>Actívala en los ajustes de red o con “nmcli networking on”.</translation>
     </message>
+    <message>
+        <source>%1 keeps metric %2 (it had %3): %4</source>
+        <translation>%1 conserva la métrica %2 (tenía %3): %4</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5273,6 +5317,14 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>NetworkManager did not keep it: %1</source>
         <translation>NetworkManager no lo guardó: %1</translation>
+    </message>
+    <message>
+        <source>The connection profile of %1 keeps its place in the order: %2</source>
+        <translation>El perfil de conexión de %1 conserva su lugar en el orden: %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps its place in the order: %2</source>
+        <translation>%1 conserva su lugar en el orden: %2</translation>
     </message>
 </context>
 <context>
@@ -5797,6 +5849,13 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>Billing cycle</source>
         <translation>Ciclo de facturación</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramSettingsEnvironment</name>
+    <message>
+        <source>the shortcut&apos;s service is not running</source>
+        <translation>el servicio del atajo no está en ejecución</translation>
     </message>
 </context>
 <context>
@@ -6594,6 +6653,29 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     </message>
 </context>
 <context>
+    <name>ResetNetworkConfig</name>
+    <message>
+        <source>The order Velquor gave your networks stays: %1</source>
+        <translation>El orden que Velquor dio a tus redes se mantiene: %1</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>Se ha vaciado la caché DNS y se han reiniciado tus conexiones de red.</translation>
+    </message>
+    <message>
+        <source>Your network connections were restarted.</source>
+        <translation>Se han reiniciado tus conexiones de red.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not installed here.</source>
+        <translation>%1: %2 no está instalado aquí.</translation>
+    </message>
+    <message>
+        <source>%1: %2 failed: %3.</source>
+        <translation>%1: %2 ha fallado: %3.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
@@ -6891,6 +6973,14 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>Velquor&apos;s helper did not change the order: %1</source>
         <translation>El asistente de Velquor no cambió el orden: %1</translation>
+    </message>
+    <message>
+        <source>its %1 default routes keep metric %2, which an earlier run of Velquor gave them; what they had before was known only to that run&apos;s helper, which has ended. They get the system&apos;s own metric again when the connection restarts.</source>
+        <translation>sus rutas predeterminadas %1 conservan la métrica %2, que les dio una ejecución anterior de Velquor; la que tenían antes solo la conocía el asistente de esa ejecución, que ya ha terminado. Recuperan la métrica del sistema cuando se reinicia la conexión.</translation>
+    </message>
+    <message>
+        <source>the interface&apos;s %1 default route is shared with other paths (a multipath route or a nexthop object); its metric is not changed</source>
+        <translation>la ruta predeterminada %1 de la interfaz se comparte con otros caminos (una ruta multipath o un objeto nexthop); su métrica no se cambia</translation>
     </message>
 </context>
 <context>
@@ -8654,6 +8744,13 @@ Estadísticas de ping para %1:
     <message>
         <source>New</source>
         <translation>Nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>VezuveRoru</name>
+    <message>
+        <source>no letter or digit key is chosen for it</source>
+        <translation>no se ha elegido ninguna tecla de letra o número para él</translation>
     </message>
 </context>
 <context>

@@ -2399,6 +2399,14 @@
         <source>Routes saved, but games are not routed now</source>
         <translation>Маршруты сохранены, но сейчас игры не маршрутизируются</translation>
     </message>
+    <message>
+        <source>Overlay not enabled</source>
+        <translation>Оверлей не включён</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
+        <translation>Не удалось записать настройки Velquor: мониторинг данных оборудования остаётся выключенным.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -3041,10 +3049,6 @@ network connections.</source>
         <translation>Сетевые настройки сброшены</translation>
     </message>
     <message>
-        <source>The DNS cache was cleared and your network connections were restarted.</source>
-        <translation>Кэш DNS очищен, сетевые подключения перезапущены.</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>Перехват пакетов здесь недоступен</translation>
     </message>
@@ -3091,6 +3095,34 @@ network connections.</source>
     <message>
         <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
         <translation>Работает в окнах X11, как у большинства игр, но не в окнах Wayland.</translation>
+    </message>
+    <message>
+        <source>Window size not saved</source>
+        <translation>Размер окна не сохранён</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the next start keeps the size stored before.</source>
+        <translation>Не удалось записать настройки Velquor: при следующем запуске останется прежний размер.</translation>
+    </message>
+    <message>
+        <source>Optimization accuracy level not changed</source>
+        <translation>Уровень точности оптимизации не изменён</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the level stays as it was.</source>
+        <translation>Не удалось записать настройки Velquor: уровень остался прежним.</translation>
+    </message>
+    <message>
+        <source>Shortcut not applied</source>
+        <translation>Сочетание клавиш не применено</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be set: %1.</source>
+        <translation>Не удалось назначить сочетание клавиш: %1.</translation>
+    </message>
+    <message>
+        <source>The network settings were partly reset</source>
+        <translation>Сетевые настройки сброшены частично</translation>
     </message>
 </context>
 <context>
@@ -3641,6 +3673,14 @@ network connections.</source>
     <message>
         <source>Your networks keep their order.</source>
         <translation>Порядок ваших сетей не изменился.</translation>
+    </message>
+    <message>
+        <source>Not undone: %1</source>
+        <translation>Не отменено: %1</translation>
+    </message>
+    <message>
+        <source>Part of the new order could not be undone.</source>
+        <translation>Часть нового порядка отменить не удалось.</translation>
     </message>
 </context>
 <context>
@@ -4997,6 +5037,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
         <translation>Включите её в настройках сети или командой «nmcli networking on».</translation>
     </message>
+    <message>
+        <source>%1 keeps metric %2 (it had %3): %4</source>
+        <translation>%1 сохраняет метрику %2 (была %3): %4</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5273,6 +5317,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>NetworkManager did not keep it: %1</source>
         <translation>NetworkManager не сохранил его: %1</translation>
+    </message>
+    <message>
+        <source>The connection profile of %1 keeps its place in the order: %2</source>
+        <translation>Профиль подключения %1 сохраняет своё место в порядке: %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps its place in the order: %2</source>
+        <translation>%1 сохраняет своё место в порядке: %2</translation>
     </message>
 </context>
 <context>
@@ -5797,6 +5849,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Billing cycle</source>
         <translation>Период оплаты</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramSettingsEnvironment</name>
+    <message>
+        <source>the shortcut&apos;s service is not running</source>
+        <translation>служба сочетаний клавиш не запущена</translation>
     </message>
 </context>
 <context>
@@ -6594,6 +6653,29 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>ResetNetworkConfig</name>
+    <message>
+        <source>The order Velquor gave your networks stays: %1</source>
+        <translation>Порядок, заданный Velquor вашим сетям, сохраняется: %1</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>Кэш DNS очищен, сетевые подключения перезапущены.</translation>
+    </message>
+    <message>
+        <source>Your network connections were restarted.</source>
+        <translation>Сетевые подключения перезапущены.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not installed here.</source>
+        <translation>%1: %2 здесь не установлен.</translation>
+    </message>
+    <message>
+        <source>%1: %2 failed: %3.</source>
+        <translation>%1: %2 завершилась с ошибкой: %3.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
@@ -6891,6 +6973,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Velquor&apos;s helper did not change the order: %1</source>
         <translation>Помощник Velquor не изменил порядок: %1</translation>
+    </message>
+    <message>
+        <source>its %1 default routes keep metric %2, which an earlier run of Velquor gave them; what they had before was known only to that run&apos;s helper, which has ended. They get the system&apos;s own metric again when the connection restarts.</source>
+        <translation>его маршруты по умолчанию %1 сохраняют метрику %2, заданную предыдущим запуском Velquor; прежнее значение знал только помощник того запуска, который уже завершился. Метрика системы вернётся при перезапуске подключения.</translation>
+    </message>
+    <message>
+        <source>the interface&apos;s %1 default route is shared with other paths (a multipath route or a nexthop object); its metric is not changed</source>
+        <translation>маршрут по умолчанию %1 интерфейса общий с другими путями (многопутевой маршрут или объект nexthop); его метрика не меняется</translation>
     </message>
 </context>
 <context>
@@ -8655,6 +8745,13 @@ Ping statistics for %1:
     <message>
         <source>New</source>
         <translation>Новое</translation>
+    </message>
+</context>
+<context>
+    <name>VezuveRoru</name>
+    <message>
+        <source>no letter or digit key is chosen for it</source>
+        <translation>для него не выбрана клавиша буквы или цифры</translation>
     </message>
 </context>
 <context>

@@ -2399,6 +2399,14 @@
         <source>Routes saved, but games are not routed now</source>
         <translation>Đã lưu tuyến, nhưng hiện trò chơi không được định tuyến</translation>
     </message>
+    <message>
+        <source>Overlay not enabled</source>
+        <translation>Chưa bật lớp phủ</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
+        <translation>Không thể ghi cài đặt của Velquor: tính năng theo dõi dữ liệu phần cứng vẫn tắt.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -3041,10 +3049,6 @@ các kết nối mạng của bạn.</translation>
         <translation>Đã đặt lại cài đặt mạng</translation>
     </message>
     <message>
-        <source>The DNS cache was cleared and your network connections were restarted.</source>
-        <translation>Đã xóa bộ nhớ đệm DNS và khởi động lại các kết nối mạng của bạn.</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>Bắt gói tin không khả dụng ở đây</translation>
     </message>
@@ -3091,6 +3095,34 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
         <translation>Hoạt động trong cửa sổ X11, như hầu hết trò chơi, không hoạt động trong cửa sổ Wayland.</translation>
+    </message>
+    <message>
+        <source>Window size not saved</source>
+        <translation>Chưa lưu kích thước cửa sổ</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the next start keeps the size stored before.</source>
+        <translation>Không thể ghi cài đặt của Velquor: lần khởi động tới sẽ giữ kích thước đã lưu trước đó.</translation>
+    </message>
+    <message>
+        <source>Optimization accuracy level not changed</source>
+        <translation>Chưa thay đổi mức độ chính xác tối ưu hóa</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the level stays as it was.</source>
+        <translation>Không thể ghi cài đặt của Velquor: mức độ vẫn giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>Shortcut not applied</source>
+        <translation>Chưa áp dụng phím tắt</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be set: %1.</source>
+        <translation>Không thể đặt phím tắt: %1.</translation>
+    </message>
+    <message>
+        <source>The network settings were partly reset</source>
+        <translation>Cài đặt mạng đã được đặt lại một phần</translation>
     </message>
 </context>
 <context>
@@ -3641,6 +3673,14 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>Your networks keep their order.</source>
         <translation>Các mạng của bạn giữ nguyên thứ tự.</translation>
+    </message>
+    <message>
+        <source>Not undone: %1</source>
+        <translation>Chưa hoàn tác: %1</translation>
+    </message>
+    <message>
+        <source>Part of the new order could not be undone.</source>
+        <translation>Không thể hoàn tác một phần thứ tự mới.</translation>
     </message>
 </context>
 <context>
@@ -4997,6 +5037,10 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
         <translation>Hãy bật lại trong cài đặt mạng, hoặc bằng “nmcli networking on”.</translation>
     </message>
+    <message>
+        <source>%1 keeps metric %2 (it had %3): %4</source>
+        <translation>%1 giữ metric %2 (trước đây là %3): %4</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5273,6 +5317,14 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>NetworkManager did not keep it: %1</source>
         <translation>NetworkManager không lưu nó: %1</translation>
+    </message>
+    <message>
+        <source>The connection profile of %1 keeps its place in the order: %2</source>
+        <translation>Hồ sơ kết nối của %1 giữ vị trí của nó trong thứ tự: %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps its place in the order: %2</source>
+        <translation>%1 giữ vị trí của nó trong thứ tự: %2</translation>
     </message>
 </context>
 <context>
@@ -5797,6 +5849,13 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>Billing cycle</source>
         <translation>Chu kỳ thanh toán</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramSettingsEnvironment</name>
+    <message>
+        <source>the shortcut&apos;s service is not running</source>
+        <translation>dịch vụ phím tắt không chạy</translation>
     </message>
 </context>
 <context>
@@ -6594,6 +6653,29 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     </message>
 </context>
 <context>
+    <name>ResetNetworkConfig</name>
+    <message>
+        <source>The order Velquor gave your networks stays: %1</source>
+        <translation>Thứ tự mà Velquor đặt cho các mạng của bạn vẫn giữ nguyên: %1</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>Đã xóa bộ nhớ đệm DNS và khởi động lại các kết nối mạng của bạn.</translation>
+    </message>
+    <message>
+        <source>Your network connections were restarted.</source>
+        <translation>Đã khởi động lại các kết nối mạng của bạn.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not installed here.</source>
+        <translation>%1: %2 chưa được cài đặt ở đây.</translation>
+    </message>
+    <message>
+        <source>%1: %2 failed: %3.</source>
+        <translation>%1: %2 thất bại: %3.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
@@ -6891,6 +6973,14 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>Velquor&apos;s helper did not change the order: %1</source>
         <translation>Trình trợ giúp của Velquor không thay đổi thứ tự: %1</translation>
+    </message>
+    <message>
+        <source>its %1 default routes keep metric %2, which an earlier run of Velquor gave them; what they had before was known only to that run&apos;s helper, which has ended. They get the system&apos;s own metric again when the connection restarts.</source>
+        <translation>các tuyến mặc định %1 của nó giữ metric %2 do một lần chạy trước của Velquor đặt; giá trị trước đó chỉ trình trợ giúp của lần chạy đó biết, và nó đã kết thúc. Chúng sẽ nhận lại metric của hệ thống khi kết nối khởi động lại.</translation>
+    </message>
+    <message>
+        <source>the interface&apos;s %1 default route is shared with other paths (a multipath route or a nexthop object); its metric is not changed</source>
+        <translation>tuyến mặc định %1 của giao diện được dùng chung với các đường khác (tuyến multipath hoặc đối tượng nexthop); metric của nó không được thay đổi</translation>
     </message>
 </context>
 <context>
@@ -8653,6 +8743,13 @@ Thống kê ping cho %1:
     <message>
         <source>New</source>
         <translation>Mới</translation>
+    </message>
+</context>
+<context>
+    <name>VezuveRoru</name>
+    <message>
+        <source>no letter or digit key is chosen for it</source>
+        <translation>chưa chọn phím chữ hoặc số cho nó</translation>
     </message>
 </context>
 <context>

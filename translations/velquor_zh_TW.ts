@@ -2399,6 +2399,14 @@
         <source>Routes saved, but games are not routed now</source>
         <translation>路由已儲存，但遊戲目前未被路由</translation>
     </message>
+    <message>
+        <source>Overlay not enabled</source>
+        <translation>疊加層未啟用</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
+        <translation>無法寫入 Velquor 的設定：硬體資料監控維持關閉。</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -3041,10 +3049,6 @@ network connections.</source>
         <translation>網路設定已重設</translation>
     </message>
     <message>
-        <source>The DNS cache was cleared and your network connections were restarted.</source>
-        <translation>DNS 快取已清除，網路連線已重新啟動。</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>此處無法使用封包擷取</translation>
     </message>
@@ -3091,6 +3095,34 @@ network connections.</source>
     <message>
         <source>It works in X11 windows, such as most games, not in Wayland windows.</source>
         <translation>在 X11 視窗（如大多數遊戲）中有效，在 Wayland 視窗中無效。</translation>
+    </message>
+    <message>
+        <source>Window size not saved</source>
+        <translation>視窗大小未儲存</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the next start keeps the size stored before.</source>
+        <translation>無法寫入 Velquor 的設定：下次啟動將保留先前儲存的大小。</translation>
+    </message>
+    <message>
+        <source>Optimization accuracy level not changed</source>
+        <translation>最佳化精確度等級未變更</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the level stays as it was.</source>
+        <translation>無法寫入 Velquor 的設定：等級維持不變。</translation>
+    </message>
+    <message>
+        <source>Shortcut not applied</source>
+        <translation>快速鍵未套用</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be set: %1.</source>
+        <translation>無法設定快速鍵：%1。</translation>
+    </message>
+    <message>
+        <source>The network settings were partly reset</source>
+        <translation>網路設定已部分重設</translation>
     </message>
 </context>
 <context>
@@ -3641,6 +3673,14 @@ network connections.</source>
     <message>
         <source>Your networks keep their order.</source>
         <translation>你的網路維持原有順序。</translation>
+    </message>
+    <message>
+        <source>Not undone: %1</source>
+        <translation>未復原：%1</translation>
+    </message>
+    <message>
+        <source>Part of the new order could not be undone.</source>
+        <translation>新順序的一部分無法復原。</translation>
     </message>
 </context>
 <context>
@@ -4997,6 +5037,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
         <translation>請在網路設定中開啟，或執行「nmcli networking on」。</translation>
     </message>
+    <message>
+        <source>%1 keeps metric %2 (it had %3): %4</source>
+        <translation>%1 保持度量值 %2（原為 %3）：%4</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5273,6 +5317,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>NetworkManager did not keep it: %1</source>
         <translation>NetworkManager 未儲存：%1</translation>
+    </message>
+    <message>
+        <source>The connection profile of %1 keeps its place in the order: %2</source>
+        <translation>%1 的連線設定檔保持其在順序中的位置：%2</translation>
+    </message>
+    <message>
+        <source>%1 keeps its place in the order: %2</source>
+        <translation>%1 保持其在順序中的位置：%2</translation>
     </message>
 </context>
 <context>
@@ -5797,6 +5849,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Billing cycle</source>
         <translation>計費週期</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramSettingsEnvironment</name>
+    <message>
+        <source>the shortcut&apos;s service is not running</source>
+        <translation>快速鍵服務未執行</translation>
     </message>
 </context>
 <context>
@@ -6594,6 +6653,29 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>ResetNetworkConfig</name>
+    <message>
+        <source>The order Velquor gave your networks stays: %1</source>
+        <translation>Velquor 為您的網路設定的順序維持不變：%1</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>DNS 快取已清除，網路連線已重新啟動。</translation>
+    </message>
+    <message>
+        <source>Your network connections were restarted.</source>
+        <translation>網路連線已重新啟動。</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not installed here.</source>
+        <translation>%1：此處未安裝 %2。</translation>
+    </message>
+    <message>
+        <source>%1: %2 failed: %3.</source>
+        <translation>%1：%2 失敗：%3。</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
@@ -6891,6 +6973,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Velquor&apos;s helper did not change the order: %1</source>
         <translation>Velquor 的協助程式未變更順序：%1</translation>
+    </message>
+    <message>
+        <source>its %1 default routes keep metric %2, which an earlier run of Velquor gave them; what they had before was known only to that run&apos;s helper, which has ended. They get the system&apos;s own metric again when the connection restarts.</source>
+        <translation>其 %1 預設路由保持度量值 %2，這是 Velquor 先前的一次執行所設定的；原本的值只有那次執行的輔助程式知道，而它已經結束。連線重新啟動時，這些路由將恢復系統本身的度量值。</translation>
+    </message>
+    <message>
+        <source>the interface&apos;s %1 default route is shared with other paths (a multipath route or a nexthop object); its metric is not changed</source>
+        <translation>該介面的 %1 預設路由與其他路徑共用（多路徑路由或 nexthop 物件）；其度量值不會變更</translation>
     </message>
 </context>
 <context>
@@ -8653,6 +8743,13 @@ Ping statistics for %1:
     <message>
         <source>New</source>
         <translation>新</translation>
+    </message>
+</context>
+<context>
+    <name>VezuveRoru</name>
+    <message>
+        <source>no letter or digit key is chosen for it</source>
+        <translation>未為其選擇字母或數字鍵</translation>
     </message>
 </context>
 <context>

@@ -89,8 +89,10 @@ class NetworkTables : public QObject {
   }
   // Gives the interface's default routes that an order of this program moved (in this run, or
   // through a helper that still runs) each the metric it had before; true when nothing of the
-  // order is left that the system knows of, false with the reason when the system refused.
-  virtual bool giveBackInterfaceMetrics(int index, QString& error) = 0;
+  // order is left that the system knows of, false with the reason when the system refused or
+  // when routes still have `orderMetric`, the metric an order gave them (0: not known), that no
+  // one could give back.
+  virtual bool giveBackInterfaceMetrics(int index, int orderMetric, QString& error) = 0;
 
  signals:
   // Something in the tables changed (raw, one per system event).

@@ -62,7 +62,7 @@ class RtnetlinkNetworkTables : public NetworkTables {
   bool isWatching() const override { return notifier_ != nullptr; }
   bool setInterfaceMetric(int index, int metric, QString& error) override;
   bool restoreInterfaceMetric(int index, int metric, QString& error) override;
-  bool giveBackInterfaceMetrics(int index, QString& error) override;
+  bool giveBackInterfaceMetrics(int index, int orderMetric, QString& error) override;
 
   // Who changes the metrics where the kernel refuses this program; none: the refusal stands.
   void setHelper(std::shared_ptr<HelperLink> helper) { helper_ = std::move(helper); }
@@ -75,6 +75,9 @@ class RtnetlinkNetworkTables : public NetworkTables {
   // The helper's change: `metric`, or with 0 the metric from before its change; without
   // `mayStart` only a helper that runs already is asked.
   bool changeThroughHelper(int index, int metric, QString& error, bool mayStart = true);
+  // Whether the interface's default routes still have `orderMetric` (0: none to look for), with
+  // what stays and why in `error`; a failed read counts as staying.
+  bool orderStays(int index, int orderMetric, QString& error);
 
   int query_ = -1;
   int events_ = -1;

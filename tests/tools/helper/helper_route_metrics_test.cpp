@@ -169,6 +169,24 @@ TEST_F(HelperRouteMetricsTest, OnlyTheOrdersMetricsOfThisNamespacesInterfacesAre
   EXPECT_EQ(order(client, up[0], kLastOrderMetric), Status::ok);
 }
 
+// An interface whose IPv4 default route is a path of a multipath route and whose IPv6 one is its
+// own: the order would move the IPv6 one alone, so it moves neither and fails.
+TEST_F(HelperRouteMetricsTest, AnOrderThatWouldMoveOneFamilyOnlyMovesNone) {
+  ASSERT_TRUE(testns::run_command(
+      *ns, {"/usr/sbin/ip", "route", "del", "default", "via", "10.61.0.1", "dev", "up0"}));
+  ASSERT_TRUE(testns::run_command(
+      *ns, {"/usr/sbin/ip", "route", "add", "default", "metric", "50", "nexthop", "via",
+            "10.61.0.1", "dev", "up0", "nexthop", "via", "10.62.0.1", "dev", "up1"}));
+  Client client = helper_test::connect_in(*ns, helper->socket_path());
+  ASSERT_TRUE(client.connected());
+  EXPECT_EQ(order(client, up[0], 10), Status::failed);
+  EXPECT_EQ(testns::default_route_metrics(*ns, 6, "up0"), std::vector<int>{100});
+  EXPECT_EQ(testns::default_route_table(*ns, 4),
+            (std::vector<std::string>{"up0+up1 50", "up1 600", "up2 700"}));
+  // An interface with a route of its own in each family still takes its order.
+  EXPECT_EQ(order(client, up[2], 10), Status::ok);
+}
+
 // The connection manager has made its own route again (after a restart of the connections) while
 // the order's route is still there: the give-back ends with the system's route and none of ours.
 TEST_F(HelperRouteMetricsTest, AGiveBackLeavesTheRouteTheSystemMadeAgain) {
