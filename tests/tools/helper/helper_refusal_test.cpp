@@ -79,15 +79,9 @@ class HelperRefusalTest : public ::testing::Test {
 // went: here a folder that someone else made inside its control group keeps that group.
 TEST_F(HelperRefusalTest, AStoppingHelperSaysWhatItCouldNotUndo) {
   helper->stop();
-  char path[] = "/tmp/vq-helper-log-XXXXXX";
-  const int log = ::mkstemp(path);
-  ASSERT_GE(log, 0);
-  const int saved = ::dup(STDERR_FILENO);
-  ::dup2(log, STDERR_FILENO);
+  helper_test::HelperLog log;
   std::string error;
-  auto second = velquor_test::HelperProcess::start(*ns, error);
-  ::dup2(saved, STDERR_FILENO);
-  ::close(saved);
+  auto second = log.start(*ns, error);
   ASSERT_TRUE(second) << error;
   Client client = helper_test::connect_in(*ns, second->socket_path());
   ASSERT_TRUE(client.connected());
@@ -107,10 +101,7 @@ TEST_F(HelperRefusalTest, AStoppingHelperSaysWhatItCouldNotUndo) {
   ::rmdir(foreign.c_str());
   ::rmdir(top.c_str());
   end(mine);
-  std::ifstream file(path);
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  ::close(log);
-  ::unlink(path);
+  const std::string text = log.text();
   EXPECT_EQ(text.find("stopping: everything set up is undone"), std::string::npos) << text;
   EXPECT_NE(text.find("stopping: not everything set up is undone: NOT undone: routing: the "
                       "control group " +

@@ -16,7 +16,6 @@
 #include <cstring>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -224,16 +223,9 @@ TEST_F(HelperRouteMetricsTest, AStoppedHelperSaysThatTheOrderStays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // The helper writes its log to the standard error it inherits.
-    char path[] = "/tmp/vq-helper-log-XXXXXX";
-    const int log = ::mkstemp(path);
-    ASSERT_GE(log, 0);
-    const int saved = ::dup(STDERR_FILENO);
-    ::dup2(log, STDERR_FILENO);
+    helper_test::HelperLog log;
     std::string error;
-    auto second = velquor_test::HelperProcess::start(*ns, error);
-    ::dup2(saved, STDERR_FILENO);
-    ::close(saved);
+    auto second = log.start(*ns, error);
     ASSERT_TRUE(second) << error;
     if (c.ordered) {
       Client client = helper_test::connect_in(*ns, second->socket_path());
@@ -241,16 +233,12 @@ TEST_F(HelperRouteMetricsTest, AStoppedHelperSaysThatTheOrderStays) {
       ASSERT_EQ(order(client, up[0], 10), Status::ok);
     }
     second->stop();
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    ::close(log);
-    ::unlink(path);
-    EXPECT_NE(text.str().find(c.says), std::string::npos) << text.str();
+    const std::string text = log.text();
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
     if (c.ordered) {
-      EXPECT_NE(text.str().find("'s IPv4 default route via 10.61.0.1 has metric 10 (was 100)"),
+      EXPECT_NE(text.find("'s IPv4 default route via 10.61.0.1 has metric 10 (was 100)"),
                 std::string::npos)
-          << text.str();
+          << text;
     }
   }
 }
