@@ -248,6 +248,40 @@ TestCase {
         tryCompare(combo, "selectedId", other);
     }
 
+    // A choice the settings refuse to store is not said changed: the accuracy level and the
+    // window size say why, and keep what is stored.
+    function test_aChoiceTheSettingsRefuseIsNotSaidChanged_data() {
+        return [
+            { tag: "accuracy", table: "routes__integer", combo: "accuracyComboBox", pick: "low",
+              says: "Optimization accuracy level not changed", not: "Optimization accuracy level set as low",
+              stays: function () { return GeneralSettingsController.accuracyInRoute === "high"; } },
+            { tag: "window size", table: "general__integer", combo: "windowSizeComboBox", index: 1,
+              says: "Window size not saved", not: "Window Size changed",
+              stays: function () { return AppController.applicationWindowSize !== 1; } }
+        ];
+    }
+
+    function test_aChoiceTheSettingsRefuseIsNotSaidChanged(data) {
+        GeneralSettingsController.accuracyInRoute = "high";
+        verify(SettingsTest.refuseSettingsWrites(data.table, true));
+        try {
+            const combo = shell.find(data.combo);
+            const index = data.index !== undefined ? data.index : combo.indexOfValue(data.pick);
+            verify(index >= 0);
+            combo.currentIndex = index;
+            combo.activated(index);
+            tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf(data.says) >= 0; },
+                      shell.patience, data.says);
+            verify(VelquorTest.visibleTexts(shell.main).indexOf(data.not) < 0);
+            verify(data.stays(), "the stored value stays");
+        } finally {
+            verify(SettingsTest.refuseSettingsWrites(data.table, false));
+            Snackbar.close("optimization-accuracy-changed");
+            Snackbar.close("settings-window-size-changed");
+            shell.main.resizeAspectRatio = 1;
+        }
+    }
+
     // Picking the entry a combo already shows changes nothing, and the combo goes on showing
     // what the controller holds.
     function test_aComboPickedAgainFollowsTheController_data() {

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QObject>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
@@ -199,6 +200,26 @@ class SettingsTest : public QObject {
       tables->setMetrics(metricsBefore_);
       tables->setInterfaces(interfacesBefore_);
     }
+  }
+
+  // The settings database refuses every write into `table` (a full disk, a damaged file); false
+  // lets them through again. Whether it took the change.
+  Q_INVOKABLE bool refuseSettingsWrites(const QString& table, bool refuse) {
+    ClientContext* ctx = context();
+    if (!ctx || !ctx->storage()) return false;
+    auto database = ctx->storage()->database.lock();
+    QSqlQuery query(*database);
+    for (const char* event : {"UPDATE", "INSERT"}) {
+      const QString name = QStringLiteral("refuse_%1_%2").arg(table, QLatin1String(event));
+      const QString statement =
+          refuse ? QStringLiteral(
+                       "CREATE TRIGGER IF NOT EXISTS %1 BEFORE %2 ON %3 BEGIN SELECT "
+                       "RAISE(ABORT, 'refused'); END")
+                       .arg(name, QLatin1String(event), table)
+                 : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(name);
+      if (!query.exec(statement)) return false;
+    }
+    return true;
   }
 
   // Every hot key refused, as where another client of the X server holds the keys.
