@@ -110,6 +110,10 @@
         <source>Only program files can be added to the allow list.</source>
         <translation>يمكن إضافة ملفات البرامج فقط إلى قائمة السماح.</translation>
     </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>لم يتم تحديث قائمة السماح</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -2403,6 +2407,14 @@
         <source>Routes saved, but games are not routed now</source>
         <translation>تم حفظ المسارات، لكن لا يتم توجيه الألعاب الآن</translation>
     </message>
+    <message>
+        <source>Overlay not enabled</source>
+        <translation>لم يتم تفعيل التراكب</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
+        <translation>تعذّرت كتابة إعدادات Velquor: تبقى مراقبة بيانات العتاد متوقفة.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -3092,10 +3104,6 @@ network connections.</source>
         <translation>تمت إعادة ضبط إعدادات الشبكة</translation>
     </message>
     <message>
-        <source>The DNS cache was cleared and your network connections were restarted.</source>
-        <translation>تم مسح ذاكرة DNS المؤقتة وإعادة تشغيل اتصالات الشبكة.</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>التقاط الحزم غير متاح هنا</translation>
     </message>
@@ -3146,6 +3154,34 @@ network connections.</source>
     <message>
         <source>This setting cannot apply here: this desktop shows no system tray (no tray or status notifier host runs), so closing the window quits Velquor, after asking while games are routed.</source>
         <translation>لا يمكن تطبيق هذا الإعداد هنا: لا يعرض سطح المكتب هذا علبة نظام (لا يعمل أي مضيف للعلبة أو لإشعارات الحالة)، لذا فإن إغلاق النافذة ينهي Velquor، بعد السؤال أثناء توجيه الألعاب.</translation>
+    </message>
+    <message>
+        <source>Window size not saved</source>
+        <translation>لم يتم حفظ حجم النافذة</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the next start keeps the size stored before.</source>
+        <translation>تعذّرت كتابة إعدادات Velquor: سيحتفظ التشغيل التالي بالحجم المحفوظ سابقًا.</translation>
+    </message>
+    <message>
+        <source>Optimization accuracy level not changed</source>
+        <translation>لم يتم تغيير مستوى دقة التحسين</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the level stays as it was.</source>
+        <translation>تعذّرت كتابة إعدادات Velquor: يبقى المستوى كما كان.</translation>
+    </message>
+    <message>
+        <source>Shortcut not applied</source>
+        <translation>لم يتم تطبيق الاختصار</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be set: %1.</source>
+        <translation>تعذّر تعيين الاختصار: %1.</translation>
+    </message>
+    <message>
+        <source>The network settings were partly reset</source>
+        <translation>تمت إعادة تعيين إعدادات الشبكة جزئيًا</translation>
     </message>
 </context>
 <context>
@@ -3696,6 +3732,14 @@ network connections.</source>
     <message>
         <source>Your networks keep their order.</source>
         <translation>تحتفظ شبكاتك بترتيبها.</translation>
+    </message>
+    <message>
+        <source>Not undone: %1</source>
+        <translation>لم يتم التراجع: %1</translation>
+    </message>
+    <message>
+        <source>Part of the new order could not be undone.</source>
+        <translation>تعذّر التراجع عن جزء من الترتيب الجديد.</translation>
     </message>
 </context>
 <context>
@@ -5060,6 +5104,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
         <translation>شغّلها من إعدادات الشبكة، أو باستخدام “nmcli networking on”.</translation>
     </message>
+    <message>
+        <source>%1 keeps metric %2 (it had %3): %4</source>
+        <translation>يحتفظ %1 بالمقياس %2 (كان %3): %4</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5340,6 +5388,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>NetworkManager did not keep it: %1</source>
         <translation>لم يحفظه NetworkManager: %1</translation>
+    </message>
+    <message>
+        <source>The connection profile of %1 keeps its place in the order: %2</source>
+        <translation>يحتفظ ملف اتصال %1 بمكانه في الترتيب: %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps its place in the order: %2</source>
+        <translation>يحتفظ %1 بمكانه في الترتيب: %2</translation>
     </message>
 </context>
 <context>
@@ -5874,6 +5930,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>ProgramSettingsEnvironment</name>
+    <message>
+        <source>the shortcut&apos;s service is not running</source>
+        <translation>خدمة الاختصار لا تعمل</translation>
+    </message>
+</context>
+<context>
     <name>PwdChangeRect</name>
     <message>
         <source>Reset your password</source>
@@ -6207,6 +6270,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Local</source>
         <translation>محلي</translation>
     </message>
+    <message>
+        <source>Routine not saved</source>
+        <translation>لم يتم حفظ الروتين</translation>
+    </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>لم يتم تحديث قائمة السماح</translation>
+    </message>
 </context>
 <context>
     <name>RamCleanup</name>
@@ -6221,6 +6292,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>No process&apos;s memory could be given back.</source>
         <translation>تعذّر استرداد ذاكرة أي عملية.</translation>
+    </message>
+</context>
+<context>
+    <name>RamOptimizer</name>
+    <message>
+        <source>Velquor&apos;s settings could not be written, so they stay as they were (the log says why).</source>
+        <translation>تعذّرت كتابة إعدادات Velquor، لذا بقيت كما كانت (يذكر السجل السبب).</translation>
     </message>
 </context>
 <context>
@@ -6653,6 +6731,29 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>ResetNetworkConfig</name>
+    <message>
+        <source>The order Velquor gave your networks stays: %1</source>
+        <translation>يبقى الترتيب الذي منحه Velquor لشبكاتك: %1</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>تم مسح ذاكرة DNS المؤقتة وإعادة تشغيل اتصالات الشبكة.</translation>
+    </message>
+    <message>
+        <source>Your network connections were restarted.</source>
+        <translation>تمت إعادة تشغيل اتصالات الشبكة.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not installed here.</source>
+        <translation>%1: %2 غير مثبّت هنا.</translation>
+    </message>
+    <message>
+        <source>%1: %2 failed: %3.</source>
+        <translation>%1: فشل %2: %3.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
@@ -6954,6 +7055,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Velquor&apos;s helper did not change the order: %1</source>
         <translation>لم يغيّر مساعد Velquor الترتيب: %1</translation>
+    </message>
+    <message>
+        <source>its %1 default routes keep metric %2, which an earlier run of Velquor gave them; what they had before was known only to that run&apos;s helper, which has ended. They get the system&apos;s own metric again when the connection restarts.</source>
+        <translation>تحتفظ مساراته الافتراضية %1 بالمقياس %2 الذي منحها إياه تشغيل سابق لـ Velquor؛ ولم يكن المقياس السابق معروفًا إلا لمساعد ذلك التشغيل، وقد انتهى. وتستعيد مقياس النظام عند إعادة تشغيل الاتصال.</translation>
+    </message>
+    <message>
+        <source>the interface&apos;s %1 default route is shared with other paths (a multipath route or a nexthop object); its metric is not changed</source>
+        <translation>المسار الافتراضي %1 للواجهة مشترك مع مسارات أخرى (مسار متعدد أو كائن nexthop)؛ ولا يتم تغيير مقياسه</translation>
     </message>
 </context>
 <context>
@@ -8729,6 +8838,13 @@ Ping statistics for %1:
     <message>
         <source>New</source>
         <translation>جديد</translation>
+    </message>
+</context>
+<context>
+    <name>VezuveRoru</name>
+    <message>
+        <source>no letter or digit key is chosen for it</source>
+        <translation>لم يتم اختيار مفتاح حرف أو رقم له</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,10 @@
         <source>Only program files can be added to the allow list.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -2399,6 +2403,14 @@
         <source>Routes saved, but games are not routed now</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Overlay not enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -3054,10 +3066,6 @@ network connections.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The DNS cache was cleared and your network connections were restarted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3107,6 +3115,33 @@ network connections.</source>
     </message>
     <message>
         <source>This setting cannot apply here: this desktop shows no system tray (no tray or status notifier host runs), so closing the window quits Velquor, after asking while games are routed.</source>
+    </message>
+    <message>
+        <source>Window size not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the next start keeps the size stored before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimization accuracy level not changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the level stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut not applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shortcut could not be set: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network settings were partly reset</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3653,6 +3688,14 @@ network connections.</source>
     </message>
     <message>
         <source>Your networks keep their order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not undone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of the new order could not be undone.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5012,6 +5055,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 keeps metric %2 (it had %3): %4</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5291,6 +5338,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>NetworkManager did not keep it: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection profile of %1 keeps its place in the order: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps its place in the order: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5826,6 +5881,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>ProgramSettingsEnvironment</name>
+    <message>
+        <source>the shortcut&apos;s service is not running</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PwdChangeRect</name>
     <message>
         <source>Reset your password</source>
@@ -6159,6 +6221,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Routine not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RamCleanup</name>
@@ -6172,6 +6242,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>No process&apos;s memory could be given back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RamOptimizer</name>
+    <message>
+        <source>Velquor&apos;s settings could not be written, so they stay as they were (the log says why).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6605,6 +6682,29 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>ResetNetworkConfig</name>
+    <message>
+        <source>The order Velquor gave your networks stays: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your network connections were restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is not installed here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 failed: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
@@ -6905,6 +7005,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Velquor&apos;s helper did not change the order: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its %1 default routes keep metric %2, which an earlier run of Velquor gave them; what they had before was known only to that run&apos;s helper, which has ended. They get the system&apos;s own metric again when the connection restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the interface&apos;s %1 default route is shared with other paths (a multipath route or a nexthop object); its metric is not changed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8662,6 +8770,13 @@ Ping statistics for %1:
     <name>Velquor_Page</name>
     <message>
         <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VezuveRoru</name>
+    <message>
+        <source>no letter or digit key is chosen for it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

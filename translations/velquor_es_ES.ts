@@ -110,6 +110,10 @@
         <source>Only program files can be added to the allow list.</source>
         <translation>Solo se pueden añadir archivos de programa a la lista de apps permitidas.</translation>
     </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>Lista de permitidos no actualizada</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -2403,6 +2407,14 @@
         <source>Routes saved, but games are not routed now</source>
         <translation>Rutas guardadas, pero los juegos no se están enrutando ahora</translation>
     </message>
+    <message>
+        <source>Overlay not enabled</source>
+        <translation>Superposición no activada</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
+        <translation>No se han podido escribir los ajustes de Velquor: la supervisión de datos del hardware sigue desactivada.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -3092,10 +3104,6 @@ conexiones de red.</translation>
         <translation>Configuración de red restablecida</translation>
     </message>
     <message>
-        <source>The DNS cache was cleared and your network connections were restarted.</source>
-        <translation>Se ha vaciado la caché DNS y se han reiniciado tus conexiones de red.</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>La captura de paquetes no está disponible aquí</translation>
     </message>
@@ -3146,6 +3154,34 @@ conexiones de red.</translation>
     <message>
         <source>This setting cannot apply here: this desktop shows no system tray (no tray or status notifier host runs), so closing the window quits Velquor, after asking while games are routed.</source>
         <translation>Este ajuste no se puede aplicar aquí: este escritorio no muestra bandeja del sistema (no se ejecuta ningún host de bandeja ni de notificaciones de estado), así que cerrar la ventana cierra Velquor, tras preguntar mientras haya juegos enrutados.</translation>
+    </message>
+    <message>
+        <source>Window size not saved</source>
+        <translation>Tamaño de la ventana no guardado</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the next start keeps the size stored before.</source>
+        <translation>No se han podido escribir los ajustes de Velquor: el próximo inicio conserva el tamaño guardado antes.</translation>
+    </message>
+    <message>
+        <source>Optimization accuracy level not changed</source>
+        <translation>Nivel de precisión de la optimización no cambiado</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the level stays as it was.</source>
+        <translation>No se han podido escribir los ajustes de Velquor: el nivel sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Shortcut not applied</source>
+        <translation>Atajo no aplicado</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be set: %1.</source>
+        <translation>No se ha podido definir el atajo: %1.</translation>
+    </message>
+    <message>
+        <source>The network settings were partly reset</source>
+        <translation>Los ajustes de red se han restablecido en parte</translation>
     </message>
 </context>
 <context>
@@ -3696,6 +3732,14 @@ conexiones de red.</translation>
     <message>
         <source>Your networks keep their order.</source>
         <translation>Tus redes mantienen su orden.</translation>
+    </message>
+    <message>
+        <source>Not undone: %1</source>
+        <translation>No deshecho: %1</translation>
+    </message>
+    <message>
+        <source>Part of the new order could not be undone.</source>
+        <translation>Parte del nuevo orden no se ha podido deshacer.</translation>
     </message>
 </context>
 <context>
@@ -5060,6 +5104,10 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
         <translation>Actívala en los ajustes de red o con “nmcli networking on”.</translation>
     </message>
+    <message>
+        <source>%1 keeps metric %2 (it had %3): %4</source>
+        <translation>%1 conserva la métrica %2 (tenía %3): %4</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5340,6 +5388,14 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>NetworkManager did not keep it: %1</source>
         <translation>NetworkManager no lo guardó: %1</translation>
+    </message>
+    <message>
+        <source>The connection profile of %1 keeps its place in the order: %2</source>
+        <translation>El perfil de conexión de %1 conserva su lugar en el orden: %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps its place in the order: %2</source>
+        <translation>%1 conserva su lugar en el orden: %2</translation>
     </message>
 </context>
 <context>
@@ -5874,6 +5930,13 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     </message>
 </context>
 <context>
+    <name>ProgramSettingsEnvironment</name>
+    <message>
+        <source>the shortcut&apos;s service is not running</source>
+        <translation>el servicio del atajo no está en ejecución</translation>
+    </message>
+</context>
+<context>
     <name>PwdChangeRect</name>
     <message>
         <source>Reset your password</source>
@@ -6207,6 +6270,14 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <source>Local</source>
         <translation>Ubicación</translation>
     </message>
+    <message>
+        <source>Routine not saved</source>
+        <translation>Rutina no guardada</translation>
+    </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>Lista de permitidos no actualizada</translation>
+    </message>
 </context>
 <context>
     <name>RamCleanup</name>
@@ -6221,6 +6292,13 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>No process&apos;s memory could be given back.</source>
         <translation>No se pudo liberar la memoria de ningún proceso.</translation>
+    </message>
+</context>
+<context>
+    <name>RamOptimizer</name>
+    <message>
+        <source>Velquor&apos;s settings could not be written, so they stay as they were (the log says why).</source>
+        <translation>No se han podido escribir los ajustes de Velquor, así que siguen como estaban (el registro indica el motivo).</translation>
     </message>
 </context>
 <context>
@@ -6653,6 +6731,29 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     </message>
 </context>
 <context>
+    <name>ResetNetworkConfig</name>
+    <message>
+        <source>The order Velquor gave your networks stays: %1</source>
+        <translation>El orden que Velquor dio a tus redes se mantiene: %1</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>Se ha vaciado la caché DNS y se han reiniciado tus conexiones de red.</translation>
+    </message>
+    <message>
+        <source>Your network connections were restarted.</source>
+        <translation>Se han reiniciado tus conexiones de red.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not installed here.</source>
+        <translation>%1: %2 no está instalado aquí.</translation>
+    </message>
+    <message>
+        <source>%1: %2 failed: %3.</source>
+        <translation>%1: %2 ha fallado: %3.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
@@ -6954,6 +7055,14 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>Velquor&apos;s helper did not change the order: %1</source>
         <translation>El asistente de Velquor no cambió el orden: %1</translation>
+    </message>
+    <message>
+        <source>its %1 default routes keep metric %2, which an earlier run of Velquor gave them; what they had before was known only to that run&apos;s helper, which has ended. They get the system&apos;s own metric again when the connection restarts.</source>
+        <translation>sus rutas predeterminadas %1 conservan la métrica %2, que les dio una ejecución anterior de Velquor; la que tenían antes solo la conocía el asistente de esa ejecución, que ya ha terminado. Recuperan la métrica del sistema cuando se reinicia la conexión.</translation>
+    </message>
+    <message>
+        <source>the interface&apos;s %1 default route is shared with other paths (a multipath route or a nexthop object); its metric is not changed</source>
+        <translation>la ruta predeterminada %1 de la interfaz se comparte con otros caminos (una ruta multipath o un objeto nexthop); su métrica no se cambia</translation>
     </message>
 </context>
 <context>
@@ -8725,6 +8834,13 @@ Estadísticas de ping para %1:
     <message>
         <source>New</source>
         <translation>Nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>VezuveRoru</name>
+    <message>
+        <source>no letter or digit key is chosen for it</source>
+        <translation>no se ha elegido ninguna tecla de letra o número para él</translation>
     </message>
 </context>
 <context>

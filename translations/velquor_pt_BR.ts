@@ -110,6 +110,10 @@
         <source>Only program files can be added to the allow list.</source>
         <translation>Apenas arquivos de programa podem ser adicionados à lista de permissões.</translation>
     </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>Lista de permissões não atualizada</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -2403,6 +2407,14 @@
         <source>Routes saved, but games are not routed now</source>
         <translation>Rotas salvas, mas os jogos não estão sendo roteados agora</translation>
     </message>
+    <message>
+        <source>Overlay not enabled</source>
+        <translation>Sobreposição não ativada</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
+        <translation>Não foi possível gravar as configurações do Velquor: o monitoramento de dados de hardware continua desativado.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -3092,10 +3104,6 @@ conexões de rede.</translation>
         <translation>Configurações de rede redefinidas</translation>
     </message>
     <message>
-        <source>The DNS cache was cleared and your network connections were restarted.</source>
-        <translation>O cache de DNS foi limpo e suas conexões de rede foram reiniciadas.</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>A captura de pacotes não está disponível aqui</translation>
     </message>
@@ -3146,6 +3154,34 @@ conexões de rede.</translation>
     <message>
         <source>This setting cannot apply here: this desktop shows no system tray (no tray or status notifier host runs), so closing the window quits Velquor, after asking while games are routed.</source>
         <translation>Esta configuração não pode ser aplicada aqui: este desktop não exibe uma bandeja do sistema (nenhum host de bandeja ou de notificações de status está em execução), então fechar a janela encerra o Velquor, após perguntar enquanto houver jogos roteados.</translation>
+    </message>
+    <message>
+        <source>Window size not saved</source>
+        <translation>Tamanho da janela não salvo</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the next start keeps the size stored before.</source>
+        <translation>Não foi possível gravar as configurações do Velquor: a próxima inicialização mantém o tamanho salvo antes.</translation>
+    </message>
+    <message>
+        <source>Optimization accuracy level not changed</source>
+        <translation>Nível de precisão da otimização não alterado</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the level stays as it was.</source>
+        <translation>Não foi possível gravar as configurações do Velquor: o nível continua como estava.</translation>
+    </message>
+    <message>
+        <source>Shortcut not applied</source>
+        <translation>Atalho não aplicado</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be set: %1.</source>
+        <translation>Não foi possível definir o atalho: %1.</translation>
+    </message>
+    <message>
+        <source>The network settings were partly reset</source>
+        <translation>As configurações de rede foram redefinidas em parte</translation>
     </message>
 </context>
 <context>
@@ -3696,6 +3732,14 @@ conexões de rede.</translation>
     <message>
         <source>Your networks keep their order.</source>
         <translation>Suas redes mantêm a ordem atual.</translation>
+    </message>
+    <message>
+        <source>Not undone: %1</source>
+        <translation>Não desfeito: %1</translation>
+    </message>
+    <message>
+        <source>Part of the new order could not be undone.</source>
+        <translation>Parte da nova ordem não pôde ser desfeita.</translation>
     </message>
 </context>
 <context>
@@ -5060,6 +5104,10 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
         <translation>Ligue-a nas configurações de rede ou com “nmcli networking on”.</translation>
     </message>
+    <message>
+        <source>%1 keeps metric %2 (it had %3): %4</source>
+        <translation>%1 mantém a métrica %2 (tinha %3): %4</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5340,6 +5388,14 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>NetworkManager did not keep it: %1</source>
         <translation>O NetworkManager não a guardou: %1</translation>
+    </message>
+    <message>
+        <source>The connection profile of %1 keeps its place in the order: %2</source>
+        <translation>O perfil de conexão de %1 mantém seu lugar na ordem: %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps its place in the order: %2</source>
+        <translation>%1 mantém seu lugar na ordem: %2</translation>
     </message>
 </context>
 <context>
@@ -5874,6 +5930,13 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     </message>
 </context>
 <context>
+    <name>ProgramSettingsEnvironment</name>
+    <message>
+        <source>the shortcut&apos;s service is not running</source>
+        <translation>o serviço do atalho não está em execução</translation>
+    </message>
+</context>
+<context>
     <name>PwdChangeRect</name>
     <message>
         <source>Reset your password</source>
@@ -6207,6 +6270,14 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <source>Local</source>
         <translation>Local</translation>
     </message>
+    <message>
+        <source>Routine not saved</source>
+        <translation>Rotina não salva</translation>
+    </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>Lista de permissões não atualizada</translation>
+    </message>
 </context>
 <context>
     <name>RamCleanup</name>
@@ -6221,6 +6292,13 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>No process&apos;s memory could be given back.</source>
         <translation>Não foi possível liberar a memória de nenhum processo.</translation>
+    </message>
+</context>
+<context>
+    <name>RamOptimizer</name>
+    <message>
+        <source>Velquor&apos;s settings could not be written, so they stay as they were (the log says why).</source>
+        <translation>Não foi possível gravar as configurações do Velquor, então elas continuam como estavam (o log informa o motivo).</translation>
     </message>
 </context>
 <context>
@@ -6653,6 +6731,29 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     </message>
 </context>
 <context>
+    <name>ResetNetworkConfig</name>
+    <message>
+        <source>The order Velquor gave your networks stays: %1</source>
+        <translation>A ordem que o Velquor deu às suas redes continua: %1</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>O cache de DNS foi limpo e suas conexões de rede foram reiniciadas.</translation>
+    </message>
+    <message>
+        <source>Your network connections were restarted.</source>
+        <translation>Suas conexões de rede foram reiniciadas.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not installed here.</source>
+        <translation>%1: %2 não está instalado aqui.</translation>
+    </message>
+    <message>
+        <source>%1: %2 failed: %3.</source>
+        <translation>%1: %2 falhou: %3.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
@@ -6954,6 +7055,14 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>Velquor&apos;s helper did not change the order: %1</source>
         <translation>O auxiliar do Velquor não alterou a ordem: %1</translation>
+    </message>
+    <message>
+        <source>its %1 default routes keep metric %2, which an earlier run of Velquor gave them; what they had before was known only to that run&apos;s helper, which has ended. They get the system&apos;s own metric again when the connection restarts.</source>
+        <translation>suas rotas padrão %1 mantêm a métrica %2, que uma execução anterior do Velquor lhes deu; o valor anterior era conhecido apenas pelo auxiliar daquela execução, que já terminou. Elas voltam à métrica do sistema quando a conexão for reiniciada.</translation>
+    </message>
+    <message>
+        <source>the interface&apos;s %1 default route is shared with other paths (a multipath route or a nexthop object); its metric is not changed</source>
+        <translation>a rota padrão %1 da interface é compartilhada com outros caminhos (uma rota multipath ou um objeto nexthop); sua métrica não é alterada</translation>
     </message>
 </context>
 <context>
@@ -8725,6 +8834,13 @@ Estatísticas de ping para %1:
     <message>
         <source>New</source>
         <translation>Novo</translation>
+    </message>
+</context>
+<context>
+    <name>VezuveRoru</name>
+    <message>
+        <source>no letter or digit key is chosen for it</source>
+        <translation>nenhuma tecla de letra ou dígito foi escolhida para ele</translation>
     </message>
 </context>
 <context>

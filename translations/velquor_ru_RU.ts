@@ -110,6 +110,10 @@
         <source>Only program files can be added to the allow list.</source>
         <translation>В белый список можно добавить только файлы программ.</translation>
     </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>Белый список не обновлён</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -2403,6 +2407,14 @@
         <source>Routes saved, but games are not routed now</source>
         <translation>Маршруты сохранены, но сейчас игры не маршрутизируются</translation>
     </message>
+    <message>
+        <source>Overlay not enabled</source>
+        <translation>Оверлей не включён</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
+        <translation>Не удалось записать настройки Velquor: мониторинг данных оборудования остаётся выключенным.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -3092,10 +3104,6 @@ network connections.</source>
         <translation>Сетевые настройки сброшены</translation>
     </message>
     <message>
-        <source>The DNS cache was cleared and your network connections were restarted.</source>
-        <translation>Кэш DNS очищен, сетевые подключения перезапущены.</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>Перехват пакетов здесь недоступен</translation>
     </message>
@@ -3146,6 +3154,34 @@ network connections.</source>
     <message>
         <source>This setting cannot apply here: this desktop shows no system tray (no tray or status notifier host runs), so closing the window quits Velquor, after asking while games are routed.</source>
         <translation>Эта настройка здесь не действует: на этом рабочем столе нет системного трея (не запущен ни трей, ни хост уведомлений о состоянии), поэтому закрытие окна завершает Velquor — с вопросом, пока игры маршрутизируются.</translation>
+    </message>
+    <message>
+        <source>Window size not saved</source>
+        <translation>Размер окна не сохранён</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the next start keeps the size stored before.</source>
+        <translation>Не удалось записать настройки Velquor: при следующем запуске останется прежний размер.</translation>
+    </message>
+    <message>
+        <source>Optimization accuracy level not changed</source>
+        <translation>Уровень точности оптимизации не изменён</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the level stays as it was.</source>
+        <translation>Не удалось записать настройки Velquor: уровень остался прежним.</translation>
+    </message>
+    <message>
+        <source>Shortcut not applied</source>
+        <translation>Сочетание клавиш не применено</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be set: %1.</source>
+        <translation>Не удалось назначить сочетание клавиш: %1.</translation>
+    </message>
+    <message>
+        <source>The network settings were partly reset</source>
+        <translation>Сетевые настройки сброшены частично</translation>
     </message>
 </context>
 <context>
@@ -3696,6 +3732,14 @@ network connections.</source>
     <message>
         <source>Your networks keep their order.</source>
         <translation>Порядок ваших сетей не изменился.</translation>
+    </message>
+    <message>
+        <source>Not undone: %1</source>
+        <translation>Не отменено: %1</translation>
+    </message>
+    <message>
+        <source>Part of the new order could not be undone.</source>
+        <translation>Часть нового порядка отменить не удалось.</translation>
     </message>
 </context>
 <context>
@@ -5060,6 +5104,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
         <translation>Включите её в настройках сети или командой «nmcli networking on».</translation>
     </message>
+    <message>
+        <source>%1 keeps metric %2 (it had %3): %4</source>
+        <translation>%1 сохраняет метрику %2 (была %3): %4</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5340,6 +5388,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>NetworkManager did not keep it: %1</source>
         <translation>NetworkManager не сохранил его: %1</translation>
+    </message>
+    <message>
+        <source>The connection profile of %1 keeps its place in the order: %2</source>
+        <translation>Профиль подключения %1 сохраняет своё место в порядке: %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps its place in the order: %2</source>
+        <translation>%1 сохраняет своё место в порядке: %2</translation>
     </message>
 </context>
 <context>
@@ -5874,6 +5930,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>ProgramSettingsEnvironment</name>
+    <message>
+        <source>the shortcut&apos;s service is not running</source>
+        <translation>служба сочетаний клавиш не запущена</translation>
+    </message>
+</context>
+<context>
     <name>PwdChangeRect</name>
     <message>
         <source>Reset your password</source>
@@ -6207,6 +6270,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Local</source>
         <translation>Локальное</translation>
     </message>
+    <message>
+        <source>Routine not saved</source>
+        <translation>Расписание не сохранено</translation>
+    </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>Белый список не обновлён</translation>
+    </message>
 </context>
 <context>
     <name>RamCleanup</name>
@@ -6221,6 +6292,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>No process&apos;s memory could be given back.</source>
         <translation>Не удалось освободить память ни одного процесса.</translation>
+    </message>
+</context>
+<context>
+    <name>RamOptimizer</name>
+    <message>
+        <source>Velquor&apos;s settings could not be written, so they stay as they were (the log says why).</source>
+        <translation>Не удалось записать настройки Velquor, поэтому они остались прежними (причина — в журнале).</translation>
     </message>
 </context>
 <context>
@@ -6653,6 +6731,29 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>ResetNetworkConfig</name>
+    <message>
+        <source>The order Velquor gave your networks stays: %1</source>
+        <translation>Порядок, заданный Velquor вашим сетям, сохраняется: %1</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>Кэш DNS очищен, сетевые подключения перезапущены.</translation>
+    </message>
+    <message>
+        <source>Your network connections were restarted.</source>
+        <translation>Сетевые подключения перезапущены.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not installed here.</source>
+        <translation>%1: %2 здесь не установлен.</translation>
+    </message>
+    <message>
+        <source>%1: %2 failed: %3.</source>
+        <translation>%1: %2 завершилась с ошибкой: %3.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
@@ -6954,6 +7055,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Velquor&apos;s helper did not change the order: %1</source>
         <translation>Помощник Velquor не изменил порядок: %1</translation>
+    </message>
+    <message>
+        <source>its %1 default routes keep metric %2, which an earlier run of Velquor gave them; what they had before was known only to that run&apos;s helper, which has ended. They get the system&apos;s own metric again when the connection restarts.</source>
+        <translation>его маршруты по умолчанию %1 сохраняют метрику %2, заданную предыдущим запуском Velquor; прежнее значение знал только помощник того запуска, который уже завершился. Метрика системы вернётся при перезапуске подключения.</translation>
+    </message>
+    <message>
+        <source>the interface&apos;s %1 default route is shared with other paths (a multipath route or a nexthop object); its metric is not changed</source>
+        <translation>маршрут по умолчанию %1 интерфейса общий с другими путями (многопутевой маршрут или объект nexthop); его метрика не меняется</translation>
     </message>
 </context>
 <context>
@@ -8726,6 +8835,13 @@ Ping statistics for %1:
     <message>
         <source>New</source>
         <translation>Новое</translation>
+    </message>
+</context>
+<context>
+    <name>VezuveRoru</name>
+    <message>
+        <source>no letter or digit key is chosen for it</source>
+        <translation>для него не выбрана клавиша буквы или цифры</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,10 @@
         <source>Only program files can be added to the allow list.</source>
         <translation>Chỉ có thể thêm tệp chương trình vào danh sách cho phép.</translation>
     </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>Danh sách cho phép chưa được cập nhật</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -2403,6 +2407,14 @@
         <source>Routes saved, but games are not routed now</source>
         <translation>Đã lưu tuyến, nhưng hiện trò chơi không được định tuyến</translation>
     </message>
+    <message>
+        <source>Overlay not enabled</source>
+        <translation>Chưa bật lớp phủ</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
+        <translation>Không thể ghi cài đặt của Velquor: tính năng theo dõi dữ liệu phần cứng vẫn tắt.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -3092,10 +3104,6 @@ các kết nối mạng của bạn.</translation>
         <translation>Đã đặt lại cài đặt mạng</translation>
     </message>
     <message>
-        <source>The DNS cache was cleared and your network connections were restarted.</source>
-        <translation>Đã xóa bộ nhớ đệm DNS và khởi động lại các kết nối mạng của bạn.</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>Bắt gói tin không khả dụng ở đây</translation>
     </message>
@@ -3146,6 +3154,34 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>This setting cannot apply here: this desktop shows no system tray (no tray or status notifier host runs), so closing the window quits Velquor, after asking while games are routed.</source>
         <translation>Cài đặt này không thể áp dụng ở đây: màn hình nền này không có khay hệ thống (không có khay hay máy chủ thông báo trạng thái nào đang chạy), nên đóng cửa sổ sẽ thoát Velquor, sau khi hỏi nếu đang định tuyến trò chơi.</translation>
+    </message>
+    <message>
+        <source>Window size not saved</source>
+        <translation>Chưa lưu kích thước cửa sổ</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the next start keeps the size stored before.</source>
+        <translation>Không thể ghi cài đặt của Velquor: lần khởi động tới sẽ giữ kích thước đã lưu trước đó.</translation>
+    </message>
+    <message>
+        <source>Optimization accuracy level not changed</source>
+        <translation>Chưa thay đổi mức độ chính xác tối ưu hóa</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the level stays as it was.</source>
+        <translation>Không thể ghi cài đặt của Velquor: mức độ vẫn giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>Shortcut not applied</source>
+        <translation>Chưa áp dụng phím tắt</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be set: %1.</source>
+        <translation>Không thể đặt phím tắt: %1.</translation>
+    </message>
+    <message>
+        <source>The network settings were partly reset</source>
+        <translation>Cài đặt mạng đã được đặt lại một phần</translation>
     </message>
 </context>
 <context>
@@ -3696,6 +3732,14 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>Your networks keep their order.</source>
         <translation>Các mạng của bạn giữ nguyên thứ tự.</translation>
+    </message>
+    <message>
+        <source>Not undone: %1</source>
+        <translation>Chưa hoàn tác: %1</translation>
+    </message>
+    <message>
+        <source>Part of the new order could not be undone.</source>
+        <translation>Không thể hoàn tác một phần thứ tự mới.</translation>
     </message>
 </context>
 <context>
@@ -5060,6 +5104,10 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
         <translation>Hãy bật lại trong cài đặt mạng, hoặc bằng “nmcli networking on”.</translation>
     </message>
+    <message>
+        <source>%1 keeps metric %2 (it had %3): %4</source>
+        <translation>%1 giữ metric %2 (trước đây là %3): %4</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5340,6 +5388,14 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>NetworkManager did not keep it: %1</source>
         <translation>NetworkManager không lưu nó: %1</translation>
+    </message>
+    <message>
+        <source>The connection profile of %1 keeps its place in the order: %2</source>
+        <translation>Hồ sơ kết nối của %1 giữ vị trí của nó trong thứ tự: %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps its place in the order: %2</source>
+        <translation>%1 giữ vị trí của nó trong thứ tự: %2</translation>
     </message>
 </context>
 <context>
@@ -5874,6 +5930,13 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     </message>
 </context>
 <context>
+    <name>ProgramSettingsEnvironment</name>
+    <message>
+        <source>the shortcut&apos;s service is not running</source>
+        <translation>dịch vụ phím tắt không chạy</translation>
+    </message>
+</context>
+<context>
     <name>PwdChangeRect</name>
     <message>
         <source>Reset your password</source>
@@ -6207,6 +6270,14 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <source>Local</source>
         <translation>Vị trí</translation>
     </message>
+    <message>
+        <source>Routine not saved</source>
+        <translation>Chưa lưu lịch trình</translation>
+    </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>Danh sách cho phép chưa được cập nhật</translation>
+    </message>
 </context>
 <context>
     <name>RamCleanup</name>
@@ -6221,6 +6292,13 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>No process&apos;s memory could be given back.</source>
         <translation>Không giải phóng được bộ nhớ của tiến trình nào.</translation>
+    </message>
+</context>
+<context>
+    <name>RamOptimizer</name>
+    <message>
+        <source>Velquor&apos;s settings could not be written, so they stay as they were (the log says why).</source>
+        <translation>Không thể ghi cài đặt của Velquor nên chúng vẫn giữ nguyên (nhật ký cho biết lý do).</translation>
     </message>
 </context>
 <context>
@@ -6653,6 +6731,29 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     </message>
 </context>
 <context>
+    <name>ResetNetworkConfig</name>
+    <message>
+        <source>The order Velquor gave your networks stays: %1</source>
+        <translation>Thứ tự mà Velquor đặt cho các mạng của bạn vẫn giữ nguyên: %1</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>Đã xóa bộ nhớ đệm DNS và khởi động lại các kết nối mạng của bạn.</translation>
+    </message>
+    <message>
+        <source>Your network connections were restarted.</source>
+        <translation>Đã khởi động lại các kết nối mạng của bạn.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not installed here.</source>
+        <translation>%1: %2 chưa được cài đặt ở đây.</translation>
+    </message>
+    <message>
+        <source>%1: %2 failed: %3.</source>
+        <translation>%1: %2 thất bại: %3.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
@@ -6954,6 +7055,14 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>Velquor&apos;s helper did not change the order: %1</source>
         <translation>Trình trợ giúp của Velquor không thay đổi thứ tự: %1</translation>
+    </message>
+    <message>
+        <source>its %1 default routes keep metric %2, which an earlier run of Velquor gave them; what they had before was known only to that run&apos;s helper, which has ended. They get the system&apos;s own metric again when the connection restarts.</source>
+        <translation>các tuyến mặc định %1 của nó giữ metric %2 do một lần chạy trước của Velquor đặt; giá trị trước đó chỉ trình trợ giúp của lần chạy đó biết, và nó đã kết thúc. Chúng sẽ nhận lại metric của hệ thống khi kết nối khởi động lại.</translation>
+    </message>
+    <message>
+        <source>the interface&apos;s %1 default route is shared with other paths (a multipath route or a nexthop object); its metric is not changed</source>
+        <translation>tuyến mặc định %1 của giao diện được dùng chung với các đường khác (tuyến multipath hoặc đối tượng nexthop); metric của nó không được thay đổi</translation>
     </message>
 </context>
 <context>
@@ -8724,6 +8833,13 @@ Thống kê ping cho %1:
     <message>
         <source>New</source>
         <translation>Mới</translation>
+    </message>
+</context>
+<context>
+    <name>VezuveRoru</name>
+    <message>
+        <source>no letter or digit key is chosen for it</source>
+        <translation>chưa chọn phím chữ hoặc số cho nó</translation>
     </message>
 </context>
 <context>

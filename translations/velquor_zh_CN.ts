@@ -110,6 +110,10 @@
         <source>Only program files can be added to the allow list.</source>
         <translation>只能将程序文件添加到白名单。</translation>
     </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>允许列表未更新</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -2403,6 +2407,14 @@
         <source>Routes saved, but games are not routed now</source>
         <translation>路由已保存，但游戏当前未被路由</translation>
     </message>
+    <message>
+        <source>Overlay not enabled</source>
+        <translation>叠加层未启用</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
+        <translation>无法写入 Velquor 的设置：硬件数据监控保持关闭。</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -3092,10 +3104,6 @@ network connections.</source>
         <translation>网络设置已重置</translation>
     </message>
     <message>
-        <source>The DNS cache was cleared and your network connections were restarted.</source>
-        <translation>DNS 缓存已清除，网络连接已重新启动。</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>此处无法使用数据包捕获</translation>
     </message>
@@ -3146,6 +3154,34 @@ network connections.</source>
     <message>
         <source>This setting cannot apply here: this desktop shows no system tray (no tray or status notifier host runs), so closing the window quits Velquor, after asking while games are routed.</source>
         <translation>此设置在此处无法生效：此桌面未显示系统托盘（没有运行托盘或状态通知宿主），因此关闭窗口会退出 Velquor；若有游戏正在路由，会先询问。</translation>
+    </message>
+    <message>
+        <source>Window size not saved</source>
+        <translation>窗口大小未保存</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the next start keeps the size stored before.</source>
+        <translation>无法写入 Velquor 的设置：下次启动将保留之前存储的大小。</translation>
+    </message>
+    <message>
+        <source>Optimization accuracy level not changed</source>
+        <translation>优化精度级别未更改</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the level stays as it was.</source>
+        <translation>无法写入 Velquor 的设置：级别保持不变。</translation>
+    </message>
+    <message>
+        <source>Shortcut not applied</source>
+        <translation>快捷键未应用</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be set: %1.</source>
+        <translation>无法设置快捷键：%1。</translation>
+    </message>
+    <message>
+        <source>The network settings were partly reset</source>
+        <translation>网络设置已部分重置</translation>
     </message>
 </context>
 <context>
@@ -3696,6 +3732,14 @@ network connections.</source>
     <message>
         <source>Your networks keep their order.</source>
         <translation>你的网络保持原有顺序。</translation>
+    </message>
+    <message>
+        <source>Not undone: %1</source>
+        <translation>未撤销：%1</translation>
+    </message>
+    <message>
+        <source>Part of the new order could not be undone.</source>
+        <translation>新顺序的一部分无法撤销。</translation>
     </message>
 </context>
 <context>
@@ -5060,6 +5104,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
         <translation>请在网络设置中开启，或运行“nmcli networking on”。</translation>
     </message>
+    <message>
+        <source>%1 keeps metric %2 (it had %3): %4</source>
+        <translation>%1 保持度量值 %2（原为 %3）：%4</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5340,6 +5388,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>NetworkManager did not keep it: %1</source>
         <translation>NetworkManager 未保存：%1</translation>
+    </message>
+    <message>
+        <source>The connection profile of %1 keeps its place in the order: %2</source>
+        <translation>%1 的连接配置文件保持其在顺序中的位置：%2</translation>
+    </message>
+    <message>
+        <source>%1 keeps its place in the order: %2</source>
+        <translation>%1 保持其在顺序中的位置：%2</translation>
     </message>
 </context>
 <context>
@@ -5874,6 +5930,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>ProgramSettingsEnvironment</name>
+    <message>
+        <source>the shortcut&apos;s service is not running</source>
+        <translation>快捷键服务未运行</translation>
+    </message>
+</context>
+<context>
     <name>PwdChangeRect</name>
     <message>
         <source>Reset your password</source>
@@ -6207,6 +6270,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Local</source>
         <translation>位置</translation>
     </message>
+    <message>
+        <source>Routine not saved</source>
+        <translation>例程未保存</translation>
+    </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>允许列表未更新</translation>
+    </message>
 </context>
 <context>
     <name>RamCleanup</name>
@@ -6221,6 +6292,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>No process&apos;s memory could be given back.</source>
         <translation>未能释放任何进程的内存。</translation>
+    </message>
+</context>
+<context>
+    <name>RamOptimizer</name>
+    <message>
+        <source>Velquor&apos;s settings could not be written, so they stay as they were (the log says why).</source>
+        <translation>无法写入 Velquor 的设置，因此设置保持不变（日志中写明了原因）。</translation>
     </message>
 </context>
 <context>
@@ -6653,6 +6731,29 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>ResetNetworkConfig</name>
+    <message>
+        <source>The order Velquor gave your networks stays: %1</source>
+        <translation>Velquor 为您的网络设置的顺序保持不变：%1</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>DNS 缓存已清除，网络连接已重新启动。</translation>
+    </message>
+    <message>
+        <source>Your network connections were restarted.</source>
+        <translation>网络连接已重新启动。</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not installed here.</source>
+        <translation>%1：此处未安装 %2。</translation>
+    </message>
+    <message>
+        <source>%1: %2 failed: %3.</source>
+        <translation>%1：%2 失败：%3。</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
@@ -6954,6 +7055,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Velquor&apos;s helper did not change the order: %1</source>
         <translation>Velquor 的助手未更改顺序：%1</translation>
+    </message>
+    <message>
+        <source>its %1 default routes keep metric %2, which an earlier run of Velquor gave them; what they had before was known only to that run&apos;s helper, which has ended. They get the system&apos;s own metric again when the connection restarts.</source>
+        <translation>其 %1 默认路由保持度量值 %2，这是 Velquor 之前的一次运行设置的；原来的值只有那次运行的辅助程序知道，而它已经结束。连接重新启动时，这些路由将恢复系统自身的度量值。</translation>
+    </message>
+    <message>
+        <source>the interface&apos;s %1 default route is shared with other paths (a multipath route or a nexthop object); its metric is not changed</source>
+        <translation>该接口的 %1 默认路由与其他路径共享（多路径路由或 nexthop 对象）；其度量值不会更改</translation>
     </message>
 </context>
 <context>
@@ -8724,6 +8833,13 @@ Ping statistics for %1:
     <message>
         <source>New</source>
         <translation>新</translation>
+    </message>
+</context>
+<context>
+    <name>VezuveRoru</name>
+    <message>
+        <source>no letter or digit key is chosen for it</source>
+        <translation>未为其选择字母或数字键</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,10 @@
         <source>Only program files can be added to the allow list.</source>
         <translation>只能將程式檔案加入允許清單。</translation>
     </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>允許清單未更新</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
@@ -2403,6 +2407,14 @@
         <source>Routes saved, but games are not routed now</source>
         <translation>路由已儲存，但遊戲目前未被路由</translation>
     </message>
+    <message>
+        <source>Overlay not enabled</source>
+        <translation>疊加層未啟用</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
+        <translation>無法寫入 Velquor 的設定：硬體資料監控維持關閉。</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -3092,10 +3104,6 @@ network connections.</source>
         <translation>網路設定已重設</translation>
     </message>
     <message>
-        <source>The DNS cache was cleared and your network connections were restarted.</source>
-        <translation>DNS 快取已清除，網路連線已重新啟動。</translation>
-    </message>
-    <message>
         <source>Packet capture is not available here</source>
         <translation>此處無法使用封包擷取</translation>
     </message>
@@ -3146,6 +3154,34 @@ network connections.</source>
     <message>
         <source>This setting cannot apply here: this desktop shows no system tray (no tray or status notifier host runs), so closing the window quits Velquor, after asking while games are routed.</source>
         <translation>此設定在此處無法生效：此桌面未顯示系統匣（沒有執行系統匣或狀態通知主機），因此關閉視窗會結束 Velquor；若有遊戲正在路由，會先詢問。</translation>
+    </message>
+    <message>
+        <source>Window size not saved</source>
+        <translation>視窗大小未儲存</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the next start keeps the size stored before.</source>
+        <translation>無法寫入 Velquor 的設定：下次啟動將保留先前儲存的大小。</translation>
+    </message>
+    <message>
+        <source>Optimization accuracy level not changed</source>
+        <translation>最佳化精確度等級未變更</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s settings could not be written: the level stays as it was.</source>
+        <translation>無法寫入 Velquor 的設定：等級維持不變。</translation>
+    </message>
+    <message>
+        <source>Shortcut not applied</source>
+        <translation>快速鍵未套用</translation>
+    </message>
+    <message>
+        <source>The shortcut could not be set: %1.</source>
+        <translation>無法設定快速鍵：%1。</translation>
+    </message>
+    <message>
+        <source>The network settings were partly reset</source>
+        <translation>網路設定已部分重設</translation>
     </message>
 </context>
 <context>
@@ -3696,6 +3732,14 @@ network connections.</source>
     <message>
         <source>Your networks keep their order.</source>
         <translation>你的網路維持原有順序。</translation>
+    </message>
+    <message>
+        <source>Not undone: %1</source>
+        <translation>未復原：%1</translation>
+    </message>
+    <message>
+        <source>Part of the new order could not be undone.</source>
+        <translation>新順序的一部分無法復原。</translation>
     </message>
 </context>
 <context>
@@ -5060,6 +5104,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Switch it on in your network settings, or with “nmcli networking on”.</source>
         <translation>請在網路設定中開啟，或執行「nmcli networking on」。</translation>
     </message>
+    <message>
+        <source>%1 keeps metric %2 (it had %3): %4</source>
+        <translation>%1 保持度量值 %2（原為 %3）：%4</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
@@ -5340,6 +5388,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>NetworkManager did not keep it: %1</source>
         <translation>NetworkManager 未儲存：%1</translation>
+    </message>
+    <message>
+        <source>The connection profile of %1 keeps its place in the order: %2</source>
+        <translation>%1 的連線設定檔保持其在順序中的位置：%2</translation>
+    </message>
+    <message>
+        <source>%1 keeps its place in the order: %2</source>
+        <translation>%1 保持其在順序中的位置：%2</translation>
     </message>
 </context>
 <context>
@@ -5874,6 +5930,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>ProgramSettingsEnvironment</name>
+    <message>
+        <source>the shortcut&apos;s service is not running</source>
+        <translation>快速鍵服務未執行</translation>
+    </message>
+</context>
+<context>
     <name>PwdChangeRect</name>
     <message>
         <source>Reset your password</source>
@@ -6207,6 +6270,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>Local</source>
         <translation>位置</translation>
     </message>
+    <message>
+        <source>Routine not saved</source>
+        <translation>例行程序未儲存</translation>
+    </message>
+    <message>
+        <source>Allow list not updated</source>
+        <translation>允許清單未更新</translation>
+    </message>
 </context>
 <context>
     <name>RamCleanup</name>
@@ -6221,6 +6292,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>No process&apos;s memory could be given back.</source>
         <translation>未能釋放任何程序的記憶體。</translation>
+    </message>
+</context>
+<context>
+    <name>RamOptimizer</name>
+    <message>
+        <source>Velquor&apos;s settings could not be written, so they stay as they were (the log says why).</source>
+        <translation>無法寫入 Velquor 的設定，因此設定維持不變（記錄檔中寫明了原因）。</translation>
     </message>
 </context>
 <context>
@@ -6653,6 +6731,29 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
 </context>
 <context>
+    <name>ResetNetworkConfig</name>
+    <message>
+        <source>The order Velquor gave your networks stays: %1</source>
+        <translation>Velquor 為您的網路設定的順序維持不變：%1</translation>
+    </message>
+    <message>
+        <source>The DNS cache was cleared and your network connections were restarted.</source>
+        <translation>DNS 快取已清除，網路連線已重新啟動。</translation>
+    </message>
+    <message>
+        <source>Your network connections were restarted.</source>
+        <translation>網路連線已重新啟動。</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not installed here.</source>
+        <translation>%1：此處未安裝 %2。</translation>
+    </message>
+    <message>
+        <source>%1: %2 failed: %3.</source>
+        <translation>%1：%2 失敗：%3。</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPage</name>
     <message>
         <source>Data Used:</source>
@@ -6954,6 +7055,14 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Velquor&apos;s helper did not change the order: %1</source>
         <translation>Velquor 的協助程式未變更順序：%1</translation>
+    </message>
+    <message>
+        <source>its %1 default routes keep metric %2, which an earlier run of Velquor gave them; what they had before was known only to that run&apos;s helper, which has ended. They get the system&apos;s own metric again when the connection restarts.</source>
+        <translation>其 %1 預設路由保持度量值 %2，這是 Velquor 先前的一次執行所設定的；原本的值只有那次執行的輔助程式知道，而它已經結束。連線重新啟動時，這些路由將恢復系統本身的度量值。</translation>
+    </message>
+    <message>
+        <source>the interface&apos;s %1 default route is shared with other paths (a multipath route or a nexthop object); its metric is not changed</source>
+        <translation>該介面的 %1 預設路由與其他路徑共用（多路徑路由或 nexthop 物件）；其度量值不會變更</translation>
     </message>
 </context>
 <context>
@@ -8724,6 +8833,13 @@ Ping statistics for %1:
     <message>
         <source>New</source>
         <translation>新</translation>
+    </message>
+</context>
+<context>
+    <name>VezuveRoru</name>
+    <message>
+        <source>no letter or digit key is chosen for it</source>
+        <translation>未為其選擇字母或數字鍵</translation>
     </message>
 </context>
 <context>

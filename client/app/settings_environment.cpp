@@ -1,5 +1,6 @@
 #include "client/app/settings_environment.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -33,7 +34,13 @@ class ProgramNetworkReset : public NetworkResetRunner {
         reset_(new ResetNetworkConfig(runner, this)),
         order_(order),
         tables_(tables) {
-    connect(reset_, &ResetNetworkConfig::success, this, &NetworkResetRunner::success);
+    connect(reset_, &ResetNetworkConfig::success, this,
+            [this](const QString& done, const QString& left) {
+              QStringList undone{left};
+              if (!orderLeft_.isEmpty()) undone.append(orderStays());
+              undone.removeAll(QString());
+              emit success(done, undone.join(QLatin1Char(' ')));
+            });
     connect(reset_, &ResetNetworkConfig::step_changed, this, &NetworkResetRunner::step_changed);
     connect(reset_, &ResetNetworkConfig::error, this, &NetworkResetRunner::error);
   }
@@ -45,9 +52,11 @@ class ProgramNetworkReset : public NetworkResetRunner {
       reset_->start();
       return;
     }
+    orderLeft_.clear();
     auto* watcher = new QFutureWatcher<QStringList>(this);
     connect(watcher, &QFutureWatcher<QStringList>::finished, this, [this, watcher] {
-      for (const QString& left : watcher->result()) {
+      orderLeft_ = watcher->result();
+      for (const QString& left : orderLeft_) {
         if (log_exists()) {
           log_warning_format(make_log_format("[ResetNetworkConfig] The network order stays: %1%") %
                              left.toStdString());
@@ -67,12 +76,26 @@ class ProgramNetworkReset : public NetworkResetRunner {
   }
 
  private:
+  // What of the network order stays, and why, for the user.
+  QString orderStays() const {
+    QStringList lines;
+    for (QString line : orderLeft_) {
+      if (!line.endsWith(QLatin1Char('.'))) line.append(QLatin1Char('.'));
+      lines.append(line);
+    }
+    return QCoreApplication::translate("ResetNetworkConfig",
+                                       "The order Velquor gave your networks stays: %1")
+        .arg(lines.join(QLatin1Char(' ')));
+  }
+
   ResetNetworkConfig* reset_;
   NetworkOrderKeeper* order_;
   NetworkTables* tables_;
   QFuture<QStringList> givingBack_;
   // The sequence starts once the order has gone back, unless stopped meanwhile.
   bool startAfter_ = false;
+  // What of the order the give-back before this run's sequence left, one line each.
+  QStringList orderLeft_;
 };
 
 }  // namespace
@@ -154,8 +177,11 @@ LogonStartup* ProgramSettingsEnvironment::logon_startup() {
   return context_.platform().logon_startup.get();
 }
 
-void ProgramSettingsEnvironment::set_tunnel_kick_enabled(bool enabled) {
-  if (VezuveRoru* kick = tunnelKick_ ? tunnelKick_->feature() : nullptr) kick->set_enabled(enabled);
+QString ProgramSettingsEnvironment::set_tunnel_kick_enabled(bool enabled) {
+  VezuveRoru* kick = tunnelKick_ ? tunnelKick_->feature() : nullptr;
+  if (!kick) return enabled ? tr("the shortcut's service is not running") : QString();
+  kick->set_enabled(enabled);
+  return kick->refusal();
 }
 
 void ProgramSettingsEnvironment::set_tunnel_kick_key_sequence(int key_code, int modifiers) {

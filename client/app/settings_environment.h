@@ -34,7 +34,7 @@ class ProgramSettingsEnvironment : public GeneralSettingsEnvironment {
   ErrorInterface* errors() override;
   void show_error_dialog(const QString& title, const QString& message) override;
   LogonStartup* logon_startup() override;
-  void set_tunnel_kick_enabled(bool enabled) override;
+  QString set_tunnel_kick_enabled(bool enabled) override;
   void set_tunnel_kick_key_sequence(int key_code, int modifiers) override;
   GlobalHotKeys::Reach hot_key_reach() const override;
   // The core's interfaces model stops its connectivity checks for `ms`.

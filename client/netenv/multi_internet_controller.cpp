@@ -198,6 +198,8 @@ MultiInternetController::ApplyOutcome MultiInternetController::applyMetrics(
   struct Applied {
     int index;
     int metric;
+    QString name;
+    int set;
   };
   std::vector<Applied> applied;
   for (const MetricTarget& target : targets) {
@@ -209,17 +211,24 @@ MultiInternetController::ApplyOutcome MultiInternetController::applyMetrics(
            target.metric, error);
       outcome.reason = error;
       // The interfaces changed so far get their metrics back: a half-applied order is none.
+      QStringList stays;
       for (auto it = applied.rbegin(); it != applied.rend(); ++it) {
         QString undoError;
         if (!tables.restoreInterfaceMetric(it->index, it->metric, undoError)) {
           line(LogLevel::Error, "Restoring interface #%1% metric %2% failed: %3%", it->index,
                it->metric, undoError);
+          stays.append(tr("%1 keeps metric %2 (it had %3): %4")
+                           .arg(it->name)
+                           .arg(it->set)
+                           .arg(it->metric)
+                           .arg(undoError));
         }
       }
+      outcome.orderLeft = stays.join(QStringLiteral("; "));
       return outcome;
     }
     if (before->contains(target.index))
-      applied.push_back({target.index, before->value(target.index)});
+      applied.push_back({target.index, before->value(target.index), target.name, target.metric});
     outcome.chosen.insert(target.index, target.metric);
   }
   outcome.applied = true;
@@ -235,7 +244,7 @@ void MultiInternetController::keepMetrics(NetworkTables& tables, NetworkOrderKee
   QHash<int, QString> names;
   for (const SystemInterface& entry : tables.interfaces()) names.insert(entry.index, entry.name);
   for (const MetricTarget& target : targets) {
-    keeper->noteInterface(names.value(target.index, target.name));
+    keeper->noteInterface(names.value(target.index, target.name), target.metric);
   }
   outcome.restartMissing = keeper->managerMissing(&callOff);
   QStringList notKept;
@@ -265,7 +274,7 @@ void MultiInternetController::onPrioritiesApplied(const ApplyOutcome& outcome) {
   // Whichever way it ended, the model re-reads the metrics and rebuilds its lists.
   services_.model->refreshModels();
   if (!outcome.applied) {
-    emit networkInterfacesPrioritiesSet(false, outcome.reason);
+    emit networkInterfacesPrioritiesSet(false, outcome.reason, outcome.orderLeft);
     return;
   }
   chosenMetrics_ = outcome.chosen;
@@ -275,7 +284,7 @@ void MultiInternetController::onPrioritiesApplied(const ApplyOutcome& outcome) {
   emit prioritiesKeepingChanged();
   ipAddressRenewNeeded_ = true;
   emit ipAddressRenewNeededChanged(true);
-  emit networkInterfacesPrioritiesSet(true, QString());
+  emit networkInterfacesPrioritiesSet(true, QString(), QString());
 }
 
 void MultiInternetController::setPrioritiesWaitingFor(const QString& what) {

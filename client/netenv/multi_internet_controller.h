@@ -163,7 +163,8 @@ class MultiInternetController : public AsyncController {
   void prioritiesApplyingChanged(bool value);
   // The change of the order ended: applied (ipAddressRenewNeededChanged(true) came just before),
   // or refused, with the system's reason, every interface keeping its metric.
-  void networkInterfacesPrioritiesSet(bool applied, QString reason);
+  // `left`: after a refusal, what of the order stays because its undo failed (empty: none).
+  void networkInterfacesPrioritiesSet(bool applied, QString reason, QString left);
   void prioritiesWaitingChanged(QString what);
   void prioritiesKeepingChanged();
 
@@ -181,6 +182,8 @@ class MultiInternetController : public AsyncController {
     // restart of the connections misses.
     QString notKept;
     QString restartMissing;
+    // What of a refused order could not be undone, and why (empty: the networks keep theirs).
+    QString orderLeft;
   };
   struct ReorderOutcome {
     // The interfaces whose route was back: set again, or refused.

@@ -65,10 +65,16 @@ QString NetworkOrderKeeper::managerMissing(const CommandCancel* callOff) {
                        callOff));
 }
 
-void NetworkOrderKeeper::noteInterface(const QString& name) {
+void NetworkOrderKeeper::noteInterface(const QString& name, int metric) {
   std::lock_guard lock(mutex_);
-  if (interfaces_.contains(name)) return;
-  interfaces_.append(name);
+  const auto known = std::find_if(interfaces_.begin(), interfaces_.end(),
+                                  [&](const Interface& entry) { return entry.name == name; });
+  if (known != interfaces_.end() && known->metric == metric) return;
+  if (known == interfaces_.end()) {
+    interfaces_.push_back({name, metric});
+  } else {
+    known->metric = metric;
+  }
   save();
 }
 
@@ -142,7 +148,8 @@ QStringList NetworkOrderKeeper::giveBack(NetworkTables& tables) {
     // A profile that is gone took the order with it.
     if (written.started && written.finished && written.exit_code == kNotFound) continue;
     if (const QString why = failure(written); !why.isEmpty()) {
-      left.append(QStringLiteral("the profile of %1 keeps the order: %2").arg(profile.device, why));
+      left.append(tr("The connection profile of %1 keeps its place in the order: %2")
+                      .arg(profile.device, why));
       profilesLeft.push_back(profile);
       continue;
     }
@@ -156,17 +163,17 @@ QStringList NetworkOrderKeeper::giveBack(NetworkTables& tables) {
   }
   profiles_ = std::move(profilesLeft);
   const std::vector<SystemInterface> system = tables.interfaces();
-  QStringList interfacesLeft;
-  for (const QString& name : interfaces_) {
+  std::vector<Interface> interfacesLeft;
+  for (const Interface& entry : interfaces_) {
     const auto found =
         std::find_if(system.begin(), system.end(),
-                     [&](const SystemInterface& entry) { return entry.name == name; });
+                     [&](const SystemInterface& other) { return other.name == entry.name; });
     // An interface that is gone took its routes with it.
     if (found == system.end()) continue;
     QString why;
-    if (!tables.giveBackInterfaceMetrics(found->index, why)) {
-      left.append(QStringLiteral("%1 keeps the order: %2").arg(name, why));
-      interfacesLeft.append(name);
+    if (!tables.giveBackInterfaceMetrics(found->index, entry.metric, why)) {
+      left.append(tr("%1 keeps its place in the order: %2").arg(entry.name, why));
+      interfacesLeft.push_back(entry);
     }
   }
   interfaces_ = std::move(interfacesLeft);
@@ -194,13 +201,18 @@ void NetworkOrderKeeper::load() {
     profiles_.push_back(profile);
   }
   for (const QJsonValue& value : record.value(QStringLiteral("interfaces")).toArray()) {
-    if (const QString name = value.toString(); !name.isEmpty()) interfaces_.append(name);
+    // A name alone in a record of an earlier version, which kept no metric.
+    const QJsonObject entry = value.toObject();
+    const QString name =
+        value.isString() ? value.toString() : entry.value(QStringLiteral("name")).toString();
+    const int metric = entry.value(QStringLiteral("metric")).toInt();
+    if (!name.isEmpty()) interfaces_.push_back({name, metric > 0 ? metric : 0});
   }
 }
 
 void NetworkOrderKeeper::save() {
   if (recordFile_.isEmpty()) return;
-  if (profiles_.empty() && interfaces_.isEmpty()) {
+  if (profiles_.empty() && interfaces_.empty()) {
     QFile::remove(recordFile_);
     return;
   }
@@ -211,7 +223,11 @@ void NetworkOrderKeeper::save() {
                                 {QStringLiteral("ipv4RouteMetric"), profile.ipv4},
                                 {QStringLiteral("ipv6RouteMetric"), profile.ipv6}});
   }
-  const QJsonArray interfaces = QJsonArray::fromStringList(interfaces_);
+  QJsonArray interfaces;
+  for (const Interface& entry : interfaces_) {
+    interfaces.append(QJsonObject{{QStringLiteral("name"), entry.name},
+                                  {QStringLiteral("metric"), entry.metric}});
+  }
   QSaveFile file(recordFile_);
   if (!file.open(QIODevice::WriteOnly)) {
     line(LogLevel::Error, "Cannot keep the record of the network order in %1%", recordFile_);

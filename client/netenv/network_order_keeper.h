@@ -37,14 +37,15 @@ class NetworkOrderKeeper {
   // what is missing, for the user. The nmcli runs of this and keep() end at `callOff` (when
   // given), as one that ran past its limit.
   QString managerMissing(const CommandCancel* callOff = nullptr);
-  // Notes that the order takes interface `name`, for the give-back.
-  void noteInterface(const QString& name);
+  // Notes that the order gives interface `name` `metric`, for the give-back.
+  void noteInterface(const QString& name, int metric);
   // Writes `metric` into the profile active on interface `name` (its own values noted the first
   // time) and has NetworkManager apply it. Empty when the profile keeps it; otherwise why not.
   QString keep(const QString& name, int metric, const CommandCancel* callOff = nullptr);
   // Gives every profile the order changed its own values back, and each interface's default
   // routes the metrics they had before (as far as `tables` know them). What could not be given
-  // back stays noted, and is answered, one line each for the log; nothing when all went back.
+  // back stays noted, and is answered, one line each for the user (what stays and why); nothing
+  // when all went back.
   QStringList giveBack(NetworkTables& tables);
 
  private:
@@ -65,6 +66,12 @@ class NetworkOrderKeeper {
   const QString recordFile_;
   const std::chrono::milliseconds limit_;
   std::mutex mutex_;
+  struct Interface {
+    QString name;
+    // The metric the order gave it; 0 in a record that did not keep it.
+    int metric = 0;
+  };
+
   std::vector<Profile> profiles_;
-  QStringList interfaces_;
+  std::vector<Interface> interfaces_;
 };

@@ -67,7 +67,8 @@ const std::vector<ResetNetworkConfig::Command>& ResetNetworkConfig::commands() {
        Role::optional,
        QStringLiteral("systemd-resolved's resolvectl (/usr/bin/resolvectl)"),
        0,
-       {}},
+       {},
+       QStringLiteral("The DNS cache was not cleared")},
       {QStringLiteral("/usr/bin/nmcli"),
        {QStringLiteral("networking"), QStringLiteral("off")},
        Role::networking_off,
@@ -97,6 +98,7 @@ void ResetNetworkConfig::start() {
   stopped_ = false;
   running_ = true;
   nextStep_ = 0;
+  passedOver_.clear();
   ++run_;
   // The command of a stopped run is still ending: the first command follows it.
   if (commandCancel_) return;
@@ -120,7 +122,10 @@ void ResetNetworkConfig::startNext() {
     if (log_exists()) log_debug("[ResetNetworkConfig] done");
     stopped_ = true;
     running_ = false;
-    emit success();
+    emit success(passedOver_.isEmpty()
+                     ? tr("The DNS cache was cleared and your network connections were restarted.")
+                     : tr("Your network connections were restarted."),
+                 passedOver_.join(QLatin1Char(' ')));
     return;
   }
   const std::size_t step = nextStep_;
@@ -223,6 +228,11 @@ void ResetNetworkConfig::commandEnded(std::uint64_t run, std::size_t step, bool 
   // not depend on it.
   if (!failure.isEmpty() && command.role == Role::optional &&
       (!result.started || (result.finished && result.error.isEmpty() && result.exit_code > 0))) {
+    const QString tool = command.tool.isEmpty() ? command.program : command.tool;
+    passedOver_.append(
+        !result.started
+            ? tr("%1: %2 is not installed here.").arg(command.notDone, tool)
+            : tr("%1: %2 failed: %3.").arg(command.notDone, command_words(command), failure));
     if (log_exists()) {
       if (!result.started) {
         log_info_format(make_log_format("[ResetNetworkConfig] %1% is not installed here: skipped") %

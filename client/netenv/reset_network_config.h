@@ -19,12 +19,12 @@ struct CommandResult;
 // first failure, whose text names the command and why ("not available on this system", the
 // service it needs not running, what the command said), for the user. Only a command that ends
 // with exit status 0 did its work; the optional step that cannot (not installed, or ending with
-// another status) is logged and passed over. A step that takes the networking down is followed
-// by the step that brings it back; when that one cannot (or the run fails or is stopped in
-// between), the networking is switched back on once more before the run ends. GUI thread; the
-// commands run on the thread pool through the platform's runner. A stop ends the command under
-// way; a run started meanwhile begins once that command (and a switch back on) has ended, so two
-// commands never run at once.
+// another status) is logged and passed over, and the success says what it left undone. A step that
+// takes the networking down is followed by the step that brings it back; when that one cannot (or
+// the run fails or is stopped in between), the networking is switched back on once more before the
+// run ends. GUI thread; the commands run on the thread pool through the platform's runner. A stop
+// ends the command under way; a run started meanwhile begins once that command (and a switch back
+// on) has ended, so two commands never run at once.
 class ResetNetworkConfig : public QObject {
   Q_OBJECT
 
@@ -49,6 +49,9 @@ class ResetNetworkConfig : public QObject {
     // An exit code that says the service the program talks to is not there, and the text of it.
     int absentServiceCode = 0;
     QString absentService;
+    // What the user misses where the optional step is passed over ("The DNS cache was not
+    // cleared").
+    QString notDone;
   };
 
   static constexpr std::chrono::milliseconds kDefaultTimeLimit{60000};
@@ -67,7 +70,8 @@ class ResetNetworkConfig : public QObject {
   bool isRunning() const { return running_; }
 
  signals:
-  void success();
+  // What the run did, and what it passed over and why (empty: nothing), for the user.
+  void success(QString done, QString left);
   void step_changed(int curStep);
   void error(QString err);
 
@@ -94,4 +98,6 @@ class ResetNetworkConfig : public QObject {
   bool restoring_ = false;
   // The failure that ends the run once the networking is back.
   QString pendingFailure_;
+  // What this run's optional steps left undone, and why.
+  QStringList passedOver_;
 };

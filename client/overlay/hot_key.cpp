@@ -31,6 +31,7 @@ QString refusal_text(uint32_t error) {
 
 int HotKey::bind(unsigned modifiers, unsigned virtualKey, uintptr_t window) {
   if (registered_ && modifiers == modifiers_ && virtualKey == virtualKey_) return id_;
+  refusal_.clear();
   // Only a combination that was registered is registered again after a refusal: the stored values
   // of a key that never registered name no combination.
   const bool had_previous = registered_;
@@ -50,10 +51,11 @@ int HotKey::bind(unsigned modifiers, unsigned virtualKey, uintptr_t window) {
   if (had_previous) {
     registered_ = keys.register_hot_key(window, id_, modifiers_, virtualKey_) == 0;
   }
+  refusal_ = refusal_text(error);
   const QString message = QObject::tr("Failed to rebind to hot key {%1, %2}: %3")
                               .arg(modifiers)
                               .arg(virtualKey)
-                              .arg(refusal_text(error));
+                              .arg(refusal_);
   log_error(message.toStdString());
   dispatcher_.show_error_dialog(QObject::tr("HotKey error"), message);
   return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 
 class HotKeyDispatcher;
@@ -22,6 +24,8 @@ class HotKey {
 
   bool isRegistered() const { return registered_; }
   int id() const { return id_; }
+  // Why the system refused the last bind, for the user; empty after one that took.
+  const QString& refusal() const { return refusal_; }
 
  private:
   HotKeyDispatcher& dispatcher_;
@@ -30,4 +34,5 @@ class HotKey {
   uintptr_t window_ = 0;
   uint32_t modifiers_ = 0;
   uint32_t virtualKey_ = 0;
+  QString refusal_;
 };

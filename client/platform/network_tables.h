@@ -98,10 +98,13 @@ class NetworkTables : public QObject {
   }
   // Gives the interface's default routes that an order of this program moved (in this run, or
   // through a helper that still runs) each the metric it had before; true when nothing of the
-  // order is left that the system knows of, false with the reason when the system refused.
-  bool giveBackInterfaceMetrics(int index, QString& error, WaitSite site = WaitSite::here()) {
+  // order is left that the system knows of, false with the reason when the system refused or
+  // when routes still have `orderMetric`, the metric an order gave them (0: not known), that no
+  // one could give back.
+  bool giveBackInterfaceMetrics(int index, int orderMetric, QString& error,
+                                WaitSite site = WaitSite::here()) {
     const window_waits::CheckedWait checked("NetworkTables::giveBackInterfaceMetrics", site);
-    return giveBackMetricsNow(index, error);
+    return giveBackMetricsNow(index, orderMetric, error);
   }
   // Calls off the waits for the user of the metric changes under way (authorisationWaiting told
   // them): each answers false at once, saying it was called off. What they waited for (the
@@ -122,5 +125,5 @@ class NetworkTables : public QObject {
   virtual bool restoreMetricNow(int index, int metric, QString& error) {
     return setMetricNow(index, metric, error);
   }
-  virtual bool giveBackMetricsNow(int index, QString& error) = 0;
+  virtual bool giveBackMetricsNow(int index, int orderMetric, QString& error) = 0;
 };

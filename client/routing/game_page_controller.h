@@ -239,6 +239,8 @@ class GamePageController : public QObject {
   // --- invokables -------------------------------------------------------------------------------
   Q_INVOKABLE void loadMockedData() {}
   Q_INVOKABLE bool updateRoutesPing();
+  // A routes ping is under way: its end comes as routesPingDone.
+  Q_INVOKABLE bool routesPingRunning() const { return routes_pings_running_ > 0; }
   Q_INVOKABLE void resetSettings();
   Q_INVOKABLE void setSelectedStaticFs(int fs_id, bool update_ping = false);
   Q_INVOKABLE void setSelectedAutoFsRegion(int region_id, bool update_ping = false);
@@ -371,8 +373,9 @@ class GamePageController : public QObject {
   void communityServersPingDone();
   void fsInfoLoaded();
   void networkInterfaceListIndexChanged(int value);
-  // A routes ping run of the page has ended (tests and benchmarks wait on it).
-  void routesPingDone();
+  // A routes ping run of the page has ended; `answered`: the servers answered it (the page says
+  // the diagram is updated only then).
+  void routesPingDone(bool answered);
   // The route details of a fixed final server have been worked out (tests and benchmarks).
   void routeDetailsUpdated();
   // A run started by optimizeRoutes() has completed: `found` tells whether the network map now
@@ -544,6 +547,7 @@ class GamePageController : public QObject {
   std::optional<libvelquor::RegionID> auto_fs_region_;
   std::shared_ptr<CommunityServer> community_server_;
   std::optional<std::chrono::steady_clock::time_point> last_routes_ping_update_;
+  int routes_pings_running_ = 0;
   QStringList game_servers_;
   int selected_game_server_index_ = 0;
   QPointer<CommunityServersPing> community_servers_ping_;

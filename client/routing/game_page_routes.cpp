@@ -425,9 +425,11 @@ bool GamePageController::updateRoutesPing() {
     if (!shown.route.bridges.empty()) bridges.push_back(shown.route.bridges.front()->id);
   }
   task->set_bridges(std::move(bridges));
-  connect(task, &PingTask::done, this, [this] {
+  ++routes_pings_running_;
+  connect(task, &PingTask::done, this, [this](bool answered) {
+    --routes_pings_running_;
     update_latency();
-    emit routesPingDone();
+    emit routesPingDone(answered);
   });
   connect(task, &PingTask::done, task, &QObject::deleteLater);
   if (!task->start()) {

@@ -29,7 +29,9 @@ constexpr ModifierRow kModifiers[] = {{0x02000000, GlobalHotKeys::kShift},
                                       {0x04000000, GlobalHotKeys::kControl},
                                       {0x08000000, GlobalHotKeys::kAlt}};
 
-bool is_letter_or_digit(int key) { return (key >= 0x30 && key <= 0x39) || (key >= 0x41 && key <= 0x5A); }
+bool is_letter_or_digit(int key) {
+  return (key >= 0x30 && key <= 0x39) || (key >= 0x41 && key <= 0x5A);
+}
 
 }  // namespace
 
@@ -69,13 +71,17 @@ VezuveRoru::~VezuveRoru() = default;
 void VezuveRoru::set_enabled(bool enable) {
   if (enable == enabled_) return;
   enabled_ = enable;
+  refusal_.clear();
   if (!enable) {
     hotKey_.reset();
     description_.clear();
     eventFilter_.reset();
     return;
   }
-  if (!is_letter_or_digit(keyCode_)) return;
+  if (!is_letter_or_digit(keyCode_)) {
+    refusal_ = tr("no letter or digit key is chosen for it");
+    return;
+  }
   int combination = keyCode_;
   unsigned flags = 0;
   for (const ModifierRow& row : kModifiers) {
@@ -87,14 +93,17 @@ void VezuveRoru::set_enabled(bool enable) {
     combination |= kControlAlt;
     flags = GlobalHotKeys::kControl | GlobalHotKeys::kAlt;
   }
-  const QString description = QKeySequence(QKeyCombination::fromCombined(combination))
-                                  .toString(QKeySequence::NativeText);
+  const QString description =
+      QKeySequence(QKeyCombination::fromCombined(combination)).toString(QKeySequence::NativeText);
   if (!hotKey_) hotKey_ = std::make_unique<HotKey>(hotKeys_);
   const int id = hotKey_->bind(flags, static_cast<unsigned>(keyCode_));
-  if (id == 0) return;  // the hot key reported it
+  if (id == 0) {
+    refusal_ = hotKey_->refusal();  // the hot key's dialog says it too
+    return;
+  }
   if (!eventFilter_) {
-    eventFilter_ = std::make_unique<VezuveRoru_Private::HotKeyEventFilter>(hotKeys_,
-                                                                           [this] { kick(); });
+    eventFilter_ =
+        std::make_unique<VezuveRoru_Private::HotKeyEventFilter>(hotKeys_, [this] { kick(); });
   }
   eventFilter_->set_id(id);
   description_ = description;

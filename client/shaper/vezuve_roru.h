@@ -45,6 +45,9 @@ class VezuveRoru : public QObject {
   // Switching on binds the key (a key that is not a letter or digit binds nothing; the feature
   // still counts as on); switching off releases it.
   void set_enabled(bool enable);
+  // Why the key is not bound while on (the system's refusal, or no key to bind), for the user;
+  // empty while it is bound or off.
+  const QString& refusal() const { return refusal_; }
   // Stores the combination and, while on, binds it anew. Bits of the key code above its low 25
   // (the modifiers of a combination stored whole) join the modifiers.
   void set_key_sequence(int key_code, int modifiers);
@@ -70,4 +73,5 @@ class VezuveRoru : public QObject {
   std::unique_ptr<VezuveRoru_Private::HotKeyEventFilter> eventFilter_;
   std::unique_ptr<HotKey> hotKey_;
   QString description_;
+  QString refusal_;
 };

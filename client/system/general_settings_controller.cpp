@@ -253,7 +253,9 @@ void GeneralSettingsController::setEnableHighDPI(bool val) {
 void GeneralSettingsController::setHotkeyToStop(bool val) {
   if (storage_) storage_->tunnel_kick.is_enabled.set_value(val);
   GeneralSettingsEnvironment* environment = &environment_;
-  invoke_on_main_thread(this, [environment, val] { environment->set_tunnel_kick_enabled(val); });
+  invoke_on_main_thread(this, [this, environment, val] {
+    emit hotkeyToStopApplied(val, environment->set_tunnel_kick_enabled(val));
+  });
 }
 
 void GeneralSettingsController::setHotkeyToStopAllConnections(int val) {

@@ -181,11 +181,14 @@ class GeneralSettingsController : public AsyncController {
   void lowerProtocolForRoutesChanged(QString value);
   void packetRedirectionMethodChanged(QString value);
   void hotkeyToStopChanged(bool value);
+  // The shortcut was switched: `refusal` says why its key is not bound (empty: bound, or off).
+  void hotkeyToStopApplied(bool enabled, QString refusal);
   void hotkeyToStopAllConnectionsChanged(int value);
   void newFeatureAvailableChanged(bool value);
   void ndisInstalledChanged(bool value);
   void ndisRequiresRebootChanged(bool value);
-  void networkResetSuccess();
+  // What the reset did, and what it left undone and why (empty: nothing).
+  void networkResetSuccess(QString done, QString left);
   void networkResetError(QString error);
   void networkResetProgress(int step);
   void ndisInstallFinished(bool success);

@@ -78,7 +78,12 @@ class GeneralSettingsEnvironment : public QObject {
   virtual QString program_folder() const;
 
   // The tunnel kick's hot key, when one exists (after login). GUI thread.
-  virtual void set_tunnel_kick_enabled(bool enabled) { (void)enabled; }
+  // Switches the restart shortcut; why its key is not bound where switched on (empty: bound, or
+  // off).
+  virtual QString set_tunnel_kick_enabled(bool enabled) {
+    (void)enabled;
+    return {};
+  }
   virtual void set_tunnel_kick_key_sequence(int key_code, int modifiers) {
     (void)key_code;
     (void)modifiers;

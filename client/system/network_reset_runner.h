@@ -17,7 +17,8 @@ class NetworkResetRunner : public QObject {
   virtual void stop() = 0;
 
  signals:
-  void success();
+  // What the sequence did, and what it left undone and why (empty: nothing), for the user.
+  void success(QString done, QString left);
   void step_changed(int curStep);
   void error(QString err);
 };

@@ -89,9 +89,15 @@ uint64_t RamOptimizer::usedBytes() {
 
 void RamOptimizer::setRoutineType(RoutineType value) {
   if (value == routineType_) return;
+  // A routine the settings refuse to store would be gone at the next start: it is not taken.
+  if (env_.settings && !env_.settings->optimize_routine_type.set_value(static_cast<int>(value))) {
+    refuseWrite();
+    emit routineTypeChanged();
+    return;
+  }
+  writeRefusal_.clear();
   const RoutineType previous = routineType_;
   routineType_ = value;
-  if (env_.settings) env_.settings->optimize_routine_type.set_value(static_cast<int>(value));
   emit routineTypeChanged();
   // Choosing a routine lets the next need clean at once.
   if (previous == NotSet && value != NotSet) lastRunTstamp_ = 0;
@@ -99,9 +105,21 @@ void RamOptimizer::setRoutineType(RoutineType value) {
 
 void RamOptimizer::setRoutineCycle(int value) {
   if (value == routineCycle_) return;
+  if (env_.settings && !env_.settings->optimize_routine_cycle_h.set_value(value)) {
+    refuseWrite();
+    emit routineCycleChanged();
+    return;
+  }
+  writeRefusal_.clear();
   routineCycle_ = value;
-  if (env_.settings) env_.settings->optimize_routine_cycle_h.set_value(value);
   emit routineCycleChanged();
+}
+
+void RamOptimizer::refuseWrite() {
+  writeRefusal_ =
+      tr("Velquor's settings could not be written, so they stay as they were (the log says why).");
+  if (log_exists())
+    log_error("[RamCleanup] A change of the cleaner's settings could not be stored");
 }
 
 void RamOptimizer::onStartPeriodicStatsUpdate() {
@@ -434,8 +452,9 @@ void RamOptimizer::publishExceptions() {
   emit exceptionsChanged(exceptions_);
 }
 
-void RamOptimizer::saveExceptions() {
-  if (!env_.settings) return;
+bool RamOptimizer::saveExceptions(const std::vector<Entry>& before) {
+  writeRefusal_.clear();
+  if (!env_.settings) return true;
   QJsonArray stored;
   {
     std::lock_guard lock(exceptionMutex_);
@@ -443,11 +462,29 @@ void RamOptimizer::saveExceptions() {
       stored.append(QJsonObject{{"path", entry.path}, {"name", entry.name}});
     }
   }
-  env_.settings->exceptions_json.set_value(
-      QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact)));
+  if (env_.settings->exceptions_json.set_value(
+          QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact)))) {
+    return true;
+  }
+  // The list shown is the one stored: the next start would not know the change.
+  {
+    std::lock_guard lock(exceptionMutex_);
+    exceptionList_ = before;
+    exceptionSet_.clear();
+    for (const Entry& entry : exceptionList_) exceptionSet_.insert(entry.path.toStdString());
+  }
+  publishExceptions();
+  refuseWrite();
+  return false;
 }
 
 bool RamOptimizer::addExceptions(const QStringList& exePaths) {
+  std::vector<Entry> before;
+  {
+    std::lock_guard lock(exceptionMutex_);
+    before = exceptionList_;
+  }
+  writeRefusal_.clear();
   bool changed = false;
   for (const QString& path : exePaths) {
     std::lock_guard lock(exceptionMutex_);
@@ -455,14 +492,18 @@ bool RamOptimizer::addExceptions(const QStringList& exePaths) {
     exceptionList_.push_back({path, env_.product_name ? env_.product_name(path) : QString()});
     changed = true;
   }
-  if (changed) {
-    publishExceptions();
-    saveExceptions();
-  }
-  return changed;
+  if (!changed) return false;
+  publishExceptions();
+  return saveExceptions(before);
 }
 
 bool RamOptimizer::removeExceptions(const QStringList& exePaths) {
+  std::vector<Entry> before;
+  {
+    std::lock_guard lock(exceptionMutex_);
+    before = exceptionList_;
+  }
+  writeRefusal_.clear();
   bool changed = false;
   for (const QString& path : exePaths) {
     std::lock_guard lock(exceptionMutex_);
@@ -472,22 +513,22 @@ bool RamOptimizer::removeExceptions(const QStringList& exePaths) {
     if (it != exceptionList_.end()) exceptionList_.erase(it);
     changed = true;
   }
-  if (changed) {
-    publishExceptions();
-    saveExceptions();
-  }
-  return changed;
+  if (!changed) return false;
+  publishExceptions();
+  return saveExceptions(before);
 }
 
 void RamOptimizer::clearExceptions() {
+  std::vector<Entry> before;
   {
     std::lock_guard lock(exceptionMutex_);
     if (exceptionList_.empty()) return;
+    before = std::move(exceptionList_);
     exceptionSet_.clear();
     exceptionList_.clear();
   }
   publishExceptions();
-  saveExceptions();
+  saveExceptions(before);
 }
 
 QString RamOptimizer::allowListPath(const QString& url) const {

@@ -104,9 +104,14 @@ class RamOptimizer : public QObject {
   Q_INVOKABLE bool manualOptimizeRam();
   Q_INVOKABLE void abortOptimization();
   Q_INVOKABLE void updateStats();
+  // True when the list changed and was stored. A change the settings refuse to store is taken
+  // back, and writeRefusal() says why.
   Q_INVOKABLE bool addExceptions(const QStringList& exePaths);
   Q_INVOKABLE bool removeExceptions(const QStringList& exePaths);
   Q_INVOKABLE void clearExceptions();
+  // Why the last change of the routine or the allow list was not stored, for the user; empty
+  // when it was.
+  Q_INVOKABLE QString writeRefusal() const { return writeRefusal_; }
   // The allow-list form of a picked or dropped file: the local path of the program file `url`
   // names, links resolved and in the system's own separators, as the process list reports a
   // running program's file; empty for anything else (not a local file, missing, a folder, not a
@@ -168,7 +173,10 @@ class RamOptimizer : public QObject {
   void setWaitingFor(const QString& what);
   void loadExceptions();
   void publishExceptions();
-  void saveExceptions();
+  // Stores the list; one the settings refuse goes back to `before`. Whether it was stored.
+  bool saveExceptions(const std::vector<Entry>& before);
+  // Notes that the settings refused a write (writeRefusal()).
+  void refuseWrite();
   qint64 now() const;
 
   Environment env_;
@@ -198,6 +206,7 @@ class RamOptimizer : public QObject {
   // Image paths in UTF-8.
   std::unordered_set<std::string> exceptionSet_;
   std::vector<Entry> exceptionList_;
+  QString writeRefusal_;
   qulonglong lastRunTstamp_ = 0;
   RoutineType routineType_ = NotSet;
   int routineCycle_ = 12;

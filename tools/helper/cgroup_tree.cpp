@@ -304,7 +304,7 @@ Status CgroupTree::release(pid_t pid, int& detail) {
   return Status::ok;
 }
 
-void CgroupTree::release_all() {
+std::vector<std::string> CgroupTree::release_all() {
   std::string fallback = mount_.mount_point;
   if (!origins_.empty()) {
     const std::string first = system_path(origins_.begin()->second.path);
@@ -322,13 +322,17 @@ void CgroupTree::release_all() {
     release(pid, detail);
   }
   origins_.clear();
+  std::vector<std::string> left;
   for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
-    empty_and_remove(folder(*it), fallback);
+    if (std::string why = empty_and_remove(folder(*it), fallback); !why.empty()) {
+      left.push_back(std::move(why));
+    }
   }
   groups_.clear();
+  return left;
 }
 
-void CgroupTree::empty_and_remove(const std::string& folder, const std::string& to) {
+std::string CgroupTree::empty_and_remove(const std::string& folder, const std::string& to) {
   for (int round = 0; round < 3; ++round) {
     const std::vector<pid_t> pids = members(folder);
     if (pids.empty()) break;
@@ -340,7 +344,8 @@ void CgroupTree::empty_and_remove(const std::string& folder, const std::string& 
       ::close(fd);
     }
   }
-  ::rmdir(folder.c_str());
+  if (::rmdir(folder.c_str()) == 0 || errno == ENOENT) return {};
+  return "the control group " + folder + " stays: " + std::strerror(errno);
 }
 
 std::set<std::uint64_t> CgroupTree::ids() const {

@@ -59,8 +59,8 @@ class CgroupTree {
   // Moves a process that move() moved back where it came from.
   Status release(pid_t pid, int& detail);
   // Every process in the folders goes back (those born inside to where their first ancestor
-  // came from); the folders are removed.
-  void release_all();
+  // came from); the folders are removed. What could not be removed, one line each.
+  std::vector<std::string> release_all();
 
   // The kernel's ids of the folders (their inode numbers), which socket diagnostics report.
   std::set<std::uint64_t> ids() const;
@@ -73,7 +73,8 @@ class CgroupTree {
       : mount_(std::move(mount)), name_(std::move(name)) {}
   std::string system_path(const std::string& tree_path) const;
   bool write_member(const std::string& folder, pid_t pid, int& detail) const;
-  static void empty_and_remove(const std::string& folder, const std::string& to);
+  // Empty when the folder is gone; otherwise why not.
+  static std::string empty_and_remove(const std::string& folder, const std::string& to);
   // The record of the origins on the top folder: read (of an earlier helper's folder), written.
   void take_up_origins();
   void save_origins() const;

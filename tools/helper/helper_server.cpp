@@ -209,12 +209,30 @@ HelperServer::~HelperServer() {
   }
 }
 
-void HelperServer::end_session() {
+std::string HelperServer::end_session() {
   // Everything the session set up goes before another can begin, but the order of the
   // interfaces, which is the server's.
+  HelperSession::Teardown teardown;
+  if (session_) teardown = session_->end();
   session_.reset();
   if (session_fd_ >= 0) ::close(session_fd_);
   session_fd_ = -1;
+  const auto list = [](const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+    return text;
+  };
+  if (teardown.failed.empty()) {
+    return teardown.undone.empty() ? "everything set up is undone"
+                                   : "everything set up is undone (" + list(teardown.undone) + ")";
+  }
+  std::string text = "not everything set up is undone: ";
+  if (!teardown.undone.empty()) text += "undone: " + list(teardown.undone) + "; ";
+  text += "NOT undone: ";
+  for (std::size_t i = 0; i < teardown.failed.size(); ++i) {
+    text += (i == 0 ? "" : "; ") + teardown.failed[i];
+  }
+  return text;
 }
 
 bool HelperServer::of_own_network_namespace(int fd, pid_t pid) const {
@@ -311,16 +329,16 @@ int HelperServer::run() {
     const int ready = ::poll(fds, count, 1000);
     if (ready < 0 && errno != EINTR) return 1;
     if (fds[1].revents & POLLIN) {
-      end_session();
-      log_line("stopping: everything set up is undone" + what_stays());
+      log_line("stopping: " + end_session() + what_stays());
       return 0;
     }
     // The program's requests, whether or not the session also listens for exec notices.
     if (count >= 3 && fds[2].revents) {
       if (!serve_one()) {
-        end_session();
-        if (const std::string stays = what_stays(); !stays.empty()) {
-          log_line("the program's session ended: everything it set up is undone" + stays);
+        const std::string undone = end_session();
+        const std::string stays = what_stays();
+        if (!stays.empty() || undone.rfind("not ", 0) == 0) {
+          log_line("the program's session ended: " + undone + stays);
         }
         if (options_.once) return 0;
       }

@@ -51,7 +51,9 @@ class HelperServer {
   bool of_own_network_namespace(int fd, pid_t pid) const;
   // False when the session's connection has ended.
   bool serve_one();
-  void end_session();
+  // Ends the session and undoes what it set up: what was undone and what could not be, for the
+  // log ("everything set up is undone (routing)", or what was and what was not, with why).
+  std::string end_session();
   // What of the sessions' changes stays by design (the order of the interfaces), for the log:
   // empty, or a clause that names each route.
   std::string what_stays() const;

@@ -25,6 +25,12 @@ namespace velquor_helper {
 
 namespace {
 
+std::string join(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "; ") + line;
+  return text;
+}
+
 // Marks and the route table of one user: the same numbers in every network namespace, apart from
 // other users' (a second user's helper in the same namespace gets marks of its own).
 std::uint32_t divert_mark(uid_t uid) { return 0x56510000u | (uid & 0xffffu); }
@@ -42,7 +48,12 @@ std::string lowered_name(std::string text) {
 
 struct HelperSession::Routing {
   Routing(std::uint32_t mark, std::uint32_t table) : route(mark, table) {}
-  ~Routing() {
+  ~Routing() { tear_down(); }
+  // Undoes what routing set up, once; what stays, one line each.
+  std::vector<std::string> tear_down() {
+    std::vector<std::string> left;
+    if (torn_down) return left;
+    torn_down = true;
     // No socket is marked at its birth any more once the table that steers by the mark goes.
     births.reset();
     // What the program holds can send from foreign addresses no more before the table that
@@ -50,16 +61,26 @@ struct HelperSession::Routing {
     for (auto& [peer, fds] : replies) {
       for (int fd : fds) retire(fd);
     }
+    replies.clear();
     for (int fd : handed) retire(fd);
+    handed.clear();
     for (const auto& [pid, inodes] : marked) unmark_process_sockets(pid, spec.steer_mark, inodes);
     std::string error;
     // Apart: the steering's table may have gone with the netlink socket already.
     if (table_made) {
-      nft.run(delete_table_text(spec.table), error);
-      nft.run(delete_table_text(spec.confinement_table), error);
+      for (const std::string& table : {spec.table, spec.confinement_table}) {
+        if (!nft.run(delete_table_text(table), error) &&
+            error.find("No such file or directory") == std::string::npos) {
+          left.push_back("the nftables table " + table + " stays: " + error);
+        }
+      }
     }
-    route.remove();
-    tree.reset();
+    if (std::string why = route.remove(); !why.empty()) left.push_back(why + " stays");
+    if (tree) {
+      for (std::string& why : tree->release_all()) left.push_back(std::move(why));
+      tree.reset();
+    }
+    return left;
   }
   static void retire(int fd) {
     retire_transparent_socket(fd);
@@ -80,6 +101,7 @@ struct HelperSession::Routing {
   NftRuleset nft;
   RoutingTableSpec spec;
   bool table_made = false;
+  bool torn_down = false;
   std::uint8_t groups = 1;
   // What the table's sets hold, so that a socket's elements can all go at once.
   std::set<EndpointKey> quiet;
@@ -105,10 +127,30 @@ HelperSession::HelperSession(SessionSetup setup, pid_t caller)
   if (setup_.exec_events >= 0) execs_.adopt(::fcntl(setup_.exec_events, F_DUPFD_CLOEXEC, 0));
 }
 
-HelperSession::~HelperSession() {
-  packet_watch_.reset();
-  shaping_.reset();
-  routing_stop();
+HelperSession::~HelperSession() { end(); }
+
+HelperSession::Teardown HelperSession::end() {
+  Teardown teardown;
+  if (packet_watch_) {
+    packet_watch_.reset();
+    teardown.undone.push_back("the packet watch");
+  }
+  if (shaping_) {
+    std::vector<std::string> left = shaping_->tear_down();
+    shaping_.reset();
+    (left.empty() ? teardown.undone : teardown.failed)
+        .push_back(left.empty() ? "traffic shaping" : "traffic shaping: " + join(left));
+  }
+  const bool raised = !raised_.empty();
+  restore_priorities();
+  if (raised) teardown.undone.push_back("the games' priorities");
+  if (routing_) {
+    std::vector<std::string> left = routing_->tear_down();
+    routing_.reset();
+    (left.empty() ? teardown.undone : teardown.failed)
+        .push_back(left.empty() ? "routing" : "routing: " + join(left));
+  }
+  return teardown;
 }
 
 HelperSession::Reply HelperSession::answer(std::uint16_t command, std::uint32_t sequence,

@@ -66,6 +66,15 @@ class HelperSession {
 
   HelperSession(SessionSetup setup, pid_t caller);
   ~HelperSession();
+
+  // What the session's end undid ("routing", "traffic shaping", ...) and what it could not,
+  // with why.
+  struct Teardown {
+    std::vector<std::string> undone;
+    std::vector<std::string> failed;
+  };
+  // Undoes everything the session set up; a second call finds nothing left.
+  Teardown end();
   HelperSession(const HelperSession&) = delete;
   HelperSession& operator=(const HelperSession&) = delete;
 

@@ -5,6 +5,7 @@
 #include <net/if.h>
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "tools/helper/netlink_socket.h"
@@ -81,14 +82,24 @@ bool PolicyRoute::install(std::string& error) {
   return true;
 }
 
-void PolicyRoute::remove() {
-  if (!installed_) return;
+std::string PolicyRoute::remove() {
+  if (!installed_) return {};
   installed_ = false;
   NetlinkSocket socket(NETLINK_ROUTE);
+  std::string failed;
+  const auto note = [&](const char* what, int family, int code) {
+    // One that is gone already is no failure.
+    if (code == 0 || code == ENOENT || code == ESRCH) return;
+    if (!failed.empty()) failed += "; ";
+    failed += std::string(what) + (family == AF_INET6 ? " (IPv6)" : " (IPv4)") + ": " +
+              std::strerror(code);
+  };
   for (int family : {AF_INET, AF_INET6}) {
-    change_rule(socket, RTM_DELRULE, family, mark_, table_);
-    change_route(socket, RTM_DELROUTE, family, table_);
+    note("the policy rule", family, change_rule(socket, RTM_DELRULE, family, mark_, table_));
+    note("the local route of its table", family,
+         change_route(socket, RTM_DELROUTE, family, table_));
   }
+  return failed;
 }
 
 }  // namespace velquor_helper

@@ -18,7 +18,8 @@ class PolicyRoute {
   // Removes any rule and route of this mark and table first (left by a helper that was killed),
   // then adds both. False with the kernel's reason in `error`; nothing stays half-made.
   bool install(std::string& error);
-  void remove();
+  // Empty when the rule and the route are gone (or were never made); otherwise what stays.
+  std::string remove();
 
  private:
   std::uint32_t mark_;

@@ -269,6 +269,23 @@ Status RouteMetrics::move(int index, std::uint32_t metric, int& detail, std::str
     error = std::string("cannot read the routes: ") + std::strerror(code);
     return Status::failed;
   }
+  // A family whose only default route through the interface is a path of a shared one keeps its
+  // metric: moving the other family alone would set half the order.
+  for (const std::uint8_t family : {std::uint8_t{AF_INET}, std::uint8_t{AF_INET6}}) {
+    bool plain = false;
+    bool shared = false;
+    for (const DefaultRoute& route : routes) {
+      if (route.index != index || route.header.rtm_family != family) continue;
+      (route.shared ? shared : plain) = true;
+    }
+    if (shared && !plain) {
+      detail = EOPNOTSUPP;
+      error = "interface #" + std::to_string(index) + "'s " + family_name(family) +
+              " default route is a path of a multipath route, whose metric is the route's as a "
+              "whole: the order is not changed";
+      return Status::failed;
+    }
+  }
   struct Moved {
     const DefaultRoute* route;
     bool added;

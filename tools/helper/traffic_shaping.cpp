@@ -405,13 +405,32 @@ std::unique_ptr<TrafficShaping> TrafficShaping::start(uid_t uid, Status& status,
   return shaping;
 }
 
-TrafficShaping::~TrafficShaping() {
+TrafficShaping::~TrafficShaping() { tear_down(); }
+
+std::vector<std::string> TrafficShaping::tear_down() {
+  std::vector<std::string> left;
   std::string error;
-  if (table_made_) nft_.run("delete table netdev " + table_ + "\n", error);
+  if (table_made_ && !nft_.run("delete table netdev " + table_ + "\n", error)) {
+    left.push_back("the nftables table " + table_ + " stays: " + error);
+  }
+  table_made_ = false;
   NetlinkSocket socket(NETLINK_ROUTE);
-  // The uplink gets the system's default queueing back.
-  if (uplink_qdisc_) delete_root(socket, uplink_index_);
-  if (ifb_made_) delete_link(socket, ifb_);
+  // The uplink gets the system's default queueing back. One that is gone already is no failure.
+  if (uplink_qdisc_) {
+    const int code = delete_root(socket, uplink_index_);
+    if (code != 0 && code != ENOENT && code != ENODEV && code != EINVAL) {
+      left.push_back("the uplink's queueing stays: " + std::string(std::strerror(code)));
+    }
+  }
+  uplink_qdisc_ = false;
+  if (ifb_made_) {
+    const int code = delete_link(socket, ifb_);
+    if (code != 0 && code != ENODEV) {
+      left.push_back("the device " + ifb_ + " stays: " + std::strerror(code));
+    }
+  }
+  ifb_made_ = false;
+  return left;
 }
 
 Status TrafficShaping::write_class(const ClassBody& body, bool create, int& detail) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tools/helper/nft_ruleset.h"
 #include "tools/helper/protocol/helper_protocol.h"
@@ -40,6 +41,9 @@ class TrafficShaping {
   static std::unique_ptr<TrafficShaping> start(uid_t uid, Status& status, int& detail,
                                                std::string& error);
   ~TrafficShaping();
+  // Takes away the queues, the device and the table the shaping made, once; what stays, one
+  // line each.
+  std::vector<std::string> tear_down();
   TrafficShaping(const TrafficShaping&) = delete;
   TrafficShaping& operator=(const TrafficShaping&) = delete;
 

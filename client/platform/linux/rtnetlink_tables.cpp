@@ -462,27 +462,58 @@ bool RtnetlinkNetworkTables::restoreMetricNow(int index, int metric, QString& er
   return changeInterfaceMetric(index, metric, true, error);
 }
 
-bool RtnetlinkNetworkTables::giveBackMetricsNow(int index, QString& error) {
+bool RtnetlinkNetworkTables::giveBackMetricsNow(int index, int orderMetric, QString& error) {
   int detail = 0;
   std::string failure;
+  bool gaveBack = false;
   {
     std::lock_guard lock(order_mutex_);
     if (order_->holds(index)) {
-      if (order_->give_back(index, detail, failure) == velquor_helper::Status::ok) return true;
-      if (detail != EPERM) {
+      if (order_->give_back(index, detail, failure) == velquor_helper::Status::ok) {
+        gaveBack = true;
+      } else if (detail != EPERM) {
         error = QString::fromStdString(failure);
         return false;
       }
     }
   }
-  if (!helper_) return true;
-  return changeThroughHelper(index, 0, error, false);
+  if (!gaveBack && helper_ && !changeThroughHelper(index, 0, error, false)) return false;
+  return !orderStays(index, orderMetric, error);
+}
+
+bool RtnetlinkNetworkTables::orderStays(int index, int orderMetric, QString& error) {
+  // An order of this run, or one a helper that still runs set, has gone back: what the routes
+  // had before was known. An order of an earlier run whose helper has ended was not given back
+  // by anyone: the routes that still have its metric show it.
+  if (orderMetric <= 0) return false;
+  std::vector<RouteRow> rows;
+  {
+    std::lock_guard lock(query_mutex_);
+    if (!read_routes(query_, sequence_, rows, error)) return true;
+  }
+  QStringList families;
+  for (const RouteRow& row : rows) {
+    if (row.route.interfaceIndex != index || row.route.prefixLength != 0 ||
+        row.type != RTN_UNICAST || row.table != RT_TABLE_MAIN || row.route.metric != orderMetric) {
+      continue;
+    }
+    const QString family = row.family == AF_INET6 ? QStringLiteral("IPv6") : QStringLiteral("IPv4");
+    if (!families.contains(family)) families.append(family);
+  }
+  if (families.isEmpty()) return false;
+  error = tr("its %1 default routes keep metric %2, which an earlier run of Velquor gave them; "
+             "what they had before was known only to that run's helper, which has ended. They get "
+             "the system's own metric again when the connection restarts.")
+              .arg(families.join(QStringLiteral(" and ")))
+              .arg(orderMetric);
+  return true;
 }
 
 bool RtnetlinkNetworkTables::changeInterfaceMetric(int index, int metric, bool restore,
                                                    QString& error) {
-  bool any = false;
-  bool shared = false;
+  // Per family (IPv4, IPv6): a plain default route through the interface, a path of a shared one.
+  bool plain[2] = {false, false};
+  bool shared[2] = {false, false};
   {
     std::lock_guard lock(query_mutex_);
     std::vector<RouteRow> rows;
@@ -493,15 +524,19 @@ bool RtnetlinkNetworkTables::changeInterfaceMetric(int index, int metric, bool r
         continue;
       }
       // A path of a shared route keeps the metric of the route as a whole.
-      (row.shared ? shared : any) = true;
+      (row.shared ? shared : plain)[row.family == AF_INET6 ? 1 : 0] = true;
     }
   }
-  if (!any && shared) {
-    error = QStringLiteral(
-        "the interface's default route is shared with other paths (a multipath route or a "
-        "nexthop object); its metric is not changed");
+  // A family whose only default route through the interface is shared would keep its metric
+  // while the other moves: the order is half set, so none is.
+  for (int family = 0; family < 2; ++family) {
+    if (!shared[family] || plain[family]) continue;
+    error = tr("the interface's %1 default route is shared with other paths (a multipath route "
+               "or a nexthop object); its metric is not changed")
+                .arg(family == 0 ? QStringLiteral("IPv4") : QStringLiteral("IPv6"));
     return false;
   }
+  const bool any = plain[0] || plain[1];
   // Without a default route of either family (an interface that is offline, or whose routes
   // another table holds) there is nothing to set.
   if (!any) return true;

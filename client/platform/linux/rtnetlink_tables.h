@@ -70,7 +70,7 @@ class RtnetlinkNetworkTables : public NetworkTables {
  protected:
   bool setMetricNow(int index, int metric, QString& error) override;
   bool restoreMetricNow(int index, int metric, QString& error) override;
-  bool giveBackMetricsNow(int index, QString& error) override;
+  bool giveBackMetricsNow(int index, int orderMetric, QString& error) override;
 
  private:
   struct Report;
@@ -80,6 +80,9 @@ class RtnetlinkNetworkTables : public NetworkTables {
   // The helper's change: `metric`, or with 0 the metric from before its change; without
   // `mayStart` only a helper that runs already is asked.
   bool changeThroughHelper(int index, int metric, QString& error, bool mayStart = true);
+  // Whether the interface's default routes still have `orderMetric` (0: none to look for), with
+  // what stays and why in `error`; a failed read counts as staying.
+  bool orderStays(int index, int orderMetric, QString& error);
 
   int query_ = -1;
   int events_ = -1;

@@ -20,6 +20,7 @@ class SimGlobalHotKeys : public GlobalHotKeys {
   uint32_t register_hot_key(uintptr_t window, int id, uint32_t modifiers, uint32_t key) override {
     std::lock_guard lock(mutex_);
     ++calls;
+    if (const uint32_t every = refuse_every.load()) return every;
     const auto refused_it = refused.find({modifiers & ~kNoRepeat, key});
     if (refused_it != refused.end()) return refused_it->second;
     for (const auto& [held, registration] : registered) {
@@ -54,6 +55,8 @@ class SimGlobalHotKeys : public GlobalHotKeys {
   }
 
   std::map<std::pair<uint32_t, uint32_t>, uint32_t> refused;  // (modifiers, key) -> error
+  // An error every registration gets (another client holds the keyboard); 0: none.
+  std::atomic<uint32_t> refuse_every{0};
   std::map<int, Registration> registered;
   int calls = 0;
   // The session the test makes it: every window by default.

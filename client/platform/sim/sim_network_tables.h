@@ -74,15 +74,32 @@ class SimNetworkTables : public NetworkTables {
     metrics_.insert(index, metric);
     return true;
   }
+  bool restoreMetricNow(int index, int metric, QString& error) override {
+    {
+      std::lock_guard lock(mutex_);
+      if (!refuseRestore_.isEmpty()) {
+        error = refuseRestore_;
+        return false;
+      }
+    }
+    return setMetricNow(index, metric, error);
+  }
   // The metric an interface had before its first change, recorded as a change of its own.
-  bool giveBackMetricsNow(int index, QString& error) override {
+  // An order of another run, unknown to these tables, stays where the interface still has its
+  // metric.
+  bool giveBackMetricsNow(int index, int orderMetric, QString& error) override {
     std::lock_guard lock(mutex_);
     if (!refuseMetric_.isEmpty() && (refuseMetricIndex_ == 0 || refuseMetricIndex_ == index)) {
       error = refuseMetric_;
       return false;
     }
     const auto found = before_.find(index);
-    if (found == before_.end()) return true;
+    if (found == before_.end()) {
+      if (orderMetric <= 0 || metrics_.value(index) != orderMetric) return true;
+      error = QStringLiteral("its default routes keep metric %1, which an earlier run gave them")
+                  .arg(orderMetric);
+      return false;
+    }
     metricChanges_.push_back({index, found.value()});
     metrics_.insert(index, found.value());
     before_.erase(found);
@@ -106,6 +123,11 @@ class SimNetworkTables : public NetworkTables {
   void setMetricsError(QString error) {
     std::lock_guard lock(mutex_);
     metricsError_ = std::move(error);
+  }
+  // The undo of a change refused with `reason` (empty: taken).
+  void refuseRestores(QString reason) {
+    std::lock_guard lock(mutex_);
+    refuseRestore_ = std::move(reason);
   }
   // Metric changes refused with `reason`: only this interface's (0: every one).
   void refuseMetrics(QString reason, int index = 0) {
@@ -159,6 +181,7 @@ class SimNetworkTables : public NetworkTables {
   std::vector<MetricChange> metricChanges_;
   QString refuseMetric_;
   int refuseMetricIndex_ = 0;
+  QString refuseRestore_;
   std::vector<SystemInterface> interfaces_;
   std::vector<SystemRoute> routes_;
   QString routesError_;

@@ -237,6 +237,31 @@ TEST_F(MultiInternetControllerTest, ARefusedMetricRollsBackTheEarlierOnes) {
   EXPECT_FALSE(controller.ipAddressRenewNeeded());
 }
 
+// A refused order whose undo is refused too: the end names what of the order stays and why, so
+// that the popup does not say the networks keep their order.
+TEST_F(MultiInternetControllerTest, AnUndoThatFailsSaysWhatOfTheOrderStays) {
+  MultiInternetController controller(services(), nullptr, timing);
+  tables.refuseMetrics(QStringLiteral("Operation not permitted"), 3);
+  tables.refuseRestores(QStringLiteral("the helper has gone"));
+  QSignalSpy ended(&controller, &MultiInternetController::networkInterfacesPrioritiesSet);
+  ASSERT_TRUE(controller.setNetworkInterfacesPriorities(
+      {{"AA:00:00:00:00:02", 1}, {"AA:00:00:00:00:03", 2}}));
+  ASSERT_TRUE(wait_for([&] { return !ended.isEmpty(); }));
+  EXPECT_FALSE(ended.at(0).at(0).toBool());
+  EXPECT_EQ(ended.at(0).at(1).toString(), QStringLiteral("Operation not permitted"));
+  const QString left = ended.at(0).at(2).toString();
+  EXPECT_TRUE(left.contains(QStringLiteral("keeps metric 10 (it had 100): the helper has gone")))
+      << left.toStdString();
+  tables.refuseRestores({});
+  // An undo that went through leaves nothing to name.
+  ended.clear();
+  tables.setMetrics({{2, 100}, {3, 600}});
+  ASSERT_TRUE(controller.setNetworkInterfacesPriorities(
+      {{"AA:00:00:00:00:02", 1}, {"AA:00:00:00:00:03", 2}}));
+  ASSERT_TRUE(wait_for([&] { return !ended.isEmpty(); }));
+  EXPECT_EQ(ended.at(0).at(2).toString(), QString());
+}
+
 // An interface without an IPv4 default route (offline, or an IPv6-only uplink) does not stop an
 // order: the system sets what it has for it. Only tables that cannot be read refuse it.
 TEST_F(MultiInternetControllerTest, AnInterfaceWithoutAnIpv4DefaultRouteTakesItsPlaceToo) {

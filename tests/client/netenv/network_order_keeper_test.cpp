@@ -46,8 +46,8 @@ class NetworkOrderKeeperTest : public ::testing::Test {
     QString error;
     ASSERT_TRUE(tables.setInterfaceMetric(2, eth0, error));
     ASSERT_TRUE(tables.setInterfaceMetric(3, wlan0, error));
-    keeper.noteInterface(QStringLiteral("eth0"));
-    keeper.noteInterface(QStringLiteral("wlan0"));
+    keeper.noteInterface(QStringLiteral("eth0"), eth0);
+    keeper.noteInterface(QStringLiteral("wlan0"), wlan0);
     EXPECT_EQ(keeper.keep(QStringLiteral("eth0"), eth0), QString());
     EXPECT_EQ(keeper.keep(QStringLiteral("wlan0"), wlan0), QString());
   }
@@ -139,16 +139,47 @@ TEST_F(NetworkOrderKeeperTest, WhatCannotBeGivenBackStaysAndIsNamed) {
   state.refuseModify = "Error: Failed to modify connection 'Wired': Insufficient privileges";
   manager.set(state);
   EXPECT_EQ(keeper.giveBack(tables),
-            QStringList({"the profile of eth0 keeps the order: Error: Failed to modify connection "
-                         "'Wired': Insufficient privileges",
-                         "the profile of wlan0 keeps the order: Error: Failed to modify "
-                         "connection 'Wired': Insufficient privileges"}));
+            QStringList({"The connection profile of eth0 keeps its place in the order: Error: "
+                         "Failed to modify connection 'Wired': Insufficient privileges",
+                         "The connection profile of wlan0 keeps its place in the order: Error: "
+                         "Failed to modify connection 'Wired': Insufficient privileges"}));
   EXPECT_TRUE(QFile::exists(record()));
   state.refuseModify.clear();
   state.devices.remove("wlan0");
   manager.set(state);
   EXPECT_EQ(NetworkOrderKeeper(runner, record()).giveBack(tables), QStringList());
   EXPECT_EQ(manager.state().profiles.value(kWired).ipv4, "-1");
+  EXPECT_FALSE(QFile::exists(record()));
+}
+
+// An order on an interface NetworkManager does not manage, set in an earlier run whose tables
+// (and helper) knew the metrics from before: the later reset cannot give it back, says so, and
+// keeps the interface in the record until its routes have their own metric again.
+TEST_F(NetworkOrderKeeperTest, AnOrderNoOneCanGiveBackStaysRecordedAndNamed) {
+  State state = manager.state();
+  state.devices.remove("eth0");
+  manager.set(state);
+  {
+    NetworkOrderKeeper keeper(runner, record());
+    QString error;
+    ASSERT_TRUE(tables.setInterfaceMetric(2, 10, error));
+    keeper.noteInterface(QStringLiteral("eth0"), 10);
+    EXPECT_EQ(keeper.keep(QStringLiteral("eth0"), 10), "NetworkManager does not manage eth0");
+  }
+  // The later run's tables know nothing of the earlier order; the route keeps metric 10.
+  SimNetworkTables later;
+  later.setInterfaces(tables.interfaces());
+  later.setMetrics({{2, 10}, {3, 600}});
+  const QStringList left = NetworkOrderKeeper(runner, record()).giveBack(later);
+  ASSERT_EQ(left.size(), 1);
+  EXPECT_TRUE(left.front().startsWith(
+      "eth0 keeps its place in the order: its default routes keep metric 10"))
+      << left.front().toStdString();
+  EXPECT_TRUE(QFile::exists(record()));
+  // Still there at the next reset; once the link has its own metric again, nothing stays.
+  EXPECT_EQ(NetworkOrderKeeper(runner, record()).giveBack(later).size(), 1);
+  later.setMetrics({{2, 100}, {3, 600}});
+  EXPECT_EQ(NetworkOrderKeeper(runner, record()).giveBack(later), QStringList());
   EXPECT_FALSE(QFile::exists(record()));
 }
 

@@ -129,17 +129,34 @@ TEST(ResetNetworkConfig, AFailingCommandEndsTheRunWithoutSuccess) {
 }
 
 // The DNS cache's tool is passed over where it ran and could not flush (a positive exit code),
-// and left out where it is not installed: the connection manager's restart runs all the same.
+// and left out where it is not installed: the connection manager's restart runs all the same, and
+// the success says what was done and what was not, and why.
 TEST(ResetNetworkConfig, AFailingOrMissingCacheToolIsPassedOver) {
   CommandResult missing;
   missing.error = QStringLiteral("No such file or directory");
+  CommandResult notRunning = exited(1);
+  notRunning.standard_error =
+      "Failed to flush caches: Unit dbus-org.freedesktop.resolve1.service not found.\n";
   struct Case {
     const char* name;
     CommandResult resolvectl;
     int nmcli;
+    const char* done;
+    const char* left;
   };
-  for (const Case& c :
-       {Case{"resolved not running", exited(1), 0}, Case{"no resolvectl", missing, 0}}) {
+  const Case cases[] = {
+      {"the cache flushed", exited(0), 0,
+       "The DNS cache was cleared and your network connections were restarted.", ""},
+      {"resolved not running", notRunning, 0, "Your network connections were restarted.",
+       "The DNS cache was not cleared: resolvectl flush-caches failed: Failed to flush caches: "
+       "Unit dbus-org.freedesktop.resolve1.service not found. (exit status 1)."},
+      {"resolvectl refused", exited(1), 0, "Your network connections were restarted.",
+       "The DNS cache was not cleared: resolvectl flush-caches failed: exit status 1."},
+      {"no resolvectl", missing, 0, "Your network connections were restarted.",
+       "The DNS cache was not cleared: systemd-resolved's resolvectl (/usr/bin/resolvectl) is "
+       "not installed here."},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScopedCapturedLog log;
     SimCommandRunner runner;
@@ -148,8 +165,10 @@ TEST(ResetNetworkConfig, AFailingOrMissingCacheToolIsPassedOver) {
     ResetNetworkConfig reset(runner);
     const RunToEnd run(reset);
     ASSERT_TRUE(run.ended);
-    EXPECT_EQ(run.success.size(), 1);
+    ASSERT_EQ(run.success.size(), 1);
     EXPECT_TRUE(run.error.isEmpty()) << run.firstError().toStdString();
+    EXPECT_EQ(run.success.front().at(0).toString(), QString::fromLatin1(c.done));
+    EXPECT_EQ(run.success.front().at(1).toString(), QString::fromLatin1(c.left));
     std::vector<QStringList> nmcli;
     for (const auto& call : runner.calls()) {
       if (call.program == kNmcli) nmcli.push_back(call.arguments);

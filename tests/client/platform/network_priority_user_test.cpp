@@ -118,6 +118,81 @@ TEST_F(NetworkPriorityUserTest, TheHelperSetsTheOrderForTheUserAndItStaysAfterTh
   EXPECT_EQ(testns::default_route_table(*ns, 6), testns::system_default_routes());
 }
 
+// The reset of a later run gives back what the helper that set the order still knows; once that
+// helper has ended, no one knows the metrics from before: the give-back says what stays and
+// why, and changes nothing.
+TEST_F(NetworkPriorityUserTest, AGiveBackAnswersOnlyForWhatWentBack) {
+  int failed = as_program([&](RtnetlinkNetworkTables& tables) {
+    QString error;
+    return tables.setInterfaceMetric(up0, 11, error) && tables.setInterfaceMetric(up1, 10, error)
+               ? 0
+               : 1;
+  });
+  ASSERT_EQ(failed, 0);
+  failed = as_program([&](RtnetlinkNetworkTables& tables) {
+    QString error;
+    if (!tables.giveBackInterfaceMetrics(up0, 11, error)) {
+      std::fprintf(stderr, "%s\n", qPrintable(error));
+      return 1;
+    }
+    return 0;
+  });
+  EXPECT_EQ(failed, 0) << "the helper that set it gives it back";
+  EXPECT_EQ(default_route_metric(*ns, "up0"), 100);
+  std::string error;
+  helper->stop();
+  helper = velquor_test::HelperProcess::start(*ns, error, {}, kPlayer);
+  ASSERT_TRUE(helper) << error;
+  for (const bool helperless : {false, true}) {
+    failed = as_program(
+        [&](RtnetlinkNetworkTables& tables) {
+          QString why;
+          if (tables.giveBackInterfaceMetrics(up1, 10, why)) return 1;
+          if (!why.contains(QStringLiteral("its IPv4 and IPv6 default routes keep metric 10"))) {
+            std::fprintf(stderr, "%s\n", qPrintable(why));
+            return 2;
+          }
+          // An interface the order never moved, or that has its own metric again, is no failure.
+          if (!tables.giveBackInterfaceMetrics(up2, 12, why)) return 3;
+          return 0;
+        },
+        helperless);
+    EXPECT_EQ(failed, 0) << (helperless ? "no helper" : "a new helper");
+    EXPECT_EQ(default_route_metric(*ns, "up1"), 10);
+    EXPECT_EQ(testns::default_route_metrics(*ns, 6, "up1"), std::vector<int>{10});
+  }
+}
+
+// An interface whose IPv4 default route is a path of a multipath route, and whose IPv6 one is
+// its own: moving only the IPv6 one would set half the order, so neither moves, and the refusal
+// says why, for the program itself and through the helper.
+TEST_F(NetworkPriorityUserTest, AnOrderThatWouldMoveOneFamilyOnlyIsRefused) {
+  ASSERT_TRUE(testns::run_command(
+      *ns, {"/usr/sbin/ip", "route", "del", "default", "via", "10.61.0.1", "dev", "up0"}));
+  ASSERT_TRUE(testns::run_command(
+      *ns, {"/usr/sbin/ip", "route", "add", "default", "metric", "50", "nexthop", "via",
+            "10.61.0.1", "dev", "up0", "nexthop", "via", "10.62.0.1", "dev", "up1"}));
+  const auto check = [&](RtnetlinkNetworkTables& tables) {
+    QString error;
+    if (tables.setInterfaceMetric(up0, 10, error)) return 1;
+    if (!error.contains(QStringLiteral("IPv4 default route is shared"))) {
+      std::fprintf(stderr, "%s\n", qPrintable(error));
+      return 2;
+    }
+    return 0;
+  };
+  int failed = -1;
+  ns->run([&] {
+    RtnetlinkNetworkTables tables;
+    failed = check(tables);
+  });
+  EXPECT_EQ(failed, 0) << "the program itself";
+  EXPECT_EQ(as_program(check), 0) << "through the helper";
+  EXPECT_EQ(testns::default_route_metrics(*ns, 6, "up0"), std::vector<int>{100});
+  EXPECT_EQ(testns::default_route_table(*ns, 4),
+            (std::vector<std::string>{"up0+up1 50", "up1 600", "up2 700"}));
+}
+
 // Where the program may change the routes itself, it takes every order as the helper does, and
 // its give-back ends with the system's own routes, one the connection manager made again
 // included.

@@ -36,7 +36,9 @@ class ScriptedNetworkReset : public NetworkResetRunner {
     for (int i = 0; i < steps && running; ++i) emit step_changed(i);
     if (!running) return;
     running = false;
-    emit success();
+    emit success(
+        QStringLiteral("The DNS cache was cleared and your network connections were restarted."),
+        {});
   }
   bool running = false;
   int starts = 0;
@@ -77,8 +79,9 @@ class RecordingSettingsEnvironment : public GeneralSettingsEnvironment {
   LogonStartup* logon_startup() override { return startup ? startup : &sim_startup; }
   QString program_path() const override { return program; }
   QString program_folder() const override { return folder; }
-  void set_tunnel_kick_enabled(bool enabled) override {
+  QString set_tunnel_kick_enabled(bool enabled) override {
     hot_key_calls << QStringLiteral("enabled %1").arg(enabled);
+    return enabled ? hot_key_refusal : QString();
   }
   void set_tunnel_kick_key_sequence(int key_code, int modifiers) override {
     hot_key_calls << QStringLiteral("keys %1 %2").arg(key_code, 0, 16).arg(modifiers, 0, 16);
@@ -125,5 +128,7 @@ class RecordingSettingsEnvironment : public GeneralSettingsEnvironment {
   QStringList error_dialogs;
   std::vector<QThread*> error_dialog_threads;
   QStringList hot_key_calls;
+  // What the shortcut's bind answers when switched on (empty: bound).
+  QString hot_key_refusal;
   std::vector<int> pauses;
 };

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "tests/support/child_process.h"
@@ -73,6 +74,41 @@ class HelperRefusalTest : public ::testing::Test {
   std::unique_ptr<testns::Namespace> ns;
   std::unique_ptr<velquor_test::HelperProcess> helper;
 };
+
+// A stopping helper says what it undid, and what it could not undo and why, not that everything
+// went: here a folder that someone else made inside its control group keeps that group.
+TEST_F(HelperRefusalTest, AStoppingHelperSaysWhatItCouldNotUndo) {
+  helper->stop();
+  helper_test::HelperLog log;
+  std::string error;
+  auto second = log.start(*ns, error);
+  ASSERT_TRUE(second) << error;
+  Client client = helper_test::connect_in(*ns, second->socket_path());
+  ASSERT_TRUE(client.connected());
+  Answer started = client.call(Command::routing_start);
+  ASSERT_EQ(started.status, Status::ok);
+  for (int fd : started.fds) ::close(fd);
+  const pid_t mine = sleeper(::getuid());
+  ProcessBody process;
+  process.pid = static_cast<std::uint32_t>(mine);
+  ASSERT_EQ(client.call(Command::move_process, process).status, Status::ok);
+  const std::string group = cgroup_of(mine);
+  ASSERT_NE(group.find("/velquor-"), std::string::npos);
+  const std::string top = cgroup_mount() + group.substr(0, group.find('/', 1));
+  const std::string foreign = top + "/someone-elses";
+  ASSERT_EQ(::mkdir(foreign.c_str(), 0755), 0) << std::strerror(errno);
+  second->stop();
+  ::rmdir(foreign.c_str());
+  ::rmdir(top.c_str());
+  end(mine);
+  const std::string text = log.text();
+  EXPECT_EQ(text.find("stopping: everything set up is undone"), std::string::npos) << text;
+  EXPECT_NE(text.find("stopping: not everything set up is undone: NOT undone: routing: the "
+                      "control group " +
+                      top + " stays: Device or resource busy"),
+            std::string::npos)
+      << text;
+}
 
 TEST_F(HelperRefusalTest, ACallerOfAnotherUidIsTurnedAway) {
   // The socket made reachable for everyone, so that only the helper's own check stands.

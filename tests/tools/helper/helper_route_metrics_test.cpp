@@ -16,7 +16,6 @@
 #include <cstring>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -169,6 +168,24 @@ TEST_F(HelperRouteMetricsTest, OnlyTheOrdersMetricsOfThisNamespacesInterfacesAre
   EXPECT_EQ(order(client, up[0], kLastOrderMetric), Status::ok);
 }
 
+// An interface whose IPv4 default route is a path of a multipath route and whose IPv6 one is its
+// own: the order would move the IPv6 one alone, so it moves neither and fails.
+TEST_F(HelperRouteMetricsTest, AnOrderThatWouldMoveOneFamilyOnlyMovesNone) {
+  ASSERT_TRUE(testns::run_command(
+      *ns, {"/usr/sbin/ip", "route", "del", "default", "via", "10.61.0.1", "dev", "up0"}));
+  ASSERT_TRUE(testns::run_command(
+      *ns, {"/usr/sbin/ip", "route", "add", "default", "metric", "50", "nexthop", "via",
+            "10.61.0.1", "dev", "up0", "nexthop", "via", "10.62.0.1", "dev", "up1"}));
+  Client client = helper_test::connect_in(*ns, helper->socket_path());
+  ASSERT_TRUE(client.connected());
+  EXPECT_EQ(order(client, up[0], 10), Status::failed);
+  EXPECT_EQ(testns::default_route_metrics(*ns, 6, "up0"), std::vector<int>{100});
+  EXPECT_EQ(testns::default_route_table(*ns, 4),
+            (std::vector<std::string>{"up0+up1 50", "up1 600", "up2 700"}));
+  // An interface with a route of its own in each family still takes its order.
+  EXPECT_EQ(order(client, up[2], 10), Status::ok);
+}
+
 // The connection manager has made its own route again (after a restart of the connections) while
 // the order's route is still there: the give-back ends with the system's route and none of ours.
 TEST_F(HelperRouteMetricsTest, AGiveBackLeavesTheRouteTheSystemMadeAgain) {
@@ -206,16 +223,9 @@ TEST_F(HelperRouteMetricsTest, AStoppedHelperSaysThatTheOrderStays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // The helper writes its log to the standard error it inherits.
-    char path[] = "/tmp/vq-helper-log-XXXXXX";
-    const int log = ::mkstemp(path);
-    ASSERT_GE(log, 0);
-    const int saved = ::dup(STDERR_FILENO);
-    ::dup2(log, STDERR_FILENO);
+    helper_test::HelperLog log;
     std::string error;
-    auto second = velquor_test::HelperProcess::start(*ns, error);
-    ::dup2(saved, STDERR_FILENO);
-    ::close(saved);
+    auto second = log.start(*ns, error);
     ASSERT_TRUE(second) << error;
     if (c.ordered) {
       Client client = helper_test::connect_in(*ns, second->socket_path());
@@ -223,16 +233,12 @@ TEST_F(HelperRouteMetricsTest, AStoppedHelperSaysThatTheOrderStays) {
       ASSERT_EQ(order(client, up[0], 10), Status::ok);
     }
     second->stop();
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    ::close(log);
-    ::unlink(path);
-    EXPECT_NE(text.str().find(c.says), std::string::npos) << text.str();
+    const std::string text = log.text();
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
     if (c.ordered) {
-      EXPECT_NE(text.str().find("'s IPv4 default route via 10.61.0.1 has metric 10 (was 100)"),
+      EXPECT_NE(text.find("'s IPv4 default route via 10.61.0.1 has metric 10 (was 100)"),
                 std::string::npos)
-          << text.str();
+          << text;
     }
   }
 }

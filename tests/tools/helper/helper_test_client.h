@@ -10,12 +10,16 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/helper_process.h"
 #include "tests/support/test_netns.h"
 #include "tools/helper/nft_ruleset.h"
 #include "tools/helper/protocol/helper_protocol.h"
@@ -127,6 +131,44 @@ inline Client connect_in(const testns::Namespace& ns, const std::string& path) {
   ns.run([&] { client.emplace(path); });
   return std::move(*client);
 }
+
+// The log of a helper started while it lives: the helper writes it to the standard error it
+// inherits, here a file of the object's own, which goes with it.
+class HelperLog {
+ public:
+  HelperLog() : fd_(::mkstemp(path_)) {}
+  ~HelperLog() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(path_);
+  }
+  HelperLog(const HelperLog&) = delete;
+  HelperLog& operator=(const HelperLog&) = delete;
+
+  // A helper in `ns` that writes its log here; null with the reason in `error`.
+  std::unique_ptr<velquor_test::HelperProcess> start(const testns::Namespace& ns,
+                                                     std::string& error) {
+    if (fd_ < 0) {
+      error = "no file for the helper's log";
+      return nullptr;
+    }
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(fd_, STDERR_FILENO);
+    auto helper = velquor_test::HelperProcess::start(ns, error);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    return helper;
+  }
+  // What the helper wrote so far.
+  std::string text() const {
+    std::ifstream file(path_);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+
+ private:
+  char path_[32] = "/tmp/vq-helper-log-XXXXXX";
+  int fd_ = -1;
+};
 
 // The nftables tables of `ns`, as the rule language lists them.
 inline std::string tables_in(const testns::Namespace& ns) {

@@ -25,9 +25,9 @@
 #include <QRectF>
 #include <QTimer>
 #include <QUrl>
-#include <QtGlobal>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtGlobal>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -225,6 +225,14 @@ class PagesTest : public QObject {
   Q_INVOKABLE void refuseMetrics(const QString& reason) const {
     if (SimNetworkTables* t = tables()) t->refuseMetrics(reason);
   }
+  // Only interface `index`'s metric changes are refused, and the undo of the others too.
+  Q_INVOKABLE void refuseMetricsAndUndo(const QString& reason, int index,
+                                        const QString& undo) const {
+    if (SimNetworkTables* t = tables()) {
+      t->refuseMetrics(reason, index);
+      t->refuseRestores(undo);
+    }
+  }
   // Metric changes wait for the user, as a helper's start does, until released.
   Q_INVOKABLE void holdMetricChanges(const QString& what) const {
     if (SimNetworkTables* t = tables()) t->holdChanges(what);
@@ -306,8 +314,9 @@ class PagesTest : public QObject {
 
   bool post(const QString& path, const QByteArray& body) const {
     QNetworkAccessManager manager;
-    QNetworkRequest request(
-        QUrl(QStringLiteral("https://localhost:%1%2").arg(program_under_test()->testbedPort()).arg(path)));
+    QNetworkRequest request(QUrl(QStringLiteral("https://localhost:%1%2")
+                                     .arg(program_under_test()->testbedPort())
+                                     .arg(path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     std::unique_ptr<QNetworkReply> reply(manager.post(request, body));
     QEventLoop loop;

@@ -531,6 +531,34 @@ TestCase {
                            function () { return !confirmation.active; }, "the dialog goes");
     }
 
+    // A refused order whose undo is refused too: the popup names what stays, and does not say
+    // that the networks keep their order.
+    function test_08c_aFailedUndoIsNamed() {
+        tc.setUp(false, true, tc.twoInterfaces);
+        tc.switchOn();
+        var p = tc.popup();
+        p.choosePriority(0, 2);
+        p.choosePriority(1, 1);
+        PagesTest.refuseMetricsAndUndo("Operation not permitted", 3, "the helper has gone");
+        var save = shell.findByObjectName(p.contentItem, "saveButtonMouseArea");
+        var notice = shell.findByObjectName(p.contentItem, "priorityNotice");
+        try {
+            shell.clickSettled(save, function () {
+                return notice.visible && notice.description.indexOf("Not undone: ") >= 0;
+            }, "the panel names what was not undone");
+            verify(notice.description.indexOf("eth0 keeps metric 11 (it had 102): the helper has gone") >= 0,
+                   notice.description);
+            tryVerify(function () {
+                return VelquorTest.visibleTexts(shell.main).indexOf("Part of the new order could not be undone.") >= 0;
+            }, 10000, "the snackbar says it");
+            verify(VelquorTest.visibleTexts(shell.main).indexOf("Your networks keep their order.") < 0);
+        } finally {
+            PagesTest.refuseMetricsAndUndo("", 0, "");
+        }
+        p.close();
+        tryCompare(item("interfacesPopupItem"), "active", false);
+    }
+
     function test_09_aFailingRenewalWarns() {
         tc.setUp(false, true, tc.twoInterfaces);
         tc.switchOn();

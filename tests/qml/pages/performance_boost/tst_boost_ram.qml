@@ -194,6 +194,26 @@ TestCase {
         verify(BoostTestbench.trackedEvents().length > 0, "the user's change is reported");
     }
 
+    // A routine the settings refuse to store is not said turned on: the page says why, and its
+    // controls show the stored routine again.
+    function test_5_aRoutineTheSettingsRefuseIsNotTurnedOn() {
+        RamOptimizer.routineType = RamOptimizer.NotSet;
+        RamOptimizer.routineCycle = 12;
+        flow.open(1);
+        shell.waitForIdle();
+        verify(BoostTestbench.refuseRamCleanerWrites(true));
+        try {
+            flow.click(flow.find("routineEnablerSwitch"));
+            flow.waitForText("Routine not saved");
+            verify(VelquorTest.visibleTexts(shell.main).indexOf("Automatic cleanup turned on!") < 0);
+            compare(RamOptimizer.routineType, RamOptimizer.NotSet);
+            compare(BoostTestbench.storedRoutineType(), RamOptimizer.NotSet);
+            tryCompare(flow.find("routineEnablerSwitch"), "checked", false);
+        } finally {
+            verify(BoostTestbench.refuseRamCleanerWrites(false));
+        }
+    }
+
     function test_6_theFrequencyIsStored() {
         RamOptimizer.routineType = RamOptimizer.NeedsCleaningDetection;
         RamOptimizer.routineCycle = 12;
@@ -227,6 +247,30 @@ TestCase {
         flow.waitForText("Allow list updated!");
         tryCompare(RamOptimizer.exceptions, "length", 1);
         verify(BoostTestbench.storedExceptions().indexOf("/usr/bin/voice-chat") < 0, "removed from the store");
+    }
+
+    // A change of the allow list that the settings refuse to store is no update: the row stays
+    // as it was stored, and the page says why, for a removal clicked on its row and for an add.
+    function test_7_aRefusedWriteOfTheAllowListSaysSo() {
+        flow.open(1);
+        RamOptimizer.clearExceptions();
+        verify(RamOptimizer.addExceptions(["/usr/bin/voice-chat"]));
+        tryVerify(function () { return flow.findAll(flow.page, "allowListRow").length === 1; });
+        verify(BoostTestbench.refuseRamCleanerWrites(true));
+        try {
+            const row = flow.findAll(flow.page, "allowListRow")[0];
+            flow.click(flow.find("deleteButton", row));
+            flow.waitForText("Allow list not updated");
+            verify(VelquorTest.visibleTexts(shell.main).indexOf("Allow list updated!") < 0);
+            compare(RamOptimizer.exceptions.length, 1, "the entry stays, as stored");
+            verify(BoostTestbench.storedExceptions().indexOf("/usr/bin/voice-chat") >= 0);
+            verify(!RamOptimizer.addExceptions(["/usr/bin/recorder"]));
+            compare(RamOptimizer.exceptions.length, 1);
+            verify(RamOptimizer.writeRefusal().indexOf("settings could not be written") >= 0);
+        } finally {
+            verify(BoostTestbench.refuseRamCleanerWrites(false));
+            RamOptimizer.clearExceptions();
+        }
     }
 
     // The allow list changes while the tab lays itself out: the window changes its size, and the

@@ -35,12 +35,23 @@ Rectangle {
                 ? String(model.data(model.index(1, 0), 257) || "") : "";
     }
 
+    // The refresh is said once the ping has answered (routesPingDone). A click the controller
+    // turns away (a ping less than a second ago) waits for the ping under way, if any; one with
+    // nothing to measure (automatic mode) says nothing.
+    property bool diagramUpdatePending: false
+
     function refreshDiagram() {
         main.isToastAutoHideVisible = false;
-        if (GamePageController.updateRoutesPing())
-            Snackbar.show("diagram-updated", Snackbar.success, qsTr("Diagram updated successfully."), "");
-        else
-            Snackbar.show("diagram-update-failed", Snackbar.warning, qsTr("Diagram updated failed. Try again"), "");
+        if (!GamePageController.updateRoutesPing()) {
+            diagramPageRect.diagramUpdatePending = false;
+            diagramPageRect.showDiagramFailed();
+            return;
+        }
+        diagramPageRect.diagramUpdatePending = GamePageController.routesPingRunning();
+    }
+
+    function showDiagramFailed() {
+        Snackbar.show("diagram-update-failed", Snackbar.warning, qsTr("Diagram updated failed. Try again"), "");
     }
 
     color: "#111317"
@@ -49,6 +60,20 @@ Rectangle {
 
     onInterfacesModelChanged: diagramPageRect.refreshInterfaces()
     Component.onCompleted: diagramPageRect.refreshInterfaces()
+
+    Connections {
+        target: GamePageController
+
+        function onRoutesPingDone(answered) {
+            if (!diagramPageRect.diagramUpdatePending)
+                return;
+            diagramPageRect.diagramUpdatePending = false;
+            if (answered)
+                Snackbar.show("diagram-updated", Snackbar.success, qsTr("Diagram updated successfully."), "");
+            else
+                diagramPageRect.showDiagramFailed();
+        }
+    }
 
     Connections {
         target: diagramPageRect.interfacesModel

@@ -1099,6 +1099,16 @@ Velquor_Page {
             }
             onRightButtonClicked: {
                 SysMonController.enabled = true;
+                if (!SysMonController.enabled) {
+                    // The setting refused the write: the overlay, which shows that monitoring's
+                    // data, stays off.
+                    Snackbar.show("overlay-enabled", Snackbar.warning, qsTr("Overlay not enabled"),
+                                  qsTr("Velquor's settings could not be written: the hardware data monitoring stays off."));
+                    overlayToggleSwitch.checked = false;
+                    modalOverlayConfirm.active = false;
+                    main.overlay = false;
+                    return;
+                }
                 if (ZodAvevaController.disableWinPerfCounters) {
                     ZodAvevaController.disableWinPerfCounters = false;
                     ZodAvevaController.restartComputer();

@@ -19,6 +19,8 @@ Velquor_Page {
     property bool isResetNetworkLoading: false
     // The reset to defaults waits for its last write before it says how it went.
     property bool resetOutcomePending: false
+    // "Yes, apply" was clicked: the outcome waits for the shortcut's bind.
+    property bool shortcutAnswerPending: false
     // Why the last key typed into the shortcut field was not taken; empty once one is.
     property string hotkeyRefusal: ""
     // The rows below the fold when the page opens are made once its first frame is on screen,
@@ -376,7 +378,9 @@ Velquor_Page {
                                     || languageComboBox.selectedId === AppController.applicationLanguage)
                                 return;
                             AppController.applicationLanguage = languageComboBox.selectedId;
-                            Snackbar.show("settings-language-changed", Snackbar.success, qsTr("Language changed"), "");
+                            // Only a language that was installed is announced.
+                            if (AppController.applicationLanguage === languageComboBox.selectedId)
+                                Snackbar.show("settings-language-changed", Snackbar.success, qsTr("Language changed"), "");
                         }
                     }
 
@@ -418,7 +422,13 @@ Velquor_Page {
                         onActivated: function (index) {
                             main.resizeAspectRatio = index === 0 ? 1 : 0.75;
                             AppController.applicationWindowSize = index;
-                            Snackbar.show("settings-window-size-changed", Snackbar.success, qsTr("Window Size changed"), "");
+                            // Said changed only once the setting holds it: a refused write keeps
+                            // the stored size for the next start.
+                            if (AppController.applicationWindowSize === index)
+                                Snackbar.show("settings-window-size-changed", Snackbar.success, qsTr("Window Size changed"), "");
+                            else
+                                Snackbar.show("settings-window-size-changed", Snackbar.warning, qsTr("Window size not saved"),
+                                              qsTr("Velquor's settings could not be written: the next start keeps the size stored before."));
                             main.sendScreenResolutionEvent(TrackReasons.SETTINGS_RESOLUTION_CONFIG);
                         }
                     }
@@ -680,9 +690,15 @@ Velquor_Page {
                                             settings.accuracyInRoute = id;
                                             const label = generalSettingsScreen.labelOf(optimizationOptions.accuracyModel, id);
                                             TrackManager.track(TrackReasons.SETTINGS_OPTIMIZATION_ACCURACY_CONFIG, { "accuracy_level": label });
-                                            Snackbar.show("optimization-accuracy-changed", Snackbar.success,
-                                                          qsTr("Optimization accuracy level set as %1").arg(label.toLowerCase()),
-                                                          qsTr("Configuration successfully changed."));
+                                            // Set only once the setting holds it.
+                                            if (settings.accuracyInRoute === id)
+                                                Snackbar.show("optimization-accuracy-changed", Snackbar.success,
+                                                              qsTr("Optimization accuracy level set as %1").arg(label.toLowerCase()),
+                                                              qsTr("Configuration successfully changed."));
+                                            else
+                                                Snackbar.show("optimization-accuracy-changed", Snackbar.warning,
+                                                              qsTr("Optimization accuracy level not changed"),
+                                                              qsTr("Velquor's settings could not be written: the level stays as it was."));
                                             accuracyComboBox.selectedId = generalSettingsScreen.storedValue("accuracyInRoute");
                                         }
                                     }
@@ -1352,9 +1368,10 @@ Velquor_Page {
                 dialogHotkey.close();
             }
             onRightButtonClicked: {
+                // Applied once the key's bind has answered (onHotkeyToStopApplied).
+                generalSettingsScreen.shortcutAnswerPending = true;
                 generalSettingsScreen.writeHotkeyToStop(true);
                 TrackManager.track(TrackReasons.SETTINGS_RESTART_SHORTCUT_CONFIG, { "is_enabled": "true" });
-                generalSettingsScreen.showShortcutApplied();
                 dialogHotkey.close();
             }
             onClosed: modalApplyHotkey.active = false
@@ -1480,6 +1497,19 @@ Velquor_Page {
     Connections {
         target: generalSettingsScreen.controller
 
+        function onHotkeyToStopApplied(enabled, refusal) {
+            if (!generalSettingsScreen.shortcutAnswerPending)
+                return;
+            generalSettingsScreen.shortcutAnswerPending = false;
+            if (!enabled)
+                return;
+            if (refusal) {
+                Snackbar.show("shortcut-applied", Snackbar.warning, qsTr("Shortcut not applied"),
+                              qsTr("The shortcut could not be set: %1.").arg(refusal));
+                return;
+            }
+            generalSettingsScreen.showShortcutApplied();
+        }
         function onPendingWritesChanged() {
             if (generalSettingsScreen.resetOutcomePending && generalSettingsScreen.controller.pendingWrites === 0)
                 generalSettingsScreen.reportResetOutcome();
@@ -1488,15 +1518,22 @@ Velquor_Page {
             if (!generalSettingsScreen.isResetNetworkLoading)
                 generalSettingsScreen.isResetNetworkLoading = true;
         }
-        function onNetworkResetSuccess() {
+        function onNetworkResetSuccess(done, left) {
             generalSettingsScreen.isResetNetworkLoading = false;
             resetNetworkTimer.stop();
             modalResetNetworkSettings.active = false;
             main.overlay = false;
-            // Here the reset restarts the connections itself: nothing waits for a restart.
+            // Here the reset restarts the connections itself: nothing waits for a restart. It says
+            // what it did; what it left (the DNS cache where resolved is missing, an order of the
+            // networks no one could give back) comes whole, with why, until it is closed.
             if (!AppController.windowsSystem) {
-                Snackbar.show("network-reset-done", Snackbar.success, qsTr("Network settings reset"),
-                              qsTr("The DNS cache was cleared and your network connections were restarted."));
+                if (!left) {
+                    Snackbar.show("network-reset-done", Snackbar.success, qsTr("Network settings reset"), done);
+                    return;
+                }
+                Snackbar.close("network-reset-in-progress");
+                main.showToast(qsTr("The network settings were partly reset"), "warning", 0, false, "",
+                               Scripts.richTextOf(done + " " + left));
                 return;
             }
             main.showToast(qsTr("Restart your PC to apply the changes"), "info", 0, false, qsTr("Restart"),

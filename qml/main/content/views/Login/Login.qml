@@ -149,9 +149,11 @@ Item {
             onSelectedIdChanged: {
                 if (!languageComboBox.initialized || languageComboBox.selectedId === AppController.applicationLanguage)
                     return;
-                // The language first, so that the snackbar speaks the new one.
+                // The language first, so that the snackbar speaks the new one; only a language
+                // that was installed is announced.
                 AppController.applicationLanguage = languageComboBox.selectedId;
-                Snackbar.show("login-language-changed", Snackbar.success, qsTr("Language changed"), "");
+                if (AppController.applicationLanguage === languageComboBox.selectedId)
+                    Snackbar.show("login-language-changed", Snackbar.success, qsTr("Language changed"), "");
             }
         }
     }

@@ -335,17 +335,19 @@ Popup {
             interfacesPopup.requestPrimaryConfirmation();
         }
 
-        function onNetworkInterfacesPrioritiesSet(applied, reason) {
+        function onNetworkInterfacesPrioritiesSet(applied, reason, left) {
             if (applied) {
                 Snackbar.show("interfaces-network-priority-set", Snackbar.success, qsTr("Network priority set!"),
                               qsTr("Your connections have been prioritized as selected. Multi internet is active."));
                 interfacesPopup.close();
                 return;
             }
-            // The networks keep their order; the panel shows the system's reason in full.
-            interfacesPopup.refusal = reason;
+            // The panel shows the system's reason in full, and what of the order its undo could
+            // not take back; the networks keep their order only where the undo went through.
+            interfacesPopup.refusal = left ? reason + "\n" + qsTr("Not undone: %1").arg(left) : reason;
             Snackbar.show("interfaces-network-priority-failed", Snackbar.warning, qsTr("Failed to set network priority!"),
-                          qsTr("Your networks keep their order."));
+                          left ? qsTr("Part of the new order could not be undone.")
+                               : qsTr("Your networks keep their order."));
             interfacesPopup.validateSaveButton();
         }
     }

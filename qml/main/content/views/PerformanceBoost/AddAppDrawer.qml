@@ -77,7 +77,10 @@ Popup {
             const before = RamOptimizer.exceptions.length;
             RamOptimizer.addExceptions(paths);
             const added = RamOptimizer.exceptions.length - before;
-            if (added > 0) {
+            const refusal = RamOptimizer.writeRefusal();
+            if (refusal) {
+                Snackbar.show("perf-allow-list-updated", Snackbar.warning, qsTr("Allow list not updated"), refusal);
+            } else if (added > 0) {
                 Snackbar.show("perf-allow-list-updated", Snackbar.success, qsTr("Allow list updated!"),
                               qsTr("%1 %2 added in allow list.").arg(added).arg(added === 1 ? qsTr("App") : qsTr("Apps")));
             } else {

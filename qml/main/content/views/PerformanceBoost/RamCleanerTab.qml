@@ -105,6 +105,13 @@ Item {
                 written = true;
             }
             scrollPageConnection.enabled = inlineInfoMessage.visible;
+            // A routine the settings refused is none: the controls show the stored one again.
+            if (RamOptimizer.routineType !== type || RamOptimizer.routineCycle !== cycle) {
+                Snackbar.show("ram-routine-updated", Snackbar.warning, qsTr("Routine not saved"),
+                              RamOptimizer.writeRefusal());
+                impl.showStoredRoutine();
+                return;
+            }
             if (storedType === RamOptimizer.NotSet && type !== RamOptimizer.NotSet) {
                 Snackbar.show("ram-routine-on", Snackbar.success, qsTr("Automatic cleanup turned on!"),
                               qsTr("Your device will now be cleaned automatically."));
@@ -123,6 +130,9 @@ Item {
             if (RamOptimizer.removeExceptions([entry.path]))
                 Snackbar.show("ram-allow-list-updated", Snackbar.success, qsTr("Allow list updated!"),
                               qsTr("%1 was removed.").arg(entry.name));
+            else if (RamOptimizer.writeRefusal())
+                Snackbar.show("ram-allow-list-updated", Snackbar.warning, qsTr("Allow list not updated"),
+                              RamOptimizer.writeRefusal());
         }
 
         function openAddAppDrawer() {
@@ -131,7 +141,8 @@ Item {
         }
 
         // The controls show the stored routine; the changes they make meanwhile are no user's.
-        Component.onCompleted: {
+        function showStoredRoutine() {
+            impl.isComplete = false;
             routineEnablerSwitch.checked = RamOptimizer.routineType !== RamOptimizer.NotSet;
             if (RamOptimizer.routineType === RamOptimizer.NeedsCleaningDetection)
                 radioOptionTwo.checked = true;
@@ -140,6 +151,8 @@ Item {
             routineCycleCombo.currentIndex = impl.cycleIndexFor(RamOptimizer.routineCycle);
             impl.isComplete = true;
         }
+
+        Component.onCompleted: impl.showStoredRoutine()
     }
 
     Component.onCompleted: {

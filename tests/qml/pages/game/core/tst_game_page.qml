@@ -353,10 +353,11 @@ TestCase {
         compare(flow.part("estimatedPingValue").text, GamePageController.lastEstimatedPing + " ms");
         compare(flow.part("locationLabel").text, "Testbed City - TB");
         shell.savePage("game", "diagram_one_relay");
-        // A refresh, and one right after it, which the controller answers without measuring.
+        // A refresh, and one right after it, which the controller turns away without measuring:
+        // the diagram is said updated once, when the first one's ping has answered.
         flow.click(flow.part("updateDiagramButton"));
         flow.click(flow.part("updateDiagramButton"));
-        // The second answer updates the first's snackbar, which is still up.
+        tryVerify(() => flow.snackbars().indexOf("diagram-updated") >= 0, shell.patience, "the ping's answer");
         compare(flow.snackbars(), ["diagram-updated"]);
         // The tutorial's example: a route through two relays and one through one.
         shell.main.isTutorialRunning = true;

@@ -277,25 +277,45 @@ GamePageHarness {
             compare(child(panel, "estimatedPingLabel").text, "Estimated ping");
         }
 
-        function test_refresh_reports_the_controllers_answer_data() {
+        // A refresh says the diagram is updated only once its ping has answered: not when the
+        // request is taken, not for a ping that fails, and not for a click the controller turns
+        // away with no ping under way (nothing was measured for it).
+        function test_refresh_reports_the_pings_outcome_data() {
             return [
-                { tag: "accepted", answer: true, name: "diagram-updated", title: "Diagram updated successfully.", type: 0 },
-                { tag: "refused", answer: false, name: "diagram-update-failed", title: "Diagram updated failed. Try again", type: 2 }
+                { tag: "the ping answers", answer: true, running: true, pinged: true,
+                  name: "diagram-updated", title: "Diagram updated successfully.", type: 0 },
+                { tag: "the ping fails", answer: true, running: true, pinged: false,
+                  name: "diagram-update-failed", title: "Diagram updated failed. Try again", type: 2 },
+                { tag: "turned away, nothing under way", answer: true, running: false, pinged: true, name: "" },
+                { tag: "refused", answer: false, running: false,
+                  name: "diagram-update-failed", title: "Diagram updated failed. Try again", type: 2 }
             ];
         }
 
-        function test_refresh_reports_the_controllers_answer(data) {
+        function test_refresh_reports_the_pings_outcome(data) {
             GamePageController.updatePingResult = data.answer;
+            GamePageController.pingRunning = data.running;
             main.isToastAutoHideVisible = true;
             const panel = createTemporaryObject(diagramPanel, main);
             mouseClick(child(panel, "updateDiagramButton"));
             compare(GamePageController.calls, ["updateRoutesPing()"]);
             verify(!main.isToastAutoHideVisible);
+            if (data.answer) {
+                compare(snackbars().length, 0, "nothing is said before the ping's end");
+                GamePageController.routesPingDone(data.pinged);
+            }
             const shown = snackbars();
+            if (data.name === "") {
+                compare(shown.length, 0);
+                return;
+            }
             compare(shown.length, 1);
             compare(shown[0].name, data.name);
             compare(shown[0].title, data.title);
             compare(shown[0].type, data.type);
+            // A later ping of the page's timer says nothing more.
+            GamePageController.routesPingDone(true);
+            compare(snackbars().length, 1);
         }
 
         function test_interface_selector_data() {

@@ -348,15 +348,16 @@ TestCase {
         }
         verify(otherHost !== "", "a third anycast host to choose");
 
-        // The controller confirms a change by its signal during the write; a value already in
-        // force changes nothing, so no confirmation comes and the timer's warning shows.
+        // The controller confirms a change by its signal during the write; the value already in
+        // force, picked again, is no change: nothing is written, and nothing waits for a
+        // confirmation that would not come.
         var success = "Settings updated!";
         var warning = "Something went wrong!";
         var cases = [
-            { box: protocolBox, index: 2, read: "internetProtocol", value: DiagnosticsController.Protocol.Icmp, toast: warning },
+            { box: protocolBox, index: 2, read: "internetProtocol", value: DiagnosticsController.Protocol.Icmp, toast: "" },
             { box: protocolBox, index: 0, read: "internetProtocol", value: DiagnosticsController.Protocol.Tcp, toast: success },
             { box: protocolBox, index: 2, read: "internetProtocol", value: DiagnosticsController.Protocol.Icmp, toast: success },
-            { box: hostBox, index: tc.indexOfHost(hostBox, host1), read: "internetHost1", value: host1, toast: warning },
+            { box: hostBox, index: tc.indexOfHost(hostBox, host1), read: "internetHost1", value: host1, toast: "" },
             { box: hostBox, index: tc.indexOfHost(hostBox, otherHost), read: "internetHost1", value: otherHost, toast: success },
             { box: hostBox, index: tc.indexOfHost(hostBox, host1), read: "internetHost1", value: host1, toast: success }
         ];
@@ -365,6 +366,13 @@ TestCase {
             tc.closeSettingsToasts();
             tc.choose(c.box, c.index);
             compare(DiagnosticsController[c.read], c.value, "case " + i);
+            if (c.toast === "") {
+                verify(!timer.running, "nothing waits for a confirmation, case " + i);
+                var quiet = VelquorTest.visibleTexts(shell.main);
+                compare(tc.countOf(quiet, warning), 0, "no warning, case " + i);
+                compare(tc.countOf(quiet, success), 0, "no success, case " + i);
+                continue;
+            }
             if (c.toast === success)
                 verify(!timer.running, "the confirmation stopped the timer, case " + i);
             tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf(c.toast) >= 0; },

@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QMap>
 #include <QPointer>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
@@ -725,6 +726,27 @@ class BoostTestbench : public QObject {
   Q_INVOKABLE QString storedExceptions() { return storage().ram_optimizer.exceptions_json.value(); }
   Q_INVOKABLE void setStoredExceptions(const QString& json) {
     storage().ram_optimizer.exceptions_json.set_value(json);
+  }
+  // The settings database refuses every write of the RAM cleaner's settings (the allow list, the
+  // routine), as a full disk or a damaged file does; false lets them through again.
+  Q_INVOKABLE bool refuseRamCleanerWrites(bool refuse) {
+    auto database = storage().database.lock();
+    QSqlQuery query(*database);
+    QStringList statements;
+    for (const char* table : {"ram_optimizer__text", "ram_optimizer__integer"}) {
+      for (const char* event : {"UPDATE", "INSERT"}) {
+        const QString name =
+            QStringLiteral("refuse_%1_%2").arg(QLatin1String(table), QLatin1String(event));
+        statements.append(refuse ? QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 BEFORE %2 ON %3 "
+                                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                       .arg(name, QLatin1String(event), QLatin1String(table))
+                                 : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(name));
+      }
+    }
+    for (const QString& statement : statements) {
+      if (!query.exec(statement)) return false;
+    }
+    return true;
   }
   Q_INVOKABLE int storedRoutineType() {
     return storage().ram_optimizer.optimize_routine_type.value();

@@ -248,6 +248,40 @@ TestCase {
         tryCompare(combo, "selectedId", other);
     }
 
+    // A choice the settings refuse to store is not said changed: the accuracy level and the
+    // window size say why, and keep what is stored.
+    function test_aChoiceTheSettingsRefuseIsNotSaidChanged_data() {
+        return [
+            { tag: "accuracy", table: "routes__integer", combo: "accuracyComboBox", pick: "low",
+              says: "Optimization accuracy level not changed", not: "Optimization accuracy level set as low",
+              stays: function () { return GeneralSettingsController.accuracyInRoute === "high"; } },
+            { tag: "window size", table: "general__integer", combo: "windowSizeComboBox", index: 1,
+              says: "Window size not saved", not: "Window Size changed",
+              stays: function () { return AppController.applicationWindowSize !== 1; } }
+        ];
+    }
+
+    function test_aChoiceTheSettingsRefuseIsNotSaidChanged(data) {
+        GeneralSettingsController.accuracyInRoute = "high";
+        verify(SettingsTest.refuseSettingsWrites(data.table, true));
+        try {
+            const combo = shell.find(data.combo);
+            const index = data.index !== undefined ? data.index : combo.indexOfValue(data.pick);
+            verify(index >= 0);
+            combo.currentIndex = index;
+            combo.activated(index);
+            tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf(data.says) >= 0; },
+                      shell.patience, data.says);
+            verify(VelquorTest.visibleTexts(shell.main).indexOf(data.not) < 0);
+            verify(data.stays(), "the stored value stays");
+        } finally {
+            verify(SettingsTest.refuseSettingsWrites(data.table, false));
+            Snackbar.close("optimization-accuracy-changed");
+            Snackbar.close("settings-window-size-changed");
+            shell.main.resizeAspectRatio = 1;
+        }
+    }
+
     // Picking the entry a combo already shows changes nothing, and the combo goes on showing
     // what the controller holds.
     function test_aComboPickedAgainFollowsTheController_data() {
@@ -481,12 +515,17 @@ TestCase {
               note: "In this Wayland session the shortcut works only while an X11 window, such as most games, has the keyboard. While a native Wayland window has it, the shortcut does nothing." },
             { tag: "no X server", reach: "none", title: "Shortcut not available",
               says: "No X server runs in this session to catch the shortcut.",
-              note: "No X server runs in this session to catch the shortcut: it does not work here." }
+              note: "No X server runs in this session to catch the shortcut: it does not work here." },
+            // The X server refused the grab: no success, and why.
+            { tag: "another client holds the keys", reach: "every_window", refused: true,
+              title: "Shortcut not applied",
+              says: "The shortcut could not be set: another program holds this combination.", note: "" }
         ];
     }
 
     function test_shortcutSaysWhatItCatches(data) {
         SettingsTest.setHotKeyReach(data.reach);
+        SettingsTest.refuseHotKeys(!!data.refused);
         try {
             if (GeneralSettingsController.hotkeyToStop) {
                 GeneralSettingsController.asyncSetProperty("hotkeyToStop", false, null);
@@ -507,13 +546,16 @@ TestCase {
                       shell.patience, data.title);
             tryVerify(function () { return tc.shownWhole(data.says).length > 0; }, shell.patience, data.says);
             compare(tc.shownWhole(data.says), [true], "the snackbar's text shows whole");
-            if (data.reach !== "every_window")
+            if (data.reach !== "every_window" || data.refused)
                 verify(VelquorTest.visibleTexts(shell.main).indexOf(
                            "A shortcut has been created to restart all Velquor connections.") < 0);
+            if (data.refused)
+                verify(VelquorTest.visibleTexts(shell.main).indexOf("Shortcut applied!") < 0);
             if (data.reach === "x11_windows")
                 shell.savePicture("settings", "shortcut_in_a_wayland_session");
         } finally {
             Snackbar.close("shortcut-applied");
+            SettingsTest.refuseHotKeys(false);
             SettingsTest.setHotKeyReach("every_window");
             GeneralSettingsController.asyncSetProperty("hotkeyToStop", false, null);
             tryVerify(function () { return GeneralSettingsController.pendingWrites === 0; }, shell.patience);
@@ -560,6 +602,70 @@ TestCase {
         compare(SettingsTest.restartRequests(), restarts);
         const texts = VelquorTest.visibleTexts(shell.main).join("\n");
         verify(texts.indexOf("Restart your PC") < 0, texts);
+    }
+
+    // The reset says what it did, and what it left and why, whole, until closed: the DNS cache
+    // where resolvectl is missing or refuses, and the order of the networks that an earlier run
+    // set and that no one can give back.
+    function test_networkResetSaysWhatItDid_data() {
+        return [
+            { tag: "everything done", title: "Network settings reset",
+              says: "The DNS cache was cleared and your network connections were restarted." },
+            { tag: "no resolvectl", missing: true, title: "The network settings were partly reset",
+              says: "Your network connections were restarted. The DNS cache was not cleared: systemd-resolved's resolvectl (/usr/bin/resolvectl) is not installed here." },
+            { tag: "resolved not running", exitCode: 1,
+              said: "Failed to flush caches: Unit dbus-org.freedesktop.resolve1.service not found.\n",
+              title: "The network settings were partly reset",
+              says: "Your network connections were restarted. The DNS cache was not cleared: resolvectl flush-caches failed: Failed to flush caches: Unit dbus-org.freedesktop.resolve1.service not found. (exit status 1)." },
+            { tag: "an earlier run's order", order: true, title: "The network settings were partly reset",
+              says: "The DNS cache was cleared and your network connections were restarted. The order Velquor gave your networks stays: %1 keeps its place in the order: its default routes keep metric 10, which an earlier run gave them." }
+        ];
+    }
+
+    function test_networkResetSaysWhatItDid(data) {
+        if (data.missing)
+            SettingsTest.scriptMissingCommand("/usr/bin/resolvectl");
+        else if (data.exitCode)
+            SettingsTest.scriptCommand("/usr/bin/resolvectl", data.exitCode, data.said);
+        let says = data.says;
+        if (data.order) {
+            const name = SettingsTest.leaveAnEarlierRunsOrder(10);
+            verify(name !== "", "an interface to order");
+            says = says.arg(name);
+        }
+        try {
+            const button = shell.find("resetNetworkButton");
+            const flick = shell.pagesLoader.item.flickable;
+            flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height,
+                                                  button.mapToItem(flick.contentItem, 0, 0).y - flick.height / 2));
+            const loader = shell.find("modalResetNetworkSettings");
+            shell.clickSettled(button, function () { return loader.item && loader.item.opened; }, "the reset dialog opens");
+            const yes = shell.findByObjectName(loader.item.contentItem.parent, "rightButton");
+            shell.clickSettled(yes, function () { return !loader.active; }, "the dialog goes");
+            flick.contentY = 0;
+            tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf(data.title) >= 0; },
+                      shell.patience, data.title);
+            if (data.title === "Network settings reset") {
+                tryVerify(function () { return tc.shownWhole(says).length > 0; }, shell.patience, says);
+                verify(!shell.main.isToastVisible);
+                return;
+            }
+            const toast = shell.main.toastMessage.item;
+            const reason = shell.findByObjectName(toast, "auxMessage");
+            compare(reason.text, "<span>" + says + "</span>");
+            shell.waitForIdle();
+            verify(!reason.truncated, "the reason is cut");
+            const texts = VelquorTest.visibleTexts(shell.main).join("\n");
+            verify(texts.indexOf("Network settings reset") < 0, texts);
+            if (data.order)
+                shell.savePicture("settings", "network_reset_order_stays");
+        } finally {
+            SettingsTest.scriptCommand("/usr/bin/resolvectl", 0, "");
+            if (data.order)
+                SettingsTest.restartTheConnections();
+            shell.main.closeToasts();
+            Snackbar.close("network-reset-done");
+        }
     }
 
     // The rows that name the system's own facilities, on this desktop and on a Windows system.

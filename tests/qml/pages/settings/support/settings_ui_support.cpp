@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QObject>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
@@ -22,6 +23,7 @@
 #include "client/app/velquor_app.h"
 #include "client/capture/divert_driver_detection.h"
 #include "client/http/track_manager.h"
+#include "client/netenv/network_order_keeper.h"
 #include "client/platform/linux/xdg_autostart.h"
 #include "client/platform/platform.h"
 #include "client/platform/sim/sim_command_runner.h"
@@ -29,6 +31,7 @@
 #include "client/platform/sim/sim_driver_installer.h"
 #include "client/platform/sim/sim_global_hot_keys.h"
 #include "client/platform/sim/sim_logon_startup.h"
+#include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_system_restart.h"
 #include "client/settings/disk_storage.h"
 #include "libvelquor/network_map/ping_protocols.h"
@@ -167,6 +170,64 @@ class SettingsTest : public QObject {
                                                                : GlobalHotKeys::Reach::every_window;
   }
 
+  // The network order an earlier run gave the first interface, whose helper has ended: the
+  // record names the interface and the metric, which its routes still have, and no one here
+  // knows what they had before (an interface of its own where the simulated network has none).
+  // Its name.
+  Q_INVOKABLE QString leaveAnEarlierRunsOrder(int metric) {
+    ClientContext* ctx = context();
+    auto* tables = sim<SimNetworkTables>(&Platform::network_tables);
+    if (!ctx || !ctx->network_order() || !tables) return {};
+    interfacesBefore_ = tables->interfaces();
+    if (interfacesBefore_.empty()) {
+      SystemInterface uplink;
+      uplink.index = 2;
+      uplink.name = QStringLiteral("eth0");
+      tables->setInterfaces({uplink});
+    }
+    const SystemInterface first = tables->interfaces().front();
+    QString error;
+    tables->interfaceMetrics(metricsBefore_, error);
+    QHash<int, int> metrics = metricsBefore_;
+    metrics.insert(first.index, metric);
+    tables->setMetrics(metrics);
+    ctx->network_order()->noteInterface(first.name, metric);
+    return first.name;
+  }
+  // The interfaces' own metrics again, as after a restart of the connection.
+  Q_INVOKABLE void restartTheConnections() {
+    if (auto* tables = sim<SimNetworkTables>(&Platform::network_tables)) {
+      tables->setMetrics(metricsBefore_);
+      tables->setInterfaces(interfacesBefore_);
+    }
+  }
+
+  // The settings database refuses every write into `table` (a full disk, a damaged file); false
+  // lets them through again. Whether it took the change.
+  Q_INVOKABLE bool refuseSettingsWrites(const QString& table, bool refuse) {
+    ClientContext* ctx = context();
+    if (!ctx || !ctx->storage()) return false;
+    auto database = ctx->storage()->database.lock();
+    QSqlQuery query(*database);
+    for (const char* event : {"UPDATE", "INSERT"}) {
+      const QString name = QStringLiteral("refuse_%1_%2").arg(table, QLatin1String(event));
+      const QString statement =
+          refuse ? QStringLiteral(
+                       "CREATE TRIGGER IF NOT EXISTS %1 BEFORE %2 ON %3 BEGIN SELECT "
+                       "RAISE(ABORT, 'refused'); END")
+                       .arg(name, QLatin1String(event), table)
+                 : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(name);
+      if (!query.exec(statement)) return false;
+    }
+    return true;
+  }
+
+  // Every hot key refused, as where another client of the X server holds the keys.
+  Q_INVOKABLE void refuseHotKeys(bool refuse) {
+    auto* keys = sim<SimGlobalHotKeys>(&Platform::global_hot_keys);
+    if (keys) keys->refuse_every = refuse ? GlobalHotKeys::kAlreadyRegistered : 0;
+  }
+
   // The codes the routing library reads for the upper and lower ping protocols.
   Q_INVOKABLE int libraryUpperProtocols() const {
     return static_cast<int>(libvelquor::UpperPingProtocols::m_user_protocols.load());
@@ -223,6 +284,8 @@ class SettingsTest : public QObject {
 
   std::thread busy_;
   QVariantList events_;
+  QHash<int, int> metricsBefore_;
+  std::vector<SystemInterface> interfacesBefore_;
   QTemporaryDir autostartFolder_;
   std::unique_ptr<LogonStartup> simulatedStartup_;
 };

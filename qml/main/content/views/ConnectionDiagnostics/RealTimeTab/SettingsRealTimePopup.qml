@@ -70,20 +70,26 @@ Popup {
         property bool firstRowHasEdit: false
         property bool firstRowHasHostDropDown: false
 
-        function applyChange(applyFn) {
+        // The controller confirms a change it takes; the value already in force it leaves as it
+        // is, with no confirmation, so picking it again writes nothing and says nothing.
+        function applyChange(inForce, wanted, applyFn) {
+            if (inForce === wanted)
+                return;
             _settingTimer.restart();
             applyFn();
         }
 
         function changeInternetProtocol(index) {
-            impl.applyChange(function () {
-                DiagnosticsController.internetProtocol = comboProtocol.getEnumValFromCurrent(index);
+            const wanted = comboProtocol.getEnumValFromCurrent(index);
+            impl.applyChange(DiagnosticsController.internetProtocol, wanted, function () {
+                DiagnosticsController.internetProtocol = wanted;
             });
         }
 
         function changeGatewayProtocol(index) {
-            impl.applyChange(function () {
-                DiagnosticsController.gatewayProtocol = comboProtocol.getEnumValFromCurrent(index);
+            const wanted = comboProtocol.getEnumValFromCurrent(index);
+            impl.applyChange(DiagnosticsController.gatewayProtocol, wanted, function () {
+                DiagnosticsController.gatewayProtocol = wanted;
             });
         }
 
@@ -446,8 +452,9 @@ Popup {
                         Layout.fillWidth: true
 
                         onActivated: function (index) {
-                            impl.applyChange(function () {
-                                DiagnosticsController.internetHost1 = impl.anycastInternetHosts[index].name;
+                            const wanted = impl.anycastInternetHosts[index].name;
+                            impl.applyChange(DiagnosticsController.internetHost1, wanted, function () {
+                                DiagnosticsController.internetHost1 = wanted;
                             });
                         }
                     }
@@ -464,8 +471,9 @@ Popup {
                         Layout.preferredWidth: (secondRow.width - secondRow.spacing) / 2
 
                         onActivated: function (index) {
-                            impl.applyChange(function () {
-                                DiagnosticsController.internetHost2 = impl.anycastInternetHosts[index].name;
+                            const wanted = impl.anycastInternetHosts[index].name;
+                            impl.applyChange(DiagnosticsController.internetHost2, wanted, function () {
+                                DiagnosticsController.internetHost2 = wanted;
                             });
                         }
                     }

@@ -23,7 +23,7 @@ QtObject {
         numTcpRoutesForTcp: 2, numUdpRoutesForTcp: 0, numTcpRoutesForUdp: 0, numUdpRoutesForUdp: 2,
         supportsOverlay: true, overlayEnabled: false,
         routesMeasuring: false, routesOptimizing: false,
-        applyResult: true, applyAnswersLater: false, updatePingResult: true, availableContinents: ["EU", "NA"]
+        applyResult: true, applyAnswersLater: false, updatePingResult: true, pingRunning: true, availableContinents: ["EU", "NA"]
     })
 
     property int appId
@@ -87,6 +87,9 @@ QtObject {
     property bool applyResult
     property bool applyAnswersLater
     property bool updatePingResult
+    // Whether a routes ping is under way after updateRoutesPing(); its end is the test's
+    // routesPingDone(answered).
+    property bool pingRunning
     property var availableContinents: []
 
     // Calls and writes in order: "applyRoutes()", "numTcpRoutesForUdp=3" ...
@@ -97,6 +100,7 @@ QtObject {
     signal routesApplyFinished(bool applied, string reason)
     signal routesOptimized(bool found)
     signal routesOptimizationFailed()
+    signal routesPingDone(bool answered)
 
     function reset() {
         fake.recording = false;
@@ -150,6 +154,7 @@ QtObject {
     }
     function resetSettings() { fake.record("resetSettings()"); fake.fsInfoLoaded(); }
     function updateRoutesPing() { fake.record("updateRoutesPing()"); return fake.updatePingResult; }
+    function routesPingRunning() { return fake.pingRunning; }
     function updateCommunityServersPing() { fake.record("updateCommunityServersPing()"); }
     function recheckIPv6Availability() { fake.record("recheckIPv6Availability()"); }
     function setSelectedStaticFs(id, updatePing) { fake.record("setSelectedStaticFs(" + id + "," + !!updatePing + ")"); }
