@@ -5213,6 +5213,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>NetworkOrderKeeper</name>
     <message>
+        <source>called off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>NetworkManager is not installed (nmcli was not found)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6819,6 +6823,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 </context>
 <context>
     <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>%1: the wait for the helper&apos;s start was called off.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
         <translation type="unfinished"></translation>

@@ -5259,6 +5259,10 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
 <context>
     <name>NetworkOrderKeeper</name>
     <message>
+        <source>called off</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
         <source>NetworkManager is not installed (nmcli was not found)</source>
         <translation>NetworkManager no está instalado (no se encontró nmcli)</translation>
     </message>
@@ -6865,6 +6869,10 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
 </context>
 <context>
     <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>%1: the wait for the helper&apos;s start was called off.</source>
+        <translation>%1: se canceló la espera del inicio del asistente.</translation>
+    </message>
     <message>
         <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
         <translation>Cambiar el orden de las interfaces de red requiere derechos de administrador (CAP_NET_ADMIN)</translation>

@@ -5259,6 +5259,10 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
 <context>
     <name>NetworkOrderKeeper</name>
     <message>
+        <source>called off</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
         <source>NetworkManager is not installed (nmcli was not found)</source>
         <translation>O NetworkManager não está instalado (o nmcli não foi encontrado)</translation>
     </message>
@@ -6865,6 +6869,10 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
 </context>
 <context>
     <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>%1: the wait for the helper&apos;s start was called off.</source>
+        <translation>%1: a espera pelo início do auxiliar foi cancelada.</translation>
+    </message>
     <message>
         <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
         <translation>Alterar a ordem das interfaces de rede exige direitos de administrador (CAP_NET_ADMIN)</translation>

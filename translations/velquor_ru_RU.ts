@@ -5259,6 +5259,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>NetworkOrderKeeper</name>
     <message>
+        <source>called off</source>
+        <translation>отменено</translation>
+    </message>
+    <message>
         <source>NetworkManager is not installed (nmcli was not found)</source>
         <translation>NetworkManager не установлен (nmcli не найден)</translation>
     </message>
@@ -6865,6 +6869,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 </context>
 <context>
     <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>%1: the wait for the helper&apos;s start was called off.</source>
+        <translation>%1: ожидание запуска вспомогательного процесса отменено.</translation>
+    </message>
     <message>
         <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
         <translation>Для изменения порядка сетевых интерфейсов нужны права администратора (CAP_NET_ADMIN)</translation>

@@ -5259,6 +5259,10 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
 <context>
     <name>NetworkOrderKeeper</name>
     <message>
+        <source>called off</source>
+        <translation>đã bị hủy</translation>
+    </message>
+    <message>
         <source>NetworkManager is not installed (nmcli was not found)</source>
         <translation>NetworkManager chưa được cài đặt (không tìm thấy nmcli)</translation>
     </message>
@@ -6865,6 +6869,10 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
 </context>
 <context>
     <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>%1: the wait for the helper&apos;s start was called off.</source>
+        <translation>%1: việc chờ khởi động trình trợ giúp đã bị hủy.</translation>
+    </message>
     <message>
         <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
         <translation>Thay đổi thứ tự các giao diện mạng cần quyền quản trị viên (CAP_NET_ADMIN)</translation>

@@ -5259,6 +5259,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>NetworkOrderKeeper</name>
     <message>
+        <source>called off</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
         <source>NetworkManager is not installed (nmcli was not found)</source>
         <translation>未安装 NetworkManager（未找到 nmcli）</translation>
     </message>
@@ -6865,6 +6869,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 </context>
 <context>
     <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>%1: the wait for the helper&apos;s start was called off.</source>
+        <translation>%1：对辅助程序启动的等待已取消。</translation>
+    </message>
     <message>
         <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
         <translation>更改网络接口的顺序需要管理员权限（CAP_NET_ADMIN）</translation>

@@ -5259,6 +5259,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>NetworkOrderKeeper</name>
     <message>
+        <source>called off</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
         <source>NetworkManager is not installed (nmcli was not found)</source>
         <translation>未安裝 NetworkManager（找不到 nmcli）</translation>
     </message>
@@ -6865,6 +6869,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 </context>
 <context>
     <name>RtnetlinkNetworkTables</name>
+    <message>
+        <source>%1: the wait for the helper&apos;s start was called off.</source>
+        <translation>%1：對輔助程式啟動的等待已取消。</translation>
+    </message>
     <message>
         <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>
         <translation>變更網路介面的順序需要管理員權限（CAP_NET_ADMIN）</translation>
