@@ -3481,6 +3481,18 @@ network connections.</source>
         <translation>辅助进程返回了未知状态。</translation>
     </message>
     <message>
+        <source>The helper did not answer in time: it may hang.</source>
+        <translation>辅助程序未能及时回应：它可能已挂起。</translation>
+    </message>
+    <message>
+        <source>The wait for the helper was called off: the program ends.</source>
+        <translation>对辅助程序的等待已取消：程序即将结束。</translation>
+    </message>
+    <message>
+        <source>The helper is not connected: it has ended, or was not started.</source>
+        <translation>辅助程序未连接：它已结束，或未被启动。</translation>
+    </message>
+    <message>
         <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
         <translation>此处运行的辅助进程只服务于其自身网络命名空间中的程序，而此 Velquor 运行在另一个命名空间中：请在辅助进程的命名空间中启动 Velquor，或在 Velquor 的命名空间中启动一个辅助进程。</translation>
     </message>

@@ -213,7 +213,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   QString proxyStartWaiting() const { return proxyStartWaiting_; }
   // The proxy's start goes on off this thread (startProxy() returned true, the proxy does not
   // run yet): from its start to proxy_started, or to its failure or its call-off.
-  bool proxyStarting() const { return proxyPreparing_; }
+  bool proxyStarting() const { return proxyPreparing_ || proxyLaunching_; }
   // Calls off the start that goes on: the system's question (pkexec) ends too, and nothing
   // starts. Nothing when none goes on.
   void cancelProxyStart();
@@ -498,6 +498,10 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void endProxyPreparation();
   void cancelProxyPreparation();
   void setProxyStartWaiting(const QString& what);
+  // The end of a proxy's start that went on off this thread (its driver asks its privileged
+  // helper); endProxyLaunch() ends the start's state for a stop as well.
+  void onProxyLaunched(const Proxy* proxy, DivertDriver driver, bool running);
+  void endProxyLaunch();
   void onRoutingChanged(RoutingEvent event, const QString& text);
   void clearRoutingInterruption();
   bool launchProxy(DivertDriver driver);
@@ -574,6 +578,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   // of one given up is dropped.
   bool proxyPreparing_ = false;
   std::uint64_t proxyPreparation_ = 0;
+  // A proxy made and started, whose capture's start goes on off this thread.
+  bool proxyLaunching_ = false;
   QString proxyStartWaiting_;
   // While the proxy runs without its driver's privileged part: why, and the latest word of the
   // new one's start (refused, or a password asked for).
