@@ -541,6 +541,57 @@ TEST_F(ClientCoreTest, AHelperThatDoesNotAnswerRoutingsStartHoldsNoWindowAndFail
   }
 }
 
+// The user calls routing's start off, or the program ends, while the helper has not answered
+// routing's start: the start is over for the window at once, the quit waits only within its
+// bound, and the helper's late answer starts nothing: routing is stopped again (the helper is
+// told to), and no start is told.
+TEST_F(ClientCoreTest, AStartCalledOffOrAQuitWhileTheHelperHasNotAnsweredStartsNothing) {
+  namespace vh = velquor_helper;
+  for (const bool quit : {false, true}) {
+    SCOPED_TRACE(quit ? "the program ends" : "the user calls the start off");
+    std::string error;
+    std::unique_ptr<velquor_test::HelperStandIn> helper = velquor_test::HelperStandIn::start(error);
+    if (!helper) GTEST_SKIP() << error;
+    HelperLink::Options linkOptions;
+    linkOptions.socket_path = helper->socket_path();
+    auto link = std::make_shared<HelperLink>(linkOptions);
+    ASSERT_EQ(link->connect_to_running(), "");
+    Platform own = make_platform(PlatformKind::sim, {});
+    static_cast<SimDivertDriverProbes&>(*own.divert_driver_probes).flow_filter_installed = true;
+    own.flow_divert = std::make_shared<LinuxFlowDivert>(link);
+    storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
+    options.quit_proxy_stop_wait = std::chrono::milliseconds(200);
+    quits = 0;
+    ClientCore& c = make_core(nullptr, &own);
+    ASSERT_TRUE(c.start(true));
+    ASSERT_TRUE(log_in());
+    ASSERT_TRUE(reach_running());
+    QSignalSpy proxyStarted(&c, &ClientCore::proxy_started);
+
+    helper->stall(vh::Command::routing_start);
+    ASSERT_TRUE(c.startProxy());
+    ASSERT_TRUE(helper->wait_until_held(1, std::chrono::seconds(10)));
+    EXPECT_TRUE(c.proxyStarting());
+    if (quit) {
+      c.onAboutToQuit();
+    } else {
+      c.cancelProxyStart();
+    }
+    EXPECT_FALSE(c.proxyStarting()) << "the start called off still showed as under way";
+    helper->release();
+    EXPECT_TRUE(settle([&] { return c.proxy() == nullptr; }));
+    EXPECT_TRUE(settle([&] { return helper->received(vh::Command::routing_stop) == 1; }))
+        << "routing the helper started late was left on";
+    drain_events();
+    EXPECT_EQ(proxyStarted.count(), 0);
+    EXPECT_FALSE(c.proxyStarting());
+    if (quit) EXPECT_TRUE(settle([&] { return quits == 1; }));
+    login.reset();
+    core.reset();
+    drain_events();
+  }
+}
+
 // The program ends while routing runs on the flow filter, whose driver does not let go at the
 // proxy's stop, and while a look for NetworkManager waits for an nmcli that never answers: the
 // end calls that wait off before it waits for the stop (the nmcli ends, and with it the driver's
