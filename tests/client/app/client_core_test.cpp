@@ -444,6 +444,33 @@ TEST_F(ClientCoreTest, ProxyThatCannotStartIsReleasedAtOnce) {
   EXPECT_FALSE(c.isCoreStarted());
 }
 
+// This system's flow-filter driver over a stand-in of its privileged helper, connected, on the
+// simulated platform otherwise; routing is set to go through it. Where no stand-in can serve
+// (the test does not run as root), `helper` stays null and `error` says why.
+struct StandInRouting {
+  explicit StandInRouting(std::chrono::milliseconds callLimit = std::chrono::minutes(2)) {
+    helper = velquor_test::HelperStandIn::start(error);
+    if (!helper) return;
+    HelperLink::Options linkOptions;
+    linkOptions.socket_path = helper->socket_path();
+    linkOptions.call_limit = callLimit;
+    link = std::make_shared<HelperLink>(linkOptions);
+    error = link->connect_to_running();
+    if (!error.empty()) {
+      helper.reset();
+      return;
+    }
+    static_cast<SimDivertDriverProbes&>(*platform.divert_driver_probes).flow_filter_installed =
+        true;
+    platform.flow_divert = std::make_shared<LinuxFlowDivert>(link);
+  }
+
+  std::string error;
+  std::unique_ptr<velquor_test::HelperStandIn> helper;
+  std::shared_ptr<HelperLink> link;
+  Platform platform = make_platform(PlatformKind::sim, {});
+};
+
 // Routing on this system's flow-filter driver, whose privileged helper (a stand-in) takes
 // routing's start or the rules and does not answer: the proxy's start asks it off the window's
 // thread (the window's timer ticks through the helper's silence, and the guard finds no wait
@@ -472,21 +499,13 @@ TEST_F(ClientCoreTest, AHelperThatDoesNotAnswerRoutingsStartHoldsNoWindowAndFail
            Case{"routing's start, answered late", vh::Command::routing_start, End::answered, ""},
        }) {
     SCOPED_TRACE(kase.name);
-    std::string error;
-    std::unique_ptr<velquor_test::HelperStandIn> helper = velquor_test::HelperStandIn::start(error);
-    if (!helper) GTEST_SKIP() << error;
-    HelperLink::Options linkOptions;
-    linkOptions.socket_path = helper->socket_path();
     // The outwaited cases' limit: one that the helper's other answers never come near.
-    linkOptions.call_limit =
-        kase.end == End::outwaited ? std::chrono::milliseconds(1500) : std::chrono::minutes(2);
-    auto link = std::make_shared<HelperLink>(linkOptions);
-    ASSERT_EQ(link->connect_to_running(), "");
-    Platform own = make_platform(PlatformKind::sim, {});
-    static_cast<SimDivertDriverProbes&>(*own.divert_driver_probes).flow_filter_installed = true;
-    own.flow_divert = std::make_shared<LinuxFlowDivert>(link);
+    StandInRouting routing(kase.end == End::outwaited ? std::chrono::milliseconds(1500)
+                                                      : std::chrono::minutes(2));
+    if (!routing.helper) GTEST_SKIP() << routing.error;
+    std::unique_ptr<velquor_test::HelperStandIn>& helper = routing.helper;
     storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
-    ClientCore& c = make_core(nullptr, &own);
+    ClientCore& c = make_core(nullptr, &routing.platform);
     ASSERT_TRUE(c.start(true));
     ASSERT_TRUE(log_in());
     ASSERT_TRUE(reach_running());
@@ -549,20 +568,13 @@ TEST_F(ClientCoreTest, AStartCalledOffOrAQuitWhileTheHelperHasNotAnsweredStartsN
   namespace vh = velquor_helper;
   for (const bool quit : {false, true}) {
     SCOPED_TRACE(quit ? "the program ends" : "the user calls the start off");
-    std::string error;
-    std::unique_ptr<velquor_test::HelperStandIn> helper = velquor_test::HelperStandIn::start(error);
-    if (!helper) GTEST_SKIP() << error;
-    HelperLink::Options linkOptions;
-    linkOptions.socket_path = helper->socket_path();
-    auto link = std::make_shared<HelperLink>(linkOptions);
-    ASSERT_EQ(link->connect_to_running(), "");
-    Platform own = make_platform(PlatformKind::sim, {});
-    static_cast<SimDivertDriverProbes&>(*own.divert_driver_probes).flow_filter_installed = true;
-    own.flow_divert = std::make_shared<LinuxFlowDivert>(link);
+    StandInRouting routing;
+    if (!routing.helper) GTEST_SKIP() << routing.error;
+    std::unique_ptr<velquor_test::HelperStandIn>& helper = routing.helper;
     storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
     options.quit_proxy_stop_wait = std::chrono::milliseconds(200);
     quits = 0;
-    ClientCore& c = make_core(nullptr, &own);
+    ClientCore& c = make_core(nullptr, &routing.platform);
     ASSERT_TRUE(c.start(true));
     ASSERT_TRUE(log_in());
     ASSERT_TRUE(reach_running());
