@@ -3576,6 +3576,18 @@ network connections.</source>
         <translation>أجابت العملية المساعدة بحالة غير معروفة.</translation>
     </message>
     <message>
+        <source>The helper did not answer in time: it may hang.</source>
+        <translation>لم يُجب المساعد في الوقت المحدد: ربما توقف عن الاستجابة.</translation>
+    </message>
+    <message>
+        <source>The wait for the helper was called off: the program ends.</source>
+        <translation>أُلغي انتظار المساعد: البرنامج ينتهي.</translation>
+    </message>
+    <message>
+        <source>The helper is not connected: it has ended, or was not started.</source>
+        <translation>المساعد غير متصل: لقد انتهى، أو لم يُشغَّل.</translation>
+    </message>
+    <message>
         <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
         <translation>العملية المساعدة التي تعمل هنا لا تخدم إلا برامج مساحة أسماء الشبكة الخاصة بها، وVelquor هذا يعمل في مساحة أخرى: شغّل Velquor في مساحة أسماء العملية المساعدة، أو شغّل عملية مساعدة في مساحة Velquor.</translation>
     </message>

@@ -3533,6 +3533,18 @@ network connections.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The helper did not answer in time: it may hang.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wait for the helper was called off: the program ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The helper is not connected: it has ended, or was not started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
         <translation type="unfinished"></translation>
     </message>

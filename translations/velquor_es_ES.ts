@@ -3576,6 +3576,18 @@ conexiones de red.</translation>
         <translation>El proceso auxiliar respondió con un estado desconocido.</translation>
     </message>
     <message>
+        <source>The helper did not answer in time: it may hang.</source>
+        <translation>El asistente no respondió a tiempo: puede que esté bloqueado.</translation>
+    </message>
+    <message>
+        <source>The wait for the helper was called off: the program ends.</source>
+        <translation>Se canceló la espera del asistente: el programa termina.</translation>
+    </message>
+    <message>
+        <source>The helper is not connected: it has ended, or was not started.</source>
+        <translation>El asistente no está conectado: ha terminado o no se inició.</translation>
+    </message>
+    <message>
         <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
         <translation>El proceso auxiliar que se ejecuta aquí sirve solo a los programas de su propio espacio de nombres de red, y este Velquor se ejecuta en otro: inicia Velquor en el espacio de nombres del proceso auxiliar, o un proceso auxiliar en el de Velquor.</translation>
     </message>
@@ -7034,7 +7046,7 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <name>RtnetlinkNetworkTables</name>
     <message>
         <source>%1: the wait for the helper&apos;s start was called off.</source>
-        <translation>%1: se canceló la espera al inicio del asistente.</translation>
+        <translation>%1: se canceló la espera del inicio del asistente.</translation>
     </message>
     <message>
         <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>

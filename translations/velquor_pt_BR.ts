@@ -3576,6 +3576,18 @@ conexões de rede.</translation>
         <translation>O processo auxiliar respondeu com um status desconhecido.</translation>
     </message>
     <message>
+        <source>The helper did not answer in time: it may hang.</source>
+        <translation>O auxiliar não respondeu a tempo: ele pode estar travado.</translation>
+    </message>
+    <message>
+        <source>The wait for the helper was called off: the program ends.</source>
+        <translation>A espera pelo auxiliar foi cancelada: o programa está terminando.</translation>
+    </message>
+    <message>
+        <source>The helper is not connected: it has ended, or was not started.</source>
+        <translation>O auxiliar não está conectado: ele terminou ou não foi iniciado.</translation>
+    </message>
+    <message>
         <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
         <translation>O processo auxiliar em execução aqui atende apenas os programas do seu próprio namespace de rede, e este Velquor roda em outro: inicie o Velquor no namespace do processo auxiliar, ou um processo auxiliar no do Velquor.</translation>
     </message>

@@ -3576,6 +3576,18 @@ network connections.</source>
         <translation>Вспомогательный процесс ответил неизвестным статусом.</translation>
     </message>
     <message>
+        <source>The helper did not answer in time: it may hang.</source>
+        <translation>Вспомогательный процесс не ответил вовремя: возможно, он завис.</translation>
+    </message>
+    <message>
+        <source>The wait for the helper was called off: the program ends.</source>
+        <translation>Ожидание вспомогательного процесса отменено: программа завершается.</translation>
+    </message>
+    <message>
+        <source>The helper is not connected: it has ended, or was not started.</source>
+        <translation>Вспомогательный процесс не подключён: он завершился или не был запущен.</translation>
+    </message>
+    <message>
         <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
         <translation>Запущенный здесь вспомогательный процесс обслуживает только программы своего сетевого пространства имён, а этот Velquor работает в другом: запустите Velquor в пространстве имён вспомогательного процесса или вспомогательный процесс в пространстве имён Velquor.</translation>
     </message>
@@ -7034,7 +7046,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>RtnetlinkNetworkTables</name>
     <message>
         <source>%1: the wait for the helper&apos;s start was called off.</source>
-        <translation>%1: ожидание запуска помощника отменено.</translation>
+        <translation>%1: ожидание запуска вспомогательного процесса отменено.</translation>
     </message>
     <message>
         <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>

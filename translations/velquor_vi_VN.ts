@@ -3576,6 +3576,18 @@ các kết nối mạng của bạn.</translation>
         <translation>Tiến trình hỗ trợ trả lời với trạng thái không xác định.</translation>
     </message>
     <message>
+        <source>The helper did not answer in time: it may hang.</source>
+        <translation>Trình trợ giúp không trả lời kịp thời: có thể nó đã bị treo.</translation>
+    </message>
+    <message>
+        <source>The wait for the helper was called off: the program ends.</source>
+        <translation>Việc chờ trình trợ giúp đã bị hủy: chương trình đang kết thúc.</translation>
+    </message>
+    <message>
+        <source>The helper is not connected: it has ended, or was not started.</source>
+        <translation>Trình trợ giúp không được kết nối: nó đã kết thúc hoặc chưa được khởi động.</translation>
+    </message>
+    <message>
         <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
         <translation>Tiến trình hỗ trợ đang chạy ở đây chỉ phục vụ các chương trình trong không gian tên mạng của chính nó, còn Velquor này chạy trong một không gian khác: hãy khởi động Velquor trong không gian tên của tiến trình hỗ trợ, hoặc khởi động một tiến trình hỗ trợ trong không gian của Velquor.</translation>
     </message>
@@ -5363,7 +5375,7 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <name>NetworkOrderKeeper</name>
     <message>
         <source>called off</source>
-        <translation>đã hủy</translation>
+        <translation>đã bị hủy</translation>
     </message>
     <message>
         <source>NetworkManager is not installed (nmcli was not found)</source>
@@ -7034,7 +7046,7 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <name>RtnetlinkNetworkTables</name>
     <message>
         <source>%1: the wait for the helper&apos;s start was called off.</source>
-        <translation>%1: đã hủy việc chờ trình trợ giúp khởi động.</translation>
+        <translation>%1: việc chờ khởi động trình trợ giúp đã bị hủy.</translation>
     </message>
     <message>
         <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>

@@ -3576,6 +3576,18 @@ network connections.</source>
         <translation>辅助进程返回了未知状态。</translation>
     </message>
     <message>
+        <source>The helper did not answer in time: it may hang.</source>
+        <translation>辅助程序未能及时回应：它可能已挂起。</translation>
+    </message>
+    <message>
+        <source>The wait for the helper was called off: the program ends.</source>
+        <translation>对辅助程序的等待已取消：程序即将结束。</translation>
+    </message>
+    <message>
+        <source>The helper is not connected: it has ended, or was not started.</source>
+        <translation>辅助程序未连接：它已结束，或未被启动。</translation>
+    </message>
+    <message>
         <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
         <translation>此处运行的辅助进程只服务于其自身网络命名空间中的程序，而此 Velquor 运行在另一个命名空间中：请在辅助进程的命名空间中启动 Velquor，或在 Velquor 的命名空间中启动一个辅助进程。</translation>
     </message>
@@ -7034,7 +7046,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>RtnetlinkNetworkTables</name>
     <message>
         <source>%1: the wait for the helper&apos;s start was called off.</source>
-        <translation>%1：已取消等待助手启动。</translation>
+        <translation>%1：对辅助程序启动的等待已取消。</translation>
     </message>
     <message>
         <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>

@@ -3576,6 +3576,18 @@ network connections.</source>
         <translation>輔助程序回傳了未知狀態。</translation>
     </message>
     <message>
+        <source>The helper did not answer in time: it may hang.</source>
+        <translation>輔助程式未能及時回應：它可能已停止回應。</translation>
+    </message>
+    <message>
+        <source>The wait for the helper was called off: the program ends.</source>
+        <translation>對輔助程式的等待已取消：程式即將結束。</translation>
+    </message>
+    <message>
+        <source>The helper is not connected: it has ended, or was not started.</source>
+        <translation>輔助程式未連線：它已結束，或未被啟動。</translation>
+    </message>
+    <message>
         <source>The helper running here serves only the programs of its own network namespace, and this Velquor runs in another one: start Velquor in the helper&apos;s namespace, or a helper in Velquor&apos;s.</source>
         <translation>此處執行的輔助程序只服務於其自身網路命名空間中的程式，而此 Velquor 執行於另一個命名空間：請在輔助程序的命名空間中啟動 Velquor，或在 Velquor 的命名空間中啟動一個輔助程序。</translation>
     </message>
@@ -7034,7 +7046,7 @@ If you choose not to apply now, the settings will take effect the next time you 
     <name>RtnetlinkNetworkTables</name>
     <message>
         <source>%1: the wait for the helper&apos;s start was called off.</source>
-        <translation>%1：已取消等待協助程式啟動。</translation>
+        <translation>%1：對輔助程式啟動的等待已取消。</translation>
     </message>
     <message>
         <source>Changing the order of the network interfaces needs administrator rights (CAP_NET_ADMIN)</source>

@@ -1022,7 +1022,8 @@ void ClientCore::onProxyPrepared(DivertDriver driver, const std::string& failure
     if (!proxyRestartPending_) postOverlay(tr("Starting Proxy"));
     launchProxy(driver);
   }
-  emit proxyStartingChanged(false);
+  // A capture whose start goes on is still the start's.
+  if (!proxyLaunching_) emit proxyStartingChanged(false);
 }
 
 void ClientCore::endProxyPreparation() {
@@ -1041,6 +1042,12 @@ void ClientCore::cancelProxyPreparation() {
 }
 
 void ClientCore::cancelProxyStart() {
+  if (proxyLaunching_) {
+    // The capture's start ends with the helper's answer, and is then stopped.
+    if (log_exists()) log_info("[Proxy] Routing's start is called off");
+    stopProxy(false);
+    return;
+  }
   if (!proxyPreparing_) return;
   if (log_exists()) log_info("[Proxy] Routing's start is called off");
   cancelProxyPreparation();
@@ -1127,9 +1134,45 @@ bool ClientCore::launchProxy(DivertDriver driver) {
     if (!proxyRestartPending_) hideOverlay();
     return false;
   }
+  if (proxy->starting()) {
+    // The capture's driver asks its privileged helper off this thread, which a helper that hangs
+    // would freeze: the proxy runs once the capture says so, and a failure is shown as the
+    // capture's errors tell it (the helper's refusal, its silence or its end).
+    const bool before = proxyStarting();
+    proxyLaunching_ = true;
+    connect(proxy.get(), &Proxy::start_ended, this,
+            [this, driver, started = proxy.get()](bool running) {
+              onProxyLaunched(started, driver, running);
+            });
+    if (!before) emit proxyStartingChanged(true);
+    return true;
+  }
   if (log_exists()) log_debug("Proxy is now running");
   emit proxy_started(driver);
   return true;
+}
+
+void ClientCore::onProxyLaunched(const Proxy* proxy, DivertDriver driver, bool running) {
+  // A stop came first: its `stopped` ends the proxy as any stop's does.
+  if (!proxyLaunching_ || session().proxy.get() != proxy) return;
+  endProxyLaunch();
+  if (running) {
+    if (log_exists()) log_debug("Proxy is now running");
+    emit proxy_started(driver);
+    return;
+  }
+  // As a start that fails at once: nothing runs, the proxy goes now.
+  std::shared_ptr<Proxy> failed = std::move(session().proxy);
+  disconnect(failed.get(), nullptr, this, nullptr);
+  proxyStopRequested_ = false;
+  if (log_exists()) log_error("Cannot start proxy");
+  if (!proxyRestartPending_) hideOverlay();
+}
+
+void ClientCore::endProxyLaunch() {
+  if (!proxyLaunching_) return;
+  proxyLaunching_ = false;
+  if (!proxyStarting()) emit proxyStartingChanged(false);
 }
 
 void ClientCore::stopProxy(bool confirm) {
@@ -1142,6 +1185,7 @@ void ClientCore::stopProxy(bool confirm) {
   if (!proxyRestartPending_) postOverlay(tr("Stopping Proxy"));
   if (log_exists()) log_debug("Stop proxy");
   session().proxy->stop();
+  endProxyLaunch();
   proxyStopRequested_ = true;
   if (!proxyRestartPending_) fellBackAfterBadDriver_ = false;
 }
@@ -1185,6 +1229,7 @@ void ClientCore::stopAndLogout(bool waitForProxy) {
   }
   if (!closing_) postOverlay(tr("Stopping Proxy"));
   session().proxy->stop();
+  endProxyLaunch();
   if (waitForProxy) {
     if (log_exists()) log_warning("Waiting for proxy to stop...");
     // No event loop runs: a stop that hangs (on a facility that never answers) would hold the

@@ -205,7 +205,9 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   // True when the proxy runs, or its start goes on: where the driver's privileged part must be
   // started first, which the system does only once an administrator's password is given, that
   // start runs off this thread, proxyStartWaiting() says meanwhile what the system asks for and
-  // where, and the proxy starts when it is done (or the cause is shown when it failed).
+  // where, and the proxy starts when it is done (or the cause is shown when it failed). Where the
+  // driver's start itself asks its privileged helper (routing's start, the rules), the capture
+  // asks it off this thread too, and proxy_started follows once the helper has answered.
   bool startProxy();
   void stopProxy(bool confirm);
   // What the proxy's start waits for (a password the system asks for, and where); empty while it
@@ -213,9 +215,10 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   QString proxyStartWaiting() const { return proxyStartWaiting_; }
   // The proxy's start goes on off this thread (startProxy() returned true, the proxy does not
   // run yet): from its start to proxy_started, or to its failure or its call-off.
-  bool proxyStarting() const { return proxyPreparing_; }
+  bool proxyStarting() const { return proxyPreparing_ || proxyLaunching_; }
   // Calls off the start that goes on: the system's question (pkexec) ends too, and nothing
-  // starts. Nothing when none goes on.
+  // starts (a capture's start that waits for the helper is stopped again once the helper has
+  // answered). Nothing when none goes on.
   void cancelProxyStart();
   // Why games are not routed while the proxy runs (its driver lost its privileged part), with
   // what the program does about it; empty while they are routed or the proxy does not run.
@@ -498,6 +501,10 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void endProxyPreparation();
   void cancelProxyPreparation();
   void setProxyStartWaiting(const QString& what);
+  // The end of a proxy's start that went on off this thread (its driver asks its privileged
+  // helper); endProxyLaunch() ends the start's state for a stop as well.
+  void onProxyLaunched(const Proxy* proxy, DivertDriver driver, bool running);
+  void endProxyLaunch();
   void onRoutingChanged(RoutingEvent event, const QString& text);
   void clearRoutingInterruption();
   bool launchProxy(DivertDriver driver);
@@ -582,6 +589,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   // of one given up is dropped.
   bool proxyPreparing_ = false;
   std::uint64_t proxyPreparation_ = 0;
+  // A proxy made and started, whose capture's start goes on off this thread.
+  bool proxyLaunching_ = false;
   QString proxyStartWaiting_;
   // While the proxy runs without its driver's privileged part: why, and the latest word of the
   // new one's start (refused, or a password asked for).

@@ -131,7 +131,11 @@ bool FlowFilterPath::start() {
   }
   state_.dns_override_changed = true;
   if (!apply_netfilter_rules()) {
-    state_.reports.generic_error(QStringLiteral("Cannot update filter rules"));
+    // The driver's privileged part may say why (it refused, hung or went).
+    const std::string why = divert->failure_text();
+    state_.reports.generic_error(why.empty() ? QStringLiteral("Cannot update filter rules")
+                                             : QStringLiteral("Cannot update filter rules: ") +
+                                                   QString::fromStdString(why));
     state_.services.traffic_shaper->reset_flow_controls();
     divert->release();
     state_.nf_initialised = false;

@@ -80,7 +80,9 @@ void WinpkFilterThread::set_intercepted_packet_notifications(bool enabled) {
   state_.packet_notifications = enabled;
   log_debug(std::string("[Proxy] Notifications about intercepted packets is ") +
             (enabled ? "enabled" : "disabled"));
-  if (started_ && state_.driver == DivertDriver::NetFilterSdk && state_.nf_initialised)
+  // A start that goes on applies them as it ends.
+  if (started_ && state_.driver == DivertDriver::NetFilterSdk && state_.nf_initialised &&
+      !flow_starting_)
     flow_.apply_netfilter_rules();
 }
 
@@ -115,8 +117,25 @@ bool WinpkFilterThread::start() {
   }
   started_ = true;
   if (state_.driver != DivertDriver::WinpkFilter) {
-    if (!flow_.start()) return false;
+    const std::shared_ptr<FlowDivert>& divert = state_.services.flow_divert;
+    if (!divert || !divert->start_waits()) {
+      if (!flow_.start()) return false;
+      self_ref_ = shared_from_this();
+      return true;
+    }
+    // The driver's start asks its privileged part, which may hang: the calling thread (the
+    // window's) does not wait for it.
     self_ref_ = shared_from_this();
+    flow_starting_ = true;
+    try {
+      std::thread([self = self_ref_] { self->run_flow_start(); }).detach();
+    } catch (const std::system_error& error) {
+      log_error_format(make_log_format("[Proxy] Cannot start the routing's start thread: %1%") %
+                       error.what());
+      flow_starting_ = false;
+      self_ref_.reset();
+      return false;
+    }
     return true;
   }
   self_ref_ = shared_from_this();
@@ -137,6 +156,33 @@ bool WinpkFilterThread::start() {
     return false;
   }
   return true;
+}
+
+void WinpkFilterThread::run_flow_start() {
+  bool running = false;
+  bool notifications = false;
+  {
+    std::lock_guard lock(flow_start_mutex_);
+    notifications = state_.packet_notifications;
+    // A stop asked for before this began starts nothing.
+    running = !state_.stopping && flow_.start();
+  }
+  QMetaObject::invokeMethod(
+      this,
+      [self = shared_from_this(), running, notifications] {
+        self->end_flow_start(running, notifications);
+      },
+      Qt::QueuedConnection);
+}
+
+void WinpkFilterThread::end_flow_start(bool running, bool notifications) {
+  flow_starting_ = false;
+  // The notifications were switched while the start went on: their packets are watched as asked
+  // now (the driver holds the same rules already, and is not asked for them again).
+  if (running && started_ && state_.packet_notifications != notifications) {
+    flow_.apply_netfilter_rules();
+  }
+  emit start_ended(running);
 }
 
 void WinpkFilterThread::stop(bool synchronous) {
@@ -187,6 +233,8 @@ void WinpkFilterThread::stop_backend() {
     }
     log_debug("[Proxy] Packet capture stopped");
   } else {
+    // A start that goes on ends first (its requests answered, refused or outwaited).
+    std::lock_guard lock(flow_start_mutex_);
     flow_.stop();
   }
   // With the object stopping, every detached connection is closed.

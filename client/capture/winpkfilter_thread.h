@@ -53,8 +53,11 @@ class WinpkFilterThread : public QObject,
   // Host order; stored in network order. Refused (logged) once started.
   void set_local_tcp_server_port(std::uint16_t ipv4_port, std::uint16_t ipv6_port);
   void add_local_udp_server_port(std::uint16_t port);
-  // True when the back-end runs (or already ran).
+  // True when the back-end runs (or already ran), or where its driver waits for another process
+  // (flow_divert's start_waits()), when its start goes on off the calling thread: starting() until
+  // start_ended tells, on this object's thread, whether it runs.
   bool start();
+  bool starting() const { return flow_starting_; }
   // Once per start: with `synchronous` the stop work runs on the calling thread, otherwise on a
   // detached thread; `stopped()` ends it.
   void stop(bool synchronous);
@@ -87,6 +90,9 @@ class WinpkFilterThread : public QObject,
   }
 
  signals:
+  // Once after a start that went on off the calling thread: `running` as start() would have
+  // answered. A stop asked for meanwhile stops it as it stops a running one.
+  void start_ended(bool running);
   void stopped();
   void generic_error_occurred(QString text);
   void specific_error_occurred(ProxyErrorCode ec);
@@ -109,6 +115,9 @@ class WinpkFilterThread : public QObject,
 
   // Lifecycle.
   void stop_backend();
+  // The flow-filter path's start on a thread of its own, and its end on this object's thread.
+  void run_flow_start();
+  void end_flow_start(bool running, bool notifications);
   void finish_packet_filter_thread();
 
   // The packet-filter back-end: its thread, adapter lists and filter table, and the frames'
@@ -133,6 +142,10 @@ class WinpkFilterThread : public QObject,
   FlowFilterPath flow_{state_, dns_override_, flow_connections_};
 
   std::atomic<bool> started_{false};
+  // A start off the calling thread goes on (GUI thread's); held by that start while it runs, and
+  // by the stop work, which stops only what the start has left.
+  bool flow_starting_ = false;
+  std::mutex flow_start_mutex_;
   std::shared_ptr<WinpkFilterThread> self_ref_;
   std::mutex thread_mutex_;
   std::condition_variable thread_finished_cv_;

@@ -44,22 +44,14 @@ constexpr Allowed kAllowed[] = {
     {"DnsCacheFlushes::~DnsCacheFlushes", "client/dns/dns_cache_flushes.cpp", "",
      "the flushes' thread waits for nothing but the flush under way, whose bus waits the "
      "program's end calls off before the core goes (and the simulated cache never waits)"},
-    // TEMPORARY, found by the guard and not mended yet: the capture's start (the proxy's start, on
-    // the window's thread) asks the helper to start routing and to take the rules, and waits for
-    // its answers there. Moving it off needs the proxy's start to answer later, as the work on the
-    // start's wait (Apply while a start waits for the password) has it do.
-    {"HelperLink::call", "client/platform/linux/linux_flow_divert.cpp", "start_routing_locked",
-     "TEMPORARY, not mended yet: the helper, connected already, answers routing_start at once "
-     "unless it hangs"},
-    {"HelperLink::call", "client/platform/linux/linux_flow_divert.cpp", "set_rules",
-     "TEMPORARY, not mended yet: the helper, connected already, answers set_rules at once unless "
-     "it hangs"},
-    // TEMPORARY, found by the guard and owned by the work on PC boost's buttons, which write each
-    // tweak from the window's thread: the lead takes these out when that work is merged.
+    // TEMPORARY, found by the guard and owned by the work on PC boost's tweaks: the mode buttons
+    // write them off the window's thread, but a tweak's own switch still writes it there.
     {"CommandRunner::run", "client/tweaks/tool_tweaks.cpp", "run_query",
-     "TEMPORARY, owned by PC boost's buttons: NOT bounded short, a tool's query may take 30 s"},
+     "TEMPORARY, owned by PC boost's tweak switches: NOT bounded short, a tool's query may take "
+     "30 s"},
     {"CommandRunner::run", "client/tweaks/tool_tweaks.cpp", "run_step",
-     "TEMPORARY, owned by PC boost's buttons: NOT bounded short, a service change may take 120 s"},
+     "TEMPORARY, owned by PC boost's tweak switches: NOT bounded short, a service change may take "
+     "120 s"},
 };
 
 std::atomic<std::thread::id> window_thread{};

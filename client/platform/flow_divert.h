@@ -248,9 +248,14 @@ class FlowDivert : public FlowControls {
   // Where the datagrams are to be read from the next init() on; null: on the driver's threads.
   // False when this driver reads them only on threads of its own. Set before init().
   virtual bool set_datagram_loop(std::shared_ptr<FlowDatagramLoop>) { return false; }
-  // Why the last init() failed, in words for the user: what the system lacks and what to
-  // install, or that the authorisation was refused. Empty when the status says it all.
+  // Why the last init() (or set_rules()) failed, in words for the user: what the system lacks
+  // and what to install, that the authorisation was refused, or what the driver's privileged part
+  // answered. Empty when the status says it all.
   virtual std::string failure_text() { return {}; }
+  // True where init() and set_rules() wait for another process (a privileged part of the driver,
+  // which may hang): the caller starts the driver off a thread that must stay free (the window's).
+  // False where they answer at once.
+  virtual bool start_waits() const { return false; }
   // Readies what init() would wait for the user for (a privileged part of the driver that the
   // system starts only once an administrator's password is given) without waiting on the
   // calling thread: true, and on a thread of the driver's `waiting` hears what the system asks

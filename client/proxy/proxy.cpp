@@ -50,6 +50,8 @@ bool Proxy::start(DivertDriver driver) {
           &Proxy::specific_error_occurred);
   connect(winpkf_thread_.get(), &WinpkFilterThread::routing_changed, this, &Proxy::routing_changed);
   connect(winpkf_thread_.get(), &WinpkFilterThread::stopped, this, &Proxy::report_stopped);
+  connect(winpkf_thread_.get(), &WinpkFilterThread::start_ended, this,
+          &Proxy::on_capture_start_ended);
 
   std::shared_ptr<LocalServer> server;
   try {
@@ -88,9 +90,19 @@ bool Proxy::start(DivertDriver driver) {
   }
 
   emit winpkf_thread_is_about_to_start(winpkf_thread_);
-  if (winpkf_thread_->start()) return true;
+  if (winpkf_thread_->start()) {
+    starting_ = winpkf_thread_->starting();
+    return true;
+  }
   fail_start();
   return false;
+}
+
+void Proxy::on_capture_start_ended(bool running) {
+  if (!starting_) return;
+  starting_ = false;
+  if (!running && !stop_called_) fail_start();
+  emit start_ended(running && !stop_called_);
 }
 
 void Proxy::fail_start() {

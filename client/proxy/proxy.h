@@ -43,8 +43,11 @@ class Proxy : public QObject, public Countable<Proxy, unsigned long long> {
 
   // True when both parts run. False when the local server cannot be made or started or the
   // capture does not start (the capture says why through its error signals): the proxy is then
-  // stopped and reports `stopped` as a stopped run does.
+  // stopped and reports `stopped` as a stopped run does. True too, with starting(), where the
+  // capture's driver waits for another process to start (its privileged helper): `start_ended`
+  // then tells whether the proxy runs, a failed start being stopped as above.
   bool start(DivertDriver driver);
+  bool starting() const { return starting_; }
   // Once; later calls do nothing. `stopped` follows once the capture has stopped.
   void stop();
   // The stop of a proxy that is being destroyed: the capture stops on the calling thread and no
@@ -57,6 +60,9 @@ class Proxy : public QObject, public Countable<Proxy, unsigned long long> {
   std::shared_ptr<WinpkFilterThread> winpkf_thread() const { return winpkf_thread_; }
 
  signals:
+  // Once after a start that went on (starting()): true when the proxy runs, false when its start
+  // failed or a stop came first.
+  void start_ended(bool running);
   void local_server_is_about_to_start(std::shared_ptr<LocalServer> local_server);
   void winpkf_thread_is_about_to_start(std::shared_ptr<WinpkFilterThread> winpkf_thread);
   void stopped();
@@ -66,6 +72,7 @@ class Proxy : public QObject, public Countable<Proxy, unsigned long long> {
 
  private:
   void fail_start();
+  void on_capture_start_ended(bool running);
   // Once per proxy, never for a stop that is part of its destruction.
   void report_stopped();
 
@@ -73,6 +80,7 @@ class Proxy : public QObject, public Countable<Proxy, unsigned long long> {
   bool destruct_ = false;
   std::atomic<bool> stop_called_{false};
   bool stopped_reported_ = false;
+  bool starting_ = false;
   std::shared_ptr<LocalServer> local_server_;
   std::shared_ptr<WinpkFilterThread> winpkf_thread_;
 };

@@ -40,7 +40,6 @@ class Texts {
   Q_DECLARE_TR_FUNCTIONS(HelperLink)
 };
 
-constexpr auto kCallLimit = std::chrono::seconds(15);
 constexpr auto kStartPoll = std::chrono::milliseconds(100);
 
 bool executable(const std::string& path) {
@@ -946,9 +945,8 @@ HelperLink::Result HelperLink::call_locked(vh::Command command, std::span<const 
     // The program's end calls the wait off; the helper's answer, should it come, is read past by
     // no one.
     pollfd ready[2] = {{fd_, POLLIN, 0}, {calls_off_, POLLIN, 0}};
-    const int polled =
-        ::poll(ready, calls_off_ >= 0 ? 2 : 1,
-               sent ? static_cast<int>(std::chrono::milliseconds(kCallLimit).count()) : 0);
+    const int polled = ::poll(ready, calls_off_ >= 0 ? 2 : 1,
+                              sent ? static_cast<int>(options_.call_limit.count()) : 0);
     if (polled < 0 && errno == EINTR) continue;
     if (polled > 0 && (ready[1].revents & POLLIN) && !(ready[0].revents & POLLIN)) {
       result.detail = ECANCELED;
@@ -1007,6 +1005,7 @@ HelperLink::Result HelperLink::call_locked(vh::Command command, std::span<const 
       continue;
     }
     result.status = message.status;
+    result.answered = true;
     result.detail = message.detail;
     result.payload.assign(message.payload.begin(), message.payload.end());
     result.fds = std::move(fds);
@@ -1076,6 +1075,16 @@ std::string HelperLink::explain(const Result& result) {
     case Status::not_ours:
       return text(Texts::tr("The helper did not make what the request names."));
     case Status::failed:
+      // No answer came: the helper did not say this.
+      if (!result.answered) {
+        if (result.detail == ETIMEDOUT) {
+          return text(Texts::tr("The helper did not answer in time: it may hang."));
+        }
+        if (result.detail == ECANCELED) {
+          return text(Texts::tr("The wait for the helper was called off: the program ends."));
+        }
+        return text(Texts::tr("The helper is not connected: it has ended, or was not started."));
+      }
       return text(Texts::tr("The kernel refused: %1")
                       .arg(QString::fromLocal8Bit(std::strerror(result.detail))));
     case Status::unknown_command:

@@ -65,6 +65,9 @@ class HelperLink {
     // How long after a start that was refused or failed no new one is made: a cleanup or a
     // resume asking again at once would prompt the user each time.
     std::chrono::milliseconds start_retry{std::chrono::seconds(30)};
+    // How long a call waits for the helper's answer: past it the helper counts as hung, and the
+    // connection is dropped.
+    std::chrono::milliseconds call_limit{std::chrono::seconds(15)};
   };
   // Told, while connect() waits, what the system waits for (an administrator's password, and
   // where it is asked for).
@@ -75,6 +78,9 @@ class HelperLink {
     std::vector<std::uint8_t> payload;
     // Owned by the caller from here on.
     std::vector<int> fds;
+    // The helper's own answer; false where none came (`detail` then says why: not connected, no
+    // answer in time, the connection ended, the program's end).
+    bool answered = false;
     bool ok() const { return status == velquor_helper::Status::ok; }
   };
 

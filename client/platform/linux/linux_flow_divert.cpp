@@ -698,6 +698,7 @@ FlowStatus LinuxFlowDivert::set_rules(std::span<const FlowRule> rules) {
       if (log_exists()) log_error("[FlowDivert] Rules refused: " + why);
       std::lock_guard lock(mutex_);
       rules_refusal_ = why;
+      failure_text_ = why;
       return FlowStatus::fail;
     }
   }

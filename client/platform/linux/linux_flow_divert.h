@@ -99,6 +99,8 @@ class LinuxFlowDivert : public FlowDivert {
   // The system connects a socket before any of its datagrams is steered here.
   bool shows_udp_connects() const override { return false; }
   std::string failure_text() override;
+  // The start of routing and the rules are the helper's requests.
+  bool start_waits() const override { return true; }
   // Starts the helper on the link's own thread where none listens yet.
   bool prepare_in_background(Preparation waiting, Preparation done) override;
   // Ends that start's pkexec, and the password question with it.

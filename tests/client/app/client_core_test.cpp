@@ -37,6 +37,8 @@
 #include "client/netenv/network_environment.h"
 #include "client/netenv/network_order_keeper.h"
 #include "client/netmap/initial_data.h"
+#include "client/platform/linux/helper_link.h"
+#include "client/platform/linux/linux_flow_divert.h"
 #include "client/platform/make_platform.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
@@ -63,7 +65,9 @@
 #include "tests/client/app/core_fixture.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/client/support/window_ticks.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
+#include "tests/support/helper_stand_in.h"
 
 namespace {
 
@@ -438,6 +442,166 @@ TEST_F(ClientCoreTest, ProxyThatCannotStartIsReleasedAtOnce) {
   c.onAboutToQuit();
   EXPECT_EQ(c.proxy(), nullptr);
   EXPECT_FALSE(c.isCoreStarted());
+}
+
+// This system's flow-filter driver over a stand-in of its privileged helper, connected, on the
+// simulated platform otherwise; routing is set to go through it. Where no stand-in can serve
+// (the test does not run as root), `helper` stays null and `error` says why.
+struct StandInRouting {
+  explicit StandInRouting(std::chrono::milliseconds callLimit = std::chrono::minutes(2)) {
+    helper = velquor_test::HelperStandIn::start(error);
+    if (!helper) return;
+    HelperLink::Options linkOptions;
+    linkOptions.socket_path = helper->socket_path();
+    linkOptions.call_limit = callLimit;
+    link = std::make_shared<HelperLink>(linkOptions);
+    error = link->connect_to_running();
+    if (!error.empty()) {
+      helper.reset();
+      return;
+    }
+    static_cast<SimDivertDriverProbes&>(*platform.divert_driver_probes).flow_filter_installed =
+        true;
+    platform.flow_divert = std::make_shared<LinuxFlowDivert>(link);
+  }
+
+  std::string error;
+  std::unique_ptr<velquor_test::HelperStandIn> helper;
+  std::shared_ptr<HelperLink> link;
+  Platform platform = make_platform(PlatformKind::sim, {});
+};
+
+// Routing on this system's flow-filter driver, whose privileged helper (a stand-in) takes
+// routing's start or the rules and does not answer: the proxy's start asks it off the window's
+// thread (the window's timer ticks through the helper's silence, and the guard finds no wait
+// there), the start is shown under way, and once the helper's answer is outwaited or the helper
+// goes it is reported as failed with the reason, nothing left running; a helper that answers late
+// starts routing then.
+TEST_F(ClientCoreTest, AHelperThatDoesNotAnswerRoutingsStartHoldsNoWindowAndFailsTheStart) {
+  namespace vh = velquor_helper;
+  enum class End { helper_goes, outwaited, answered };
+  struct Case {
+    const char* name;
+    vh::Command held;
+    End end;
+    // What the window says, beside the helper's reason.
+    const char* said;
+  };
+  for (const Case& kase : {
+           Case{"routing's start, the helper goes", vh::Command::routing_start, End::helper_goes,
+                "Games cannot be routed: "},
+           Case{"routing's start, its answer outwaited", vh::Command::routing_start, End::outwaited,
+                "Games cannot be routed: "},
+           Case{"the rules, the helper goes", vh::Command::set_rules, End::helper_goes,
+                "Cannot update filter rules: "},
+           Case{"the rules, their answer outwaited", vh::Command::set_rules, End::outwaited,
+                "Cannot update filter rules: "},
+           Case{"routing's start, answered late", vh::Command::routing_start, End::answered, ""},
+       }) {
+    SCOPED_TRACE(kase.name);
+    // The outwaited cases' limit: one that the helper's other answers never come near.
+    StandInRouting routing(kase.end == End::outwaited ? std::chrono::milliseconds(1500)
+                                                      : std::chrono::minutes(2));
+    if (!routing.helper) GTEST_SKIP() << routing.error;
+    std::unique_ptr<velquor_test::HelperStandIn>& helper = routing.helper;
+    storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
+    ClientCore& c = make_core(nullptr, &routing.platform);
+    ASSERT_TRUE(c.start(true));
+    ASSERT_TRUE(log_in());
+    ASSERT_TRUE(reach_running());
+    clear_dialogs();
+    QSignalSpy proxyStarted(&c, &ClientCore::proxy_started);
+    QSignalSpy starting(&c, &ClientCore::proxyStartingChanged);
+    QSignalSpy dialogs(&errors, &ErrorInterface::displayDialog);
+
+    helper->stall(kase.held);
+    bool started = false;
+    bool shownStarting = false;
+    EXPECT_TRUE(window_ticks_through(
+        [&](std::chrono::milliseconds limit) { return helper->wait_until_held(1, limit); },
+        [&] {
+          if (kase.end == End::helper_goes) helper->hang_up();
+          if (kase.end == End::answered) helper->release();
+        },
+        [&] {
+          started = c.startProxy();
+          shownStarting = c.proxyStarting();
+        }))
+        << "the window waited for the helper";
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(shownStarting) << "the start under way was not shown";
+    ASSERT_GE(starting.count(), 1);
+    EXPECT_TRUE(starting.at(0).at(0).toBool());
+
+    if (kase.end == End::answered) {
+      ASSERT_TRUE(settle([&] { return proxyStarted.count() == 1; }));
+      EXPECT_FALSE(c.proxyStarting());
+      EXPECT_NE(c.proxy(), nullptr);
+      c.stopProxy(false);
+      EXPECT_TRUE(settle([&] { return c.proxy() == nullptr; }));
+    } else {
+      ASSERT_TRUE(settle([&] { return !c.proxyStarting() && c.proxy() == nullptr; }));
+      EXPECT_EQ(proxyStarted.count(), 0) << "a start the helper never answered was told as done";
+      HelperLink::Result silence;
+      silence.detail = kase.end == End::outwaited ? ETIMEDOUT : EPIPE;
+      const QString reason =
+          QString::fromLatin1(kase.said) + QString::fromStdString(HelperLink::explain(silence));
+      bool told = false;
+      QStringList texts;
+      for (const QList<QVariant>& dialog : dialogs) {
+        texts << dialog.at(1).toString();
+        told |= dialog.at(1).toString().contains(reason);
+      }
+      EXPECT_TRUE(told) << reason.toStdString() << " not in: " << texts.join(" | ").toStdString();
+    }
+    login.reset();
+    core.reset();
+    drain_events();
+  }
+}
+
+// The user calls routing's start off, or the program ends, while the helper has not answered
+// routing's start: the start is over for the window at once, the quit waits only within its
+// bound, and the helper's late answer starts nothing: routing is stopped again (the helper is
+// told to), and no start is told.
+TEST_F(ClientCoreTest, AStartCalledOffOrAQuitWhileTheHelperHasNotAnsweredStartsNothing) {
+  namespace vh = velquor_helper;
+  for (const bool quit : {false, true}) {
+    SCOPED_TRACE(quit ? "the program ends" : "the user calls the start off");
+    StandInRouting routing;
+    if (!routing.helper) GTEST_SKIP() << routing.error;
+    std::unique_ptr<velquor_test::HelperStandIn>& helper = routing.helper;
+    storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
+    options.quit_proxy_stop_wait = std::chrono::milliseconds(200);
+    quits = 0;
+    ClientCore& c = make_core(nullptr, &routing.platform);
+    ASSERT_TRUE(c.start(true));
+    ASSERT_TRUE(log_in());
+    ASSERT_TRUE(reach_running());
+    QSignalSpy proxyStarted(&c, &ClientCore::proxy_started);
+
+    helper->stall(vh::Command::routing_start);
+    ASSERT_TRUE(c.startProxy());
+    ASSERT_TRUE(helper->wait_until_held(1, std::chrono::seconds(10)));
+    EXPECT_TRUE(c.proxyStarting());
+    if (quit) {
+      c.onAboutToQuit();
+    } else {
+      c.cancelProxyStart();
+    }
+    EXPECT_FALSE(c.proxyStarting()) << "the start called off still showed as under way";
+    helper->release();
+    EXPECT_TRUE(settle([&] { return c.proxy() == nullptr; }));
+    EXPECT_TRUE(settle([&] { return helper->received(vh::Command::routing_stop) == 1; }))
+        << "routing the helper started late was left on";
+    drain_events();
+    EXPECT_EQ(proxyStarted.count(), 0);
+    EXPECT_FALSE(c.proxyStarting());
+    if (quit) EXPECT_TRUE(settle([&] { return quits == 1; }));
+    login.reset();
+    core.reset();
+    drain_events();
+  }
 }
 
 // The program ends while routing runs on the flow filter, whose driver does not let go at the

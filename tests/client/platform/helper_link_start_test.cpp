@@ -253,6 +253,31 @@ TEST(HelperStartFailure, WhatPkexecWritesIsPassedOnAsTheProgramsLinesNotToItsSta
   fs::remove_all(work);
 }
 
+// A call that got no answer says so (the helper hung, went, or the program ends), rather than
+// passing the link's own error off as the kernel's refusal; a refusal the helper answered names
+// the kernel's reason.
+TEST(HelperLinkExplain, ACallWithoutAnAnswerSaysWhyNoneCame) {
+  struct Case {
+    bool answered;
+    int detail;
+    const char* said;
+  };
+  for (const Case& kase : {
+           Case{false, ETIMEDOUT, "The helper did not answer in time: it may hang."},
+           Case{false, EPIPE, "The helper is not connected: it has ended, or was not started."},
+           Case{false, EPROTO, "The helper is not connected: it has ended, or was not started."},
+           Case{false, ECANCELED, "The wait for the helper was called off: the program ends."},
+           Case{true, EPERM, "The kernel refused: Operation not permitted"},
+       }) {
+    SCOPED_TRACE(kase.detail);
+    HelperLink::Result result;
+    result.status = velquor_helper::Status::failed;
+    result.answered = kase.answered;
+    result.detail = kase.detail;
+    EXPECT_EQ(HelperLink::explain(result), kase.said);
+  }
+}
+
 TEST(HelperLinkSystemOptions, TheHelperListensInTheProgramsRuntimeFolder) {
   const char* before = std::getenv("XDG_RUNTIME_DIR");
   const std::string kept = before ? before : "";
