@@ -205,7 +205,8 @@ void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSock
       }
     }
   }
-  log_debug_fmt("[BridgePool #{}] Send keep-alive response to socket {}", id.value(),
+  // The bridges ask about once a second per pool: a line each only at the trace level.
+  log_trace_fmt("[BridgePool #{}] Send keep-alive response to socket {}", id.value(),
                 static_cast<const void*>(socket.get()));
   if (const Error error = send_control_packet(pp::message_code::keep_alive_response, time)) {
     log_error_fmt("[BridgePool #{}] Cannot send keep-alive response: {}", id.value(), error);
@@ -213,7 +214,7 @@ void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSock
 }
 
 void BridgePool::processKeepAliveResponse() {
-  log_debug_fmt("[BridgePool #{}] Received keep-alive response", id.value());
+  log_trace_fmt("[BridgePool #{}] Received keep-alive response", id.value());
 }
 
 Error BridgePool::ensure_data_sequences_integrity(TimePoint time) {
@@ -221,7 +222,7 @@ Error BridgePool::ensure_data_sequences_integrity(TimePoint time) {
     close("No alive bridges");
   } else if (time - last_received_from_bridges_at >= kKeepAliveSilence &&
              time - last_sent_to_bridges_at >= kKeepAliveSilence) {
-    log_debug_fmt("[BridgePool #{}] Send keep-alive request", id.value());
+    log_trace_fmt("[BridgePool #{}] Send keep-alive request", id.value());
     send_control_packet(pp::message_code::keep_alive_request, time);
   }
   if (!retransmission_requests.empty() && is_tcp_over_unreliable_bridges()) {

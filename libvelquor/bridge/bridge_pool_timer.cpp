@@ -104,7 +104,8 @@ void BridgePool::print_outbound_packets_memory_usage() const {
     }
   });
   if (total == 0) {
-    log_debug_fmt("[BridgePool #{}] No outbound packets", id.value());
+    // Said on every tick of an idle pool: only at the trace level.
+    log_trace_fmt("[BridgePool #{}] No outbound packets", id.value());
   } else if (log_debug_enabled()) {
     std::string line = fmt::format(
         "[BridgePool #{}] Outbound packets: total {} {} ({} bytes), where: ", id.value(), total,

@@ -569,6 +569,38 @@ TEST_F(BridgePoolTest, KeepAlive) {
   EXPECT_TRUE(events_.logged("Close: No alive bridges"));
 }
 
+// An idle pool's keep-alives and its tick's summary of an empty queue make no debug line, a
+// line or two a second per pool at rest; the trace level still has each of them, word for word.
+TEST_F(BridgePoolTest, KeepAlivesAndAnEmptyQueueAreLoggedOnlyAtTheTraceLevel) {
+  const std::vector<std::string> at_rest = {
+      "[BridgePool #42] Send keep-alive response to socket ",
+      "[BridgePool #42] No outbound packets",
+      "[BridgePool #42] Send keep-alive request",
+      "[BridgePool #42] Received keep-alive response",
+  };
+  for (const bool trace : {false, true}) {
+    SCOPED_TRACE(trace ? "trace handler" : "debug handler only");
+    velquor_log_set_trace_handler(trace ? collect_line : nullptr);
+    make_pool(2, {BridgeProtocol::TCP});
+    events_.lines.clear();
+    bridge().send(field_packet(pp::message_code::keep_alive_request));
+    ASSERT_TRUE(
+        pump([&] { return bridge().of(pp::message_code::keep_alive_response).size() == 1; }));
+    env_->clock += 1s;
+    pool_->process_timer_tick(env_->clock);
+    ASSERT_TRUE(
+        pump([&] { return bridge().of(pp::message_code::keep_alive_request).size() == 1; }));
+    bridge().send(field_packet(pp::message_code::keep_alive_response));
+    // The stream keeps its order: once this payload is in, the response was handled.
+    bridge().send(data_packet(1, "d"));
+    ASSERT_TRUE(pump([&] { return events_.payloads.size() == 1; }));
+    for (const std::string& line : at_rest) {
+      EXPECT_EQ(events_.count(line), trace ? 1u : 0u) << line;
+    }
+    reset_pool("next case");
+  }
+}
+
 TEST_F(BridgePoolTest, LossDetectionReportsEachDeliveryOnce) {
   env_->lost_handler = true;
   make_pool(2, {BridgeProtocol::TCP, BridgeProtocol::TCP});

@@ -45,6 +45,10 @@ for _ in $(seq 100); do [ -s "$run_dir/screen.png" ] && break; sleep 0.1; done
 inner=$(pgrep -P "$runner" -f run-program | head -n 1)
 program=$(pgrep -P "${inner:-0}" -x Velquor | head -n 1)
 [ -n "$program" ] || fail "no program process under run-program"
+# On the private display Mesa draws in software on two threads, not on one a core that each
+# frame wakes.
+tr '\0' '\n' <"/proc/$program/environ" | grep -qx "LP_NUM_THREADS=2" ||
+  fail "the program draws on the private display with Mesa's own threads"
 kill -TERM "$inner"
 for _ in $(seq 300); do kill -0 "$runner" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$runner" 2>/dev/null && fail "run-program did not end after TERM"
