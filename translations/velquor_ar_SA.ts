@@ -6745,6 +6745,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>ResetNetworkConfig</name>
     <message>
+        <source>The DNS cache was not cleared</source>
+        <translation>لم تُمسح ذاكرة التخزين المؤقت لنظام DNS</translation>
+    </message>
+    <message>
         <source>The order Velquor gave your networks stays: %1</source>
         <translation>يبقى الترتيب الذي منحه Velquor لشبكاتك: %1</translation>
     </message>

@@ -6696,6 +6696,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>ResetNetworkConfig</name>
     <message>
+        <source>The DNS cache was not cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The order Velquor gave your networks stays: %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -6745,6 +6745,10 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
 <context>
     <name>ResetNetworkConfig</name>
     <message>
+        <source>The DNS cache was not cleared</source>
+        <translation>No se ha vaciado la caché de DNS</translation>
+    </message>
+    <message>
         <source>The order Velquor gave your networks stays: %1</source>
         <translation>El orden que Velquor dio a tus redes se mantiene: %1</translation>
     </message>

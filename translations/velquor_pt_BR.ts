@@ -6745,6 +6745,10 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
 <context>
     <name>ResetNetworkConfig</name>
     <message>
+        <source>The DNS cache was not cleared</source>
+        <translation>O cache de DNS não foi limpo</translation>
+    </message>
+    <message>
         <source>The order Velquor gave your networks stays: %1</source>
         <translation>A ordem que o Velquor deu às suas redes continua: %1</translation>
     </message>

@@ -6745,6 +6745,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>ResetNetworkConfig</name>
     <message>
+        <source>The DNS cache was not cleared</source>
+        <translation>Кэш DNS не очищен</translation>
+    </message>
+    <message>
         <source>The order Velquor gave your networks stays: %1</source>
         <translation>Порядок, заданный Velquor вашим сетям, сохраняется: %1</translation>
     </message>

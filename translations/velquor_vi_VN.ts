@@ -6745,6 +6745,10 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
 <context>
     <name>ResetNetworkConfig</name>
     <message>
+        <source>The DNS cache was not cleared</source>
+        <translation>Bộ nhớ đệm DNS chưa được xóa</translation>
+    </message>
+    <message>
         <source>The order Velquor gave your networks stays: %1</source>
         <translation>Thứ tự mà Velquor đặt cho các mạng của bạn vẫn giữ nguyên: %1</translation>
     </message>

@@ -6745,6 +6745,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>ResetNetworkConfig</name>
     <message>
+        <source>The DNS cache was not cleared</source>
+        <translation>DNS 缓存未清除</translation>
+    </message>
+    <message>
         <source>The order Velquor gave your networks stays: %1</source>
         <translation>Velquor 为您的网络设置的顺序保持不变：%1</translation>
     </message>

@@ -6745,6 +6745,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>ResetNetworkConfig</name>
     <message>
+        <source>The DNS cache was not cleared</source>
+        <translation>DNS 快取未清除</translation>
+    </message>
+    <message>
         <source>The order Velquor gave your networks stays: %1</source>
         <translation>Velquor 為您的網路設定的順序維持不變：%1</translation>
     </message>

@@ -390,24 +390,24 @@ bool ClientCore::start(bool first) {
     Setting<QString>* const kept = &services_.storage.fps_boost.quick_keys_kept;
     const bool on = services_.storage.general.quick_keys.value();
     std::lock_guard lock(fastKeys_->mutex);
-    fastKeys_->making = QtConcurrent::run([slot = fastKeys_, before = fastKeys_->making, keys,
-                                           kept, on]() mutable {
-      before.waitForFinished();
-      std::shared_ptr<FastKeys> previous;
-      {
-        std::lock_guard held(slot->mutex);
-        previous = std::move(slot->keys);
-      }
-      previous.reset();
-      auto made = std::make_shared<FastKeys>(keys, kept);
-      if (on) {
-        made->enable();
-      } else {
-        made->disable();
-      }
-      std::lock_guard held(slot->mutex);
-      slot->keys = std::move(made);
-    });
+    fastKeys_->making =
+        QtConcurrent::run([slot = fastKeys_, before = fastKeys_->making, keys, kept, on]() mutable {
+          before.waitForFinished();
+          std::shared_ptr<FastKeys> previous;
+          {
+            std::lock_guard held(slot->mutex);
+            previous = std::move(slot->keys);
+          }
+          previous.reset();
+          auto made = std::make_shared<FastKeys>(keys, kept);
+          if (on) {
+            made->enable();
+          } else {
+            made->disable();
+          }
+          std::lock_guard held(slot->mutex);
+          slot->keys = std::move(made);
+        });
   }
   if (first) {
     emit started();

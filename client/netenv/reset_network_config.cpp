@@ -68,7 +68,9 @@ const std::vector<ResetNetworkConfig::Command>& ResetNetworkConfig::commands() {
        QStringLiteral("systemd-resolved's resolvectl (/usr/bin/resolvectl)"),
        0,
        {},
-       QStringLiteral("The DNS cache was not cleared")},
+       // Translated where it is said.
+       QString::fromLatin1(
+           QT_TRANSLATE_NOOP("ResetNetworkConfig", "The DNS cache was not cleared"))},
       {QStringLiteral("/usr/bin/nmcli"),
        {QStringLiteral("networking"), QStringLiteral("off")},
        Role::networking_off,
@@ -231,8 +233,9 @@ void ResetNetworkConfig::commandEnded(std::uint64_t run, std::size_t step, bool 
     const QString tool = command.tool.isEmpty() ? command.program : command.tool;
     passedOver_.append(
         !result.started
-            ? tr("%1: %2 is not installed here.").arg(command.notDone, tool)
-            : tr("%1: %2 failed: %3.").arg(command.notDone, command_words(command), failure));
+            ? tr("%1: %2 is not installed here.").arg(tr(qPrintable(command.notDone)), tool)
+            : tr("%1: %2 failed: %3.")
+                  .arg(tr(qPrintable(command.notDone)), command_words(command), failure));
     if (log_exists()) {
       if (!result.started) {
         log_info_format(make_log_format("[ResetNetworkConfig] %1% is not installed here: skipped") %
