@@ -29,6 +29,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -500,6 +501,12 @@ class BoostTestbench : public QObject {
     userServices_->service.refuse_mask = refused;
   }
 
+  // The bench's own reads and writes of GNOME's settings run the desktop's tool: on a thread of
+  // their own, as the program's are, so that the window-wait guard finds only the program's.
+  template <typename Work>
+  static auto aside(Work&& work) {
+    return std::async(std::launch::async, std::forward<Work>(work)).get();
+  }
   // Quick keys over GNOME's key repeat settings, as on a GNOME session on Wayland: gsettings over
   // a key-file backend in the bench's folder, the user's own repeat 400 ms then every 25 ms.
   // `crashed`: a run before ended with the program's repeat in force and the user's kept. The
@@ -513,11 +520,11 @@ class BoostTestbench : public QObject {
     static ProcessCommandRunner tools;
     auto gnome = std::make_unique<GnomeKeyRepeat>(tools, places);
     if (gnome->absence() != FilterKeys::Absence::none) return false;
-    gnome->set(FilterKeysSettings{0x3, 0, 400, 25, 0});
-    if (crashed) {
-      gnome->set(FastKeys::customSettings());
-      storage().fps_boost.quick_keys_kept.set_value(QStringLiteral("3,0,400,25,0"));
-    }
+    aside([&] {
+      gnome->set(FilterKeysSettings{0x3, 0, 400, 25, 0});
+      if (crashed) gnome->set(FastKeys::customSettings());
+    });
+    if (crashed) storage().fps_boost.quick_keys_kept.set_value(QStringLiteral("3,0,400,25,0"));
     gnomeKeys_ = gnome.get();
     simKeys_ = std::exchange(platform().filter_keys, std::move(gnome));
     return true;
@@ -525,7 +532,7 @@ class BoostTestbench : public QObject {
   // "400 25 on": GNOME's delay, repeat interval and repeat.
   Q_INVOKABLE QString gnomeKeyRepeat() {
     FilterKeysSettings now;
-    if (!gnomeKeys_ || gnomeKeys_->get(&now) != 0) return QString();
+    if (!gnomeKeys_ || aside([&] { return gnomeKeys_->get(&now); }) != 0) return QString();
     return QStringLiteral("%1 %2 %3")
         .arg(now.delay_ms)
         .arg(now.repeat_ms)
