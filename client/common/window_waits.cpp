@@ -44,8 +44,10 @@ constexpr Allowed kAllowed[] = {
     {"DnsCacheFlushes::~DnsCacheFlushes", "client/dns/dns_cache_flushes.cpp", "",
      "the flushes' thread waits for nothing but the flush under way, whose bus waits the "
      "program's end calls off before the core goes (and the simulated cache never waits)"},
-    // TEMPORARY, found by the guard and owned by the work on PC boost's tweaks: the mode buttons
-    // write them off the window's thread, but a tweak's own switch still writes it there.
+    // TODO(issue 111): the tool tweaks of the Windows family (their service and file-system
+    // states) are still read, and from some callers written, on the window's thread: the mode
+    // buttons write them off it, but the getters run the system's tools. These two go once the
+    // getters read a state kept off the window's thread.
     {"CommandRunner::run", "client/tweaks/tool_tweaks.cpp", "run_query",
      "TEMPORARY, owned by PC boost's tweak switches: NOT bounded short, a tool's query may take "
      "30 s"},
