@@ -661,9 +661,11 @@ void ZodAvevaController::finishReading(Live live, bool ok, bool result, unsigned
   LiveTweakState& state = live_[live];
   // A failed reading ends its fetch like any other, so the next read tries again. One that a
   // write overtook (under way when the write began, or begun while it was being applied) may
-  // tell the state from before the write: the write's own report stands.
+  // tell the state from before the write: the write's own report stands. So may one that ends
+  // while a write is still being applied, whenever it began.
   state.fetching = false;
-  if (ok && writes_at_start == state.writes.load() && result != state.value.load()) {
+  if (ok && state.applying.load() == 0 && writes_at_start == state.writes.load() &&
+      result != state.value.load()) {
     state.value = result;
     emitLive(live, result);
   }
@@ -672,12 +674,14 @@ void ZodAvevaController::finishReading(Live live, bool ok, bool result, unsigned
 void ZodAvevaController::writeLive(Live live, bool val) {
   LiveTweakState& state = live_[live];
   ++state.writes;
+  ++state.applying;
   // Until the change has ended the property reads the state the system still has: a reader
   // never takes it for done while it is applied. A refused change leaves the state as it was; a
   // taken one is what the system reports now, known before its signal goes out.
   const std::optional<bool> after = changeLive(live, val);
   if (after) state.value = *after;
   ++state.writes;
+  --state.applying;
   if (after) emitLive(live, *after);
 }
 

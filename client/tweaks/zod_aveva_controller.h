@@ -346,6 +346,8 @@ class ZodAvevaController : public AsyncController {
     // Counts the writes' starts and ends: a reading that began before the last write ended may
     // have read the system before that write took, and is dropped.
     std::atomic<unsigned> writes{0};
+    // The writes being applied now: a reading that ends meanwhile is dropped too.
+    std::atomic<int> applying{0};
   };
 
   bool readLive(Live live);

@@ -416,24 +416,35 @@ TEST_F(ZodAvevaControllerTest, AWriteDuringAReadingWinsOverIt) {
 }
 
 // The page reads the property again while the write is being applied (its card's bindings do):
-// that reading may see the system before the change took, and must not undo the write's report.
+// that reading may see the system before the change took, and must not undo the write's report,
+// also where it ends before the write does.
 TEST_F(ZodAvevaControllerTest, AReadingBegunWhileAWriteIsAppliedIsDroppedToo) {
   auto c = make();
-  ZodAvevaController* controller = c.get();
-  std::atomic<bool> release{false};
+  std::atomic<bool> writing{false};
+  std::atomic<bool> release_query{false};
+  std::atomic<bool> release_set{false};
   commands.answer = [&](const QStringList& args) {
     if (args.value(1) == "query") {
-      while (!release) QThread::msleep(2);
+      while (!release_query) QThread::msleep(2);
       return CommandResult{true, true, 0, "DisableLastAccess = 1", {}, {}};  // as before
     }
-    controller->getVqDisableNtfsLastAccess();
+    writing = true;
+    while (!release_set) QThread::msleep(2);
     return CommandResult{true, true, 0, "DisableLastAccess = 0", {}, {}};
   };
   QSignalSpy spy(c.get(), &ZodAvevaController::disableNtfsLastAccessChanged);
-  c->setProperty("disableNtfsLastAccess", false);
+  // The write from a worker, as the page writes.
+  std::thread writer([&] { c->setProperty("disableNtfsLastAccess", false); });
+  ASSERT_TRUE(wait_for([&] { return writing.load(); }));
+  c->getVqDisableNtfsLastAccess();
   EXPECT_EQ(c->pendingReadings(), 1);
-  release = true;
-  ASSERT_TRUE(wait_for([&] { return c->pendingReadings() == 0; }));
+  release_query = true;
+  const bool read = wait_for([&] { return c->pendingReadings() == 0; });
+  EXPECT_EQ(spy.count(), 0) << "the state from before the write was told while it was applied";
+  release_set = true;
+  writer.join();
+  ASSERT_TRUE(read);
+  drain_events();
   ASSERT_EQ(spy.count(), 1);
   EXPECT_FALSE(spy.at(0).at(0).toBool());
   EXPECT_FALSE(c->property("disableNtfsLastAccess").toBool());
