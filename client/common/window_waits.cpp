@@ -44,16 +44,6 @@ constexpr Allowed kAllowed[] = {
     {"DnsCacheFlushes::~DnsCacheFlushes", "client/dns/dns_cache_flushes.cpp", "",
      "the flushes' thread waits for nothing but the flush under way, whose bus waits the "
      "program's end calls off before the core goes (and the simulated cache never waits)"},
-    // TODO(issue 111): the tool tweaks of the Windows family (their service and file-system
-    // states) are still read, and from some callers written, on the window's thread: the mode
-    // buttons write them off it, but the getters run the system's tools. These two go once the
-    // getters read a state kept off the window's thread.
-    {"CommandRunner::run", "client/tweaks/tool_tweaks.cpp", "run_query",
-     "TEMPORARY, owned by PC boost's tweak switches: NOT bounded short, a tool's query may take "
-     "30 s"},
-    {"CommandRunner::run", "client/tweaks/tool_tweaks.cpp", "run_step",
-     "TEMPORARY, owned by PC boost's tweak switches: NOT bounded short, a service change may take "
-     "120 s"},
 };
 
 std::atomic<std::thread::id> window_thread{};

@@ -7,7 +7,8 @@ class CommandRunner;
 // Settings of the system read and changed through its command-line tools: the NTFS last-access
 // update ("fsutil.exe") and the SuperFetch ("SysMain") and Windows Search ("WSearch") services
 // ("sc.exe"). The tools are started by their full path in the system folder, each with its
-// arguments as a list (no shell). Synchronous: a query waits at most 30 s for its tool.
+// arguments as a list (no shell). Synchronous: a query waits at most 30 s for its tool, a service
+// change up to 120 s, so they are never called on the window's thread.
 struct SystemTools {
   CommandRunner& commands;
   // The system folder that holds the tools.

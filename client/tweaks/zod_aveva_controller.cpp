@@ -39,6 +39,11 @@ namespace {
 
 const QString kSwitchTitle = QStringLiteral("Cannot switch state");
 
+// The live properties' names, in the order of ZodAvevaController::Live.
+constexpr const char* kLiveNames[] = {
+    "disableEnergyEffEthernet", "disableGameBar",    "disableCoreParking",  "disableNtfsLastAccess",
+    "disableWinPerfCounters",   "disableSuperFetch", "disableWindowsSearch"};
+
 // The text of an exception, also of one a worker's future carried over wrapped.
 std::string exception_text(std::exception_ptr error) {
   try {
@@ -671,7 +676,32 @@ void ZodAvevaController::finishReading(Live live, bool ok, bool result, unsigned
   }
 }
 
+bool ZodAvevaController::liveWaits(Live live) const {
+  // What this system does not have fails at once.
+  if (!liveAvailable(live)) return false;
+  switch (live) {
+    case kGameBar:
+    case kCoreParking:
+    case kPerfCounters:
+      // The hive answers within the call.
+      return false;
+    default:
+      // The system's tools, the helper, a bus service or the adapters' management.
+      return true;
+  }
+}
+
+bool ZodAvevaController::moveOffWindowThread(Live live, const QVariant& value) {
+  if (QThread::currentThread() != thread() || !liveWaits(live)) return false;
+  // The window's own thread waits for nobody: the write (an invalid value: the reset) runs on a
+  // worker, as the page's switches write, and the property tells the state once the system has
+  // answered.
+  asyncSetProperty(QString::fromLatin1(kLiveNames[live]), value, nullptr);
+  return true;
+}
+
 void ZodAvevaController::writeLive(Live live, bool val) {
+  if (moveOffWindowThread(live, val)) return;
   LiveTweakState& state = live_[live];
   ++state.writes;
   ++state.applying;
@@ -789,17 +819,14 @@ std::optional<bool> ZodAvevaController::changeLive(Live live, bool val) {
 }
 
 void ZodAvevaController::resetLive(Live live) {
-  static constexpr const char* kNames[kLiveCount] = {
-      "disableEnergyEffEthernet", "disableGameBar",         "disableCoreParking",
-      "disableNtfsLastAccess",    "disableWinPerfCounters", "disableSuperFetch",
-      "disableWindowsSearch"};
+  if (moveOffWindowThread(live, QVariant())) return;
   bool reading = false;
   try {
     reading = liveReading(live);
   } catch (const std::exception&) {
     return;
   }
-  resetThroughProperty(kNames[live], reading);
+  resetThroughProperty(kLiveNames[live], reading);
 }
 
 bool ZodAvevaController::hasLiveChanged(Live live, bool newValue) const {

@@ -59,7 +59,11 @@ struct InstalledAppEntry {
 // Reads happen on the GUI thread. Writes may come from a worker of the global pool (the page
 // uses asyncSetProperty): the state they share with the GUI thread is atomic or guarded, and
 // their dialogs are posted to the GUI thread. A live property shows its last known state at once
-// and refreshes it in the background; a write made meanwhile wins over that reading.
+// and refreshes it in the background; a write made meanwhile wins over that reading. A live
+// property's write or reset made on the GUI thread whose change waits for another process (the
+// system's tools, the helper, a bus service, the adapters' management) goes through
+// asyncSetProperty too: the call returns at once and the change signal comes once the system has
+// answered. The hive's switches answer within the call and are made on the caller's thread.
 class ZodAvevaController : public AsyncController {
   Q_OBJECT
   Q_PROPERTY(bool maxGamesPriority READ maxGamesPriority WRITE setMaxGamesPriority RESET
@@ -339,6 +343,11 @@ class ZodAvevaController : public AsyncController {
   // Where the live property's setting lives: the hive, the system's tools, or the adapters' hive
   // keys with the management service.
   bool liveAvailable(Live live) const;
+  // Whether the property's reading or change waits for another process.
+  bool liveWaits(Live live) const;
+  // On the GUI thread, for a property whose change waits: writes `value` (invalid: resets) on a
+  // worker through asyncSetProperty, and true. False elsewhere: the caller goes on.
+  bool moveOffWindowThread(Live live, const QVariant& value);
 
   struct LiveTweakState {
     std::atomic<bool> value{false};

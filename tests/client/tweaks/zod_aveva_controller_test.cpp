@@ -11,15 +11,20 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "client/common/window_waits.h"
 #include "client/platform/linux/linux_gpu_libraries.h"
 #include "client/platform/linux/posix_file_access.h"
 #include "client/platform/memory_config_hive.h"
@@ -71,6 +76,92 @@ class FakeGpuProfile : public GpuProfileBase {
 
  private:
   bool usable_;
+};
+
+// The system's service control and file-system tools over a model of the last-access switch and
+// the services, answering as the real ones do. The run after hold_next() waits, as a tool that
+// hangs, until let_go(); ten seconds at most, a guard against a test that never lets go.
+struct HangingTools {
+  CommandResult run(const QStringList& args) {
+    std::unique_lock lock(mutex);
+    if (hold) {
+      hold = false;
+      ++waiting;
+      released.wait_for(lock, std::chrono::seconds(10), [this] { return !held; });
+      --waiting;
+      held = false;
+    }
+    ++answered;
+    const auto answer = [](int code, const QString& output = {}) {
+      return CommandResult{true, true, code, output.toUtf8(), {}, {}};
+    };
+    if (args.value(0) == "behavior") {
+      if (args.value(1) == "set") last_access_disabled = args.value(3) == "1";
+      return answer(0, QStringLiteral("DisableLastAccess = %1").arg(last_access_disabled ? 1 : 0));
+    }
+    bool& service = running[args.value(1).toLower().toStdString()];
+    if (args.value(0) == "queryex") {
+      return answer(
+          0, service ? QStringLiteral("STATE : 4 RUNNING") : QStringLiteral("STATE : 1 STOPPED"));
+    }
+    if (args.value(0) == "stop") {
+      if (!service) return answer(1062);
+      service = false;
+    } else if (args.value(0) == "start") {
+      if (service) return answer(1056);
+      service = true;
+    }
+    return answer(0);
+  }
+  void hold_next() {
+    std::lock_guard lock(mutex);
+    hold = held = true;
+  }
+  int waiting_runs() {
+    std::lock_guard lock(mutex);
+    return waiting;
+  }
+  int answered_runs() {
+    std::lock_guard lock(mutex);
+    return answered;
+  }
+  void let_go() {
+    {
+      std::lock_guard lock(mutex);
+      held = false;
+    }
+    released.notify_all();
+  }
+
+  std::mutex mutex;
+  std::condition_variable released;
+  bool hold = false;
+  bool held = false;
+  int waiting = 0;
+  int answered = 0;
+  bool last_access_disabled = false;
+  std::map<std::string, bool> running{{"sysmain", true}, {"wsearch", true}};
+};
+
+// The calling thread is the window's for as long as it lives: the waits it makes are recorded.
+struct WindowThreadGuard {
+  WindowThreadGuard() {
+    window_waits::arm();
+    window_waits::set_finding_handler([this](const window_waits::Finding& finding) {
+      std::lock_guard lock(mutex);
+      found.push_back(finding.text());
+    });
+  }
+  ~WindowThreadGuard() {
+    window_waits::set_finding_handler({});
+    window_waits::disarm();
+  }
+  std::vector<std::string> findings() {
+    std::lock_guard lock(mutex);
+    return found;
+  }
+  std::mutex mutex;
+  std::vector<std::string> found;
 };
 
 // Runs the work on a thread of its own and waits for it. Not QtConcurrent's run: waiting for its
@@ -404,7 +495,8 @@ TEST_F(ZodAvevaControllerTest, AWriteDuringAReadingWinsOverIt) {
   QSignalSpy spy(c.get(), &ZodAvevaController::disableNtfsLastAccessChanged);
   EXPECT_FALSE(c->getVqDisableNtfsLastAccess());
   EXPECT_FALSE(c->getVqDisableNtfsLastAccess());  // one reading under way: none more
-  c->setProperty("disableNtfsLastAccess", false);  // the write: "enabled", confirmed
+  // The write: "enabled", confirmed; from a worker, as the page writes.
+  on_a_worker([&] { c->setProperty("disableNtfsLastAccess", false); });
   ASSERT_EQ(spy.count(), 1);
   release = true;
   ASSERT_TRUE(wait_for([&] { return c->pendingReadings() == 0; }));
@@ -532,14 +624,71 @@ TEST_F(ZodAvevaControllerTest, ServiceSwitchesSignalTheStateReadAnew) {
   };
   QSignalSpy spy(c.get(), &ZodAvevaController::disableWindowsSearchChanged);
   c->setProperty("disableWindowsSearch", true);
-  ASSERT_EQ(spy.count(), 1);
+  ASSERT_TRUE(wait_for([&] { return spy.count() == 1 && c->pendingWrites() == 0; }));
   EXPECT_FALSE(spy.at(0).at(0).toBool());
   // A refused start type is a failed switch.
   commands.answer = [](const QStringList& args) {
     return CommandResult{true, true, args.first() == "config" ? 5 : 0, {}, {}, {}};
   };
   c->setProperty("disableSuperFetch", true);
+  ASSERT_TRUE(wait_for([&] { return c->pendingWrites() == 0 && !errorList().isEmpty(); }));
   EXPECT_EQ(errorList(), (QStringList{"Cannot switch state: Failed to switch SuperFetch state"}));
+}
+
+// A tool tweak written or reset on the window's thread (a binding, a page writing the property
+// itself): the window's thread comes back at once and waits for no tool, the change runs on a
+// worker, and the property tells the new state only once the tools have answered.
+TEST_F(ZodAvevaControllerTest, AToolTweakChangedOnTheWindowsThreadIsMadeOnAWorker) {
+  struct Case {
+    const char* property;
+    // Invalid: the property's reset.
+    QVariant value;
+    bool last_access_disabled;
+    bool superfetch_running;
+    bool after;
+  };
+  const Case cases[] = {
+      {"disableNtfsLastAccess", true, false, true, true},
+      {"disableSuperFetch", true, false, true, true},
+      {"disableWindowsSearch", true, false, true, true},
+      {"disableNtfsLastAccess", QVariant(), true, true, false},
+      {"disableSuperFetch", QVariant(), false, false, false},
+  };
+  for (const Case& c_ : cases) {
+    SCOPED_TRACE(std::string(c_.property) + (c_.value.isValid() ? " written" : " reset"));
+    HangingTools tools;
+    tools.last_access_disabled = c_.last_access_disabled;
+    tools.running["sysmain"] = c_.superfetch_running;
+    commands.answer = [&tools](const QStringList& args) { return tools.run(args); };
+    auto c = make();
+    // The page has read the state the system is in.
+    c->property(c_.property);
+    ASSERT_TRUE(wait_for([&] { return c->pendingReadings() == 0; }));
+    ASSERT_EQ(c->property(c_.property).toBool(), !c_.after);
+    ASSERT_TRUE(wait_for([&] { return c->pendingReadings() == 0; }));
+    const QByteArray signal = QByteArray("2") + c_.property + "Changed(bool)";
+    QSignalSpy spy(c.get(), signal.constData());
+    {
+      WindowThreadGuard window;
+      tools.hold_next();
+      const int answered = tools.answered_runs();
+      c->setProperty(c_.property, c_.value);
+      EXPECT_EQ(tools.answered_runs(), answered)
+          << "the window's thread came back only once the tools had answered";
+      EXPECT_EQ(window.findings(), std::vector<std::string>{});
+      // The window's thread goes on with its events while the tool hangs.
+      ASSERT_TRUE(wait_for([&] { return tools.waiting_runs() == 1; }));
+      drain_events();
+      EXPECT_EQ(spy.count(), 0) << "a change told before the tool answered";
+      tools.let_go();
+      ASSERT_TRUE(wait_for([&] { return spy.count() == 1 && c->pendingWrites() == 0; }));
+      EXPECT_EQ(window.findings(), std::vector<std::string>{});
+    }
+    EXPECT_EQ(spy.at(0).at(0).toBool(), c_.after);
+    EXPECT_EQ(c->property(c_.property).toBool(), c_.after);
+    ASSERT_TRUE(wait_for([&] { return c->pendingReadings() == 0; }));
+    EXPECT_TRUE(errorList().isEmpty()) << errorList().join(", ").toStdString();
+  }
 }
 
 TEST_F(ZodAvevaControllerTest, TheEnergyEfficientEthernetCheckAsksOncePerDatabase) {
@@ -728,7 +877,7 @@ TEST_F(ZodAvevaControllerTest, EnergyEfficientEthernetOverTheAdaptersDrivers) {
   EXPECT_FALSE(c->getVqDisableEnergyEffEthernet());
 
   // From a worker (the card's own switch) the change may ask the system, and the window says
-  // what it waits for; on the window's thread (the mode buttons) it may not.
+  // what it waits for. Written on the window's thread, it is made on a worker too.
   drivers.waiting = "The system asks for an administrator's password";
   on_a_worker([&] { c->setProperty("disableEnergyEffEthernet", true); });
   ASSERT_EQ(drivers.changes.size(), 1u);
@@ -741,9 +890,9 @@ TEST_F(ZodAvevaControllerTest, EnergyEfficientEthernetOverTheAdaptersDrivers) {
   EXPECT_TRUE(errorList().isEmpty());
   drivers.refusal = "Switching Energy-Efficient Ethernet of enp3s0 needs administrator rights";
   c->setProperty("disableEnergyEffEthernet", false);
+  ASSERT_TRUE(wait_for([&] { return c->pendingWrites() == 0 && !errorList().isEmpty(); }));
   ASSERT_EQ(drivers.changes.size(), 2u);
-  EXPECT_FALSE(drivers.changes[1].may_ask);
-  drain_events();
+  EXPECT_TRUE(drivers.changes[1].may_ask);
   EXPECT_EQ(
       errorList(),
       QStringList{"Cannot switch state: Failed to switch Energy Efficient Ethernet state\n\n"
