@@ -33,6 +33,17 @@ TestCase {
         testCase: tc
     }
 
+    // The window's thread, seen from inside: it ticks while it answers.
+    Timer {
+        id: ticker
+
+        property int ticks: 0
+
+        interval: 20
+        repeat: true
+        onTriggered: ++ticker.ticks
+    }
+
     function initTestCase() {
         // The bench sets the simulated system up before the program makes its controllers.
         BoostTestbench.clearErrorDialogs();
@@ -53,6 +64,8 @@ TestCase {
         VelquorTest.setWindowsSystem(false);
         BoostTestbench.refusePowerPlanActivation(false);
         BoostTestbench.refuseServiceConfig("SysMain", false);
+        BoostTestbench.stallTools(false);
+        ticker.stop();
         BoostTestbench.refuseFilterKeys(false);
         BoostTestbench.lockHiveOnError(false);
         BoostTestbench.setHiveReadOnly(false);
@@ -470,5 +483,52 @@ TestCase {
         compare(entry.mainText, data.title);
         compare(entry.auxText.indexOf("Windows") >= 0, data.windows, entry.auxText);
         VelquorTest.setWindowsSystem(false);
+    }
+
+    // The system's tools hang, as a service manager that does not answer: a tweak they change,
+    // switched by its card or written straight to the controller on the window's thread (a
+    // binding, another page), waits for them on a worker. The window's timer ticks on meanwhile,
+    // and neither the controller nor the switch tells the change before the tools have made it;
+    // switching off (the controller's reset) waits the same way.
+    function test_13_aTweakWaitsForHangingToolsOffTheWindowsThread_data() {
+        return [
+            { tag: "prefetch service by its card", key: "disableSuperFetch", click: true },
+            { tag: "indexing service written to the controller", key: "disableWindowsSearch", click: false },
+            { tag: "last access written to the controller", key: "disableNtfsLastAccess", click: false }
+        ];
+    }
+
+    function test_13_aTweakWaitsForHangingToolsOffTheWindowsThread(data) {
+        flow.open(0);
+        const tab = flow.find("systemTweaksTab");
+        const toggle = flow.toggleOf(data.key);
+        const before = tc.probe(data.key);
+        for (const wanted of [true, false]) {
+            BoostTestbench.stallTools(true);
+            if (data.click)
+                tc.clickSwitch(data.key);
+            else
+                ZodAvevaController[data.key] = wanted ? true : undefined;
+            tryVerify(function () { return BoostTestbench.stalledToolRuns() > 0; }, 10000, "the tools wait");
+            ticker.ticks = 0;
+            ticker.start();
+            tryVerify(function () { return ticker.ticks >= 5; }, 5000,
+                      "the window's timer ticks while the tools wait");
+            verify(BoostTestbench.stalledToolRuns() > 0, "the tools answered before the ticks");
+            compare(!!ZodAvevaController[data.key], !wanted, "the change was told before the tools made it");
+            compare(toggle.checked, !wanted, "the switch showed the change before the tools made it");
+            compare(tc.probe(data.key) === before, wanted);
+            ticker.stop();
+            BoostTestbench.stallTools(false);
+            tryCompare(ZodAvevaController, data.key, wanted, 10000);
+            tryCompare(toggle, "checked", wanted, 5000);
+            tc.switchSettled(data.key);
+            compare(tc.probe(data.key) !== before, wanted, "the system as the switch shows it");
+            // The card works the mode out once the controller has told the change.
+            if (data.click)
+                tryCompare(tab, "activeMode", wanted ? "custom" : "default");
+        }
+        compare(BoostTestbench.errorDialogs(), []);
+        shell.main.needsRestartToast = false;
     }
 }

@@ -109,6 +109,12 @@ struct SystemToolsModel {
   int lastAccessDisabled = 0;
   // Service names whose "config" the service manager refuses (access denied).
   QStringList refusedConfig;
+  // While set, each run waits (as a tool that hangs) until it is cleared and let_go notified; ten
+  // seconds at most, a guard against a test that never lets go. `stalled` counts the runs that
+  // wait.
+  bool stalling = false;
+  int stalled = 0;
+  std::condition_variable let_go;
 
   static CommandResult answer(int code, const QString& output = QString()) {
     CommandResult result;
@@ -121,7 +127,12 @@ struct SystemToolsModel {
 
   std::optional<CommandResult> run(const QString& program, const QStringList& args) {
     const QString tool = QFileInfo(program).fileName().toLower();
-    std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
+    if (stalling) {
+      ++stalled;
+      let_go.wait_for(lock, std::chrono::seconds(10), [this] { return !stalling; });
+      --stalled;
+    }
     if (tool == QLatin1String("fsutil.exe")) {
       if (args.value(1) == QLatin1String("set")) lastAccessDisabled = args.value(3).toInt();
       return answer(0, QStringLiteral("DisableLastAccess = %1\r\n").arg(lastAccessDisabled));
@@ -241,6 +252,20 @@ class BoostTestbench : public QObject {
     std::lock_guard lock(tools_->mutex);
     tools_->refusedConfig.removeAll(name.toLower());
     if (refused) tools_->refusedConfig.append(name.toLower());
+  }
+  // The system's tools wait, as a service manager that does not answer, until let go (`stall`
+  // false).
+  Q_INVOKABLE void stallTools(bool stall) {
+    {
+      std::lock_guard lock(tools_->mutex);
+      tools_->stalling = stall;
+    }
+    tools_->let_go.notify_all();
+  }
+  // How many runs of the tools wait now.
+  Q_INVOKABLE int stalledToolRuns() {
+    std::lock_guard lock(tools_->mutex);
+    return tools_->stalled;
   }
   Q_INVOKABLE int lastAccessDisabled() {
     std::lock_guard lock(tools_->mutex);
