@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -880,6 +881,22 @@ void HelperLink::set_notice_waiting(std::function<void()> waiting) {
 int HelperLink::descriptor() const {
   std::lock_guard lock(mutex_);
   return fd_;
+}
+
+int HelperLink::watch(int epoll, std::uint32_t events, std::uint32_t data) {
+  std::lock_guard lock(mutex_);
+  if (fd_ < 0) return -1;
+  epoll_event event{};
+  event.events = events;
+  event.data.u32 = data;
+  return ::epoll_ctl(epoll, EPOLL_CTL_ADD, fd_, &event) == 0 ? fd_ : -1;
+}
+
+void HelperLink::unwatch(int epoll, int watched) {
+  std::lock_guard lock(mutex_);
+  // Only the connection still open is this link's to take out: the number of one it closed may
+  // be another file's by now.
+  if (watched >= 0 && watched == fd_) ::epoll_ctl(epoll, EPOLL_CTL_DEL, watched, nullptr);
 }
 
 void HelperLink::lose_connection_locked() {

@@ -354,11 +354,7 @@ std::string LinuxFlowDivert::start_routing_locked() {
     ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fds_[i], &event);
   }
   // The helper's notices (a program started) and the end of its connection (it is gone).
-  link_fd_ = link_->descriptor();
-  epoll_event event{};
-  event.events = EPOLLIN | EPOLLRDHUP | EPOLLET;
-  event.data.u32 = kHelperEvent;
-  ::epoll_ctl(epoll_, EPOLL_CTL_ADD, link_fd_, &event);
+  link_fd_ = link_->watch(epoll_, EPOLLIN | EPOLLRDHUP | EPOLLET, kHelperEvent);
   return {};
 }
 
@@ -386,7 +382,8 @@ void LinuxFlowDivert::close_routing_sockets_locked() {
     }
     fd = -1;
   }
-  if (link_fd_ >= 0) ::epoll_ctl(epoll_, EPOLL_CTL_DEL, link_fd_, nullptr);
+  // The link closes its connection itself when the helper goes: only one still open is taken out.
+  if (link_fd_ >= 0) link_->unwatch(epoll_, link_fd_);
   link_fd_ = -1;
   for (int& descriptor : loop_fds_) {
     // Given to a loop but not forgotten: only where no read can be running any more.
