@@ -57,10 +57,14 @@ test: build
 # make run ARGS='--log-to-console'.
 # A user's run asks sudo's question (scripts/ask-root) before the build, not after it; a Ctrl+C
 # there ends make before anything is built or started.
+# RUN_BUILD=0 runs the build folder as it stands, without building it first: the end-to-end tests
+# run the build they test (a sanitizer build among them, which `make build` would configure over).
+# make's own -o does not reach the build, which the run makes in a make of its own.
 ARGS ?=
+RUN_BUILD ?= 1
 run: deps
 	@if [ -t 0 ]; then scripts/ask-root || [ $$? -ne 130 ] || exit 130; fi
-	@$(MAKE) --no-print-directory build
+	@if [ '$(RUN_BUILD)' != 0 ]; then $(MAKE) --no-print-directory build; fi
 	@if [ -t 0 ]; then \
 	  bash --norc --noprofile +o history -i -c 'scripts/run "$$0" "$$@" && :' '$(BUILD)' $(ARGS); \
 	else scripts/run '$(BUILD)' $(ARGS); fi

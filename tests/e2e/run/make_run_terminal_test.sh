@@ -31,11 +31,13 @@ fail() {
 }
 
 # A user's shell at the terminal runs make as its foreground job; the build is there, so make only
-# runs the run ("-o" leaves deps and build as they are). After make, the shell changes the
+# runs the run ("-o deps" and RUN_BUILD=0 leave the packages and the build folder as they are:
+# a sanitizer build would otherwise be configured over). After make, the shell changes the
 # terminal's settings, which only the terminal's foreground group may.
-terminal_shell='make -s -C "$0" -o deps -o build run BUILD="$1" ARGS="--log-to-console --logging"
+terminal_shell='make -s -C "$0" -o deps run BUILD="$1" RUN_BUILD=0 ARGS="--log-to-console --logging"
 echo "make run ended with status $?"
 stty sane && echo "the terminal is the shell'"'"'s again"'
+configured=$(stat -c %Y "$build_dir/build.ninja")
 setsid python3 "$source_dir/tests/e2e/run/at_terminal.py" "$work/session" \
   env -u DISPLAY VQ_RUN_DIR="$run_dir" VQ_RUN_PLATFORM=sim VQ_RUN_GAME=0 TMPDIR="$TMPDIR" \
   bash --norc --noprofile +o history -i -c "$terminal_shell" "$source_dir" "$build_dir" \
@@ -68,6 +70,8 @@ grep -q "make run ended with status 0" "$work/out" ||
 grep -q "the terminal is the shell's again" "$work/out" ||
   fail "the terminal was not the shell's again after the run"
 grep -q "QApplication::exec returned" "$run_dir/client.log" || fail "the program did not close in order"
+[ "$(stat -c %Y "$build_dir/build.ninja")" = "$configured" ] ||
+  fail "make run configured the build folder over, where it was to run it as it stands"
 # The terminal's session, and what the run started in sessions of their own (they name the
 # run's folders).
 left=$( (ps -o pid= -s "$session"; pgrep -f "$work") 2>/dev/null | grep -v "^ *$$\$")
