@@ -380,6 +380,8 @@ TEST_F(HelperRefusalTest, AProgramOfAnotherNetworkNamespaceIsTurnedAwayWhateverI
   int uplink = 0;
   ns->run([&] { uplink = static_cast<int>(if_nametoindex("vqn0")); });
   const pid_t game = sleeper(::getuid());
+  // The game's priority as it started: the suite itself may run at another one than 0 (nice).
+  const int started_at = ::getpriority(PRIO_PROCESS, static_cast<id_t>(game));
   RouteMetricBody metric;
   metric.index = uplink;
   metric.metric = 11;
@@ -415,7 +417,7 @@ TEST_F(HelperRefusalTest, AProgramOfAnotherNetworkNamespaceIsTurnedAwayWhateverI
   }
   EXPECT_EQ(tables().find("velquor_"), std::string::npos) << tables();
   EXPECT_EQ(testns::default_route_metrics(*ns, 4, "vqn0"), std::vector<int>{100});
-  EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(game)), 0);
+  EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(game)), started_at);
 
   // The same request from the helper's own namespace is taken.
   Client mine = helper_test::connect_in(*ns, helper->socket_path());
