@@ -244,8 +244,8 @@ ClientCore::~ClientCore() {
   // The apps' task reads this core until it ends. The future is the last step of its chain,
   // which does not run until the task has ended: it is waited for unless it has finished.
   wait_for_job(networkMapTask_);
-  if (session().host) session().host->stop();
-  session().host.reset();
+  stopSessionThreads();
+  sessionStops_.end(BackgroundStops::kEndWait);
   library_callbacks::remove_notices(notices_.get());
   // What is left of the session goes with the core that made it.
   sessions_.end();
@@ -322,8 +322,7 @@ bool ClientCore::start(bool first) {
   sessions_.begin().host = host;
   if (!host->init(options_.library)) {
     // The core stays down; the caller may start again later.
-    host->stop();
-    session().host.reset();
+    stopSessionThreads();
     const QString reason = QStringLiteral("Cannot initialize client base");
     if (log_exists()) log_error(reason.toStdString());
     showErrorDialog(tr("Error"), reason);
@@ -1317,14 +1316,7 @@ void ClientCore::logout() {
   networkMapTaskRunning_ = false;
   logoutDeferred_ = false;
 
-  if (session().dnsTracker) {
-    session().dnsTracker->stop();
-    session().dnsTracker.reset();
-  }
-  if (session().host) {
-    session().host->stop();
-    session().host.reset();
-  }
+  stopSessionThreads();
 
   if (session().eventService) session().eventService->deleteLater();
   session().eventService = nullptr;
@@ -1382,6 +1374,16 @@ void ClientCore::logout() {
   }
 }
 
+void ClientCore::stopSessionThreads() {
+  std::shared_ptr<DomainNameServer> tracker = std::move(session().dnsTracker);
+  std::shared_ptr<ClientBase> host = std::move(session().host);
+  if (!tracker && !host) return;
+  sessionStops_.run([tracker = std::move(tracker), host = std::move(host)] {
+    if (tracker) tracker->stop();
+    if (host) host->stop();
+  });
+}
+
 void ClientCore::requestClose(bool force, bool minimizeToTray) {
   if (stopInProgress_) {
     if (log_exists()) log_debug("Stop already in progress");
@@ -1417,6 +1419,12 @@ void ClientCore::requestClose(bool force, bool minimizeToTray) {
   }
   stopAndLogout(false);
 }
+
+void ClientCore::stopRemainingHost() {
+  stopSessionThreads();
+  sessionStops_.end(BackgroundStops::kEndWait);
+}
+
 
 void ClientCore::resumeShutdown() {
   npsClosePending_ = false;

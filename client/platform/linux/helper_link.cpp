@@ -773,7 +773,7 @@ bool HelperLink::connect_in_background(Waiting waiting, Done done,
   background_waiters_.push_back({std::move(waiting), std::move(done), std::move(left)});
   if (!background_running_) {
     // The previous thread has left its loop; it only has to end.
-    if (background_.joinable()) background_.join();
+    join_thread(background_);
     background_running_ = true;
     background_ = std::thread([this] { run_background_starts(); });
   }
