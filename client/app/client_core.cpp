@@ -1238,11 +1238,7 @@ void ClientCore::stopAndLogout(bool waitForProxy) {
       QCoreApplication::processEvents();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    if (session().proxy && log_exists()) {
-      log_warning_format(make_log_format("The proxy did not stop within %1% ms: the program ends "
-                                         "without waiting for it") %
-                         options_.quit_proxy_stop_wait.count());
-    }
+    if (session().proxy) logProxyStopOutwaited();
   }
 }
 
@@ -1417,7 +1413,17 @@ void ClientCore::requestClose(bool force, bool minimizeToTray) {
     quit();
     return;
   }
+  // The close ends the program: as at its end, the waits that the stop may meet (the helper, a
+  // system service on the bus, a system program) end first, and the proxy's stop is waited for
+  // only within the end's bound.
+  callOffProgramWaits();
   stopAndLogout(false);
+  if (!stopInProgress_ || !session().proxy) return;
+  QTimer::singleShot(options_.quit_proxy_stop_wait, this, [this, proxy = session().proxy.get()] {
+    if (!closing_ || session().proxy.get() != proxy) return;
+    logProxyStopOutwaited();
+    quit();
+  });
 }
 
 void ClientCore::stopRemainingHost() {
@@ -1425,6 +1431,16 @@ void ClientCore::stopRemainingHost() {
   sessionStops_.end(BackgroundStops::kEndWait);
 }
 
+void ClientCore::callOffProgramWaits() {
+  if (ProgramEndWaits* waits = services_.platform.program_end_waits.get()) waits->call_off();
+}
+
+void ClientCore::logProxyStopOutwaited() {
+  if (!log_exists()) return;
+  log_warning_format(make_log_format("The proxy did not stop within %1% ms: the program ends "
+                                     "without waiting for it") %
+                     options_.quit_proxy_stop_wait.count());
+}
 
 void ClientCore::resumeShutdown() {
   npsClosePending_ = false;
@@ -1483,7 +1499,7 @@ void ClientCore::onAboutToQuit() {
   // First of all: the stop below and the services' jobs that the end waits for may wait for the
   // user or another process (a password question, the helper, a system service on the bus, a
   // system program); those waits end now, so that the program ends within seconds.
-  if (ProgramEndWaits* waits = services_.platform.program_end_waits.get()) waits->call_off();
+  callOffProgramWaits();
   // The event loop has ended (the last window closed, or a quit): the program is closing, so the
   // logout on the way out must not start the core again.
   closing_ = true;

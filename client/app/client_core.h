@@ -479,6 +479,9 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
  private:
   // Hands the session's DNS tracker and library host, if any, to a stop off the window's thread.
   void stopSessionThreads();
+  // The program ends: the waits for the user or another process that its stop may meet end now.
+  void callOffProgramWaits();
+  void logProxyStopOutwaited();
   // `run` numbers the network-map starts: a result of an earlier login is dropped.
   void onAppsDataReady(uint64_t run, std::shared_ptr<AppsData> appsData,
                        std::shared_ptr<InitialData> data, std::chrono::milliseconds taskTime);
