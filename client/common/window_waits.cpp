@@ -56,6 +56,16 @@ constexpr Allowed kAllowed[] = {
      "the traffic classes go with the platform, after the program's end has called off the "
      "helper's waits: the worker's call to the helper answers at once, and its other waits end "
      "when told to stop"},
+    {"thread join", "client/platform/linux/helper_ip_watch.cpp", "~HelperIpWatch",
+     "the watch goes with the platform, after the program's end has called off the helper's "
+     "waits: its thread's call to the helper answers at once, and its other waits end when told "
+     "to stop"},
+    {"thread join", "client/monitor/sys_mon_controller.cpp", "start",
+     "joined only once the monitor's thread has left its loop: it then only lets its telemetry "
+     "query (read from /proc) and its GPU counter go"},
+    {"thread join", "client/monitor/sys_mon_controller.cpp", "~SysMonController",
+     "the monitor goes with the program's services, after the program's end has called off its "
+     "waits: the pass under way ends at once, and the loop's own wait ends when told to stop"},
     {"DnsCacheFlushes::~DnsCacheFlushes", "client/dns/dns_cache_flushes.cpp", "",
      "the flushes' thread waits for nothing but the flush under way, whose bus waits the "
      "program's end calls off before the core goes (and the simulated cache never waits)"},

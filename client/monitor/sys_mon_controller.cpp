@@ -233,7 +233,8 @@ void SysMonController::connectOverlay() {
 }
 
 SysMonController::~SysMonController() {
-  if (thread_) stopMonitor(true);
+  stopMonitor(true);
+  if (thread_) join_thread(*thread_);
   FrameTelemetry* telemetry = env_.telemetry;
   if (!telemetry) return;
   if (frameQuery_) telemetry->free_frame_query(frameQuery_);
@@ -261,11 +262,18 @@ void SysMonController::start() {
     return;
   }
   if (startCount_ == 0) {
+    bool goesOn = false;
     {
       std::lock_guard lock(mutex_);
       running_ = true;
+      // A loop told to stop that has not left yet goes on.
+      goesOn = thread_ && !loopLeft_;
+      if (!goesOn) loopLeft_ = false;
     }
-    thread_.emplace([this] { monitorLoop(); });
+    if (!goesOn) {
+      if (thread_) join_thread(*thread_);
+      thread_.emplace([this] { monitorLoop(); });
+    }
     log_debug("[SystemMonitor] started");
   }
   ++startCount_;
@@ -286,8 +294,9 @@ void SysMonController::stopMonitor(bool force) {
   }
   wake_.notify_all();
   log_debug("[SystemMonitor] stopping...");
-  if (thread_) join_thread(*thread_);
-  thread_.reset();
+  // The thread leaves its loop after the pass under way, which may wait for another process (the
+  // system's management service, the helper's reading of the memory modules): it is not waited
+  // for here, but joined by the next start once it has left, or by the controller's end.
   log_debug("[SystemMonitor] stopped");
 }
 
@@ -330,7 +339,10 @@ void SysMonController::monitorLoop() {
     lock.lock();
     const auto deadline = std::chrono::steady_clock::now() + kCycleWait;
     wake_.wait_until(lock, deadline, [this] { return !running_; });
-    if (!running_) break;
+    if (!running_) {
+      loopLeft_ = true;
+      break;
+    }
     const std::uint32_t next = trackedPid_.load();
     if (next != current) {
       if (current != 0) env_.telemetry->stop_tracking(session_, current);
