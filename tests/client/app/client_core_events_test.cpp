@@ -410,7 +410,9 @@ TEST_F(ClientCoreTest, DnsTrackerAndOverrideLiveFromLoginToLogout) {
   QSignalSpy loggedOut(&c, &ClientCore::loggedOut);
   c.requestLogout(false);
   ASSERT_TRUE(settle([&] { return loggedOut.count() == 1 && override.isNull(); }));
-  EXPECT_TRUE(tracker.expired()) << "the logout stops and releases the tracker";
+  // Stopped off the window's thread: released once its resolver has ended.
+  EXPECT_TRUE(settle([&] { return tracker.expired(); }))
+      << "the logout stops and releases the tracker";
   EXPECT_EQ(c.dnsOverride(), nullptr);
 
   // The next login has its own.
