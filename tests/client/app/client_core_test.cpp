@@ -448,14 +448,16 @@ TEST_F(ClientCoreTest, ProxyThatCannotStartIsReleasedAtOnce) {
 // simulated platform otherwise; routing is set to go through it. Where no stand-in can serve
 // (the test does not run as root), `helper` stays null and `error` says why.
 struct StandInRouting {
-  explicit StandInRouting(std::chrono::milliseconds callLimit = std::chrono::minutes(2)) {
+  // `connected`: the link has connected before routing starts; else routing's start connects.
+  explicit StandInRouting(std::chrono::milliseconds callLimit = std::chrono::minutes(2),
+                          bool connected = true) {
     helper = velquor_test::HelperStandIn::start(error);
     if (!helper) return;
     HelperLink::Options linkOptions;
     linkOptions.socket_path = helper->socket_path();
     linkOptions.call_limit = callLimit;
     link = std::make_shared<HelperLink>(linkOptions);
-    error = link->connect_to_running();
+    if (connected) error = link->connect_to_running();
     if (!error.empty()) {
       helper.reset();
       return;
@@ -472,7 +474,8 @@ struct StandInRouting {
 };
 
 // Routing on this system's flow-filter driver, whose privileged helper (a stand-in) takes
-// routing's start or the rules and does not answer: the proxy's start asks it off the window's
+// routing's start or the rules, or the first connection's hello, and does not answer: the proxy's
+// start asks it off the window's
 // thread (the window's timer ticks through the helper's silence, and the guard finds no wait
 // there), the start is shown under way, and once the helper's answer is outwaited or the helper
 // goes it is reported as failed with the reason, nothing left running; a helper that answers late
@@ -486,6 +489,8 @@ TEST_F(ClientCoreTest, AHelperThatDoesNotAnswerRoutingsStartHoldsNoWindowAndFail
     End end;
     // What the window says, beside the helper's reason.
     const char* said;
+    // The link connected before routing's start; else the start connects (and says hello).
+    bool connected = true;
   };
   for (const Case& kase : {
            Case{"routing's start, the helper goes", vh::Command::routing_start, End::helper_goes,
@@ -497,11 +502,16 @@ TEST_F(ClientCoreTest, AHelperThatDoesNotAnswerRoutingsStartHoldsNoWindowAndFail
            Case{"the rules, their answer outwaited", vh::Command::set_rules, End::outwaited,
                 "Cannot update filter rules: "},
            Case{"routing's start, answered late", vh::Command::routing_start, End::answered, ""},
+           Case{"the first connection's hello, its answer outwaited", vh::Command::hello,
+                End::outwaited, "Games cannot be routed: The helper did not answer: ", false},
+           Case{"the first connection's hello, answered late", vh::Command::hello, End::answered,
+                "", false},
        }) {
     SCOPED_TRACE(kase.name);
     // The outwaited cases' limit: one that the helper's other answers never come near.
-    StandInRouting routing(kase.end == End::outwaited ? std::chrono::milliseconds(1500)
-                                                      : std::chrono::minutes(2));
+    StandInRouting routing(
+        kase.end == End::outwaited ? std::chrono::milliseconds(1500) : std::chrono::minutes(2),
+        kase.connected);
     if (!routing.helper) GTEST_SKIP() << routing.error;
     std::unique_ptr<velquor_test::HelperStandIn>& helper = routing.helper;
     storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
