@@ -1374,6 +1374,8 @@ void ClientCore::stopSessionThreads() {
   std::shared_ptr<DomainNameServer> tracker = std::move(session().dnsTracker);
   std::shared_ptr<ClientBase> host = std::move(session().host);
   if (!tracker && !host) return;
+  // Stopping at once, as the window sees it: nothing more is posted to the library.
+  if (host) host->begin_stop();
   sessionStops_.run([tracker = std::move(tracker), host = std::move(host)] {
     if (tracker) tracker->stop();
     if (host) host->stop();

@@ -112,9 +112,13 @@ void ClientBase::on_stop_event(const std::error_code& error,
   api->stop();
 }
 
-void ClientBase::stop(WaitSite site) {
+void ClientBase::begin_stop() {
   if (stop_event_) stop_event_->signal();
   stopping_ = true;
+}
+
+void ClientBase::stop(WaitSite site) {
+  begin_stop();
   if (io_thread_ && io_thread_->joinable()) {
     if (log_exists()) log_debug("[ClientBase] Join");
     join_thread(*io_thread_, site);

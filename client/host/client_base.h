@@ -67,6 +67,9 @@ class ClientBase : public std::enable_shared_from_this<ClientBase> {
   // under way (the join passes the guard against waiting on the window's thread, named for the
   // caller's `site`). Before `init`, and a second time, it only marks the host stopping.
   void stop(WaitSite site = WaitSite::here());
+  // The first half of `stop`, which waits for nothing: the host is stopping from now on (posts
+  // are dropped) and the library is asked to stop; `stop` then joins the thread. Any thread.
+  void begin_stop();
 
   // Queues `handler` on the I/O thread and returns; never runs it inline. Dropped without
   // notice once the host is stopping.
