@@ -10,9 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +44,7 @@
 #include "libvelquor/bridge/bridge_pool.h"
 #include "libvelquor/bridge/process_information.h"
 #include "tests/client/app/core_fixture.h"
+#include "tests/client/support/stalling_call.h"
 #include "tests/client/support/window_ticks.h"
 
 namespace {
@@ -433,20 +432,11 @@ TEST_F(ClientCoreTest, DnsTrackerAndOverrideLiveFromLoginToLogout) {
 TEST_F(ClientCoreTest, ALogoutNeverWaitsForTheLibrarysOrTheResolversThread) {
   for (const bool resolver : {false, true}) {
     SCOPED_TRACE(resolver ? "the resolver" : "the library's thread");
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool held = false;
-    bool released = false;
-    const auto hold = [&] {
-      std::unique_lock lock(mutex);
-      held = true;
-      changed.notify_all();
-      changed.wait(lock, [&] { return released; });
-    };
+    StallingCall resolution;
     options.dns_resolver = nullptr;
     if (resolver) {
       options.dns_resolver = [&](const std::string&) -> std::optional<std::string> {
-        hold();
+        resolution();
         return std::nullopt;
       };
     }
@@ -459,20 +449,12 @@ TEST_F(ClientCoreTest, ALogoutNeverWaitsForTheLibrarysOrTheResolversThread) {
     if (resolver) {
       record = c.dnsTracker()->resolve_domain_name("game.example");
     } else {
-      c.clientBase()->post(hold);
+      c.clientBase()->post([&] { resolution(); });
     }
     QSignalSpy loggedOut(&c, &ClientCore::loggedOut);
     EXPECT_TRUE(window_ticks_through(
-        [&](std::chrono::milliseconds limit) {
-          std::unique_lock lock(mutex);
-          return changed.wait_for(lock, limit, [&] { return held; });
-        },
-        [&] {
-          std::lock_guard lock(mutex);
-          released = true;
-          changed.notify_all();
-        },
-        [&] { c.requestLogout(false); }))
+        [&](std::chrono::milliseconds limit) { return resolution.wait_until_called(1, limit); },
+        [&] { resolution.release(); }, [&] { c.requestLogout(false); }))
         << "the logout waited for the busy thread";
     EXPECT_EQ(loggedOut.count(), 1);
     EXPECT_TRUE(settle([&] { return c.isCoreStarted(); }))

@@ -11,11 +11,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +31,7 @@
 #include "client/platform/sim/sim_system_memory.h"
 #include "client/settings/disk_storage.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/client/support/stalling_call.h"
 
 namespace {
 
@@ -275,58 +274,40 @@ TEST_F(SysMonTest, AStopNeverWaitsForThePassUnderWay) {
   struct Modules : MemoryModules {
     std::vector<Module> modules(Absence* absence) override {
       *absence = Absence::none;
-      std::unique_lock lock(mutex);
-      ++reads;
-      changed.notify_all();
-      changed.wait(lock, [this] { return released; });
+      read();
       return {{"Maker", "PART"}};
     }
-    void release() {
-      std::lock_guard lock(mutex);
-      released = true;
-      changed.notify_all();
-    }
-    bool answered() {
-      std::lock_guard lock(mutex);
-      return released;
-    }
-    bool waitForRead() {
-      std::unique_lock lock(mutex);
-      return changed.wait_for(lock, std::chrono::seconds(20), [this] { return reads > 0; });
-    }
-    std::mutex mutex;
-    std::condition_variable changed;
-    int reads = 0;
-    bool released = false;
+    StallingCall read;
   };
   storage.sys_monitor.is_enabled.set_value(true);
   Modules modules;
   SysMonController::Environment env = environment();
   env.memory_modules = &modules;
   std::atomic<bool> stopped{false};
-  // Lets the read answer should a stop wait for it, so that the old way fails rather than hangs.
+  std::atomic<bool> outwaited{false};
+  // Lets the read answer should the stop wait for it, so that the old way fails rather than hangs.
   std::thread guard([&] {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!stopped && std::chrono::steady_clock::now() < until) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    modules.release();
+    outwaited = !stopped;
+    modules.read.release();
   });
   {
     SysMonController monitor(env);
     monitor.start();
-    ASSERT_TRUE(modules.waitForRead());
+    ASSERT_TRUE(modules.read.wait_until_called(1, std::chrono::seconds(20)));
     monitor.stop();
-    const bool answeredFirst = modules.answered();
     stopped = true;
-    EXPECT_FALSE(answeredFirst) << "the stop waited for the read under way";
+    EXPECT_FALSE(outwaited) << "the stop waited for the read under way";
     EXPECT_FALSE(monitor.isRunning());
 
     monitor.start();
     guard.join();
     ASSERT_TRUE(nextCycles(monitor, 2));
     EXPECT_EQ(monitor.ramName(), "Maker PART");
-    EXPECT_EQ(modules.reads, 1) << "a second thread was started beside the first";
+    EXPECT_EQ(modules.read.calls(), 1) << "a second thread was started beside the first";
     monitor.stop();
   }
   if (guard.joinable()) guard.join();
