@@ -125,12 +125,7 @@ runner=$!
 source "$here/screen_steps.sh"
 wait_for_program "$runner" "run-program"
 grep -q "velquor-helper runs for you (log" "$work/out" || fail "the run did not start its helper"
-wait_log "\[AppUpdater\] No update available" "the program did not reach the login page" 90
-sleep 3
-email=$(sed -n 's/^    "email": *"\([^"]*\)".*/\1/p' "$data" | head -n 1)
-password=$(sed -n 's/^    "password": *"\([^"]*\)".*/\1/p' "$data" | head -n 1)
-log_in_through_the_form "$email" "$password"
-wait_log "Saving login credentials" "the login through the form did not go through" 60
+log_in_as_the_demo_account 90
 # The login's start of routing connects to the helper and says hello: the stand-in holds it.
 for _ in $(seq 300); do grep -q "^request" "$work/helper.calls" && break; sleep 0.1; done
 grep -q "^request" "$work/helper.calls" || fail "routing's start asked the helper nothing"
