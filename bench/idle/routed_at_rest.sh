@@ -202,12 +202,7 @@ measure_page() {
     sort -rn | head -n 5 | sed 's/^/    /'
 }
 
-wait_log "\[AppUpdater\] No update available" "the program did not reach the login page" 120
-sleep 3
-email=$(sed -n 's/^    "email": *"\([^"]*\)".*/\1/p' "$data" | head -n 1)
-password=$(sed -n 's/^    "password": *"\([^"]*\)".*/\1/p' "$data" | head -n 1)
-log_in_through_the_form "$email" "$password"
-wait_log "Saving login credentials" "the login did not go through" 60
+log_in_as_the_demo_account 120
 sleep 4
 # The quick-setup tour's "Explore on my own": Home, nothing routed.
 hands click 562 626

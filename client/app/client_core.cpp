@@ -244,8 +244,8 @@ ClientCore::~ClientCore() {
   // The apps' task reads this core until it ends. The future is the last step of its chain,
   // which does not run until the task has ended: it is waited for unless it has finished.
   wait_for_job(networkMapTask_);
-  if (session().host) session().host->stop();
-  session().host.reset();
+  stopSessionThreads();
+  sessionStops_.end(BackgroundStops::kEndWait);
   library_callbacks::remove_notices(notices_.get());
   // What is left of the session goes with the core that made it.
   sessions_.end();
@@ -322,8 +322,7 @@ bool ClientCore::start(bool first) {
   sessions_.begin().host = host;
   if (!host->init(options_.library)) {
     // The core stays down; the caller may start again later.
-    host->stop();
-    session().host.reset();
+    stopSessionThreads();
     const QString reason = QStringLiteral("Cannot initialize client base");
     if (log_exists()) log_error(reason.toStdString());
     showErrorDialog(tr("Error"), reason);
@@ -1239,11 +1238,7 @@ void ClientCore::stopAndLogout(bool waitForProxy) {
       QCoreApplication::processEvents();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    if (session().proxy && log_exists()) {
-      log_warning_format(make_log_format("The proxy did not stop within %1% ms: the program ends "
-                                         "without waiting for it") %
-                         options_.quit_proxy_stop_wait.count());
-    }
+    if (session().proxy) logProxyStopOutwaited();
   }
 }
 
@@ -1317,14 +1312,7 @@ void ClientCore::logout() {
   networkMapTaskRunning_ = false;
   logoutDeferred_ = false;
 
-  if (session().dnsTracker) {
-    session().dnsTracker->stop();
-    session().dnsTracker.reset();
-  }
-  if (session().host) {
-    session().host->stop();
-    session().host.reset();
-  }
+  stopSessionThreads();
 
   if (session().eventService) session().eventService->deleteLater();
   session().eventService = nullptr;
@@ -1382,6 +1370,18 @@ void ClientCore::logout() {
   }
 }
 
+void ClientCore::stopSessionThreads() {
+  std::shared_ptr<DomainNameServer> tracker = std::move(session().dnsTracker);
+  std::shared_ptr<ClientBase> host = std::move(session().host);
+  if (!tracker && !host) return;
+  // Stopping at once, as the window sees it: nothing more is posted to the library.
+  if (host) host->begin_stop();
+  sessionStops_.run([tracker = std::move(tracker), host = std::move(host)] {
+    if (tracker) tracker->stop();
+    if (host) host->stop();
+  });
+}
+
 void ClientCore::requestClose(bool force, bool minimizeToTray) {
   if (stopInProgress_) {
     if (log_exists()) log_debug("Stop already in progress");
@@ -1415,7 +1415,33 @@ void ClientCore::requestClose(bool force, bool minimizeToTray) {
     quit();
     return;
   }
+  // The close ends the program: as at its end, the waits that the stop may meet (the helper, a
+  // system service on the bus, a system program) end first, and the proxy's stop is waited for
+  // only within the end's bound.
+  callOffProgramWaits();
   stopAndLogout(false);
+  if (!stopInProgress_ || !session().proxy) return;
+  QTimer::singleShot(options_.quit_proxy_stop_wait, this, [this, proxy = session().proxy.get()] {
+    if (!closing_ || session().proxy.get() != proxy) return;
+    logProxyStopOutwaited();
+    quit();
+  });
+}
+
+void ClientCore::stopRemainingHost() {
+  stopSessionThreads();
+  sessionStops_.end(BackgroundStops::kEndWait);
+}
+
+void ClientCore::callOffProgramWaits() {
+  if (ProgramEndWaits* waits = services_.platform.program_end_waits.get()) waits->call_off();
+}
+
+void ClientCore::logProxyStopOutwaited() {
+  if (!log_exists()) return;
+  log_warning_format(make_log_format("The proxy did not stop within %1% ms: the program ends "
+                                     "without waiting for it") %
+                     options_.quit_proxy_stop_wait.count());
 }
 
 void ClientCore::resumeShutdown() {
@@ -1475,7 +1501,7 @@ void ClientCore::onAboutToQuit() {
   // First of all: the stop below and the services' jobs that the end waits for may wait for the
   // user or another process (a password question, the helper, a system service on the bus, a
   // system program); those waits end now, so that the program ends within seconds.
-  if (ProgramEndWaits* waits = services_.platform.program_end_waits.get()) waits->call_off();
+  callOffProgramWaits();
   // The event loop has ended (the last window closed, or a quit): the program is closing, so the
   // logout on the way out must not start the core again.
   closing_ = true;

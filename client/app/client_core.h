@@ -28,6 +28,7 @@
 #include "client/capture/divert_driver.h"
 #include "client/capture/proxy_error_code.h"
 #include "client/capture/routing_event.h"
+#include "client/common/background_stops.h"
 #include "client/common/service_hooks.h"
 #include "client/common/window_waits.h"
 #include "client/dns/dns_cache_flushes.h"
@@ -258,6 +259,9 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   ClientSession& session() { return sessions_.current(); }
   const ClientSession& session() const { return sessions_.current(); }
   std::shared_ptr<ClientBase> clientBase() const { return session().host; }
+  // After the event loop: stops the session's library host (and DNS tracker) that the end left
+  // running, waiting for them within a bound.
+  void stopRemainingHost();
   std::shared_ptr<libvelquor::API> api() const;
   std::shared_ptr<Account> account() const { return session().account; }
   std::shared_ptr<NetworkMap> clientNetworkMap() const { return session().networkMap; }
@@ -473,6 +477,11 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void usageEvent(QString event, QVariantMap properties);
 
  private:
+  // Hands the session's DNS tracker and library host, if any, to a stop off the window's thread.
+  void stopSessionThreads();
+  // The program ends: the waits for the user or another process that its stop may meet end now.
+  void callOffProgramWaits();
+  void logProxyStopOutwaited();
   // `run` numbers the network-map starts: a result of an earlier login is dropped.
   void onAppsDataReady(uint64_t run, std::shared_ptr<AppsData> appsData,
                        std::shared_ptr<InitialData> data, std::chrono::milliseconds taskTime);
@@ -571,6 +580,9 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   std::unique_ptr<LibraryNotices> notices_;
   // The system's DNS cache, flushed off the window's thread.
   std::unique_ptr<DnsCacheFlushes> dnsFlushes_;
+  // The ended sessions' library hosts and DNS trackers, stopped off the window's thread: their
+  // threads may wait for a name resolution under way.
+  BackgroundStops sessionStops_;
   std::vector<std::shared_ptr<Connection>> connections_;
   std::unordered_map<uint32_t, uint32_t> processConnections_;
   std::unordered_set<int32_t> sessionApps_;

@@ -55,8 +55,8 @@ int run_proxy_rule_check(const std::string& path) {
 void stop_remaining_host(VelquorApp& app) {
   ClientCore* core = app.core();
   if (!core) return;
-  if (std::shared_ptr<ClientBase> clientBase = core->clientBase()) {
+  if (core->clientBase()) {
     if (log_exists()) log_info("Stopping client base (main)");
-    clientBase->stop();
+    core->stopRemainingHost();
   }
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "client/common/job_waits.h"
 #include "client/dns/dns_message.h"
 #include "client/log/log.h"
 
@@ -72,7 +73,7 @@ void DnsOverrideRelay::stop() {
   }
   if (!io) return;
   io->stop();
-  if (thread.joinable()) thread.join();
+  join_thread(thread);
   // The queries' handlers go with the context, never run: their sockets close unanswered.
   io.reset();
 }

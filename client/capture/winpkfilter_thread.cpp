@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "client/apps/app.h"
+#include "client/common/job_waits.h"
 #include "client/dns/dns_override.h"
 #include "client/log/log.h"
 #include "client/netenv/firewall_detector.h"
@@ -185,7 +186,7 @@ void WinpkFilterThread::end_flow_start(bool running, bool notifications) {
   emit start_ended(running);
 }
 
-void WinpkFilterThread::stop(bool synchronous) {
+void WinpkFilterThread::stop(bool synchronous, WaitSite site) {
   if (!started_.exchange(false)) return;
   state_.stopping = true;
   log_debug("[Proxy] Stopping thread...");
@@ -197,7 +198,7 @@ void WinpkFilterThread::stop(bool synchronous) {
     return true;
   };
   if (synchronous) {
-    if (!defer_on_packet_filter_thread()) stop_backend();
+    if (!defer_on_packet_filter_thread()) stop_backend(site);
     return;
   }
   try {
@@ -208,7 +209,9 @@ void WinpkFilterThread::stop(bool synchronous) {
   }
 }
 
-void WinpkFilterThread::stop_backend() {
+void WinpkFilterThread::stop_backend(WaitSite site) {
+  // Both ways wait for threads of the capture, and the flow filter's for its driver's helper.
+  const window_waits::CheckedWait wait("packet capture's end", site);
   if (state_.driver == DivertDriver::WinpkFilter) {
     {
       // Under the lock: the thread closes the event as it leaves.
@@ -228,7 +231,7 @@ void WinpkFilterThread::stop_backend() {
       if (thread.get_id() == std::this_thread::get_id()) {
         thread.detach();
       } else {
-        thread.join();
+        join_thread(thread);
       }
     }
     log_debug("[Proxy] Packet capture stopped");

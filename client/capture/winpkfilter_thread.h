@@ -20,6 +20,7 @@
 #include "client/capture/flow_filter_path.h"
 #include "client/capture/tcp_redirection.h"
 #include "client/capture/udp_redirection.h"
+#include "client/common/window_waits.h"
 #include "client/log/countable.h"
 
 class FirewallDetector;
@@ -59,8 +60,9 @@ class WinpkFilterThread : public QObject,
   bool start();
   bool starting() const { return flow_starting_; }
   // Once per start: with `synchronous` the stop work runs on the calling thread, otherwise on a
-  // detached thread; `stopped()` ends it.
-  void stop(bool synchronous);
+  // detached thread; `stopped()` ends it. The synchronous stop's wait for the capture's threads
+  // passes the guard against waiting on the window's thread, named for the caller's `site`.
+  void stop(bool synchronous, WaitSite site = WaitSite::here());
   void set_intercepted_packet_notifications(bool enabled);
   // Why the notifications' packets cannot be watched now, in words for the user; empty while they
   // are, or while the notifications are off.
@@ -114,7 +116,7 @@ class WinpkFilterThread : public QObject,
   friend struct CaptureTestAccess;
 
   // Lifecycle.
-  void stop_backend();
+  void stop_backend(WaitSite site = WaitSite::here());
   // The flow-filter path's start on a thread of its own, and its end on this object's thread.
   void run_flow_start();
   void end_flow_start(bool running, bool notifications);

@@ -2,6 +2,8 @@
 
 #include <QFuture>
 
+#include <chrono>
+#include <future>
 #include <thread>
 
 #include "client/common/window_waits.h"
@@ -13,6 +15,14 @@ template <typename T>
 void wait_for_job(QFuture<T> job, WaitSite site = WaitSite::here()) {
   if (!job.isFinished()) window_waits::check_wait("QFuture::waitForFinished", site);
   job.waitForFinished();
+}
+
+template <typename T>
+T take_job(std::future<T>& job, WaitSite site = WaitSite::here()) {
+  if (job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    window_waits::check_wait("std::future::get", site);
+  }
+  return job.get();
 }
 
 inline void join_thread(std::thread& thread, WaitSite site = WaitSite::here()) {

@@ -41,6 +41,31 @@ constexpr Allowed kAllowed[] = {
      "is processor work that cannot outlive it"},
     {"QFuture::waitForFinished", "client/app/client_core.cpp", "logout",
      "as at the core's end: the login's apps, built from data in memory, are processor work"},
+    {"ClientBase::init", "", "",
+     "the library host's I/O thread answers its start before anything else, from memory alone: "
+     "it installs the web-service notices and the command line's address, and neither asks "
+     "another process"},
+    {"BackgroundStops::end", "", "",
+     "the wait is bounded by its limit (1 s at the core's end): stops that take longer are left "
+     "to end on their own"},
+    {"packet capture's end", "client/app/client_core.cpp", "~ClientCore",
+     "the core goes after the program's end has called off its waits (the helper's answers, the "
+     "bus, the system's programs): a proxy still running stops its capture's threads, which wake "
+     "at once, and its driver's helper calls answer at once"},
+    {"thread join", "client/platform/linux/helper_flow_controls.cpp", "~HelperFlowControls",
+     "the traffic classes go with the platform, after the program's end has called off the "
+     "helper's waits: the worker's call to the helper answers at once, and its other waits end "
+     "when told to stop"},
+    {"thread join", "client/platform/linux/helper_ip_watch.cpp", "~HelperIpWatch",
+     "the watch goes with the platform, after the program's end has called off the helper's "
+     "waits: its thread's call to the helper answers at once, and its other waits end when told "
+     "to stop"},
+    {"thread join", "client/monitor/sys_mon_controller.cpp", "start",
+     "joined only once the monitor's thread has left its loop: it then only lets its telemetry "
+     "query (read from /proc) and its GPU counter go"},
+    {"thread join", "client/monitor/sys_mon_controller.cpp", "~SysMonController",
+     "the monitor goes with the program's services, after the program's end has called off its "
+     "waits: the pass under way ends at once, and the loop's own wait ends when told to stop"},
     {"DnsCacheFlushes::~DnsCacheFlushes", "client/dns/dns_cache_flushes.cpp", "",
      "the flushes' thread waits for nothing but the flush under way, whose bus waits the "
      "program's end calls off before the core goes (and the simulated cache never waits)"},

@@ -214,7 +214,7 @@ bool Diagnostics::connect(const std::string& address, DiagnosticsDialogs* dialog
   const bool waited = dialogs->waitWithProgress([done] { return done->load(); });
   // Cancel interrupts an attempt still running (its socket closes within 50 ms).
   if (!waited) cancel->store(true);
-  worker.join();
+  join_thread(worker);
   const bool cancelled = cancel->load();
   connectError_.clear();
   if (!isConnected()) {

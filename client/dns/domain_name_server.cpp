@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 
+#include "client/common/job_waits.h"
 #include "client/dns/dns_message.h"
 #include "client/log/log.h"
 #include "client/platform/dns_cache.h"
@@ -130,7 +131,7 @@ void DomainNameServer::signal_wake(bool all) {
   }
 }
 
-void DomainNameServer::stop() {
+void DomainNameServer::stop(WaitSite site) {
   // A caller may hold no reference of its own, the resolver thread the last one: this keeps the
   // object alive until the stop is done, so that the thread's release at its end cannot destroy
   // it while the stop still uses it. The last reference then ends here, on the caller's thread.
@@ -149,7 +150,7 @@ void DomainNameServer::stop() {
       if (thread->get_id() == std::this_thread::get_id()) {
         thread->detach();
       } else {
-        thread->join();
+        join_thread(*thread, site);
       }
     }
   } catch (const std::exception& error) {

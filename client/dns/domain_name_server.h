@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "client/common/service_hooks.h"
+#include "client/common/window_waits.h"
 #include "client/dns/pending_dns_queries.h"
 #include "client/netbase/domain_name_registry.h"
 #include "client/netbase/domain_tree.h"
@@ -81,8 +82,10 @@ class DomainNameServer : public UdpPacketFilter,
   // call). After stop the record is never resolved.
   std::shared_ptr<domain_name_server::SimpleRecord> resolve_domain_name(
       const std::string& name) override;
-  // Ends the resolver thread and waits for it; only the first call acts.
-  void stop();
+  // Ends the resolver thread and waits for it, which may take as long as a resolution under way
+  // (the join passes the guard against waiting on the window's thread, named for the caller's
+  // `site`); only the first call acts.
+  void stop(WaitSite site = WaitSite::here());
   // Makes the resolver look at its records again (as a new request does).
   void wake_resolver();
 

@@ -8,6 +8,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "client/common/job_waits.h"
 #include "client/host/startup_options.h"
 #include "client/log/log.h"
 #include "client/platform/stop_event.h"
@@ -34,7 +35,7 @@ ClientBase::~ClientBase() {
   }
 }
 
-bool ClientBase::init(const LibraryCommandLine& command_line) {
+bool ClientBase::init(const LibraryCommandLine& command_line, WaitSite site) {
   std::shared_ptr<ClientBase> self = shared_from_this();
   if (io_thread_) {
     if (log_exists()) log_error("[ClientBase] Already initialized");
@@ -54,6 +55,7 @@ bool ClientBase::init(const LibraryCommandLine& command_line) {
   auto started = std::make_shared<std::promise<bool>>();
   std::future<bool> answer = started->get_future();
   io_thread_.emplace(&ClientBase::run_io_thread, this, std::move(self), command_line, started);
+  window_waits::check_wait("ClientBase::init", site);
   return answer.get();
 }
 
@@ -110,12 +112,16 @@ void ClientBase::on_stop_event(const std::error_code& error,
   api->stop();
 }
 
-void ClientBase::stop() {
+void ClientBase::begin_stop() {
   if (stop_event_) stop_event_->signal();
   stopping_ = true;
+}
+
+void ClientBase::stop(WaitSite site) {
+  begin_stop();
   if (io_thread_ && io_thread_->joinable()) {
     if (log_exists()) log_debug("[ClientBase] Join");
-    io_thread_->join();
+    join_thread(*io_thread_, site);
   }
 }
 

@@ -58,13 +58,18 @@ class ClientBase : public std::enable_shared_from_this<ClientBase> {
   // Once per host, on the GUI thread: starts the I/O thread, which installs the web-service
   // notices and the command line's web-service address, and returns its answer. False at once
   // when the stop event cannot be made. Throws std::bad_weak_ptr when no shared pointer owns
-  // the host.
-  bool init(const LibraryCommandLine& command_line);
+  // the host. The wait for the thread's answer passes the guard against waiting on the window's
+  // thread, named for the caller's `site`.
+  bool init(const LibraryCommandLine& command_line, WaitSite site = WaitSite::here());
 
-  // On the GUI thread, never on the I/O thread: stops the library (on the I/O thread) and joins
-  // the thread once the context has run out of work. Before `init`, and a second time, it only
-  // marks the host stopping.
-  void stop();
+  // Never on the I/O thread: stops the library (on the I/O thread) and joins the thread once the
+  // context has run out of work, which may take as long as a name resolution of the library's
+  // under way (the join passes the guard against waiting on the window's thread, named for the
+  // caller's `site`). Before `init`, and a second time, it only marks the host stopping.
+  void stop(WaitSite site = WaitSite::here());
+  // The first half of `stop`, which waits for nothing: the host is stopping from now on (posts
+  // are dropped) and the library is asked to stop; `stop` then joins the thread. Any thread.
+  void begin_stop();
 
   // Queues `handler` on the I/O thread and returns; never runs it inline. Dropped without
   // notice once the host is stopping.

@@ -114,7 +114,10 @@ void Tallyport::enqueue(const QJsonObject& event) {
     batch_timer_->start(timing.batchIntervalMs);
   }
   pending_events_->append(event);
-  if (pending_events_->size() >= kMaxBatchEvents) send_now();
+  // While a logout's send waits for its deadline, what is tracked meanwhile goes at once: the
+  // wait (the program's close among them) ends with it, not with the batch's timer.
+  const bool awaited = deadline_timer_ && deadline_timer_->isActive();
+  if (pending_events_->size() >= kMaxBatchEvents || awaited) send_now();
 }
 
 bool Tallyport::has_pending_work() const {

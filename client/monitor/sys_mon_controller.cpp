@@ -8,6 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "client/common/job_waits.h"
 #include "client/log/log.h"
 #include "client/overlay/game_overlay.h"
 #include "client/platform/config_hive.h"
@@ -157,8 +158,8 @@ void SysMonController::construct() {
     emit gpuNameChanged(gpuName_);
   }
 
-  frameElements_ = {{FrameTelemetry::kPresentMode, FrameTelemetry::kNoStatistic,
-                     FrameTelemetry::kFrameDevice}};
+  frameElements_ = {
+      {FrameTelemetry::kPresentMode, FrameTelemetry::kNoStatistic, FrameTelemetry::kFrameDevice}};
   if (const auto status = telemetry->register_frame_query(
           session_, &frameQuery_, frameElements_.data(), frameElements_.size(), &frameRecordSize_);
       status != 0) {
@@ -170,8 +171,8 @@ void SysMonController::construct() {
   }
   frameBuffer_.assign(static_cast<std::size_t>(kFrameBatch) * frameRecordSize_, 0);
 
-  fpsElements_ = {{FrameTelemetry::kFramesPerSecond, FrameTelemetry::kAverage,
-                   FrameTelemetry::kFrameDevice}};
+  fpsElements_ = {
+      {FrameTelemetry::kFramesPerSecond, FrameTelemetry::kAverage, FrameTelemetry::kFrameDevice}};
   if (const auto status = telemetry->register_dynamic_query(
           session_, &fpsQuery_, fpsElements_.data(), fpsElements_.size(), kWindowMs, kOffsetMs);
       status != 0) {
@@ -222,8 +223,7 @@ void SysMonController::connectOverlay() {
   connect(overlay, &GameOverlay::appPidChanged, this,
           [this](quint32 pid) { trackedPid_.exchange(pid); });
   // The overlay is the receiver: the monitor thread's signal reaches it on the GUI thread.
-  connect(this, &SysMonController::presentModeChanged, overlay,
-          &GameOverlay::raiseOverlayWindow);
+  connect(this, &SysMonController::presentModeChanged, overlay, &GameOverlay::raiseOverlayWindow);
 
   trackedPid_ = overlay->appPid();
   overlayVisible_ = overlay->isVisible();
@@ -233,7 +233,8 @@ void SysMonController::connectOverlay() {
 }
 
 SysMonController::~SysMonController() {
-  if (thread_) stopMonitor(true);
+  stopMonitor(true);
+  if (thread_) join_thread(*thread_);
   FrameTelemetry* telemetry = env_.telemetry;
   if (!telemetry) return;
   if (frameQuery_) telemetry->free_frame_query(frameQuery_);
@@ -261,11 +262,18 @@ void SysMonController::start() {
     return;
   }
   if (startCount_ == 0) {
+    bool goesOn = false;
     {
       std::lock_guard lock(mutex_);
       running_ = true;
+      // A loop told to stop that has not left yet goes on.
+      goesOn = thread_ && !loopLeft_;
+      if (!goesOn) loopLeft_ = false;
     }
-    thread_.emplace([this] { monitorLoop(); });
+    if (!goesOn) {
+      if (thread_) join_thread(*thread_);
+      thread_.emplace([this] { monitorLoop(); });
+    }
     log_debug("[SystemMonitor] started");
   }
   ++startCount_;
@@ -286,8 +294,9 @@ void SysMonController::stopMonitor(bool force) {
   }
   wake_.notify_all();
   log_debug("[SystemMonitor] stopping...");
-  if (thread_ && thread_->joinable()) thread_->join();
-  thread_.reset();
+  // The thread leaves its loop after the pass under way, which may wait for another process (the
+  // system's management service, the helper's reading of the memory modules): it is not waited
+  // for here, but joined by the next start once it has left, or by the controller's end.
   log_debug("[SystemMonitor] stopped");
 }
 
@@ -330,7 +339,10 @@ void SysMonController::monitorLoop() {
     lock.lock();
     const auto deadline = std::chrono::steady_clock::now() + kCycleWait;
     wake_.wait_until(lock, deadline, [this] { return !running_; });
-    if (!running_) break;
+    if (!running_) {
+      loopLeft_ = true;
+      break;
+    }
     const std::uint32_t next = trackedPid_.load();
     if (next != current) {
       if (current != 0) env_.telemetry->stop_tracking(session_, current);
@@ -354,9 +366,9 @@ void SysMonController::monitorLoop() {
 }
 
 bool SysMonController::registerTelemetryQuery() {
-  const auto status = env_.telemetry->register_dynamic_query(
-      session_, &telemetryQuery_, telemetryElements_.data(), telemetryElements_.size(), kWindowMs,
-      kOffsetMs);
+  const auto status =
+      env_.telemetry->register_dynamic_query(session_, &telemetryQuery_, telemetryElements_.data(),
+                                             telemetryElements_.size(), kWindowMs, kOffsetMs);
   if (status != 0) {
     telemetryQuery_ = 0;
     log_warning_format(
@@ -393,8 +405,8 @@ void SysMonController::pollTelemetry() {
   }
   if (!telemetryQuery_) return;
   std::uint32_t swap_chains = 1;
-  const auto status = env_.telemetry->poll_dynamic_query(telemetryQuery_, 0,
-                                                         telemetryBuffer_.data(), &swap_chains);
+  const auto status =
+      env_.telemetry->poll_dynamic_query(telemetryQuery_, 0, telemetryBuffer_.data(), &swap_chains);
   if (status != 0) {
     if (!telemetryFailed_) {
       log_warning_format(make_log_format("[SystemMonitor] Could not get CPU telemetry: %1%") %
@@ -457,8 +469,7 @@ void SysMonController::pollFrames(std::uint32_t pid) {
     publish(fps_, static_cast<int>(std::trunc(read_double(fpsBuffer_, fpsElements_[0]))),
             &SysMonController::fpsChanged);
   } else if (!fpsDataFailed_) {
-    log_warning_format(make_log_format("[SystemMonitor] Could not get dynamic data: %1%") %
-                       status);
+    log_warning_format(make_log_format("[SystemMonitor] Could not get dynamic data: %1%") % status);
     fpsDataFailed_ = true;
   }
 }
@@ -490,15 +501,24 @@ bool SysMonController::startTracking(std::uint32_t pid) {
 
 const char* SysMonController::present_mode_name(int mode) {
   switch (mode) {
-    case 0: return "Unknown";
-    case 1: return "Hardware: Legacy Flip";
-    case 2: return "Hardware: Legacy Copy to Front Buffer";
-    case 3: return "Hardware: Independent Flip";
-    case 4: return "Composed: Flip";
-    case 5: return "Composed: Copy with GPU GDI";
-    case 6: return "Composed: Copy with CPU GDI";
-    case 8: return "Hardware Composed: Independent Flip";
-    default: return "Invalid";
+    case 0:
+      return "Unknown";
+    case 1:
+      return "Hardware: Legacy Flip";
+    case 2:
+      return "Hardware: Legacy Copy to Front Buffer";
+    case 3:
+      return "Hardware: Independent Flip";
+    case 4:
+      return "Composed: Flip";
+    case 5:
+      return "Composed: Copy with GPU GDI";
+    case 6:
+      return "Composed: Copy with CPU GDI";
+    case 8:
+      return "Hardware Composed: Independent Flip";
+    default:
+      return "Invalid";
   }
 }
 
@@ -511,8 +531,7 @@ QString SysMonController::queryCpuName() {
   const auto status = env_.telemetry->poll_static_query(session_, element, 0, buffer.data());
   buffer.back() = 0;
   if (status != 0 || buffer[0] == 0) {
-    log_warning_format(make_log_format("[SystemMonitor] Could not get the cpu name: %1%") %
-                       status);
+    log_warning_format(make_log_format("[SystemMonitor] Could not get the cpu name: %1%") % status);
     return {};
   }
   const QString name = QString::fromUtf8(buffer.data()).trimmed();
@@ -686,8 +705,8 @@ void ensure_presentmon_service_running(ServiceManager* manager) {
         make_log_format("[SystemMonitor] VelquorPmService not running (state=%1%), starting it") %
         *state);
     if (const std::uint32_t error = manager->start(); error != 0) {
-      log_error_format(
-          make_log_format("[SystemMonitor] VelquorPmService start failed: error=%1%") % error);
+      log_error_format(make_log_format("[SystemMonitor] VelquorPmService start failed: error=%1%") %
+                       error);
     }
   }
   manager->close();
@@ -712,8 +731,9 @@ bool query_ui_access(const std::function<TokenState()>& token) {
 
 bool has_runasadmin_layer(ConfigHive& hive, const QString& executable_path, int root) {
   ConfigHive::Handle key = 0;
-  if (hive.open_key(root, QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\"
-                                         "AppCompatFlags\\Layers"),
+  if (hive.open_key(root,
+                    QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\"
+                                   "AppCompatFlags\\Layers"),
                     false, 0, &key) != ConfigHive::kSuccess) {
     return false;
   }
@@ -722,8 +742,8 @@ bool has_runasadmin_layer(ConfigHive& hive, const QString& executable_path, int 
   const int result = hive.query_value(key, executable_path, &type, &data);
   hive.close_key(key);
   if (result != ConfigHive::kSuccess || type != ConfigHive::kString) return false;
-  QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(data.constData()),
-                                    data.size() / 2);
+  QString text =
+      QString::fromUtf16(reinterpret_cast<const char16_t*>(data.constData()), data.size() / 2);
   while (text.endsWith(QChar(0))) text.chop(1);
   return text.toLower().contains(QLatin1String("runasadmin"));
 }
@@ -739,7 +759,8 @@ void log_runasadmin_flag(ConfigHive* hive, const QString& executable_path) {
   const bool hklm = hive && has_runasadmin_layer(*hive, executable_path, kMachine);
   if (hkcu || hklm) {
     log_warning_format(
-        make_log_format("[SystemMonitor] RUNASADMIN compatibility flag is set (HKCU=%1% HKLM=%2%)") %
+        make_log_format(
+            "[SystemMonitor] RUNASADMIN compatibility flag is set (HKCU=%1% HKLM=%2%)") %
         (hkcu ? 1 : 0) % (hklm ? 1 : 0));
   } else {
     log_debug("[SystemMonitor] RUNASADMIN compatibility flag not set (OK)");
@@ -805,10 +826,9 @@ std::string make_gpu_luid_filter(GraphicsAdapters* adapters, const QString& gpuN
                                        "adapter '%2%'") %
                        gpuName.toStdString() % chosen.description.trimmed().toStdString());
   }
-  const std::string filter =
-      (make_log_format("luid_0x%1$08x_0x%2$08x") % static_cast<std::uint32_t>(chosen.luid_high) %
-       chosen.luid_low)
-          .str();
+  const std::string filter = (make_log_format("luid_0x%1$08x_0x%2$08x") %
+                              static_cast<std::uint32_t>(chosen.luid_high) % chosen.luid_low)
+                                 .str();
   log_debug_format(make_log_format("[SystemMonitor] Primary GPU '%1%' (matched by %2%) LUID "
                                    "filter: %3%") %
                    chosen.description.trimmed().toStdString() % (match ? "name" : "memory") %

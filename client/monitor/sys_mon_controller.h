@@ -93,8 +93,8 @@ class SysMonController : public QObject {
     // The memory modules' names where the management service does not know them (this system);
     // null: from the management service.
     MemoryModules* memory_modules = nullptr;
-    ConfigHive* hive = nullptr;              // compatibility layers of the executable
-    Setting<bool>* enabled = nullptr;        // the persisted switch
+    ConfigHive* hive = nullptr;        // compatibility layers of the executable
+    Setting<bool>* enabled = nullptr;  // the persisted switch
     GameOverlay* overlay = nullptr;
     // Whether the system's performance counters are switched off.
     std::function<bool()> counters_disabled;
@@ -152,7 +152,9 @@ class SysMonController : public QObject {
   // while one start is not matched by a stop.
   Q_INVOKABLE void start();
   Q_INVOKABLE void stop();
-  bool isRunning() const { return thread_.has_value(); }
+  // Whether a start is not matched by a stop (the thread of a stopped monitor may still be
+  // leaving its loop).
+  bool isRunning() const { return startCount_ > 0; }
   // The tracked process (the overlay's appPid).
   std::uint32_t trackedProcess() const { return trackedPid_.load(); }
   // Whole monitor cycles done since construction; tests wait on it.
@@ -256,6 +258,8 @@ class SysMonController : public QObject {
   std::mutex mutex_;
   std::condition_variable wake_;
   bool running_ = false;
+  // The thread has left its loop: a start makes a new one.
+  bool loopLeft_ = false;
   bool frameDataFailed_ = false;
   bool fpsDataFailed_ = false;
   bool telemetryFailed_ = false;

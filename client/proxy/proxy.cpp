@@ -122,10 +122,11 @@ void Proxy::stop() {
   if (stop_called_.exchange(true) || !local_server_) return;
   log_debug_format(make_log_format("Proxy stop called (destruct=%1%)") % (destruct_ ? 1 : 0));
   local_server_->stop();
-  winpkf_thread_->stop(destruct_);
+  winpkf_thread_->stop(destruct_, destruction_site_);
 }
 
-void Proxy::stop_for_destruction() {
+void Proxy::stop_for_destruction(WaitSite site) {
   destruct_ = true;
+  destruction_site_ = site;
   stop();
 }

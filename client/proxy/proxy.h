@@ -50,9 +50,10 @@ class Proxy : public QObject, public Countable<Proxy, unsigned long long> {
   bool starting() const { return starting_; }
   // Once; later calls do nothing. `stopped` follows once the capture has stopped.
   void stop();
-  // The stop of a proxy that is being destroyed: the capture stops on the calling thread and no
-  // `stopped` follows.
-  void stop_for_destruction();
+  // The stop of a proxy that is being destroyed: the capture stops on the calling thread, which
+  // waits for it (named for the caller's `site` to the guard against waiting on the window's
+  // thread), and no `stopped` follows.
+  void stop_for_destruction(WaitSite site = WaitSite::here());
   // (Re)creates the firewall allow rules of the program; failures are logged.
   void add_firewall_rules();
 
@@ -78,6 +79,7 @@ class Proxy : public QObject, public Countable<Proxy, unsigned long long> {
 
   ProxyServices services_;
   bool destruct_ = false;
+  WaitSite destruction_site_;
   std::atomic<bool> stop_called_{false};
   bool stopped_reported_ = false;
   bool starting_ = false;

@@ -6,6 +6,8 @@
 #include <QSurfaceFormat>
 #include <QThread>
 
+#include "client/common/job_waits.h"
+
 namespace {
 
 // Stands for the shared context while the application object is made: it makes one only where
@@ -40,7 +42,7 @@ GlShareContext::GlShareContext() {
 }
 
 GlShareContext::~GlShareContext() {
-  if (making_.valid()) context_ = making_.get();
+  if (making_.valid()) context_ = take_job(making_);
   if (qt_gl_global_share_context() == context_) qt_gl_set_global_share_context(nullptr);
   delete context_;
 }
@@ -48,6 +50,6 @@ GlShareContext::~GlShareContext() {
 void GlShareContext::install() {
   if (installed_) return;
   installed_ = true;
-  context_ = making_.get();
+  context_ = take_job(making_);
   if (!qt_gl_global_share_context()) qt_gl_set_global_share_context(context_);
 }

@@ -178,6 +178,12 @@ void HelperStandIn::reply(int fd, std::uint16_t command, std::uint32_t sequence,
   if (status == vh::Status::ok && command == static_cast<std::uint16_t>(vh::Command::class_stats)) {
     payload.resize(sizeof(vh::ClassStatsReply));
   }
+  if (status == vh::Status::ok && command == static_cast<std::uint16_t>(vh::Command::hello)) {
+    vh::HelloReply hello;
+    hello.features = features_;
+    const auto bytes = vh::bytes_of(hello);
+    payload.assign(bytes.begin(), bytes.end());
+  }
   if (status == vh::Status::ok &&
       command == static_cast<std::uint16_t>(vh::Command::routing_start)) {
     vh::RoutingStartReply started;
@@ -259,22 +265,15 @@ void HelperStandIn::serve() {
       }
       const auto header = vh::decode_header({buffer.data(), static_cast<std::size_t>(n)});
       if (!header) continue;
-      if (header->command == static_cast<std::uint16_t>(vh::Command::hello)) {
-        vh::HelloReply hello;
-        hello.features = features_;
-        const auto bytes = vh::bytes_of(hello);
-        std::vector<std::uint8_t> body(sizeof(vh::ReplyStatus) + bytes.size());
-        const vh::ReplyStatus head{static_cast<std::int32_t>(vh::Status::ok), 0};
-        std::memcpy(body.data(), &head, sizeof(head));
-        std::memcpy(body.data() + sizeof(head), bytes.data(), bytes.size());
-        const auto message = vh::encode(static_cast<std::uint16_t>(header->command | vh::kReplyBit),
-                                        header->sequence, body);
-        ::send(fd, message.data(), message.size(), MSG_NOSIGNAL);
-        continue;
-      }
+      const bool hello = header->command == static_cast<std::uint16_t>(vh::Command::hello);
       std::pair<vh::Status, int> answer{vh::Status::ok, 0};
       {
         std::lock_guard lock(mutex_);
+        // A hello is answered as the helper answers it, unless it is stalled.
+        if (hello && !stalled_.count(header->command)) {
+          reply(fd, header->command, header->sequence, vh::Status::ok, 0);
+          continue;
+        }
         ++received_[header->command];
         if (header->command == static_cast<std::uint16_t>(vh::Command::set_priority)) {
           const auto body = vh::body_as<vh::PriorityBody>(

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <vector>
 
+#include "client/common/job_waits.h"
+
 namespace {
 
 std::string base_name(const std::string& path) {
@@ -89,7 +91,7 @@ void FlowProcessScanner::stop() {
     stopping_ = true;
   }
   wake_.notify_all();
-  if (thread_.joinable()) thread_.join();
+  join_thread(thread_);
 }
 
 void FlowProcessScanner::run() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "client/common/job_waits.h"
 #include "client/log/log.h"
 #include "client/platform/linux/helper_link.h"
 
@@ -55,7 +56,7 @@ HelperFlowControls::~HelperFlowControls() {
   }
   wake_.notify_all();
   progress_.notify_all();
-  worker_.join();
+  join_thread(worker_);
 }
 
 std::string HelperFlowControls::failure() const {

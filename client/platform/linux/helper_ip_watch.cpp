@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "client/common/job_waits.h"
 #include "client/log/log.h"
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/ip_packet_watcher.h"
@@ -41,7 +42,7 @@ HelperIpWatch::~HelperIpWatch() {
   }
   changed_.notify_all();
   gone.reset();
-  if (thread_.joinable()) thread_.join();
+  join_thread(thread_);
 }
 
 void HelperIpWatch::watch(FlowIpEventHandler* handler) {

@@ -745,23 +745,26 @@ bool HelperLink::connect_in_background(Waiting waiting, Done done, WaitSite site
 }
 
 bool HelperLink::connect_in_background(Waiting waiting, Done done,
-                                       std::shared_ptr<std::atomic<bool>> left, WaitSite site) {
+                                       std::shared_ptr<std::atomic<bool>> left,
+                                       [[maybe_unused]] WaitSite site) {
+  bool listening = false;
   {
     std::lock_guard lock(mutex_);
     if (fd_ >= 0) return false;
     std::string error;
     const int fd = try_connect(error);
-    if (fd >= 0) {
-      // Whatever hello answers, connect() answers the same at once.
-      adopt_locked(fd, site);
-      return false;
-    }
+    // A helper listens: its hello is asked on the background thread, which connects again first,
+    // since a helper that takes the connection and does not answer would hold this caller (the
+    // window's thread) until the call's limit.
+    listening = fd >= 0;
+    if (listening) ::close(fd);
     // Nothing to start, or a start that fails before it asks anything: connect() says why.
-    if (!executable(options_.helper_program) || !executable(options_.pkexec_program)) {
+    if (!listening &&
+        (!executable(options_.helper_program) || !executable(options_.pkexec_program))) {
       return false;
     }
   }
-  {
+  if (!listening) {
     // A start that failed a moment ago is not tried again yet: connect() answers with it.
     std::unique_lock start(start_mutex_, std::try_to_lock);
     if (start.owns_lock() && start_held_back()) return false;
@@ -774,7 +777,7 @@ bool HelperLink::connect_in_background(Waiting waiting, Done done,
   background_waiters_.push_back({std::move(waiting), std::move(done), std::move(left)});
   if (!background_running_) {
     // The previous thread has left its loop; it only has to end.
-    if (background_.joinable()) background_.join();
+    join_thread(background_);
     background_running_ = true;
     background_ = std::thread([this] { run_background_starts(); });
   }

@@ -121,9 +121,10 @@ class HelperLink {
   std::string connect_to_running(WaitSite site = WaitSite::here());
   // connect() without waiting on the calling thread where it would start the helper: true, and
   // connect() runs on a thread of the link's own, telling `waiting` there what the system waits
-  // for and then `done` its answer (a call while one runs joins it). False where connect()
-  // answers without waiting (the helper listens, and is connected now, or cannot be started
-  // yet): nothing is called, and connect() answers at once.
+  // for and then `done` its answer (a call while one runs joins it); a helper that listens is
+  // connected there too, since its hello may go unanswered. False where connect() answers without
+  // waiting (connected already, or no helper listens and none can be started yet): nothing is
+  // called, and connect() answers at once.
   using Done = std::function<void(const std::string&)>;
   bool connect_in_background(Waiting waiting, Done done, WaitSite site = WaitSite::here());
   // connect() for a caller that may stop waiting: where it would start the helper, the start runs

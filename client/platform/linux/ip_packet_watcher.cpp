@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/common/job_waits.h"
 #include "client/log/log.h"
 #include "tools/helper/protocol/helper_protocol.h"
 
@@ -68,7 +69,7 @@ IpPacketWatcher::IpPacketWatcher(FlowIpEventHandler& handler, int socket, int st
 IpPacketWatcher::~IpPacketWatcher() {
   const std::uint64_t one = 1;
   [[maybe_unused]] const ssize_t written = ::write(stop_, &one, sizeof(one));
-  if (thread_.joinable()) thread_.join();
+  join_thread(thread_);
   ::close(socket_);
   ::close(stop_);
 }

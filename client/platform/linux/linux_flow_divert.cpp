@@ -18,6 +18,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "client/common/job_waits.h"
 #include "client/log/log.h"
 #include "client/platform/linux/flow_process_scanner.h"
 #include "client/platform/linux/helper_ip_watch.h"
@@ -586,7 +587,7 @@ void LinuxFlowDivert::release() {
   if (scanner_) scanner_->stop();
   stopping_ = true;
   wake();
-  if (thread_.joinable()) thread_.join();
+  join_thread(thread_);
   // A look for a new helper that had begun before stopping_ was set may have asked for a start
   // after the call-off above: now no look is left to ask for another.
   if (lost_) link_->cancel_start();
@@ -1115,7 +1116,7 @@ void LinuxFlowDivert::stop_lookups() {
     new_sockets_.clear();
   }
   lookup_wake_.notify_all();
-  if (lookup_thread_.joinable()) lookup_thread_.join();
+  join_thread(lookup_thread_);
 }
 
 bool LinuxFlowDivert::receive_datagrams(int fd, bool outbound) {

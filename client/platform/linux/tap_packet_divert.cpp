@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 
+#include "client/common/job_waits.h"
 #include "client/platform/driver_waits.h"
 #include "client/platform/frame_ring.h"
 #include "client/platform/linux/net_offload.h"
@@ -95,7 +96,7 @@ class TapPacketDivertDevice::State {
     if (thread_.joinable()) {
       stop_ = true;
       wake_->set();
-      thread_.join();
+      join_thread(thread_);
     }
     for (Port& port : ports) {
       if (port.tap_fd >= 0) ::close(port.tap_fd);

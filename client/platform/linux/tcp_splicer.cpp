@@ -8,6 +8,8 @@
 
 #include <cerrno>
 
+#include "client/common/job_waits.h"
+
 namespace {
 
 constexpr std::size_t kBuffer = 64 * 1024;
@@ -87,12 +89,12 @@ bool TcpSplicer::add(std::uint64_t id, int process_side, int onward, bool count)
 
 void TcpSplicer::stop() {
   if (stopping_.exchange(true)) {
-    if (thread_.joinable()) thread_.join();
+    join_thread(thread_);
     return;
   }
   const std::uint64_t one = 1;
   [[maybe_unused]] const ssize_t written = ::write(wake_, &one, sizeof(one));
-  if (thread_.joinable()) thread_.join();
+  join_thread(thread_);
   std::lock_guard lock(mutex_);
   for (auto& pair : incoming_) {
     abort_connection(pair->process.fd);

@@ -1,5 +1,8 @@
 #include "client/platform/linux/x11_global_hot_keys.h"
 
+// Before X11's headers, whose macros (Bool, Status) Qt's would meet.
+#include "client/common/job_waits.h"
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -74,7 +77,7 @@ X11GlobalHotKeys::~X11GlobalHotKeys() {
       (void)!write(wake_fd_, &one, sizeof one);
     }
   }
-  if (reader_.joinable()) reader_.join();
+  join_thread(reader_);
   if (display_) XCloseDisplay(as_display(display_));
   if (wake_fd_ >= 0) close(wake_fd_);
 }

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,8 @@
 #include "libvelquor/bridge/bridge_pool.h"
 #include "libvelquor/bridge/process_information.h"
 #include "tests/client/app/core_fixture.h"
+#include "tests/client/support/stalling_call.h"
+#include "tests/client/support/window_ticks.h"
 
 namespace {
 
@@ -410,7 +414,9 @@ TEST_F(ClientCoreTest, DnsTrackerAndOverrideLiveFromLoginToLogout) {
   QSignalSpy loggedOut(&c, &ClientCore::loggedOut);
   c.requestLogout(false);
   ASSERT_TRUE(settle([&] { return loggedOut.count() == 1 && override.isNull(); }));
-  EXPECT_TRUE(tracker.expired()) << "the logout stops and releases the tracker";
+  // Stopped off the window's thread: released once its resolver has ended.
+  EXPECT_TRUE(settle([&] { return tracker.expired(); }))
+      << "the logout stops and releases the tracker";
   EXPECT_EQ(c.dnsOverride(), nullptr);
 
   // The next login has its own.
@@ -418,6 +424,46 @@ TEST_F(ClientCoreTest, DnsTrackerAndOverrideLiveFromLoginToLogout) {
   ASSERT_TRUE(reach_running());
   EXPECT_TRUE(c.dnsTracker());
   EXPECT_NE(c.dnsOverride(), nullptr);
+}
+
+// A logout while the routing library's I/O thread or the DNS tracker's resolver is busy (a name
+// resolution that has not answered): the window's timer ticks on through the logout, which
+// stops them on a thread of its own, and the next session starts as it did.
+TEST_F(ClientCoreTest, ALogoutNeverWaitsForTheLibrarysOrTheResolversThread) {
+  for (const bool resolver : {false, true}) {
+    SCOPED_TRACE(resolver ? "the resolver" : "the library's thread");
+    StallingCall resolution;
+    options.dns_resolver = nullptr;
+    if (resolver) {
+      options.dns_resolver = [&](const std::string&) -> std::optional<std::string> {
+        resolution();
+        return std::nullopt;
+      };
+    }
+    ClientCore& c = make_core();
+    ASSERT_TRUE(c.start(true));
+    ASSERT_TRUE(log_in());
+    ASSERT_TRUE(reach_running());
+    // The tracker resolves a name as long as its record is held.
+    std::shared_ptr<domain_name_server::SimpleRecord> record;
+    if (resolver) {
+      record = c.dnsTracker()->resolve_domain_name("game.example");
+    } else {
+      c.clientBase()->post([&] { resolution(); });
+    }
+    QSignalSpy loggedOut(&c, &ClientCore::loggedOut);
+    EXPECT_TRUE(window_ticks_through(
+        [&](std::chrono::milliseconds limit) { return resolution.wait_until_called(1, limit); },
+        [&] { resolution.release(); }, [&] { c.requestLogout(false); }))
+        << "the logout waited for the busy thread";
+    EXPECT_EQ(loggedOut.count(), 1);
+    EXPECT_TRUE(settle([&] { return c.isCoreStarted(); }))
+        << "the core did not start again after the logout";
+    login.reset();
+    core.reset();
+    drain_events();
+  }
+  options.dns_resolver = nullptr;
 }
 
 struct DriverCase {

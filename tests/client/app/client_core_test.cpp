@@ -448,14 +448,16 @@ TEST_F(ClientCoreTest, ProxyThatCannotStartIsReleasedAtOnce) {
 // simulated platform otherwise; routing is set to go through it. Where no stand-in can serve
 // (the test does not run as root), `helper` stays null and `error` says why.
 struct StandInRouting {
-  explicit StandInRouting(std::chrono::milliseconds callLimit = std::chrono::minutes(2)) {
+  // `connected`: the link has connected before routing starts; else routing's start connects.
+  explicit StandInRouting(std::chrono::milliseconds callLimit = std::chrono::minutes(2),
+                          bool connected = true) {
     helper = velquor_test::HelperStandIn::start(error);
     if (!helper) return;
     HelperLink::Options linkOptions;
     linkOptions.socket_path = helper->socket_path();
     linkOptions.call_limit = callLimit;
     link = std::make_shared<HelperLink>(linkOptions);
-    error = link->connect_to_running();
+    if (connected) error = link->connect_to_running();
     if (!error.empty()) {
       helper.reset();
       return;
@@ -472,7 +474,8 @@ struct StandInRouting {
 };
 
 // Routing on this system's flow-filter driver, whose privileged helper (a stand-in) takes
-// routing's start or the rules and does not answer: the proxy's start asks it off the window's
+// routing's start or the rules, or the first connection's hello, and does not answer: the proxy's
+// start asks it off the window's
 // thread (the window's timer ticks through the helper's silence, and the guard finds no wait
 // there), the start is shown under way, and once the helper's answer is outwaited or the helper
 // goes it is reported as failed with the reason, nothing left running; a helper that answers late
@@ -486,6 +489,8 @@ TEST_F(ClientCoreTest, AHelperThatDoesNotAnswerRoutingsStartHoldsNoWindowAndFail
     End end;
     // What the window says, beside the helper's reason.
     const char* said;
+    // The link connected before routing's start; else the start connects (and says hello).
+    bool connected = true;
   };
   for (const Case& kase : {
            Case{"routing's start, the helper goes", vh::Command::routing_start, End::helper_goes,
@@ -497,11 +502,16 @@ TEST_F(ClientCoreTest, AHelperThatDoesNotAnswerRoutingsStartHoldsNoWindowAndFail
            Case{"the rules, their answer outwaited", vh::Command::set_rules, End::outwaited,
                 "Cannot update filter rules: "},
            Case{"routing's start, answered late", vh::Command::routing_start, End::answered, ""},
+           Case{"the first connection's hello, its answer outwaited", vh::Command::hello,
+                End::outwaited, "Games cannot be routed: The helper did not answer: ", false},
+           Case{"the first connection's hello, answered late", vh::Command::hello, End::answered,
+                "", false},
        }) {
     SCOPED_TRACE(kase.name);
     // The outwaited cases' limit: one that the helper's other answers never come near.
-    StandInRouting routing(kase.end == End::outwaited ? std::chrono::milliseconds(1500)
-                                                      : std::chrono::minutes(2));
+    StandInRouting routing(
+        kase.end == End::outwaited ? std::chrono::milliseconds(1500) : std::chrono::minutes(2),
+        kase.connected);
     if (!routing.helper) GTEST_SKIP() << routing.error;
     std::unique_ptr<velquor_test::HelperStandIn>& helper = routing.helper;
     storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
@@ -608,61 +618,76 @@ TEST_F(ClientCoreTest, AStartCalledOffOrAQuitWhileTheHelperHasNotAnsweredStartsN
 // proxy's stop, and while a look for NetworkManager waits for an nmcli that never answers: the
 // end calls that wait off before it waits for the stop (the nmcli ends, and with it the driver's
 // hold, so the stop reports within the end's wait); a stop that never comes is waited for only
-// within the program's bound, and the program ends all the same.
-TEST_F(ClientCoreTest, TheQuitCallsOffTheProgramsWaitsFirstAndWaitsForTheStopWithinABound) {
+// within the program's bound, and the program ends all the same. The window's close (the tray's
+// Quit, a termination request) ends the program as the quit does, while the event loop runs.
+TEST_F(ClientCoreTest,
+       TheQuitAndTheCloseCallOffTheProgramsWaitsFirstAndWaitForTheStopWithinABound) {
   struct Case {
     const char* name;
     // The driver lets go once the nmcli has ended; else never (until the test lets it go).
     bool letGoAfterNmcli;
   };
-  for (const Case& kase :
-       {Case{"a stop that follows the call-off", true}, Case{"a stop that never comes", false}}) {
-    SCOPED_TRACE(kase.name);
-    Platform own = make_platform(PlatformKind::sim, {});
-    static_cast<SimDivertDriverProbes&>(*own.divert_driver_probes).flow_filter_installed = true;
-    storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
-    // The first case would pass this bound only with the call-off after the wait.
-    options.quit_proxy_stop_wait = kase.letGoAfterNmcli ? std::chrono::milliseconds(20000)
-                                                        : CoreOptions().quit_proxy_stop_wait;
-    quits = 0;
-    ClientCore& c = make_core(nullptr, &own);
-    ASSERT_TRUE(c.start(true));
-    ASSERT_TRUE(log_in());
-    ASSERT_TRUE(reach_running());
-    QSignalSpy proxyStarted(&c, &ClientCore::proxy_started);
-    ASSERT_TRUE(c.startProxy());
-    ASSERT_TRUE(settle([&] { return proxyStarted.count() == 1; }));
+  for (const bool close : {false, true}) {
+    for (const Case& kase :
+         {Case{"a stop that follows the call-off", true}, Case{"a stop that never comes", false}}) {
+      SCOPED_TRACE(std::string(close ? "the window's close, " : "the quit, ") + kase.name);
+      Platform own = make_platform(PlatformKind::sim, {});
+      static_cast<SimDivertDriverProbes&>(*own.divert_driver_probes).flow_filter_installed = true;
+      storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
+      // The first case would pass this bound only with the call-off after the wait.
+      options.quit_proxy_stop_wait = kase.letGoAfterNmcli ? std::chrono::milliseconds(20000)
+                                                          : CoreOptions().quit_proxy_stop_wait;
+      quits = 0;
+      ClientCore& c = make_core(nullptr, &own);
+      ASSERT_TRUE(c.start(true));
+      ASSERT_TRUE(log_in());
+      ASSERT_TRUE(reach_running());
+      QSignalSpy proxyStarted(&c, &ClientCore::proxy_started);
+      ASSERT_TRUE(c.startProxy());
+      ASSERT_TRUE(settle([&] { return proxyStarted.count() == 1; }));
 
-    auto& divert = static_cast<SimFlowDivert&>(*own.flow_divert);
-    auto& runs = static_cast<SimCommandRunner&>(*own.command_runner);
-    divert.hold_release(true);
-    runs.hold(QStringLiteral("/usr/bin/nmcli"), true);
-    NetworkOrderKeeper keeper(runs, QString());
-    std::atomic<bool> looked{false};
-    std::thread nmcli([&] {
-      keeper.managerMissing();
-      looked = true;
-      if (kase.letGoAfterNmcli) divert.hold_release(false);
-    });
-    ASSERT_TRUE(settle([&] { return !runs.calls().empty(); }));
+      auto& divert = static_cast<SimFlowDivert&>(*own.flow_divert);
+      auto& runs = static_cast<SimCommandRunner&>(*own.command_runner);
+      divert.hold_release(true);
+      runs.hold(QStringLiteral("/usr/bin/nmcli"), true);
+      NetworkOrderKeeper keeper(runs, QString());
+      std::atomic<bool> looked{false};
+      std::thread nmcli([&] {
+        keeper.managerMissing();
+        looked = true;
+        if (kase.letGoAfterNmcli) divert.hold_release(false);
+      });
+      ASSERT_TRUE(settle([&] { return !runs.calls().empty(); }));
 
-    const auto begun = std::chrono::steady_clock::now();
-    c.onAboutToQuit();
-    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(2));
-    EXPECT_TRUE(looked) << "the nmcli still waited after the quit's wait";
-    if (kase.letGoAfterNmcli) {
-      EXPECT_EQ(c.proxy(), nullptr) << "the proxy's stop was not waited for";
-    } else {
-      EXPECT_NE(c.proxy(), nullptr);
-      EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "The proxy did not stop within"),
-                1u);
+      const std::size_t outwaitedBefore =
+          log.writer->countContaining(LogLevel::Warning, "The proxy did not stop within");
+      if (close) {
+        c.requestClose(true, false);
+        // The close's stop is told while the event loop runs; its wait is the bound's.
+        EXPECT_TRUE(settle([&] { return quits == 1; })) << "the close did not end the program";
+      } else {
+        const auto begun = std::chrono::steady_clock::now();
+        c.onAboutToQuit();
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(2));
+      }
+      EXPECT_TRUE(looked) << "the nmcli still waited after the end's wait";
+      const std::size_t outwaited =
+          log.writer->countContaining(LogLevel::Warning, "The proxy did not stop within") -
+          outwaitedBefore;
+      if (kase.letGoAfterNmcli) {
+        EXPECT_EQ(c.proxy(), nullptr) << "the proxy's stop was not waited for";
+        EXPECT_EQ(outwaited, 0u);
+      } else {
+        EXPECT_NE(c.proxy(), nullptr);
+        EXPECT_EQ(outwaited, 1u);
+      }
+      divert.hold_release(false);
+      nmcli.join();
+      // The stop goes on, and the logout after it quits (again, where the bound had quit).
+      EXPECT_TRUE(settle([&] { return c.proxy() == nullptr && quits >= 1; }));
+      login.reset();
+      core.reset();
     }
-    divert.hold_release(false);
-    nmcli.join();
-    // The stop goes on, and the logout after it quits.
-    EXPECT_TRUE(settle([&] { return c.proxy() == nullptr && quits == 1; }));
-    login.reset();
-    core.reset();
   }
 }
 

@@ -288,6 +288,20 @@ TEST_F(TallyportTest, TheLastAnswerBeforeTheDeadlineCompletesTheSend) {
   EXPECT_FALSE(sender->has_pending_work());
 }
 
+// An event tracked while a logout's send waits (the close's own events) leaves at once: the wait
+// ends with its answer, long before the batch's timer.
+TEST_F(TallyportTest, AnEventTrackedWhileALogoutWaitsLeavesAtOnce) {
+  sender->timing.batchIntervalMs = 60000;
+  QSignalSpy completed(sender.get(), &Tallyport::events_send_completed);
+  track_clicks(1);
+  sender->send_pending(30);
+  track_clicks(1);
+  ASSERT_TRUE(wait_for([&] { return completed.count() == 1; }));
+  EXPECT_FALSE(sender->deadline_reached());
+  EXPECT_FALSE(sender->has_pending_work()) << "the later event waits for the batch's timer";
+  EXPECT_EQ(accepted_batch_sizes(), (std::vector<int>{1, 1}));
+}
+
 TEST_F(TallyportTest, RejectedEventsAreNamedByTheirEventId) {
   fault(
       QStringLiteral(R"({"path":"%1","kind":"wrong_content","value":"{\"uuids\":[\"a\",\"\",7]}"})")

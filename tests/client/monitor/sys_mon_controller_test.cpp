@@ -9,10 +9,13 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/monitor/sys_mon_controller.h"
@@ -28,6 +31,7 @@
 #include "client/platform/sim/sim_system_memory.h"
 #include "client/settings/disk_storage.h"
 #include "tests/client/support/log_capture.h"
+#include "tests/client/support/stalling_call.h"
 
 namespace {
 
@@ -133,8 +137,7 @@ TEST_F(SysMonTest, AMissingPrerequisiteMakesItUnavailableForGood) {
        "unavailable?)"},
       {"no frame query", [this] { telemetry.frame_query_status = 5; },
        "[SystemMonitor] Register frame query failed: status=5"},
-      {"no rate query",
-       [this] { telemetry.dynamic_query_status[Telemetry::kFramesPerSecond] = 6; },
+      {"no rate query", [this] { telemetry.dynamic_query_status[Telemetry::kFramesPerSecond] = 6; },
        "[SystemMonitor] Register dynamic query failed: status=6"},
   };
   for (const Case& c : cases) {
@@ -174,8 +177,8 @@ TEST_F(SysMonTest, StartsAreCountedAndTheLastStopEndsTheThread) {
 
   monitor.start();  // disabled
   EXPECT_FALSE(monitor.isRunning());
-  EXPECT_TRUE(
-      log.writer->contains(LogLevel::Debug, "[SystemMonitor] Won't be started because it's disabled"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug,
+                                   "[SystemMonitor] Won't be started because it's disabled"));
   monitor.stop();  // nothing to match
 
   monitor.setEnabled(true);
@@ -201,7 +204,7 @@ TEST_F(SysMonTest, TheSwitchStopsTheThreadAndTellsTheOverlay) {
   QObject::connect(&monitor, &SysMonController::hideOverlay, [&] { order.push_back("hide"); });
   QObject::connect(&monitor, &SysMonController::showOverlay, [&] { order.push_back("show"); });
   QObject::connect(&monitor, &SysMonController::enabledChanged,
-          [&](bool on) { order.push_back(on ? "on" : "off"); });
+                   [&](bool on) { order.push_back(on ? "on" : "off"); });
 
   monitor.setEnabled(false);
   EXPECT_FALSE(monitor.isRunning());
@@ -240,10 +243,10 @@ TEST_F(SysMonTest, TheThreadMeasuresTheMachine) {
       {{"Manufacturer", "Maker"}, {"PartNumber", "PART-1 "}}};
   storage.sys_monitor.is_enabled.set_value(true);
   SysMonController monitor(environment());
-  EXPECT_TRUE(log.writer->contains(
-      LogLevel::Debug,
-      "[SystemMonitor] Primary GPU 'Sim GPU 9' (matched by name) LUID filter: "
-      "luid_0x00000000_0x0000d1a5"));
+  EXPECT_TRUE(
+      log.writer->contains(LogLevel::Debug,
+                           "[SystemMonitor] Primary GPU 'Sim GPU 9' (matched by name) LUID filter: "
+                           "luid_0x00000000_0x0000d1a5"));
   monitor.start();
   ASSERT_TRUE(waitFor([&] { return monitor.cpuUsage() != 0 && monitor.systemGpuUsage() != 0; }));
   EXPECT_EQ(monitor.cpuUsage(), 57);
@@ -256,9 +259,58 @@ TEST_F(SysMonTest, TheThreadMeasuresTheMachine) {
   EXPECT_EQ(monitor.ramUsed(), 12288);
   EXPECT_EQ(monitor.ramName(), "Maker PART-1 ");
   monitor.stop();
-  const std::vector<std::string> calls = telemetry.calls();
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "free telemetry"), calls.end())
-      << "each run frees its telemetry query";
+  // The thread frees it as it leaves, after the stop has returned.
+  EXPECT_TRUE(waitFor([&] {
+    const std::vector<std::string> calls = telemetry.calls();
+    return std::find(calls.begin(), calls.end(), "free telemetry") != calls.end();
+  })) << "each run frees its telemetry query";
+}
+
+// The page that shows the values goes while the monitor's thread waits for another process (the
+// firmware's record of the memory modules, which the helper reads): the stop returns at once and
+// the window goes on; a page that starts the monitor again before the thread has left goes on
+// with that thread, which measures once the read has answered; the controller's end waits for it.
+TEST_F(SysMonTest, AStopNeverWaitsForThePassUnderWay) {
+  struct Modules : MemoryModules {
+    std::vector<Module> modules(Absence* absence) override {
+      *absence = Absence::none;
+      read();
+      return {{"Maker", "PART"}};
+    }
+    StallingCall read;
+  };
+  storage.sys_monitor.is_enabled.set_value(true);
+  Modules modules;
+  SysMonController::Environment env = environment();
+  env.memory_modules = &modules;
+  std::atomic<bool> stopped{false};
+  std::atomic<bool> outwaited{false};
+  // Lets the read answer should the stop wait for it, so that the old way fails rather than hangs.
+  std::thread guard([&] {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!stopped && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    outwaited = !stopped;
+    modules.read.release();
+  });
+  {
+    SysMonController monitor(env);
+    monitor.start();
+    ASSERT_TRUE(modules.read.wait_until_called(1, std::chrono::seconds(20)));
+    monitor.stop();
+    stopped = true;
+    EXPECT_FALSE(outwaited) << "the stop waited for the read under way";
+    EXPECT_FALSE(monitor.isRunning());
+
+    monitor.start();
+    guard.join();
+    ASSERT_TRUE(nextCycles(monitor, 2));
+    EXPECT_EQ(monitor.ramName(), "Maker PART");
+    EXPECT_EQ(modules.read.calls(), 1) << "a second thread was started beside the first";
+    monitor.stop();
+  }
+  if (guard.joinable()) guard.join();
 }
 
 // Where the firmware's record names the memory modules (this system's way), the name is the
@@ -437,9 +489,9 @@ TEST_F(SysMonTest, PollFailuresAreLoggedOncePerProcess) {
   monitor.start();
   ASSERT_TRUE(nextCycles(monitor, 3));
   monitor.stop();
-  EXPECT_EQ(log.writer->count(LogLevel::Error,
-                              "[SystemMonitor] could not start tracking PID 4100: 9"),
-            1u);
+  EXPECT_EQ(
+      log.writer->count(LogLevel::Error, "[SystemMonitor] could not start tracking PID 4100: 9"),
+      1u);
   EXPECT_EQ(log.writer->count(LogLevel::Warning,
                               "[SystemMonitor] Could not get frame data for 4100: 7 (0 / 32)"),
             1u);
@@ -481,18 +533,17 @@ TEST_F(SysMonTest, TheOverlayIsRelayed) {
 }
 
 TEST(PresentModeNames, EachValueHasItsName) {
-  const std::map<int, std::string> names = {
-      {-1, "Invalid"},
-      {0, "Unknown"},
-      {1, "Hardware: Legacy Flip"},
-      {2, "Hardware: Legacy Copy to Front Buffer"},
-      {3, "Hardware: Independent Flip"},
-      {4, "Composed: Flip"},
-      {5, "Composed: Copy with GPU GDI"},
-      {6, "Composed: Copy with CPU GDI"},
-      {7, "Invalid"},
-      {8, "Hardware Composed: Independent Flip"},
-      {9, "Invalid"}};
+  const std::map<int, std::string> names = {{-1, "Invalid"},
+                                            {0, "Unknown"},
+                                            {1, "Hardware: Legacy Flip"},
+                                            {2, "Hardware: Legacy Copy to Front Buffer"},
+                                            {3, "Hardware: Independent Flip"},
+                                            {4, "Composed: Flip"},
+                                            {5, "Composed: Copy with GPU GDI"},
+                                            {6, "Composed: Copy with CPU GDI"},
+                                            {7, "Invalid"},
+                                            {8, "Hardware Composed: Independent Flip"},
+                                            {9, "Invalid"}};
   for (const auto& [mode, name] : names) {
     EXPECT_EQ(SysMonController::present_mode_name(mode), name) << mode;
   }
@@ -531,16 +582,32 @@ TEST(MonitorPrerequisites, TheTelemetryServiceIsStartedWhenStopped) {
   };
   const std::vector<Case> cases = {
       {"running", 0, std::optional<std::uint32_t>(ServiceManager::kRunning), 0, false, {}},
-      {"stopped", 0, std::optional<std::uint32_t>(ServiceManager::kStopped), 0, true,
+      {"stopped",
+       0,
+       std::optional<std::uint32_t>(ServiceManager::kStopped),
+       0,
+       true,
        {{LogLevel::Warning,
          "[SystemMonitor] VelquorPmService not running (state=1), starting it"}}},
-      {"refuses to start", 0, std::optional<std::uint32_t>(ServiceManager::kStopped), 1058, true,
+      {"refuses to start",
+       0,
+       std::optional<std::uint32_t>(ServiceManager::kStopped),
+       1058,
+       true,
        {{LogLevel::Warning, "[SystemMonitor] VelquorPmService not running (state=1), starting it"},
         {LogLevel::Error, "[SystemMonitor] VelquorPmService start failed: error=1058"}}},
       {"state unreadable", 0, std::optional<std::uint32_t>(), 0, false, {}},
-      {"not installed", 0, std::nullopt, 0, false,
+      {"not installed",
+       0,
+       std::nullopt,
+       0,
+       false,
        {{LogLevel::Info, "[SystemMonitor] VelquorPmService is not installed: error=1060"}}},
-      {"no manager", 5, std::nullopt, 0, false,
+      {"no manager",
+       5,
+       std::nullopt,
+       0,
+       false,
        {{LogLevel::Warning, "[SystemMonitor] Service manager is not available: error=5"}}},
   };
   for (const Case& c : cases) {
@@ -579,8 +646,7 @@ TEST(MonitorPrerequisites, SecureLocations) {
     const std::size_t before = log.writer->lines.size();
     log_secure_location(c.exe, variables);
     ASSERT_EQ(log.writer->lines.size(), before + 1);
-    EXPECT_EQ(log.writer->lines.back().second ==
-                  "[SystemMonitor] Exe is in a secure location (OK)",
+    EXPECT_EQ(log.writer->lines.back().second == "[SystemMonitor] Exe is in a secure location (OK)",
               c.secure)
         << c.exe;
   }
@@ -591,8 +657,8 @@ TEST(MonitorPrerequisites, CompatibilityLayers) {
   MemoryConfigHive hive;
   const QString exe = "C:\\Apps\\Velquor.exe";
   ConfigHive::Handle key = 0;
-  ASSERT_EQ(hive.create_key(1, "Software\\Microsoft\\Windows NT\\CurrentVersion\\AppCompatFlags\\Layers",
-                            &key),
+  ASSERT_EQ(hive.create_key(
+                1, "Software\\Microsoft\\Windows NT\\CurrentVersion\\AppCompatFlags\\Layers", &key),
             0);
   const QString data = "~ RUNASADMIN";
   QByteArray bytes(reinterpret_cast<const char*>(data.utf16()), data.size() * 2);
@@ -603,8 +669,8 @@ TEST(MonitorPrerequisites, CompatibilityLayers) {
   EXPECT_TRUE(log.writer->contains(
       LogLevel::Warning, "[SystemMonitor] RUNASADMIN compatibility flag is set (HKCU=1 HKLM=0)"));
   log_runasadmin_flag(&hive, "C:\\Other.exe");
-  EXPECT_TRUE(
-      log.writer->contains(LogLevel::Debug, "[SystemMonitor] RUNASADMIN compatibility flag not set (OK)"));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Debug,
+                                   "[SystemMonitor] RUNASADMIN compatibility flag not set (OK)"));
 }
 
 TEST(MonitorPrerequisites, TheAdapterFilter) {
@@ -640,8 +706,9 @@ TEST(MonitorPrerequisites, TheAdapterFilter) {
       "[SystemMonitor] No DXGI adapter matched PresentMon primary GPU 'Sim GPU 9', falling back "
       "to largest-memory adapter 'B'"));
   EXPECT_TRUE(log.writer->contains(
-      LogLevel::Warning, "[SystemMonitor] CreateDXGIFactory failed: 0x80004005, GPU usage will not "
-                         "be adapter-scoped"));
+      LogLevel::Warning,
+      "[SystemMonitor] CreateDXGIFactory failed: 0x80004005, GPU usage will not "
+      "be adapter-scoped"));
 }
 
 TEST_F(SysMonTest, TheFirstGraphicsAdapterIsUsedAndAGenericNameIsLookedUp) {
@@ -659,7 +726,8 @@ TEST_F(SysMonTest, TheFirstGraphicsAdapterIsUsedAndAGenericNameIsLookedUp) {
   telemetry.device_list = {};
   SysMonController without(environment());
   EXPECT_TRUE(log.writer->contains(
-      LogLevel::Warning, "[SystemMonitor] No graphics adapter found, defaulting GPU device id to 1"));
+      LogLevel::Warning,
+      "[SystemMonitor] No graphics adapter found, defaulting GPU device id to 1"));
 }
 
 }  // namespace

@@ -57,6 +57,17 @@ log_in_through_the_form() {
   for _ in 1 2 3; do hands click 1278 694; sleep 1.5; done
   type_the_login "$1" "$2"
 }
+# Once the program shows its login page (within `seconds`), the testbed's demo account of the data
+# set `data` typed into the form; waits until the login has gone through.
+log_in_as_the_demo_account() {
+  local seconds=${1:-90} email password
+  wait_log "\[AppUpdater\] No update available" "the program did not reach the login page" "$seconds"
+  sleep 3
+  email=$(sed -n 's/^    "email": *"\([^"]*\)".*/\1/p' "$data" | head -n 1)
+  password=$(sed -n 's/^    "password": *"\([^"]*\)".*/\1/p' "$data" | head -n 1)
+  log_in_through_the_form "$email" "$password"
+  wait_log "Saving login credentials" "the login through the form did not go through" 60
+}
 # The login form's fields: the account typed in, and Return.
 type_the_login() {
   hands click 1149 290 type "$1" click 1149 354 type "$2" key Return

@@ -131,6 +131,9 @@ bool ProgramCore::settle(const std::function<bool()>& done) {
 std::string ProgramCore::start() {
   if (std::string failed = log_in(); !failed.empty()) return failed;
   if (!core_->startProxy()) return "the proxy did not start";
+  // A helper that listens is connected to off the window's thread: the start goes on once its
+  // hello is answered.
+  settle([this] { return local_server_ != nullptr || !core_->proxyStarting(); });
   if (!local_server_) return "the core was not told of a local server";
   return {};
 }
