@@ -163,8 +163,8 @@ Platform make_system_platform(const PlatformOptions& options) {
   auto adapter_dns = std::make_unique<ResolvedAdapterDns>(
       options.data_folder.isEmpty() ? QString()
                                     : options.data_folder + QStringLiteral("/dns-links.json"));
-  p.program_end_waits =
-      std::make_unique<LinuxProgramEndWaits>(helper, *adapter_dns, dns_cache, runs);
+  p.program_end_waits = std::make_unique<LinuxProgramEndWaits>(helper, *adapter_dns, dns_cache,
+                                                               runs, p.power_plans.get());
   p.adapter_dns = std::move(adapter_dns);
   p.adapter_eee = std::make_unique<EthtoolAdapterEee>(helper);
   p.prefetch_service = std::make_unique<PreloadService>(*p.command_runner, helper_requests(helper));

@@ -5,18 +5,21 @@
 #include "client/platform/program_end_waits.h"
 
 class HelperLink;
+class PowerPlans;
 class ProcessCommandRunner;
 class ResolvedAdapterDns;
 class ResolvedDnsCache;
 
 // This system's waits: the helper's start with its password question and the helper's answers,
-// systemd-resolved's answers to a change of the DNS servers or a flush of its cache, and the
-// system programs run (NetworkManager's nmcli among them). The adapter settings and the runner
-// are the platform's, which outlives this.
+// systemd-resolved's answers to a change of the DNS servers or a flush of its cache, the system
+// programs run (NetworkManager's nmcli among them), and the power profiles daemon's answer to a
+// hold, which may wait minutes for the user's password. The adapter settings, the runner and the
+// power plans are the platform's, which outlives this.
 class LinuxProgramEndWaits : public ProgramEndWaits {
  public:
   LinuxProgramEndWaits(std::shared_ptr<HelperLink> helper, ResolvedAdapterDns& adapters,
-                       std::shared_ptr<ResolvedDnsCache> cache, ProcessCommandRunner& runs);
+                       std::shared_ptr<ResolvedDnsCache> cache, ProcessCommandRunner& runs,
+                       PowerPlans* power = nullptr);
   void call_off() override;
 
  private:
@@ -24,4 +27,5 @@ class LinuxProgramEndWaits : public ProgramEndWaits {
   ResolvedAdapterDns& adapters_;
   std::shared_ptr<ResolvedDnsCache> cache_;
   ProcessCommandRunner& runs_;
+  PowerPlans* power_;
 };

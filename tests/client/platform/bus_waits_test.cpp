@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "client/platform/linux/dbus_desktop_notifications.h"
+#include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_program_end_waits.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/resolved_adapter_dns.h"
@@ -116,10 +117,10 @@ TEST_F(BusWaitsTest, TheProgramsEndCallsOffAFlushThatWaitsForTheBus) {
   EXPECT_EQ(cache.flush().outcome, DnsCache::Outcome::failed) << "a later flush asked the bus";
 }
 
-// The program ends while a helper call, a flush of resolved's cache and a run of nmcli each wait
-// for a process that hangs (the helper, the bus, an nmcli that sleeps for a minute): all three
-// end at once, well within the two seconds the quit has, and what is asked later waits for none
-// of them.
+// The program ends while a helper call, a flush of resolved's cache, a run of nmcli and a hold of
+// the performance profile that may ask for the password each wait for a process that hangs (the
+// helper, the bus, an nmcli that sleeps for a minute): all of them end at once, well within the
+// two seconds the quit has, and what is asked later waits for none of them.
 TEST_F(BusWaitsTest, TheProgramsEndEndsAHungHelperAHungBusAndAHungNmcliTogether) {
   StandInLink stand_in;
   if (!stand_in.helper) GTEST_SKIP() << stand_in.error;
@@ -127,7 +128,8 @@ TEST_F(BusWaitsTest, TheProgramsEndEndsAHungHelperAHungBusAndAHungNmcliTogether)
   const QString nmcli = QStringLiteral("/bin/sleep");
   auto cache = std::make_shared<ResolvedDnsCache>(client);
   ResolvedAdapterDns adapters(client);
-  LinuxProgramEndWaits waits(stand_in.link, adapters, cache, runs);
+  LinuxPowerPlans power(QStringLiteral("/nonexistent"), QStringLiteral("/nonexistent"), address);
+  LinuxProgramEndWaits waits(stand_in.link, adapters, cache, runs, &power);
 
   stand_in.helper->stall(velquor_helper::Command::class_stats);
   std::optional<HelperLink::Result> helperAnswer;
@@ -147,7 +149,16 @@ TEST_F(BusWaitsTest, TheProgramsEndEndsAHungHelperAHungBusAndAHungNmcliTogether)
     running = true;
     ran = runs.run(nmcli, {QStringLiteral("60")}, std::chrono::seconds(60));
   });
-  while (!flushing || !running) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  std::atomic<bool> holding{false};
+  std::optional<std::uint32_t> held{0};
+  std::string holdRefusal;
+  std::thread holdJob([&] {
+    holding = true;
+    held = power.hold_performance(QStringLiteral("PC boost"), true, &holdRefusal);
+  });
+  while (!flushing || !running || !holding) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   // Each is deep in its wait by now.
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
@@ -156,6 +167,7 @@ TEST_F(BusWaitsTest, TheProgramsEndEndsAHungHelperAHungBusAndAHungNmcliTogether)
   helperJob.join();
   flushJob.join();
   nmcliJob.join();
+  holdJob.join();
   EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(2));
   ASSERT_TRUE(helperAnswer.has_value());
   EXPECT_EQ(helperAnswer->detail, ECANCELED);
@@ -164,6 +176,8 @@ TEST_F(BusWaitsTest, TheProgramsEndEndsAHungHelperAHungBusAndAHungNmcliTogether)
   ASSERT_TRUE(ran.has_value());
   EXPECT_TRUE(ran->started);
   EXPECT_TRUE(ran->cancelled) << ran->error.toStdString();
+  EXPECT_FALSE(held.has_value());
+  EXPECT_FALSE(holdRefusal.empty());
 
   // Asked after the end: nothing starts, and nothing waits.
   const auto again = std::chrono::steady_clock::now();
