@@ -9,23 +9,27 @@
 # own, with the helper installed into layers over the folders it goes to); never by ctest:
 #
 #   bench/idle/routed_at_rest.sh [SOURCE [BUILD]] [--rest S] [--window S] [--windows N]
+#                                [--hold S]
 #
 # SOURCE gives scripts/run-program, BUILD the program (default: this checkout and its build/).
 # Each page's figure is the median of N windows (default 3 windows of 10 s after 60 s of rest).
 # VQ_RUN_PLATFORM=sim measures the simulated platform's run instead, as the calling user (its
 # demo game's datagrams are then carried by the simulated divert: no helper, no flow-divert
 # threads).
+# --hold S keeps the program running S seconds more on the last page (Home, the demo game routed)
+# after the last window, with its threads listed, for perf or strace to attach to from outside.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 build_dir=""
-rest=60 window=10 windows=3
+rest=60 window=10 windows=3 hold=0
 positional=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --rest) rest=$2; shift 2 ;;
     --window) window=$2; shift 2 ;;
     --windows) windows=$2; shift 2 ;;
+    --hold) hold=$2; shift 2 ;;
     *) positional+=("$1"); shift ;;
   esac
 done
@@ -41,7 +45,7 @@ if [ "$platform" = system ]; then
   [ "$(id -u)" -eq 0 ] || skip "the system platform's run as a user needs root here"
   if [ -z "${VQ_BENCH_IN_NAMESPACE:-}" ]; then
     VQ_BENCH_IN_NAMESPACE=1 exec unshare --net --mount -- "$0" "$source_dir" "$build_dir" \
-      --rest "$rest" --window "$window" --windows "$windows"
+      --rest "$rest" --window "$window" --windows "$windows" --hold "$hold"
   fi
   mount --make-rprivate /
   [ -d /run/user/0 ] || mkdir -m 700 -p /run/user/0
@@ -225,3 +229,8 @@ measure_page "Connections, the demo game routed"
 # The sidebar's Home.
 hands click 37 105
 measure_page "Home, the demo game routed"
+if [ "$hold" -gt 0 ]; then
+  echo "== holding the program (pid $program_pid) for $hold s; its threads:"
+  thread_ticks | awk '{ printf "  %s %s\n", $1, $2 }'
+  sleep "$hold"
+fi
