@@ -1,6 +1,7 @@
 #include "client/platform/linux/flow_process_scanner.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,6 +64,41 @@ namespace {
 std::uint64_t network_namespace(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Most ids given out between two passes that are looked up one by one rather than listing every
+// process: a failed look-up costs a fraction of what a listing costs a process.
+constexpr std::uint32_t kMaxLookups = 64;
+
+// The start of a small file; empty when it cannot be read.
+std::string file_start(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  char text[256];
+  const ssize_t n = ::read(fd, text, sizeof(text));
+  ::close(fd);
+  return n > 0 ? std::string(text, static_cast<std::size_t>(n)) : std::string();
+}
+
+// The last process id the kernel gave out in this process's pid namespace, when `proc_root` shows
+// that namespace (its "self" is this process); 0 when it cannot be told.
+std::uint32_t namespace_last_pid(const std::string& proc_root, std::uint32_t own_pid) {
+  char self[32];
+  const ssize_t n = ::readlink((proc_root + "/self").c_str(), self, sizeof(self) - 1);
+  if (n <= 0 || std::string(self, static_cast<std::size_t>(n)) != std::to_string(own_pid)) {
+    return 0;
+  }
+  const std::string text = file_start(proc_root + "/sys/kernel/ns_last_pid");
+  return static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
+}
+
+// Whether `pid` is a process (a thread group's leader) that exists: /proc looks up any thread by
+// its id, but lists only processes.
+bool is_process(const std::string& folder, std::uint32_t pid) {
+  const std::string status = file_start(folder + "/status");
+  const auto at = status.find("\nTgid:");
+  if (at == std::string::npos) return false;
+  return std::strtoul(status.c_str() + at + 6, nullptr, 10) == pid;
 }
 
 }  // namespace
@@ -167,6 +203,7 @@ void FlowProcessScanner::pass() {
 void FlowProcessScanner::scan(bool everything) {
   std::lock_guard scanning(scan_mutex_);
   const Clock::time_point now = timing_.now();
+  const std::uint64_t this_scan = ++scan_count_;
   if (everything) {
     std::lock_guard lock(mutex_);
     everything_wanted_ = false;
@@ -174,26 +211,62 @@ void FlowProcessScanner::scan(bool everything) {
   // Only processes of this thread's network namespace: the table that steers them is there, and
   // a process moved from another one (a container's) would only lose its way.
   const std::uint64_t own_namespace = network_namespace("/proc/thread-self/ns/net");
+  // The ids given out since the last scan are (previous, last]; those the one before gave out,
+  // (before, previous], are looked at again where it found no process: one may have been between
+  // the kernel's giving out its id and its showing in /proc.
+  const std::uint32_t before = last_pid_before_;
+  const std::uint32_t previous = last_pid_;
+  const std::uint32_t last = namespace_last_pid(proc_root_, own_pid_);
+  last_pid_before_ = previous;
+  last_pid_ = last;
+  const bool look_up = !everything && before != 0 && before <= previous && previous <= last &&
+                       last - before <= kMaxLookups;
   std::vector<std::uint32_t> pids;
-  if (DIR* dir = ::opendir(proc_root_.c_str())) {
-    while (dirent* entry = ::readdir(dir)) {
-      const char* name = entry->d_name;
-      if (!std::isdigit(static_cast<unsigned char>(name[0]))) continue;
-      const unsigned long pid = std::strtoul(name, nullptr, 10);
-      if (pid == 0 || pid == own_pid_) continue;
-      pids.push_back(static_cast<std::uint32_t>(pid));
+  if (!look_up) {
+    if (DIR* dir = ::opendir(proc_root_.c_str())) {
+      while (dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (!std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+        const unsigned long pid = std::strtoul(name, nullptr, 10);
+        if (pid == 0 || pid == own_pid_) continue;
+        pids.push_back(static_cast<std::uint32_t>(pid));
+      }
+      ::closedir(dir);
     }
-    ::closedir(dir);
+    std::sort(pids.begin(), pids.end());
   }
-  std::sort(pids.begin(), pids.end());
 
   decide([&](std::set<std::uint32_t>& moved, std::set<std::uint32_t>& refused) {
+    const auto forget = [&](std::map<std::uint32_t, Seen>::iterator it) {
+      moved.erase(it->first);
+      refused.erase(it->first);
+      return seen_.erase(it);
+    };
+    const auto changeable = [&](std::uint32_t pid, const Seen& seen) {
+      return now - seen.first < timing_.young || moved.count(pid) != 0;
+    };
+    if (look_up) {
+      // An id given out anew names another process than the one last seen under it (which has
+      // ended: the kernel took it out of its group itself).
+      for (std::uint32_t pid = previous + 1; pid <= last; ++pid) {
+        const auto known = seen_.find(pid);
+        if (known != seen_.end() && known->second.scan + 1 < this_scan) forget(known);
+      }
+      std::vector<std::uint32_t> due;
+      for (const auto& [pid, seen] : seen_) {
+        if (changeable(pid, seen)) due.push_back(pid);
+      }
+      for (std::uint32_t pid = before + 1; pid <= last; ++pid) {
+        if (pid == own_pid_ || seen_.count(pid) != 0) continue;
+        if (is_process(proc_root_ + "/" + std::to_string(pid), pid)) due.push_back(pid);
+      }
+      for (std::uint32_t pid : due) check(pid, own_namespace, now, moved, refused);
+      return;
+    }
     // Forget what has gone; the kernel took those processes out of their groups itself.
     for (auto it = seen_.begin(); it != seen_.end();) {
       if (!std::binary_search(pids.begin(), pids.end(), it->first)) {
-        moved.erase(it->first);
-        refused.erase(it->first);
-        it = seen_.erase(it);
+        it = forget(it);
       } else {
         ++it;
       }
@@ -201,10 +274,7 @@ void FlowProcessScanner::scan(bool everything) {
     for (std::uint32_t pid : pids) {
       if (!everything) {
         const auto known = seen_.find(pid);
-        if (known != seen_.end() && now - known->second.first >= timing_.young &&
-            !moved.count(pid)) {
-          continue;
-        }
+        if (known != seen_.end() && !changeable(pid, known->second)) continue;
       }
       check(pid, own_namespace, now, moved, refused);
     }
@@ -226,7 +296,7 @@ void FlowProcessScanner::check(std::uint32_t pid, std::uint64_t own_namespace,
   }
   auto known = seen_.find(pid);
   if (known == seen_.end()) {
-    known = seen_.emplace(pid, Seen{std::move(current), now}).first;
+    known = seen_.emplace(pid, Seen{std::move(current), now, scan_count_}).first;
   } else if (known->second.path != current) {
     known->second.path = std::move(current);
     // Another program now: what was refused of the old one does not hold.
