@@ -4,12 +4,15 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -93,12 +96,40 @@ std::uint32_t namespace_last_pid(const std::string& proc_root, std::uint32_t own
 }
 
 // Whether `pid` is a process (a thread group's leader) that exists: /proc looks up any thread by
-// its id, but lists only processes.
-bool is_process(const std::string& folder, std::uint32_t pid) {
+// its id, but lists only processes. The system's own /proc is asked through a process descriptor,
+// which the kernel gives for a leader only; another one (a test's) by the process's status.
+bool is_process(const std::string& proc_root, const std::string& folder, std::uint32_t pid) {
+#if defined(SYS_pidfd_open)
+  if (proc_root == "/proc") {
+    const long fd = ::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0);
+    if (fd >= 0) {
+      ::close(static_cast<int>(fd));
+      return true;
+    }
+    if (errno == ESRCH || errno == EINVAL) return false;
+  }
+#endif
   const std::string status = file_start(folder + "/status");
   const auto at = status.find("\nTgid:");
   if (at == std::string::npos) return false;
   return std::strtoul(status.c_str() + at + 6, nullptr, 10) == pid;
+}
+
+// Whether the process runs no program (a kernel thread, or a process that has ended and waits to
+// be reaped), which it never will: its state and flags, the third and ninth fields of its stat
+// (after the name, which may hold any character, in parentheses).
+bool runs_no_program(const std::string& folder) {
+  constexpr unsigned long kKernelThread = 0x00200000;  // PF_KTHREAD
+  const std::string stat = file_start(folder + "/stat");
+  const auto name_end = stat.rfind(')');
+  if (name_end == std::string::npos) return false;
+  std::istringstream fields(stat.substr(name_end + 1));
+  std::string state, skipped;
+  unsigned long flags = 0;
+  fields >> state;
+  for (int i = 0; i < 5; ++i) fields >> skipped;
+  if (!(fields >> flags)) return false;
+  return state == "Z" || (flags & kKernelThread) != 0;
 }
 
 }  // namespace
@@ -219,8 +250,18 @@ void FlowProcessScanner::scan(bool everything) {
   const std::uint32_t last = namespace_last_pid(proc_root_, own_pid_);
   last_pid_before_ = previous;
   last_pid_ = last;
-  const bool look_up = !everything && before != 0 && before <= previous && previous <= last &&
-                       last - before <= kMaxLookups;
+  // Following the ids the kernel gives out tells which processes are new (their ids were given
+  // out since the last scan), even where the processes are listed: an id given out anew names
+  // another process than the one last seen under it.
+  const bool ids_followed = previous != 0 && last != 0;
+  const auto given_out = [&](std::uint32_t pid) {
+    // Round the end of the ids when the kernel went round them.
+    return previous <= last ? pid > previous && pid <= last : pid > previous || pid <= last;
+  };
+  const std::uint32_t lookups =
+      std::max<std::uint32_t>(kMaxLookups, static_cast<std::uint32_t>(seen_.size() / 2));
+  const bool look_up = !everything && ids_followed && before != 0 && before <= previous &&
+                       previous <= last && last - before <= lookups;
   std::vector<std::uint32_t> pids;
   if (!look_up) {
     if (DIR* dir = ::opendir(proc_root_.c_str())) {
@@ -245,20 +286,30 @@ void FlowProcessScanner::scan(bool everything) {
     const auto changeable = [&](std::uint32_t pid, const Seen& seen) {
       return now - seen.first < timing_.young || moved.count(pid) != 0;
     };
-    if (look_up) {
-      // An id given out anew names another process than the one last seen under it (which has
-      // ended: the kernel took it out of its group itself).
-      for (std::uint32_t pid = previous + 1; pid <= last; ++pid) {
-        const auto known = seen_.find(pid);
-        if (known != seen_.end() && known->second.scan + 1 < this_scan) forget(known);
+    if (ids_followed) {
+      // The process last seen under an id given out anew has ended (the kernel took it out of its
+      // group itself); one seen by the last scan after the id was given out is the new one.
+      for (auto it = seen_.begin(); it != seen_.end();) {
+        if (given_out(it->first) && it->second.scan + 1 < this_scan) {
+          it = forget(it);
+        } else {
+          ++it;
+        }
       }
+    } else {
+      // Unfollowed ids may have been given out anew to a process that runs a program.
+      for (auto& [pid, seen] : seen_) seen.no_program = false;
+    }
+    if (look_up) {
       std::vector<std::uint32_t> due;
       for (const auto& [pid, seen] : seen_) {
         if (changeable(pid, seen)) due.push_back(pid);
       }
       for (std::uint32_t pid = before + 1; pid <= last; ++pid) {
         if (pid == own_pid_ || seen_.count(pid) != 0) continue;
-        if (is_process(proc_root_ + "/" + std::to_string(pid), pid)) due.push_back(pid);
+        if (is_process(proc_root_, proc_root_ + "/" + std::to_string(pid), pid)) {
+          due.push_back(pid);
+        }
       }
       for (std::uint32_t pid : due) check(pid, own_namespace, now, moved, refused);
       return;
@@ -272,9 +323,11 @@ void FlowProcessScanner::scan(bool everything) {
       }
     }
     for (std::uint32_t pid : pids) {
-      if (!everything) {
-        const auto known = seen_.find(pid);
-        if (known != seen_.end() && !changeable(pid, known->second)) continue;
+      const auto known = seen_.find(pid);
+      if (known != seen_.end() && !changeable(pid, known->second)) {
+        // Even a scan of every process leaves out those that run no program: their ids would
+        // have been given out anew for another.
+        if (!everything || known->second.no_program) continue;
       }
       check(pid, own_namespace, now, moved, refused);
     }
@@ -290,13 +343,14 @@ void FlowProcessScanner::check(std::uint32_t pid, std::uint64_t own_namespace,
   const std::string folder = proc_root_ + "/" + std::to_string(pid);
   std::string current;
   // Only this user's processes: others' could not be moved for this user anyway.
-  if (::stat(folder.c_str(), &info) == 0 && info.st_uid == uid_ &&
-      network_namespace(folder + "/ns/net") == own_namespace) {
+  const bool exists = ::stat(folder.c_str(), &info) == 0;
+  if (exists && info.st_uid == uid_ && network_namespace(folder + "/ns/net") == own_namespace) {
     current = process_image_path(pid, proc_root_);
   }
   auto known = seen_.find(pid);
   if (known == seen_.end()) {
-    known = seen_.emplace(pid, Seen{std::move(current), now, scan_count_}).first;
+    const bool no_program = exists && runs_no_program(folder);
+    known = seen_.emplace(pid, Seen{std::move(current), now, scan_count_, no_program}).first;
   } else if (known->second.path != current) {
     known->second.path = std::move(current);
     // Another program now: what was refused of the old one does not hold.

@@ -65,6 +65,13 @@ class FakeProc {
     set_namespace(tid, our_namespace);
     if (tells_last_pid_) give_out(tid);
   }
+  // A process that runs no program: a kernel thread (its stat's flags say so), with no executable.
+  void start_kernel_thread(std::uint32_t pid) {
+    start(pid, kShell, true, true);
+    fs::remove(folder(pid) / "exe");
+    std::ofstream(folder(pid) / "stat")
+        << pid << " (kworker/0:1-events) I 2 0 0 0 -1 69238880 0 0\n";
+  }
   // The last id the kernel gave out.
   void give_out(std::uint32_t last) {
     std::ofstream(root_ / "sys" / "kernel" / "ns_last_pid") << last << "\n";
@@ -232,17 +239,29 @@ TEST(FlowProcessScanner, LooksUpTheNewIdsAsTheKernelGivesThemOut) {
     scanning.proc.start(kPid, kGame, true, true);
     EXPECT_EQ(scanning.moved_within(kPid, 0ms), 0ms);
   }
-  {
-    SCOPED_TRACE("the id of a shell seen long ago, given out again to the game");
+  // An id seen long ago given out again to the game: the ids went round once (the next pass
+  // lists the processes, the one seen still runs) and come to it again, with few or many others.
+  struct Again {
+    const char* what;
+    std::function<void(FakeProc&)> seen;
+    std::uint32_t last_given_out;
+  };
+  const Again again[] = {
+      {"the id of a shell", [](FakeProc& proc) { proc.start(kPid, kShell, true, true); }, kPid},
+      {"the id of a kernel thread, among many new ids",
+       [](FakeProc& proc) { proc.start_kernel_thread(kPid); }, kPid + 1000},
+  };
+  for (const Again& c : again) {
+    SCOPED_TRACE(c.what);
     Scanning scanning(true);
-    scanning.proc.start(kPid, kShell, true, true);
+    c.seen(scanning.proc);
     scanning.wait(61s);
-    // The kernel went round its ids: the next pass lists the processes, the shell still runs.
     scanning.proc.give_out(kPid - 5);
     scanning.scanner->scan();
     scanning.wait(750ms);
     scanning.proc.end(kPid);
     scanning.proc.start(kPid, kGame, true, true);
+    scanning.proc.give_out(c.last_given_out);
     EXPECT_EQ(scanning.moved_within(kPid, 0ms), 0ms);
   }
 }
