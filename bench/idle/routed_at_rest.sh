@@ -129,11 +129,18 @@ runner=$!
 source "$source_dir/tests/e2e/run/screen_steps.sh"
 wait_for_program "$runner" "run-program"
 
-# Each thread's ticks so far: "tid name ticks" a line.
+# Each thread's time on a core so far: "tid name time" a line, in nanoseconds where the kernel
+# keeps schedstat (its run time, user and system together, to the nanosecond), else in clock ticks
+# of stat (user plus system time): a 10 s window then tells 0.1 % steps only.
+if [ -r /proc/self/schedstat ]; then per_second=1000000000; else per_second=$(getconf CLK_TCK); fi
 thread_ticks() {
-  local task stat name rest_fields
+  local task stat name rest_fields ran
   for task in /proc/"$program_pid"/task/*; do
     stat=$(cat "$task/stat" 2>/dev/null) || continue
+    ran=""
+    if [ "$per_second" = 1000000000 ]; then
+      read -r ran _ <"$task/schedstat" 2>/dev/null || continue
+    fi
     name=${stat#*(}
     name=${name%)*}
     rest_fields=${stat##*) }
@@ -146,10 +153,9 @@ thread_ticks() {
     elif [ "$name" = Velquor ]; then
       name="Velquor#${task##*/}"
     fi
-    echo "${task##*/} $name $((${12} + ${13}))"
+    echo "${task##*/} $name ${ran:-$((${12} + ${13}))}"
   done
 }
-hz=$(getconf CLK_TCK)
 # One window: each thread's share of one core, and the whole process's, as "name percent" lines
 # (threads of one name summed), then "total percent" and "log lines-a-minute".
 measure_window() {
@@ -166,7 +172,7 @@ measure_window() {
   # The window's lines, for the kinds the page's report names.
   sed -n "$((lines_before + 1)),${lines_after}p" "$run_dir/client.log" >>"$work/window.log"
   frames_after=$(grep -c "rame rendered" "$work/out")
-  awk -v hz="$hz" -v seconds="$(echo "$end - $start" | bc -l)" \
+  awk -v hz="$per_second" -v seconds="$(echo "$end - $start" | bc -l)" \
     -v lines=$((lines_after - lines_before)) -v frames=$((frames_after - frames_before)) '
     NR == FNR { was[$1] = $3; next }
     { used = $3 - ($1 in was ? was[$1] : $3); by[$2] += used; total += used }
