@@ -106,7 +106,8 @@ bool is_process(const std::string& proc_root, const std::string& folder, std::ui
       ::close(static_cast<int>(fd));
       return true;
     }
-    if (errno == ESRCH || errno == EINVAL) return false;
+    // No such process, or an id of another thread of one.
+    if (errno == ESRCH || errno == EINVAL || errno == ENOENT) return false;
   }
 #endif
   const std::string status = file_start(folder + "/status");
@@ -115,21 +116,18 @@ bool is_process(const std::string& proc_root, const std::string& folder, std::ui
   return std::strtoul(status.c_str() + at + 6, nullptr, 10) == pid;
 }
 
-// Whether the process runs no program (a kernel thread, or a process that has ended and waits to
-// be reaped), which it never will: its state and flags, the third and ninth fields of its stat
-// (after the name, which may hold any character, in parentheses).
-bool runs_no_program(const std::string& folder) {
+// Whether the process is a kernel thread, which never runs a program: its flags, the ninth field
+// of its stat (after the name, which may hold any character, in parentheses).
+bool kernel_thread(const std::string& folder) {
   constexpr unsigned long kKernelThread = 0x00200000;  // PF_KTHREAD
   const std::string stat = file_start(folder + "/stat");
   const auto name_end = stat.rfind(')');
   if (name_end == std::string::npos) return false;
   std::istringstream fields(stat.substr(name_end + 1));
-  std::string state, skipped;
+  std::string skipped;
+  for (int i = 0; i < 6; ++i) fields >> skipped;
   unsigned long flags = 0;
-  fields >> state;
-  for (int i = 0; i < 5; ++i) fields >> skipped;
-  if (!(fields >> flags)) return false;
-  return state == "Z" || (flags & kKernelThread) != 0;
+  return (fields >> flags) && (flags & kKernelThread) != 0;
 }
 
 }  // namespace
@@ -297,8 +295,9 @@ void FlowProcessScanner::scan(bool everything) {
         }
       }
     } else {
-      // Unfollowed ids may have been given out anew to a process that runs a program.
-      for (auto& [pid, seen] : seen_) seen.no_program = false;
+      // Unfollowed ids may have been given out anew: a kernel thread seen may be another
+      // process now.
+      for (auto& [pid, seen] : seen_) seen.kernel_thread = false;
     }
     if (look_up) {
       std::vector<std::uint32_t> due;
@@ -325,9 +324,9 @@ void FlowProcessScanner::scan(bool everything) {
     for (std::uint32_t pid : pids) {
       const auto known = seen_.find(pid);
       if (known != seen_.end() && !changeable(pid, known->second)) {
-        // Even a scan of every process leaves out those that run no program: their ids would
-        // have been given out anew for another.
-        if (!everything || known->second.no_program) continue;
+        // Even a scan of every process leaves out kernel threads: their ids would have been
+        // given out anew for another process.
+        if (!everything || known->second.kernel_thread) continue;
       }
       check(pid, own_namespace, now, moved, refused);
     }
@@ -348,9 +347,17 @@ void FlowProcessScanner::check(std::uint32_t pid, std::uint64_t own_namespace,
     current = process_image_path(pid, proc_root_);
   }
   auto known = seen_.find(pid);
+  if (!exists) {
+    // Ended: forgotten as a listing forgets it, so that a young one is not read again at every
+    // pass until the next listing. The kernel took it out of its group itself.
+    if (known != seen_.end()) seen_.erase(known);
+    moved.erase(pid);
+    refused.erase(pid);
+    return;
+  }
   if (known == seen_.end()) {
-    const bool no_program = exists && runs_no_program(folder);
-    known = seen_.emplace(pid, Seen{std::move(current), now, scan_count_, no_program}).first;
+    const bool kernel = exists && kernel_thread(folder);
+    known = seen_.emplace(pid, Seen{std::move(current), now, scan_count_, kernel}).first;
   } else if (known->second.path != current) {
     known->second.path = std::move(current);
     // Another program now: what was refused of the old one does not hold.

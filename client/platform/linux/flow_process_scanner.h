@@ -34,8 +34,8 @@ std::string process_image_path(std::uint32_t pid, const std::string& proc_root =
 // long before reaches the scanner as the helper's word (consider). Every `Timing::everything`, and
 // when asked to look again (what the filter selects changed), a pass reads every process anew, for
 // what no word reports: a process that takes this user's id or joins this namespace long after it
-// started. Those that run no program (kernel threads), which never do, are left out of it while
-// the ids given out are followed.
+// started. Kernel threads, which never do, are left out of it while the ids given out are
+// followed.
 class FlowProcessScanner {
  public:
   using Clock = std::chrono::steady_clock;
@@ -92,9 +92,9 @@ class FlowProcessScanner {
     Clock::time_point first;
     // The scan that first saw it.
     std::uint64_t scan = 0;
-    // It ran no program then (a kernel thread, or a process that had ended): it never will, and
-    // only the ids' being given out anew can make it another process.
-    bool no_program = false;
+    // A kernel thread: it never runs a program, and only its id's being given out anew can make
+    // it another process.
+    bool kernel_thread = false;
   };
   // The ids given out since the last scan, when a few that can be looked up one by one: the new
   // processes among them (in `fresh`, thread ids left out) and those that the last scan may have
