@@ -304,13 +304,33 @@ TEST(FlowProcessScanner, AProcessSeenLongAgoIsDecidedAtOnceOnTheHelpersWordOrANe
 }
 
 TEST(FlowProcessScanner, AProcessThatEndedIsForgottenAndItsIdMayComeBackAsTheGame) {
-  Scanning scanning;
-  scanning.proc.start(kPid, kShell, true, true);
-  scanning.wait(61s);
-  scanning.proc.end(kPid);
-  scanning.scanner->pass();
-  scanning.proc.start(kPid, kGame, true, true);
-  EXPECT_EQ(scanning.moved_within(kPid, 0ms), 0ms);
+  for (const ProcKind& kind : kProcKinds) {
+    SCOPED_TRACE(kind.what);
+    {
+      SCOPED_TRACE("a shell");
+      Scanning scanning(kind.tells_last_pid);
+      scanning.proc.start(kPid, kShell, true, true);
+      scanning.wait(61s);
+      scanning.proc.end(kPid);
+      // The kernel went round its ids before it gives this one out again.
+      scanning.proc.give_out(kPid - 1);
+      scanning.scanner->pass();
+      scanning.proc.start(kPid, kGame, true, true);
+      EXPECT_EQ(scanning.moved_within(kPid, 0ms), 0ms);
+    }
+    {
+      SCOPED_TRACE("a game moved, which is no longer counted as moved at the next pass");
+      Scanning scanning(kind.tells_last_pid);
+      scanning.proc.start(kPid, kGame, true, true);
+      scanning.wait(61s);
+      ASSERT_EQ(scanning.scanner->moved(), std::set<std::uint32_t>{kPid});
+      scanning.proc.end(kPid);
+      *scanning.now += scanning.timing.pass;
+      scanning.scanner->pass();
+      EXPECT_TRUE(scanning.scanner->moved().empty());
+      EXPECT_TRUE(scanning.releases.empty());
+    }
+  }
 }
 
 }  // namespace
