@@ -256,12 +256,14 @@ void FlowProcessScanner::scan(bool everything) {
     // Round the end of the ids when the kernel went round them.
     return previous <= last ? pid > previous && pid <= last : pid > previous || pid <= last;
   };
+  // A look-up of an id that names no process costs about what a listing costs a process.
   const std::uint32_t lookups =
-      std::max<std::uint32_t>(kMaxLookups, static_cast<std::uint32_t>(seen_.size() / 2));
-  const bool look_up = !everything && ids_followed && before != 0 && before <= previous &&
-                       previous <= last && last - before <= lookups;
+      std::max<std::uint32_t>(kMaxLookups, static_cast<std::uint32_t>(2 * seen_.size()));
+  const bool look_up = ids_followed && before != 0 && before <= previous && previous <= last &&
+                       last - before <= lookups && now - last_listing_ < timing_.listing;
   std::vector<std::uint32_t> pids;
   if (!look_up) {
+    last_listing_ = now;
     if (DIR* dir = ::opendir(proc_root_.c_str())) {
       while (dirent* entry = ::readdir(dir)) {
         const char* name = entry->d_name;
@@ -300,9 +302,11 @@ void FlowProcessScanner::scan(bool everything) {
       for (auto& [pid, seen] : seen_) seen.kernel_thread = false;
     }
     if (look_up) {
+      // Every process the scans know, when every process is read: the ids followed since the
+      // last listing name them all.
       std::vector<std::uint32_t> due;
       for (const auto& [pid, seen] : seen_) {
-        if (changeable(pid, seen)) due.push_back(pid);
+        if (changeable(pid, seen) || (everything && !seen.kernel_thread)) due.push_back(pid);
       }
       for (std::uint32_t pid = before + 1; pid <= last; ++pid) {
         if (pid == own_pid_ || seen_.count(pid) != 0) continue;

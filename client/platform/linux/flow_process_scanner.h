@@ -29,8 +29,9 @@ std::string process_image_path(std::uint32_t pid, const std::string& proc_root =
 // exec, before it joined its network namespace or before it took this user's id is another
 // program a moment later), and those moved (to release them once they run another program). The
 // new ones are those whose ids the kernel gave out since the last pass (the namespace's last
-// process id tells): a few are looked up by id, without listing every process; many, or a /proc
-// that cannot tell, and the pass lists the processes. A program started later by a process seen
+// process id tells): they are looked up by id, without listing every process; too many, a /proc
+// that cannot tell, or `Timing::listing` since the last listing, and the pass lists the
+// processes. A program started later by a process seen
 // long before reaches the scanner as the helper's word (consider). Every `Timing::everything`, and
 // when asked to look again (what the filter selects changed), a pass reads every process anew, for
 // what no word reports: a process that takes this user's id or joins this namespace long after it
@@ -55,6 +56,9 @@ class FlowProcessScanner {
     std::chrono::milliseconds young{5000};
     // How often a pass reads every process anew.
     std::chrono::milliseconds everything{2000};
+    // How often the processes are listed while the ids given out are followed (the new ones are
+    // then looked up by id): what a look-up may have missed is found within this time.
+    std::chrono::milliseconds listing{10000};
     // The time; tests give their own.
     std::function<Clock::time_point()> now = [] { return Clock::now(); };
   };
@@ -129,6 +133,7 @@ class FlowProcessScanner {
   // The processes seen, and when every one was last read (guarded by scan_mutex_).
   std::map<std::uint32_t, Seen> seen_;
   Clock::time_point last_everything_{};
+  Clock::time_point last_listing_{};
   // The scans so far, and the namespace's last process id as the last two read it (0: unknown).
   std::uint64_t scan_count_ = 0;
   std::uint32_t last_pid_ = 0;
