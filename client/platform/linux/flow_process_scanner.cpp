@@ -69,8 +69,8 @@ std::uint64_t network_namespace(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
-// Most ids given out between two passes that are looked up one by one rather than listing every
-// process: a failed look-up costs a fraction of what a listing costs a process.
+// Ids given out between two passes that are looked up one by one rather than listing every
+// process, however few processes are known.
 constexpr std::uint32_t kMaxLookups = 64;
 
 // The start of a small file; empty when it cannot be read.
@@ -256,7 +256,7 @@ void FlowProcessScanner::scan(bool everything) {
     // Round the end of the ids when the kernel went round them.
     return previous <= last ? pid > previous && pid <= last : pid > previous || pid <= last;
   };
-  // A look-up of an id that names no process costs about what a listing costs a process.
+  // A look-up of an id that names no process costs about half what a listing costs a process.
   const std::uint32_t lookups =
       std::max<std::uint32_t>(kMaxLookups, static_cast<std::uint32_t>(2 * seen_.size()));
   const bool look_up = ids_followed && before != 0 && before <= previous && previous <= last &&
