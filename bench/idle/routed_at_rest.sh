@@ -9,23 +9,27 @@
 # own, with the helper installed into layers over the folders it goes to); never by ctest:
 #
 #   bench/idle/routed_at_rest.sh [SOURCE [BUILD]] [--rest S] [--window S] [--windows N]
+#                                [--hold S]
 #
 # SOURCE gives scripts/run-program, BUILD the program (default: this checkout and its build/).
 # Each page's figure is the median of N windows (default 3 windows of 10 s after 60 s of rest).
 # VQ_RUN_PLATFORM=sim measures the simulated platform's run instead, as the calling user (its
 # demo game's datagrams are then carried by the simulated divert: no helper, no flow-divert
 # threads).
+# --hold S keeps the program running S seconds more on the last page (Home, the demo game routed)
+# after the last window, with its threads listed, for perf or strace to attach to from outside.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 build_dir=""
-rest=60 window=10 windows=3
+rest=60 window=10 windows=3 hold=0
 positional=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --rest) rest=$2; shift 2 ;;
     --window) window=$2; shift 2 ;;
     --windows) windows=$2; shift 2 ;;
+    --hold) hold=$2; shift 2 ;;
     *) positional+=("$1"); shift ;;
   esac
 done
@@ -41,7 +45,7 @@ if [ "$platform" = system ]; then
   [ "$(id -u)" -eq 0 ] || skip "the system platform's run as a user needs root here"
   if [ -z "${VQ_BENCH_IN_NAMESPACE:-}" ]; then
     VQ_BENCH_IN_NAMESPACE=1 exec unshare --net --mount -- "$0" "$source_dir" "$build_dir" \
-      --rest "$rest" --window "$window" --windows "$windows"
+      --rest "$rest" --window "$window" --windows "$windows" --hold "$hold"
   fi
   mount --make-rprivate /
   [ -d /run/user/0 ] || mkdir -m 700 -p /run/user/0
@@ -125,11 +129,18 @@ runner=$!
 source "$source_dir/tests/e2e/run/screen_steps.sh"
 wait_for_program "$runner" "run-program"
 
-# Each thread's ticks so far: "tid name ticks" a line.
+# Each thread's time on a core so far: "tid name time" a line, in nanoseconds where the kernel
+# keeps schedstat (its run time, user and system together, to the nanosecond), else in clock ticks
+# of stat (user plus system time): a 10 s window then tells 0.1 % steps only.
+if [ -r /proc/self/schedstat ]; then per_second=1000000000; else per_second=$(getconf CLK_TCK); fi
 thread_ticks() {
-  local task stat name rest_fields
+  local task stat name rest_fields ran
   for task in /proc/"$program_pid"/task/*; do
     stat=$(cat "$task/stat" 2>/dev/null) || continue
+    ran=""
+    if [ "$per_second" = 1000000000 ]; then
+      read -r ran _ <"$task/schedstat" 2>/dev/null || continue
+    fi
     name=${stat#*(}
     name=${name%)*}
     rest_fields=${stat##*) }
@@ -142,10 +153,9 @@ thread_ticks() {
     elif [ "$name" = Velquor ]; then
       name="Velquor#${task##*/}"
     fi
-    echo "${task##*/} $name $((${12} + ${13}))"
+    echo "${task##*/} $name ${ran:-$((${12} + ${13}))}"
   done
 }
-hz=$(getconf CLK_TCK)
 # One window: each thread's share of one core, and the whole process's, as "name percent" lines
 # (threads of one name summed), then "total percent" and "log lines-a-minute".
 measure_window() {
@@ -162,7 +172,7 @@ measure_window() {
   # The window's lines, for the kinds the page's report names.
   sed -n "$((lines_before + 1)),${lines_after}p" "$run_dir/client.log" >>"$work/window.log"
   frames_after=$(grep -c "rame rendered" "$work/out")
-  awk -v hz="$hz" -v seconds="$(echo "$end - $start" | bc -l)" \
+  awk -v hz="$per_second" -v seconds="$(echo "$end - $start" | bc -l)" \
     -v lines=$((lines_after - lines_before)) -v frames=$((frames_after - frames_before)) '
     NR == FNR { was[$1] = $3; next }
     { used = $3 - ($1 in was ? was[$1] : $3); by[$2] += used; total += used }
@@ -220,3 +230,8 @@ measure_page "Connections, the demo game routed"
 # The sidebar's Home.
 hands click 37 105
 measure_page "Home, the demo game routed"
+if [ "$hold" -gt 0 ]; then
+  echo "== holding the program (pid $program_pid) for $hold s; its threads:"
+  thread_ticks | awk '{ printf "  %s %s\n", $1, $2 }'
+  sleep "$hold"
+fi

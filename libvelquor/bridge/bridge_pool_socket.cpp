@@ -202,7 +202,12 @@ void BridgePoolSocket::start_stream_write(boost::asio::ip::tcp::socket& tcp) {
   set_flag(kSenderRunning);
   try {
     boost::system::error_code error;
-    if (write_in_flight(tcp, error) || error) {
+    if (write_in_flight(tcp, error)) {
+      // Written in full: accounted for at once, with no handler of its own and no further turn
+      // of the I/O context. The flush runs at the end of a turn or in a handler of its own, so
+      // the sender that this restarts waits for the next flush.
+      on_packets_sent(error, in_flight_written);
+    } else if (error) {
       boost::asio::post(tcp.get_executor(), [self = std::move(self), write_id, error] {
         self->on_tcp_write_finished(write_id, error);
       });

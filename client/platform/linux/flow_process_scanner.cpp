@@ -1,14 +1,18 @@
 #include "client/platform/linux/flow_process_scanner.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <vector>
 
 #include "client/common/job_waits.h"
@@ -65,6 +69,67 @@ namespace {
 std::uint64_t network_namespace(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Ids given out between two passes that are looked up one by one rather than listing every
+// process, however few processes are known.
+constexpr std::uint32_t kMaxLookups = 64;
+
+// The start of a small file; empty when it cannot be read.
+std::string file_start(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  char text[256];
+  const ssize_t n = ::read(fd, text, sizeof(text));
+  ::close(fd);
+  return n > 0 ? std::string(text, static_cast<std::size_t>(n)) : std::string();
+}
+
+// The last process id the kernel gave out in this process's pid namespace, when `proc_root` shows
+// that namespace (its "self" is this process); 0 when it cannot be told.
+std::uint32_t namespace_last_pid(const std::string& proc_root, std::uint32_t own_pid) {
+  char self[32];
+  const ssize_t n = ::readlink((proc_root + "/self").c_str(), self, sizeof(self) - 1);
+  if (n <= 0 || std::string(self, static_cast<std::size_t>(n)) != std::to_string(own_pid)) {
+    return 0;
+  }
+  const std::string text = file_start(proc_root + "/sys/kernel/ns_last_pid");
+  return static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
+}
+
+// Whether `pid` is a process (a thread group's leader) that exists: /proc looks up any thread by
+// its id, but lists only processes. The system's own /proc is asked through a process descriptor,
+// which the kernel gives for a leader only; another one (a test's) by the process's status.
+bool is_process(const std::string& proc_root, const std::string& folder, std::uint32_t pid) {
+#if defined(SYS_pidfd_open)
+  if (proc_root == "/proc") {
+    const long fd = ::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0);
+    if (fd >= 0) {
+      ::close(static_cast<int>(fd));
+      return true;
+    }
+    // No such process, or an id of another thread of one.
+    if (errno == ESRCH || errno == EINVAL || errno == ENOENT) return false;
+  }
+#endif
+  const std::string status = file_start(folder + "/status");
+  const auto at = status.find("\nTgid:");
+  if (at == std::string::npos) return false;
+  return std::strtoul(status.c_str() + at + 6, nullptr, 10) == pid;
+}
+
+// Whether the process is a kernel thread, which never runs a program: its flags, the ninth field
+// of its stat (after the name, which may hold any character, in parentheses).
+bool kernel_thread(const std::string& folder) {
+  constexpr unsigned long kKernelThread = 0x00200000;  // PF_KTHREAD
+  const std::string stat = file_start(folder + "/stat");
+  const auto name_end = stat.rfind(')');
+  if (name_end == std::string::npos) return false;
+  std::istringstream fields(stat.substr(name_end + 1));
+  std::string skipped;
+  for (int i = 0; i < 6; ++i) fields >> skipped;
+  unsigned long flags = 0;
+  return (fields >> flags) && (flags & kKernelThread) != 0;
 }
 
 }  // namespace
@@ -169,6 +234,7 @@ void FlowProcessScanner::pass() {
 void FlowProcessScanner::scan(bool everything) {
   std::lock_guard scanning(scan_mutex_);
   const Clock::time_point now = timing_.now();
+  const std::uint64_t this_scan = ++scan_count_;
   if (everything) {
     std::lock_guard lock(mutex_);
     everything_wanted_ = false;
@@ -176,37 +242,97 @@ void FlowProcessScanner::scan(bool everything) {
   // Only processes of this thread's network namespace: the table that steers them is there, and
   // a process moved from another one (a container's) would only lose its way.
   const std::uint64_t own_namespace = network_namespace("/proc/thread-self/ns/net");
+  // The ids given out since the last scan are (previous, last]; those the one before gave out,
+  // (before, previous], are looked at again where it found no process: one may have been between
+  // the kernel's giving out its id and its showing in /proc.
+  const std::uint32_t before = last_pid_before_;
+  const std::uint32_t previous = last_pid_;
+  const std::uint32_t last = namespace_last_pid(proc_root_, own_pid_);
+  last_pid_before_ = previous;
+  last_pid_ = last;
+  // Following the ids the kernel gives out tells which processes are new (their ids were given
+  // out since the last scan), even where the processes are listed: an id given out anew names
+  // another process than the one last seen under it.
+  const bool ids_followed = previous != 0 && last != 0;
+  const auto given_out = [&](std::uint32_t pid) {
+    // Round the end of the ids when the kernel went round them.
+    return previous <= last ? pid > previous && pid <= last : pid > previous || pid <= last;
+  };
+  // A look-up of an id that names no process costs about half what a listing costs a process.
+  const std::uint32_t lookups =
+      std::max<std::uint32_t>(kMaxLookups, static_cast<std::uint32_t>(2 * seen_.size()));
+  const bool look_up = ids_followed && before != 0 && before <= previous && previous <= last &&
+                       last - before <= lookups && now - last_listing_ < timing_.listing;
   std::vector<std::uint32_t> pids;
-  if (DIR* dir = ::opendir(proc_root_.c_str())) {
-    while (dirent* entry = ::readdir(dir)) {
-      const char* name = entry->d_name;
-      if (!std::isdigit(static_cast<unsigned char>(name[0]))) continue;
-      const unsigned long pid = std::strtoul(name, nullptr, 10);
-      if (pid == 0 || pid == own_pid_) continue;
-      pids.push_back(static_cast<std::uint32_t>(pid));
+  if (!look_up) {
+    last_listing_ = now;
+    if (DIR* dir = ::opendir(proc_root_.c_str())) {
+      while (dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (!std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+        const unsigned long pid = std::strtoul(name, nullptr, 10);
+        if (pid == 0 || pid == own_pid_) continue;
+        pids.push_back(static_cast<std::uint32_t>(pid));
+      }
+      ::closedir(dir);
     }
-    ::closedir(dir);
+    std::sort(pids.begin(), pids.end());
   }
-  std::sort(pids.begin(), pids.end());
 
   decide([&](std::set<std::uint32_t>& moved, std::set<std::uint32_t>& refused) {
+    const auto forget = [&](std::map<std::uint32_t, Seen>::iterator it) {
+      moved.erase(it->first);
+      refused.erase(it->first);
+      return seen_.erase(it);
+    };
+    const auto changeable = [&](std::uint32_t pid, const Seen& seen) {
+      return now - seen.first < timing_.young || moved.count(pid) != 0;
+    };
+    if (ids_followed) {
+      // The process last seen under an id given out anew has ended (the kernel took it out of its
+      // group itself); one seen by the last scan after the id was given out is the new one.
+      for (auto it = seen_.begin(); it != seen_.end();) {
+        if (given_out(it->first) && it->second.scan + 1 < this_scan) {
+          it = forget(it);
+        } else {
+          ++it;
+        }
+      }
+    } else {
+      // Unfollowed ids may have been given out anew: a kernel thread seen may be another
+      // process now.
+      for (auto& [pid, seen] : seen_) seen.kernel_thread = false;
+    }
+    if (look_up) {
+      // Every process the scans know, when every process is read: the ids followed since the
+      // last listing name them all.
+      std::vector<std::uint32_t> due;
+      for (const auto& [pid, seen] : seen_) {
+        if (changeable(pid, seen) || (everything && !seen.kernel_thread)) due.push_back(pid);
+      }
+      for (std::uint32_t pid = before + 1; pid <= last; ++pid) {
+        if (pid == own_pid_ || seen_.count(pid) != 0) continue;
+        if (is_process(proc_root_, proc_root_ + "/" + std::to_string(pid), pid)) {
+          due.push_back(pid);
+        }
+      }
+      for (std::uint32_t pid : due) check(pid, own_namespace, now, moved, refused);
+      return;
+    }
     // Forget what has gone; the kernel took those processes out of their groups itself.
     for (auto it = seen_.begin(); it != seen_.end();) {
       if (!std::binary_search(pids.begin(), pids.end(), it->first)) {
-        moved.erase(it->first);
-        refused.erase(it->first);
-        it = seen_.erase(it);
+        it = forget(it);
       } else {
         ++it;
       }
     }
     for (std::uint32_t pid : pids) {
-      if (!everything) {
-        const auto known = seen_.find(pid);
-        if (known != seen_.end() && now - known->second.first >= timing_.young &&
-            !moved.count(pid)) {
-          continue;
-        }
+      const auto known = seen_.find(pid);
+      if (known != seen_.end() && !changeable(pid, known->second)) {
+        // Even a scan of every process leaves out kernel threads: their ids would have been
+        // given out anew for another process.
+        if (!everything || known->second.kernel_thread) continue;
       }
       check(pid, own_namespace, now, moved, refused);
     }
@@ -222,13 +348,22 @@ void FlowProcessScanner::check(std::uint32_t pid, std::uint64_t own_namespace,
   const std::string folder = proc_root_ + "/" + std::to_string(pid);
   std::string current;
   // Only this user's processes: others' could not be moved for this user anyway.
-  if (::stat(folder.c_str(), &info) == 0 && info.st_uid == uid_ &&
-      network_namespace(folder + "/ns/net") == own_namespace) {
+  const bool exists = ::stat(folder.c_str(), &info) == 0;
+  if (exists && info.st_uid == uid_ && network_namespace(folder + "/ns/net") == own_namespace) {
     current = process_image_path(pid, proc_root_);
   }
   auto known = seen_.find(pid);
+  if (!exists) {
+    // Ended: forgotten as a listing forgets it, so that a young one is not read again at every
+    // pass until the next listing. The kernel took it out of its group itself.
+    if (known != seen_.end()) seen_.erase(known);
+    moved.erase(pid);
+    refused.erase(pid);
+    return;
+  }
   if (known == seen_.end()) {
-    known = seen_.emplace(pid, Seen{std::move(current), now}).first;
+    const bool kernel = exists && kernel_thread(folder);
+    known = seen_.emplace(pid, Seen{std::move(current), now, scan_count_, kernel}).first;
   } else if (known->second.path != current) {
     known->second.path = std::move(current);
     // Another program now: what was refused of the old one does not hold.

@@ -24,14 +24,19 @@ std::string process_image_path(std::uint32_t pid, const std::string& proc_root =
 // the filter no longer selects it; on a thread of its own, every `Timing::pass`, and once more at
 // once on request.
 //
-// A pass lists the processes and reads only those that can have changed since they were last
-// read: those it has not seen before, those seen for less than `Timing::young` (a process caught
-// between fork and exec, before it joined its network namespace or before it took this user's
-// id is another program a moment later), and those moved (to release them once they run another
-// program). A program started later by a process seen long before reaches the scanner as the
-// helper's word (consider). Every `Timing::everything`, and when asked to look again (what the
-// filter selects changed), a pass reads every process anew, for what no word reports: a process
-// that takes this user's id or joins this namespace long after it started.
+// A pass reads only the processes that can have changed since they were last read: those it has
+// not seen before, those seen for less than `Timing::young` (a process caught between fork and
+// exec, before it joined its network namespace or before it took this user's id is another
+// program a moment later), and those moved (to release them once they run another program). The
+// new ones are those whose ids the kernel gave out since the last pass (the namespace's last
+// process id tells): they are looked up by id, without listing every process; too many, a /proc
+// that cannot tell, or `Timing::listing` since the last listing, and the pass lists the
+// processes. A program started later by a process seen
+// long before reaches the scanner as the helper's word (consider). Every `Timing::everything`, and
+// when asked to look again (what the filter selects changed), a pass reads every process anew, for
+// what no word reports: a process that takes this user's id or joins this namespace long after it
+// started. Kernel threads, which never do, are left out of it while the ids given out are
+// followed.
 class FlowProcessScanner {
  public:
   using Clock = std::chrono::steady_clock;
@@ -51,6 +56,9 @@ class FlowProcessScanner {
     std::chrono::milliseconds young{5000};
     // How often a pass reads every process anew.
     std::chrono::milliseconds everything{2000};
+    // How often the processes are listed while the ids given out are followed (the new ones are
+    // then looked up by id): what a look-up may have missed is found within this time.
+    std::chrono::milliseconds listing{10000};
     // The time; tests give their own.
     std::function<Clock::time_point()> now = [] { return Clock::now(); };
   };
@@ -86,7 +94,16 @@ class FlowProcessScanner {
   struct Seen {
     std::string path;
     Clock::time_point first;
+    // The scan that first saw it.
+    std::uint64_t scan = 0;
+    // A kernel thread: it never runs a program, and only its id's being given out anew can make
+    // it another process.
+    bool kernel_thread = false;
   };
+  // The ids given out since the last scan, when a few that can be looked up one by one: the new
+  // processes among them (in `fresh`, thread ids left out) and those that the last scan may have
+  // missed; false when the processes are to be listed.
+  bool look_up_new(std::vector<std::uint32_t>& fresh);
   void run();
   void scan(bool everything);
   // Runs `work` over the processes moved and refused, and keeps what it made of them.
@@ -116,6 +133,11 @@ class FlowProcessScanner {
   // The processes seen, and when every one was last read (guarded by scan_mutex_).
   std::map<std::uint32_t, Seen> seen_;
   Clock::time_point last_everything_{};
+  Clock::time_point last_listing_{};
+  // The scans so far, and the namespace's last process id as the last two read it (0: unknown).
+  std::uint64_t scan_count_ = 0;
+  std::uint32_t last_pid_ = 0;
+  std::uint32_t last_pid_before_ = 0;
   // Those moved, and those the helper refused.
   std::set<std::uint32_t> moved_;
   std::set<std::uint32_t> refused_;

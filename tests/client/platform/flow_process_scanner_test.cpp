@@ -31,22 +31,50 @@ constexpr std::uint32_t kPid = 4100001;
 constexpr uid_t kOtherUser = 4343;
 
 // A /proc of processes as the scanner reads them: the folder's owner, ns/net (a link to this
-// thread's namespace, or to a file of its own for another one) and exe.
+// thread's namespace, or to a file of its own for another one), exe and status (the thread group
+// it leads). One that `tells_last_pid` is this process's namespace's, as the real one is: "self"
+// names this process, and sys/kernel/ns_last_pid the last id the kernel gave out, which a start
+// moves on to the new process's id.
 class FakeProc {
  public:
-  FakeProc() {
+  explicit FakeProc(bool tells_last_pid = false) : tells_last_pid_(tells_last_pid) {
     char name[] = "/tmp/vq-scanner-XXXXXX";
     root_ = ::mkdtemp(name);
     std::ofstream(root_ / "other-namespace") << "";
+    if (tells_last_pid_) {
+      fs::create_symlink(std::to_string(::getpid()), root_ / "self");
+      fs::create_directories(root_ / "sys" / "kernel");
+      give_out(kPid - 10);
+    }
   }
   ~FakeProc() { fs::remove_all(root_); }
   std::string root() const { return root_.string(); }
 
   void start(std::uint32_t pid, const std::string& exe, bool ours, bool our_namespace) {
-    fs::create_directories(folder(pid) / "ns");
-    run(pid, exe);
-    set_owner(pid, ours);
-    set_namespace(pid, our_namespace);
+    start_thread(pid, pid, exe, ours, our_namespace);
+  }
+  // A thread of the process `leader`, as /proc shows it when asked by its id (every one of them
+  // is a process of its own in this fake's listing, which is never what the real one lists).
+  void start_thread(std::uint32_t tid, std::uint32_t leader, const std::string& exe, bool ours,
+                    bool our_namespace) {
+    fs::create_directories(folder(tid) / "ns");
+    std::ofstream(folder(tid) / "status") << "Name:\tx\nUmask:\t0022\nState:\tS (sleeping)\nTgid:\t"
+                                          << leader << "\nNgid:\t0\nPid:\t" << tid << "\n";
+    run(tid, exe);
+    set_owner(tid, ours);
+    set_namespace(tid, our_namespace);
+    if (tells_last_pid_) give_out(tid);
+  }
+  // A process that runs no program: a kernel thread (its stat's flags say so), with no executable.
+  void start_kernel_thread(std::uint32_t pid) {
+    start(pid, kShell, true, true);
+    fs::remove(folder(pid) / "exe");
+    std::ofstream(folder(pid) / "stat")
+        << pid << " (kworker/0:1-events) I 2 0 0 0 -1 69238880 0 0\n";
+  }
+  // The last id the kernel gave out.
+  void give_out(std::uint32_t last) {
+    std::ofstream(root_ / "sys" / "kernel" / "ns_last_pid") << last << "\n";
   }
   void run(std::uint32_t pid, const std::string& exe) { relink(folder(pid) / "exe", exe); }
   void set_owner(std::uint32_t pid, bool ours) {
@@ -64,12 +92,13 @@ class FakeProc {
     fs::remove(link);
     fs::create_symlink(target, link);
   }
+  const bool tells_last_pid_;
   fs::path root_;
 };
 
 // The scanner over the fake /proc, selecting the game, on the test's clock; passes made by hand.
 struct Scanning {
-  Scanning() {
+  explicit Scanning(bool tells_last_pid = false) : proc(tells_last_pid) {
     FlowProcessScanner::Timing timing;
     timing.now = [now = now] { return *now; };
     this->timing = timing;
@@ -113,6 +142,15 @@ struct Scanning {
 
 bool root() { return ::geteuid() == 0; }
 
+// The two kinds of /proc: one that tells the last id given out (the scanner then looks up the
+// new ids one by one, a few at a pass) and one that does not (the scanner lists the processes).
+struct ProcKind {
+  const char* what;
+  bool tells_last_pid;
+};
+constexpr ProcKind kProcKinds[] = {{"a /proc that tells the last id given out", true},
+                                   {"a /proc that does not tell it", false}};
+
 // A process that becomes the game the filter selects, some time after the scanner first saw it
 // (0: it is the game when first seen), and the longest the scanner may take to move it: one
 // pass for a process that is new or young, the interval of the scans of every process for one
@@ -133,8 +171,16 @@ TEST(FlowProcessScanner, MovesAProcessOnceItBecomesTheSelectedGame) {
   const auto runs_game = [](FakeProc& proc) { proc.run(kPid, kGame); };
   const auto takes_our_id = [](FakeProc& proc) { proc.set_owner(kPid, true); };
   const auto joins_us = [](FakeProc& proc) { proc.set_namespace(kPid, true); };
+  const auto nothing = [](FakeProc&) {};
+  const auto among_many = [](FakeProc& proc) {
+    proc.start(kPid, kGame, true, true);
+    proc.give_out(kPid + 1000);
+  };
   const Case cases[] = {
-      {"a new game process", 0ms, [](FakeProc&) {}, ours(kGame), 0ms, false},
+      {"a new game process", 0ms, nothing, ours(kGame), 0ms, false},
+      {"a new game process long after the scanner started", 61000ms, nothing, ours(kGame), 0ms,
+       false},
+      {"a new game process among a thousand new ids", 61000ms, nothing, among_many, 0ms, false},
       {"a shell that runs the game right after the fork", 1000ms, ours(kShell), runs_game, 250ms,
        false},
       {"another user's game that takes this user's id as it starts", 1000ms, another_users_game,
@@ -148,20 +194,75 @@ TEST(FlowProcessScanner, MovesAProcessOnceItBecomesTheSelectedGame) {
       {"a shell that runs the game long after it started, with no word of the helper", 61000ms,
        ours(kShell), runs_game, 2000ms, false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    if (c.needs_root && !root()) {
-      std::printf("skipped (needs root to own a folder as another user): %s\n", c.what);
-      continue;
+  for (const ProcKind& kind : kProcKinds) {
+    SCOPED_TRACE(kind.what);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      if (c.needs_root && !root()) {
+        std::printf("skipped (needs root to own a folder as another user): %s\n", c.what);
+        continue;
+      }
+      Scanning scanning(kind.tells_last_pid);
+      c.before(scanning.proc);
+      scanning.wait(c.after);
+      EXPECT_TRUE(scanning.moves.empty());
+      c.change(scanning.proc);
+      const auto moved = scanning.moved_within(kPid, c.within);
+      ASSERT_TRUE(moved) << "not moved within " << c.within.count() << " ms";
+      EXPECT_EQ(scanning.moves, std::vector<std::uint32_t>{kPid});
     }
-    Scanning scanning;
-    c.before(scanning.proc);
-    scanning.wait(c.after);
-    EXPECT_TRUE(scanning.moves.empty());
-    c.change(scanning.proc);
-    const auto moved = scanning.moved_within(kPid, c.within);
-    ASSERT_TRUE(moved) << "not moved within " << c.within.count() << " ms";
+  }
+}
+
+// Where the new ids are looked up one by one: what the kernel gives out is not always a process,
+// nor one that shows in /proc at once, nor an id never seen before.
+TEST(FlowProcessScanner, LooksUpTheNewIdsAsTheKernelGivesThemOut) {
+  {
+    SCOPED_TRACE("a thread of the game, which has an id of its own, is not moved as a process");
+    Scanning scanning(true);
+    scanning.proc.start(kPid, kGame, true, true);
+    scanning.wait(61s);
+    scanning.scanner->scan();
+    scanning.proc.start_thread(kPid + 1, kPid, kGame, true, true);
+    *scanning.now += scanning.timing.pass;
+    scanning.scanner->pass();
     EXPECT_EQ(scanning.moves, std::vector<std::uint32_t>{kPid});
+  }
+  {
+    SCOPED_TRACE("a game that shows in /proc only after the pass that saw its id given out");
+    Scanning scanning(true);
+    scanning.wait(61s);
+    scanning.scanner->scan();
+    scanning.proc.give_out(kPid);
+    scanning.scanner->pass();
+    *scanning.now += scanning.timing.pass;
+    scanning.proc.start(kPid, kGame, true, true);
+    EXPECT_EQ(scanning.moved_within(kPid, 0ms), 0ms);
+  }
+  // An id seen long ago given out again to the game: the ids went round once (the next pass
+  // lists the processes, the one seen still runs) and come to it again, with few or many others.
+  struct Again {
+    const char* what;
+    std::function<void(FakeProc&)> seen;
+    std::uint32_t last_given_out;
+  };
+  const Again again[] = {
+      {"the id of a shell", [](FakeProc& proc) { proc.start(kPid, kShell, true, true); }, kPid},
+      {"the id of a kernel thread, among many new ids",
+       [](FakeProc& proc) { proc.start_kernel_thread(kPid); }, kPid + 1000},
+  };
+  for (const Again& c : again) {
+    SCOPED_TRACE(c.what);
+    Scanning scanning(true);
+    c.seen(scanning.proc);
+    scanning.wait(61s);
+    scanning.proc.give_out(kPid - 5);
+    scanning.scanner->scan();
+    scanning.wait(750ms);
+    scanning.proc.end(kPid);
+    scanning.proc.start(kPid, kGame, true, true);
+    scanning.proc.give_out(c.last_given_out);
+    EXPECT_EQ(scanning.moved_within(kPid, 0ms), 0ms);
   }
 }
 
@@ -203,13 +304,33 @@ TEST(FlowProcessScanner, AProcessSeenLongAgoIsDecidedAtOnceOnTheHelpersWordOrANe
 }
 
 TEST(FlowProcessScanner, AProcessThatEndedIsForgottenAndItsIdMayComeBackAsTheGame) {
-  Scanning scanning;
-  scanning.proc.start(kPid, kShell, true, true);
-  scanning.wait(61s);
-  scanning.proc.end(kPid);
-  scanning.scanner->pass();
-  scanning.proc.start(kPid, kGame, true, true);
-  EXPECT_EQ(scanning.moved_within(kPid, 0ms), 0ms);
+  for (const ProcKind& kind : kProcKinds) {
+    SCOPED_TRACE(kind.what);
+    {
+      SCOPED_TRACE("a shell");
+      Scanning scanning(kind.tells_last_pid);
+      scanning.proc.start(kPid, kShell, true, true);
+      scanning.wait(61s);
+      scanning.proc.end(kPid);
+      // The kernel went round its ids before it gives this one out again.
+      scanning.proc.give_out(kPid - 1);
+      scanning.scanner->pass();
+      scanning.proc.start(kPid, kGame, true, true);
+      EXPECT_EQ(scanning.moved_within(kPid, 0ms), 0ms);
+    }
+    {
+      SCOPED_TRACE("a game moved, which is no longer counted as moved at the next pass");
+      Scanning scanning(kind.tells_last_pid);
+      scanning.proc.start(kPid, kGame, true, true);
+      scanning.wait(61s);
+      ASSERT_EQ(scanning.scanner->moved(), std::set<std::uint32_t>{kPid});
+      scanning.proc.end(kPid);
+      *scanning.now += scanning.timing.pass;
+      scanning.scanner->pass();
+      EXPECT_TRUE(scanning.scanner->moved().empty());
+      EXPECT_TRUE(scanning.releases.empty());
+    }
+  }
 }
 
 }  // namespace

@@ -351,8 +351,9 @@ class BlockingReader {
 };
 
 // A run in flight and packets queued behind it when the pool closes: the flush writes the rest of
-// the run first, so the bridge gets every packet whole and in queue order, and the wait or
-// completion that the run left behind does nothing once it runs.
+// the run first, so the bridge gets every packet whole and in queue order, and the wait that the
+// run left behind does nothing once it runs. A run written in full at once is accounted for
+// within its turn, with nothing left behind.
 TEST_F(BridgePoolSocketTest, TcpFlushFinishesWriteInFlightBeforeQueue) {
   struct Case {
     const char* name;
@@ -362,7 +363,7 @@ TEST_F(BridgePoolSocketTest, TcpFlushFinishesWriteInFlightBeforeQueue) {
   };
   const std::vector<Case> cases = {
       {"run partly on the wire, waiting for room", 4096, 64, true},
-      {"run written in full, completion not yet run", 0, 8, false},
+      {"run written in full within its turn", 0, 8, false},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -380,8 +381,9 @@ TEST_F(BridgePoolSocketTest, TcpFlushFinishesWriteInFlightBeforeQueue) {
     socket->activate_sender();
     end_turn(*socket);
     ASSERT_EQ(socket->get_send_queue_size(), 0u);
-    ASSERT_TRUE(socket->has_flag(BridgePoolSocket::kSenderRunning));
-    EXPECT_EQ(socket->get_bytes_sent(), 0u);
+    ASSERT_EQ(socket->has_flag(BridgePoolSocket::kSenderRunning), test.partly_written);
+    EXPECT_EQ(socket->get_bytes_sent(), test.partly_written ? 0u : total_size(packets));
+    const std::size_t idle_lines = count_lines_containing("No more outbound packets to send");
     if (test.partly_written) {
       // Some of the run reached the peer, and the rest waits for room.
       io->restart();
@@ -417,7 +419,7 @@ TEST_F(BridgePoolSocketTest, TcpFlushFinishesWriteInFlightBeforeQueue) {
     EXPECT_EQ(socket->get_bytes_sent(), total);
     EXPECT_FALSE(socket->has_flag(BridgePoolSocket::kFailed));
     EXPECT_EQ(count_lines_containing("Cannot send packet"), 0u);
-    EXPECT_EQ(count_lines_containing("No more outbound packets to send"), 0u);
+    EXPECT_EQ(count_lines_containing("No more outbound packets to send"), idle_lines);
     peer.close();
   }
 }
