@@ -154,7 +154,8 @@ void FlowProcessScanner::look_again(std::function<void()> then) {
     everything_wanted_ = true;
     requested_ = true;
     // A scan under way may have read the processes before the change: the one after it counts.
-    if (then && thread_.joinable() && !stopping_) {
+    // Once stopping, the thread is not read (stop() joins it unlocked).
+    if (then && !stopping_ && thread_.joinable()) {
       after_look_.emplace_back(scans_ + (scanning_ ? 2 : 1), std::move(then));
     }
   }
