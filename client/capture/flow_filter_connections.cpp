@@ -293,7 +293,8 @@ void FlowFilterConnections::close_tcp_connections(App* app) {
       });
 }
 
-void FlowFilterConnections::close_active_tcp_connections_to_proxify(App* app) {
+void FlowFilterConnections::close_active_tcp_connections_to_proxify(
+    std::optional<libvelquor::AppID> app) {
   if (!state_.services.socket_tables) return;
   const std::uint32_t own = state_.own_pid;
   close_tcp_connections_matching(
@@ -308,8 +309,7 @@ void FlowFilterConnections::close_active_tcp_connections_to_proxify(App* app) {
         bool reserved = false;
         const std::uint8_t verdict =
             state_.decide_connection_verdict(row, owner, claimed, rule, reserved);
-        if (verdict == CaptureState::Pass || (app && (!claimed || claimed->id() != app->id())))
-          return 0;
+        if (verdict == CaptureState::Pass || (app && (!claimed || claimed->id() != *app))) return 0;
         log_debug_format(make_log_format("Closing active connection: %1% - %2% (verdict: %3%)") %
                          row.to_string() % proxy_conn_owner_text(owner) %
                          ProxyRule::type_name(verdict));
@@ -317,10 +317,14 @@ void FlowFilterConnections::close_active_tcp_connections_to_proxify(App* app) {
       });
 }
 
+void FlowFilterConnections::on_app_enabled(libvelquor::AppID app) {
+  reset_udp_sockets();
+  close_active_tcp_connections_to_proxify(app);
+}
+
 void FlowFilterConnections::on_app_status_changed(App* app) {
   if (app->is_enabled()) {
-    reset_udp_sockets();
-    close_active_tcp_connections_to_proxify(app);
+    on_app_enabled(app->id());
     return;
   }
   close_udp_connections(app);

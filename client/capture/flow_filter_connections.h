@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "client/capture/capture_state.h"
+#include "libvelquor/base/ids.h"
 
 // The flow-filter driver's routed connections: UDP flows prepared for the local server and their
 // upstream queue, connections kept for reuse after their game socket closed, and the closing of
@@ -24,10 +26,14 @@ class FlowFilterConnections {
   void close_expired_detached_connections();
   // Every TCP connection of `app` (of every app when null) that the proxy carries.
   void close_tcp_connections(App* app);
-  // The open TCP connections that the rules now proxify, so that they connect again through it.
-  void close_active_tcp_connections_to_proxify(App* app);
+  // The open TCP connections that the rules now proxify (those of one app, or of every app when
+  // none is named), so that they connect again through it. Any thread.
+  void close_active_tcp_connections_to_proxify(std::optional<libvelquor::AppID> app);
   // An app was enabled or disabled.
   void on_app_status_changed(App* app);
+  // The app was enabled and the driver steers its flows: the UDP sockets are classified again and
+  // the app's open TCP connections closed. Any thread.
+  void on_app_enabled(libvelquor::AppID app);
 
  private:
   using Pools = std::vector<std::shared_ptr<libvelquor::BridgePool>>;

@@ -141,7 +141,10 @@ bool FlowFilterPath::start() {
     state_.nf_initialised = false;
     return false;
   }
-  connections_.close_active_tcp_connections_to_proxify(nullptr);
+  // Once the driver steers the games' new connections, or one made again at once would go past
+  // the proxy.
+  divert->selection_changed(
+      [this] { connections_.close_active_tcp_connections_to_proxify(std::nullopt); });
   log_debug("[Proxy] Process routing started");
   return true;
 }

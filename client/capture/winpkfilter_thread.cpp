@@ -266,8 +266,17 @@ void WinpkFilterThread::on_app_status_changed(App* app) {
   log_debug_format(make_log_format("[proxy] APP status changed: %1%, enabled=%2%") %
                    app->name().toStdString() % int(app->is_enabled()));
   if (state_.driver == DivertDriver::WinpkFilter) return;
-  flow_connections_.on_app_status_changed(app);
-  if (state_.services.flow_divert) state_.services.flow_divert->selection_changed();
+  const std::shared_ptr<FlowDivert>& divert = state_.services.flow_divert;
+  if (!app->is_enabled() || !divert) {
+    flow_connections_.on_app_status_changed(app);
+    if (divert) divert->selection_changed({});
+    return;
+  }
+  // The game's open connections are closed for it to connect again through the proxy once the
+  // driver steers its new ones: a driver that moves the game's processes does so a moment later
+  // on a thread of its own, and a connection made again before that went past the proxy for as
+  // long as the game kept it. The driver calls back only while this object's start holds.
+  divert->selection_changed([this, id = app->id()] { flow_connections_.on_app_enabled(id); });
 }
 
 void WinpkFilterThread::on_dns_override_changed(bool) { dns_override_.on_changed(); }

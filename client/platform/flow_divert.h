@@ -243,8 +243,13 @@ class FlowDivert : public FlowControls {
   using GameNames = std::function<std::vector<std::string>()>;
   virtual void set_game_names(GameNames) {}
   // The filter's answers may have changed (an app was enabled or disabled): the game names are
-  // asked again at once rather than at the next look at the processes.
-  virtual void selection_changed() {}
+  // asked again at once rather than at the next look at the processes. `steered`, when given,
+  // runs once the driver shows the flows the filter now selects: a driver that steers processes
+  // towards itself calls it from a thread of its own once it has moved them, and never once
+  // release() has returned; one that sees every process (or has not started) calls it at once.
+  virtual void selection_changed(std::function<void()> steered) {
+    if (steered) steered();
+  }
   // Where the datagrams are to be read from the next init() on; null: on the driver's threads.
   // False when this driver reads them only on threads of its own. Set before init().
   virtual bool set_datagram_loop(std::shared_ptr<FlowDatagramLoop>) { return false; }

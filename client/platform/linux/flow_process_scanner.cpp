@@ -178,9 +178,27 @@ void FlowProcessScanner::run() {
     scanning_ = false;
     ++scans_;
     scanned_.notify_all();
+    run_after_look(lock);
     wake_.wait_for(lock, timing_.pass, [this] { return stopping_ || requested_; });
   }
+  after_look_.clear();
   scanned_.notify_all();
+}
+
+void FlowProcessScanner::run_after_look(std::unique_lock<std::mutex>& lock) {
+  std::vector<std::function<void()>> due;
+  for (auto it = after_look_.begin(); it != after_look_.end();) {
+    if (it->first <= scans_) {
+      due.push_back(std::move(it->second));
+      it = after_look_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (due.empty() || stopping_) return;
+  lock.unlock();
+  for (const auto& then : due) then();
+  lock.lock();
 }
 
 void FlowProcessScanner::scan_now() {
@@ -197,11 +215,16 @@ void FlowProcessScanner::scan_now() {
   scanned_.wait(lock, [&] { return scans_ >= wanted || stopping_; });
 }
 
-void FlowProcessScanner::look_again() {
+void FlowProcessScanner::look_again(std::function<void()> then) {
   {
     std::lock_guard lock(mutex_);
     everything_wanted_ = true;
     requested_ = true;
+    // A scan under way may have read the processes before the change: the one after it counts.
+    // Once stopping, the thread is not read (stop() joins it unlocked).
+    if (then && !stopping_ && thread_.joinable()) {
+      after_look_.emplace_back(scans_ + (scanning_ ? 2 : 1), std::move(then));
+    }
   }
   wake_.notify_all();
 }

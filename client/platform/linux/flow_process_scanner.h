@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 // The path a process's executable has for the program's rules: the executable's own path, except
 // for a Windows program run by the compatibility layer's preloader, which names the Windows
@@ -79,7 +81,9 @@ class FlowProcessScanner {
   // One pass as the thread makes it, on the caller's thread.
   void pass();
   // What the filter selects changed: the next pass reads every process, and comes at once.
-  void look_again();
+  // `then`, when given, runs on the scanner's thread once that pass has moved what the filter
+  // now selects; never once stop() has returned, nor without the thread (then it is let go).
+  void look_again(std::function<void()> then = {});
   // One process at once, on the caller's thread: the helper's word that it started a program.
   void consider(std::uint32_t pid);
   // Forgets which processes were moved and refused (a new helper starts with none moved).
@@ -105,6 +109,8 @@ class FlowProcessScanner {
   // missed; false when the processes are to be listed.
   bool look_up_new(std::vector<std::uint32_t>& fresh);
   void run();
+  // Runs, unlocked, what waited for the scans made so far (with `lock` of mutex_ held).
+  void run_after_look(std::unique_lock<std::mutex>& lock);
   void scan(bool everything);
   // Runs `work` over the processes moved and refused, and keeps what it made of them.
   using Decisions =
@@ -129,6 +135,8 @@ class FlowProcessScanner {
   bool everything_wanted_ = true;
   std::uint64_t scans_ = 0;
   std::condition_variable scanned_;
+  // What runs after a look again, with the number of scans that has to be reached first.
+  std::vector<std::pair<std::uint64_t, std::function<void()>>> after_look_;
   std::thread thread_;
   // The processes seen, and when every one was last read (guarded by scan_mutex_).
   std::map<std::uint32_t, Seen> seen_;

@@ -191,15 +191,20 @@ void LinuxFlowDivert::set_game_names(GameNames names) {
   game_names_ = std::move(names);
 }
 
-void LinuxFlowDivert::selection_changed() {
+void LinuxFlowDivert::selection_changed(std::function<void()> steered) {
+  bool steering = false;
   {
     std::lock_guard lock(mutex_);
-    if (!initialised_) return;
+    steering = initialised_ && scanner_;
+  }
+  if (!steering) {
+    if (steered) steered();
+    return;
   }
   // Processes seen long ago may be selected now: the scan that reads them again comes at once, on
-  // the scanner's thread, and hands the helper the new names after it. The caller (the window's
-  // thread) never waits for the helper.
-  if (scanner_) scanner_->look_again();
+  // the scanner's thread, and hands the helper the new names after it; `steered` follows that
+  // scan's moves there. The caller (the window's thread) never waits for the helper.
+  scanner_->look_again(std::move(steered));
 }
 
 void LinuxFlowDivert::give_game_names() {

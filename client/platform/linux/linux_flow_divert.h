@@ -94,7 +94,7 @@ class LinuxFlowDivert : public FlowDivert {
                                          std::uint16_t port) override;
   void set_process_filter(ProcessFilter filter) override;
   void set_game_names(GameNames names) override;
-  void selection_changed() override;
+  void selection_changed(std::function<void()> steered) override;
   bool set_datagram_loop(std::shared_ptr<FlowDatagramLoop> loop) override;
   // The system connects a socket before any of its datagrams is steered here.
   bool shows_udp_connects() const override { return false; }

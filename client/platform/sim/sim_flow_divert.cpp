@@ -149,12 +149,41 @@ void SimFlowDivert::hold_release(bool held) {
   release_cv_.notify_all();
 }
 
+void SimFlowDivert::hold_steering(bool held) {
+  std::lock_guard lock(mutex_);
+  steering_held_ = held;
+}
+
+bool SimFlowDivert::steer() {
+  std::vector<std::function<void()>> waiting;
+  {
+    std::lock_guard lock(mutex_);
+    waiting.swap(unsteered_);
+  }
+  for (const auto& steered : waiting) steered();
+  return !waiting.empty();
+}
+
+void SimFlowDivert::selection_changed(std::function<void()> steered) {
+  if (!steered) return;
+  {
+    std::lock_guard lock(mutex_);
+    if (steering_held_ && handler_) {
+      unsteered_.push_back(std::move(steered));
+      return;
+    }
+  }
+  steered();
+}
+
 void SimFlowDivert::stop_workers() {
   std::vector<std::unique_ptr<Worker>> workers;
   std::vector<std::function<void(FlowEventHandler*)>> dropped;
+  std::vector<std::function<void()>> unsteered;
   {
     std::lock_guard lock(mutex_);
     if (!handler_) return;
+    unsteered.swap(unsteered_);
     handler_ = nullptr;
     ip_handler_ = nullptr;
     for (auto& worker : workers_) {

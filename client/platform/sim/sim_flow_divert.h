@@ -100,6 +100,14 @@ class SimFlowDivert : public FlowDivert {
   void fail_init(FlowStatus status);
   // While held, release() waits (a driver that does not let go) until the hold is let go.
   void hold_release(bool held);
+  // While held, a changed selection is steered only once steer() is called, as by a driver that
+  // moves the selected processes towards itself a moment later on a thread of its own: what
+  // selection_changed() was given to run once they are steered waits until then (and is let go
+  // at release).
+  void hold_steering(bool held);
+  // Runs what waits for the steering, on the calling thread; false when nothing waited.
+  bool steer();
+  void selection_changed(std::function<void()> steered) override;
   // The next start waits for the user, as a driver whose privileged part the system starts only
   // once an administrator's password is given: prepare_in_background tells `question` and waits
   // until answer_start() gives the answer (empty: the start goes on; else why it failed).
@@ -224,6 +232,8 @@ class SimFlowDivert : public FlowDivert {
   std::condition_variable idle_cv_;
   FlowEventHandler* handler_ = nullptr;
   FlowIpEventHandler* ip_handler_ = nullptr;
+  bool steering_held_ = false;
+  std::vector<std::function<void()>> unsteered_;
   std::string ip_events_refusal_;
   std::string ip_events_failure_;
   std::vector<std::unique_ptr<Worker>> workers_;

@@ -424,6 +424,32 @@ TEST_F(CaptureFlowTest, EnablingAnAppClosesTheSystemConnectionsItsRulesWouldTake
   EXPECT_EQ(closed[0].local_port, 50001);
 }
 
+// A driver that steers the game a moment after it was enabled (one that moves its processes on a
+// thread of its own): its open connection is closed only then, or the game's next one would go
+// past the proxy. Disabled before the driver steered it, and at the stop, nothing of it waits on.
+TEST_F(CaptureFlowTest, EnablingAnAppClosesItsConnectionsOnceTheDriverSteersIt) {
+  game->disable();
+  ASSERT_TRUE(start());
+  harness.add_socket(6, "10.0.0.5", 50001, "93.1.2.3", 443);
+  harness.flow->hold_steering(true);
+  game->enable();
+  harness.capture->on_app_status_changed(game);
+  EXPECT_TRUE(harness.tables->closed_tcp_connections().empty());
+  ASSERT_TRUE(harness.flow->steer());
+  const auto closed = harness.tables->closed_tcp_connections();
+  ASSERT_EQ(closed.size(), 1u);
+  EXPECT_EQ(closed[0].local_port, 50001);
+
+  harness.add_socket(6, "10.0.0.5", 50004, "93.1.2.3", 443);
+  game->disable();
+  harness.capture->on_app_status_changed(game);
+  game->enable();
+  harness.capture->on_app_status_changed(game);
+  harness.capture->stop(true);
+  EXPECT_FALSE(harness.flow->steer());
+  EXPECT_EQ(harness.tables->closed_tcp_connections().size(), 1u);
+}
+
 TEST(PacketSniffer, ReportsTcpAndUdpPacketsOfOtherProcesses) {
   auto tables = std::make_shared<SimSocketTables>();
   tables->set_current_process_id(H::kOwnPid);

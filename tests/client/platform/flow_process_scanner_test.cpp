@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <set>
@@ -301,6 +302,24 @@ TEST(FlowProcessScanner, AProcessSeenLongAgoIsDecidedAtOnceOnTheHelpersWordOrANe
     scanning.scanner->pass();
     EXPECT_EQ(scanning.moves, std::vector<std::uint32_t>{kPid});
   }
+}
+
+// What waits for a look again runs on the scanner's thread once that look has moved what the
+// filter now selects (a game seen long before, which no other pass reads again): the caller
+// closes the game's connections then, for them to come back steered.
+TEST(FlowProcessScanner, WhatWaitsForALookAgainFollowsItsMoves) {
+  Scanning scanning;
+  scanning.selected = "/opt/games/other";
+  scanning.proc.start(kPid, kGame, true, true);
+  scanning.wait(61s);
+  scanning.selected = kGame;
+  scanning.scanner->start();
+  std::promise<std::vector<std::uint32_t>> moved_then;
+  scanning.scanner->look_again([&] { moved_then.set_value(scanning.moves); });
+  std::future<std::vector<std::uint32_t>> moved = moved_then.get_future();
+  ASSERT_EQ(moved.wait_for(30s), std::future_status::ready);
+  EXPECT_EQ(moved.get(), std::vector<std::uint32_t>{kPid});
+  scanning.scanner->stop();
 }
 
 TEST(FlowProcessScanner, AProcessThatEndedIsForgottenAndItsIdMayComeBackAsTheGame) {

@@ -154,7 +154,7 @@ TEST_F(HelperCallsTest, TheWindowsCallsOfTheFlowFilterDriverWaitForNoHelper) {
     std::lock_guard lock(mutex);
     names.push_back("other.exe");
   }
-  EXPECT_TRUE(window_ticks_through(*helper, [&] { divert.selection_changed(); }));
+  EXPECT_TRUE(window_ticks_through(*helper, [&] { divert.selection_changed({}); }));
   EXPECT_EQ(helper->received(vh::Command::set_game_names), 2);
 
   FlowRule udp;

@@ -835,7 +835,7 @@ TEST_F(LinuxFlowDivertTest, ANewHelpersPasswordQuestionHoldsNeitherTheDivertNorI
     std::ofstream(answer) << "no";
   });
   // What the window's thread asks of the divert meanwhile: a changed selection, the stop.
-  starting->selection_changed();
+  starting->selection_changed({});
   spaces.host->run([&] { starting->release(); });
   released = true;
   answering.join();

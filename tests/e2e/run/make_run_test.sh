@@ -157,7 +157,7 @@ if [ -n "$user_case" ]; then
   mount -t tmpfs -o mode=755 tmpfs /etc/sudoers.d
   echo "$run_user ALL=(root) NOPASSWD: ALL" >"/etc/sudoers.d/$run_user"
   chmod 440 "/etc/sudoers.d/$run_user"
-  sudo -l -U "$run_user" -n 2>/dev/null | grep -q NOPASSWD || skip "sudo does not read /etc/sudoers.d"
+  grep -q NOPASSWD <<<"$(sudo -l -U "$run_user" -n 2>/dev/null)" || skip "sudo does not read /etc/sudoers.d"
   # Users may send pings, as on a Debian system whose service manager sets the kernel's default
   # (this namespace's own setting: a new namespace allows no group); the case without ICMP keeps
   # them closed, as some containers do.
@@ -477,7 +477,7 @@ else
   # The real demo game played direct with its server at its public address, in the run's
   # namespace of the demo servers, before the routes applied; then the helper steered it into the
   # program and its datagrams crossed the bridges.
-  testbed /testbed/game-server | grep -q '"udp_senders":{[^}]*"169\.254\.77\.1:' ||
+  grep -q '"udp_senders":{[^}]*"169\.254\.77\.1:' <<<"$(testbed /testbed/game-server)" ||
     fail "the demo game did not play direct with its server ($(testbed /testbed/game-server))"
   game_crossed_the_bridges
   # The proxy took its flows for Demo Arena, as the connections page lists them.
@@ -535,17 +535,20 @@ if [ "$mode" != road ]; then
   after=$(exit_packets)
   [ "$after" = "$before" ] || fail "$((after - before)) packets would have left the machine:
 $(grep -v "198.51.100.1 9$" "$work/leaks" 2>/dev/null | sort | uniq -c)"
-  ! ip rule | grep -q "lookup 1448148992\|fwmark 0x5651" || fail "the helper's policy rule is left"
-  ! ip -o link | grep -q ": vqd[0-9]" || fail "the demo servers' veth pair is left"
+  # What the kernel lists is read whole before it is searched: ip and nft write a line at a time,
+  # and a grep -q that ends at its first match before the next write leaves them a SIGPIPE, which
+  # pipefail would read as no match.
+  ! grep -q "lookup 1448148992\|fwmark 0x5651" <<<"$(ip rule)" || fail "the helper's policy rule is left"
+  ! grep -q ": vqd[0-9]" <<<"$(ip -o link)" || fail "the demo servers' veth pair is left"
   [ -z "$(ip route show 11.77.0.0/30)" ] || fail "the route to the demo servers is left"
   demo_netns=$(sed -n "s/.*servers are in the network namespace \([^ ]*\) .*/\1/p" "$work/out")
   [ -n "$demo_netns" ] || fail "the run did not name the demo servers' namespace"
-  ! ip netns list | grep -q "^$demo_netns\b" || fail "the demo servers' namespace is left"
+  ! grep -q "^$demo_netns\b" <<<"$(ip netns list)" || fail "the demo servers' namespace is left"
   netns=$(stat -L -c %i /proc/self/ns/net)
   [ -z "$(find /sys/fs/cgroup -maxdepth 3 -name "velquor-$run_uid-$netns" 2>/dev/null)" ] ||
     fail "the helper's control group is left"
   if command -v nft >/dev/null; then
-    ! nft list tables | grep -q "velquor_$run_uid\b" || fail "the helper's nftables table is left"
+    ! grep -q "velquor_$run_uid\b" <<<"$(nft list tables)" || fail "the helper's nftables table is left"
   fi
 fi
 echo "PASS"

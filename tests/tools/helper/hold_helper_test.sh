@@ -68,7 +68,10 @@ eventually() {
 log_says() { grep -q "$1" "$work/holder.log"; }
 gone() { [ ! -d "/proc/$1" ]; }
 steered() { [ "$(cat "/proc/$game/cgroup")" != "$own_group" ]; }
-policy_rule() { ip rule | grep -q "fwmark 0x5651"; }
+# The rules read whole before they are searched: ip writes a line at a time, and a grep -q that
+# ends at the first match before ip's next write leaves it a SIGPIPE, which pipefail reads as a
+# missing rule.
+policy_rule() { grep -q "fwmark 0x5651" <<<"$(ip rule)"; }
 
 for way in input TERM KILL; do
   echo "== the holder ended by: $way"

@@ -47,7 +47,9 @@ program=$(pgrep -P "${inner:-0}" -x Velquor | head -n 1)
 [ -n "$program" ] || fail "no program process under run-program"
 # On the private display Mesa draws in software on two threads, not on one a core that each
 # frame wakes.
-tr '\0' '\n' <"/proc/$program/environ" | grep -qx "LP_NUM_THREADS=2" ||
+# Read whole before searched: under pipefail a grep -q that ended before tr's last write would
+# read as no match.
+grep -qx "LP_NUM_THREADS=2" <<<"$(tr '\0' '\n' <"/proc/$program/environ")" ||
   fail "the program draws on the private display with Mesa's own threads"
 kill -TERM "$inner"
 for _ in $(seq 300); do kill -0 "$runner" 2>/dev/null || break; sleep 0.1; done

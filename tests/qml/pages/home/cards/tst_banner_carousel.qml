@@ -406,7 +406,10 @@ HomeHarness {
             }
             // What runs beside the carousel runs on meanwhile. What ends first goes before the
             // count: what was let go (deleted only as the test waits, as it does below) and
-            // whatever settles on its own, once the count holds over some frames.
+            // whatever settles on its own, once the count holds over some frames. The earlier
+            // case's carousel is one: its page timer runs on the animation clock, as every Timer
+            // does, until it is deleted; where the pictures came in with the first frame (a slow
+            // one, under load) nothing above has waited, and the wait below would delete it.
             wait(0);
             var resting = -1;
             tryVerify(function () {
