@@ -24,6 +24,9 @@ KitHarness {
             property var networkInterfaces: ["All", "Ethernet", "Wi-Fi"]
             property int networkInterfaceListIndex: 0
         }
+
+        // Each refresh of the figures, at which the chart draws its new points.
+        signal refreshed()
     }
 
     Component {
