@@ -2,27 +2,29 @@
 # The program at rest as a user's `make run` starts it, per thread and per page: what each of the
 # installed program's threads costs of one core (user and system time from
 # /proc/<pid>/task/<tid>/stat over a window), first just after the login with nothing routed, then
-# with the demo game routed at its own rate on Home and on Connections, each window a rest after
-# the last input; and the client log's lines a minute and the frames the windows drew (the render
+# with the demo game routed at its own rate on every page that the side bar opens, on the routed
+# connection's details and on the game's own page, each window a rest after the last input; and the client log's lines a minute and the frames the windows drew (the render
 # loop's own lines, qt.scenegraph.time.renderloop) meanwhile. Run by hand, as root (it makes a
 # user of its own, as the end-to-end run of a user does, in a network and mount namespace of its
 # own, with the helper installed into layers over the folders it goes to); never by ctest:
 #
 #   bench/idle/routed_at_rest.sh [SOURCE [BUILD]] [--rest S] [--window S] [--windows N]
-#                                [--hold S]
+#                                [--hold S] [--pages NAME,...]
 #
 # SOURCE gives scripts/run-program, BUILD the program (default: this checkout and its build/).
 # Each page's figure is the median of N windows (default 3 windows of 10 s after 60 s of rest).
+# --pages measures only the routed pages named (their names in the page loader's log line, as
+# ConnectionPage,ConnectionDetails,HomePage); the run still opens every page on its way.
 # VQ_RUN_PLATFORM=sim measures the simulated platform's run instead, as the calling user (its
 # demo game's datagrams are then carried by the simulated divert: no helper, no flow-divert
 # threads).
-# --hold S keeps the program running S seconds more on the last page (Home, the demo game routed)
+# --hold S keeps the program running S seconds more on the last page measured
 # after the last window, with its threads listed, for perf or strace to attach to from outside.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 build_dir=""
-rest=60 window=10 windows=3 hold=0
+rest=60 window=10 windows=3 hold=0 pages=""
 positional=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -30,6 +32,7 @@ while [ $# -gt 0 ]; do
     --window) window=$2; shift 2 ;;
     --windows) windows=$2; shift 2 ;;
     --hold) hold=$2; shift 2 ;;
+    --pages) pages=",$2,"; shift 2 ;;
     *) positional+=("$1"); shift ;;
   esac
 done
@@ -45,7 +48,8 @@ if [ "$platform" = system ]; then
   [ "$(id -u)" -eq 0 ] || skip "the system platform's run as a user needs root here"
   if [ -z "${VQ_BENCH_IN_NAMESPACE:-}" ]; then
     VQ_BENCH_IN_NAMESPACE=1 exec unshare --net --mount -- "$0" "$source_dir" "$build_dir" \
-      --rest "$rest" --window "$window" --windows "$windows" --hold "$hold"
+      --rest "$rest" --window "$window" --windows "$windows" --hold "$hold" \
+      ${pages:+--pages "${pages:1:-1}"}
   fi
   mount --make-rprivate /
   [ -d /run/user/0 ] || mkdir -m 700 -p /run/user/0
@@ -226,10 +230,40 @@ choose_europe
 apply_demo_routes
 wait_log "\[GamePage\] Apply automatic routes" "Apply routes was not pressed on Demo Arena" 30
 wait_log "\[demoarena \(pid [0-9]+\) / Demo Arena\] -> proxify" "the proxy took no flow of the game" 60
-measure_page "Connections, the demo game routed"
-# The sidebar's Home.
-hands click 37 105
-measure_page "Home, the demo game routed"
+# The page loader names each page it shows in the log: a step waits for its page.
+shown() { echo "\[Pages\] Shown: $1\$"; }
+# A routed page measured, unless --pages leaves it out.
+measure_routed() {
+  local name=$1 title=$2
+  [ -z "$pages" ] || [[ $pages == *",$name,"* ]] || return 0
+  measure_page "$title, the demo game routed"
+}
+wait_log "$(shown ConnectionPage)" "the program did not show Connections after the routes" 30
+measure_routed ConnectionPage "Connections"
+# The routed connection's details: the eye of its row.
+click_until_log 1309 392 "$(shown ConnectionDetails)" "the connection's details did not open"
+measure_routed ConnectionDetails "Connection details"
+# The side bar's entries, one after another from the top, then Profile at its foot; Demo Arena's
+# own page from the library's search between them.
+side_bar_page() {
+  local y=$1 name=$2 title=$3
+  click_until_log 37 "$y" "$(shown "$name")" "the side bar did not open $title"
+  measure_routed "$name" "$title"
+}
+side_bar_page 105 HomePage "Home"
+side_bar_page 210 GamesLibrary "Library"
+hands click 857 203 type "Demo Arena"
+sleep 1.5
+click_until_log 377 285 "$(shown GamePage)" "Demo Arena's page did not open from the library's search"
+measure_routed GamePage "Demo Arena's page"
+side_bar_page 263 CommunityServers "Community servers"
+side_bar_page 316 Diagnostics "Network Analyzer"
+side_bar_page 369 PerformanceBoost "PC Boost"
+side_bar_page 422 MultiInternet "Multi internet"
+side_bar_page 475 TrafficShaper "Traffic Shaper"
+side_bar_page 528 GeneralSettings "General Settings"
+side_bar_page 581 Help "Help Center"
+side_bar_page 708 Profile "Profile"
 if [ "$hold" -gt 0 ]; then
   echo "== holding the program (pid $program_pid) for $hold s; its threads:"
   thread_ticks | awk '{ printf "  %s %s\n", $1, $2 }'

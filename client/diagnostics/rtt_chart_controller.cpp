@@ -283,6 +283,7 @@ void RttChartController::removeAllSeries() {
     for (const auto& connection : record->connections) disconnect(connection);
   }
   records_.clear();
+  pending_.clear();
   newest_ms_.reset();
   oldest_ms_.reset();
   newest_record_ = nullptr;
@@ -343,6 +344,10 @@ void RttChartController::onVisibleChanged(std::uint64_t id) {
 
 void RttChartController::publish(Record& record) {
   if (!record.points) return;
+  if (holding_points_) {
+    if (std::find(held_.begin(), held_.end(), record.id) == held_.end()) held_.push_back(record.id);
+    return;
+  }
   if (!draws_hidden_ && !record.seriesVisible()) {
     if (record.points->count() > 0) record.points->clear();
     return;
@@ -402,6 +407,37 @@ RttChartController::Record* RttChartController::find(std::uint64_t id) const {
 }
 
 void RttChartController::onSampleAdded(std::uint64_t id, qint64 time_ms) {
+  if (paced_) {
+    if (find(id)) pending_.emplace_back(id, time_ms);
+    return;
+  }
+  drawSample(id, time_ms);
+}
+
+void RttChartController::drawPending() {
+  if (pending_.empty()) return;
+  std::vector<std::pair<std::uint64_t, qint64>> pending;
+  pending.swap(pending_);
+  // Each line follows every sample, as unpaced, and is given its points once at the end: the
+  // chart lays a line out again at each replacement of its points.
+  holding_points_ = true;
+  for (const auto& [id, time_ms] : pending) drawSample(id, time_ms);
+  holding_points_ = false;
+  std::vector<std::uint64_t> held;
+  held.swap(held_);
+  for (const std::uint64_t id : held) {
+    if (Record* record = find(id)) publish(*record);
+  }
+}
+
+void RttChartController::setPaced(bool value) {
+  if (paced_ == value) return;
+  paced_ = value;
+  emit pacedChanged();
+  if (!paced_) drawPending();
+}
+
+void RttChartController::drawSample(std::uint64_t id, qint64 time_ms) {
   Record* record = find(id);
   if (!record) return;
   if (record->seriesVisible() && (!newest_ms_ || time_ms >= *newest_ms_)) {
@@ -422,6 +458,8 @@ void RttChartController::onSampleAdded(std::uint64_t id, qint64 time_ms) {
 void RttChartController::onSamplesCleared(std::uint64_t id) {
   Record* record = find(id);
   if (!record) return;
+  // What came before the clearing is drawn first, as it would have been unpaced.
+  drawPending();
   rebuild(*record);
   updateYMax();
   recalculateNewestOldest();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "client/pingers/rtt_samples.h"
@@ -55,6 +56,11 @@ class RttChartController : public QObject {
   // too: a chart that hides most of its lines saves that work. True by default.
   Q_PROPERTY(bool drawsHiddenSeries READ drawsHiddenSeries WRITE setDrawsHiddenSeries NOTIFY
                  drawsHiddenSeriesChanged)
+  // True: a new sample waits for drawPending() before it reaches the lines and the window. A page
+  // whose figures change at a tick of their own draws its chart's new points at that tick, in the
+  // frame the figures take anyway, instead of a frame of its own for each sample (with half-second
+  // buckets, two a second). Set false, it draws what waits at once. False by default.
+  Q_PROPERTY(bool paced READ paced WRITE setPaced NOTIFY pacedChanged)
 
  public:
   enum SeriesType { Generic = 0, Uptime = 1, PacketLoss = 2 };
@@ -69,6 +75,8 @@ class RttChartController : public QObject {
                              SeriesType stype = Generic);
   Q_INVOKABLE void removeAllSeries();
   Q_INVOKABLE void scrollRight(qint64 msec);
+  // Draws the samples that came while paced, in the order they came.
+  Q_INVOKABLE void drawPending();
 
   QDateTime xAxisMin() const { return x_min_; }
   void setXAxisMin(const QDateTime& value);
@@ -89,6 +97,8 @@ class RttChartController : public QObject {
   QStringList timeLabels() const;
   bool drawsHiddenSeries() const { return draws_hidden_; }
   void setDrawsHiddenSeries(bool value);
+  bool paced() const { return paced_; }
+  void setPaced(bool value);
 
   // The time used while no sample is known; tests and benchmarks pin it.
   void setClock(Clock clock);
@@ -107,12 +117,14 @@ class RttChartController : public QObject {
   void frameAxisChanged();
   void timeLabelsChanged();
   void drawsHiddenSeriesChanged();
+  void pacedChanged();
 
  private:
   struct Record;
 
   Record* find(std::uint64_t id) const;
   void onSampleAdded(std::uint64_t id, qint64 time_ms);
+  void drawSample(std::uint64_t id, qint64 time_ms);
   void onSamplesCleared(std::uint64_t id);
   void onVisibleChanged(std::uint64_t id);
   // Gives a series the points drawn for it, or none while it is hidden and not to be drawn.
@@ -171,4 +183,10 @@ class RttChartController : public QObject {
   bool could_scroll_left_ = false;
   bool could_scroll_right_ = false;
   bool draws_hidden_ = true;
+  bool paced_ = false;
+  // The samples that came while paced and wait for drawPending(): series id and time.
+  std::vector<std::pair<std::uint64_t, qint64>> pending_;
+  // While drawPending() draws: the series whose points it gives them once it has drawn them all.
+  bool holding_points_ = false;
+  std::vector<std::uint64_t> held_;
 };

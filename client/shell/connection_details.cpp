@@ -116,6 +116,9 @@ void ConnectionDetails::onSocketClosed(const std::shared_ptr<Socket>& socket) {
 
 void ConnectionDetails::update() {
   if (!connection_) return;
+  // First: the chart paints its new points into its picture a moment after it has them, and
+  // should have done so by the frame the figures' changes ask for.
+  emit refreshed();
   try {
     Connection& connection = *connection_;
     const RttSummary summary = connection.rtt_summary();

@@ -104,6 +104,9 @@ class ConnectionDetails : public QObject {
   void jitterChanged();
   void usesMultiInternetChanged();
   void numActiveNetworkInterfacesChanged();
+  // At each refresh tick, before the figures change: what changes with them (the ping chart's
+  // new points) goes into the frame they take.
+  void refreshed();
 
  private:
   void startTracking();

@@ -219,6 +219,9 @@ Loader {
     // sixteenth of its pixels, and blurs it opaque, as it blurred the page's picture.
     onLoaded: {
         var page = item;
+        // Which page the user sees, for a reader of the log (and the runs that wait for a page).
+        var shown = pagesLoader.topEntry();
+        console.info("[Pages] Shown: " + (shown ? shown.pageName : ""));
         if (page && page.isTransparent !== undefined)
             page.isTransparent = Qt.binding(function () { return !page.layer.enabled && !main.blur; });
         // From the slide's second frame on: at its first the page stands wholly beside the

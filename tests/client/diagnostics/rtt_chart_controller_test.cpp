@@ -129,6 +129,63 @@ TEST(RttChartController, OneSecondOnEverySeriesMovesTheWindowOnce) {
   }
 }
 
+// A paced chart leaves its lines and its window as they are while samples come, and draws them at
+// drawPending() (the page's tick) in one replacement of each line's points, or once it is no longer
+// paced, as an unpaced chart drew them at each sample; a clearing of the source draws what came
+// before it first.
+TEST(RttChartController, APacedChartDrawsItsSamplesAtItsTick) {
+  const qint64 end = 1'700'000'000'000;
+  enum class Then { Tick, Unpace, Clear };
+  for (const Then then : {Then::Tick, Then::Unpace, Then::Clear}) {
+    SCOPED_TRACE(static_cast<int>(then));
+    RTT_SamplesGenerator generator;
+    for (qint64 t = end - 30'000; t <= end; t += 500) generator.samples.addSample(20, at_ms(t));
+    RttChartController paced;
+    RttChartController unpaced;
+    for (RttChartController* controller : {&paced, &unpaced})
+      controller->setClock([=] { return QDateTime::fromMSecsSinceEpoch(end); });
+    paced.setPaced(true);
+    QLineSeries drawn;
+    QLineSeries reference;
+    paced.addSeries(&drawn, &generator);
+    unpaced.addSeries(&reference, &generator);
+    drain_events();
+    const QList<QPointF> before = drawn.points();
+    ASSERT_EQ(before, reference.points());
+    QSignalSpy moved(&paced, &RttChartController::xAxisMaxChanged);
+
+    for (qint64 t = end + 500; t <= end + 1000; t += 500) {
+      generator.samples.addSample(static_cast<uint16_t>(20 + t % 7), at_ms(t));
+    }
+    drain_events();
+    EXPECT_EQ(drawn.points(), before);
+    EXPECT_TRUE(moved.isEmpty());
+    ASSERT_NE(reference.points(), before);
+
+    QSignalSpy replaced(&drawn, &QXYSeries::pointsReplaced);
+    switch (then) {
+      case Then::Tick:
+        paced.drawPending();
+        // Both samples at once: the chart lays the line out once.
+        EXPECT_EQ(replaced.size(), 1);
+        break;
+      case Then::Unpace:
+        paced.setPaced(false);
+        break;
+      case Then::Clear:
+        generator.samples.clear();
+        drain_events();
+        break;
+    }
+    EXPECT_EQ(drawn.points(), reference.points());
+    EXPECT_EQ(paced.xAxisMax(), unpaced.xAxisMax());
+    EXPECT_EQ(paced.yAxisMax(), unpaced.yAxisMax());
+    if (then != Then::Clear) {
+      EXPECT_EQ(paced.xAxisMax().toMSecsSinceEpoch(), end + 1000);
+    }
+  }
+}
+
 // Bindings to canScrollLeft and canScrollRight are told when either answer changes, and not for
 // every sample that leaves both as they were.
 TEST(RttChartController, TheScrollAnswersAreToldWhenTheyChange) {

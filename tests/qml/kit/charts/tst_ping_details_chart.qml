@@ -24,6 +24,9 @@ KitHarness {
             property var networkInterfaces: ["All", "Ethernet", "Wi-Fi"]
             property int networkInterfaceListIndex: 0
         }
+
+        // Each refresh of the figures, at which the chart draws its new points.
+        signal refreshed()
     }
 
     Component {
@@ -40,6 +43,8 @@ KitHarness {
     }
 
     Component { id: generatorComponent; SamplesGenerator {} }
+
+    Component { id: spyComponent; SignalSpy {} }
 
     TestCase {
         id: testCase
@@ -132,6 +137,27 @@ KitHarness {
             verify(!made[0].visible);
             mouseClick(entries[1]);
             tryCompare(controller, "yAxisMax", 1, 1000, "no visible line: 0 to 1");
+        }
+
+        // The new points wait for the figures' refresh of the page and are drawn in its frame:
+        // the line keeps its points while samples come, and takes them all in one go at the
+        // refresh.
+        function test_newPointsWaitForTheFiguresRefresh() {
+            const chart = makeChart();
+            const source = generator(120, 20);
+            const actual = chart.createSeries(ChartView.SeriesTypeLine, "Actual ping", source);
+            const count = actual.count;
+            verify(count > 0);
+            const newest = actual.at(count - 1).x;
+            const replaced = createTemporaryObject(spyComponent, testCase, { "target": actual, "signalName": "pointsReplaced" });
+            TestSupport.addSeconds(source, main.t0 + 3000, 3, 30);
+            wait(50);
+            compare(actual.count, count, "no point before the refresh");
+            compare(actual.at(count - 1).x, newest);
+            compare(replaced.count, 0);
+            detailsModel.refreshed();
+            compare(replaced.count, 1, "the line is laid out once for all its new points");
+            verify(actual.at(actual.count - 1).x > newest, "the line reaches the new seconds");
         }
 
         // Hidden lines hold no points, so that a moving window lays out the shown ones only; a tick

@@ -25,6 +25,9 @@ Rectangle {
             property var networkInterfaces: ["All", "Ethernet", "Wi-Fi"]
             property int networkInterfaceListIndex: 0
         }
+
+        // Each refresh of the figures, at which the chart draws its new points.
+        signal refreshed()
     }
 
     Column {

@@ -135,6 +135,17 @@ ColumnLayout {
         // Most lines start hidden (only the actual ping shows after each reload): they get their
         // points when the legend shows them, so that a moving window lays out the shown ones only.
         drawsHiddenSeries: false
+        // The new points wait for the figures' refresh of each second and are drawn in its frame:
+        // the samples come in half-second buckets, and each drew a frame of the window of its own.
+        paced: true
+    }
+
+    Connections {
+        target: detailsModel
+
+        function onRefreshed() {
+            controller.drawPending();
+        }
     }
 
     ChartView {
