@@ -65,7 +65,12 @@ class NetworkPriorityUserTest : public ::testing::Test {
       if (!helperless) {
         HelperLink::Options options;
         options.socket_path = helper->socket_path();
-        tables.setHelper(std::make_shared<HelperLink>(options));
+        auto link = std::make_shared<HelperLink>(options);
+        // Connected here where a helper listens, as the program's link is by the time it sets an
+        // order: a connection made in the background would start a thread in this forked child,
+        // which the thread sanitizer's build does not take. Where none listens, the steps see so.
+        link->connect();
+        tables.setHelper(link);
       }
       ::_exit(steps(tables));
     }
