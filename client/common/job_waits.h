@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFuture>
+#include <QThreadPool>
 
 #include <chrono>
 #include <future>
@@ -23,6 +24,12 @@ T take_job(std::future<T>& job, WaitSite site = WaitSite::here()) {
     window_waits::check_wait("std::future::get", site);
   }
   return job.get();
+}
+
+// Waits for every job of a pool to end; one with nothing under way waits for nothing.
+inline void wait_for_pool(QThreadPool& pool, WaitSite site = WaitSite::here()) {
+  if (pool.activeThreadCount() > 0) window_waits::check_wait("QThreadPool::waitForDone", site);
+  pool.waitForDone();
 }
 
 inline void join_thread(std::thread& thread, WaitSite site = WaitSite::here()) {

@@ -69,6 +69,21 @@ constexpr Allowed kAllowed[] = {
     {"DnsCacheFlushes::~DnsCacheFlushes", "client/dns/dns_cache_flushes.cpp", "",
      "the flushes' thread waits for nothing but the flush under way, whose bus waits the "
      "program's end calls off before the core goes (and the simulated cache never waits)"},
+    {"QThreadPool::waitForDone", "client/tweaks/zod_aveva_controller.cpp", "~ZodAvevaController",
+     "PC boost goes with the program's services, after the program's end has called off the "
+     "helper's and the bus's waits and its own power hold's: a graphics card's job then answers "
+     "at once, and a game engine's settings job only writes its files"},
+    {"QThreadPool::waitForDone", "client/tweaks/process_tweaker.cpp", "~ProcessTweaker",
+     "the priorities' worker goes with the program's services, its jobs not begun dropped: the "
+     "one under way reads /proc and asks the helper, whose waits the program's end has called "
+     "off"},
+    {"QThreadPool::waitForDone", "client/platform/linux/linux_socket_tables.cpp",
+     "~LinuxSocketTables",
+     "the socket tables go with the platform, their closes not begun dropped: the one under way "
+     "asks the helper, whose waits the program's end has called off"},
+    {"QThreadPool::waitForDone", "client/pingers/process_picker.cpp", "~ProcessPicker",
+     "the picker's jobs read the process list and the programs' icons from /proc and the "
+     "desktop's files: no other process takes part"},
 };
 
 std::atomic<std::thread::id> window_thread{};

@@ -25,7 +25,7 @@ ProcessPicker::ProcessPicker(ProcessTable& processes, QObject* parent)
   connect(&scanWatcher_, &QFutureWatcher<Scan>::finished, this, &ProcessPicker::land);
 }
 
-ProcessPicker::~ProcessPicker() { pool_.waitForDone(); }
+ProcessPicker::~ProcessPicker() { wait_for_pool(pool_); }
 
 QObject* ProcessPicker::model() const { return proxyModel_; }
 

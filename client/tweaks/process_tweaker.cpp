@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/apps/app.h"
+#include "client/common/job_waits.h"
 #include "client/log/log.h"
 #include "client/platform/process_priority_classes.h"
 #include "client/proxy/connection.h"
@@ -45,7 +46,7 @@ ProcessTweaker::ProcessTweaker(ProcessPriorityClasses* classes, Switches switche
 ProcessTweaker::~ProcessTweaker() {
   // Work not begun is dropped; what runs ends first, since it uses this object.
   worker_->clear();
-  worker_->waitForDone();
+  wait_for_pool(*worker_);
 }
 
 void ProcessTweaker::start() {
@@ -60,7 +61,7 @@ void ProcessTweaker::start() {
 
 void ProcessTweaker::run(std::function<void()> work) { worker_->start(std::move(work)); }
 
-void ProcessTweaker::wait_for_work() { worker_->waitForDone(); }
+void ProcessTweaker::wait_for_work(WaitSite site) { wait_for_pool(*worker_, site); }
 
 void ProcessTweaker::deprioritize_background_processes() {
   run([this] {

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "client/common/window_waits.h"
+
 class App;
 class Connection;
 class ProcessPriorityClasses;
@@ -43,7 +45,7 @@ class ProcessTweaker : public QObject {
   void prioritize_game_process(std::uint32_t pid, const App* app);
   void revert_priority(std::uint32_t process_id);
   // Waits until the work handed over so far is done.
-  void wait_for_work();
+  void wait_for_work(WaitSite site = WaitSite::here());
 
  private:
   void run(std::function<void()> work);

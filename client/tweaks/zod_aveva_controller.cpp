@@ -139,19 +139,21 @@ ZodAvevaController::~ZodAvevaController() {
     }
     powerMutex_.unlock();
   }
+  if (powerPool_) wait_for_pool(*powerPool_);
   powerPool_.reset();
   waitForPendingWrites();
   for (QObject* reading : readings_) {
     wait_for_job(static_cast<QFutureWatcher<bool>*>(reading)->future());
   }
+  waitForJobs();
   gpuPool_.reset();
   enginePool_.reset();
   gpu_.reset();
 }
 
-void ZodAvevaController::waitForJobs() {
-  gpuPool_->waitForDone();
-  enginePool_->waitForDone();
+void ZodAvevaController::waitForJobs(WaitSite site) {
+  wait_for_pool(*gpuPool_, site);
+  wait_for_pool(*enginePool_, site);
 }
 
 void ZodAvevaController::showError(const QString& title, const QString& text) {

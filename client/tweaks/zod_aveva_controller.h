@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "client/common/service_hooks.h"
+#include "client/common/window_waits.h"
 #include "client/platform/system_wait.h"
 #include "client/settings/disk_storage.h"
 #include "client/tweaks/unreal_engine_optimization.h"
@@ -237,7 +238,7 @@ class ZodAvevaController : public AsyncController {
   Q_INVOKABLE void checkEnergyEfficientEthernet();
 
   // Blocks until the booster and GPU jobs started so far have run (tests, shutdown).
-  void waitForJobs();
+  void waitForJobs(WaitSite site = WaitSite::here());
   // Background readings of the live properties and checks whose results have not been handled.
   int pendingReadings() const { return static_cast<int>(readings_.size()); }
 

@@ -21,6 +21,7 @@
 #include <sstream>
 #include <vector>
 
+#include "client/common/job_waits.h"
 #include "client/log/log.h"
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/proc_stat_line.h"
@@ -241,7 +242,7 @@ LinuxSocketTables::LinuxSocketTables(std::shared_ptr<HelperLink> helper)
 LinuxSocketTables::~LinuxSocketTables() {
   // Closes not begun are dropped: the program ends, and its helper with it.
   closes_->clear();
-  closes_->waitForDone();
+  wait_for_pool(*closes_);
 }
 
 TcpCloseResult LinuxSocketTables::close_tcp_connection_checked(const SocketRow& row,

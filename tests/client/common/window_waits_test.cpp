@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QThreadPool>
+
+#include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "client/common/job_waits.h"
 #include "tests/client/support/log_capture.h"
 
 namespace {
@@ -104,3 +109,30 @@ TEST_F(WindowWaitsTest, WithoutAHandlerTheLogNamesEachCallSiteOnce) {
 }
 
 }  // namespace
+
+// A pool's wait for its jobs is a wait on the window's thread only while a job is under way.
+TEST_F(WindowWaitsTest, APoolWithAJobUnderWayIsAWaitAndAnIdleOneIsNot) {
+  window_waits::arm();
+  QThreadPool pool;
+  wait_for_pool(pool, kCore);
+  EXPECT_TRUE(found.empty()) << "a pool with nothing to do waits for nothing";
+
+  std::atomic<bool> go{false};
+  std::atomic<bool> running{false};
+  pool.start([&] {
+    running = true;
+    while (!go) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  while (!running) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    go = true;
+  });
+  wait_for_pool(pool, kCore);
+  release.join();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found.front(),
+            "QThreadPool::waitForDone from client/app/client_core.cpp:426 (onLoggedIn) waits on "
+            "the window's thread");
+  EXPECT_EQ(pool.activeThreadCount(), 0);
+}
