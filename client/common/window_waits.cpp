@@ -81,6 +81,10 @@ constexpr Allowed kAllowed[] = {
      "~LinuxSocketTables",
      "the socket tables go with the platform, their closes not begun dropped: the one under way "
      "asks the helper, whose waits the program's end has called off"},
+    {"QFuture::waitForFinished", "client/pingers/process_picker.cpp", "land",
+     "the picker's look under way, waited for where its list is settled (the monitor stopped or "
+     "started again, a refresh): it reads the process list, the programs' paths and their "
+     "product names from /proc and the desktop's entries, and no other process takes part"},
     {"QThreadPool::waitForDone", "client/pingers/process_picker.cpp", "~ProcessPicker",
      "the picker's jobs read the process list and the programs' icons from /proc and the "
      "desktop's files: no other process takes part"},
