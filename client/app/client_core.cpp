@@ -1193,6 +1193,9 @@ void ClientCore::onProxyStopped() {
   proxyStopRequested_ = false;
   if (session().proxy) {
     if (log_exists()) log_debug("Proxy is now stopped");
+    // A start still under way ends with its proxy: its start_ended, should it come later, finds
+    // the proxy gone and tells nothing.
+    endProxyLaunch();
     clearRoutingInterruption();
     std::shared_ptr<Proxy> stopped = std::move(session().proxy);
     disconnect(stopped.get(), nullptr, this, nullptr);

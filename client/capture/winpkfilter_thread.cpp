@@ -160,14 +160,15 @@ bool WinpkFilterThread::start() {
 }
 
 void WinpkFilterThread::run_flow_start() {
-  bool running = false;
-  bool notifications = false;
-  {
-    std::lock_guard lock(flow_start_mutex_);
-    notifications = state_.packet_notifications;
-    // A stop asked for before this began starts nothing.
-    running = !state_.stopping && flow_.start();
-  }
+  std::lock_guard lock(flow_start_mutex_);
+  const bool notifications = state_.packet_notifications;
+  // A stop asked for before this began starts nothing.
+  const bool running = !state_.stopping && flow_.start();
+  // Told under the lock: a stop asked for meanwhile (the capture's error that a failed start
+  // reports stops the proxy) waits for it, and its `stopped`, queued to the same thread after
+  // this, follows start_ended there. Told after the lock, a stop whose thread ran first told
+  // `stopped` first, and the proxy's owner, which had let the stopped proxy go, never heard the
+  // start end: it showed the start under way for good.
   QMetaObject::invokeMethod(
       this,
       [self = shared_from_this(), running, notifications] {

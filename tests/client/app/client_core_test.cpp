@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -514,6 +515,15 @@ TEST_F(ClientCoreTest, AHelperThatDoesNotAnswerRoutingsStartHoldsNoWindowAndFail
         kase.connected);
     if (!routing.helper) GTEST_SKIP() << routing.error;
     std::unique_ptr<velquor_test::HelperStandIn>& helper = routing.helper;
+    // The core borrows the routing's platform: it goes before the routing however the case ends
+    // (a failed assertion leaves the case with the core mid-start), the helper answering again
+    // so that nothing the core's end waits for stays held.
+    const auto ending = qScopeGuard([&] {
+      if (helper) helper->release();
+      login.reset();
+      core.reset();
+      drain_events();
+    });
     storage.packet_redirection.method2.set_value(QStringLiteral("nfsdk"));
     ClientCore& c = make_core(nullptr, &routing.platform);
     ASSERT_TRUE(c.start(true));
@@ -564,9 +574,6 @@ TEST_F(ClientCoreTest, AHelperThatDoesNotAnswerRoutingsStartHoldsNoWindowAndFail
       }
       EXPECT_TRUE(told) << reason.toStdString() << " not in: " << texts.join(" | ").toStdString();
     }
-    login.reset();
-    core.reset();
-    drain_events();
   }
 }
 
