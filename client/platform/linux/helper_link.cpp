@@ -881,11 +881,6 @@ void HelperLink::set_notice_waiting(std::function<void()> waiting) {
   waiting_ = std::move(waiting);
 }
 
-int HelperLink::descriptor() const {
-  std::lock_guard lock(mutex_);
-  return fd_;
-}
-
 int HelperLink::watch(int epoll, std::uint32_t events, std::uint32_t data) {
   std::lock_guard lock(mutex_);
   if (fd_ < 0) return -1;

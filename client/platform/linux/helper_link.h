@@ -173,13 +173,11 @@ class HelperLink {
     bool lost = false;
   };
   Notices take_notices();
-  // The connection's descriptor, to wait on for notices (readable) and for its end; -1 while not
-  // connected. Valid until the next connect() or disconnect().
-  int descriptor() const;
-  // Adds the connection to an epoll set (`event` as EPOLL_CTL_ADD takes it) and returns the
-  // descriptor added, or -1 while not connected; unwatch() takes it out again. Both run under the
-  // link's lock, so that neither meets a descriptor the link has closed meanwhile and the system
-  // has given to another file (a closed one has already left every set by itself).
+  // Adds the connection to an epoll set, to wait on for notices (readable) and for its end, with
+  // `events` and `data` as the set's entry, and returns the descriptor added, or -1 while not
+  // connected; unwatch() takes it out again. Both run under the link's lock, so that neither
+  // meets a descriptor the link has closed meanwhile and the system has given to another file (a
+  // closed one has already left every set by itself).
   int watch(int epoll, std::uint32_t events, std::uint32_t data);
   void unwatch(int epoll, int watched);
   // Runs (on the calling thread, outside the link's lock) when a call read a notice that waits to
