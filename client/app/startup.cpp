@@ -32,6 +32,7 @@
 #include "client/app/storage_wiring.h"
 #include "client/app/ui_wiring.h"
 #include "client/app/velquor_app.h"
+#include "client/app/window_drawing.h"
 #include "client/common/startup_trace.h"
 #include "client/http/tls_trust.h"
 #include "client/log/log.h"
@@ -239,6 +240,10 @@ int run_velquor(int argc, char** argv) {
   if (has_command_line_option(command_line_option::verify_proxy_rule)) {
     return run_proxy_rule_check(options.verify_proxy_rule);
   }
+
+  // The renderer, before the first window: the shared context's thread has asked the driver.
+  choose_window_renderer(glShareContext.renderer());
+  startup_trace("window renderer chosen");
 
   // User interface. The engine goes before the context whose models and providers it uses.
   std::unique_ptr<QQmlApplicationEngine> engine = load_user_interface(

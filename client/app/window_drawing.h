@@ -1,5 +1,6 @@
 #pragma once
 
+class QByteArray;
 class QWindow;
 
 // How the program's windows draw, set first thing in main(), before the application object and
@@ -15,6 +16,15 @@ class QWindow;
 //   its own.
 //   A value the user set in QSG_ATLAS_WIDTH or QSG_ATLAS_HEIGHT is kept.
 void prepare_window_drawing();
+
+// Where OpenGL draws on the processor (`renderer`, the driver's name for itself, is a software
+// rasteriser: a virtual machine, a remote desktop, a display without a graphics card), the windows
+// are drawn by Qt Quick's own software renderer instead. OpenGL there rasterises the whole window
+// for every frame, 12-18 ms for the main window, so a page whose figures change each second costs
+// 1.5-2.5 % of a core and an animation a core; the software renderer draws only what changed.
+// A renderer the user chose (QT_QUICK_BACKEND, QSG_RHI_BACKEND) is kept. Called after the
+// application object and before the first window; returns whether the software renderer draws.
+bool choose_window_renderer(const QByteArray& renderer);
 
 // The rest of the program's environment, written first thing in main() as well: the QML engine
 // keeps the compiled files of QML in its disk cache (QML_DISABLE_DISK_CACHE = "0"), and a turn of

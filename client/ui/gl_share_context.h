@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <future>
 
 class QOpenGLContext;
@@ -26,8 +28,25 @@ class GlShareContext {
   // nothing.
   void install();
 
+  // What draws OpenGL here, as the driver names it (GL_RENDERER, "llvmpipe (LLVM 15.0.6, 256
+  // bits)"): empty where no context could be made or the platform has no surface off the screen
+  // that the context's thread can use. Waits for the context, on the GUI thread.
+  QByteArray renderer();
+
  private:
-  std::future<QOpenGLContext*> making_;
+  struct Made {
+    QOpenGLContext* context = nullptr;
+    QByteArray renderer;
+  };
+  // Takes the context's thread's work, once.
+  void take();
+
+  std::future<Made> making_;
   QOpenGLContext* context_ = nullptr;
+  QByteArray renderer_;
   bool installed_ = false;
 };
+
+// Whether an OpenGL renderer so named draws in software, on the processor: Mesa's llvmpipe,
+// softpipe and swrast ("Software Rasterizer"), OpenSWR, and Windows' basic one.
+bool software_rasteriser(const QByteArray& renderer);

@@ -55,6 +55,43 @@ TEST(GlShareContext, WindowsDrawnAfterItsInstallShareWithIt) {
   EXPECT_EQ(qt_gl_global_share_context(), nullptr);
 }
 
+TEST(GlShareContext, NamesTheRendererOnX11) {
+  GlShareContext shared;
+  const QByteArray renderer = shared.renderer();
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    EXPECT_TRUE(renderer.isEmpty()) << "asked only where the thread can make a surface";
+    return;
+  }
+  shared.install();
+  if (!qt_gl_global_share_context()->isValid()) GTEST_SKIP() << "no OpenGL on this display";
+  EXPECT_FALSE(renderer.isEmpty());
+  EXPECT_EQ(shared.renderer(), renderer) << "asked once";
+}
+
+TEST(GlShareContext, TellsASoftwareRasteriserByItsName) {
+  const struct {
+    const char* renderer;
+    bool software;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Software Rasterizer", true},
+      {"Mesa X11 swrast", true},
+      {"SWR (LLVM 11.0.0, 256 bits)", true},
+      {"Microsoft Basic Render Driver", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+      {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+      {"virgl (Mesa 22.3.6)", false},
+      // A whole word only.
+      {"Radeon SWRX 9000", false},
+      {"", false},
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(software_rasteriser(QByteArray(row.renderer)), row.software) << row.renderer;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
