@@ -177,6 +177,17 @@ TestCase {
         // Duration and bytes change every second while the game talks.
         const firstDuration = model.duration;
         tryVerify(function () { return model.duration !== firstDuration; }, shell.patience, "the duration moves");
+        // The cards' rows stay made while their figures change: only the texts follow. Made again
+        // every second, each card's rows cost the page more than it draws.
+        const generalCard = shell.find("generalStatusCard");
+        const firstRow = shell.findByObjectName(generalCard, "cardRow");
+        verify(firstRow, "the general card's first row");
+        const durationShown = model.duration;
+        tryVerify(function () { return model.duration !== durationShown; }, shell.patience, "the duration moves again");
+        compare(shell.findByObjectName(generalCard, "cardRow"), firstRow, "the row is the one made before");
+        tryVerify(function () {
+            return tc.textsUnder(generalCard, []).join(" | ").indexOf("Duration | " + model.duration) >= 0;
+        }, shell.patience, "the row shows the duration now");
         compare(ConnectionsTest.exchangeTcp(tcp, 8000), "");
         tryVerify(function () { return model.bytesSent >= 13000 && model.bytesReceived >= 13000; }, shell.patience);
         const general = tc.textsUnder(shell.find("generalStatusCard"), []).join(" | ");

@@ -55,9 +55,8 @@ Rectangle {
             }
         }
 
-        // A positioner, not a layout, holds the rows: the live figures replace the Repeater's
-        // model every second, and a layout that loses a Repeater's item in the middle of arranging
-        // can read it after it is gone.
+        // A positioner, not a layout, holds the rows: a layout that loses a Repeater's item in the
+        // middle of arranging can read it after it is gone.
         Column {
             id: cardRows
 
@@ -72,10 +71,18 @@ Rectangle {
             Repeater {
                 id: repeaterModel
 
-                model: connectionDetailsCard.cardDetails
+                // The live figures give the card new rows every second: the Repeater counts
+                // them, so its rows stay made and only their texts change, where a new model would
+                // make every row again (with its labels, pointer area and tooltip's loader) each
+                // second.
+                model: connectionDetailsCard.cardDetails.length
 
                 delegate: RowLayout {
-                    required property var modelData
+                    required property int index
+                    readonly property var modelData: connectionDetailsCard.cardDetails[index] ?? ({
+                            "text": "",
+                            "auxText": ""
+                        })
 
                     objectName: "cardRow"
                     spacing: 16
