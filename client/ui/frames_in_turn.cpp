@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "client/log/log.h"
+#include "client/ui/gl_share_context.h"
 
 namespace {
 
@@ -158,7 +159,9 @@ void graphicsReady(QQuickWindow* window) {
     if (firstDevice.isEmpty()) firstDevice = driver.deviceName;
   }
   if (driver.deviceType != QRhiDriverInfo::CpuDevice &&
-      !FramesInTurn::isSoftwareRasterizer(driver.deviceName)) {
+      // Qt names an OpenGL device by its vendor, renderer and version ("Mesa/X.org llvmpipe
+      // (LLVM 15.0.6, 256 bits) 4.5 (Compatibility Profile) Mesa 22.3.6").
+      !software_rasteriser(driver.deviceName)) {
     return;
   }
   if (!inTurnsNow.exchange(true, std::memory_order_acq_rel)) {
@@ -210,10 +213,4 @@ bool FramesInTurn::holdsTurn() { return holding(); }
 QByteArray FramesInTurn::graphicsDevice() {
   const std::lock_guard<std::mutex> lock(deviceLock);
   return firstDevice;
-}
-
-bool FramesInTurn::isSoftwareRasterizer(const QByteArray& deviceName) {
-  // Qt names an OpenGL device by its vendor, renderer and version ("Mesa/X.org llvmpipe (LLVM
-  // 15.0.6, 256 bits) 4.5 (Compatibility Profile) Mesa 22.3.6").
-  return deviceName.contains("llvmpipe") || deviceName.contains("softpipe");
 }

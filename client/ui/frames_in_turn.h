@@ -34,8 +34,4 @@ class FramesInTurn : public QObject {
 
   // The graphics device the first window that drew draws with (its name, empty before).
   static QByteArray graphicsDevice();
-
-  // Whether a graphics device of that name (Qt's, with vendor and version) is one of Mesa's
-  // software rasterizers.
-  static bool isSoftwareRasterizer(const QByteArray& deviceName);
 };

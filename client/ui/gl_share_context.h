@@ -48,5 +48,6 @@ class GlShareContext {
 };
 
 // Whether an OpenGL renderer so named draws in software, on the processor: Mesa's llvmpipe,
-// softpipe and swrast ("Software Rasterizer"), OpenSWR, and Windows' basic one.
+// softpipe and swrast ("Software Rasterizer"), OpenSWR, and Windows' basic one. The name may carry
+// its vendor and version around it, as Qt's device names do.
 bool software_rasteriser(const QByteArray& renderer);

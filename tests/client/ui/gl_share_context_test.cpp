@@ -74,6 +74,8 @@ TEST(GlShareContext, TellsASoftwareRasteriserByItsName) {
     bool software;
   } cases[] = {
       {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      // As Qt names the device: vendor, renderer and version.
+      {"Mesa/X.org llvmpipe (LLVM 15.0.6, 256 bits) 4.5 (Compatibility Profile) Mesa 22.3.6", true},
       {"softpipe", true},
       {"Software Rasterizer", true},
       {"Mesa X11 swrast", true},
