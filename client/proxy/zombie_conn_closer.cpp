@@ -14,6 +14,13 @@
 #include "client/proxy/connection.h"
 #include "libvelquor/bridge/bridge_pool.h"
 
+namespace {
+
+// A look at the system's sockets that took this long is named in the log with its time.
+constexpr long long kSlowLookMs = 50;
+
+}  // namespace
+
 ZombieConnCloser::ZombieConnCloser(std::shared_ptr<ClientBase> client_base,
                                    std::shared_ptr<SocketTables> tables, QObject* parent,
                                    std::chrono::milliseconds pass_interval)
@@ -121,7 +128,8 @@ void ZombieConnCloser::finish_pass(SocketIpVersion version, TableRead& read) {
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
                              std::chrono::steady_clock::now() - *read.started)
                              .count();
-    if (elapsed > 0) {
+    // Only a slow look is worth a line: at rest one every 5 s for each family told nothing.
+    if (elapsed >= kSlowLookMs) {
       log_debug_format(make_log_format("[Proxy] Time to detect %1% zombie connections: %2% ms.") %
                        (v4 ? "IPv4" : "IPv6") % elapsed);
     }
