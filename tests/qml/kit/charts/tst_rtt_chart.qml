@@ -83,7 +83,10 @@ KitHarness {
             compare(controller.yAxisMax, 1);
             verify(!chart.ifSeriesExist("anything"));
             const probe = chart.createSeries(ChartView.SeriesTypeLine, "probe", generator(0, 0));
-            compare(view(chart).axisX(probe).format, "hh:mm:ss");
+            compare(controller.frameAxis.format, "hh:mm:ss");
+            // The lines' own axis is hidden and writes no labels: the chart would lay them out
+            // again at every move of its range.
+            compare(view(chart).axisX(probe).format, "");
             compare(controller.xAxisMax.getTime(), main.t0, "no sample: the window still ends now");
             compare(chart.findSeriesByMetric("a", "latency"), null);
         }
@@ -178,7 +181,7 @@ KitHarness {
             const series = line(chart, "srv", "latency", "#22EBA3", 3600, 20);
             chart.setTimeframe(data.minutes);
             const controller = findChild(chart, "controller");
-            compare(view(chart).axisX(series).format, data.format);
+            compare(controller.frameAxis.format, data.format);
             compare(controller.xAxisMax.getTime(), main.t0);
             compare(controller.xAxisMax.getTime() - controller.xAxisMin.getTime(), data.minutes * 60000);
         }
@@ -452,8 +455,7 @@ KitHarness {
             const time = view(chart).axisX(series);
             verify(frame && frame !== time, "the lines' time axis is not the one shown");
             verify(!time.visible && frame.visible);
-            compare(frame.format, time.format);
-            compare(frame.tickCount, time.tickCount);
+            compare(time.format, "", "the hidden axis writes no labels");
             verify(frame.tickCount > 3, frame.tickCount + " ticks");
             let shown = labelsOf(frame);
             compare(shown[0], data.first);

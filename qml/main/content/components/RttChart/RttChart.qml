@@ -279,8 +279,10 @@ ColumnLayout {
             visible: false
             // The controller sets both ends itself (its timeAxis): bindings to its ends would
             // convert each end to a script date and back on every new sample for nothing.
-            format: controller.visibleDatapoints <= 1 ? "hh:mm:ss" : "hh:mm"
-            tickCount: Math.max(2, Math.floor(chartView.plotArea.width / 70))
+            // Hidden, the chart still writes and lays out its labels at each move of its range,
+            // as rich text: they are empty, and as few as the chart takes.
+            format: ""
+            tickCount: 2
         }
 
         // The time axis as it is seen (the controller's frameAxis): its range moves only when a
@@ -289,8 +291,8 @@ ColumnLayout {
             id: xFrame
 
             objectName: "xFrame"
-            format: xAxis.format
-            tickCount: xAxis.tickCount
+            format: controller.visibleDatapoints <= 1 ? "hh:mm:ss" : "hh:mm"
+            tickCount: Math.max(2, Math.floor(chartView.plotArea.width / 70))
             labelsColor: "#878D97"
             color: "#242933"
             gridVisible: false
