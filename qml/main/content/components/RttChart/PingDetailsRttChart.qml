@@ -166,8 +166,8 @@ ColumnLayout {
             id: xAxis
 
             objectName: "xAxis"
-            min: controller.xAxisMin
-            max: controller.xAxisMax
+            // The controller sets both ends itself (its timeAxis): bindings to its ends would
+            // convert each end to a script date and back on every new sample for nothing.
             format: "hh:mm:ss"
             labelsColor: "#878D97"
             color: "#242933"
