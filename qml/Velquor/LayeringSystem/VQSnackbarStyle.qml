@@ -181,8 +181,12 @@ VQSnackbarStyleBase {
                 Layout.alignment: Qt.AlignVCenter | Qt.AlignTop
                 visible: root.getEntryProperty("closeButtonVisible") !== false
 
+                // Qt Quick's software renderer runs no shaders: there the white mark itself is
+                // drawn, translucent, which over the card's colour comes to the tint's.
                 Image {
                     id: xmarkMask
+
+                    readonly property bool tinted: xmarkMask.GraphicsInfo.api !== GraphicsInfo.Software
 
                     objectName: "xmarkMask"
                     anchors.centerIn: parent
@@ -190,7 +194,8 @@ VQSnackbarStyleBase {
                     height: 24
                     sourceSize: Qt.size(24, 24)
                     source: "qrc:/qt/qml/velquor/content/assets/images/icons/xmark-24x24-white.svg"
-                    visible: false
+                    visible: !xmarkMask.tinted
+                    opacity: closeHover.hovered ? 0.92 : 0.5
                 }
 
                 // The white mark in its colour, drawn with the layers' own shader: an effects
@@ -198,6 +203,8 @@ VQSnackbarStyleBase {
                 // the rest of the run, the first time a snack bar shows.
                 ShaderEffect {
                     objectName: "xmarkTint"
+
+                    visible: xmarkMask.tinted
 
                     property var source: xmarkMask
                     property color color: closeHover.hovered ? "#EBECED" : "#878D97"

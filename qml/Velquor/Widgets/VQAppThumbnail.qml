@@ -2,6 +2,7 @@ import QtQuick
 import Velquor.DesignTokens
 
 // The picture of an application cropped into a rounded square, with an optional connected dot.
+// Qt Quick's software renderer runs no shaders: there the crop is drawn with square corners.
 Item {
     id: root
 
@@ -72,13 +73,16 @@ Item {
         layer.smooth: true
     }
 
-    // The picture as laid out: its texture alone would be the whole picture, not its crop.
+    // The picture as laid out: its texture alone would be the whole picture, not its crop. Drawn
+    // itself where the mask is not.
     ShaderEffectSource {
         id: croppedPicture
 
+        objectName: "squarePicture"
+
         anchors.fill: picture
         sourceItem: picture
-        visible: false
+        visible: root.GraphicsInfo.api === GraphicsInfo.Software
     }
 
     // The picture through the mask's alpha, with the widgets' own shader.
@@ -89,6 +93,7 @@ Item {
         property var maskSource: mask
 
         anchors.fill: picture
+        visible: !croppedPicture.visible
         fragmentShader: "qrc:/qt/qml/Velquor/Widgets/shaders/opacitymask.frag.qsb"
     }
 

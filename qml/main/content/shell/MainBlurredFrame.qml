@@ -15,6 +15,9 @@ import velquor
 //
 // The blur is the program's own pyramid of the snapshot (BlurPyramid), so that no effects module
 // comes with the copy.
+//
+// Qt Quick's software renderer runs no shaders: there no copy is made, and the page frame stays
+// in view under a translucent cover of the page's colour, cut to the window's corners.
 Item {
     id: blurredFrame
 
@@ -24,6 +27,7 @@ Item {
     readonly property real cornerRadius: main.radiusWindow
     // The frame's 70 px in the smaller copy's pixels, as near as the pyramid's levels come to it.
     readonly property real radius: main.blur ? 32 : 0
+    readonly property bool drawsBlur: blurredFrame.GraphicsInfo.api !== GraphicsInfo.Software
 
     // The pyramid's base: its size a multiple of 32, so that each of the five halvings is whole.
     ShaderEffectSource {
@@ -31,7 +35,7 @@ Item {
 
         width: Math.ceil(blurredFrame.width / blurredFrame.reduction / 32) * 32
         height: Math.ceil(blurredFrame.height / blurredFrame.reduction / 32) * 32
-        sourceItem: pageFrame
+        sourceItem: blurredFrame.drawsBlur ? pageFrame : null
         textureSize: Qt.size(width, height)
         live: false
         hideSource: true
@@ -61,6 +65,7 @@ Item {
         width: blurredFrame.width
         height: blurredFrame.height - 2 * blurredFrame.cornerRadius
         clip: true
+        visible: blurredFrame.drawsBlur
 
         ShaderEffectSource {
             id: blurredSnapshot
@@ -90,9 +95,19 @@ Item {
         objectName: "blurredCopyCornerRows"
         width: blurredFrame.width
         height: blurredFrame.cornerRadius
+        visible: blurredFrame.drawsBlur
         fragmentShader: "qrc:/qt/qml/velquor/shaders/roundedcorners.frag.qsb"
     }
 
     CornerRows { y: 0 }
     CornerRows { y: blurredFrame.height - blurredFrame.cornerRadius }
+
+    Rectangle {
+        objectName: "plainBlurredFrame"
+
+        anchors.fill: parent
+        visible: !blurredFrame.drawsBlur
+        radius: blurredFrame.cornerRadius
+        color: "#CC0B0C0F"
+    }
 }

@@ -5,12 +5,16 @@ import velquor
 
 // The rounded picture against a plain Image of the same picture and fill: the same pixels inside
 // the corners, the background outside the rounded ones and outside a frame placed elsewhere, and
-// with a shade the pixels of the plain picture under a black gradient.
+// with a shade the pixels of the plain picture under a black gradient. Also run under Qt Quick's
+// software renderer, which draws no shaders: there the picture shows all the same, only its
+// corners stay square.
 Item {
     id: root
 
     width: 700
     height: 300
+
+    readonly property bool cornersCut: root.GraphicsInfo.api !== GraphicsInfo.Software
 
     readonly property string wordMark: "qrc:/qt/qml/velquor/content/assets/images/logo-velquor.png"
     readonly property string stage: "qrc:/qt/qml/velquor/content/assets/images/generalOnboarding/firstPage.png"
@@ -134,6 +138,8 @@ Item {
                 }
             }
             compare(mismatches, 0, "pixels that differ from the plain picture, the first at " + first);
+            if (!root.cornersCut)
+                return;
             // The outermost pixel of each corner of the frame that falls on the picture lies
             // outside the rounding: the background shows.
             const left = frame.x;
@@ -179,10 +185,13 @@ Item {
                 }
             }
             compare(mismatches, 0, "pixels that differ from the picture under black, the first at " + first);
-            compare(String(a.pixel(shape.width - 1, 0)), "#0000ff", "the top right corner is cut");
+            if (root.cornersCut)
+                compare(String(a.pixel(shape.width - 1, 0)), "#0000ff", "the top right corner is cut");
         }
 
         function test_stageCornersAreCutWherePlainOnesAreNot() {
+            if (!root.cornersCut)
+                skip("the software renderer draws the corners square");
             // The stage is drawn to its edges: a plain picture covers its corners, a rounded one not.
             const shape = { width: 200, height: 112, source: root.stage };
             const cut = make(rounded, Object.assign({ x: 0, y: 0, radius: 20 }, shape));

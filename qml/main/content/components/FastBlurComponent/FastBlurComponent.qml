@@ -4,20 +4,24 @@ import velquor
 // `source` blurred by `radius` (in pixels, up to 64), over the item. With `transparentBorder` the
 // blur spreads 64 px past the item's edges, as over transparent pixels around the source; without
 // it the picture's edge pixels reach outwards. Drawn through BlurPyramid, with the program's own
-// shaders only.
+// shaders only. Qt Quick's software renderer runs no shaders: there the item is filled with
+// `plainColor` instead, within corners of `plainRadius` (nothing unless a colour is given).
 Item {
     id: blur
 
     property var source
     property real radius: 0
     property bool transparentBorder: false
+    property color plainColor: "transparent"
+    property real plainRadius: 0
 
     readonly property int border: blur.transparentBorder ? 64 : 0
+    readonly property bool drawsBlur: blur.GraphicsInfo.api !== GraphicsInfo.Software
 
     SourceProxy {
         id: sourceProxy
 
-        input: blur.source
+        input: blur.drawsBlur ? blur.source : undefined
     }
 
     // The source as it stands over the item.
@@ -36,7 +40,7 @@ Item {
 
         width: Math.ceil(blurred.width / 32) * 32
         height: Math.ceil(blurred.height / 32) * 32
-        sourceItem: picture
+        sourceItem: blur.drawsBlur ? picture : null
         sourceRect: blur.transparentBorder ? Qt.rect(-blur.border, -blur.border, blurred.width, blurred.height)
                                            : Qt.rect(0, 0, 0, 0)
         hideSource: true
@@ -52,7 +56,17 @@ Item {
         y: -blur.border
         width: blur.width + 2 * blur.border
         height: blur.height + 2 * blur.border
+        visible: blur.drawsBlur
         base: base
         radius: blur.radius
+    }
+
+    Rectangle {
+        objectName: "plainBlur"
+
+        anchors.fill: parent
+        visible: !blur.drawsBlur && blur.plainColor.a > 0
+        radius: blur.plainRadius
+        color: blur.plainColor
     }
 }

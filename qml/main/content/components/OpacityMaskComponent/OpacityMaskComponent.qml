@@ -3,6 +3,8 @@ import velquor
 
 // Draws `source` through the alpha channel of `maskSource`; mostly the layer effect of an item,
 // whose layer then supplies `source`. With `cached` the result is drawn from a texture.
+// Qt Quick's software renderer runs no shaders: there `source` is drawn unmasked, so that a layered
+// item still shows, with square corners where the mask would round them.
 Item {
     id: rootItem
 
@@ -10,16 +12,18 @@ Item {
     property var maskSource
     property bool cached: false
 
+    readonly property bool masked: rootItem.GraphicsInfo.api !== GraphicsInfo.Software
+
     SourceProxy {
         id: sourceProxy
 
-        input: rootItem.source
+        input: rootItem.masked ? rootItem.source : undefined
     }
 
     SourceProxy {
         id: maskSourceProxy
 
-        input: rootItem.maskSource
+        input: rootItem.masked ? rootItem.maskSource : undefined
     }
 
     ShaderEffectSource {
@@ -29,7 +33,7 @@ Item {
         sourceItem: shaderItem
         live: true
         smooth: true
-        visible: rootItem.cached
+        visible: rootItem.cached && rootItem.masked
         hideSource: cacheItem.visible
     }
 
@@ -40,6 +44,24 @@ Item {
         property var maskSource: maskSourceProxy.output
 
         anchors.fill: parent
+        visible: rootItem.masked
         fragmentShader: "qrc:/qt/qml/Velquor/Widgets/shaders/opacitymask.frag.qsb"
+    }
+
+    // A layer's effect is given the layer's own texture provider, which draws nothing as an item:
+    // the layered item is drawn instead.
+    ShaderEffectSource {
+        objectName: "unmaskedSource"
+
+        anchors.fill: parent
+        sourceItem: {
+            const source = rootItem.source;
+            if (rootItem.masked || !source)
+                return null;
+            const layered = sourceProxy.isQQuickShaderEffectSource(source) ? source.sourceItem : null;
+            return sourceProxy.isQQuickItemLayerEnabled(layered) ? layered : source;
+        }
+        visible: !rootItem.masked
+        smooth: true
     }
 }

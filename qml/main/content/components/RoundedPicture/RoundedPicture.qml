@@ -10,6 +10,8 @@ import QtQuick
 // With `decodedAtWidth` the picture is decoded at the width the item settles at rather than at
 // its own size; a new width is decoded beside the picture shown, which stays until the new one
 // is ready.
+// Qt Quick's software renderer runs no shaders: there the picture is drawn as a plain Image would
+// draw it, cut to the frame's rectangle with square corners, under the same shade.
 Item {
     id: root
 
@@ -109,6 +111,8 @@ Item {
     }
 
     ShaderEffect {
+        objectName: "roundedPicture"
+
         property var source: picture
         property size itemSize: Qt.size(width, height)
         // What of the picture shows: all of it, or for a cut picture the whole rows or columns
@@ -133,7 +137,54 @@ Item {
         property real shade: root.shade
 
         anchors.fill: parent
-        visible: picture.status === Image.Ready
+        visible: picture.status === Image.Ready && !software.active
         fragmentShader: "qrc:/qt/qml/velquor/shaders/roundedcorners.frag.qsb"
+    }
+
+    // The picture where shaders are not drawn: cut to the frame, and under the shade the shader
+    // lays over it.
+    Loader {
+        id: software
+
+        objectName: "squarePicture"
+        x: root.frame.x
+        y: root.frame.y
+        width: root.frame.width
+        height: root.frame.height
+        clip: true
+        active: root.GraphicsInfo.api === GraphicsInfo.Software
+        visible: picture.status === Image.Ready
+
+        sourceComponent: Item {
+            ShaderEffectSource {
+                x: -root.frame.x
+                y: -root.frame.y
+                width: root.width
+                height: root.height
+                sourceItem: picture
+                smooth: true
+            }
+
+            Rectangle {
+                x: -root.frame.x
+                y: -root.frame.y
+                width: root.width
+                height: root.height
+                visible: root.shade > 0
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+
+                    GradientStop {
+                        position: 0
+                        color: Qt.rgba(0, 0, 0, 0)
+                    }
+
+                    GradientStop {
+                        position: 1
+                        color: Qt.rgba(0, 0, 0, root.shade)
+                    }
+                }
+            }
+        }
     }
 }

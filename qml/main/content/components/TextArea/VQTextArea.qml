@@ -109,6 +109,9 @@ Item {
             anchors.fill: parent
             source: textAreaBlurSource
             radius: 64
+            // Where no blur is drawn, the page under the field is dimmed instead.
+            plainColor: "#CC0B0C0F"
+            plainRadius: 6
             layer.enabled: true
             layer.effect: OpacityMaskComponent {
                 maskSource: textAreaBlurMask

@@ -475,6 +475,9 @@ Item {
             anchors.fill: parent
             source: blurBackground
             radius: 16
+            // Where no blur is drawn, the page under the pop-over is dimmed instead.
+            plainColor: "#CC0B0C0F"
+            plainRadius: glass.radius
             visible: glass.source !== null
             layer.enabled: true
             layer.effect: OpacityMaskComponent {
