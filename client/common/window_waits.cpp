@@ -88,6 +88,10 @@ constexpr Allowed kAllowed[] = {
     {"QThreadPool::waitForDone", "client/pingers/process_picker.cpp", "~ProcessPicker",
      "the picker's jobs read the process list and the programs' icons from /proc and the "
      "desktop's files: no other process takes part"},
+    {"std::future::get", "client/ui/gl_share_context.cpp", "take",
+     "the start waits, before its first window, for the OpenGL context it makes beside it, as "
+     "the application object would have made it itself: the graphics driver's load and a context "
+     "of the display's server, which the window waits on for every frame in any case"},
 };
 
 std::atomic<std::thread::id> window_thread{};
