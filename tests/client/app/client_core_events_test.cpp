@@ -451,6 +451,10 @@ TEST_F(ClientCoreTest, ALogoutNeverWaitsForTheLibrarysOrTheResolversThread) {
     } else {
       c.clientBase()->post([&] { resolution(); });
     }
+    // Busy before the logout begins: a logout that came first would stop the thread before it
+    // took the call (under load the resolver's thread had not begun when the stop ended it).
+    ASSERT_TRUE(resolution.wait_until_called(1, std::chrono::seconds(30)))
+        << "the thread never took the call";
     QSignalSpy loggedOut(&c, &ClientCore::loggedOut);
     EXPECT_TRUE(window_ticks_through(
         [&](std::chrono::milliseconds limit) { return resolution.wait_until_called(1, limit); },
