@@ -82,7 +82,7 @@ class DatagramBatchReaderTest : public ::testing::Test {
 using ReadTexts = std::vector<std::string>;
 
 TEST_F(DatagramBatchReaderTest, ADrainedReadIsFollowedByAWaitThatTriesNoReceive) {
-#if !defined(VELQUOR_DATAGRAM_READS_IN_REACTOR)
+#if !defined(VELQUOR_READS_IN_REACTOR)
   GTEST_SKIP() << "this Boost release reads after async_wait, which waits before every receive";
 #endif
   start_read(4);
