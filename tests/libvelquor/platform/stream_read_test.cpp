@@ -2,18 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/socket_base.hpp>
 #include <boost/asio/write.hpp>
+
+#include "tests/libvelquor/platform/reactor_read_fixture.h"
 
 namespace libvelquor {
 namespace {
@@ -21,15 +24,20 @@ namespace {
 using boost::asio::ip::tcp;
 
 // A connected pair of loopback TCP sockets; the reads under test are the receiver's, each as the
-// library makes it (async_read_stream) with its receives counted: a receive is one system call.
-class StreamReadTest : public ::testing::Test {
- protected:
-  struct Outcome {
-    boost::system::error_code error;
-    std::string bytes;
-  };
+// library makes it (async_read_stream) with its receives counted.
+struct BytesRead {
+  boost::system::error_code error;
+  std::string bytes;
+};
 
-  StreamReadTest() {
+class StreamReadTest : public ReactorReadTest<BytesRead> {
+ protected:
+  StreamReadTest() { connect(); }
+
+  // A new connection; the receiver asks for the kernel's word on what each receive left.
+  void connect() {
+    receiver = tcp::socket(io);
+    sender = tcp::socket(io);
     tcp::acceptor acceptor(io, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
     receiver.connect(acceptor.local_endpoint());
     acceptor.accept(sender);
@@ -51,23 +59,12 @@ class StreamReadTest : public ::testing::Test {
     async_take_when_readable(
         receiver,
         [this](boost::system::error_code& error) {
-          ++receives;
+          ++takes;
           return receive_stream(receiver.native_handle(), buffer.data(), buffer.size(), error);
         },
         [this](const boost::system::error_code& error, std::size_t count) {
-          outcome = Outcome{error, std::string(buffer.begin(), buffer.begin() + count)};
+          outcome = BytesRead{error, std::string(buffer.begin(), buffer.begin() + count)};
         });
-  }
-
-  // Runs the I/O context until the read in progress has completed.
-  const Outcome& finish_read() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!outcome && std::chrono::steady_clock::now() < deadline) {
-      io.run_one_for(std::chrono::milliseconds(50));
-    }
-    EXPECT_TRUE(outcome.has_value()) << "the read did not complete";
-    if (!outcome) outcome.emplace();
-    return *outcome;
   }
 
   // Lets the kernel and the reactor see what was sent, with no read waiting.
@@ -78,15 +75,10 @@ class StreamReadTest : public ::testing::Test {
     }
   }
 
-  boost::asio::io_context io;
-  boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work =
-      boost::asio::make_work_guard(io);
   tcp::socket receiver{io};
   tcp::socket sender{io};
   bool hinted = false;
   std::vector<uint8_t> buffer;
-  std::optional<Outcome> outcome;
-  int receives = 0;
 };
 
 TEST_F(StreamReadTest, ADrainedReadIsFollowedByAWaitThatTriesNoReceive) {
@@ -98,20 +90,20 @@ TEST_F(StreamReadTest, ADrainedReadIsFollowedByAWaitThatTriesNoReceive) {
   settle();
   start_read(64);
   EXPECT_EQ(finish_read().bytes, "ab");
-  EXPECT_EQ(receives, 1);
+  EXPECT_EQ(takes, 1);
 
   // Drained, though the read had room left and though a read exactly fills its room: the next
   // one waits for the sender's next bytes without trying to receive.
   for (const std::string& text : {std::string("c"), std::string(64, 'x')}) {
     SCOPED_TRACE(text.size());
-    const int before = receives;
+    const int before = takes;
     start_read(text.size());
     io.poll();
-    EXPECT_EQ(receives, before);
+    EXPECT_EQ(takes, before);
     EXPECT_FALSE(outcome.has_value());
     send(text);
     EXPECT_EQ(finish_read().bytes, text);
-    EXPECT_EQ(receives, before + 1);
+    EXPECT_EQ(takes, before + 1);
   }
 }
 
@@ -126,7 +118,7 @@ TEST_F(StreamReadTest, WhatIsLeftOrComesLaterIsTakenWithoutAStall) {
   EXPECT_EQ(finish_read().bytes, "5678");
   start_read(4);
   EXPECT_EQ(finish_read().bytes, "9");
-  if (hinted) EXPECT_EQ(receives, 3);  // none that found nothing
+  if (hinted) EXPECT_EQ(takes, 3);  // none that found nothing
 
   send("later");  // while no read waits
   settle();
@@ -150,14 +142,7 @@ TEST_F(StreamReadTest, TheEndOrAResetOfTheStreamReachesTheRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    receiver = tcp::socket(io);
-    sender = tcp::socket(io);
-    {
-      tcp::acceptor acceptor(io, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
-      receiver.connect(acceptor.local_endpoint());
-      acceptor.accept(sender);
-    }
-    hinted = enable_stream_queue_hint(receiver.native_handle());
+    connect();
     const auto end = [&] {
       if (c.reset) {
         reset_sender();
@@ -183,30 +168,29 @@ TEST_F(StreamReadTest, TheEndOrAResetOfTheStreamReachesTheRead) {
 TEST_F(StreamReadTest, ClosingTheSocketAbortsAWaitingReadWithoutAReceive) {
   start_read(64);
   io.poll();
-  const int before = receives;
+  const int before = takes;
   receiver.close();
   EXPECT_EQ(finish_read().error, boost::asio::error::operation_aborted);
-  EXPECT_EQ(receives, before);
+  EXPECT_EQ(takes, before);
 }
 
 TEST(StreamRead, APendingReadOfADestroyedContextReleasesItsHandlerUncalled) {
-  auto alive = std::make_shared<int>(0);
-  bool called = false;
-  {
-    boost::asio::io_context io;
-    tcp::acceptor acceptor(io, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
-    tcp::socket socket(io);
-    socket.connect(acceptor.local_endpoint());
-    tcp::socket peer = acceptor.accept();
-    std::vector<uint8_t> room(16);
-    async_read_stream(
-        socket, boost::asio::buffer(room),
-        [keep = alive, &called](const boost::system::error_code&, std::size_t) { called = true; });
-    io.poll();
-    EXPECT_EQ(alive.use_count(), 2);
-  }
-  EXPECT_EQ(alive.use_count(), 1);
-  EXPECT_FALSE(called);
+  expect_pending_read_released_uncalled(
+      [](boost::asio::io_context& io, std::function<void()> done) {
+        struct Sockets {
+          explicit Sockets(boost::asio::io_context& io) : socket(io), peer(io) {}
+          tcp::socket socket;
+          tcp::socket peer;
+          std::array<uint8_t, 16> room{};
+        };
+        auto sockets = std::make_shared<Sockets>(io);
+        tcp::acceptor acceptor(io, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+        sockets->socket.connect(acceptor.local_endpoint());
+        acceptor.accept(sockets->peer);
+        async_read_stream(sockets->socket, boost::asio::buffer(sockets->room),
+                          [done](const boost::system::error_code&, std::size_t) { done(); });
+        return std::shared_ptr<void>(sockets);
+      });
 }
 
 }  // namespace
