@@ -663,8 +663,8 @@ Error BridgePoolSocket::receive_tcp(const Receiver& receiver) {
   if (tcp == nullptr) return Error::from_code(VELQUOR_E_CLOSED);
   // A read that drained the socket is followed by one that waits for the bridge's next bytes
   // without a receive that would find nothing: at a game's rate every answer would cost one. A
-  // reset queued right behind the last data is then seen by the next write (every packet read is
-  // confirmed) or the pool's inactivity check rather than by a read.
+  // reset that came in with the last data is then seen by the next write (a packet read that asks
+  // for a confirmation gets one at once) or the pool's inactivity check rather than by a read.
   async_read_stream(
       *tcp, boost::asio::buffer(receive_buffer.data() + offset, receive_buffer.size() - offset),
       [self = shared_from_this(), receiver, offset](const boost::system::error_code& error,

@@ -3,7 +3,8 @@
 // UDP sockets one datagram per packet, all of the turn's in one call; a failed write leaves the
 // queue as the one-packet-at-a-time path would; the synchronous flush at close finishes a TCP run
 // that is partly on the wire before it writes the queue. Reading: the stream or the datagrams cut
-// into packets and handed to the receiver in order, suspension, corrupted input, end of stream.
+// into packets and handed to the receiver in order, suspension, corrupted input, end of stream,
+// and what ends a TCP read that waits for the bridge.
 #include <gtest/gtest.h>
 #include <poll.h>
 
