@@ -977,6 +977,25 @@ TEST_F(BridgeSocketReadingTest, TcpReadWaitingForTheBridgeEnds) {
   }
 }
 
+// A reset that came in with the last data, which the read that takes the data cannot see: the
+// socket's next write fails it.
+TEST_F(BridgeSocketReadingTest, TcpResetBehindTheLastDataFailsTheNextWrite) {
+  auto socket = connect_tcp();
+  boost::asio::write(peer, boost::asio::buffer(bridge_packets::data_packet(1, "x")));
+  peer.set_option(boost::asio::socket_base::linger(true, 0));
+  peer.close();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  socket->start_receiving(receiver);
+  ASSERT_TRUE(run_until([&] { return receiver->packets.size() == 1; }));
+  for (int i = 0; i < 5; ++i) io->poll();
+  socket->enqueue(make_packet(36, 1));
+  socket->activate_sender();
+  ASSERT_TRUE(run_until([&] { return socket->has_flag(BridgePoolSocket::kFailed); }));
+  EXPECT_EQ(numbers_of(receiver->packets), one_to(1));
+  socket->close();
+  for (int i = 0; i < 5; ++i) io->poll();
+}
+
 // A suspension that starts after a read that drained the socket: what the bridge sends meanwhile
 // is read when the suspension ends, not before, and not only once more bytes follow.
 TEST_F(BridgeSocketReadingTest, TcpBytesSentDuringASuspensionAreReadWhenItEnds) {
