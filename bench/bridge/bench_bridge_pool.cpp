@@ -16,6 +16,8 @@
 //   --vq_udp_routes=N    UDP bridge sockets of the UDP benchmarks' pool (default 2, as the
 //                        service gives a game; 1 shows what the second copy and its
 //                        confirmations cost)
+//   --vq_udp_bridges=T   transport of those bridge sockets, "udp" (default) or "tcp" (a game's
+//                        datagrams over TCP streams to its bridges)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -116,6 +118,7 @@ struct Options {
   uint64_t ping_packets = 5000;
   uint64_t tcp_mib = 32;
   uint64_t udp_routes = 2;
+  BridgeProtocol udp_bridges = BridgeProtocol::UDP;
   std::string setup = "both";  // started, attached or both
   std::string udp_paths = "pool,relay,direct";
 } g_options;
@@ -161,7 +164,7 @@ class UdpGame : public PoolSink {
  public:
   UdpGame(PoolSetup setup, const EchoServers& echo)
       : bench_pool_(setup, 4,
-                    std::vector<BridgeProtocol>(g_options.udp_routes, BridgeProtocol::UDP),
+                    std::vector<BridgeProtocol>(g_options.udp_routes, g_options.udp_bridges),
                     echo.udp_port()),
         io_(bench_pool_.io()),
         direct_(*io_),
@@ -847,6 +850,11 @@ int main(int argc, char** argv) {
     }
     if (i > 0 && argument.substr(0, 15) == "--vq_udp_paths=") {
       g_options.udp_paths = std::string(argument.substr(15));
+      continue;
+    }
+    if (i > 0 && argument.substr(0, 17) == "--vq_udp_bridges=") {
+      g_options.udp_bridges =
+          argument.substr(17) == "tcp" ? BridgeProtocol::TCP : BridgeProtocol::UDP;
       continue;
     }
     if (i > 0 && argument.substr(0, 11) == "--vq_setup=") {

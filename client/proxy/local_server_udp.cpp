@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <variant>
@@ -18,6 +19,7 @@
 #include "libvelquor/api/api.h"
 #include "libvelquor/api/error_codes.h"
 #include "libvelquor/bridge/bridge_pool.h"
+#include "libvelquor/bridge/bridge_pool_socket.h"
 
 namespace asio = boost::asio;
 
@@ -86,19 +88,26 @@ void LocalServer::on_udp_received(const boost::system::error_code& error, std::s
 
 void LocalServer::drain_upstream_queue() {
   UpstreamDatagramPtr record;
+  bool last = false;
   {
     std::lock_guard lock(control_blocks_->upstream_mutex);
     auto& queue = control_blocks_->upstream_datagrams;
     if (queue.empty()) return;
     record = std::move(queue.front());
     queue.pop_front();
-    if (!queue.empty()) {
+    last = queue.empty();
+    if (!last) {
       std::weak_ptr<LocalServer> weak = weak_from_this();
       asio::post(*io_context_, [weak] {
         if (auto server = weak.lock()) server->drain_upstream_queue();
       });
     }
   }
+  // The last queued datagram leaves for the bridges as this handler ends, not from a handler
+  // posted behind the reactor's next look for events (a system call per datagram). The earlier
+  // ones of a run have started their bridges' writes already, and it joins them there.
+  std::optional<libvelquor::SenderTurn> turn;
+  if (last) turn.emplace();
   handle_upstream_record(*record, record->payload, static_cast<std::size_t>(record->payload_size));
 }
 

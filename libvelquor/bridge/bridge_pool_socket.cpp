@@ -20,6 +20,7 @@
 #include "libvelquor/platform/datagram_batch.h"
 #include "libvelquor/platform/datagram_batch_reader.h"
 #include "libvelquor/platform/socket_wait.h"
+#include "libvelquor/platform/stream_read.h"
 #include "libvelquor/wire/packet_buffer.h"
 
 namespace libvelquor {
@@ -578,6 +579,10 @@ void BridgePoolSocket::start_receiving(std::shared_ptr<BridgeSocketReceiver> rec
   if (protocol == BridgeProtocol::TCP) {
     // As after a read of nothing: the socket has heard from its bridge now.
     last_received_at = receiver->receive_clock();
+    // Each read then tells whether it drained the socket (see receive_tcp).
+    if (auto* tcp = as_nullable_tcp(); tcp != nullptr && tcp->is_open()) {
+      enable_stream_queue_hint(tcp->native_handle());
+    }
     if (const Error error = receive_now_or_later(receiver)) {
       log_error_fmt("[BridgePool #{}] Cannot receive data from socket {}: {}", pool_id.value(),
                     static_cast<const void*>(this), error);
@@ -656,8 +661,12 @@ Error BridgePoolSocket::receive_tcp(const Receiver& receiver) {
   receive_buffer.resize(receive_buffer.capacity());
   auto* tcp = as_nullable_tcp();
   if (tcp == nullptr) return Error::from_code(VELQUOR_E_CLOSED);
-  tcp->async_read_some(
-      boost::asio::buffer(receive_buffer.data() + offset, receive_buffer.size() - offset),
+  // A read that drained the socket is followed by one that waits for the bridge's next bytes
+  // without a receive that would find nothing: at a game's rate every answer would cost one. A
+  // reset that came in with the last data is then seen by the next write (a packet read that asks
+  // for a confirmation gets one at once) or the pool's inactivity check rather than by a read.
+  async_read_stream(
+      *tcp, boost::asio::buffer(receive_buffer.data() + offset, receive_buffer.size() - offset),
       [self = shared_from_this(), receiver, offset](const boost::system::error_code& error,
                                                     std::size_t transferred) {
         self->on_tcp_received(receiver, error, offset, transferred);
@@ -673,6 +682,8 @@ void BridgePoolSocket::on_tcp_received(const Receiver& receiver,
   if (!receiver->receives_packets()) return;
   std::shared_ptr<BridgePoolSocket> self = shared_from_this();
   if (error) {
+    // The read a close ended: closing is no failure of the bridge.
+    if (error == boost::asio::error::operation_aborted && has_flag(kClosed)) return;
     if (!(error == boost::asio::error::eof && receiver->take_bridge_stream_end(self)) &&
         log_enabled()) {
       log.log_error(self, "Cannot receive packet", error);

@@ -57,9 +57,9 @@ class VELQUOR_API SenderTurn {
 // is its own datagram; the sender gathers what is queued during one turn of the I/O context and
 // sends it in one system call (runs of equal datagrams as one segmented send, see
 // datagram_batch.h), and the reader takes every queued datagram in one system call when
-// the socket is readable. A read that drained the socket waits for the next datagram without a
-// further system call (see datagram_batch_reader.h): it never tries a receive that is known to
-// find nothing.
+// the socket is readable. Over both, a read that drained the socket waits for what the bridge
+// sends next without a further system call (see reactor_read.h): it never tries a receive that is
+// known to find nothing.
 //
 // A TCP write is driven here rather than by the transport layer: the socket is non-blocking, each
 // attempt writes what the kernel takes at once and a wait for room writes nothing. So the socket

@@ -719,9 +719,13 @@ void SimFlowDivert::arrive(const std::shared_ptr<UdpSocket>& socket,
 void SimFlowDivert::to_inbox(const std::shared_ptr<UdpSocket>& socket,
                              const asio::ip::udp::endpoint& from,
                              std::span<const std::uint8_t> data) {
-  std::lock_guard lock(mutex_);
-  if (socket->closed) return;
-  socket->inbox.push_back({from, {data.begin(), data.end()}});
+  {
+    std::lock_guard lock(mutex_);
+    if (socket->closed) return;
+    socket->inbox.push_back({from, {data.begin(), data.end()}});
+  }
+  // Woken after the lock is free, a reader does not block on it again at once: one wake of the
+  // reader's thread a datagram, not two.
   socket->inbox_cv.notify_all();
 }
 

@@ -18,6 +18,7 @@
 #include "client/platform/sim/sim_socket_tables.h"
 #include "client/proxy/zombie_conn_closer.h"
 #include "libvelquor/bridge/bridge_pool.h"
+#include "libvelquor/bridge/bridge_pool_socket.h"
 #include "tests/client/proxy/local_server_fixture.h"
 #include "tests/client/support/log_capture.h"
 
@@ -360,6 +361,35 @@ TEST_F(LocalServerTest, FlowFilterAnswersFollowTheGamesSocketAcrossDetachAndReat
                                               "] Reattach to endpoint: 12"),
       1u);
   EXPECT_EQ(under.reports.count(under.reports.created), 1u);
+}
+
+// A datagram the flow-filter capture hands over alone is on its bridges' sockets when its drain
+// ends, not written from a handler posted behind the next look for events.
+TEST_F(LocalServerTest, AFlowFilterDatagramHandedOverAloneLeavesWithinItsDrain) {
+  ServerUnderTest under(*library, DivertDriver::NetFilterSdk);
+  const std::uint16_t game_port = 41000;
+  under.register_udp(game_, game_port, echo_udp(), peers->udp_port(), 11);
+  under.queue_datagram(game_port, echo_udp(), "first");
+  ASSERT_TRUE(wait_for([&] {
+    std::lock_guard lock(under.reports.mutex);
+    return under.reports.posted.size() == 1;
+  }));
+  ASSERT_EQ(under.reports.count(under.reports.created), 1u);
+  const auto connection = under.reports.created.front();
+  const auto bytes_sent = [&] {
+    uint64_t sent = 0;
+    for (const auto& socket : connection->bridge_pool->get_sockets()) {
+      if (socket) sent += socket->get_bytes_sent();
+    }
+    return sent;
+  };
+  uint64_t before = 0;
+  library->on_io([&] { before = bytes_sent(); });
+  // The drain is queued on the I/O thread first, this look right behind it.
+  under.queue_datagram(game_port, echo_udp(), "second");
+  uint64_t after_drain = 0;
+  library->on_io([&] { after_drain = bytes_sent(); });
+  EXPECT_GT(after_drain, before);
 }
 
 TEST_F(LocalServerTest, StopReportsEveryLiveConnectionOnceAndClosesTheGamesSockets) {

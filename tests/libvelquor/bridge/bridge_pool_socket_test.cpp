@@ -3,7 +3,8 @@
 // UDP sockets one datagram per packet, all of the turn's in one call; a failed write leaves the
 // queue as the one-packet-at-a-time path would; the synchronous flush at close finishes a TCP run
 // that is partly on the wire before it writes the queue. Reading: the stream or the datagrams cut
-// into packets and handed to the receiver in order, suspension, corrupted input, end of stream.
+// into packets and handed to the receiver in order, suspension, corrupted input, end of stream,
+// and what ends a TCP read that waits for the bridge.
 #include <gtest/gtest.h>
 #include <poll.h>
 
@@ -806,6 +807,7 @@ TEST_F(BridgeSocketReadingTest, TcpStreamIsCutIntoPacketsWhateverTheReads) {
     std::size_t chunk;  // bytes per write of the bridge end
     bool end_stream;
     bool end_handled;
+    bool sent_before_reading;  // the stream and its end are queued before the first read
     std::vector<uint64_t> numbers;
     bool failed;
     bool closed;
@@ -819,12 +821,13 @@ TEST_F(BridgeSocketReadingTest, TcpStreamIsCutIntoPacketsWhateverTheReads) {
   Bytes corrupted = bridge_packets::data_packet(1, "x");
   corrupted.push_back(0x07);
   const Case cases[] = {
-      {"whole", three, three.size(), false, false, {1, 2, 3}, false, false, ""},
-      {"byte by byte", three, 1, false, false, {1, 2, 3}, false, false, ""},
-      {"odd chunks", three, 333, false, false, {1, 2, 3}, false, false, ""},
+      {"whole", three, three.size(), false, false, false, {1, 2, 3}, false, false, ""},
+      {"byte by byte", three, 1, false, false, false, {1, 2, 3}, false, false, ""},
+      {"odd chunks", three, 333, false, false, false, {1, 2, 3}, false, false, ""},
       {"corrupted after a packet",
        corrupted,
        corrupted.size(),
+       false,
        false,
        false,
        {1},
@@ -836,6 +839,7 @@ TEST_F(BridgeSocketReadingTest, TcpStreamIsCutIntoPacketsWhateverTheReads) {
        three.size(),
        true,
        false,
+       false,
        {1, 2, 3},
        true,
        false,
@@ -843,6 +847,18 @@ TEST_F(BridgeSocketReadingTest, TcpStreamIsCutIntoPacketsWhateverTheReads) {
       {"end of stream taken by the receiver",
        three,
        three.size(),
+       true,
+       true,
+       false,
+       {1, 2, 3},
+       true,
+       false,
+       ""},
+      // The read that takes the data has room left, yet must not wait for more.
+      {"end of stream right behind the data",
+       three,
+       three.size(),
+       true,
        true,
        true,
        {1, 2, 3},
@@ -860,13 +876,17 @@ TEST_F(BridgeSocketReadingTest, TcpStreamIsCutIntoPacketsWhateverTheReads) {
     }
     peer = tcp::socket(*io);
     auto socket = connect_tcp();
-    socket->start_receiving(receiver);
+    if (!c.sent_before_reading) socket->start_receiving(receiver);
     for (std::size_t at = 0; at < c.stream.size(); at += c.chunk) {
       boost::asio::write(
           peer, boost::asio::buffer(c.stream.data() + at, std::min(c.chunk, c.stream.size() - at)));
       io->poll();
     }
     if (c.end_stream) peer.shutdown(tcp::socket::shutdown_send);
+    if (c.sent_before_reading) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      socket->start_receiving(receiver);
+    }
     ASSERT_TRUE(run_until([&] {
       return receiver->packets.size() == c.numbers.size() &&
              (!c.failed || socket->has_flag(BridgePoolSocket::kFailed));
@@ -882,6 +902,118 @@ TEST_F(BridgeSocketReadingTest, TcpStreamIsCutIntoPacketsWhateverTheReads) {
     socket->close();
     for (int i = 0; i < 5; ++i) io->poll();
   }
+}
+
+// More than one read's room sent at once: every read that filled its room is followed at once by
+// the next, and the last packet arrives without waiting for more bytes from the bridge.
+TEST_F(BridgeSocketReadingTest, TcpStreamLargerThanAReadsRoomArrivesWhole) {
+  auto socket = connect_tcp();
+  Bytes stream;
+  const uint64_t count = 3 * BridgePoolSocket::kTcpReadRoom / 10000 + 1;
+  for (uint64_t n = 1; n <= count; ++n) {
+    const Bytes packet = bridge_packets::data_packet(n, std::string(10000, 'p'));
+    stream.insert(stream.end(), packet.begin(), packet.end());
+  }
+  ASSERT_GT(stream.size(), 2 * BridgePoolSocket::kTcpReadRoom);
+  socket->start_receiving(receiver);
+  io->poll();
+  // Written from a thread of its own: the loopback buffers may not take it all before reads.
+  std::thread writer([&] { boost::asio::write(peer, boost::asio::buffer(stream)); });
+  const bool all = run_until([&] { return receiver->packets.size() == count; });
+  writer.join();
+  ASSERT_TRUE(all);
+  EXPECT_EQ(numbers_of(receiver->packets), one_to(count));
+  EXPECT_EQ(socket->get_bytes_received(), stream.size());
+  EXPECT_FALSE(socket->has_flag(BridgePoolSocket::kFailed));
+  socket->close();
+  for (int i = 0; i < 5; ++i) io->poll();
+}
+
+// What ends a read that waits for the bridge: a deliberate close (the socket's or the pool's) is
+// no failure and reaches no receiver; a reset is a failure. Either way the read's handler lets go
+// of the socket.
+TEST_F(BridgeSocketReadingTest, TcpReadWaitingForTheBridgeEnds) {
+  struct Case {
+    const char* name;
+    bool pool_stops;  // the receiver stops receiving before the close
+    bool reset;       // the bridge resets the connection instead
+    bool failed;
+    std::size_t receive_errors;  // "Cannot receive packet" lines
+  };
+  const Case cases[] = {
+      {"socket closed", false, false, false, 0},
+      {"pool stopped, then socket closed", true, false, false, 0},
+      {"reset by the bridge", false, true, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    receiver = std::make_shared<RecordingReceiver>();
+    {
+      std::lock_guard<std::mutex> lock(g_log_mutex);
+      g_log_lines.clear();
+    }
+    peer = tcp::socket(*io);
+    auto socket = connect_tcp();
+    socket->start_receiving(receiver);
+    boost::asio::write(peer, boost::asio::buffer(bridge_packets::data_packet(1, "x")));
+    ASSERT_TRUE(run_until([&] { return receiver->packets.size() == 1; }));
+    for (int i = 0; i < 5; ++i) io->poll();  // the next read waits
+    if (c.reset) {
+      peer.set_option(boost::asio::socket_base::linger(true, 0));
+      peer.close();
+      ASSERT_TRUE(run_until([&] { return socket->has_flag(BridgePoolSocket::kFailed); }));
+    } else {
+      if (c.pool_stops) receiver->open = false;
+      socket->close();
+    }
+    for (int i = 0; i < 5; ++i) io->poll();
+    EXPECT_EQ(socket->has_flag(BridgePoolSocket::kFailed), c.failed);
+    EXPECT_EQ(count_lines_containing("Cannot receive packet"), c.receive_errors);
+    EXPECT_EQ(receiver->packets.size(), 1u);
+    EXPECT_EQ(receiver->stream_ends, 0);
+    socket->close();
+    for (int i = 0; i < 5; ++i) io->poll();
+    EXPECT_EQ(socket.use_count(), 1);
+  }
+}
+
+// A reset that came in with the last data, which the read that takes the data cannot see: the
+// socket's next write fails it.
+TEST_F(BridgeSocketReadingTest, TcpResetBehindTheLastDataFailsTheNextWrite) {
+  auto socket = connect_tcp();
+  boost::asio::write(peer, boost::asio::buffer(bridge_packets::data_packet(1, "x")));
+  peer.set_option(boost::asio::socket_base::linger(true, 0));
+  peer.close();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  socket->start_receiving(receiver);
+  ASSERT_TRUE(run_until([&] { return receiver->packets.size() == 1; }));
+  for (int i = 0; i < 5; ++i) io->poll();
+  socket->enqueue(make_packet(36, 1));
+  socket->activate_sender();
+  ASSERT_TRUE(run_until([&] { return socket->has_flag(BridgePoolSocket::kFailed); }));
+  EXPECT_EQ(numbers_of(receiver->packets), one_to(1));
+  socket->close();
+  for (int i = 0; i < 5; ++i) io->poll();
+}
+
+// A suspension that starts after a read that drained the socket: what the bridge sends meanwhile
+// is read when the suspension ends, not before, and not only once more bytes follow.
+TEST_F(BridgeSocketReadingTest, TcpBytesSentDuringASuspensionAreReadWhenItEnds) {
+  auto socket = connect_tcp();
+  socket->start_receiving(receiver);
+  boost::asio::write(peer, boost::asio::buffer(bridge_packets::data_packet(1, "x")));
+  ASSERT_TRUE(run_until([&] { return receiver->packets.size() == 1; }));
+  // The read after the next packet waits for the suspension.
+  socket->suspend_receiving_until(std::chrono::steady_clock::now() + std::chrono::seconds(1));
+  boost::asio::write(peer, boost::asio::buffer(bridge_packets::data_packet(2, "x")));
+  ASSERT_TRUE(run_until([&] { return receiver->packets.size() == 2; }));
+  boost::asio::write(peer, boost::asio::buffer(bridge_packets::data_packet(3, "x")));
+  for (int i = 0; i < 5; ++i) io->poll();
+  EXPECT_EQ(receiver->packets.size(), 2u);  // the suspension cannot be over yet
+  ASSERT_TRUE(run_until([&] { return receiver->packets.size() == 3; }));
+  EXPECT_EQ(numbers_of(receiver->packets), one_to(3));
+  socket->close();
+  for (int i = 0; i < 5; ++i) io->poll();
 }
 
 }  // namespace

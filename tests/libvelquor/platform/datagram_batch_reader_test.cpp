@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/udp.hpp>
+
+#include "tests/libvelquor/platform/reactor_read_fixture.h"
 
 namespace libvelquor {
 namespace {
@@ -20,13 +21,13 @@ using boost::asio::ip::udp;
 
 // A connected pair of loopback sockets; the reads under test are the receiver's. Each read counts
 // the calls of its `take`: a call is one receive system call.
-class DatagramBatchReaderTest : public ::testing::Test {
- protected:
-  struct Outcome {
-    boost::system::error_code error;
-    std::vector<std::string> datagrams;
-  };
+struct DatagramsRead {
+  boost::system::error_code error;
+  std::vector<std::string> datagrams;
+};
 
+class DatagramBatchReaderTest : public ReactorReadTest<DatagramsRead> {
+ protected:
   DatagramBatchReaderTest() {
     sender.connect(receiver.local_endpoint());
     receiver.connect(sender.local_endpoint());
@@ -48,7 +49,7 @@ class DatagramBatchReaderTest : public ::testing::Test {
           return DatagramsTaken{count, count < incoming.size()};
         },
         [this](const boost::system::error_code& error, std::size_t count) {
-          Outcome done{error, {}};
+          DatagramsRead done{error, {}};
           for (std::size_t i = 0; i < count; ++i) {
             done.datagrams.emplace_back(reinterpret_cast<const char*>(incoming[i].data),
                                         incoming[i].size);
@@ -57,32 +58,16 @@ class DatagramBatchReaderTest : public ::testing::Test {
         });
   }
 
-  // Runs the I/O context until the read in progress has completed.
-  const Outcome& finish_read() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!outcome && std::chrono::steady_clock::now() < deadline) {
-      io.run_one_for(std::chrono::milliseconds(50));
-    }
-    EXPECT_TRUE(outcome.has_value()) << "the read did not complete";
-    if (!outcome) outcome.emplace();
-    return *outcome;
-  }
-
-  boost::asio::io_context io;
-  boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work =
-      boost::asio::make_work_guard(io);
   udp::socket receiver{io, udp::endpoint(boost::asio::ip::address_v4::loopback(), 0)};
   udp::socket sender{io, udp::endpoint(boost::asio::ip::address_v4::loopback(), 0)};
   std::vector<std::vector<uint8_t>> buffers;
   std::vector<IncomingDatagram> incoming;
-  std::optional<Outcome> outcome;
-  int takes = 0;
 };
 
 using ReadTexts = std::vector<std::string>;
 
 TEST_F(DatagramBatchReaderTest, ADrainedReadIsFollowedByAWaitThatTriesNoReceive) {
-#if !defined(VELQUOR_DATAGRAM_READS_IN_REACTOR)
+#if !defined(VELQUOR_READS_IN_REACTOR)
   GTEST_SKIP() << "this Boost release reads after async_wait, which waits before every receive";
 #endif
   start_read(4);
@@ -147,22 +132,22 @@ TEST_F(DatagramBatchReaderTest, AFailedReceiveReachesTheHandler) {
 }
 
 TEST(DatagramBatchReader, APendingReadOfADestroyedContextReleasesItsHandlerUncalled) {
-  auto alive = std::make_shared<int>(0);
-  bool called = false;
-  {
-    boost::asio::io_context io;
-    udp::socket socket(io, udp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
-    socket.connect(socket.local_endpoint());
-    std::array<uint8_t, 16> buffer{};
-    std::array<IncomingDatagram, 1> slots{IncomingDatagram{buffer.data(), buffer.size(), 0}};
-    async_receive_datagrams(
-        socket, slots,
-        [keep = alive, &called](const boost::system::error_code&, std::size_t) { called = true; });
-    io.poll();
-    EXPECT_EQ(alive.use_count(), 2);
-  }
-  EXPECT_EQ(alive.use_count(), 1);
-  EXPECT_FALSE(called);
+  expect_pending_read_released_uncalled(
+      [](boost::asio::io_context& io, std::function<void()> done) {
+        struct Sockets {
+          explicit Sockets(boost::asio::io_context& io)
+              : socket(io, udp::endpoint(boost::asio::ip::address_v4::loopback(), 0)) {}
+          udp::socket socket;
+          std::array<uint8_t, 16> buffer{};
+          std::array<IncomingDatagram, 1> slots{};
+        };
+        auto sockets = std::make_shared<Sockets>(io);
+        sockets->socket.connect(sockets->socket.local_endpoint());
+        sockets->slots[0] = IncomingDatagram{sockets->buffer.data(), sockets->buffer.size(), 0};
+        async_receive_datagrams(sockets->socket, sockets->slots,
+                                [done](const boost::system::error_code&, std::size_t) { done(); });
+        return std::shared_ptr<void>(sockets);
+      });
 }
 
 }  // namespace
