@@ -637,8 +637,8 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       }
       if (!shaping_) return answer(command, sequence, Status::not_started);
       if (static_cast<Command>(command) == Command::class_delete) {
-        return answer(command, sequence,
-                      shaping_->delete_class(shaping_class->minor, detail, last_error_), detail);
+        const Status status = shaping_->delete_class(shaping_class->minor, detail, last_error_);
+        return answer(command, sequence, status, detail);
       }
       ClassStatsReply stats;
       const Status status = shaping_->stats(shaping_class->minor, stats, detail);
@@ -663,7 +663,8 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
                         (flow->protocol == 6 ? tcp_socket_of(flow->local, flow->remote, setup_.uid)
                                              : udp_socket_of(flow->local, setup_.uid));
       if (!ours) return answer(command, sequence, Status::not_ours);
-      return answer(command, sequence, shaping_->classify(*flow, detail, last_error_), detail);
+      const Status status = shaping_->classify(*flow, detail, last_error_);
+      return answer(command, sequence, status, detail);
     }
     case Command::page_out: {
       const auto process = body_as<ProcessBody>(body);
@@ -673,12 +674,16 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
           memory_.page_out(static_cast<pid_t>(process->pid), setup_.uid, reply.bytes, detail);
       return answer(command, sequence, status, detail, bytes_of(reply));
     }
-    case Command::drop_caches:
+    case Command::drop_caches: {
       if (!empty_body()) return bad();
-      return answer(command, sequence, memory_.drop_caches(detail), detail);
-    case Command::compact_memory:
+      const Status status = memory_.drop_caches(detail);
+      return answer(command, sequence, status, detail);
+    }
+    case Command::compact_memory: {
       if (!empty_body()) return bad();
-      return answer(command, sequence, memory_.compact_memory(detail), detail);
+      const Status status = memory_.compact_memory(detail);
+      return answer(command, sequence, status, detail);
+    }
     case Command::set_priority: {
       const auto priority = body_as<PriorityBody>(body);
       if (!priority || priority->pid == 0 || priority->nice < kHighestNice ||
@@ -700,8 +705,8 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
         last_error_ = "no interface " + std::to_string(route->index);
         return answer(command, sequence, Status::failed, ENODEV);
       }
-      return answer(command, sequence,
-                    metrics_.set(route->index, route->metric, detail, last_error_), detail);
+      const Status status = metrics_.set(route->index, route->metric, detail, last_error_);
+      return answer(command, sequence, status, detail);
     }
     case Command::set_eee: {
       const auto eee = body_as<EeeBody>(body);
@@ -736,11 +741,11 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
            prefetch->action != static_cast<std::uint8_t>(PrefetchAction::give_back))) {
         return bad();
       }
-      return answer(
-          command, sequence,
-          switch_prefetch_service(setup_.prefetch, static_cast<PrefetchAction>(prefetch->action),
-                                  detail, last_error_),
-          detail);
+      // The status first: the detail it sets is read after it (the order of a call's arguments
+      // is the compiler's; GCC read the detail before the call had set it).
+      const Status status = switch_prefetch_service(
+          setup_.prefetch, static_cast<PrefetchAction>(prefetch->action), detail, last_error_);
+      return answer(command, sequence, status, detail);
     }
   }
   return answer(command, sequence, Status::unknown_command);
