@@ -22,8 +22,9 @@ int main(int argc, char** argv) {
   // The account pages host web views, whose engine loads with the first of them. It needs, from
   // before the application object, a scene drawn with OpenGL, and OpenGL contexts that share
   // their resources (the start makes the context they share beside the application object); set
-  // here, the engine's libraries stay out of the start. The windows' picture atlas is sized here
-  // too.
+  // here, the engine's libraries stay out of the start. Where OpenGL turns out to draw on the
+  // processor, the start changes to the software renderer before the first window, and the
+  // engine draws its pages in software too. The windows' picture atlas is sized here too.
   prepare_window_drawing();
   set_program_environment();
   // Web pages reach the loopback host and, for the captcha widget, its provider: nothing else.
