@@ -7,12 +7,15 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-// The sanitizer build, on the offscreen platform (the program's tests): allocation stacks are
-// taken with the full unwinder. Qt's libraries are built without frame pointers, so the fast
-// one stops at the first Qt frame, and the leak suppression of the software scene graph's
-// textures (scripts/sanitizer-suppressions.txt) could not name the Qt function that made them.
-// Only there: drawing with OpenGL through Mesa's software driver, the full unwinder hangs the
-// program (its threads wait for ever on libgcc's lock of the unwind tables).
+// The sanitizer build: allocation stacks are taken with the full unwinder wherever the windows
+// draw with Qt Quick's software renderer: on the offscreen platform (the program's tests), and on
+// a display where OpenGL is a software rasteriser (Xvfb: the runs of `make run` the tests make),
+// where the program chooses that renderer itself. Qt's libraries are built without frame
+// pointers, so the fast one stops at the first Qt frame, and the leak suppression of the software
+// scene graph's textures (scripts/sanitizer-suppressions.txt) could not name the Qt function that
+// made them. Not where OpenGL is asked for (QSG_RHI_BACKEND=opengl): drawing with OpenGL through
+// Mesa's software driver, the full unwinder hangs the program (its threads wait for ever on
+// libgcc's lock of the unwind tables).
 // ASAN_OPTIONS still overrides either setting. Visible to the sanitizer's runtime, which reads
 // it when the program starts.
 extern "C" __attribute__((visibility("default"), no_sanitize("address", "undefined"))) const char*
@@ -25,16 +28,16 @@ __asan_default_options() {
   if (file < 0) return "";
   const long size = ::syscall(SYS_read, file, environment, sizeof(environment) - 1);
   ::syscall(SYS_close, file);
-  static constexpr char kOffscreen[] = "QT_QPA_PLATFORM=offscreen";
+  static constexpr char kOpenGl[] = "QSG_RHI_BACKEND=opengl";
   for (long at = 0; at < size;) {
     long length = 0;
     while (at + length < size && environment[at + length] != '\0') ++length;
-    bool same = length + 1 == static_cast<long>(sizeof(kOffscreen));
-    for (long i = 0; same && i < length; ++i) same = environment[at + i] == kOffscreen[i];
-    if (same) return "fast_unwind_on_malloc=0:malloc_context_size=30";
+    bool same = length + 1 == static_cast<long>(sizeof(kOpenGl));
+    for (long i = 0; same && i < length; ++i) same = environment[at + i] == kOpenGl[i];
+    if (same) return "";
     at += length + 1;
   }
-  return "";
+  return "fast_unwind_on_malloc=0:malloc_context_size=30";
 }
 #endif
 
