@@ -65,6 +65,10 @@ TestCase {
         flow.open(2);
         tryVerify(function () { return !DnsOptimizer.testRunning && !tc.tab().isTestingDns; }, 15000,
                   "the test ends");
+        // The servers can be chosen once the tab has read the adapters (off the window's thread):
+        // under load the read the page began could outlast a click's patience.
+        tryVerify(function () { return !DnsOptimizer.reading && !DnsOptimizer.changeRunning; }, 15000,
+                  "the adapters are read");
         shell.waitForIdle();
     }
 
