@@ -94,9 +94,13 @@ package-check: package
 # at -O1 (17 s against 38 s for one of the library's heavier sources), and the build is most of
 # the run.
 SANITIZER_CFLAGS = -O0 -g1
+# The program's runs on a display (the cases of `make run`) draw with OpenGL there
+# (QSG_RHI_BACKEND=opengl), not with the software renderer the program would choose on Xvfb:
+# that renderer's textures are left out of the leak check only with full allocation stacks, and
+# with those every allocation is slow enough that the cases' screen steps run out of time.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizer-suppressions.txt:print_suppressions=1 \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 QSG_RHI_BACKEND=opengl
 # `make asan-configure` and `make tsan-configure` only configure their folders (ASAN_BUILD,
 # TSAN_BUILD): `make test` checks that both still configure and can make every target's inputs.
 ASAN_BUILD ?= build-asan

@@ -13,9 +13,9 @@
 // where the program chooses that renderer itself. Qt's libraries are built without frame
 // pointers, so the fast one stops at the first Qt frame, and the leak suppression of the software
 // scene graph's textures (scripts/sanitizer-suppressions.txt) could not name the Qt function that
-// made them. Not where OpenGL is asked for (QSG_RHI_BACKEND=opengl): drawing with OpenGL through
-// Mesa's software driver, the full unwinder hangs the program (its threads wait for ever on
-// libgcc's lock of the unwind tables).
+// made them. Not where OpenGL is asked for (QSG_RHI_BACKEND=opengl, as `make asan` asks for it on
+// a display): drawing with OpenGL through Mesa's software driver, the full unwinder hangs the
+// program (its threads wait for ever on libgcc's lock of the unwind tables).
 // ASAN_OPTIONS still overrides either setting. Visible to the sanitizer's runtime, which reads
 // it when the program starts.
 extern "C" __attribute__((visibility("default"), no_sanitize("address", "undefined"))) const char*
@@ -28,16 +28,23 @@ __asan_default_options() {
   if (file < 0) return "";
   const long size = ::syscall(SYS_read, file, environment, sizeof(environment) - 1);
   ::syscall(SYS_close, file);
+  static constexpr char kOffscreen[] = "QT_QPA_PLATFORM=offscreen";
   static constexpr char kOpenGl[] = "QSG_RHI_BACKEND=opengl";
+  // Written out in this function alone: a helper of its own would be instrumented code, run
+  // before the sanitizer is ready.
+  bool opengl = false;
   for (long at = 0; at < size;) {
     long length = 0;
     while (at + length < size && environment[at + length] != '\0') ++length;
-    bool same = length + 1 == static_cast<long>(sizeof(kOpenGl));
-    for (long i = 0; same && i < length; ++i) same = environment[at + i] == kOpenGl[i];
-    if (same) return "";
+    bool offscreen = length + 1 == static_cast<long>(sizeof(kOffscreen));
+    for (long i = 0; offscreen && i < length; ++i) offscreen = environment[at + i] == kOffscreen[i];
+    if (offscreen) return "fast_unwind_on_malloc=0:malloc_context_size=30";
+    bool asked = length + 1 == static_cast<long>(sizeof(kOpenGl));
+    for (long i = 0; asked && i < length; ++i) asked = environment[at + i] == kOpenGl[i];
+    opengl = opengl || asked;
     at += length + 1;
   }
-  return "fast_unwind_on_malloc=0:malloc_context_size=30";
+  return opengl ? "" : "fast_unwind_on_malloc=0:malloc_context_size=30";
 }
 #endif
 
