@@ -224,12 +224,13 @@ Rectangle {
             radius: 4
             color: "#191D24"
 
-            Rectangle {
+            MeterFill {
                 id: progressBar
 
                 objectName: "progressBar"
                 height: track.height
-                width: RamOptimizer.ramTotal > 0 ? track.width * RamOptimizer.ramUsed / RamOptimizer.ramTotal : 0
+                fraction: RamOptimizer.ramTotal > 0 ? RamOptimizer.ramUsed / RamOptimizer.ramTotal : 0
+                duration: 500
                 radius: 4
                 clip: true
                 gradient: Gradient {
@@ -242,13 +243,6 @@ Rectangle {
                     GradientStop {
                         position: 1
                         color: Qt.rgba(0x40 / 255, 0x83 / 255, 1, 0.5)
-                    }
-                }
-
-                Behavior on width {
-                    NumberAnimation {
-                        duration: 500
-                        easing.type: Easing.InOutQuad
                     }
                 }
 

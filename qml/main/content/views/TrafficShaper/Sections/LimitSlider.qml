@@ -70,19 +70,15 @@ Slider {
             color: "#191D24"
         }
 
-        Rectangle {
+        MeterFill {
             objectName: "sliderUsage"
-            width: slider.to > 0 ? parent.width * Math.min(Math.min(slider.speed, slider.value) / slider.to, 1) : 0
+            fraction: slider.to > 0 ? Math.min(slider.speed, slider.value) / slider.to : 0
             height: parent.height
             radius: 4
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: slider.gradStart }
                 GradientStop { position: 1; color: slider.gradEnd }
-            }
-
-            Behavior on width {
-                NumberAnimation { duration: 400; easing.type: Easing.InOutQuad }
             }
         }
     }

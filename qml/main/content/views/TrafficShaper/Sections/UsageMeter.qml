@@ -1,7 +1,8 @@
 import QtQuick
+import velquor
 
 // A rate against a bandwidth as a filled track: empty while the bandwidth is 0, full (never
-// past the track) when the rate exceeds it. Width changes animate. The fill's gradient is the
+// past the track) when the rate exceeds it. A move of a few pixels or more slides. The fill's gradient is the
 // owner's, so that the many bars of one colouring share one.
 Rectangle {
     id: meter
@@ -16,17 +17,12 @@ Rectangle {
     color: "#191D24"
     clip: true
 
-    Rectangle {
+    MeterFill {
         objectName: "usageFill"
-        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         height: parent.height
-        width: parent.width * meter.fraction
+        fraction: meter.fraction
         radius: 4
         gradient: meter.fill
-
-        Behavior on width {
-            NumberAnimation { duration: 400; easing.type: Easing.InOutQuad }
-        }
     }
 }
