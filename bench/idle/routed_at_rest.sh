@@ -18,8 +18,9 @@
 # VQ_RUN_PLATFORM=sim measures the simulated platform's run instead, as the calling user (its
 # demo game's datagrams are then carried by the simulated divert: no helper, no flow-divert
 # threads).
-# --hold S keeps the program running S seconds more on the last page measured
-# after the last window, with its threads listed, for perf or strace to attach to from outside.
+# --hold S keeps the program running S seconds more on the last page measured after the last
+# window, with its threads listed, for perf or strace to attach to from outside: with --pages, on
+# the last page named (the run ends there); without, on Profile, the last page.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
@@ -233,10 +234,24 @@ wait_log "\[demoarena \(pid [0-9]+\) / Demo Arena\] -> proxify" "the proxy took 
 # The page loader names each page it shows in the log: a step waits for its page.
 shown() { echo "\[Pages\] Shown: $1\$"; }
 # A routed page measured, unless --pages leaves it out.
+hold_here() {
+  [ "$hold" -gt 0 ] || return 0
+  echo "== holding the program (pid $program_pid) for $hold s; its threads:"
+  thread_ticks | awk '{ printf "  %s %s\n", $1, $2 }'
+  sleep "$hold"
+}
+# The pages --pages names that are still to be measured.
+pages_left=$(echo "${pages//,/ }" | wc -w)
 measure_routed() {
   local name=$1 title=$2
   [ -z "$pages" ] || [[ $pages == *",$name,"* ]] || return 0
   measure_page "$title, the demo game routed"
+  [ -n "$pages" ] || return 0
+  pages_left=$((pages_left - 1))
+  if [ "$pages_left" -eq 0 ]; then
+    hold_here
+    exit 0
+  fi
 }
 wait_log "$(shown ConnectionPage)" "the program did not show Connections after the routes" 30
 measure_routed ConnectionPage "Connections"
@@ -264,8 +279,4 @@ side_bar_page 475 TrafficShaper "Traffic Shaper"
 side_bar_page 528 GeneralSettings "General Settings"
 side_bar_page 581 Help "Help Center"
 side_bar_page 708 Profile "Profile"
-if [ "$hold" -gt 0 ]; then
-  echo "== holding the program (pid $program_pid) for $hold s; its threads:"
-  thread_ticks | awk '{ printf "  %s %s\n", $1, $2 }'
-  sleep "$hold"
-fi
+hold_here

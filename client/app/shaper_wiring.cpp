@@ -27,7 +27,8 @@ ProgramShaperEnvironment::ProgramShaperEnvironment(Platform& platform, ClientCor
 RunningProcesses ProgramShaperEnvironment::running_processes() {
   RunningProcesses table;
   for (auto& [pid, entry] : utilities_.get_running_processes()) {
-    table.emplace(pid, RunningProcess{entry.pid, entry.parent_pid, std::move(entry.exe_name)});
+    table.emplace(pid, RunningProcess{entry.pid, entry.parent_pid, std::move(entry.exe_name),
+                                      entry.kernel_thread});
   }
   return table;
 }

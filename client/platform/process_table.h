@@ -6,11 +6,13 @@
 #include <vector>
 
 // One running process as the system lists it: its id, its parent's id (0 when it has none) and
-// its executable's file name.
+// its executable's file name; a kernel thread (which has no executable and never runs one) is
+// named by the kernel and says so.
 struct ProcessEntry {
   uint32_t pid = 0;
   uint32_t parent_pid = 0;
   QString exe_name;
+  bool kernel_thread = false;
 };
 
 // The machine's running processes, as the process picker, the game request and the traffic

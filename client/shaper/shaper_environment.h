@@ -10,6 +10,8 @@ struct RunningProcess {
   std::uint32_t pid = 0;
   std::uint32_t parentPid = 0;
   QString exeName;
+  // A kernel thread: no image, a system process.
+  bool kernelThread = false;
 };
 
 using RunningProcesses = std::unordered_map<std::uint32_t, RunningProcess>;

@@ -345,15 +345,22 @@ bool TrafficShaper::is_system_path(const QString& path) const {
 
 TrafficShaper::ClassOfProcess TrafficShaper::compute_class_id(std::uint32_t pid,
                                                               const RunningProcesses& processes) {
+  return compute_class_id(pid, processes, environment_.shell_process_id());
+}
+
+TrafficShaper::ClassOfProcess TrafficShaper::compute_class_id(std::uint32_t pid,
+                                                              const RunningProcesses& processes,
+                                                              std::uint32_t shell) {
   ClassOfProcess result{QString(), pid};
-  const std::uint32_t shell = environment_.shell_process_id();
-  const QString path = environment_.process_image_path(pid);
+  const auto self = processes.find(pid);
+  // Most of a machine's processes may be the kernel's threads: none has an image to ask for.
+  const bool kernel_thread = self != processes.end() && self->second.kernelThread;
+  const QString path = kernel_thread ? QString() : environment_.process_image_path(pid);
   if (path.isEmpty() || is_system_path(path)) {
     result.class_id = QString::fromLatin1(kWindowsClassId);
     return result;
   }
   result.class_id = path;
-  const auto self = processes.find(pid);
   if ((shell == 0 && !environment_.groups_without_shell()) || self == processes.end() ||
       !processes.count(self->second.parentPid)) {
     return result;

@@ -104,6 +104,10 @@ class TrafficShaper : public QObject {
   };
   // Any thread, no lock.
   ClassOfProcess compute_class_id(std::uint32_t pid, const RunningProcesses& processes);
+  // The same with the desktop shell's process id already asked of the environment (0: none), for
+  // a pass over every running process, which asks the desktop once rather than once a process.
+  ClassOfProcess compute_class_id(std::uint32_t pid, const RunningProcesses& processes,
+                                  std::uint32_t shell);
   // Through the class-id cache.
   ClassOfProcess class_id_for_pid(std::uint32_t pid);
   bool is_system_path(const QString& path) const;

@@ -358,8 +358,11 @@ TrafficShaperModel::ProcessesData TrafficShaperModel::collectProcesses(
     std::shared_ptr<TrafficShaper> shaper, ShaperEnvironment* environment, std::uint32_t ownPid) {
   ProcessesData data;
   data.processes = environment->running_processes();
+  // One question to the desktop for the pass: the shell is the same for every process.
+  const std::uint32_t shell = environment->shell_process_id();
   for (const auto& [pid, process] : data.processes) {
-    const TrafficShaper::ClassOfProcess owner = shaper->compute_class_id(pid, data.processes);
+    const TrafficShaper::ClassOfProcess owner =
+        shaper->compute_class_id(pid, data.processes, shell);
     if (owner.class_pid == ownPid) continue;
     data.classOfPid[pid] = ProcessClass{static_cast<std::int32_t>(owner.class_pid), owner.class_id};
     if (data.classInfo.contains(owner.class_id)) continue;

@@ -12,10 +12,12 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "client/common/job_waits.h"
+#include "client/platform/linux/proc_stat_line.h"
 
 namespace {
 
@@ -121,15 +123,9 @@ bool is_process(const std::string& proc_root, const std::string& folder, std::ui
 // Whether the process is a kernel thread, which never runs a program: its flags, the ninth field
 // of its stat (after the name, which may hold any character, in parentheses).
 bool kernel_thread(const std::string& folder) {
-  constexpr unsigned long kKernelThread = 0x00200000;  // PF_KTHREAD
-  const std::string stat = file_start(folder + "/stat");
-  const auto name_end = stat.rfind(')');
-  if (name_end == std::string::npos) return false;
-  std::istringstream fields(stat.substr(name_end + 1));
-  std::string skipped;
-  for (int i = 0; i < 6; ++i) fields >> skipped;
-  unsigned long flags = 0;
-  return (fields >> flags) && (flags & kKernelThread) != 0;
+  const std::string text = file_start(folder + "/stat");
+  const std::optional<ProcStatLine> stat = read_proc_stat(text);
+  return stat && stat->kernel_thread();
 }
 
 }  // namespace

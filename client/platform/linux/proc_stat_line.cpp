@@ -21,6 +21,12 @@ std::string_view ProcStatLine::field(int number) const {
   return {};
 }
 
+bool ProcStatLine::kernel_thread() const {
+  constexpr std::uint64_t kKernelThread = 0x00200000;  // PF_KTHREAD
+  const std::optional<std::uint64_t> flags = proc_stat_number(field(9));
+  return flags && (*flags & kKernelThread) != 0;
+}
+
 std::optional<ProcStatLine> read_proc_stat(std::string_view line) {
   const std::size_t open = line.find('(');
   const std::size_t close = line.rfind(')');

@@ -15,6 +15,8 @@ struct ProcStatLine {
   // Field `number` as proc(5) counts them from 3 on (3: the state, 4: the parent, 22: the start
   // time); empty when the line has no such field.
   std::string_view field(int number) const;
+  // Whether the line is a kernel thread's, which never runs a program: its flags (field 9).
+  bool kernel_thread() const;
 };
 
 // Nothing when `line` has no name in parentheses.

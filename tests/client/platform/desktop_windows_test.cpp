@@ -40,6 +40,7 @@ TEST(ProcessEntriesTest, ParentsAndNamesComeFromTheProcFileSystem) {
     bool listed;
     uint32_t parent;
     const char* name;
+    bool kernel_thread = false;
   };
   const Case cases[] = {
       {"1", "1 (init) S 0 1 1 0", "/sbin/init", true, 0, "init"},
@@ -47,6 +48,10 @@ TEST(ProcessEntriesTest, ParentsAndNamesComeFromTheProcFileSystem) {
       {"121", "121 (helper) R 120 120 120 0", "/opt/game/helper bin", true, 120, "helper bin"},
       // A name of the process's own choosing, with a line end and what looks like fields.
       {"124", "124 (x) S 9 (\n y) S 77 124 124 0", nullptr, true, 77, "x) S 9 (\n y"},
+      // A kernel thread (its flags, field 9): named by the kernel, its link never read.
+      {"125", "125 (kworker/0:1) I 2 0 0 0 -1 69238880 0", "/opt/not/read", true, 2, "kworker/0:1",
+       true},
+      {"126", "126 (daemon) S 1 126 126 0 -1 4194560 0", "/usr/sbin/daemon", true, 1, "daemon"},
       {"122", nullptr, nullptr, false, 0, ""},
       {"123", "garbage", nullptr, false, 0, ""},
   };
@@ -71,6 +76,7 @@ TEST(ProcessEntriesTest, ParentsAndNamesComeFromTheProcFileSystem) {
     if (!c.listed) continue;
     EXPECT_EQ(found->parent_pid, c.parent);
     EXPECT_EQ(found->exe_name, QString::fromUtf8(c.name));
+    EXPECT_EQ(found->kernel_thread, c.kernel_thread);
   }
 
   LinuxProcessTable missing(proc.filePath("nowhere"), {proc.path()});
@@ -89,6 +95,12 @@ TEST(ProcessEntriesTest, ThisProcessIsListedUnderItsParent) {
   ASSERT_NE(found, entries.end());
   EXPECT_EQ(found->parent_pid, static_cast<uint32_t>(getppid()));
   EXPECT_EQ(found->exe_name, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+  EXPECT_FALSE(found->kernel_thread);
+  // The kernel's thread starter, where this namespace shows it.
+  const auto kthreadd = std::find_if(entries.begin(), entries.end(), [](const ProcessEntry& e) {
+    return e.exe_name == QLatin1String("kthreadd");
+  });
+  if (kthreadd != entries.end()) EXPECT_TRUE(kthreadd->kernel_thread);
 }
 
 TEST(ProcessEntriesTest, TheSimulatedTableListsWhatTheTestSet) {

@@ -30,7 +30,10 @@ class FakeShaperEnvironment : public ShaperEnvironment {
     return processes;
   }
   QString process_image_path(std::uint32_t pid) override { return paths.value(pid); }
-  std::uint32_t shell_process_id() override { return shell; }
+  std::uint32_t shell_process_id() override {
+    ++shell_lookups;
+    return shell;
+  }
   ShaperDriver divert_driver() override { return driver; }
   bool drweb_filter_present() override { return drweb; }
   QString file_product_name(const QString& path) override { return products.value(path); }
@@ -49,6 +52,8 @@ class FakeShaperEnvironment : public ShaperEnvironment {
   ShaperDriver driver = ShaperDriver::flow_filter;
   bool drweb = false;
   int listings = 0;
+  // Questions for the shell: on a desktop, a round trip to the display server each.
+  int shell_lookups = 0;
 };
 
 // The list's row of the class `id`; -1 when it has none.

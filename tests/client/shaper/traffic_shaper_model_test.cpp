@@ -107,7 +107,11 @@ TEST_F(TrafficShaperModelTest, MergesFollowTheProcessesAndComputeSpeeds) {
   ASSERT_TRUE(shaper->reinit_flow_controls(controls));
   ASSERT_TRUE(shaper->set_enabled(true));
   TrafficShaperModel model(host);
+  const int asked = environment.shell_lookups;
   model.mergeProcesses(scan(), 1'000'000'000);
+  EXPECT_EQ(environment.shell_lookups - asked, 1)
+      << "a pass over " << environment.processes.size()
+      << " processes asks the desktop for its shell once";
   // game.exe with its helper, chat.exe and the system processes; the program's own child never.
   EXPECT_EQ(model.rowCount(), 3);
   EXPECT_EQ(row_of(model, "C:\\Velquor\\child.exe"), -1);

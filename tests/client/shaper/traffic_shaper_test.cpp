@@ -174,6 +174,9 @@ TEST_F(TrafficShaperTest, ProcessesAreGroupedUnderTheirGameOrLauncher) {
     env.add(pid, pid == 71 ? 1 : pid - 1, QStringLiteral("C:\\Chain\\p%1.exe").arg(pid));
   }
   env.add(1, 0, "C:\\Init\\init.exe");
+  // A kernel thread has no image: none is asked for, whatever the environment would say.
+  env.add(80, 2, "C:\\Games\\worker.exe");
+  env.processes[80].kernelThread = true;
   auto shaper = make();
   struct Case {
     std::uint32_t pid;
@@ -190,6 +193,7 @@ TEST_F(TrafficShaperTest, ProcessesAreGroupedUnderTheirGameOrLauncher) {
       {60, "@winapp", 60},                     // no image path
       {4, "@winapp", 4},
       {77, "C:\\Chain\\p77.exe", 77},  // no boundary within five levels
+      {80, "@winapp", 80},             // a kernel thread
   };
   for (const Case& test : cases) {
     const auto result = shaper->compute_class_id(test.pid, env.processes);
