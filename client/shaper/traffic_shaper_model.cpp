@@ -351,11 +351,22 @@ void TrafficShaperModel::scheduleProcessesCheck() {
   // The shaper's own environment: the scan's reference to the shaper keeps both alive.
   ShaperEnvironment* environment = &shaper->environment();
   watcher->setFuture(QtConcurrent::run(&TrafficShaperModel::collectProcesses, std::move(shaper),
-                                       environment, ownPid_));
+                                       environment, ownPid_, shownClasses()));
+}
+
+QHash<QString, TrafficShaperModel::ClassInfo> TrafficShaperModel::shownClasses() const {
+  QHash<QString, ClassInfo> shown;
+  shown.reserve(static_cast<qsizetype>(rows_.size()));
+  for (const std::unique_ptr<ProcessRow>& row : rows_) {
+    if (!row->name.isEmpty())
+      shown.insert(row->id, ClassInfo{row->name, row->processName, row->iconUrl});
+  }
+  return shown;
 }
 
 TrafficShaperModel::ProcessesData TrafficShaperModel::collectProcesses(
-    std::shared_ptr<TrafficShaper> shaper, ShaperEnvironment* environment, std::uint32_t ownPid) {
+    std::shared_ptr<TrafficShaper> shaper, ShaperEnvironment* environment, std::uint32_t ownPid,
+    QHash<QString, ClassInfo> shown) {
   ProcessesData data;
   data.processes = environment->running_processes();
   // One question to the desktop for the pass: the shell is the same for every process.
@@ -366,6 +377,10 @@ TrafficShaperModel::ProcessesData TrafficShaperModel::collectProcesses(
     if (owner.class_pid == ownPid) continue;
     data.classOfPid[pid] = ProcessClass{static_cast<std::int32_t>(owner.class_pid), owner.class_id};
     if (data.classInfo.contains(owner.class_id)) continue;
+    if (const auto row = shown.constFind(owner.class_id); row != shown.cend()) {
+      data.classInfo.insert(owner.class_id, *row);
+      continue;
+    }
     const QString name = processDisplayName(*environment, owner.class_id, owner.class_pid);
     if (name.isEmpty()) continue;
     data.classInfo.insert(owner.class_id, ClassInfo{name, file_name_part(owner.class_id),

@@ -120,9 +120,14 @@ class TrafficShaperModel : public QAbstractListModel {
   void stop_monitor();
   bool is_monitoring() const { return timer_ != nullptr; }
 
-  // A scan, as the monitor runs it on a pool thread.
+  // A scan, as the monitor runs it on a pool thread. `shown`: the classes the list shows already,
+  // with their rows' names and pictures (shownClasses), which the scan takes as they are: a row
+  // keeps its name, and a name can cost a look through the desktop's windows.
   static ProcessesData collectProcesses(std::shared_ptr<TrafficShaper> shaper,
-                                        ShaperEnvironment* environment, std::uint32_t ownPid);
+                                        ShaperEnvironment* environment, std::uint32_t ownPid,
+                                        QHash<QString, ClassInfo> shown = {});
+  // The classes of the list's rows, with their names and pictures. GUI thread.
+  QHash<QString, ClassInfo> shownClasses() const;
   static QString processDisplayName(ShaperEnvironment& environment, const QString& id,
                                     std::uint32_t classPid);
   static QString processIconUrl(ShaperEnvironment& environment, const QString& id);

@@ -131,8 +131,8 @@ TEST(DesktopWindowsTest, WithoutADisplayNothingIsInTheForeground) {
 
 TEST(DesktopWindowsTest, TheMonitorShowingMostOfAWindow) {
   using Rect = DesktopWindows::Rect;
-  const std::vector<DesktopWindows::Monitor> monitors = {
-      {1, "primary", {0, 0, 100, 100}}, {2, "right", {100, 0, 300, 100}}};
+  const std::vector<DesktopWindows::Monitor> monitors = {{1, "primary", {0, 0, 100, 100}},
+                                                         {2, "right", {100, 0, 300, 100}}};
   struct Case {
     const char* what;
     Rect window;
@@ -171,8 +171,8 @@ class XDesktop : public ::testing::Test {
     x = xcb_connect(display.constData(), nullptr);
     ASSERT_EQ(xcb_connection_has_error(x), 0)
         << "connecting to " << display.constData() << "; the server "
-        << (xvfb.state() == QProcess::Running ? "runs" : "has ended") << " and said: "
-        << xvfb.readAllStandardError().constData();
+        << (xvfb.state() == QProcess::Running ? "runs" : "has ended")
+        << " and said: " << xvfb.readAllStandardError().constData();
     root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
   }
   void TearDown() override {
@@ -221,7 +221,9 @@ TEST_F(XDesktop, TheForegroundProcessTitlesAndTheShell) {
   EXPECT_EQ(windows.shell_process_id(), 0u) << "no window manager";
 
   const xcb_window_t game = window(111, true);
-  set_text(game, atom("_NET_WM_NAME"), atom("UTF8_STRING"), "Game \xe2\x80\x94 \xc3\x9c" "ber");
+  set_text(game, atom("_NET_WM_NAME"), atom("UTF8_STRING"),
+           "Game \xe2\x80\x94 \xc3\x9c"
+           "ber");
   const xcb_window_t dialog = window(111, true);  // on top, but owned by the game's window
   set_cards(dialog, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW, {game});
   set_text(dialog, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, "Dialog");
@@ -236,7 +238,8 @@ TEST_F(XDesktop, TheForegroundProcessTitlesAndTheShell) {
   sync();
 
   EXPECT_EQ(windows.foreground_process_id(), 111u);
-  EXPECT_EQ(windows.main_window_title(111), QString::fromUtf8("Game \xe2\x80\x94 \xc3\x9c" "ber"));
+  EXPECT_EQ(windows.main_window_title(111), QString::fromUtf8("Game \xe2\x80\x94 \xc3\x9c"
+                                                              "ber"));
   EXPECT_EQ(windows.main_window_title(222), QString::fromUtf8("Caf\xc3\xa9"));
   EXPECT_EQ(windows.main_window_title(333), QString());
   EXPECT_EQ(windows.main_window_title(444), QString());

@@ -37,7 +37,10 @@ class FakeShaperEnvironment : public ShaperEnvironment {
   ShaperDriver divert_driver() override { return driver; }
   bool drweb_filter_present() override { return drweb; }
   QString file_product_name(const QString& path) override { return products.value(path); }
-  QString process_window_title(std::uint32_t pid) override { return titles.value(pid); }
+  QString process_window_title(std::uint32_t pid) override {
+    ++title_lookups;
+    return titles.value(pid);
+  }
   QString catalogue_icon_url(const QString& path) override { return game_icons.value(path); }
   std::uint32_t own_process_id() override { return own_pid; }
 
@@ -54,6 +57,8 @@ class FakeShaperEnvironment : public ShaperEnvironment {
   int listings = 0;
   // Questions for the shell: on a desktop, a round trip to the display server each.
   int shell_lookups = 0;
+  // Looks for a process's window: on a desktop, a round trip to the display server a window.
+  int title_lookups = 0;
 };
 
 // The list's row of the class `id`; -1 when it has none.
@@ -95,7 +100,8 @@ class ShaperFixture {
       std::chrono::milliseconds temporary = std::chrono::seconds(10)) {
     TrafficShaperServices services;
     services.storage = &storage;
-    services.environment = std::shared_ptr<ShaperEnvironment>(std::shared_ptr<void>(), &environment);
+    services.environment =
+        std::shared_ptr<ShaperEnvironment>(std::shared_ptr<void>(), &environment);
     services.io_context = io;
     services.temporary_duration = temporary;
     return std::make_unique<TrafficShaper>(services);

@@ -152,6 +152,44 @@ TEST_F(TrafficShaperModelTest, MergesFollowTheProcessesAndComputeSpeeds) {
       0u);
 }
 
+// A class named by its window (no application entry names it) is looked up once, by the scan that
+// finds it: the scans after it take the names the list shows, and its row keeps its name.
+TEST_F(TrafficShaperModelTest, AClassNamedByItsWindowIsLookedUpOnceNotEverySecond) {
+  start_shaper();
+  // Started from the desktop's shell: a class of its own.
+  environment.add(60, 10, "C:\\Apps\\talk.exe");
+  environment.titles.insert(60, "Chat window");
+  TrafficShaperModel model(host);
+  const auto scan_as_the_monitor = [&] {
+    return TrafficShaperModel::collectProcesses(host.shaper, &environment, environment.own_pid,
+                                                model.shownClasses());
+  };
+  model.mergeProcesses(scan_as_the_monitor(), 1'000'000'000);
+  const int chat = row_of(model, "C:\\Apps\\talk.exe");
+  ASSERT_GE(chat, 0);
+  EXPECT_EQ(model.data(model.index(chat), TrafficShaperModel::Name).toString(), "Chat window");
+  const int looked = environment.title_lookups;
+  EXPECT_GE(looked, 1);
+
+  environment.titles.insert(60, "Chat window - 3 unread");
+  for (std::int64_t second = 2; second <= 4; ++second) {
+    model.mergeProcesses(scan_as_the_monitor(), second * 1'000'000'000);
+  }
+  EXPECT_EQ(environment.title_lookups, looked) << "three scans of a class the list shows";
+  EXPECT_EQ(model.data(model.index(row_of(model, "C:\\Apps\\talk.exe")), TrafficShaperModel::Name)
+                .toString(),
+            "Chat window");
+
+  // A new process of a class not yet shown is named by its window.
+  environment.add(50, 10, "C:\\Apps\\notes.exe");
+  environment.titles.insert(50, "Notes");
+  model.mergeProcesses(scan_as_the_monitor(), 5'000'000'000);
+  EXPECT_EQ(environment.title_lookups, looked + 1);
+  EXPECT_EQ(model.data(model.index(row_of(model, "C:\\Apps\\notes.exe")), TrafficShaperModel::Name)
+                .toString(),
+            "Notes");
+}
+
 // An executable without a picture of its own that a game of the catalogue names shows the game's
 // icon, on a stored rule's row and on a running process's; the others keep their own.
 TEST_F(TrafficShaperModelTest, AGamesExecutableWithoutAnIconShowsTheGamesIcon) {
