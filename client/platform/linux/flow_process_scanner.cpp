@@ -13,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "client/common/job_waits.h"
@@ -77,16 +76,6 @@ std::uint64_t network_namespace(const std::string& path) {
 // process, however few processes are known.
 constexpr std::uint32_t kMaxLookups = 64;
 
-// The start of a small file; empty when it cannot be read.
-std::string file_start(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {};
-  char text[256];
-  const ssize_t n = ::read(fd, text, sizeof(text));
-  ::close(fd);
-  return n > 0 ? std::string(text, static_cast<std::size_t>(n)) : std::string();
-}
-
 // The last process id the kernel gave out in this process's pid namespace, when `proc_root` shows
 // that namespace (its "self" is this process); 0 when it cannot be told.
 std::uint32_t namespace_last_pid(const std::string& proc_root, std::uint32_t own_pid) {
@@ -95,7 +84,7 @@ std::uint32_t namespace_last_pid(const std::string& proc_root, std::uint32_t own
   if (n <= 0 || std::string(self, static_cast<std::size_t>(n)) != std::to_string(own_pid)) {
     return 0;
   }
-  const std::string text = file_start(proc_root + "/sys/kernel/ns_last_pid");
+  const std::string text = proc_file_start(proc_root + "/sys/kernel/ns_last_pid");
   return static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
 }
 
@@ -114,7 +103,7 @@ bool is_process(const std::string& proc_root, const std::string& folder, std::ui
     if (errno == ESRCH || errno == EINVAL || errno == ENOENT) return false;
   }
 #endif
-  const std::string status = file_start(folder + "/status");
+  const std::string status = proc_file_start(folder + "/status");
   const auto at = status.find("\nTgid:");
   if (at == std::string::npos) return false;
   return std::strtoul(status.c_str() + at + 6, nullptr, 10) == pid;
@@ -123,7 +112,7 @@ bool is_process(const std::string& proc_root, const std::string& folder, std::ui
 // Whether the process is a kernel thread, which never runs a program: its flags, the ninth field
 // of its stat (after the name, which may hold any character, in parentheses).
 bool kernel_thread(const std::string& folder) {
-  const std::string text = file_start(folder + "/stat");
+  const std::string text = proc_file_start(folder + "/stat");
   const std::optional<ProcStatLine> stat = read_proc_stat(text);
   return stat && stat->kernel_thread();
 }

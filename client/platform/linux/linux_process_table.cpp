@@ -31,23 +31,6 @@ std::optional<uint32_t> parse_pid(const char* name) {
   return static_cast<uint32_t>(value);
 }
 
-// A small file's text into `buffer` (its start, where the file is longer); its size, nothing when
-// the file cannot be opened.
-template <std::size_t N>
-std::optional<std::size_t> read_small_file(const char* path, std::array<char, N>& buffer) {
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::size_t size = 0;
-  while (size < buffer.size()) {
-    const ssize_t n = ::read(fd, buffer.data() + size, buffer.size() - size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    size += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  return size;
-}
-
 }  // namespace
 
 LinuxProcessTable::LinuxProcessTable(QString proc, QStringList application_dirs)
@@ -73,17 +56,13 @@ bool LinuxProcessTable::entries(std::vector<ProcessEntry>& processes, int& syste
   std::vector<uint32_t> pids;
   if (!list(pids, system_error)) return false;
   processes.reserve(pids.size());
-  // Every process, every time a page lists them: a read of each one's stat line into one buffer,
-  // without a file object a process.
-  const QByteArray root = QFile::encodeName(proc_) + '/';
-  QByteArray path;
-  std::array<char, 4096> line = {};
+  // Every process, every time a page lists them: each one's stat line in one read, without a file
+  // object a process.
+  const std::string root = QFile::encodeName(proc_).toStdString() + '/';
   for (const uint32_t pid : pids) {
-    path = root + QByteArray::number(pid) + "/stat";
-    const std::optional<std::size_t> size = read_small_file(path.constData(), line);
-    if (!size) continue;  // ended meanwhile
-    const std::optional<ProcStatLine> stat = read_proc_stat(std::string_view(line.data(), *size));
-    if (!stat) continue;
+    const std::string line = proc_file_start(root + std::to_string(pid) + "/stat");
+    const std::optional<ProcStatLine> stat = read_proc_stat(line);
+    if (!stat) continue;  // ended meanwhile
     const std::optional<std::uint64_t> parent = proc_stat_number(stat->field(4));
     ProcessEntry entry{
         pid, parent && *parent <= UINT32_MAX ? static_cast<uint32_t>(*parent) : 0, {}};

@@ -1,5 +1,8 @@
 #include "client/platform/linux/proc_stat_line.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <charconv>
 
 namespace {
@@ -43,4 +46,13 @@ std::optional<std::uint64_t> proc_stat_number(std::string_view field) {
     return std::nullopt;
   }
   return value;
+}
+
+std::string proc_file_start(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  char text[256];
+  const ssize_t n = ::read(fd, text, sizeof(text));
+  ::close(fd);
+  return n > 0 ? std::string(text, static_cast<std::size_t>(n)) : std::string();
 }

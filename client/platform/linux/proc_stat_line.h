@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // A process's line of /proc/<pid>/stat, read without any I/O. The name is the process's own
@@ -18,6 +19,10 @@ struct ProcStatLine {
   // Whether the line is a kernel thread's, which never runs a program: its flags (field 9).
   bool kernel_thread() const;
 };
+
+// The start of a small file of /proc (as much as one read of 256 bytes gives: a stat line past
+// its flags, the first lines of a status file); empty when it cannot be read.
+std::string proc_file_start(const std::string& path);
 
 // Nothing when `line` has no name in parentheses.
 std::optional<ProcStatLine> read_proc_stat(std::string_view line);
