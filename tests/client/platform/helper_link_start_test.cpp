@@ -843,6 +843,12 @@ TEST(HelperLinkThroughPolkit, AUsersProgramGetsItsHelperInItsOwnRuntimeFolder) {
       say("no mount namespace", 3);
     }
     ::setenv("VQ_LEFT_MOUNT_NS", left, 1);
+    // The checkout may lie below a folder closed to other accounts (a clone made by mktemp -d):
+    // the user reaches the program's helper past it, in this namespace.
+    const std::string open_up =
+        "'" VQ_SOURCE_DIR "/tests/support/run-past-closed-folders' --here '" VQ_SOURCE_DIR
+        "' '" VQ_BINARY_DIR "'";
+    if (std::system(open_up.c_str()) != 0) say("the checkout could not be opened to the user", 8);
     const std::string setup = "sh '" VQ_PRIVATE_POLKIT "' '" + work.string() + "' '" + helper +
                               "' '" + policy + "' " + std::to_string(kUser);
     if (std::system(setup.c_str()) != 0) say("the private polkit did not start", 4);
