@@ -61,17 +61,28 @@ struct ZombieConnCloser::TableRead {
 };
 
 void ZombieConnCloser::close_zombie_connections(SocketIpVersion version) {
-  const std::size_t slot = version == SocketIpVersion::v4 ? 0 : 1;
+  const bool for_v4 = version == SocketIpVersion::v4;
+  const std::size_t slot = for_v4 ? 0 : 1;
   if (reading_[slot]) return;
+  // The processes whose rows count: those owning open connections of this version. A connection
+  // that is gone or closed is never judged again and leaves the register; with no open one of
+  // this version there is nothing to judge, and the table is not read (at rest, most passes).
+  std::unordered_set<std::uint32_t> owners;
+  for (auto it = connections_by_pid_.begin(); it != connections_by_pid_.end();) {
+    const auto connection = it->second.connection.lock();
+    if (!connection || connection->closed.load()) {
+      it = connections_by_pid_.erase(it);
+      continue;
+    }
+    if (connection->is_ipv6 != for_v4) owners.insert(it->first);
+    ++it;
+  }
+  if (owners.empty()) return;
   reading_[slot] = true;
   auto read = std::make_shared<TableRead>();
   if (log_exists()) read->started = std::chrono::steady_clock::now();
   read->rows = std::move(table_buffers_[slot]);
   read->registered_before = registrations_;
-  // The processes whose rows count: those owning registered connections (an expired entry
-  // counts as an entry).
-  std::unordered_set<std::uint32_t> owners;
-  for (const auto& entry : connections_by_pid_) owners.insert(entry.first);
   QPointer<ZombieConnCloser> self(this);
   QThreadPool::globalInstance()->start(
       [self, read, version, tables = tables_, own = own_process_id_, owners = std::move(owners)] {

@@ -36,9 +36,10 @@ class ZombieConnCloser : public QObject {
   void start();
   // Registers a new connection; only TCP connections are kept.
   void add_connection(const std::shared_ptr<Connection>& connection);
-  // Starts one pass over the system table of `version`, unless one still reads it; the
-  // zombies it finds are closed once the table has been read. A pass judges only the
-  // connections registered before its read began: a table read earlier cannot know a newer one.
+  // Starts one pass over the system table of `version`, unless one still reads it or no open
+  // connection of that version is registered; the zombies it finds are closed once the table has
+  // been read. A pass judges only the connections registered before its read began: a table read
+  // earlier cannot know a newer one.
   void close_zombie_connections(SocketIpVersion version);
   // Whether a pass of `version` still reads its table.
   bool reading(SocketIpVersion version) const {

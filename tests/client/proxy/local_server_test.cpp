@@ -496,9 +496,13 @@ TEST_F(LocalServerTest, APacketFilterBlockOutlivesItsConnectionForTheGraceOnly) 
 // The closer's thread goes on while its passes read the system's tables: a read of this
 // system's table may look through every process's descriptors, for longer than a frame.
 TEST_F(LocalServerTest, ZombieCloserReadsTheTableOffItsOwnThread) {
+  ServerUnderTest under(*library, DivertDriver::NetFilterSdk);
   auto tables = std::make_shared<HeldTables>();
   tables->set_current_process_id(100);
   ZombieConnCloser closer(library->host, tables);
+  std::vector<tcp::socket> games = relayed_games(under, 1);
+  ASSERT_EQ(under.reports.count(under.reports.created), 1u);
+  closer.add_connection(under.reports.created.front());
   // A guard against the hang that a read on this thread would be.
   std::thread guard([&] { tables->release_after(std::chrono::seconds(30)); });
   closer.close_zombie_connections(SocketIpVersion::v4);
@@ -511,6 +515,42 @@ TEST_F(LocalServerTest, ZombieCloserReadsTheTableOffItsOwnThread) {
   EXPECT_TRUE(passes_end(closer));
   EXPECT_EQ(tables->reads(), 1);
   guard.join();
+}
+
+// A pass reads the system's table only while an open connection of its IP version is registered:
+// at rest, with no such connection, the passes every five seconds read nothing, and a connection
+// whose relay has closed is not kept for the passes after it.
+TEST_F(LocalServerTest, ZombieCloserReadsNoTableWithoutAnOpenConnectionOfItsVersion) {
+  ServerUnderTest under(*library, DivertDriver::NetFilterSdk);
+  auto tables = std::make_shared<HeldTables>();
+  tables->set_current_process_id(100);
+  tables->release();
+  ZombieConnCloser closer(library->host, tables);
+  const auto pass = [&](SocketIpVersion version) {
+    closer.close_zombie_connections(version);
+    return passes_end(closer);
+  };
+  ASSERT_TRUE(pass(SocketIpVersion::v4));
+  ASSERT_TRUE(pass(SocketIpVersion::v6));
+  EXPECT_EQ(tables->reads(), 0) << "with nothing registered";
+
+  std::vector<tcp::socket> games = relayed_games(under, 1);
+  ASSERT_EQ(under.reports.count(under.reports.created), 1u);
+  const std::shared_ptr<Connection> connection = under.reports.created.front();
+  closer.add_connection(connection);
+  tables->add_tcp(SocketRow{asio::ip::make_address("127.0.0.1"), games[0].local_endpoint().port(),
+                            asio::ip::make_address("127.0.0.1"), peers->tcp_port(),
+                            TcpRowState::established, game_.owner->pid});
+  ASSERT_TRUE(pass(SocketIpVersion::v6));
+  EXPECT_EQ(tables->reads(), 0) << "an IPv6 pass with an IPv4 connection only";
+  ASSERT_TRUE(pass(SocketIpVersion::v4));
+  EXPECT_EQ(tables->reads(), 1);
+  EXPECT_FALSE(connection->closed.load()) << "the table lists it";
+
+  library->on_io([&] { connection->bridge_pool->close("gone"); });
+  ASSERT_TRUE(wait_for([&] { return connection->closed.load(); }));
+  ASSERT_TRUE(pass(SocketIpVersion::v4));
+  EXPECT_EQ(tables->reads(), 1) << "a pass read the table for a closed connection";
 }
 
 TEST_F(LocalServerTest, ZombieCloserEndsRelaysWhoseGameConnectionIsGone) {
@@ -563,13 +603,20 @@ TEST_F(LocalServerTest, ZombieCloserNeverJudgesAConnectionByATableOlderThanIt) {
   tables->set_current_process_id(100);
   ZombieConnCloser closer(library->host, tables);
   std::thread guard([&] { tables->release_after(std::chrono::seconds(30)); });
+  // An older connection, which the table lists, gives the pass a table to read.
+  std::vector<tcp::socket> older = relayed_games(under, 1);
+  ASSERT_EQ(under.reports.count(under.reports.created), 1u);
+  closer.add_connection(under.reports.created.front());
+  tables->add_tcp(SocketRow{asio::ip::make_address("127.0.0.1"), older[0].local_endpoint().port(),
+                            asio::ip::make_address("127.0.0.1"), peers->tcp_port(),
+                            TcpRowState::established, game_.owner->pid});
 
   closer.close_zombie_connections(SocketIpVersion::v4);
   ASSERT_TRUE(tables->wait_for_read());
   // Registered while the read is held; the table the read returns does not list it.
   std::vector<tcp::socket> games = relayed_games(under, 1);
-  ASSERT_EQ(under.reports.count(under.reports.created), 1u);
-  closer.add_connection(under.reports.created.front());
+  ASSERT_EQ(under.reports.count(under.reports.created), 2u);
+  closer.add_connection(under.reports.created.back());
   tables->release();
   ASSERT_TRUE(passes_end(closer));
   const std::string closing =
