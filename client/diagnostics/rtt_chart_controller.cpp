@@ -13,8 +13,10 @@
 #include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QPointF>
+#include <QVariantMap>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -28,6 +30,10 @@ constexpr qint64 kLeadInMs = 10'000;
 // Windows longer than this many seconds are thinned to one point per window / kThinningSteps.
 constexpr double kThinningLimitSeconds = 400.0;
 constexpr double kThinningSteps = 400.0;
+// The steps of the time marks, in seconds, and the most steps a window holds.
+constexpr std::array<qint64, 13> kMarkStepsSeconds{1,  2,   5,   10,  15,  30,  60,
+                                                   120, 180, 300, 600, 900, 1800};
+constexpr qint64 kMostMarkSteps = 6;
 
 qint64 to_ms(time_point t) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
@@ -171,6 +177,69 @@ void RttChartController::emitWindow() {
   emit xAxisMinChanged(x_min_);
   notifyScroll();
   relabel();
+  remark();
+}
+
+RttChartController::MarkSpan RttChartController::markSpan() const {
+  MarkSpan span;
+  const qint64 min = x_min_.toMSecsSinceEpoch();
+  const qint64 max = x_max_.toMSecsSinceEpoch();
+  if (max <= min) return span;
+  for (const qint64 seconds : kMarkStepsSeconds) {
+    if (seconds * 1000 * kMostMarkSteps >= max - min) {
+      span.step_ms = seconds * 1000;
+      break;
+    }
+  }
+  // Past the table, whole hours.
+  constexpr qint64 kHourMs = 3600'000;
+  if (span.step_ms == 0)
+    span.step_ms = (max - min + kMostMarkSteps * kHourMs - 1) / (kMostMarkSteps * kHourMs) * kHourMs;
+  if (!mark_zone_known_) {
+    mark_zone_offset_ms_ =
+        qint64(QDateTime::fromMSecsSinceEpoch(min, Qt::LocalTime).offsetFromUtc()) * 1000;
+    mark_zone_known_ = true;
+  }
+  // Whole multiples of the step in local time.
+  const qint64 local_min = min + mark_zone_offset_ms_;
+  const qint64 first_local =
+      (local_min >= 0 ? (local_min + span.step_ms - 1) / span.step_ms
+                      : -((-local_min) / span.step_ms)) * span.step_ms;
+  span.first_ms = first_local - mark_zone_offset_ms_;
+  span.count = span.first_ms > max ? 0 : int((max - span.first_ms) / span.step_ms) + 1;
+  return span;
+}
+
+QVariantList RttChartController::timeMarks() const {
+  if (!time_marks_stale_) return time_marks_;
+  // The zone's offset is read again with each new set of marks: a change of it (summer time)
+  // shows from the next mark that comes into the window.
+  mark_zone_known_ = false;
+  mark_span_ = markSpan();
+  const QLocale locale = chart_ ? chart_->locale() : QLocale();
+  const QString format = mark_span_.step_ms < 60'000 ? QStringLiteral("hh:mm:ss")
+                                                     : QStringLiteral("hh:mm");
+  time_marks_.clear();
+  for (int i = 0; i < mark_span_.count; ++i) {
+    const qint64 at = mark_span_.first_ms + i * mark_span_.step_ms;
+    QVariantMap mark;
+    mark.insert(QStringLiteral("at"), double(at));
+    mark.insert(QStringLiteral("text"),
+                locale.toString(QDateTime::fromMSecsSinceEpoch(at, Qt::LocalTime), format));
+    time_marks_.append(mark);
+  }
+  time_marks_stale_ = false;
+  return time_marks_;
+}
+
+void RttChartController::remark() {
+  if (!isSignalConnected(QMetaMethod::fromSignal(&RttChartController::timeMarksChanged))) {
+    time_marks_stale_ = true;
+    return;
+  }
+  if (!time_marks_stale_ && markSpan() == mark_span_) return;
+  time_marks_stale_ = true;
+  emit timeMarksChanged();
 }
 
 // The chart's own way (each tick's instant in milliseconds as a real number, converted to a

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QVariantList>
 #include <QtCharts/QAbstractAxis>
 
 #include <cstdint>
@@ -50,6 +51,16 @@ class RttChartController : public QObject {
   // frame axis' tick count and format (the time axis' without one), the chart's locale, local
   // time. Told when one changes.
   Q_PROPERTY(QStringList timeLabels READ timeLabels NOTIFY timeLabelsChanged)
+  // The marks of a time scale that the page draws itself under a chart whose time axis is hidden:
+  // instants a fixed step apart inside the window, whole multiples of the step in local time, each
+  // a map of "at" (milliseconds since the epoch) and "text" (its time of day, with seconds when the
+  // step is under a minute, in the chart's locale). The step is the shortest of 1, 2, 5, 10, 15
+  // and 30 seconds, 1, 2, 3, 5, 10, 15 and 30 minutes and whole hours that leaves at most six
+  // steps in the window. The marks keep their instants while the window moves: the list changes
+  // only when a mark comes into or leaves the window or the step changes, where an axis of the
+  // chart lays out and draws all its labels anew at each move. Written only while something is
+  // bound to them, else at the next read.
+  Q_PROPERTY(QVariantList timeMarks READ timeMarks NOTIFY timeMarksChanged)
   // False: a hidden series holds no points in the chart; the controller keeps them aside, follows
   // its source and the window with them as for a shown one, and gives them to the series when
   // it is shown again. The chart lays out every series on each move of the window, hidden ones
@@ -95,6 +106,7 @@ class RttChartController : public QObject {
   QAbstractAxis* frameAxis() const { return frame_axis_; }
   void setFrameAxis(QAbstractAxis* axis);
   QStringList timeLabels() const;
+  QVariantList timeMarks() const;
   bool drawsHiddenSeries() const { return draws_hidden_; }
   void setDrawsHiddenSeries(bool value);
   bool paced() const { return paced_; }
@@ -116,6 +128,7 @@ class RttChartController : public QObject {
   void timeAxisChanged();
   void frameAxisChanged();
   void timeLabelsChanged();
+  void timeMarksChanged();
   void drawsHiddenSeriesChanged();
   void pacedChanged();
 
@@ -148,6 +161,17 @@ class RttChartController : public QObject {
   // Writes the labels again, and gives the frame axis the window when one of them changed. Without
   // a frame axis they are written only while something is bound to them, else at the next read.
   void relabel();
+  // Where the marks of the window lie (the first, the step, how many).
+  struct MarkSpan {
+    qint64 first_ms = 0;
+    qint64 step_ms = 0;
+    int count = 0;
+    bool operator==(const MarkSpan&) const = default;
+  };
+  MarkSpan markSpan() const;
+  // Tells of new marks when the window's ones are not those written last; without anything bound
+  // to them they are written at the next read.
+  void remark();
   void notifyScroll();
   struct Window;
   Window window(const Record& record) const;
@@ -172,6 +196,13 @@ class RttChartController : public QObject {
   QPointer<QChart> chart_;
   mutable QStringList time_labels_;
   mutable bool time_labels_stale_ = true;
+  // The marks written last and where they lie; the local zone's offset from UTC at the first of
+  // them (read again only when they change: each read of the zone reads its file).
+  mutable QVariantList time_marks_;
+  mutable MarkSpan mark_span_;
+  mutable bool time_marks_stale_ = true;
+  mutable qint64 mark_zone_offset_ms_ = 0;
+  mutable bool mark_zone_known_ = false;
   double y_max_ = 1.0;
   double visible_minutes_ = 1.0;
   bool autoscroll_ = true;

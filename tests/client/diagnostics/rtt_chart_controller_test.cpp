@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -532,6 +533,114 @@ TEST(RttChartControllerIncremental, HiddenLinesLeftUndrawnShowWhatAFullRefillDra
   route.series->setVisible(false);
   controller.setDrawsHiddenSeries(true);
   EXPECT_EQ(drawn(*route.series), full_refill(controller, *route.source));
+}
+
+// The instants of the time marks, and their texts.
+std::pair<std::vector<qint64>, QStringList> marks_of(const RttChartController& controller) {
+  std::pair<std::vector<qint64>, QStringList> marks;
+  for (const QVariant& mark : controller.timeMarks()) {
+    const QVariantMap map = mark.toMap();
+    marks.first.push_back(qint64(map.value(QStringLiteral("at")).toDouble()));
+    marks.second << map.value(QStringLiteral("text")).toString();
+  }
+  return marks;
+}
+
+// The time marks of each time frame the page offers: a step that leaves at most six steps in the
+// window, whole multiples of it in local time from the window's start to its end, each labelled
+// with its time of day (seconds only under a minute's step).
+TEST(RttChartController, TimeMarksStepThroughEachTimeFrame) {
+  const qint64 end = 1'700'000'040'000 + 3'000;  // 3 s past a whole minute
+  RttChartController controller;
+  controller.setClock([=] { return QDateTime::fromMSecsSinceEpoch(end); });
+  struct Case {
+    double minutes;
+    qint64 step_ms;
+    const char* format;
+  };
+  for (const Case& c : {Case{1, 10'000, "hh:mm:ss"}, Case{2, 30'000, "hh:mm:ss"},
+                        Case{5, 60'000, "hh:mm"}, Case{15, 180'000, "hh:mm"},
+                        Case{30, 300'000, "hh:mm"}, Case{240, 3600'000, "hh:mm"}}) {
+    SCOPED_TRACE(c.minutes);
+    controller.setVisibleDatapoints(c.minutes);
+    const qint64 start = end - qint64(c.minutes * 60'000);
+    const auto [ats, texts] = marks_of(controller);
+    ASSERT_FALSE(ats.empty());
+    EXPECT_LE(ats.size(), 7u);
+    EXPECT_GE(ats.front(), start);
+    EXPECT_LT(ats.front() - start, c.step_ms) << "a mark left out at the start";
+    EXPECT_LE(ats.back(), end);
+    EXPECT_GT(ats.back() + c.step_ms, end) << "a mark left out at the end";
+    for (std::size_t i = 0; i < ats.size(); ++i) {
+      const QDateTime local = QDateTime::fromMSecsSinceEpoch(ats[i], Qt::LocalTime);
+      EXPECT_EQ((local.toMSecsSinceEpoch() + local.offsetFromUtc() * 1000LL) % c.step_ms, 0);
+      EXPECT_EQ(texts[int(i)], QLocale().toString(local, QString::fromLatin1(c.format)));
+      if (i > 0) EXPECT_EQ(ats[i] - ats[i - 1], c.step_ms);
+    }
+  }
+}
+
+// A zone three quarters of an hour off UTC: hourly marks fall on its whole hours.
+TEST(RttChartController, TimeMarksFallOnTheLocalZonesWholeSteps) {
+  const QByteArray zone = qgetenv("TZ");
+  qputenv("TZ", "XXX-5:45");
+  tzset();
+  const std::shared_ptr<void> restore(nullptr, [&](void*) {
+    if (zone.isNull()) qunsetenv("TZ");
+    else qputenv("TZ", zone);
+    tzset();
+  });
+  const qint64 end = 1'700'000'040'000;
+  RttChartController controller;
+  controller.setClock([=] { return QDateTime::fromMSecsSinceEpoch(end); });
+  controller.setVisibleDatapoints(240);
+  const auto [ats, texts] = marks_of(controller);
+  ASSERT_FALSE(ats.empty());
+  for (std::size_t i = 0; i < ats.size(); ++i) {
+    EXPECT_EQ((ats[i] + 345 * 60'000) % 3600'000, 0) << ats[i];
+    EXPECT_TRUE(texts[int(i)].endsWith(QStringLiteral(":00"))) << texts[int(i)].toStdString();
+  }
+}
+
+// While a live window moves second by second the marks keep their instants: they are told only
+// when one comes into the window or the oldest leaves it, over a minute at ten-second steps.
+TEST(RttChartController, TimeMarksAreToldOnlyWhenOneComesOrGoes) {
+  const qint64 end = 1'700'000'040'000 + 3'000;
+  RTT_SamplesGenerator generator;
+  for (qint64 t = end - 60'000; t <= end; t += 1000) generator.samples.addSample(20, at_ms(t));
+  RttChartController controller;
+  controller.setClock([=] { return QDateTime::fromMSecsSinceEpoch(end); });
+  QDateTimeAxis time;
+  controller.setTimeAxis(&time);
+  QLineSeries series;
+  controller.addSeries(&series, &generator);
+  drain_events();
+  QSignalSpy told(&controller, &RttChartController::timeMarksChanged);
+  const auto before = marks_of(controller);
+  for (int s = 1; s <= 6; ++s) {
+    generator.samples.addSample(21, at_ms(end + s * 1000));
+    drain_events();
+    ASSERT_EQ(time.max().toMSecsSinceEpoch(), end + s * 1000);
+  }
+  EXPECT_EQ(told.size(), 0) << "no mark came or went";
+  EXPECT_EQ(marks_of(controller), before);
+  generator.samples.addSample(21, at_ms(end + 7000));  // the window's end reaches a tenth second
+  drain_events();
+  EXPECT_EQ(told.size(), 1);
+  auto after = marks_of(controller);
+  ASSERT_EQ(after.first.size(), before.first.size() + 1);
+  EXPECT_EQ(after.first.back(), before.first.back() + 10'000);
+  EXPECT_EQ(after.first.front(), before.first.front());
+  generator.samples.addSample(21, at_ms(end + 8000));  // and its start leaves one behind
+  drain_events();
+  EXPECT_EQ(told.size(), 2);
+  after = marks_of(controller);
+  ASSERT_EQ(after.first.size(), before.first.size());
+  EXPECT_EQ(after.first.front(), before.first.front() + 10'000);
+  // Dragged back by two seconds in one move, told once: the marks are those of the start again.
+  controller.scrollRight(-2000);
+  EXPECT_EQ(told.size(), 3);
+  EXPECT_EQ(marks_of(controller), before);
 }
 
 // The labels are told when one of them reads otherwise, not for every second that moves the

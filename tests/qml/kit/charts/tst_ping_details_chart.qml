@@ -391,6 +391,62 @@ KitHarness {
             compare(controller.xAxisMax.getTime(), right, "hovering scrolls nothing");
         }
 
+        function timeMarks(chart) {
+            const scale = findChild(chart, "timeScale");
+            const marks = [];
+            for (let i = 0; i < scale.children.length; ++i)
+                if (scale.children[i].objectName === "timeMark")
+                    marks.push(scale.children[i]);
+            return marks.sort((a, b) => a.x - b.x);
+        }
+
+        // The time under the lines is the page's own scale, the chart's time axis hidden: its marks
+        // stand at their instants (each label centred on its time over the plot), move with the
+        // lines as new seconds come and keep their texts; a longer time frame marks whole minutes.
+        function test_timeScaleMarksStandAtTheirInstants() {
+            const chart = makeChart();
+            const source = generator(120, 20);
+            const line = chart.createSeries(ChartView.SeriesTypeLine, "Actual ping", source);
+            const controller = findChild(chart, "controller");
+            const view = findChild(chart, "chartView");
+            verify(!view.axisX(line).visible, "the chart lays out no time labels of its own");
+            const scale = findChild(chart, "timeScale");
+            compare(scale.y, view.plotArea.y + view.plotArea.height, "right under the plot");
+            const centreOf = (at) => view.plotArea.x + (at - controller.xAxisMin.getTime())
+                                     / (controller.xAxisMax.getTime() - controller.xAxisMin.getTime())
+                                     * view.plotArea.width;
+            const check = (label) => {
+                const marks = timeMarks(chart);
+                compare(marks.length, controller.timeMarks.length, label);
+                verify(marks.length >= 6, label + ": " + marks.length);
+                for (let i = 0; i < marks.length; ++i) {
+                    const at = controller.timeMarks[i].at;
+                    compare(marks[i].text, Qt.formatTime(new Date(at), "hh:mm:ss"), label);
+                    fuzzyCompare(scale.x + marks[i].x + marks[i].width / 2, centreOf(at), 1, label);
+                }
+                return marks.map(m => m.text);
+            };
+            const texts = check("at first");
+            const newest = controller.timeMarks[texts.length - 1].at;
+            const end = controller.xAxisMax.getTime();
+            TestSupport.addSeconds(source, main.t0 + 3000, 3, 30);
+            wait(50);
+            detailsModel.refreshed();
+            const moved = controller.xAxisMax.getTime() - end;
+            verify(moved >= 1000 && moved < 10000, "the window moved on by " + moved + " ms");
+            // Each mark still centred on its instant, over the window moved on: they moved with it.
+            const after = check("the window moved on");
+            const kept = after.indexOf(texts[texts.length - 1]);
+            verify(kept >= 0, "the newest mark is still there");
+            compare(controller.timeMarks[kept].at, newest, "at the same instant");
+
+            controller.visibleDatapoints = 5;
+            const minutes = timeMarks(chart);
+            verify(minutes.length >= 4, minutes.length);
+            for (let i = 0; i < minutes.length; ++i)
+                compare(minutes[i].text, Qt.formatTime(new Date(controller.timeMarks[i].at), "hh:mm"));
+        }
+
         function test_timeFrameSelector() {
             const chart = makeChart();
             chart.createSeries(ChartView.SeriesTypeLine, "Actual ping", generator(3600, 20));

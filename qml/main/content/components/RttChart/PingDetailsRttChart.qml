@@ -162,16 +162,20 @@ ColumnLayout {
         Layout.preferredHeight: 200
         Layout.topMargin: 24
 
+        // The time range of the lines, hidden: a shown axis lays out and draws its labels again
+        // whenever its range moves, which a live window's does every second. The time scale
+        // below the plot stands in its place.
         DateTimeAxis {
             id: xAxis
 
             objectName: "xAxis"
+            visible: false
             // The controller sets both ends itself (its timeAxis): bindings to its ends would
             // convert each end to a script date and back on every new sample for nothing.
-            format: "hh:mm:ss"
-            labelsColor: "#878D97"
-            color: "#242933"
-            gridVisible: false
+            // Hidden, the chart still writes and lays out its labels at each move of its range,
+            // as rich text: they are empty, and as few as the chart takes.
+            format: ""
+            tickCount: 2
         }
 
         ValuesAxis {
@@ -183,6 +187,47 @@ ColumnLayout {
             labelsColor: "#878D97"
             color: "#242933"
             gridVisible: false
+        }
+
+        // The time under the lines: the controller's marks, each at its instant, so that they
+        // move with the lines; only a mark that comes into the window is written and laid out.
+        Item {
+            id: timeScale
+
+            readonly property real start: controller.xAxisMin.getTime()
+            readonly property real span: controller.xAxisMax.getTime() - timeScale.start
+
+            objectName: "timeScale"
+            x: chartView.plotArea.x
+            y: chartView.plotArea.y + chartView.plotArea.height
+            width: chartView.plotArea.width
+            // The room the chart keeps under its plot, where a shown axis writes its labels.
+            height: chartView.height - timeScale.y
+
+            Rectangle {
+                objectName: "timeLine"
+                width: timeScale.width
+                height: 1
+                color: "#242933"
+            }
+
+            Repeater {
+                model: controller.timeMarks
+
+                delegate: Text {
+                    required property var modelData
+
+                    objectName: "timeMark"
+                    x: timeScale.span > 0
+                       ? Math.round((modelData.at - timeScale.start) / timeScale.span * timeScale.width - width / 2)
+                       : 0
+                    y: 5
+                    text: modelData.text
+                    // As the value axis writes its labels.
+                    color: yAxis.labelsColor
+                    font: yAxis.labelsFont
+                }
+            }
         }
 
         MouseArea {
