@@ -25,6 +25,7 @@
 #include "libvelquor/bridge/bridge_pool_callbacks.h"
 #include "libvelquor/bridge/bridge_pool_environment.h"
 #include "libvelquor/bridge/bridge_pool_socket.h"
+#include "libvelquor/platform/socket_wait.h"
 #include "libvelquor/network_map/bridge_server.h"
 #include "libvelquor/network_map/network_interface.h"
 #include "libvelquor/network_map/network_map.h"
@@ -237,6 +238,11 @@ void BridgePool::on_bridge_socket_connected(const std::shared_ptr<BridgePoolSock
     if (socket->get_protocol() == BridgeProtocol::TCP) {
       boost::system::error_code option_error;
       if (auto* tcp = socket->as_nullable_tcp(); tcp != nullptr && tcp->is_open()) {
+        if (const boost::system::error_code watch_error = watch_for_reads_only(*tcp)) {
+          log_error(socket, "Cannot watch the socket", watch_error);
+          socket->set_flag(BridgePoolSocket::kFailed);
+          return;
+        }
         tcp->set_option(boost::asio::ip::tcp::no_delay(true), option_error);
       } else {
         option_error = boost::asio::error::bad_descriptor;

@@ -1,7 +1,15 @@
 // Start of a bridge pool and its bridge connections, against testbed bridge peers on loopback.
 #include <gtest/gtest.h>
 
+#include <sys/epoll.h>
+#include <unistd.h>
+
 #include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +78,16 @@ class PoolStartTest : public ::testing::Test {
   bool wait_setups(int32_t bridge, std::size_t count) {
     return harness.run_until([&] { return setups(bridge).size() >= count; });
   }
+  // A pool of an original TCP connection over one TCP socket to bridge 1, started with `first`,
+  // once the bridge has accepted it (a failure is the test's).
+  std::shared_ptr<BridgePool> accepted_tcp_pool(const std::string& first) {
+    harness.add_bridge(1);
+    int code = -1;
+    auto pool = harness.start_pool(PoolArgs{.protocol = 2, .tcp = 1}, first, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(harness.wait_accepted(pool, 1));
+    return pool;
+  }
 
   PoolHarness harness;
 };
@@ -77,11 +95,8 @@ class PoolStartTest : public ::testing::Test {
 // ---- the setup request as the bridge reads it ----
 
 TEST_F(PoolStartTest, SetupRequestCarriesDestinationFlagsAndDecryptableCredentials) {
-  harness.add_bridge(1);
-  int code = -1;
-  auto pool = harness.start_pool(PoolArgs{.protocol = 2, .tcp = 1}, "hello", &code);
-  ASSERT_EQ(code, 0);
-  ASSERT_TRUE(harness.wait_accepted(pool, 1));
+  auto pool = accepted_tcp_pool("hello");
+  ASSERT_FALSE(HasFailure());
   const auto records = setups(1);
   ASSERT_EQ(records.size(), 1u);
   const codec::SetupRequest& request = records[0].request;
@@ -110,6 +125,46 @@ TEST_F(PoolStartTest, SetupRequestCarriesDestinationFlagsAndDecryptableCredentia
   EXPECT_FALSE(process->community_server_id.has_value());
   EXPECT_EQ(process->process_name, "game.exe");
   EXPECT_EQ(process->process_id, 4242u);
+}
+
+// What this process's epoll descriptors watch `fd` for, as the kernel lists them (the "tfd" lines
+// of their fdinfo), or nothing when none watches it.
+std::optional<std::uint32_t> watched_events(int fd) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd", error)) {
+    std::error_code link_error;
+    if (fs::read_symlink(entry.path(), link_error).string() != "anon_inode:[eventpoll]") continue;
+    std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
+    for (std::string line; std::getline(info, line);) {
+      std::istringstream fields(line);
+      std::string tag;
+      int target = -1;
+      std::string events_tag;
+      std::uint32_t events = 0;
+      if (fields >> tag >> target >> events_tag >> std::hex >> events && tag == "tfd:" &&
+          target == fd && events_tag == "events:")
+        return events;
+    }
+  }
+  return std::nullopt;
+}
+
+// A connected TCP bridge socket is watched for reads only: the watch for room to write that the
+// connect's wait leaves behind would wake the I/O thread for every acknowledgement of the bridge.
+// The connection still carries data both ways.
+TEST_F(PoolStartTest, AConnectedTcpSocketIsWatchedForReadsOnly) {
+  auto pool = accepted_tcp_pool("hello");
+  ASSERT_FALSE(HasFailure());
+  ASSERT_EQ(pool->get_sockets().size(), 1u);
+  const int fd = pool->get_sockets()[0]->as_tcp().native_handle();
+  const std::optional<std::uint32_t> events = watched_events(fd);
+  ASSERT_TRUE(events.has_value()) << "no epoll descriptor watches the socket";
+  EXPECT_NE(*events & EPOLLIN, 0u);
+  EXPECT_EQ(*events & EPOLLOUT, 0u) << std::hex << *events;
+  ASSERT_TRUE(harness.run_until([&] { return harness.tcp_echo->received_size() == 5; }));
+  ASSERT_TRUE(harness.run_until([&] { return harness.events_of(pool).payload == "hello"; }))
+      << "the echo came back";
 }
 
 TEST_F(PoolStartTest, ConnectionFlagsFollowRoutesAndOriginalProtocol) {
