@@ -147,8 +147,8 @@ Control resources (on any HTTPS port, never faulted or recorded):
   POST /testbed/server-event     queue a ServerEventResponse (protobuf JSON) for the next poll
   POST /testbed/remote-pings     replace the RemotePings3 (protobuf JSON)
   POST /testbed/feature-data     replace the ping-for-games feature data (served as it stands)
-  GET  /testbed/ping-targets     {"tcp":P,"udp":P,"tcp_accepted":N,"udp_answered":N,
-                                 "udp_ignored":N,"silent":B}
+  GET  /testbed/ping-targets     {"tcp":P,"udp":P,"tcp_accepted":N,"tcp_accepted_from":[P],
+                                 "udp_answered":N,"udp_ignored":N,"silent":B}
   POST /testbed/ping-targets/silent  {"on":true|false}: the UDP responder stops/resumes answers
   POST /testbed/ping-targets/delay   {"ms":N}: the UDP responder answers N ms late
   POST /testbed/ping-targets/tcp     {"on":true|false}: the TCP listener opens/closes

@@ -63,6 +63,12 @@ void PingTargets::accept() {
     if (stopped_ || !acceptor_.is_open()) return;
     if (!error) {
       ++tcp_accepted_;
+      boost::system::error_code peer_error;
+      const asio::ip::tcp::endpoint peer = socket.remote_endpoint(peer_error);
+      if (!peer_error) {
+        accepted_from_.push_back(peer.port());
+        if (accepted_from_.size() > kKeptPeers) accepted_from_.pop_front();
+      }
       // Held until the prober closes it.
       auto held = std::make_shared<asio::ip::tcp::socket>(std::move(socket));
       auto buffer = std::make_shared<std::array<char, 256>>();
@@ -125,6 +131,9 @@ std::optional<Answer> PingTargets::control(const Exchange& exchange, const std::
     state["tcp"] = tcp_port_;
     state["udp"] = udp_port_;
     state["tcp_accepted"] = tcp_accepted_;
+    json::array from;
+    for (const uint16_t port : accepted_from_) from.emplace_back(port);
+    state["tcp_accepted_from"] = std::move(from);
     state["udp_answered"] = udp_answered_;
     state["udp_ignored"] = udp_ignored_;
     state["silent"] = silent_;

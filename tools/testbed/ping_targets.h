@@ -4,7 +4,9 @@
 #include <boost/asio/ip/udp.hpp>
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <set>
 #include <string>
@@ -62,6 +64,10 @@ class PingTargets {
   bool tcp_open_ = true;
   bool stopped_ = false;
   uint64_t tcp_accepted_ = 0;
+  // The source ports of the last kKeptPeers connections accepted, oldest first: a prober tells its
+  // own connections from those of another program that probes a port it knew from elsewhere.
+  static constexpr std::size_t kKeptPeers = 64;
+  std::deque<uint16_t> accepted_from_;
   uint64_t udp_answered_ = 0;
   uint64_t udp_ignored_ = 0;
 };

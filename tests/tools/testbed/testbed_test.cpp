@@ -21,6 +21,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "libvelquor/webservice/decompressor.h"
 #include "libvelquor/webservice/proto/velquor_webservice.pb.h"
@@ -449,11 +451,15 @@ TEST_F(TestbedTest, GamePingTargetsOnLoopbackAnswerAtTheirPorts) {
   EXPECT_GT(by_protocol[wsp::INTERNET_PROTOCOL_TCP], 0);
   EXPECT_GT(by_protocol[wsp::INTERNET_PROTOCOL_UDP], 0);
 
+  // The listener's port may be one that another program probing its own testbed knew before:
+  // this test's connections are told by their source ports.
   const int64_t accepted = state.at("tcp_accepted").as_int64();
+  std::vector<int64_t> own_ports;
   {
     asio::io_context context;
     asio::ip::tcp::socket socket(context);
     socket.connect({asio::ip::make_address_v4("127.0.0.1"), testbed_->ping_tcp_port()});
+    own_ports.push_back(socket.local_endpoint().port());
   }
   // The payload comes back as it went; other bytes and a silenced responder get no answer.
   EXPECT_EQ(udp_exchange(testbed_->ping_udp_port(), payload, std::chrono::seconds(10)), payload);
@@ -477,6 +483,7 @@ TEST_F(TestbedTest, GamePingTargetsOnLoopbackAnswerAtTheirPorts) {
     asio::ip::tcp::socket socket(context);
     boost::system::error_code error;
     socket.connect({asio::ip::make_address_v4("127.0.0.1"), testbed_->ping_tcp_port()}, error);
+    if (!error) own_ports.push_back(socket.local_endpoint().port());
     return !error;
   };
   ASSERT_EQ(testbed_->request("POST", "/testbed/ping-targets/tcp", R"({"on":false})").status, 200);
@@ -485,8 +492,18 @@ TEST_F(TestbedTest, GamePingTargetsOnLoopbackAnswerAtTheirPorts) {
   ASSERT_EQ(testbed_->request("POST", "/testbed/ping-targets/tcp", R"({"on":true})").status, 200);
   EXPECT_TRUE(connects());
 
-  const json::object after = ping_targets();
-  EXPECT_EQ(after.at("tcp_accepted").as_int64(), accepted + 2);
+  // The testbed counts an accept when its thread takes it, which may follow the question.
+  json::object after = ping_targets();
+  for (int i = 0; i < 500 && after.at("tcp_accepted").as_int64() < accepted + 2; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    after = ping_targets();
+  }
+  std::vector<int64_t> accepted_own;
+  for (const json::value& port : after.at("tcp_accepted_from").as_array()) {
+    if (std::find(own_ports.begin(), own_ports.end(), port.as_int64()) != own_ports.end())
+      accepted_own.push_back(port.as_int64());
+  }
+  EXPECT_EQ(accepted_own, own_ports) << "each of this test's connections accepted once, in order";
   EXPECT_EQ(after.at("udp_answered").as_int64(), state.at("udp_answered").as_int64() + 3);
   EXPECT_EQ(after.at("udp_ignored").as_int64(), state.at("udp_ignored").as_int64() + 2);
 }
