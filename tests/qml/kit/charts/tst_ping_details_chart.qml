@@ -405,12 +405,14 @@ KitHarness {
         // lines as new seconds come and keep their texts; a longer time frame marks whole minutes.
         function test_timeScaleMarksStandAtTheirInstants() {
             const chart = makeChart();
+            verify(!findChild(chart, "timeScale").visible, "no time under a chart without lines");
             const source = generator(120, 20);
             const line = chart.createSeries(ChartView.SeriesTypeLine, "Actual ping", source);
             const controller = findChild(chart, "controller");
             const view = findChild(chart, "chartView");
             verify(!view.axisX(line).visible, "the chart lays out no time labels of its own");
             const scale = findChild(chart, "timeScale");
+            verify(scale.visible);
             compare(scale.y, view.plotArea.y + view.plotArea.height, "right under the plot");
             const centreOf = (at) => view.plotArea.x + (at - controller.xAxisMin.getTime())
                                      / (controller.xAxisMax.getTime() - controller.xAxisMin.getTime())
@@ -445,6 +447,9 @@ KitHarness {
             verify(minutes.length >= 4, minutes.length);
             for (let i = 0; i < minutes.length; ++i)
                 compare(minutes[i].text, Qt.formatTime(new Date(controller.timeMarks[i].at), "hh:mm"));
+
+            chart.removeAllSeries();
+            verify(!scale.visible, "the time goes with the lines");
         }
 
         function test_timeFrameSelector() {

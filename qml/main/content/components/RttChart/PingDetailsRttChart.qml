@@ -25,6 +25,8 @@ ColumnLayout {
     // The chart's lines in the legend's order: each a series, or, for a line added hidden that the
     // legend has not shown yet, what makes its series ({ name, generator, look }).
     property var _lines: []
+    // Whether the chart holds a series (its count tells no change).
+    property bool _hasSeries: false
 
     // A series of the chart's axes with `look`'s colour, width and style, handed to the controller
     // once it has them, so that the chart draws its points in their look from the start.
@@ -38,6 +40,7 @@ ColumnLayout {
             series.style = look.style;
         series.visible = shown;
         controller.addSeries(series, rtt_generator);
+        root._hasSeries = true;
         return series;
     }
 
@@ -104,6 +107,7 @@ ColumnLayout {
         legend.removeAllSeries();
         chartView.removeAllSeries();
         root._lines = [];
+        root._hasSeries = false;
     }
 
     // The lines the chart offers, whether their series are made yet or not.
@@ -198,6 +202,8 @@ ColumnLayout {
             readonly property real span: controller.xAxisMax.getTime() - timeScale.start
 
             objectName: "timeScale"
+            // As the chart's axes, only with a line (an ended connection's chart has none).
+            visible: root._hasSeries
             x: chartView.plotArea.x
             y: chartView.plotArea.y + chartView.plotArea.height
             width: chartView.plotArea.width
