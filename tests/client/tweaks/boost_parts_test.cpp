@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "client/apps/app.h"
 #include "client/platform/linux/linux_process_priority_classes.h"
@@ -515,6 +518,23 @@ TEST(LinuxProcessPriorityClassesTest, AChildProcessIsLoweredAndReadBack) {
   }
 }
 
+// The system's priority classes, with a process list of this case's own children only: a pass
+// acts on every background program of the machine, and two cases running side by side lowered
+// each other's indexers, so that one found its own already lowered and had nothing to give back.
+class OwnChildrenClasses : public LinuxProcessPriorityClasses {
+ public:
+  OwnChildrenClasses(std::set<std::uint32_t> children, std::shared_ptr<HelperLink> helper = nullptr)
+      : LinuxProcessPriorityClasses(std::move(helper)), children_(std::move(children)) {}
+  bool snapshot(std::vector<Process>* processes, int* error) override {
+    if (!LinuxProcessPriorityClasses::snapshot(processes, error)) return false;
+    std::erase_if(*processes, [&](const Process& process) { return !children_.count(process.pid); });
+    return true;
+  }
+
+ private:
+  const std::set<std::uint32_t> children_;
+};
+
 }  // namespace
 
 // The background programs this system has: a pass of the switch lowers a desktop search indexer
@@ -533,7 +553,7 @@ TEST(LinuxProcessPriorityClassesTest, APassLowersTheDesktopsBackgroundPrograms) 
   const auto pid = static_cast<std::uint32_t>(indexing.processId());
   const auto other_pid = static_cast<std::uint32_t>(notes.processId());
 
-  LinuxProcessPriorityClasses classes;
+  OwnChildrenClasses classes({pid, other_pid});
   int error = 0;
   const std::uint32_t before = classes.priority_class(other_pid, &error);
   bool on = true;
@@ -571,7 +591,9 @@ TEST(ProcessTweakerOverHelperTest, APassAndAGamesRaiseWaitForNoHelperOnTheWindow
   // As the user: the tweaker's thread, started from here, lacks the right too.
   WithoutCapability user(CAP_SYS_NICE);
   ASSERT_TRUE(user.ok());
-  LinuxProcessPriorityClasses classes(stand_in.link);
+  OwnChildrenClasses classes({static_cast<std::uint32_t>(indexing.processId()),
+                              static_cast<std::uint32_t>(game.processId())},
+                             stand_in.link);
   bool lower = true;
   ProcessTweaker tweaker(&classes, {[] { return true; }, [&lower] { return lower; }});
   tweaker.deprioritize_background_processes();
@@ -590,8 +612,6 @@ TEST(ProcessTweakerOverHelperTest, APassAndAGamesRaiseWaitForNoHelperOnTheWindow
     tweaker.prioritize_game_process(static_cast<std::uint32_t>(game.processId()), record.app());
   }));
   tweaker.wait_for_work();
-  // Only this case's processes: the pass acts on every indexer of the machine, also on one that
-  // a case running beside this one started.
   EXPECT_EQ(helper->priorities_asked(static_cast<std::uint32_t>(indexing.processId())),
             std::vector<std::int32_t>{0})
       << "the indexer's class given back";
