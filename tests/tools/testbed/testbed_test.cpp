@@ -492,18 +492,24 @@ TEST_F(TestbedTest, GamePingTargetsOnLoopbackAnswerAtTheirPorts) {
   ASSERT_EQ(testbed_->request("POST", "/testbed/ping-targets/tcp", R"({"on":true})").status, 200);
   EXPECT_TRUE(connects());
 
+  // This test's connections the listener accepted, in its order.
+  const auto accepted_own = [&](const json::object& targets) {
+    std::vector<int64_t> own;
+    for (const json::value& port : targets.at("tcp_accepted_from").as_array()) {
+      if (std::find(own_ports.begin(), own_ports.end(), port.as_int64()) != own_ports.end())
+        own.push_back(port.as_int64());
+    }
+    return own;
+  };
   // The testbed counts an accept when its thread takes it, which may follow the question.
   json::object after = ping_targets();
-  for (int i = 0; i < 500 && after.at("tcp_accepted").as_int64() < accepted + 2; ++i) {
+  for (int i = 0; i < 500 && accepted_own(after).size() < own_ports.size(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     after = ping_targets();
   }
-  std::vector<int64_t> accepted_own;
-  for (const json::value& port : after.at("tcp_accepted_from").as_array()) {
-    if (std::find(own_ports.begin(), own_ports.end(), port.as_int64()) != own_ports.end())
-      accepted_own.push_back(port.as_int64());
-  }
-  EXPECT_EQ(accepted_own, own_ports) << "each of this test's connections accepted once, in order";
+  EXPECT_EQ(accepted_own(after), own_ports)
+      << "each of this test's connections accepted once, in order";
+  EXPECT_GE(after.at("tcp_accepted").as_int64(), accepted + 2);
   EXPECT_EQ(after.at("udp_answered").as_int64(), state.at("udp_answered").as_int64() + 3);
   EXPECT_EQ(after.at("udp_ignored").as_int64(), state.at("udp_ignored").as_int64() + 2);
 }

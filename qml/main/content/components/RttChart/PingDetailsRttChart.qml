@@ -199,7 +199,7 @@ ColumnLayout {
             id: timeScale
 
             readonly property real start: controller.xAxisMin.getTime()
-            readonly property real span: controller.xAxisMax.getTime() - timeScale.start
+            readonly property real span: chartView.numMsecVisible
 
             objectName: "timeScale"
             // As the chart's axes, only with a line (an ended connection's chart has none).

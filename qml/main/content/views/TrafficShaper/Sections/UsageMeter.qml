@@ -2,8 +2,8 @@ import QtQuick
 import velquor
 
 // A rate against a bandwidth as a filled track: empty while the bandwidth is 0, full (never
-// past the track) when the rate exceeds it. A move of a few pixels or more slides. The fill's gradient is the
-// owner's, so that the many bars of one colouring share one.
+// past the track) when the rate exceeds it. A move of a few pixels or more slides. The fill's
+// gradient is the owner's, so that the many bars of one colouring share one.
 Rectangle {
     id: meter
 
