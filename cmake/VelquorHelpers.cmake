@@ -28,6 +28,27 @@ function(vq_targets_under dir out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# The seeds of tests/sim_seeds.txt, and the next one in turn: the page and program suites run on
+# the simulated platform under each of them, one suite after another.
+function(vq_sim_seeds out)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/tests/sim_seeds.txt seeds REGEX "^[0-9]+$")
+  set(${out} ${seeds} PARENT_SCOPE)
+endfunction()
+
+function(vq_next_sim_seed out)
+  vq_sim_seeds(seeds)
+  get_property(turn GLOBAL PROPERTY VQ_SIM_SEED_TURN)
+  if(NOT turn)
+    set(turn 0)
+  endif()
+  list(LENGTH seeds count)
+  math(EXPR index "${turn} % ${count}")
+  list(GET seeds ${index} seed)
+  math(EXPR turn "${turn} + 1")
+  set_property(GLOBAL PROPERTY VQ_SIM_SEED_TURN ${turn})
+  set(${out} ${seed} PARENT_SCOPE)
+endfunction()
+
 function(vq_add_gtest name)
   cmake_parse_arguments(ARG "" "PCH" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -49,11 +70,13 @@ function(vq_add_gtest name)
   vq_test_use_pch(${name} ${ARG_PCH})
   set_target_properties(${name} PROPERTIES
     UNITY_BUILD ${VELQUOR_TEST_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELQUOR_TEST_UNITY_BATCH})
+  # The program's core on the simulated platform (make_platform) answers in this seed's order.
+  vq_next_sim_seed(seed)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300
+    PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300 ENVIRONMENT "VELQUOR_SIM_SEED=${seed}"
     EXTRA_ARGS --gtest_color=no)
 endfunction()
 

@@ -896,11 +896,22 @@ void ClientCore::disableAppsWithUnavailableFs() {
 }
 
 bool ClientCore::startProxy() {
-  if (loggingOut() || session().proxy || proxyPreparing_ || !coreStarted_) return false;
+  // It runs, or its start goes on: nothing is refused.
+  if (session().proxy || proxyPreparing_) return false;
+  proxyStartFailure_.clear();
+  if (loggingOut()) {
+    proxyStartFailure_ = tr("Velquor is signing out.");
+    return false;
+  }
+  if (!coreStarted_) {
+    proxyStartFailure_ = tr("Velquor has not finished starting yet.");
+    return false;
+  }
   const std::optional<DivertDriver> driver = divertDriver();
   if (!driver) {
     if (isRebootRequired() &&
         services_.platform.divert_driver_probes->packet_filter_device_opens()) {
+      proxyStartFailure_ = tr("Please restart the system to use the NDIS driver");
       DialogCallback* dialog = services_.errors.showDialog(
           tr("Restart needed"), tr("Please restart the system to use the NDIS driver"),
           kDialogSeverityInfo, tr("Cancel"), tr("Restart"), false, QString());
@@ -917,11 +928,11 @@ bool ClientCore::startProxy() {
     }
     // Here the dialog names what the system lacks for each method.
     Platform& platform = services_.platform;
-    showErrorDialog(tr("Proxy error"),
-                    platform.family == SystemFamily::windows
-                        ? tr("No packet redirection methods available")
-                        : no_divert_driver_text(tr("No packet redirection methods available"),
-                                                *platform.divert_driver_probes));
+    proxyStartFailure_ = platform.family == SystemFamily::windows
+                             ? tr("No packet redirection methods available")
+                             : no_divert_driver_text(tr("No packet redirection methods available"),
+                                                     *platform.divert_driver_probes);
+    showErrorDialog(tr("Proxy error"), proxyStartFailure_);
     return false;
   }
 
@@ -1154,18 +1165,23 @@ bool ClientCore::launchProxy(DivertDriver driver) {
 void ClientCore::onProxyLaunched(const Proxy* proxy, DivertDriver driver, bool running) {
   // A stop came first: its `stopped` ends the proxy as any stop's does.
   if (!proxyLaunching_ || session().proxy.get() != proxy) return;
-  endProxyLaunch();
   if (running) {
+    // The outcome reaches the window before the start's end: whoever waits for the end reads the
+    // proxy running then, not a start that ended with nothing running.
+    proxyLaunching_ = false;
     if (log_exists()) log_debug("Proxy is now running");
     emit proxy_started(driver);
+    if (!proxyStarting()) emit proxyStartingChanged(false);
     return;
   }
-  // As a start that fails at once: nothing runs, the proxy goes now.
+  // As a start that fails at once: nothing runs, the proxy goes now, and then the start ends.
+  proxyLaunching_ = false;
   std::shared_ptr<Proxy> failed = std::move(session().proxy);
   disconnect(failed.get(), nullptr, this, nullptr);
   proxyStopRequested_ = false;
   if (log_exists()) log_error("Cannot start proxy");
   if (!proxyRestartPending_) hideOverlay();
+  if (!proxyStarting()) emit proxyStartingChanged(false);
 }
 
 void ClientCore::endProxyLaunch() {
@@ -1184,6 +1200,7 @@ void ClientCore::stopProxy(bool confirm) {
   if (!proxyRestartPending_) postOverlay(tr("Stopping Proxy"));
   if (log_exists()) log_debug("Stop proxy");
   session().proxy->stop();
+  // A start under way is called off with it: it shows as under way no more.
   endProxyLaunch();
   proxyStopRequested_ = true;
   if (!proxyRestartPending_) fellBackAfterBadDriver_ = false;
@@ -1193,9 +1210,10 @@ void ClientCore::onProxyStopped() {
   proxyStopRequested_ = false;
   if (session().proxy) {
     if (log_exists()) log_debug("Proxy is now stopped");
-    // A start still under way ends with its proxy: its start_ended, should it come later, finds
-    // the proxy gone and tells nothing.
-    endProxyLaunch();
+    // A start still under way ends with its proxy, told once the proxy has gone: its start_ended,
+    // should it come later, finds the proxy gone and tells nothing.
+    const bool launching = proxyLaunching_;
+    proxyLaunching_ = false;
     clearRoutingInterruption();
     std::shared_ptr<Proxy> stopped = std::move(session().proxy);
     disconnect(stopped.get(), nullptr, this, nullptr);
@@ -1209,6 +1227,7 @@ void ClientCore::onProxyStopped() {
       }
     }
     hideOverlay();
+    if (launching && !proxyStarting()) emit proxyStartingChanged(false);
   }
   processConnections_.clear();
   if (proxyRestartPending_) QTimer::singleShot(0, this, &ClientCore::switchDivertDriver);
@@ -1647,11 +1666,12 @@ void ClientCore::onProxyError(ProxyErrorCode code) {
 }
 
 void ClientCore::showDriverFailure(const std::string& why) {
-  showErrorDialog(tr("Proxy error"),
-                  why.empty() ? tr("Velquor driver is not installed or failed to load. Please "
-                                   "reboot your machine and reinstall Velquor, if the error "
-                                   "persists, contact our support.")
-                              : tr("Games cannot be routed: %1").arg(QString::fromStdString(why)));
+  proxyStartFailure_ = why.empty()
+                           ? tr("Velquor driver is not installed or failed to load. Please "
+                                "reboot your machine and reinstall Velquor, if the error "
+                                "persists, contact our support.")
+                           : tr("Games cannot be routed: %1").arg(QString::fromStdString(why));
+  showErrorDialog(tr("Proxy error"), proxyStartFailure_);
   reportError(QStringLiteral("WinpkFilter is not loaded"));
 }
 
@@ -1935,6 +1955,7 @@ void ClientCore::quit() {
 }
 
 void ClientCore::on_proxy_generic_error(const QString& text) {
+  proxyStartFailure_ = text;
   showErrorDialog(tr("Proxy error"), text);
   if (session().proxy) session().proxy->stop();
 }

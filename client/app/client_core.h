@@ -217,6 +217,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   // The proxy's start goes on off this thread (startProxy() returned true, the proxy does not
   // run yet): from its start to proxy_started, or to its failure or its call-off.
   bool proxyStarting() const { return proxyPreparing_ || proxyLaunching_; }
+  // Why the latest start refused or failed; empty when it did not or named no reason.
+  QString proxyStartFailure() const { return proxyStartFailure_; }
   // Calls off the start that goes on: the system's question (pkexec) ends too, and nothing
   // starts (a capture's start that waits for the helper is stopped again once the helper has
   // answered). Nothing when none goes on.
@@ -511,8 +513,9 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void cancelProxyPreparation();
   void setProxyStartWaiting(const QString& what);
   // The end of a proxy's start that went on off this thread (its driver asks its privileged
-  // helper); endProxyLaunch() ends the start's state for a stop as well.
+  // helper): its outcome (the proxy running, or gone) reaches the window before the start's end.
   void onProxyLaunched(const Proxy* proxy, DivertDriver driver, bool running);
+  // A start that is called off (a stop) ends at once.
   void endProxyLaunch();
   void onRoutingChanged(RoutingEvent event, const QString& text);
   void clearRoutingInterruption();
@@ -603,6 +606,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   std::uint64_t proxyPreparation_ = 0;
   // A proxy made and started, whose capture's start goes on off this thread.
   bool proxyLaunching_ = false;
+  QString proxyStartFailure_;
   QString proxyStartWaiting_;
   // While the proxy runs without its driver's privileged part: why, and the latest word of the
   // new one's start (refused, or a password asked for).

@@ -141,6 +141,10 @@ bool CoreUiHost::proxyStarting() const { return core_ && core_->proxyStarting();
 void CoreUiHost::cancelProxyStart() {
   if (core_) core_->cancelProxyStart();
 }
+
+QString CoreUiHost::proxyStartFailure() const {
+  return core_ ? core_->proxyStartFailure() : QString();
+}
 QString CoreUiHost::routingInterruption() const {
   return core_ ? core_->routingInterruption() : QString();
 }

@@ -42,6 +42,7 @@ class CoreUiHost : public AppControllerHost {
   QString proxyStartWaiting() const override;
   bool proxyStarting() const override;
   void cancelProxyStart() override;
+  QString proxyStartFailure() const override;
   QString routingInterruption() const override;
   void stopProxy(bool ask) override;
   std::optional<int> divertDriver() override;

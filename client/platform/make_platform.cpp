@@ -214,6 +214,11 @@ std::unique_ptr<SimNetworkTables> machine_network_snapshot() {
 Platform make_sim_platform(const PlatformOptions& options) {
   Platform p;
   p.kind = PlatformKind::sim;
+  // The system answers later, from threads of its own, in an order nobody chose: the simulated
+  // facilities that stand for another process (the helper, a bus service, a program) take their
+  // turns from one scheduler.
+  if (options.sim_answers_seed)
+    p.sim_answers = std::make_shared<SimAnswers>(*options.sim_answers_seed);
   p.instance_lock = std::make_unique<SimInstanceLock>();
   p.process_priority = std::make_unique<SimProcessPriority>();
   // A run of the program has a data folder of its own: its key file goes there, as on the system
@@ -227,7 +232,9 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.file_access = std::make_unique<PosixFileAccess>();
   p.crash_reporter = std::make_unique<SimCrashReporterClient>();
   p.system_health = std::make_unique<SimSystemHealth>();
-  p.power_plans = std::make_unique<SimPowerPlans>();
+  auto power_plans = std::make_unique<SimPowerPlans>();
+  power_plans->answer_later(p.sim_answers);
+  p.power_plans = std::move(power_plans);
   p.hardware_info = std::make_unique<SimHardwareInfo>();
   p.desktop_notifications = std::make_unique<SimDesktopNotifications>();
   p.power_events = std::make_unique<SimPowerEvents>();
@@ -243,9 +250,12 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.desktop_windows = std::make_unique<SimDesktopWindows>();
   p.termination_requests = std::make_unique<SignalTerminationRequests>();
   p.packet_divert = SimPacketDivertDevice::create();
+  runs.answer_later(p.sim_answers);
   const auto flow_divert = std::make_shared<SimFlowDivert>();
+  if (p.sim_answers) flow_divert->answer_later(p.sim_answers);
   p.flow_divert = flow_divert;
   const auto socket_tables = std::make_shared<SimSocketTables>();
+  socket_tables->answer_later(p.sim_answers);
   p.socket_tables = socket_tables;
   p.firewall_rules = std::make_unique<SimFirewallRules>();
   p.stop_events = std::make_unique<SimStopEvents>();
@@ -260,12 +270,15 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.system_restart = std::make_unique<SimSystemRestart>();
   p.process_memory = std::make_unique<SimProcessMemory>();
   p.software_updates = std::make_unique<SimSoftwareUpdates>();
-  p.dns_cache = std::make_shared<SimDnsCache>();
+  auto dns_cache = std::make_shared<SimDnsCache>();
+  dns_cache->answer_later(p.sim_answers);
+  p.dns_cache = std::move(dns_cache);
   auto system_resolvers = std::make_unique<SimSystemResolvers>();
   // The simulated host is on an IPv4 network, as the machines the program runs on are: one
   // adapter up with an IPv4 gateway that takes its name servers from the network, those the
   // system resolves with; without one the DNS optimizer would take the host for IPv6-only.
   auto adapter_dns = std::make_unique<SimAdapterDns>();
+  adapter_dns->answer_later(p.sim_answers);
   std::string network_servers;
   for (const std::string& server : system_resolvers->list) {
     if (!network_servers.empty()) network_servers += ',';
@@ -275,11 +288,11 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.system_resolvers = std::move(system_resolvers);
   p.host_resolver = std::make_unique<SimHostResolver>();
   p.network_information = std::make_unique<SimNetworkInformation>();
-  if (options.sim_machine_interfaces) {
-    p.network_tables = machine_network_snapshot();
-  } else {
-    p.network_tables = std::make_unique<SimNetworkTables>();
-  }
+  std::unique_ptr<SimNetworkTables> network_tables = options.sim_machine_interfaces
+                                                         ? machine_network_snapshot()
+                                                         : std::make_unique<SimNetworkTables>();
+  network_tables->answer_later(p.sim_answers);
+  p.network_tables = std::move(network_tables);
   p.logon_startup = std::make_unique<SimLogonStartup>();
   p.driver_installer = std::make_unique<SimDriverInstaller>();
   p.driver_inventory = std::make_unique<SimDriverInventory>();
@@ -287,12 +300,13 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.config_hive = std::make_unique<MemoryConfigHive>();
   p.system_checks = std::make_unique<SimSystemChecks>();
   p.global_hot_keys = std::make_shared<SimGlobalHotKeys>();
-  p.program_end_waits = std::make_unique<SimProgramEndWaits>(*adapter_dns, runs);
+  p.program_end_waits = std::make_unique<SimProgramEndWaits>(*adapter_dns, runs, p.sim_answers);
   p.adapter_dns = std::move(adapter_dns);
   // The simulated host's memory is held by its processes, as a machine's is: the program's own
   // and the demo game's, with the working sets of such programs. The RAM optimizer's estimate is
   // then never empty, and it follows the memory between its scans as it does on a machine.
   auto system_memory = std::make_unique<SimSystemMemory>();
+  system_memory->answer_later(p.sim_answers);
   system_memory->own_pid = processes.current_process_id();
   system_memory->table[system_memory->own_pid] = {L"velquor", L"/usr/bin/velquor", 180ull << 20};
   if (options.demo_game) {
@@ -304,8 +318,12 @@ Platform make_sim_platform(const PlatformOptions& options) {
   }
   p.system_memory = std::move(system_memory);
   p.timer_resolution = std::make_unique<SimTimerResolution>();
-  p.filter_keys = std::make_unique<SimFilterKeys>();
-  p.process_priority_classes = std::make_unique<SimProcessPriorityClasses>();
+  auto filter_keys = std::make_unique<SimFilterKeys>();
+  filter_keys->answer_later(p.sim_answers);
+  p.filter_keys = std::move(filter_keys);
+  auto priority_classes = std::make_unique<SimProcessPriorityClasses>();
+  priority_classes->answer_later(p.sim_answers);
+  p.process_priority_classes = std::move(priority_classes);
   p.gpu_libraries = std::make_shared<SimGpuLibraries>();
   p.performance_counters = std::make_shared<SimPerformanceCounters>();
   p.frame_telemetry = std::make_unique<SimFrameTelemetry>();

@@ -9,6 +9,7 @@
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/tap_packet_divert.h"
 #include "client/platform/platform.h"
+#include "client/platform/sim/sim_answers.h"
 #include "client/platform/sim/sim_demo_game.h"
 
 struct PlatformOptions {
@@ -28,6 +29,10 @@ struct PlatformOptions {
   // monitoring and its tools see the network they actually use. Off: empty tables that a test
   // fills.
   bool sim_machine_interfaces = false;
+  // The simulated platform's system answers later, from a thread of its own, in the order this
+  // seed chooses (SimAnswers); nothing: every call answers before it returns, on the caller's
+  // thread. The environment's VELQUOR_SIM_SEED chooses by default.
+  std::optional<std::uint64_t> sim_answers_seed = sim_answers_seed_from_environment();
 };
 
 // The one place that chooses the implementation of each platform facility.

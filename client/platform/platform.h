@@ -68,6 +68,8 @@ enum class SystemFamily { linux_desktop, windows };
 
 // Every facility of the operating system the program uses, one member each. Built only by
 // make_platform; code above this layer reaches the system through these members alone.
+class SimAnswers;
+
 struct Platform {
   PlatformKind kind = PlatformKind::system;
   SystemFamily family = SystemFamily::linux_desktop;
@@ -174,4 +176,7 @@ struct Platform {
   // What plays on the simulated host (its demo game). Last, so that it stops before the
   // facilities it uses go.
   std::shared_ptr<void> simulated_players;
+  // The simulated platform's scheduler of the system's answers (null: its calls answer at once;
+  // the system platform's never has one). Its facilities share it.
+  std::shared_ptr<SimAnswers> sim_answers;
 };

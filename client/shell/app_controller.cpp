@@ -428,6 +428,10 @@ void AppController::cancelProxyStart() {
   if (host_) host_->cancelProxyStart();
 }
 
+QString AppController::proxyStartFailure() const {
+  return host_ ? host_->proxyStartFailure() : QString();
+}
+
 QString AppController::routingInterruption() const {
   return host_ ? host_->routingInterruption() : QString();
 }

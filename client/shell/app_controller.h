@@ -142,6 +142,9 @@ class AppController : public QObject {
   Q_INVOKABLE bool startProxy();
   Q_INVOKABLE void stopProxy();
   Q_INVOKABLE void cancelProxyStart();
+  // Why the latest start of the proxy refused or failed (startProxy() false, or its start ended
+  // without the proxy); empty when the start path named no reason.
+  Q_INVOKABLE QString proxyStartFailure() const;
   Q_INVOKABLE QString getDivertDriver() const;
   Q_INVOKABLE bool isWinpktfAvailable() const;
   Q_INVOKABLE bool isNfsdkAvailable() const;

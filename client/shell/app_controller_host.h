@@ -74,6 +74,9 @@ class AppControllerHost : public QObject {
   // off, with the system's question.
   virtual bool proxyStarting() const { return false; }
   virtual void cancelProxyStart() {}
+  // Why the latest start refused or failed, in words for the user; empty when it did not, or
+  // when the start path named no reason.
+  virtual QString proxyStartFailure() const { return {}; }
   // Why games are not routed while the proxy runs, with what the program does about it; empty
   // while they are.
   virtual QString routingInterruption() const { return {}; }

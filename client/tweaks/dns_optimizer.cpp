@@ -559,8 +559,7 @@ QString DnsOptimizer::busyReason() const {
 }
 
 QString DnsOptimizer::noAdapterReason() {
-  return tr(
-      "No network adapter is connected to an IPv4 network.");
+  return tr("No network adapter is connected to an IPv4 network.");
 }
 
 bool DnsOptimizer::setServer(int index) {
@@ -585,22 +584,21 @@ bool DnsOptimizer::setServer(int index) {
     return true;
   }
   if (const QString busy = busyReason(); !busy.isEmpty()) return refuseChange(busy);
-  const std::vector<ActiveDnsAdapter> active =
-      env_.adapters ? get_active_dns_adapters(*env_.adapters) : std::vector<ActiveDnsAdapter>();
   const std::string primary = entry->primaryIp().toStdString();
   const std::string secondary = entry->secondaryIp().toStdString();
-  std::vector<AdapterChange> changes;
-  for (const ActiveDnsAdapter& adapter : active) {
-    changes.push_back(
-        {adapter, false,
-         !primary.empty() && !secondary.empty() ? primary + "," + secondary : primary});
-  }
+  const std::string servers =
+      !primary.empty() && !secondary.empty() ? primary + "," + secondary : primary;
   AdapterDns* adapters = env_.adapters;
   DiskStorage::DnsOptimizer* settings = env_.settings;
   QPointer<DnsServer> chosen(entry);
   runChange(
-      [adapters, settings, changes, flush = env_.flush_dns_cache] {
+      [adapters, settings, servers, flush = env_.flush_dns_cache] {
         if (!adapters) return ChangeOutcome();
+        // The adapters are read here, on the worker: the system's resolver answers over the bus.
+        std::vector<AdapterChange> changes;
+        for (const ActiveDnsAdapter& adapter : get_active_dns_adapters(*adapters)) {
+          changes.push_back({adapter, false, servers});
+        }
         ChangeOutcome outcome;
         if (!changes.empty()) {
           rememberAdaptersBefore(*adapters, settings);
@@ -646,35 +644,34 @@ void DnsOptimizer::finishServerChange(DnsServer* entry, const ChangeOutcome& out
 
 bool DnsOptimizer::resetWindowsDefault() {
   if (const QString busy = busyReason(); !busy.isEmpty()) return refuseChange(busy);
-  const std::vector<ActiveDnsAdapter> adapters =
-      env_.adapters ? get_active_dns_adapters(*env_.adapters) : std::vector<ActiveDnsAdapter>();
-  if (adapters.empty()) {
-    log_error("[DNS] No active IPv4 adapters found");
-    return refuseChange(noAdapterReason());
-  }
+  if (!env_.adapters) return refuseChange(noAdapterReason());
   // Each adapter gets back what it had before the first switch: its own static servers, or
   // automatic servers; an adapter the optimizer never changed becomes automatic.
   const QJsonObject before =
       env_.settings
           ? QJsonDocument::fromJson(env_.settings->adapters_before.value().toUtf8()).object()
           : QJsonObject();
-  std::vector<AdapterChange> changes;
-  for (const ActiveDnsAdapter& adapter : adapters) {
-    if (log_exists()) {
-      log_info_format(make_log_format("[DNS] Reset DNS servers of %1%") % adapter.adapter_name);
-    }
-    AdapterChange change{adapter, true, {}};
-    const QJsonObject had = before.value(QString::fromStdString(adapter.interface_id)).toObject();
-    const std::string servers = had.value("servers").toString().toStdString();
-    if (!had.isEmpty() && !had.value("automatic").toBool(true) && !servers.empty()) {
-      change.automatic = false;
-      change.servers = servers;
-    }
-    changes.push_back(std::move(change));
-  }
   AdapterDns* dns = env_.adapters;
   runChange(
-      [dns, changes, flush = env_.flush_dns_cache] {
+      [dns, before, flush = env_.flush_dns_cache] {
+        // The adapters are read here, on the worker: the system's resolver answers over the bus.
+        std::vector<AdapterChange> changes;
+        for (const ActiveDnsAdapter& adapter : get_active_dns_adapters(*dns)) {
+          if (log_exists()) {
+            log_info_format(make_log_format("[DNS] Reset DNS servers of %1%") %
+                            adapter.adapter_name);
+          }
+          AdapterChange change{adapter, true, {}};
+          const QJsonObject had =
+              before.value(QString::fromStdString(adapter.interface_id)).toObject();
+          const std::string servers = had.value("servers").toString().toStdString();
+          if (!had.isEmpty() && !had.value("automatic").toBool(true) && !servers.empty()) {
+            change.automatic = false;
+            change.servers = servers;
+          }
+          changes.push_back(std::move(change));
+        }
+        if (changes.empty()) log_error("[DNS] No active IPv4 adapters found");
         ChangeOutcome outcome = applyChanges(*dns, changes, false);
         if (outcome.taken && flush) flush();
         outcome.after = readAdapters(*dns, true);
@@ -685,7 +682,10 @@ bool DnsOptimizer::resetWindowsDefault() {
 }
 
 void DnsOptimizer::finishReset(const QJsonObject& before, const ChangeOutcome& outcome) {
-  setChangeRefusal(outcome.taken ? QString() : refusalText(outcome.error));
+  // Without an adapter to change nothing refused it: that is the reason.
+  setChangeRefusal(outcome.taken                 ? QString()
+                   : outcome.failedNames.empty() ? noAdapterReason()
+                                                 : refusalText(outcome.error));
   if (!outcome.taken) {
     log_error("[DNS] Reset failed");
     emit resetFinished(false);

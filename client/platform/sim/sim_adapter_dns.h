@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/platform/adapter_dns.h"
+#include "client/platform/sim/sim_answers.h"
 
 // Network adapters with their DNS settings in memory, as a test sets them: active or not, which
 // ones refuse reads or changes, and the system's servers, which follow the first active adapter's
@@ -15,7 +16,7 @@
 // while a test holds changes, they wait for its release as a change waits for a password, and
 // while it holds reads, an adapter's settings wait as a slow system's answer does. The calls may
 // come from any thread; a test sets the members while no call runs.
-class SimAdapterDns : public AdapterDns {
+class SimAdapterDns : public AdapterDns, public SimAnsweredLater {
  public:
   struct SimAdapter {
     Adapter adapter;
@@ -30,6 +31,7 @@ class SimAdapterDns : public AdapterDns {
   };
 
   std::optional<std::vector<Adapter>> active_adapters() override {
+    wait_for_turn("SimAdapterDns::active_adapters", Guard::check_here, called_off());
     std::lock_guard lock(mutex_);
     if (!listable) return std::nullopt;
     std::vector<Adapter> active;
@@ -39,6 +41,7 @@ class SimAdapterDns : public AdapterDns {
     return active;
   }
   std::optional<Settings> interface_settings(const std::string& id, uint32_t* error) override {
+    wait_for_turn("SimAdapterDns::interface_settings", Guard::check_here, called_off());
     std::unique_lock lock(mutex_);
     // Bounded, so that a test that forgets to release ends.
     released_.wait_for(lock, std::chrono::seconds(60),
@@ -50,6 +53,7 @@ class SimAdapterDns : public AdapterDns {
     return a->settings;
   }
   uint32_t set_interface_settings(const std::string& id, const Settings& settings) override {
+    wait_for_turn("SimAdapterDns::set_interface_settings", Guard::check_here, called_off());
     std::unique_lock lock(mutex_);
     change_threads.push_back(std::this_thread::get_id());
     // A held change waits, bounded so that a test that forgets to release ends.
@@ -65,6 +69,7 @@ class SimAdapterDns : public AdapterDns {
     return 0;
   }
   std::optional<std::pair<std::string, std::string>> system_servers(uint32_t* error) override {
+    wait_for_turn("SimAdapterDns::system_servers", Guard::check_here, called_off());
     std::lock_guard lock(mutex_);
     if (error) *error = system_error;
     if (system_error != 0) return std::nullopt;
@@ -134,6 +139,12 @@ class SimAdapterDns : public AdapterDns {
   std::vector<std::thread::id> change_threads;
 
  private:
+  std::function<bool()> called_off() {
+    return [this] {
+      std::lock_guard lock(mutex_);
+      return called_off_;
+    };
+  }
   std::mutex mutex_;
   std::condition_variable released_;
   bool held_ = false;

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "client/platform/command_runner.h"
+#include "client/platform/sim/sim_answers.h"
 
 // Starts nothing: records each call and answers what the test's responder gives, else what the
 // test scripted for the program, else a run that finished with exit code 0 and no output.
-class SimCommandRunner : public CommandRunner {
+class SimCommandRunner : public CommandRunner, public SimAnsweredLater {
  public:
   struct Call {
     QString program;

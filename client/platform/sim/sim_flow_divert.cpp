@@ -10,6 +10,7 @@
 #include <cctype>
 #include <future>
 
+#include "client/common/window_waits.h"
 #include "client/platform/driver_waits.h"
 
 namespace asio = boost::asio;
@@ -88,6 +89,7 @@ SimFlowDivert::SimFlowDivert(std::size_t driver_threads)
 }
 
 SimFlowDivert::~SimFlowDivert() {
+  gate_->close();
   release();
   io_->stop();
   io_thread_.join();
@@ -116,7 +118,41 @@ int SimFlowDivert::extensions_version() {
   return extensions_;
 }
 
+void SimFlowDivert::answer_later(std::shared_ptr<SimAnswers> answers) {
+  std::lock_guard lock(mutex_);
+  answers_ = std::move(answers);
+}
+
+bool SimFlowDivert::start_waits() const {
+  std::lock_guard lock(mutex_);
+  return answers_ != nullptr;
+}
+
+// The driver's privileged part answers in its turn, as the system's helper does.
+void SimFlowDivert::wait_for_answer(std::string_view what) {
+  std::shared_ptr<SimAnswers> answers;
+  {
+    std::lock_guard lock(mutex_);
+    answers = answers_;
+  }
+  if (!answers) return;
+  window_waits::check_wait(what, WaitSite::here());
+  answers->wait_turn(what);
+}
+
+bool SimFlowDivert::answer_later_on_scheduler(std::string_view what, std::function<void()> answer) {
+  std::shared_ptr<SimAnswers> answers;
+  {
+    std::lock_guard lock(mutex_);
+    answers = answers_;
+  }
+  if (!answers) return false;
+  answers->post(what, std::move(answer), gate_);
+  return true;
+}
+
 FlowStatus SimFlowDivert::init(FlowEventHandler& handler) {
+  wait_for_answer("SimFlowDivert::init");
   std::lock_guard lock(mutex_);
   if (init_status_ != FlowStatus::success) return init_status_;
   if (handler_) return FlowStatus::fail;
@@ -138,6 +174,12 @@ void SimFlowDivert::release() {
     std::unique_lock lock(release_mutex_);
     release_cv_.wait(lock, [this] { return !release_held_; });
   }
+  {
+    // A steering posted before this is not told any more, and one being told ends first.
+    std::lock_guard lock(mutex_);
+    ++releases_;
+  }
+  gate_->sync();
   stop_workers();
 }
 
@@ -173,7 +215,21 @@ void SimFlowDivert::selection_changed(std::function<void()> steered) {
       return;
     }
   }
-  steered();
+  std::uint64_t releases = 0;
+  {
+    std::lock_guard lock(mutex_);
+    releases = releases_;
+  }
+  // As the system's driver, which moves the processes a moment later on a thread of its own.
+  const bool later =
+      answer_later_on_scheduler("SimFlowDivert::selection_changed", [this, releases, steered] {
+        {
+          std::lock_guard lock(mutex_);
+          if (releases != releases_) return;
+        }
+        steered();
+      });
+  if (!later) steered();
 }
 
 void SimFlowDivert::stop_workers() {
@@ -259,7 +315,44 @@ bool SimFlowDivert::dispatch_ip(FlowEndpointId id, bool outbound,
   });
 }
 
+namespace {
+
+// The rules that steer flows: a rule that only watches IP packets steers nothing, and a driver
+// with a privileged part holds the others there.
+std::vector<FlowRule> steering_rules(std::span<const FlowRule> rules) {
+  std::vector<FlowRule> steering;
+  for (const FlowRule& rule : rules) {
+    const std::uint32_t flags = rule.filtering_flag;
+    const bool watch_only =
+        (flags & (kFlowFilterAsIpPackets | kFlowReadOnly)) != 0 &&
+        (flags & (kFlowBlock | kFlowFilter | kFlowIndicateConnectRequests)) == 0;
+    if (!watch_only) steering.push_back(rule);
+  }
+  return steering;
+}
+
+bool same_rules(const std::vector<FlowRule>& a, const std::vector<FlowRule>& b) {
+  return std::equal(
+      a.begin(), a.end(), b.begin(), b.end(), [](const FlowRule& x, const FlowRule& y) {
+        return x.protocol == y.protocol && x.direction == y.direction && x.family == y.family &&
+               x.remote_address == y.remote_address && x.remote_port == y.remote_port &&
+               lower(x.process_name) == lower(y.process_name) &&
+               x.filtering_flag == y.filtering_flag;
+      });
+}
+
+}  // namespace
+
 FlowStatus SimFlowDivert::set_rules(std::span<const FlowRule> rules) {
+  bool held = false;
+  {
+    std::lock_guard lock(mutex_);
+    held =
+        handler_ && rule_updates_ > 0 && same_rules(steering_rules(rules), steering_rules(rules_));
+  }
+  // Only a watcher of IP packets came or went: the privileged part holds these rules already
+  // and is not asked again.
+  if (!held) wait_for_answer("SimFlowDivert::set_rules");
   std::lock_guard lock(mutex_);
   if (!handler_) return FlowStatus::not_initialized;
   if (rules_status_ != FlowStatus::success) return rules_status_;
@@ -348,7 +441,12 @@ bool SimFlowDivert::prepare_in_background(Preparation waiting, Preparation done)
     start_question_.reset();
     start_done_ = std::move(done);
   }
-  if (waiting) waiting(question);
+  if (!waiting) return true;
+  // The system's question is told from the driver's thread, after this has returned.
+  if (!answer_later_on_scheduler("SimFlowDivert::prepare_in_background",
+                                 [waiting, question] { waiting(question); })) {
+    waiting(question);
+  }
   return true;
 }
 
@@ -360,7 +458,10 @@ bool SimFlowDivert::answer_start(const std::string& failure) {
     start_done_ = {};
   }
   if (!done) return false;
-  done(failure);
+  if (!answer_later_on_scheduler("SimFlowDivert::answer_start",
+                                 [done, failure] { done(failure); })) {
+    done(failure);
+  }
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "client/platform/flow_divert.h"
+#include "client/platform/sim/sim_answers.h"
 #include "client/platform/sim/sim_flow_controls.h"
 
 namespace boost::asio {
@@ -94,6 +95,13 @@ class SimFlowDivert : public FlowDivert {
     return flow_controls_.flow_control_stats(handle, stats);
   }
   SimFlowControls& flow_controls() { return flow_controls_; }
+
+  // From now on the driver answers as one whose privileged part is another process: its start
+  // goes on off the caller's thread (start_waits()), and its start, its rules, its steering and
+  // its questions are answered later, from the scheduler's thread, in the scheduler's order.
+  // Without it (a unit test of the driver's users) every call answers before it returns.
+  void answer_later(std::shared_ptr<SimAnswers> answers);
+  bool start_waits() const override;
 
   // The driver as a test installs it.
   void set_driver_version(std::optional<std::string> version, int extensions);
@@ -209,6 +217,11 @@ class SimFlowDivert : public FlowDivert {
   bool dispatch_ip(FlowEndpointId id, bool outbound, std::vector<std::uint8_t> packet);
   void worker_loop(Worker& worker);
   void stop_workers();
+  // With answer_later(): waits for the scheduler's turn (the window's thread must not: it is
+  // checked as a wait for another process); without: nothing.
+  void wait_for_answer(std::string_view what);
+  // With answer_later(): `answer` runs on the scheduler's thread in its turn; false without.
+  bool answer_later_on_scheduler(std::string_view what, std::function<void()> answer);
   void receive_next(const std::shared_ptr<UdpSocket>& socket);
   void arrive(const std::shared_ptr<UdpSocket>& socket, const boost::asio::ip::udp::endpoint& from,
               std::vector<std::uint8_t> data);
@@ -257,6 +270,11 @@ class SimFlowDivert : public FlowDivert {
   std::map<FlowEndpointId, std::shared_ptr<UdpSocket>> udp_;
   std::set<std::thread::id> handler_threads_;
   std::atomic<FlowEndpointId> next_id_{1};
+  std::shared_ptr<SimAnswers> answers_;
+  // What the scheduler runs for this driver goes with it; a release drops the steerings posted
+  // before it.
+  const std::shared_ptr<SimAnswerGate> gate_ = std::make_shared<SimAnswerGate>();
+  std::uint64_t releases_ = 0;
   std::atomic<std::size_t> posted_sends_{0};
   std::atomic<std::size_t> posted_receives_{0};
   std::atomic<std::size_t> unroutable_{0};

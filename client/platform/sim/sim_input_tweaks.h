@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/platform/filter_keys.h"
+#include "client/platform/sim/sim_answers.h"
 #include "client/platform/timer_resolution.h"
 
 // A timer resolution in memory: 156250 (15.625 ms) until requested otherwise; statuses and the
@@ -47,15 +48,17 @@ class SimTimerResolution : public TimerResolution {
 };
 
 // Filter-keys settings in memory; errors are the test's to set.
-class SimFilterKeys : public FilterKeys {
+class SimFilterKeys : public FilterKeys, public SimAnsweredLater {
  public:
   std::uint32_t get(FilterKeysSettings* out) override {
+    wait_for_turn("SimFilterKeys::get", Guard::check_here);
     std::lock_guard lock(mutex);
     ++gets;
     if (get_error == 0) *out = current;
     return get_error;
   }
   std::uint32_t set(const FilterKeysSettings& settings) override {
+    wait_for_turn("SimFilterKeys::set", Guard::check_here);
     std::lock_guard lock(mutex);
     ++sets;
     if (set_error == 0) current = settings;

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "client/platform/network_tables.h"
+#include "client/platform/sim/sim_answers.h"
 
 // Network tables as a test sets them. Metric changes are recorded, not applied to the machine;
 // a test may refuse them. The routes, metrics and changes may be read and changed from a worker
 // while the test's thread sets them.
-class SimNetworkTables : public NetworkTables {
+class SimNetworkTables : public NetworkTables, public SimAnsweredLater {
  public:
   struct MetricChange {
     int index = 0;
@@ -50,6 +51,7 @@ class SimNetworkTables : public NetworkTables {
   void unwatchChanges() override { watching_ = false; }
   bool isWatching() const override { return watching_; }
   bool setMetricNow(int index, int metric, QString& error) override {
+    wait_for_turn("SimNetworkTables::setMetricNow", Guard::checked_by_interface);
     std::unique_lock lock(mutex_);
     if (!hold_.isEmpty()) {
       const QString what = hold_;
@@ -88,6 +90,7 @@ class SimNetworkTables : public NetworkTables {
   // An order of another run, unknown to these tables, stays where the interface still has its
   // metric.
   bool giveBackMetricsNow(int index, int orderMetric, QString& error) override {
+    wait_for_turn("SimNetworkTables::giveBackMetricsNow", Guard::checked_by_interface);
     std::lock_guard lock(mutex_);
     if (!refuseMetric_.isEmpty() && (refuseMetricIndex_ == 0 || refuseMetricIndex_ == index)) {
       error = refuseMetric_;

@@ -6,10 +6,11 @@
 #include <optional>
 
 #include "client/platform/power_plans.h"
+#include "client/platform/sim/sim_answers.h"
 
 // Power schemes in memory: Balanced, High performance and the Ultimate Performance template,
 // Balanced active. Every change is recorded; tests make reads or activations fail.
-class SimPowerPlans : public PowerPlans {
+class SimPowerPlans : public PowerPlans, public SimAnsweredLater {
  public:
   static constexpr char kBalanced[] = "{381b4222-f694-41f0-9685-ff5bb260df2e}";
   static constexpr char kHighPerformance[] = "{8c5e7fda-e8bf-4a96-9a85-a6e23a8c635c}";
@@ -50,6 +51,7 @@ class SimPowerPlans : public PowerPlans {
     return id;
   }
   bool set_active(const QString& scheme_id, std::string* error) override {
+    wait_for_turn("SimPowerPlans::set_active", Guard::checked_by_interface);
     if (refuse_activation || !names.contains(scheme_id)) return fail(error, false);
     active = scheme_id;
     activations << scheme_id;
@@ -57,6 +59,7 @@ class SimPowerPlans : public PowerPlans {
   }
   bool write_value(const QString& scheme_id, const QString& subgroup, const QString& setting,
                    bool ac, std::uint32_t value, std::string* error) override {
+    wait_for_turn("SimPowerPlans::write_value", Guard::checked_by_interface);
     if (!names.contains(scheme_id)) return fail(error, false);
     writes << QStringLiteral("%1 %2 %3 %4=%5")
                   .arg(scheme_id, subgroup, setting,

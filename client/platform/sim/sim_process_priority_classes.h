@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "client/platform/process_priority_classes.h"
+#include "client/platform/sim/sim_answers.h"
 
 // Processes in memory with their classes; processes the program may not change and a broken
 // process list are the test's to set.
-class SimProcessPriorityClasses : public ProcessPriorityClasses {
+class SimProcessPriorityClasses : public ProcessPriorityClasses, public SimAnsweredLater {
  public:
   struct Entry {
     QString exe_file;
@@ -39,7 +40,9 @@ class SimProcessPriorityClasses : public ProcessPriorityClasses {
     }
     return table[pid].priority_class;
   }
+  // The helper sets it on the system: the change waits for its answer.
   bool set_priority_class(std::uint32_t pid, std::uint32_t value, int* error) override {
+    wait_for_turn("SimProcessPriorityClasses::set_priority_class", Guard::check_here);
     std::lock_guard lock(mutex);
     if (const int e = check(pid)) {
       *error = e;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/platform/sim/sim_answers.h"
 #include "client/platform/system_memory.h"
 
 // One simulated process: what it reports, how much its working set holds and gives back when
@@ -27,7 +28,7 @@ struct SimMemoryProcess {
 // Memory figures, processes and cleanups in memory, as a test sets them. Emptying a process's
 // working set gives its `freed_by_trim` bytes back to the available memory; the system-wide
 // cleanups answer `system_status` and are counted; a run is readied as the test's `ready` says.
-class SimSystemMemory : public SystemMemory {
+class SimSystemMemory : public SystemMemory, public SimAnsweredLater {
  public:
   std::optional<Status> status(uint32_t* error) override {
     std::lock_guard lock(mutex);
@@ -50,6 +51,8 @@ class SimSystemMemory : public SystemMemory {
   // The test's `ready` answers (called without the lock); ready at once without one.
   std::string ready_cleanups(bool may_start, const Waiting& waiting,
                              const std::function<bool()>& called_off) override {
+    // A call-off ends the wait; the test's `ready` then answers as it would.
+    wait_for_turn("SimSystemMemory::ready_cleanups", Guard::check_here, called_off);
     std::function<std::string(bool, const Waiting&, const std::function<bool()>&)> hook;
     {
       std::lock_guard lock(mutex);
@@ -75,9 +78,19 @@ class SimSystemMemory : public SystemMemory {
   }
   uint32_t current_process_id() override { return own_pid; }
   std::unique_ptr<Process> open_process(uint32_t pid, uint32_t* error) override;
-  int32_t trim_system_working_set() override { return system_call(); }
-  int32_t flush_modified_page_list() override { return system_call(); }
-  int32_t combine_pages() override { return system_call(); }
+  // Done by the helper on the system: each waits for its answer.
+  int32_t trim_system_working_set() override {
+    wait_for_turn("SimSystemMemory::trim_system_working_set", Guard::check_here);
+    return system_call();
+  }
+  int32_t flush_modified_page_list() override {
+    wait_for_turn("SimSystemMemory::flush_modified_page_list", Guard::check_here);
+    return system_call();
+  }
+  int32_t combine_pages() override {
+    wait_for_turn("SimSystemMemory::combine_pages", Guard::check_here);
+    return system_call();
+  }
 
   std::mutex mutex;
   uint64_t total = 16ull << 30;
@@ -118,6 +131,7 @@ class SimSystemMemory : public SystemMemory {
       return process.path_error;
     }
     uint32_t empty_working_set() override {
+      memory_.wait_for_turn("SimSystemMemory::Process::empty_working_set", Guard::check_here);
       std::lock_guard lock(memory_.mutex);
       SimMemoryProcess& process = memory_.table[pid_];
       if (process.empty_error != 0) return process.empty_error;

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -393,9 +396,13 @@ TEST_F(ClientCoreTest, TheDnsOverrideAsksAboutTheProvidersThePageOffers) {
   ASSERT_FALSE(adapters.adapters.empty());
   adapters.adapters.front().settings = {false, "127.0.0.53,127.0.0.54", {}};
   ClientCore& c = make_core();
-  EXPECT_TRUE(c.dnsOptimizerServerInUse());
+  // Asked off the window's thread, as the override asks it: the adapters answer over the bus.
+  const auto in_use = [&c] {
+    return std::async(std::launch::async, [&c] { return c.dnsOptimizerServerInUse(); }).get();
+  };
+  EXPECT_TRUE(in_use());
   adapters.adapters.front().settings = {false, "8.8.8.8,8.8.4.4", {}};
-  EXPECT_FALSE(c.dnsOptimizerServerInUse()) << "the built-in table's servers are not offered here";
+  EXPECT_FALSE(in_use()) << "the built-in table's servers are not offered here";
 }
 
 TEST_F(ClientCoreTest, DnsTrackerAndOverrideLiveFromLoginToLogout) {

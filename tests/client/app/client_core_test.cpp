@@ -115,7 +115,9 @@ TEST_F(ClientCoreTest, WholeSequenceFromStartToClose) {
   EXPECT_NE(c.velquorStatsJson().indexOf(QLatin1String("optimized_hours")), -1);
 
   ASSERT_TRUE(c.startProxy());
-  ASSERT_EQ(proxyStarted.count(), 1);
+  // The flow filter's start goes on off this thread, as the helper's does.
+  EXPECT_FALSE(c.startProxy()) << "one proxy at a time, also while it starts";
+  ASSERT_TRUE(settle([&] { return proxyStarted.count() == 1; }));
   // The simulated host has both drivers: the automatic choice is the flow filter.
   EXPECT_EQ(proxyStarted.at(0).at(0).value<DivertDriver>(), DivertDriver::NetFilterSdk);
   EXPECT_FALSE(c.startProxy()) << "one proxy at a time";
@@ -431,9 +433,15 @@ TEST_F(ClientCoreTest, ProxyThatCannotStartIsReleasedAtOnce) {
   ASSERT_TRUE(reach_running());
 
   QSignalSpy proxyStarted(&c, &ClientCore::proxy_started);
-  EXPECT_FALSE(c.startProxy());
-  EXPECT_EQ(c.proxy(), nullptr) << "nothing waits for a stop of a proxy that never ran";
+  QSignalSpy starting(&c, &ClientCore::proxyStartingChanged);
+  // The flow filter's start goes on off this thread and fails there.
+  EXPECT_TRUE(c.startProxy());
+  ASSERT_TRUE(settle([&] { return !c.proxyStarting() && c.proxy() == nullptr; }))
+      << "nothing waits for a stop of a proxy that never ran";
   EXPECT_EQ(proxyStarted.count(), 0);
+  ASSERT_EQ(starting.count(), 2) << "the start's end is told once";
+  EXPECT_FALSE(starting.at(1).at(0).toBool());
+  EXPECT_FALSE(c.proxyStartFailure().isEmpty()) << "the start says why it failed";
 
   storage.packet_redirection.method2.set_value(QStringLiteral("winpkf"));
   ASSERT_TRUE(c.startProxy());

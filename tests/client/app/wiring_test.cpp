@@ -683,7 +683,9 @@ TEST_F(ProgramWiring, BannersAreAskedForInTheStoredLanguage) {
 TEST_F(ProgramWiring, AGameRequestCarriesTheConnectionsOfTheRunningCapture) {
   ClientCore& core = p().core();
   ASSERT_TRUE(core.startProxy());
-  ASSERT_TRUE(settle([&] { return core.winpkFilterThread() != nullptr; }));
+  // Its start goes on off the window's thread, as the helper's does: the capture runs once it ends.
+  ASSERT_TRUE(settle([&] { return core.proxy() && !core.proxyStarting(); }));
+  ASSERT_NE(core.winpkFilterThread(), nullptr);
   auto* controller = singleton<GameRequestController>("GameRequestController");
   ASSERT_NE(controller, nullptr);
 
@@ -837,7 +839,8 @@ TEST_F(ProgramWiring, TheCommandLinesChoicesForTheGamesReachTheRegistry) {
 TEST_F(ProgramWiring, AToolsFlowGoesThroughTheBridgesToTheNamedServer) {
   ClientCore& core = p().core();
   ASSERT_TRUE(core.startProxy());
-  ASSERT_TRUE(settle([&] { return core.winpkFilterThread() != nullptr || core.proxy(); }));
+  // Its start goes on off the window's thread, as the helper's does: the capture runs once it ends.
+  ASSERT_TRUE(settle([&] { return core.proxy() && !core.proxyStarting(); }));
   auto& flow = static_cast<SimFlowDivert&>(*p().context().platform().flow_divert);
   constexpr uint32_t kPid = 4545;
   flow.set_process(kPid, "/usr/bin/iperf3");

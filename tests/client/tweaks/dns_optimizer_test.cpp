@@ -279,7 +279,11 @@ TEST_F(DnsOptimizerTest, WithoutActiveAdapters) {
   ASSERT_TRUE(settled(optimizer));
   EXPECT_TRUE(optimizer.changeRefusal().contains(QStringLiteral("No network adapter")))
       << "the switch's refusal names no reason";
-  EXPECT_FALSE(optimizer.resetWindowsDefault());
+  // The reset reads the adapters on its worker and ends without one to reset.
+  QSignalSpy reset(&optimizer, &DnsOptimizer::resetFinished);
+  EXPECT_TRUE(optimizer.resetWindowsDefault());
+  ASSERT_TRUE(reset.wait(5000));
+  EXPECT_FALSE(reset.at(0).at(0).toBool());
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[DNS] No active IPv4 adapters found"));
   EXPECT_TRUE(optimizer.changeRefusal().contains(QStringLiteral("No network adapter")));
   adapters.adapters[0].active = true;
@@ -472,7 +476,11 @@ TEST_F(DnsOptimizerTest, AChangeThatCannotBeginSaysItsOwnReason) {
       {"a reset with no active adapter",
        [this](DnsOptimizer& o) {
          for (auto& a : adapters.adapters) a.active = false;
-         return o.resetWindowsDefault();
+         // The adapters are read by the reset's worker: it ends without one to reset.
+         QSignalSpy done(&o, &DnsOptimizer::resetFinished);
+         EXPECT_TRUE(o.resetWindowsDefault());
+         EXPECT_TRUE(done.wait(10000));
+         return done.count() == 1 && done.at(0).at(0).toBool();
        },
        "No network adapter is connected"},
       {"a switch while a change runs",

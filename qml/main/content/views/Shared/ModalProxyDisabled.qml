@@ -22,7 +22,9 @@ Dialog {
 
     property bool isLeftButtonFocused: false
     property bool openFtueCompletionModalAfterSuccess: false
-    // The Apply the dialog took on, until it ends: {fromTutorial, wasPending}.
+    // The Apply the dialog took on, until it ends: {fromTutorial, wasPending, ownStart}; ownStart
+    // is false where it waits for a start that was under way already (the login's, the
+    // tutorial's), which its Cancel leaves going.
     property var applyUnderWay: null
     // Where it stands: "" idle, "starting" while the proxy's start goes on, "applying" while the
     // controller measures the routes.
@@ -31,17 +33,22 @@ Dialog {
     function confirm() {
         if (dialog.stage !== "")
             return;
-        dialog.applyUnderWay = { fromTutorial: dialog.openFtueCompletionModalAfterSuccess,
-                                 wasPending: main.resetRouteSettings };
-        main.resetRouteSettings = false;
-        dialog.stage = "starting";
         // A start already under way (the tutorial's or the login's, which may wait for the
         // administrator's password): the Apply waits for that one, as for a start of its own.
-        if (AppController.proxyStarting && !AppController.proxyRunning)
+        const joined = AppController.proxyStarting && !AppController.proxyRunning;
+        dialog.applyUnderWay = { fromTutorial: dialog.openFtueCompletionModalAfterSuccess,
+                                 wasPending: main.resetRouteSettings, ownStart: !joined };
+        main.resetRouteSettings = false;
+        dialog.stage = "starting";
+        if (joined)
             return;
         if (!AppController.startProxy()) {
-            // The start path shows why.
-            dialog.finishApply(false, "");
+            // Refused as the proxy came up meanwhile: the routes go to it.
+            if (AppController.proxyRunning) {
+                dialog.applyNow();
+                return;
+            }
+            dialog.finishApply(false, dialog.startFailure());
             return;
         }
         if (AppController.proxyRunning)
@@ -55,12 +62,20 @@ Dialog {
             dialog.finishApply(false, GamePageController.applyRoutesRefusal());
     }
 
-    // Cancel and Escape: the start or the Apply under way ends, and the dialog with it; the end
-    // the user asked for is not told back to them.
+    // Why routing did not start, as its start path names it.
+    function startFailure() {
+        const why = AppController.proxyStartFailure();
+        return why !== "" ? why : qsTr("Routing did not start.");
+    }
+
+    // Cancel and Escape: the Apply under way ends, with the start it began (a start that was
+    // under way before it goes on), and the dialog with it; the end the user asked for is not
+    // told back to them.
     function callOff() {
         const stage = dialog.stage;
+        const ownStart = dialog.applyUnderWay !== null && dialog.applyUnderWay.ownStart;
         dialog.finishApply(false, "");
-        if (stage === "starting")
+        if (stage === "starting" && ownStart)
             AppController.cancelProxyStart();
         else if (stage === "applying")
             GamePageController.cancelApplyRoutes();
@@ -128,7 +143,7 @@ Dialog {
         // The start ended without the proxy: its cause is shown as a start's failure is.
         function onProxyStartingChanged(starting) {
             if (!starting && dialog.stage === "starting" && !AppController.proxyRunning)
-                dialog.finishApply(false, qsTr("Routing did not start."));
+                dialog.finishApply(false, dialog.startFailure());
         }
     }
 
