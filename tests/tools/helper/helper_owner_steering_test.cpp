@@ -115,6 +115,26 @@ class HelperOwnerSteeringTest : public helper_test::TwoUsersNamespace {
     ::chmod(copy.c_str(), 0755);
     return copy;
   }
+  // The served user's game, and a set-user-id root copy of it at folder/suid, on a file system
+  // that honours the bit in a mount namespace of the game's own; the game is started without
+  // no_new_privs, so that what it starts of the copy runs as root.
+  testns::Child* game_with_root_copy() {
+    const std::string id = std::to_string(uid);
+    const std::string script =
+        "mount -t tmpfs -o mode=0755 vq-suid \"$0\" && cp \"$1\" \"$0/game\" && "
+        "cp \"$1\" \"$0/suid\" && chmod 0755 \"$0/game\" && chmod 4755 \"$0/suid\" && "
+        "exec /usr/bin/setpriv --reuid=" +
+        id + " --regid=" + id + " --clear-groups \"$0/game\"";
+    return start_game({"/usr/bin/unshare", "--mount", "--propagation", "private", "/bin/sh", "-c",
+                       script, folder, VQ_STEER_GAME_PROGRAM});
+  }
+  // The port a line "euid 0 port PORT" names (a program that ran as root), or 0.
+  static int root_port(const std::optional<std::string>& line) {
+    const std::string head = "euid 0 port ";
+    EXPECT_TRUE(line && line->rfind(head, 0) == 0)
+        << line.value_or("(nothing)") << ": the set-user-id program did not run as root";
+    return line && line->rfind(head, 0) == 0 ? std::stoi(line->substr(head.size())) : 0;
+  }
   static bool move(Client& client, pid_t pid) {
     ProcessBody process;
     process.pid = static_cast<std::uint32_t>(pid);
@@ -144,29 +164,18 @@ TEST_F(HelperOwnerSteeringTest, ASetUserIdProgramOfTheGameIsNotHandedToTheUsersP
   const int server = testns::listen_tcp(*peer, kPeer4, port);
   ASSERT_GE(server, 0);
 
-  // The game and a set-user-id root copy of it on a file system that honours the bit, in a
-  // mount namespace of the game's own; the game is started without no_new_privs.
-  const std::string id = std::to_string(uid);
-  const std::string script =
-      "mount -t tmpfs -o mode=0755 vq-suid \"$0\" && cp \"$1\" \"$0/game\" && "
-      "cp \"$1\" \"$0/suid\" && chmod 0755 \"$0/game\" && chmod 4755 \"$0/suid\" && "
-      "exec /usr/bin/setpriv --reuid=" +
-      id + " --regid=" + id + " --clear-groups \"$0/game\"";
-  testns::Child* game = start_game({"/usr/bin/unshare", "--mount", "--propagation", "private",
-                                    "/bin/sh", "-c", script, folder, VQ_STEER_GAME_PROGRAM});
+  testns::Child* game = game_with_root_copy();
   ASSERT_TRUE(game);
   ASSERT_TRUE(move(client, game->pid()));
 
   const std::string to = std::string(kPeer4) + " " + std::to_string(port);
-  ASSERT_TRUE(game->send_line("run " + folder + "/suid " + to));
-  const std::optional<std::string> root = game->read_line();
-  ASSERT_TRUE(root && root->rfind("euid 0 port ", 0) == 0)
-      << root.value_or("(nothing)") << ": the set-user-id program did not connect as root";
+  ASSERT_TRUE(game->send_line("run " + folder + "/suid tcp " + to));
+  const int root = root_port(game->read_line());
+  ASSERT_NE(root, 0);
   EXPECT_EQ(game->read_line().value_or(""), "ran 0");
-  const int root_port = std::stoi(root->substr(std::string("euid 0 port ").size()));
   EXPECT_FALSE(readable(listener, 0)) << "the root program's connection went to the user's program";
   ASSERT_TRUE(readable(server, 3000)) << "the root program's connection did not reach its server";
-  EXPECT_EQ(accepted_port(server), root_port);
+  EXPECT_EQ(accepted_port(server), root);
 
   // The user's own game's connection is still the program's.
   ASSERT_TRUE(game->send_line("tcp " + to));
@@ -176,6 +185,59 @@ TEST_F(HelperOwnerSteeringTest, ASetUserIdProgramOfTheGameIsNotHandedToTheUsersP
   EXPECT_EQ(accepted_port(listener), std::stoi(own->substr(std::string("connected ").size())));
   EXPECT_FALSE(readable(server, 0));
   ::close(server);
+  for (int fd : started.fds) ::close(fd);
+}
+
+// Where packets arrive no socket's owner can be matched: a received datagram is shown only on a
+// flow whose sending the owner match let through.
+TEST_F(HelperOwnerSteeringTest, WhatASetUserIdProgramOfTheGameReceivesIsNotHandedToTheProgram) {
+  Client client = program();
+  ASSERT_TRUE(client.connected());
+  Answer started = client.call(Command::routing_start);
+  ASSERT_EQ(started.status, Status::ok) << started.detail;
+  ASSERT_EQ(started.fds.size(), static_cast<std::size_t>(kRoutingSockets));
+  // Where the program is handed its games' received IPv4 datagrams.
+  const int shown = started.fds[4];
+  // Every datagram that arrives for a socket of the top group is shown.
+  RuleRecord rule;
+  rule.protocol = 17;
+  rule.direction = 1;
+  rule.action = static_cast<std::uint8_t>(RuleAction::divert);
+  const auto rules = encode_rules(std::span(&rule, 1));
+  ASSERT_EQ(client.call(Command::set_rules, std::span<const std::uint8_t>(rules)).status,
+            Status::ok);
+  const auto names = encode_game_names({"suid"});
+  client.call(Command::set_game_names, std::span<const std::uint8_t>(names));
+  testns::Child* game = game_with_root_copy();
+  ASSERT_TRUE(game);
+  ASSERT_TRUE(move(client, game->pid()));
+  const std::string to = std::string(kPeer4) + " " + std::to_string(kPeerPort);
+
+  // The root program's datagram goes out, and the server's answer comes back to it alone.
+  ASSERT_TRUE(game->send_line("run " + folder + "/suid udp " + to));
+  const int root = root_port(game->read_line());
+  ASSERT_NE(root, 0);
+  const auto sent = receive(remote4);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->port, root);
+  helper_test::send_to(remote4, helper_test::kLocal4, root, 30);
+  EXPECT_EQ(game->read_line().value_or(""), "received 30");
+  EXPECT_EQ(game->read_line().value_or(""), "ran 0");
+  EXPECT_EQ(waiting(shown), 0) << "the root program's datagram was handed to the user's program";
+
+  // The answer to the user's own game is still shown.
+  ASSERT_TRUE(game->send_line("udp " + to));
+  const std::optional<std::string> own = game->read_line();
+  ASSERT_TRUE(own && own->rfind("sent ", 0) == 0) << own.value_or("(nothing)");
+  const int own_port = std::stoi(own->substr(5));
+  const auto out = receive(remote4);
+  ASSERT_TRUE(out);
+  EXPECT_EQ(out->port, own_port);
+  helper_test::send_to(remote4, helper_test::kLocal4, own_port, 40);
+  const auto answer = receive(shown);
+  ASSERT_TRUE(answer) << "the answer to the game was not shown";
+  EXPECT_EQ(answer->size, 40u);
+  EXPECT_EQ(answer->port, kPeerPort);
   for (int fd : started.fds) ::close(fd);
 }
 

@@ -65,13 +65,20 @@ void say(const std::string& line) { std::cout << line << std::endl; }
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "connect") {
-    const int fd = reach(SOCK_STREAM, argv[2], std::atoi(argv[3]));
+  if (argc == 4) {
+    const bool tcp = std::string(argv[1]) == "tcp";
+    const int fd = reach(tcp ? SOCK_STREAM : SOCK_DGRAM, argv[2], std::atoi(argv[3]));
     if (fd < 0) {
       say("failed " + std::to_string(errno));
       return 1;
     }
     say("euid " + std::to_string(::geteuid()) + " port " + std::to_string(local_port(fd)));
+    if (tcp) return 0;
+    timeval limit{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+    char buffer[2048];
+    const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+    say(n >= 0 ? "received " + std::to_string(n) : std::string("nothing"));
     return 0;
   }
   std::vector<int> kept;
@@ -79,17 +86,17 @@ int main(int argc, char** argv) {
   std::string line;
   while (std::getline(std::cin, line)) {
     std::istringstream words(line);
-    std::string verb, program, address;
+    std::string verb, program, mode, address;
     int port = 0;
     words >> verb;
-    if (verb == "run") words >> program;
+    if (verb == "run") words >> program >> mode;
     words >> address >> port;
     if (verb == "run") {
       const pid_t child = ::fork();
       if (child == 0) {
         const std::string port_text = std::to_string(port);
         std::fflush(stdout);
-        ::execl(program.c_str(), program.c_str(), "connect", address.c_str(), port_text.c_str(),
+        ::execl(program.c_str(), program.c_str(), mode.c_str(), address.c_str(), port_text.c_str(),
                 static_cast<char*>(nullptr));
         say("failed " + std::to_string(errno));
         ::_exit(127);
