@@ -220,6 +220,10 @@ TEST_F(HelperOwnerSteeringTest, WhatASetUserIdProgramOfTheGameReceivesIsNotHande
   const auto sent = receive(remote4);
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->port, root);
+  // Nor may the program answer it in the server's stead from the sockets it was handed (their
+  // mark lets their datagrams reach the selected sockets on their flows only): the first
+  // datagram the root program receives is the server's.
+  helper_test::send_to(started.fds[2], helper_test::kLocal4, root, 11);
   helper_test::send_to(remote4, helper_test::kLocal4, root, 30);
   EXPECT_EQ(game->read_line().value_or(""), "received 30");
   EXPECT_EQ(game->read_line().value_or(""), "ran 0");
