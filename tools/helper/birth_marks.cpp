@@ -39,7 +39,6 @@ bpf_insn insn(std::uint8_t code, std::uint8_t dst, std::uint8_t src, std::int16_
 class Assembler {
  public:
   void mov_reg(int dst, int src) { add(insn(BPF_ALU64 | BPF_MOV | BPF_X, dst, src, 0, 0)); }
-  void mov32_reg(int dst, int src) { add(insn(BPF_ALU | BPF_MOV | BPF_X, dst, src, 0, 0)); }
   void mov_imm(int dst, std::int32_t imm) {
     add(insn(BPF_ALU64 | BPF_MOV | BPF_K, dst, 0, 0, imm));
   }
@@ -65,6 +64,12 @@ class Assembler {
     outs_.push_back(code_.size());
     jump_imm(op, dst, imm, 0);
   }
+  // The same on the low 32 bits of `dst` against all 32 bits of `imm`: the 64-bit form widens
+  // the immediate with its sign, so a value of 2^31 or more would never be equal.
+  void out_if_imm32(std::uint8_t op, int dst, std::int32_t imm) {
+    outs_.push_back(code_.size());
+    add(insn(BPF_JMP32 | op | BPF_K, dst, 0, 0, imm));
+  }
   void out_if_reg(std::uint8_t op, int dst, int src) {
     outs_.push_back(code_.size());
     add(insn(BPF_JMP | op | BPF_X, dst, src, 0, 0));
@@ -88,10 +93,10 @@ class Assembler {
 std::vector<bpf_insn> program(int map, uid_t uid, std::uint64_t netns_cookie, std::uint32_t mark) {
   Assembler a;
   a.mov_reg(BPF_REG_6, BPF_REG_1);  // the socket
-  // The served user's: the low half of the answer is the user id.
+  // The served user's: the low half of the answer is the real user id. A set-user-id program
+  // that the user started has it too; the steering's owner match keeps its sockets out.
   a.call(BPF_FUNC_get_current_uid_gid);
-  a.mov32_reg(BPF_REG_0, BPF_REG_0);
-  a.out_if_imm(BPF_JNE, BPF_REG_0, static_cast<std::int32_t>(uid));
+  a.out_if_imm32(BPF_JNE, BPF_REG_0, static_cast<std::int32_t>(uid));
   // In the helper's network namespace.
   a.mov_reg(BPF_REG_1, BPF_REG_6);
   a.call(BPF_FUNC_get_netns_cookie);

@@ -29,8 +29,8 @@ namespace {
 void usage() {
   std::fprintf(stderr,
                "usage: velquor-helper --uid UID [--once] [--runtime-dir DIR] [--proc-root DIR] "
-               "[--sys-root DIR] [--systemctl PATH] [--state-dir DIR] [--netns PATH] "
-               "[--end-with-parent PID]\n"
+               "[--sys-root DIR] [--systemctl PATH] [--state-dir DIR] [--marks-dir DIR] "
+               "[--netns PATH] [--end-with-parent PID]\n"
                "       (through pkexec the user is the one pkexec names; only --runtime-dir, a "
                "folder of that user's own)\n");
 }
@@ -108,6 +108,8 @@ int main(int argc, char** argv) {
         options.setup.prefetch.systemctl = argv[++i];
       } else if (arg == "--state-dir" && i + 1 < argc) {
         options.setup.prefetch.state_dir = argv[++i];
+      } else if (arg == "--marks-dir" && i + 1 < argc) {
+        options.setup.marks_folder = argv[++i];
       } else if (arg == "--version") {
         std::printf("velquor-helper protocol %u\n", kProtocolVersion);
         return 0;

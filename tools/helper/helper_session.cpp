@@ -20,6 +20,7 @@
 #include "tools/helper/socket_owner_check.h"
 #include "tools/helper/traffic_shaping.h"
 #include "tools/helper/transparent_sockets.h"
+#include "tools/helper/user_marks.h"
 
 namespace velquor_helper {
 
@@ -31,12 +32,6 @@ std::string join(const std::vector<std::string>& lines) {
   return text;
 }
 
-// Marks and the route table of one user: the same numbers in every network namespace, apart from
-// other users' (a second user's helper in the same namespace gets marks of its own).
-std::uint32_t divert_mark(uid_t uid) { return 0x56510000u | (uid & 0xffffu); }
-std::uint32_t reply_mark(uid_t uid) { return 0x56520000u | (uid & 0xffffu); }
-std::uint32_t steer_mark(uid_t uid) { return 0x56530000u | (uid & 0xffffu); }
-
 // Thread names are compared without case, as the socket program compares them.
 std::string lowered_name(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -47,7 +42,8 @@ std::string lowered_name(std::string text) {
 }  // namespace
 
 struct HelperSession::Routing {
-  Routing(std::uint32_t mark, std::uint32_t table) : route(mark, table) {}
+  explicit Routing(std::unique_ptr<UserMarks> taken)
+      : marks(std::move(taken)), route(marks->divert(), marks->table()) {}
   ~Routing() { tear_down(); }
   // Undoes what routing set up, once; what stays, one line each.
   std::vector<std::string> tear_down() {
@@ -93,6 +89,9 @@ struct HelperSession::Routing {
     replies.erase(found);
   }
 
+  // The user's marks and table, which no other helper of the namespace has: given up last, once
+  // nothing of them is left.
+  std::unique_ptr<UserMarks> marks;
   std::unique_ptr<CgroupTree> tree;
   // Marks the named games' sockets as the kernel makes them; null where the kernel cannot.
   std::unique_ptr<BirthMarks> births;
@@ -223,7 +222,13 @@ HelperSession::Reply HelperSession::routing_start(std::uint32_t sequence) {
     last_error_ = "no cgroup v2 tree is mounted";
     return answer(command, sequence, Status::unavailable, static_cast<int>(Facility::cgroup2));
   }
-  auto routing = std::make_unique<Routing>(divert_mark(setup_.uid), divert_mark(setup_.uid));
+  int taken = 0;
+  std::unique_ptr<UserMarks> marks =
+      UserMarks::take(setup_.uid, setup_.netns, setup_.marks_folder, taken, last_error_);
+  if (!marks) {
+    return answer(command, sequence, taken == EBUSY ? Status::busy : Status::failed, taken);
+  }
+  auto routing = std::make_unique<Routing>(std::move(marks));
   if (!routing->nft.available()) {
     last_error_ = "libnftables is not usable";
     return answer(command, sequence, Status::unavailable, static_cast<int>(Facility::nftables));
@@ -238,7 +243,7 @@ HelperSession::Reply HelperSession::routing_start(std::uint32_t sequence) {
   int fds[kRoutingSockets];
   std::fill(std::begin(fds), std::end(fds), -1);
   RoutingStartReply ports;
-  const std::uint32_t reply = reply_mark(setup_.uid);
+  const std::uint32_t reply = routing->marks->reply();
   int error = 0;
   fds[0] = transparent_tcp_listener(4, ports.ports[0], error);
   if (fds[0] >= 0) fds[1] = transparent_tcp_listener(6, ports.ports[1], error);
@@ -262,9 +267,10 @@ HelperSession::Reply HelperSession::routing_start(std::uint32_t sequence) {
   RoutingTableSpec& spec = routing->spec;
   spec.table = "velquor_route_" + std::to_string(setup_.uid);
   spec.confinement_table = "velquor_" + std::to_string(setup_.uid);
-  spec.divert_mark = divert_mark(setup_.uid);
+  spec.divert_mark = routing->marks->divert();
   spec.reply_mark = reply;
-  spec.steer_mark = steer_mark(setup_.uid);
+  spec.steer_mark = routing->marks->steer();
+  spec.owner = setup_.uid;
   spec.tcp4 = ports.ports[0];
   spec.tcp6 = ports.ports[1];
   spec.udp_out4 = ports.ports[2];

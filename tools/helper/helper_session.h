@@ -42,6 +42,9 @@ struct SessionSetup {
   PrefetchPlaces prefetch;
   // The text of the helper's /proc/self/mountinfo (the cgroup v2 tree is found there).
   std::string mountinfo;
+  // Where the helpers of one network namespace take the marks of a user whose uid has no marks
+  // of its own by its value (one folder per namespace below it).
+  std::string marks_folder = "/run/velquor-helper";
   // The kernel's id of the network namespace (its inode number).
   std::uint64_t netns = 0;
   // The process events, opened before the helper entered its namespace (-1: opened when routing

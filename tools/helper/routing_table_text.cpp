@@ -100,8 +100,13 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool confinement_ex
       "meta l4proto tcp ct direction original ct mark " + mark + " meta mark != " + mark + " drop");
   out +=
       "add chain inet " + c + " input { type filter hook input priority filter; policy accept; }\n";
-  add_rule_to(out, c, "input", "meta mark " + reply + " " + top + " accept");
-  add_rule_to(out, c, "input", "meta mark " + reply + " socket mark " + steer + " accept");
+  // The program's answers reach the selected processes' sockets only, and only on a flow that a
+  // socket of the served user's began or answered (its tracking mark: no owner can be matched
+  // where packets arrive).
+  const std::string owned = "ct mark " + steer;
+  add_rule_to(out, c, "input", "meta mark " + reply + " " + owned + " " + top + " accept");
+  add_rule_to(out, c, "input",
+              "meta mark " + reply + " " + owned + " socket mark " + steer + " accept");
   add_rule_to(out, c, "input", "meta mark " + reply + " drop");
 
   // The steering is the helper's alone: the kernel removes the table with the helper's netlink
@@ -131,12 +136,17 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool confinement_ex
   // while no helper ran) is not turned to the program mid-way.
   add_rule(out, spec, "output",
            "meta l4proto tcp ct direction original ct state != new ct mark != " + mark + " accept");
-  add_rule(out, spec, "output", top + " jump outbound");
+  // Only the served user's own sockets: a process of the group may run a set-user-id program,
+  // whose connections the user's program must not see, nor its sockets marked at their birth.
+  const std::string own = "meta skuid " + std::to_string(spec.owner);
+  add_rule(out, spec, "output", own + " " + top + " jump outbound");
   // A datagram or segment carries its socket's mark.
-  add_rule(out, spec, "output", "meta mark " + steer + " jump outbound");
+  add_rule(out, spec, "output", own + " meta mark " + steer + " jump outbound");
   // A diverted TCP connection is known as one to its end, for the confinement's wait above.
   add_rule(out, spec, "output",
            "meta mark " + mark + " meta l4proto tcp ct direction original ct mark set " + mark);
+  // What comes back on the flow is the user's socket's, as its owner was seen here.
+  add_rule(out, spec, "outbound", "meta l4proto udp ct mark set " + steer);
   // Nothing that stays on this machine is diverted, but for the queries to a resolver of this
   // machine (a local stub resolver), which the program's DNS handling must see.
   add_rule(out, spec, "outbound", "udp dport 53 fib daddr type local goto local_dns_out");
@@ -167,11 +177,13 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool confinement_ex
   add_rule(out, spec, "prerouting",
            diverted + " meta l4proto udp tproxy ip6 to [::1]:" + std::to_string(spec.udp_out6) +
                " accept");
-  add_rule(out, spec, "prerouting", "iif != lo meta l4proto udp jump inbound");
+  // Received datagrams are shown only on a flow the served user's socket began or answered.
+  add_rule(out, spec, "prerouting", "iif != lo meta l4proto udp " + owned + " jump inbound");
   // The answers of a local resolver to the selected sockets, apart from the program's rules
   // (which leave the loopback alone). The answers the program hands on carry the reply mark.
   add_rule(out, spec, "prerouting",
-           "iif lo udp sport 53 fib saddr type local meta mark != " + reply + " jump local_dns_in");
+           "iif lo udp sport 53 fib saddr type local meta mark != " + reply + " " + owned +
+               " jump local_dns_in");
   add_rule(out, spec, "local_dns_in", top + " goto local_dns_shown");
   add_rule(out, spec, "local_dns_in", "socket mark " + steer + " goto local_dns_shown");
   add_rule(out, spec, "local_dns_shown", "ip daddr . udp dport @quiet4 return");

@@ -25,6 +25,11 @@ struct RoutingTableSpec {
   // group (the helper sets it on them): their flows are steered as the group's are, for as long
   // as the socket lives and no longer.
   std::uint32_t steer_mark = 0;
+  // The served user: only sockets of theirs are steered (a set-user-id program that one of the
+  // user's processes started stays in its control group and may carry the steering mark). The
+  // flows of the sockets steered carry the steering mark as their connection-tracking mark too,
+  // by which what they receive is known: no owner can be matched where packets arrive.
+  std::uint32_t owner = 0;
   std::uint16_t tcp4 = 0, tcp6 = 0, udp_out4 = 0, udp_out6 = 0, udp_in4 = 0, udp_in6 = 0;
   // Group 0 is the top folder, which holds all the others.
   std::function<std::string(std::uint8_t group)> group_path;

@@ -103,4 +103,31 @@ TEST(BirthMarks, OnlyTheServedUsersGameSocketsInTheHelpersNamespaceAreMarkedAtBi
   EXPECT_EQ(mark, 0) << "once the program is gone";
 }
 
+// The whole uid is compared: one of 2^31 or more, as a domain account may have, and none of
+// the uids whose low bits or sign alone are the same.
+TEST(BirthMarks, AUidOfTwoToTheThirtyFirstOrMoreIsMarked) {
+  VQ_NEED_NETWORK_NAMESPACES();
+  const std::string top = cgroup_top();
+  if (top.empty()) GTEST_SKIP() << "no cgroup v2 tree is mounted";
+  std::string error;
+  const auto ns = testns::Namespace::create(error);
+  ASSERT_TRUE(ns) << error;
+  for (const uid_t served : {uid_t{0x80000000u + kServed}, uid_t{0xfffffffeu}}) {
+    std::unique_ptr<BirthMarks> marks;
+    ns->run([&] { marks = BirthMarks::attach(top, served, kMark, error); });
+    ASSERT_TRUE(marks) << error;
+    ASSERT_TRUE(marks->set_names({"relayarena.exe"}, error)) << error;
+    const struct Case {
+      uid_t uid;
+      bool marked;
+    } cases[] = {{served, true}, {served & 0x7fffffffu, false}, {served & 0xffffu, false}};
+    for (const Case& c : cases) {
+      int mark = -1;
+      ns->run([&] { mark = mark_at_birth(c.uid, "relayarena.exe"); });
+      EXPECT_EQ(mark, c.marked ? static_cast<int>(kMark) : 0)
+          << "uid " << c.uid << " served " << served;
+    }
+  }
+}
+
 }  // namespace

@@ -21,6 +21,7 @@ RoutingTableSpec spec() {
   s.divert_mark = 0x565103e8;
   s.reply_mark = 0x565203e8;
   s.steer_mark = 0x565303e8;
+  s.owner = 1000;
   s.tcp4 = 1001;
   s.tcp6 = 1002;
   s.udp_out4 = 1003;
@@ -102,14 +103,20 @@ TEST(HelperTables, TheTableSteersOnlyItsControlGroupAndConfinesItsAnswerSockets)
                       "add table inet velquor_route_1000 { flags owner; }\n"),
             std::string::npos);
   for (const char* line : {
-           "add rule inet velquor_route_1000 output socket cgroupv2 level 1 "
+           // Only the served user's own sockets, in the group or marked.
+           "add rule inet velquor_route_1000 output meta skuid 1000 socket cgroupv2 level 1 "
            "\"unified/velquor-1000-9\" jump outbound",
+           // What they receive is known by the flow's tracking mark that their sending set.
+           "add rule inet velquor_route_1000 outbound meta l4proto udp ct mark set 0x565303e8",
+           "add rule inet velquor_route_1000 prerouting iif != lo meta l4proto udp ct mark "
+           "0x565303e8 jump inbound",
            "add rule inet velquor_route_1000 outbound fib daddr type local return",
            "add rule inet velquor_route_1000 prerouting meta mark 0x565103e8 meta l4proto tcp "
            "tproxy ip to 127.0.0.1:1001 accept",
            // Sockets made before their process was moved carry the steering mark: their flows
            // are steered by it, in both directions, and answered only through it.
-           "add rule inet velquor_route_1000 output meta mark 0x565303e8 jump outbound",
+           "add rule inet velquor_route_1000 output meta skuid 1000 meta mark 0x565303e8 jump "
+           "outbound",
            "add rule inet velquor_route_1000 inbound socket mark 0x565303e8 goto inbound_shown",
            // A diverted connection is known as one by the kernel's connection tracking.
            "add rule inet velquor_route_1000 output meta mark 0x565103e8 meta l4proto tcp ct "
@@ -126,7 +133,10 @@ TEST(HelperTables, TheTableSteersOnlyItsControlGroupAndConfinesItsAnswerSockets)
            "add rule inet velquor_1000 output meta mark 0x565203e8 fib daddr type != local drop",
            "add rule inet velquor_1000 output meta l4proto tcp ct direction original ct mark "
            "0x565103e8 meta mark != 0x565103e8 drop",
-           "add rule inet velquor_1000 input meta mark 0x565203e8 socket mark 0x565303e8 accept",
+           "add rule inet velquor_1000 input meta mark 0x565203e8 ct mark 0x565303e8 socket "
+           "cgroupv2 level 1 \"unified/velquor-1000-9\" accept",
+           "add rule inet velquor_1000 input meta mark 0x565203e8 ct mark 0x565303e8 socket mark "
+           "0x565303e8 accept",
            "add rule inet velquor_1000 input meta mark 0x565203e8 drop",
        }) {
     EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line;
@@ -147,7 +157,7 @@ TEST(HelperTables, TheTableSteersOnlyItsControlGroupAndConfinesItsAnswerSockets)
   for (const char* line : {
            "add rule inet velquor_route_1000 local_dns_out meta mark set 0x565103e8",
            "add rule inet velquor_route_1000 prerouting iif lo udp sport 53 fib saddr type local "
-           "meta mark != 0x565203e8 jump local_dns_in",
+           "meta mark != 0x565203e8 ct mark 0x565303e8 jump local_dns_in",
            "add rule inet velquor_route_1000 local_dns_in socket mark 0x565303e8 goto "
            "local_dns_shown",
            "add rule inet velquor_route_1000 local_dns_shown meta nfproto ipv4 meta l4proto udp "
@@ -155,6 +165,26 @@ TEST(HelperTables, TheTableSteersOnlyItsControlGroupAndConfinesItsAnswerSockets)
        }) {
     EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line;
   }
+  // No way into the steering passes by the owner: whatever rule the program sets (one of the
+  // top group with no address takes every flow that gets there) sees no other user's socket.
+  std::size_t entrances = 0;
+  for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+    end = text.find('\n', at);
+    const std::string line = text.substr(at, end - at);
+    if (line.find(" output ") != std::string::npos &&
+        line.find("jump outbound") != std::string::npos) {
+      ++entrances;
+      EXPECT_NE(line.find(" meta skuid 1000 "), std::string::npos) << line;
+    }
+    for (const char* received :
+         {"jump inbound", "jump local_dns_in", " input meta mark 0x565203e8 ct"}) {
+      if (line.find(received) != std::string::npos) {
+        ++entrances;
+        EXPECT_NE(line.find(" ct mark 0x565303e8 "), std::string::npos) << line;
+      }
+    }
+  }
+  EXPECT_EQ(entrances, 6u);
   // Nothing steers by address and port: such an entry would outlive its socket.
   EXPECT_EQ(text.find("steer"), std::string::npos);
   EXPECT_EQ(routing_table_text(spec(), false, false).find("delete table"), std::string::npos);
